@@ -1,0 +1,34 @@
+# Baking: one custom command per atlas, font or bundle, each depending on its own sources and the baker, so
+# that only what changed is baked again. Output goes to build/<preset>/assets/ (docs/formats.md).
+#
+# brimhold_bake_step(KIND kind TARGET name OUTPUTS file... SOURCES file...) adds one such command; a kind
+# of source keeps its steps in a Bake.cmake beside its code in tools/brimhold-bake/<kind>/, which is
+# included below.
+
+if(NOT TARGET brimhold-bake)
+  return()
+endif()
+
+set(BRIMHOLD_ASSET_SOURCES "${PROJECT_SOURCE_DIR}/assets")
+set(BRIMHOLD_ASSET_OUTPUT "${CMAKE_BINARY_DIR}/assets")
+set_property(GLOBAL PROPERTY BRIMHOLD_BAKED_OUTPUTS "")
+
+function(brimhold_bake_step)
+  cmake_parse_arguments(ARG "" "KIND;TARGET" "OUTPUTS;SOURCES" ${ARGN})
+  add_custom_command(
+    OUTPUT ${ARG_OUTPUTS}
+    COMMAND brimhold-bake ${ARG_KIND} ${ARG_TARGET} --sources "${BRIMHOLD_ASSET_SOURCES}"
+            --out "${BRIMHOLD_ASSET_OUTPUT}"
+    DEPENDS brimhold-bake ${ARG_SOURCES}
+    COMMENT "Baking ${ARG_KIND} ${ARG_TARGET}"
+    VERBATIM)
+  set_property(GLOBAL APPEND PROPERTY BRIMHOLD_BAKED_OUTPUTS ${ARG_OUTPUTS})
+endfunction()
+
+file(GLOB bake_kind_files "${PROJECT_SOURCE_DIR}/tools/brimhold-bake/*/Bake.cmake")
+foreach(file IN LISTS bake_kind_files)
+  include("${file}")
+endforeach()
+
+get_property(baked GLOBAL PROPERTY BRIMHOLD_BAKED_OUTPUTS)
+add_custom_target(assets ALL DEPENDS ${baked})
