@@ -21,6 +21,8 @@ pkg_check_modules(FLUIDSYNTH REQUIRED IMPORTED_TARGET fluidsynth)
 # Header-only pieces Debian ships without CMake files.
 add_library(brimhold_stb INTERFACE)
 target_include_directories(brimhold_stb SYSTEM INTERFACE /usr/include/stb)
+# Debian builds the implementations into one shared library; a program that compiles its own copy wins.
+target_link_libraries(brimhold_stb INTERFACE stb)
 add_library(brimhold_glm INTERFACE)
 target_compile_definitions(brimhold_glm INTERFACE GLM_FORCE_SILENT_WARNINGS)
 add_library(brimhold_httplib INTERFACE)
