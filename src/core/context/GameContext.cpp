@@ -1,0 +1,76 @@
+#include "core/context/GameContext.h"
+
+#include <array>
+#include <stdexcept>
+
+namespace brim {
+
+void GameContext::SetNativeSizeAndFPS(int inWidth, int inHeight, int inFPS) {
+    screen.nativeWidth = inWidth;
+    screen.nativeHeight = inHeight;
+    screen.halfNativeWidth = inWidth / 2;
+    screen.halfNativeHeight = inHeight / 2;
+    screen.windowLeft = -screen.halfNativeWidth;
+    screen.windowRight = screen.halfNativeWidth;
+    screen.windowTop = screen.halfNativeHeight;
+    screen.windowBottom = -screen.halfNativeHeight;
+    screen.fps = inFPS;
+    screen.frameTime = 1.f / static_cast<float>(inFPS);
+    screen.nativeAspectRatio = static_cast<float>(inWidth) / static_cast<float>(inHeight);
+    screen.nativeOrthographicCamSize = static_cast<float>(inHeight) / 100.f * 0.5f;
+    screen.closeButtonX = screen.halfNativeWidth - 23;
+    screen.closeButtonY = 23 - screen.halfNativeHeight;
+}
+
+void GameContext::SetRenderLayers(int inDefault, int inUI) {
+    screen.layerDefault = inDefault;
+    screen.layerUI = inUI;
+}
+
+void GameContext::SetMinAndMaxAspectRatios(float inMin, float inMax) {
+    screen.minAspectRatio = inMin;
+    screen.maxAspectRatio = inMax;
+}
+
+const VersionInfo& GameContext::VERSION() {
+    if (!build.version) throw std::logic_error("The build version is read before it was set");
+    return *build.version;
+}
+
+void GameContext::SetPlatform(Platform inPlatform) {
+    build.platform = inPlatform;
+    build.isMobile = inPlatform == Platform::IOS || inPlatform == Platform::GOOGLE_PLAY;
+    build.isDesktop = inPlatform == Platform::STEAM;
+    build.isWeb = inPlatform == Platform::WEB;
+    build.allowAds = build.isMobile;
+}
+
+void GameContext::SetGameAnimationSpeed(float inSpeed) {
+    build.animationSpeedMod = inSpeed;
+    build.animationTimeMod = 1.f / inSpeed;
+}
+
+const Rgba& GameContext::GetRarityColor(Rarity inRarity) {
+    static constexpr std::array<Rgba, 5> colors = {COLOR_COMMON, COLOR_UNCOMMON, COLOR_RARE, COLOR_LEGENDARY,
+                                                   COLOR_MYTHIC};
+    const auto index = static_cast<std::size_t>(inRarity);
+    if (index >= colors.size())
+        throw std::out_of_range("No colour for rarity " + std::to_string(static_cast<int>(inRarity)));
+    return colors[index];
+}
+
+void GameContext::Reset() {
+    screen = Screen{};
+    build = Build{};
+    canvasScaleFactor = 1.f;
+    cutsceneId = 1;
+    dungeonId = DungeonId::CASTLE;
+    dungeonWarpLevel = BigInteger(0);
+    dungeonIsInteractiveCutscene = false;
+    arenaChallenge.reset();
+    disableRelics = false;
+    adWasShownAfterLastDungeonTrip = false;
+    BATTLE_CREDITS_TO_SPEND = 100;
+}
+
+}  // namespace brim

@@ -1,0 +1,271 @@
+#pragma once
+// What the whole game shares: the native screen and frame rate, the running build's version, the
+// platform and how the player points, the build flags, the display colours, every subsystem's tuning
+// constants, and the hand-off fields through which one scene module tells the next what to do (which
+// dungeon, which cutscene, which arena challenge). The shell fixes geometry, version, flags and platform
+// at start-up; from then on only the hand-off fields, the canvas scale and the animation speed change.
+//
+// Read-only values are references to private state: GameContext::NATIVE_WIDTH reads like a constant,
+// and only the Set... operations write it.
+
+#include <memory>
+#include <optional>
+
+#include "base/BigInteger.h"
+#include "core/context/Platform.h"
+#include "core/context/VersionInfo.h"
+#include "core/ids/DungeonId.h"
+#include "core/ids/Rarity.h"
+#include "core/util/Color.h"
+
+namespace brim {
+
+class ArenaChallenge;
+class Locale;
+
+namespace detail {
+struct GameContextScreen {
+    int nativeWidth = 660;
+    int nativeHeight = 371;
+    int halfNativeWidth = 330;
+    int halfNativeHeight = 185;
+    int windowLeft = -330;
+    int windowRight = 330;
+    int windowTop = 185;
+    int windowBottom = -185;
+    float nativeAspectRatio = 660.f / 371.f;
+    float minAspectRatio = 1.3333f;
+    float maxAspectRatio = 2.1666f;
+    float nativeOrthographicCamSize = 371.f / 100.f * 0.5f;
+    int fps = 60;
+    float frameTime = 1.f / 60.f;
+    int closeButtonX = 330 - 23;
+    int closeButtonY = 23 - 185;
+    int layerDefault = 0;
+    int layerUI = 5;
+};
+struct GameContextBuild {
+    std::optional<VersionInfo> version;
+    int fileVersion = 0;
+    Platform platform = Platform::GOOGLE_PLAY;
+    InteractMode interactionMode = InteractMode::TOUCH;
+    bool isMobile = true;
+    bool isDesktop = false;
+    bool isWeb = false;
+    bool allowAds = true;
+    float animationSpeedMod = 1.f;
+    float animationTimeMod = 1.f;
+};
+}  // namespace detail
+
+class GameContext {
+    using Screen = detail::GameContextScreen;
+    using Build = detail::GameContextBuild;
+    static inline Screen screen;
+    static inline Build build;
+
+public:
+    GameContext() = delete;
+
+    // ---- Screen and frame
+    static inline const int& NATIVE_WIDTH = screen.nativeWidth;
+    static inline const int& NATIVE_HEIGHT = screen.nativeHeight;
+    static inline const int& HALF_NATIVE_WIDTH = screen.halfNativeWidth;
+    static inline const int& HALF_NATIVE_HEIGHT = screen.halfNativeHeight;
+    // Edges of the native window in pixels around its centre.
+    static inline const int& WINDOW_LEFT = screen.windowLeft;
+    static inline const int& WINDOW_RIGHT = screen.windowRight;
+    static inline const int& WINDOW_TOP = screen.windowTop;
+    static inline const int& WINDOW_BOTTOM = screen.windowBottom;
+    static inline const float& NATIVE_ASPECT_RATIO = screen.nativeAspectRatio;
+    static inline const float& MIN_ASPECT_RATIO = screen.minAspectRatio;
+    static inline const float& MAX_ASPECT_RATIO = screen.maxAspectRatio;
+    // Half the native height in world units of 100 pixels.
+    static inline const float& NATIVE_ORTHOGRAPHIC_CAM_SIZE = screen.nativeOrthographicCamSize;
+    static inline const int& FPS = screen.fps;
+    static inline const float& FRAME_TIME = screen.frameTime;
+    // Where menus put their close button.
+    static inline const int& CLOSE_BUTTON_X = screen.closeButtonX;
+    static inline const int& CLOSE_BUTTON_Y = screen.closeButtonY;
+    // The engine's render layers "Default" and "UI".
+    static inline const int& LAYER_DEFAULT = screen.layerDefault;
+    static inline const int& LAYER_UI = screen.layerUI;
+
+    // Frame durations of sprite animations.
+    static constexpr float FRAME_TIME_2FPS = 1.f / 2.f;
+    static constexpr float FRAME_TIME_4FPS = 1.f / 4.f;
+    static constexpr float FRAME_TIME_6FPS = 1.f / 6.f;
+    static constexpr float FRAME_TIME_8FPS = 1.f / 8.f;
+    static constexpr float FRAME_TIME_10FPS = 1.f / 10.f;
+    static constexpr float FRAME_TIME_12FPS = 1.f / 12.f;
+    static constexpr float FRAME_TIME_16FPS = 1.f / 16.f;
+    static constexpr float FRAME_TIME_18FPS = 1.f / 18.f;
+    static constexpr float FRAME_TIME_20FPS = 1.f / 20.f;
+    static constexpr float FRAME_TIME_24FPS = 1.f / 24.f;
+    static constexpr float FRAME_TIME_30FPS = 1.f / 30.f;
+    static constexpr float FRAME_TIME_45FPS = 1.f / 45.f;
+    static constexpr float FRAME_TIME_60FPS = 1.f / 60.f;
+
+    // Stores the size and frame rate and derives the halves (integer halves: 371 gives 185), the window
+    // edges, the aspect ratio, the camera size and the close button's place.
+    static void SetNativeSizeAndFPS(int inWidth, int inHeight, int inFPS);
+    static void SetRenderLayers(int inDefault, int inUI);
+    static void SetMinAndMaxAspectRatios(float inMin, float inMax);
+
+    // ---- Build version
+    // The running build. Throws std::logic_error before SetVersion.
+    static const VersionInfo& VERSION();
+    static inline const int& FILE_VERSION = build.fileVersion;
+    static void SetVersion(const VersionInfo& inVersion) { build.version = inVersion; }
+    static void SetFileVersion(int inVersion) { build.fileVersion = inVersion; }
+
+    // ---- Platform and input
+    static inline const Platform& platform = build.platform;
+    static inline const InteractMode& curInteractionMode = build.interactionMode;
+    static inline const bool& isMobile = build.isMobile;
+    static inline const bool& isDesktop = build.isDesktop;
+    static inline const bool& isWeb = build.isWeb;
+    // The scale of every canvas, kept current each frame by the shell.
+    static inline float canvasScaleFactor = 1.f;
+
+    // Stores the platform and derives isMobile, isDesktop, isWeb and ALLOW_ADS (on for the phones).
+    static void SetPlatform(Platform inPlatform);
+    static void SetInteractionMode(InteractMode inMode) { build.interactionMode = inMode; }
+    static bool PlatformIsIOS() { return build.platform == Platform::IOS; }
+    static bool PlatformIsGooglePlay() { return build.platform == Platform::GOOGLE_PLAY; }
+    static bool PlatformIsSteam() { return build.platform == Platform::STEAM; }
+    static bool PlatformIsWeb() { return build.platform == Platform::WEB; }
+    static bool PlatformIsGooglePlayOrIOS() { return PlatformIsGooglePlay() || PlatformIsIOS(); }
+
+    // ---- Animation speed: a factor for speeds and its reciprocal for durations, set per trip.
+    static inline const float& animationSpeedMod = build.animationSpeedMod;
+    static inline const float& animationTimeMod = build.animationTimeMod;
+    static void SetGameAnimationSpeed(float inSpeed);
+
+    // ---- Build flags
+    static constexpr bool SHOW_SPLASH = true;
+    static constexpr bool WIPE_OLD_SAVE_FILES = false;
+    static inline const bool& ALLOW_ADS = build.allowAds;
+    static constexpr bool ALLOW_CLOUD_SAVE = true;
+    static constexpr bool ALLOW_EXTERNAL_LINKS = true;
+    static constexpr bool PIXEL_PERFECT_CANVASES = true;
+    static constexpr bool USE_KESTREL_SANDBOX = false;
+    // Version gates: the game is specified with every gate on.
+    static constexpr bool ALLOW_1_1_0_CHANGES = true;
+    static constexpr bool ALLOW_1_1_1_CHANGES = true;
+    static constexpr bool ALLOW_1_2_0_CHANGES = true;
+    static constexpr bool ALLOW_1_2_0_BOSSES = true;
+    static constexpr bool ALLOW_1_2_1_CHANGES = true;
+    static constexpr bool ALLOW_1_2_2_CHANGES = true;
+    // Development switches; the shipped game never turns them on and no rule depends on them.
+    static constexpr bool ALLOW_DEBUG = false;
+    static constexpr bool ALLOW_DEBUG_UNLOCK = false;
+    static constexpr bool DISABLE_STEAM_INTEGRATION = false;
+    static constexpr bool TEAM_REVIVE_ALWAYS_AVAILABLE = false;
+    static constexpr int DEBUG_DUNGEON_START_LEVEL = 0;
+    static constexpr int DEBUG_TEST_SPAWN_NUM = 1;
+    static constexpr int DEBUG_BATTLE_SPEED = 1;
+
+    // ---- Colours
+    static constexpr Rgba COLOR_DARKEN = HexToColor("bababa");       // a pressed button
+    static constexpr Rgba COLOR_WHITE_INVIS = {1.f, 1.f, 1.f, 0.f};  // start of fade-ins
+    static constexpr Rgba COLOR_PURPLE = HexToColor("b800c3");
+    static constexpr Rgba COLOR_PINK = HexToColor("fe4ef4");
+    static constexpr Rgba COLOR_LIGHT_BLUE = HexToColor("00a2ff");     // water and recharge
+    static constexpr Rgba COLOR_NOT_CRAFTABLE = HexToColor("42667a");  // rows not yet affordable or claimable
+    static constexpr Rgba COLOR_PANEL_SWITCH = HexToColor("ff6600");
+    static constexpr Rgba COLOR_PANEL_SWITCH_FLASH = HexToColor("ffb07c");
+    static constexpr Rgba COLOR_ESSENCE_1 = COLOR_PURPLE;
+    static constexpr Rgba COLOR_ESSENCE_2 = {1.f, 0.f, 1.f, 1.f};
+    static constexpr Rgba COLOR_PAPER_INK = HexToColor("372107");
+    static constexpr Rgba COLOR_COMMON = {1.f, 1.f, 1.f, 1.f};
+    static constexpr Rgba COLOR_UNCOMMON = HexToColor("00ad20");
+    static constexpr Rgba COLOR_RARE = HexToColor("03a9fc");
+    static constexpr Rgba COLOR_LEGENDARY = {1.f, 0.92156863f, 0.015686275f, 1.f};
+    static constexpr Rgba COLOR_MYTHIC = COLOR_PURPLE;
+    // Throws std::out_of_range for a value that is no rarity.
+    static const Rgba& GetRarityColor(Rarity inRarity);
+
+    // ---- Hand-off fields: written by one module or menu, read by the module loaded next.
+    // Which bookend the cutscene module plays: 1 the intro, 2 the primal intro, 3 the primal conclusion.
+    static inline int cutsceneId = 1;
+    static inline DungeonId dungeonId = DungeonId::CASTLE;
+    // Start battle of the next trip when not zero; the dungeon module resets it.
+    static inline BigInteger dungeonWarpLevel{0};
+    // The next trip is the scripted intro trip; the dungeon module resets it.
+    static inline bool dungeonIsInteractiveCutscene = false;
+    // The arena challenge of the running trip; cleared when the adventure is cleaned up.
+    static inline std::shared_ptr<const ArenaChallenge> arenaChallenge;
+    // Relic bonuses are left out of characters' and teams' stats (boss rush, the party menu's switch).
+    static inline bool disableRelics = false;
+    static inline bool adWasShownAfterLastDungeonTrip = false;
+    // What the battle-credits menu puts in per trip.
+    static inline int BATTLE_CREDITS_TO_SPEND = 100;
+
+    // Puts every value back as it is when the game starts: for tests and for a restart.
+    static void Reset();
+
+    // ---- Tuning constants
+    static constexpr float MAX_SCROLL_POWER = 20.f;
+    static constexpr int MAX_FPS_ALLOWED = 240;
+    static constexpr int NUM_SAVE_FILES = 3;
+    static constexpr int MAX_PARTY_SIZE = 6;
+    static constexpr int MAX_NUM_ENEMIES_SUPPPORTED = 500;
+    static constexpr int MAX_CAPS = 1000000000;
+    static constexpr int MAX_BATTLE_CREDITS_FROM_ONE_TIME_CYCLE = 1440;
+    static constexpr int MAX_EQUIPMENT_QUANTITY = 99;
+    static constexpr int MAX_RESOURCE_QUANTITY = 999;
+    static constexpr int MAX_WITHER_PERCENT = 90;
+    static constexpr int MAX_KEY_FIND_PERCENT = 90;
+    static constexpr int ESSENCE_GOLD_VALUE = 7000;
+    static constexpr int MAX_CREDITS_SPENT_AT_ONCE = 100000;
+    static constexpr int MAX_ITEM_LEVEL = 11;
+    static constexpr int MAX_ITEM_LEVEL_WITHOUT_ENHANCING = 10;
+    static constexpr float BACK_ATTACK_MULTIPLIER = 1.5f;
+    static constexpr int SPEED_UNITS_REQUIRED_FOR_TURN = 1000;
+    static constexpr int HUNTRESS_DAMAGE_BONUS_LIMIT = 1000;
+    static constexpr int MAIL_EXPIRATION_DAYS = 30;
+    static constexpr int NECTAR_SCRIPT_NAME_CHAR_MIN = 3;
+    static constexpr int NECTAR_SCRIPT_NAME_CHAR_MAX = 20;
+    static constexpr int BATTLE_CREDITS_TURN_LIMIT = 1000;
+    static constexpr int FREE_REFILL_WAIT_MINUTES = 60;
+    static constexpr int FREE_TEAM_REVIVE_WAIT_MINUTES = 120;
+    static constexpr int AUTOMATIC_BACKUP_TO_BH_SERVER_WAIT_HOURS = 24;
+    static constexpr int ADVENTURES_UNTIL_AD_SHOWN = 2;
+    static constexpr int ARENA_WAIT_MINUTES = 120;
+    static constexpr int ARENA_CREDITS_REWARD_PER_BOSS = 8;
+    static constexpr int ARENA_CRYSTALS_REWARD_PER_TEN_BOSSES = 1;
+    static constexpr int MIN_BATTLE_CREDIT_WAIT_MINUTES = 5;
+    static constexpr int KITCHEN_PERCENT_BOOST_PER_LEVEL = 2;
+    static constexpr int LOOT_ICON_SIZE = 50;
+    static constexpr int COSMETIC_ICON_SIZE = 50;
+    static constexpr int ITEM_LISTBOX_SIZE = 75;
+    static constexpr int ITEMS_PER_ROW = 7;
+    static constexpr int ROWS_PER_PAGE = 2;
+    static constexpr float GENERIC_LISTBOX_HEIGHT = 39.f;
+    static constexpr float DIALOG_TIMEOUT_DELAY = 4.f;
+    static constexpr int AUTOSIZE_MIN_FONT_SIZE = 6;
+    static constexpr int TRANSFER_CODE_LENGTH = 6;
+    static constexpr int BANNER_AD_GOLD_BOOST_PERCENT = 10;
+    static constexpr int RECRUITER_MIN_HIRE_COST_IN_GOLD = 20000;
+    static constexpr bool CONDENSE_SCRIPT_TRIGGERS = true;
+    // Dimensions of the named final bosses.
+    static constexpr int DARKER_LORD_DIMENSION = 4;
+    static constexpr int DARK_LADY_DIMENSION = 6;
+    static constexpr int DARK_CEO_DIMENSION = 7;
+    static constexpr int LIGHT_LORD_DIMENSION = 8;
+    static constexpr int VACATION_LORD_DIMENSION = 9;
+    static constexpr int DARKEST_LORD_DIMENSION = 10;
+    static constexpr int WARRIORS_DIMENSION = 11;
+    static constexpr float SWIFT_METAL_DEFAULT_MULTIPLIER = 2.f;
+    static constexpr float SWIFT_METAL_POWERED_MULTIPLIER = 4.f;
+    static constexpr float PICKAXE_AGAINST_STONE_MULTIPLIER = 4.f;
+    static constexpr float MARK_DAMAGE_MULTIPLIER = 1.5f;
+    static constexpr int MARK_TURN_DURATION = 2;
+    static constexpr int STUN_TURN_DURATION = 2;
+    static constexpr int COOK_MAX_ORE_GAIN = 5;
+    static constexpr float SWEEPING_SMASH_PRIMARY_TARGET_MULTIPLIER = 1.f;
+    static constexpr float SWEEPING_SMASH_SPLASH_TARGET_MULTIPLIER = 0.8f;
+};
+
+}  // namespace brim

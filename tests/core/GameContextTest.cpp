@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "core/context/GameContext.h"
+
+namespace brim {
+namespace {
+
+class GameContextTest : public ::testing::Test {
+protected:
+    void TearDown() override { GameContext::Reset(); }
+};
+
+TEST_F(GameContextTest, NativeGeometryUsesIntegerHalves) {
+    GameContext::SetNativeSizeAndFPS(660, 371, 60);
+    EXPECT_EQ(GameContext::HALF_NATIVE_WIDTH, 330);
+    EXPECT_EQ(GameContext::HALF_NATIVE_HEIGHT, 185);
+    EXPECT_EQ(GameContext::WINDOW_TOP, 185);
+    EXPECT_EQ(GameContext::WINDOW_BOTTOM, -185);
+    EXPECT_EQ(GameContext::WINDOW_LEFT, -330);
+    EXPECT_EQ(GameContext::CLOSE_BUTTON_X, 307);
+    EXPECT_EQ(GameContext::CLOSE_BUTTON_Y, -162);
+    EXPECT_FLOAT_EQ(GameContext::NATIVE_ASPECT_RATIO, 1.7789757f);
+    EXPECT_FLOAT_EQ(GameContext::NATIVE_ORTHOGRAPHIC_CAM_SIZE, 1.855f);
+    EXPECT_FLOAT_EQ(GameContext::FRAME_TIME, 1.f / 60.f);
+
+    GameContext::SetNativeSizeAndFPS(320, 181, 30);
+    EXPECT_EQ(GameContext::WINDOW_BOTTOM, -90);
+    EXPECT_EQ(GameContext::FPS, 30);
+}
+
+TEST_F(GameContextTest, PlatformDecidesFormAndAds) {
+    struct Row {
+        Platform platform;
+        bool mobile, desktop, web, ads;
+    };
+    const Row rows[] = {{Platform::IOS, true, false, false, true},
+                        {Platform::GOOGLE_PLAY, true, false, false, true},
+                        {Platform::STEAM, false, true, false, false},
+                        {Platform::WEB, false, false, true, false}};
+    for (const auto& row : rows) {
+        GameContext::SetPlatform(row.platform);
+        EXPECT_EQ(GameContext::isMobile, row.mobile);
+        EXPECT_EQ(GameContext::isDesktop, row.desktop);
+        EXPECT_EQ(GameContext::isWeb, row.web);
+        EXPECT_EQ(GameContext::ALLOW_ADS, row.ads);
+    }
+    GameContext::SetPlatform(Platform::IOS);
+    EXPECT_TRUE(GameContext::PlatformIsGooglePlayOrIOS());
+    EXPECT_FALSE(GameContext::PlatformIsSteam());
+}
+
+TEST_F(GameContextTest, RarityColoursAndAnimationSpeed) {
+    EXPECT_EQ(GameContext::GetRarityColor(Rarity::RARE), HexToColor("03a9fc"));
+    EXPECT_EQ(&GameContext::GetRarityColor(Rarity::RARE), &GameContext::GetRarityColor(Rarity::RARE));
+    EXPECT_EQ(GameContext::GetRarityColor(Rarity::MYTHIC), GameContext::COLOR_PURPLE);
+    EXPECT_THROW(GameContext::GetRarityColor(static_cast<Rarity>(5)), std::out_of_range);
+
+    GameContext::SetGameAnimationSpeed(2.f);
+    EXPECT_FLOAT_EQ(GameContext::animationSpeedMod, 2.f);
+    EXPECT_FLOAT_EQ(GameContext::animationTimeMod, 0.5f);
+}
+
+TEST_F(GameContextTest, ResetRestoresHandOffFields) {
+    GameContext::cutsceneId = 3;
+    GameContext::dungeonWarpLevel = 500;
+    GameContext::disableRelics = true;
+    GameContext::Reset();
+    EXPECT_EQ(GameContext::cutsceneId, 1);
+    EXPECT_EQ(GameContext::dungeonWarpLevel, BigInteger(0));
+    EXPECT_FALSE(GameContext::disableRelics);
+    EXPECT_EQ(GameContext::BATTLE_CREDITS_TO_SPEND, 100);
+    EXPECT_THROW(GameContext::VERSION(), std::logic_error);
+}
+
+}  // namespace
+}  // namespace brim
