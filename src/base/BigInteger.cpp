@@ -104,6 +104,21 @@ BigInteger BigInteger::operator-() const {
     result.impl->value = -result.impl->value;
     return result;
 }
+std::vector<std::uint32_t> BigInteger::MagnitudeWords() const {
+    std::size_t count = 0;
+    std::vector<std::uint32_t> words((mpz_sizeinbase(impl->value.get_mpz_t(), 2) + 31) / 32);
+    mpz_export(words.data(), &count, -1, sizeof(std::uint32_t), 0, 0, impl->value.get_mpz_t());
+    words.resize(count);
+    return words;
+}
+
+BigInteger BigInteger::FromMagnitudeWords(std::span<const std::uint32_t> inWords, bool inNegative) {
+    BigInteger result;
+    if (!inWords.empty()) mpz_import(result.impl->value.get_mpz_t(), inWords.size(), -1, sizeof(std::uint32_t), 0, 0, inWords.data());
+    if (inNegative) result.impl->value = -result.impl->value;
+    return result;
+}
+
 BigInteger BigInteger::Pow(const BigInteger& inBase, unsigned inExponent) {
     BigInteger result;
     mpz_pow_ui(result.impl->value.get_mpz_t(), inBase.impl->value.get_mpz_t(), inExponent);

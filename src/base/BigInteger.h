@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -51,6 +53,10 @@ public:
     friend std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b) {
         return Compare(a, b) <=> 0;
     }
+
+    // The magnitude as 32-bit words, least significant first (empty for zero), and back.
+    std::vector<std::uint32_t> MagnitudeWords() const;
+    static BigInteger FromMagnitudeWords(std::span<const std::uint32_t> inWords, bool inNegative);
 
     static BigInteger Pow(const BigInteger& inBase, unsigned inExponent);
     static BigInteger Max(const BigInteger& a, const BigInteger& b) { return a < b ? b : a; }
