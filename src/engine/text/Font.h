@@ -1,0 +1,87 @@
+#pragma once
+// A baked bitmap font: one page of white glyphs and the metrics to place them, in pixels at the font's
+// native size. Labels draw it at any size by scaling those metrics by size / nativeSize. The outlined face is
+// a second font of its own that the plain one can point at; it has the same advances, so a label laid out
+// with the plain face can be drawn with the outlined one without moving a glyph.
+//
+// A code point the font lacks is drawn as the font's fallback glyph (the replacement character, else
+// "ϴ", else "?"): every text shows something in the place of every character.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace brim {
+
+struct Glyph {
+    char32_t codePoint = 0;
+    int x = 0, y = 0, w = 0, h = 0;  // source rectangle in the page, y down
+    int xOffset = 0;                 // left edge right of the pen
+    int yOffset = 0;                 // top edge below the ascent line
+    int advance = 0;
+};
+
+// Straight-alpha RGBA pixels, rows top to bottom.
+struct FontPage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+struct FontMetrics {
+    std::string name;
+    int size = 16;  // the nominal size the metrics are given at
+    int lineHeight = 16;
+    int ascent = 12;
+    int descent = 4;
+};
+
+class FontError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Font {
+public:
+    Font(FontMetrics inMetrics, std::vector<Glyph> inGlyphs, FontPage inPage);
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    // Reads fonts/<name>.json and the page it names beside it. Throws FontError naming the file.
+    static std::shared_ptr<Font> Load(const std::filesystem::path& inJsonPath);
+    // Loads <name> from inDirectory and, when inDirectory holds <name>_outline too, links it as the
+    // outlined face.
+    static std::shared_ptr<Font> LoadWithOutline(const std::filesystem::path& inDirectory, const std::string& inName);
+
+    const std::string& Name() const { return metrics.name; }
+    int NativeSize() const { return metrics.size; }
+    int LineHeight() const { return metrics.lineHeight; }
+    int Ascent() const { return metrics.ascent; }
+    int Descent() const { return metrics.descent; }
+    const FontPage& Page() const { return page; }
+
+    bool Has(char32_t inCodePoint) const { return glyphs.contains(inCodePoint); }
+    // The glyph of inCodePoint, or the fallback glyph when the font has none.
+    const Glyph& Find(char32_t inCodePoint) const;
+    const Glyph& Fallback() const { return *fallback; }
+    std::size_t GlyphCount() const { return glyphs.size(); }
+
+    // The outlined face, or this font when it has none.
+    const Font& Outlined() const { return outlined ? *outlined : *this; }
+    bool HasOutlinedFace() const { return outlined != nullptr; }
+    void SetOutlinedFace(std::shared_ptr<const Font> inOutlined) { outlined = std::move(inOutlined); }
+
+private:
+    FontMetrics metrics;
+    std::unordered_map<char32_t, Glyph> glyphs;
+    FontPage page;
+    const Glyph* fallback = nullptr;
+    Glyph emptyFallback;
+    std::shared_ptr<const Font> outlined;
+};
+
+}  // namespace brim
