@@ -1,0 +1,22 @@
+#pragma once
+// StepTime: the clock as the scene sees it during one logic step. Logic steps at a fixed rate, so the
+// delta is the same every step (times the time scale); "unscaled" values ignore the time scale and
+// serve real-time waits, delayed calls and fades that must not slow down with the game.
+
+#include <cstdint>
+
+namespace brim {
+
+struct StepTime {
+    static constexpr int STEPS_PER_SECOND = 60;
+    static constexpr float STEP_SECONDS = 1.f / STEPS_PER_SECOND;
+
+    double time = 0.0;          // scaled seconds since the start, at the start of this step
+    double unscaledTime = 0.0;  // real seconds since the start, at the start of this step
+    float deltaTime = 0.f;      // scaled seconds this step covers
+    float unscaledDeltaTime = 0.f;
+    float timeScale = 1.f;
+    std::uint64_t frameCount = 0;  // steps completed before this one
+};
+
+}  // namespace brim
