@@ -12,7 +12,7 @@ namespace {
 
 struct NamedColor {
     std::string_view name;
-    glm::vec4 color;
+    Color color;
 };
 
 constexpr float Channel(int inValue) { return static_cast<float>(inValue) / 255.f; }
@@ -81,16 +81,16 @@ std::optional<std::string> ParseSpriteName(std::string_view inBody) {
 
 }  // namespace
 
-std::optional<glm::vec4> ParseColor(std::string_view inText) {
+std::optional<Color> ParseColor(std::string_view inText) {
     inText = Unquote(inText);
     if (inText.starts_with('#') && (inText.size() == 7 || inText.size() == 9)) {
-        glm::vec4 color{1.f};
+        std::array<float, 4> channels{1.f, 1.f, 1.f, 1.f};
         for (std::size_t i = 0; i * 2 + 1 < inText.size(); ++i) {
             auto byte = HexByte(inText.substr(1 + i * 2, 2));
             if (!byte) return std::nullopt;
-            color[static_cast<int>(i)] = Channel(*byte);
+            channels[i] = Channel(*byte);
         }
-        return color;
+        return Color{channels[0], channels[1], channels[2], channels[3]};
     }
     for (const auto& named : NAMED_COLORS) {
         if (named.name == inText) return named.color;
@@ -98,11 +98,11 @@ std::optional<glm::vec4> ParseColor(std::string_view inText) {
     return std::nullopt;
 }
 
-StyledText ParseStyledText(std::string_view inText, float inSize, glm::vec4 inColor, bool inRichText) {
+StyledText ParseStyledText(std::string_view inText, float inSize, Color inColor, bool inRichText) {
     StyledText result;
     result.chars.reserve(inText.size());
     std::vector<float> sizes{inSize};
-    std::vector<glm::vec4> colors{inColor};
+    std::vector<Color> colors{inColor};
 
     std::size_t offset = 0;
     while (offset < inText.size()) {

@@ -9,18 +9,19 @@
 // else in angle brackets is not markup and shows as it stands. Texts the player typed (names above all)
 // are parsed with markup off, so that every character, brackets included, shows literally.
 
-#include <glm/vec4.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/scene/Color.h"
 
 namespace brim {
 
 struct StyledChar {
     char32_t codePoint = 0;  // 0 for an inline sprite
     float size = 0;          // font size
-    glm::vec4 color{1.f};
+    Color color = Color::White();
     int sprite = -1;             // index into StyledText::sprites for an inline sprite
     std::size_t sourceByte = 0;  // where the character starts in the source text
 };
@@ -31,9 +32,9 @@ struct StyledText {
 };
 
 // Decodes inText with the base size and colour; with inRichText false no markup is read.
-StyledText ParseStyledText(std::string_view inText, float inSize, glm::vec4 inColor, bool inRichText);
+StyledText ParseStyledText(std::string_view inText, float inSize, Color inColor, bool inRichText);
 
 // "#RRGGBB", "#RRGGBBAA" or one of the colour names above.
-std::optional<glm::vec4> ParseColor(std::string_view inText);
+std::optional<Color> ParseColor(std::string_view inText);
 
 }  // namespace brim

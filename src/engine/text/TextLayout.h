@@ -11,12 +11,12 @@
 
 #include <functional>
 #include <glm/vec2.hpp>
-#include <glm/vec4.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/Color.h"
 #include "engine/text/Font.h"
 
 namespace brim {
@@ -30,7 +30,7 @@ using InlineSpriteSizer = std::function<std::optional<glm::vec2>(std::string_vie
 struct TextSettings {
     const Font* font = nullptr;
     float size = 16;
-    glm::vec4 color{1.f};
+    Color color = Color::White();
     TextAlign align = TextAlign::LEFT;
     TextVerticalAlign verticalAlign = TextVerticalAlign::TOP;
     bool wrap = true;
@@ -51,14 +51,14 @@ struct LaidGlyph {
     const Glyph* glyph = nullptr;  // of the face drawn (TextLayout::drawFont)
     glm::vec2 min{0.f};
     glm::vec2 size{0.f};
-    glm::vec4 color{1.f};
+    Color color = Color::White();
 };
 
 struct LaidSprite {
     std::string name;
     glm::vec2 min{0.f};
     glm::vec2 size{0.f};
-    glm::vec4 color{1.f};
+    Color color = Color::White();
 };
 
 // One character of the source (markup removed), where the pen stood before it.

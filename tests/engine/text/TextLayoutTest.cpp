@@ -119,9 +119,9 @@ TEST_F(TextLayoutTest, SizeTagsAreAbsoluteOrRelativeAndColoursNest) {
     ASSERT_EQ(layout.glyphs.size(), 7u);
     const std::vector<float> heights = {8, 8 * 0.6f, 8 * 1.6f, 8 * 3.f, 8, 8, 8};
     for (std::size_t i = 0; i < heights.size(); ++i) EXPECT_FLOAT_EQ(layout.glyphs[i].size.y, heights[i]) << i;
-    EXPECT_EQ(layout.glyphs[4].color, glm::vec4(0, 1, 0, 1));
-    EXPECT_EQ(layout.glyphs[5].color, glm::vec4(1, 0, 0, 1));
-    EXPECT_EQ(layout.glyphs[6].color, glm::vec4(0, 1, 0, 1));
+    EXPECT_EQ(layout.glyphs[4].color, (Color{0, 1, 0, 1}));
+    EXPECT_EQ(layout.glyphs[5].color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(layout.glyphs[6].color, (Color{0, 1, 0, 1}));
     // The line grows to its largest character.
     EXPECT_FLOAT_EQ(layout.lines[0].top - layout.lines[0].bottom, 30);
 }
@@ -133,7 +133,7 @@ TEST_F(TextLayoutTest, PlainModeShowsTagsAsTyped) {
     const TextLayout plain = LayoutText(name, settings, {1000, 100});
     EXPECT_EQ(Lines(name, plain), std::vector<std::string>{name});
     EXPECT_EQ(plain.glyphs.size(), name.size() - 1);  // all but the one space
-    for (const LaidGlyph& glyph : plain.glyphs) EXPECT_EQ(glyph.color, glm::vec4(1.f));
+    for (const LaidGlyph& glyph : plain.glyphs) EXPECT_EQ(glyph.color, Color::White());
 
     const TextLayout rich = LayoutText(name, Settings(), {1000, 100});
     EXPECT_EQ(rich.glyphs.size(), 3u);
