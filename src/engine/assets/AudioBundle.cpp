@@ -1,0 +1,86 @@
+#include "engine/assets/AudioBundle.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "base/SafeFile.h"
+#include "base/Trace.h"
+#include "engine/assets/AssetError.h"
+
+namespace brim {
+
+namespace {
+std::unordered_map<std::string, AudioBundle::Entry> ReadIndex(const std::string& inPath) {
+    auto text = ReadTextFile(inPath);
+    if (!text) throw AssetError(fmt::format("{}: the file is missing or unreadable", inPath));
+    return AudioBundle::ParseIndex(*text, inPath);
+}
+}  // namespace
+
+std::unordered_map<std::string, AudioBundle::Entry> AudioBundle::ParseIndex(std::string_view inJson,
+                                                                            std::string_view inSource) {
+    using nlohmann::json;
+    auto fail = [&](std::string_view inWhere, std::string_view inExpected) {
+        throw AssetError(fmt::format("{}: {}: expected {}", inSource, inWhere, inExpected));
+    };
+    json document = json::parse(inJson, nullptr, false);
+    if (document.is_discarded() || !document.is_object()) fail("the file", "a JSON object");
+    auto clips = document.find("clips");
+    if (clips == document.end() || !clips->is_array()) fail("the file", "a list \"clips\"");
+
+    std::unordered_map<std::string, Entry> index;
+    for (std::size_t i = 0; i < clips->size(); ++i) {
+        const json& clip = (*clips)[i];
+        const std::string where = fmt::format("clip {}", i);
+        if (!clip.is_object()) fail(where, "an object");
+        auto name = clip.find("name");
+        auto file = clip.find("file");
+        if (name == clip.end() || !name->is_string() || name->get_ref<const std::string&>().empty()) {
+            fail(where, "a non-empty \"name\"");
+        }
+        if (file == clip.end() || !file->is_string() || file->get_ref<const std::string&>().empty() ||
+            file->get_ref<const std::string&>().find('/') != std::string::npos) {
+            fail(where, "\"file\" to be a file name in the bundle's folder");
+        }
+        Entry entry{.file = file->get<std::string>()};
+        if (auto loopStart = clip.find("loopStart"); loopStart != clip.end()) {
+            if (!loopStart->is_number() || loopStart->get<double>() < 0)
+                fail(where, "\"loopStart\" of 0 or more seconds");
+            entry.loopStartSeconds = loopStart->get<float>();
+        }
+        if (!index.emplace(name->get<std::string>(), std::move(entry)).second) fail(where, "each clip name once");
+    }
+    return index;
+}
+
+AudioBundle::AudioBundle(std::string inId, std::string inFolder)
+    : AssetBundle(std::move(inId)), folder(std::move(inFolder)) {
+    index = ReadIndex((std::filesystem::path(Folder()) / "index.json").string());
+}
+
+std::string AudioBundle::Folder() const { return (std::filesystem::path(folder) / Id()).string(); }
+
+std::shared_ptr<const AudioClip> AudioBundle::Get(std::string_view inName) {
+    const std::string name(inName);
+    if (auto found = loaded.find(name); found != loaded.end()) return found->second;
+    auto entry = index.find(name);
+    if (entry == index.end()) return nullptr;
+    const std::string path = (std::filesystem::path(Folder()) / entry->second.file).string();
+    auto bytes = ReadWholeFile(path);
+    std::string reason = "the file is missing or unreadable";
+    auto clip = bytes ? AudioClip::DecodeOggVorbis(name, *bytes, entry->second.loopStartSeconds, &reason) : nullptr;
+    if (!clip) {
+        Trace::Format("Bundle {}: {}: {}", Id(), path, reason);
+        return nullptr;
+    }
+    return loaded[name] = std::move(clip);
+}
+
+void AudioBundle::Flush() {
+    loaded.clear();
+    index = ReadIndex((std::filesystem::path(Folder()) / "index.json").string());
+}
+
+}  // namespace brim

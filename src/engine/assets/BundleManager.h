@@ -1,0 +1,79 @@
+#pragma once
+// Every picture and sound of the game comes through here: the sprites of the linked atlases by atlas id
+// and name, the loose pictures and the sound clips of the loaded bundles. Atlas sprites are cached so
+// each name gives one object until the cache is flushed (atlases marked as kept stay cached for good).
+//
+// Flushing never takes anything from a holder: sprites and clips are shared, so what a screen or a
+// fading music still holds stays whole, and only what nobody holds any more is freed.
+//
+// Asking for an atlas or bundle id that was never linked or loaded is a programming error and throws;
+// asking for a name that is not there answers nothing and is recorded in missingAssets.
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/MissingAssets.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/SpriteAtlas.h"
+#include "engine/audio/AudioClip.h"
+
+namespace brim {
+
+class BundleManager {
+public:
+    static constexpr const char* AUDIO = "audio";
+    static constexpr const char* NOT_ATLASSED = "not_atlassed";
+
+    explicit BundleManager(std::string inBundlePath) : bundlePath(std::move(inBundlePath)) {}
+
+    // Loads the bundle inBundleId from the bundle folder, replacing an earlier one: a folder with an
+    // index.json is a bundle of sounds, a file <id>.json one of pictures. Throws AssetError.
+    void LoadBundle(const std::string& inBundleId);
+    bool HasBundle(std::string_view inBundleId) const { return bundles.contains(std::string(inBundleId)); }
+
+    // Each id once; throws when it is linked already.
+    void LinkAtlas(const std::string& inId, std::shared_ptr<const SpriteAtlas> inAtlas);
+    // Sprites of this atlas survive FlushSpriteCache: they are wanted for the whole run.
+    void KeepAcrossFlushes(const std::string& inAtlasId) { keptAtlases.insert(inAtlasId); }
+
+    // The sprite inAssetId of atlas inAtlasId: the cached one, or a new one from the atlas. A missing
+    // name is recorded once and answers nothing until the cache is flushed.
+    std::shared_ptr<const Sprite> Get(const std::string& inAtlasId, std::string_view inAssetId);
+    // A picture of the bundle inBundleId (by default "not_atlassed").
+    std::shared_ptr<const Sprite> GetBundleSprite(const std::string& inBundleId, std::string_view inAssetId);
+    std::shared_ptr<const Sprite> GetNonAtlassedSprite(std::string_view inAssetId) {
+        return GetBundleSprite(NOT_ATLASSED, inAssetId);
+    }
+    // A clip of the bundle inBundleId (by default "audio").
+    std::shared_ptr<const AudioClip> GetClip(const std::string& inBundleId, std::string_view inAssetId);
+    std::shared_ptr<const AudioClip> GetAudio(std::string_view inAssetId) { return GetClip(AUDIO, inAssetId); }
+
+    // Forgets what the bundle has loaded and reads its index again; an id not loaded is ignored.
+    void FlushBundle(const std::string& inBundleId);
+    void FlushAllBundles();
+    // Forgets every cached atlas sprite but those of kept atlases.
+    void FlushSpriteCache();
+
+    std::size_t CachedSpriteCount() const { return spriteCache.size(); }
+    const std::string& BundlePath() const { return bundlePath; }
+
+    MissingAssets missingAssets;
+
+private:
+    template <typename Bundle>
+    Bundle& BundleOfKind(const std::string& inBundleId);
+
+    std::string bundlePath;
+    std::map<std::string, std::unique_ptr<AssetBundle>> bundles;
+    std::unordered_map<std::string, std::shared_ptr<const SpriteAtlas>> atlases;
+    std::set<std::string> keptAtlases;
+    // Keyed by atlas id and name apart, so that no two pairs can meet in one key.
+    std::map<std::pair<std::string, std::string>, std::shared_ptr<const Sprite>, std::less<>> spriteCache;
+};
+
+}  // namespace brim

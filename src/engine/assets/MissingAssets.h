@@ -1,0 +1,32 @@
+#pragma once
+// The record of every asset that was asked for and not found. The player sees nothing for it; a
+// scripted run listens here (or reads the list at its end) and fails.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Signal.h"
+
+namespace brim {
+
+struct MissingAsset {
+    std::string bundle;
+    std::string asset;
+    friend bool operator==(const MissingAsset&, const MissingAsset&) = default;
+};
+
+class MissingAssets {
+public:
+    void Record(std::string_view inBundle, std::string_view inAsset);
+    const std::vector<MissingAsset>& Entries() const { return entries; }
+    bool Empty() const { return entries.empty(); }
+    void Clear() { entries.clear(); }
+
+    Signal<const MissingAsset&> onMissing;
+
+private:
+    std::vector<MissingAsset> entries;
+};
+
+}  // namespace brim
