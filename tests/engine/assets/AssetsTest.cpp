@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,6 +11,8 @@
 #include "engine/assets/AtlasLayout.h"
 #include "engine/assets/BundleManager.h"
 #include "engine/assets/SpriteAtlas.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 
 namespace brim {
 namespace {
@@ -211,6 +214,26 @@ TEST_F(AssetsTest, ClipsAreDecodedOnceAndAHeldClipOutlivesItsBundle) {
     }
     EXPECT_GT(loudest, 12000);
     EXPECT_LT(loudest, 20000);
+}
+
+TEST_F(AssetsTest, AFadingMusicPlaysOnAfterItsBundleIsFlushed) {
+    auto manager = MakeManager();
+    AudioMixer mixer;
+    AudioSource music(mixer, AudioBus::MUSIC);
+    music.SetClip(manager->GetAudio("music_town"));
+    music.SetLoop(true);
+    music.Play();
+    music.FadeTo(0.f, 0.85f, true);
+
+    manager->FlushBundle(BundleManager::AUDIO);
+    manager.reset();
+    for (int frame = 0; frame < 30; ++frame) mixer.Update(1.f / 60.f);
+    ASSERT_TRUE(music.IsPlaying());
+    std::vector<float> samples(2048);
+    mixer.Render(samples);
+    EXPECT_GT(*std::max_element(samples.begin(), samples.end()), 0.05f);
+    for (int frame = 0; frame < 30; ++frame) mixer.Update(1.f / 60.f);
+    EXPECT_FALSE(music.IsPlaying());
 }
 
 TEST_F(AssetsTest, MissingAssetsAreRecordedAndAnswerNothing) {
