@@ -3,6 +3,8 @@
 #include <array>
 #include <stdexcept>
 
+#include "core/locale/Locale.h"
+
 namespace brim {
 
 void GameContext::SetNativeSizeAndFPS(int inWidth, int inHeight, int inFPS) {
@@ -43,6 +45,44 @@ void GameContext::SetPlatform(Platform inPlatform) {
     build.isDesktop = inPlatform == Platform::STEAM;
     build.isWeb = inPlatform == Platform::WEB;
     build.allowAds = build.isMobile;
+}
+
+std::string GameContext::GetPlatformName(const Locale& inLocale) {
+    switch (build.platform) {
+        case Platform::STEAM:
+            return inLocale.Get("STEAM");
+        case Platform::GOOGLE_PLAY:
+            return inLocale.Get("GOOGLE");
+        case Platform::IOS:
+            return inLocale.Get("IOS");
+        default:
+            return "-";
+    }
+}
+
+std::string GameContext::GetPlatformCloudName(const Locale& inLocale) {
+    switch (build.platform) {
+        case Platform::STEAM:
+            return inLocale.Get("STEAM_CLOUD");
+        case Platform::GOOGLE_PLAY:
+            return inLocale.Get("GOOGLE_CLOUD");
+        case Platform::IOS:
+            return inLocale.Get("IOS_CLOUD");
+        default:
+            return "-";
+    }
+}
+
+std::string GameContext::GetInteractionModeAsLocalizedString(const Locale& inLocale) {
+    switch (build.interactionMode) {
+        case InteractMode::TOUCH:
+            return inLocale.Get("TAP");
+        case InteractMode::MOUSE:
+            return inLocale.Get("CLICK");
+        default:
+            throw std::logic_error("localized string does not exist for interaction mode: " +
+                                   std::string(EnumName(build.interactionMode)));
+    }
 }
 
 void GameContext::SetGameAnimationSpeed(float inSpeed) {

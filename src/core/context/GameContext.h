@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "base/BigInteger.h"
 #include "core/context/Platform.h"
@@ -136,6 +137,12 @@ public:
     static bool PlatformIsSteam() { return build.platform == Platform::STEAM; }
     static bool PlatformIsWeb() { return build.platform == Platform::WEB; }
     static bool PlatformIsGooglePlayOrIOS() { return PlatformIsGooglePlay() || PlatformIsIOS(); }
+    // The localised "STEAM", "GOOGLE" or "IOS"; on the web the plain "-", with no look-up.
+    static std::string GetPlatformName(const Locale& inLocale);
+    // The localised "STEAM_CLOUD", "GOOGLE_CLOUD" or "IOS_CLOUD"; on the web "-".
+    static std::string GetPlatformCloudName(const Locale& inLocale);
+    // The localised "TAP" for touch, "CLICK" for the mouse; throws std::logic_error for any other mode.
+    static std::string GetInteractionModeAsLocalizedString(const Locale& inLocale);
 
     // ---- Animation speed: a factor for speeds and its reciprocal for durations, set per trip.
     static inline const float& animationSpeedMod = build.animationSpeedMod;

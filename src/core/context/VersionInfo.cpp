@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/locale/Locale.h"
+
 namespace brim {
 
 namespace {
@@ -78,6 +80,19 @@ std::string VersionInfo::ToString() const {
 
 std::string VersionInfo::ToStringSimple() const {
     return fmt::format("{}.{}.{}", majorNumber, minorNumber, revisionNumber);
+}
+
+std::string VersionInfo::ToFormattedString(bool inIncludeBuildNumber, const Locale* inLocale) const {
+    std::string prefix;
+    if (!inLocale)
+        prefix = type;
+    else if (IsAlpha())
+        prefix = inLocale->Get("ALPHA");
+    else if (IsBeta())
+        prefix = inLocale->Get("BETA");
+    std::string result = prefix + " " + ToStringSimple();
+    if (inIncludeBuildNumber) result += fmt::format(".{}", buildNumber);
+    return result;
 }
 
 BuildVersion ParseVersionAsset(std::string_view inText) {

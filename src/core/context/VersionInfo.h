@@ -8,6 +8,8 @@
 
 namespace brim {
 
+class Locale;
+
 class VersionInfo {
 public:
     // Parses a build string such as "r_1.2.2_245". Throws std::invalid_argument on a malformed one.
@@ -31,6 +33,9 @@ public:
     std::string ToString() const;
     // "1.2.2".
     std::string ToStringSimple() const;
+    // The localised "ALPHA" or "BETA" (nothing for a release), a blank, then "1.2.2" and, with
+    // inIncludeBuildNumber, ".245". Without a locale yet, the prefix is the release-type letter.
+    std::string ToFormattedString(bool inIncludeBuildNumber, const Locale* inLocale) const;
 
 private:
     std::string type;

@@ -2,7 +2,12 @@
 // The visual themes of town structures and tavern decor; each id is its own name. A theme's shown name is
 // the localised text of "THEME_" followed by its id.
 
+#include <string>
 #include <string_view>
+
+namespace brim {
+class Locale;
+}
 
 namespace brim::VisualTheme {
 
@@ -15,5 +20,8 @@ inline constexpr std::string_view SPACE = "SPACE";
 inline constexpr std::string_view DINER = "DINER";
 inline constexpr std::string_view DARK_LORD = "DARK_LORD";
 inline constexpr std::string_view PRIMAL = "PRIMAL";
+
+// The localised text of "THEME_" + inId.
+std::string GetName(const Locale& inLocale, std::string_view inId);
 
 }  // namespace brim::VisualTheme

@@ -1,0 +1,99 @@
+#include "core/locale/Locale.h"
+
+#include <algorithm>
+#include <cctype>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "base/Trace.h"
+#include "core/events/GlobalEventQueue.h"
+#include "core/ids/GlobalEvent.h"
+
+namespace brim {
+
+Locale::Locale(AssetReader inReader, GlobalEventQueue* inBus) : reader(std::move(inReader)), bus(inBus) {}
+
+void Locale::SetLanguage(Language inLanguage) {
+    const std::string path = LocaleTablePath(inLanguage);
+    std::string text;
+    try {
+        text = reader(path);
+    } catch (const std::exception& error) {
+        throw std::runtime_error("Could not read the text table " + path + ": " + error.what());
+    }
+    strings = ParseTable(text, path);
+    language = inLanguage;
+    traits = TraitsOf(inLanguage);
+    if (bus) bus->BroadcastEvent(GlobalEvent::LOCALE_SET, nullptr, {std::string(EnumName(inLanguage))});
+}
+
+std::string Locale::Get(std::string_view inId, std::span<const std::string> inParams) const {
+    std::string key(inId);
+    for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const auto found = strings.find(key);
+    if (found == strings.end()) {
+        Trace::Format("couldn't find localized string: {}", inId);
+        if (std::find(missing.begin(), missing.end(), inId) == missing.end()) missing.emplace_back(inId);
+        return std::string(MISSING_TEXT);
+    }
+    if (inParams.empty()) return found->second;
+    return FormatComposite(found->second, inParams);
+}
+
+std::string Locale::Get(std::string_view inId, std::initializer_list<std::string> inParams) const {
+    return Get(inId, std::span<const std::string>(inParams.begin(), inParams.size()));
+}
+
+bool Locale::HasKey(std::string_view inId) const { return strings.contains(std::string(inId)); }
+
+std::unordered_map<std::string, std::string> Locale::ParseTable(std::string_view inJson, std::string_view inWhere) {
+    const std::string where(inWhere);
+    nlohmann::json document = nlohmann::json::parse(inJson, nullptr, false);
+    if (document.is_discarded()) throw std::runtime_error(where + ": not valid JSON");
+    if (!document.is_object() || !document.contains("strings") || !document["strings"].is_array())
+        throw std::runtime_error(where + ": needs an object with an array \"strings\"");
+    std::unordered_map<std::string, std::string> table;
+    std::size_t row = 0;
+    for (const auto& entry : document["strings"]) {
+        ++row;
+        if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_string() || !entry.contains("value") ||
+            !entry["value"].is_string())
+            throw std::runtime_error(where + ": row " + std::to_string(row) + " needs the texts \"id\" and \"value\"");
+        auto id = entry["id"].get<std::string>();
+        if (!table.emplace(id, entry["value"].get<std::string>()).second)
+            throw std::runtime_error(where + ": row " + std::to_string(row) + " repeats the id " + id);
+    }
+    return table;
+}
+
+std::string Locale::FormatComposite(std::string_view inText, std::span<const std::string> inParams) {
+    std::string result;
+    result.reserve(inText.size());
+    for (std::size_t i = 0; i < inText.size(); ++i) {
+        const char c = inText[i];
+        if ((c == '{' || c == '}') && i + 1 < inText.size() && inText[i + 1] == c) {
+            result += c;
+            ++i;
+            continue;
+        }
+        if (c == '{') {
+            const auto close = inText.find('}', i + 1);
+            const auto inner =
+                close == std::string_view::npos ? std::string_view{} : inText.substr(i + 1, close - i - 1);
+            if (!inner.empty() && inner.size() < 4 && std::all_of(inner.begin(), inner.end(), [](char d) {
+                    return std::isdigit(static_cast<unsigned char>(d));
+                })) {
+                const auto index = static_cast<std::size_t>(std::stoi(std::string(inner)));
+                if (index < inParams.size()) {
+                    result += inParams[index];
+                    i = close;
+                    continue;
+                }
+            }
+        }
+        result += c;
+    }
+    return result;
+}
+
+}  // namespace brim

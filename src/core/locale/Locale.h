@@ -1,0 +1,72 @@
+#pragma once
+// The texts of the current language. Every text the player sees is a locale id looked up here, with
+// optional parameters in place of "{0}", "{1}" ...; numbers are written with the language's separators.
+// Switching the language loads its table and announces "LOCALE_SET" on the bus, and everything that
+// shows text sets its texts and fonts again.
+//
+// A missing id is never the player's problem: it shows as "ϴ", goes to the diagnostics log and is
+// recorded, so that a scripted run can fail on it.
+
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/locale/Language.h"
+
+namespace brim {
+
+class GlobalEventQueue;
+
+class Locale {
+public:
+    // What stands for a text that is missing.
+    static constexpr std::string_view MISSING_TEXT = "ϴ";
+
+    // Reads a text asset by its resource path ("data/locale/en_strings"); throws when there is none.
+    using AssetReader = std::function<std::string(std::string_view inResourcePath)>;
+
+    // No language yet: every Get is missing until SetLanguage. inBus may be none.
+    explicit Locale(AssetReader inReader, GlobalEventQueue* inBus = nullptr);
+
+    // Loads the language's table, then broadcasts "LOCALE_SET" with its name. A table that is missing,
+    // unreadable or holds an id twice throws std::runtime_error and leaves the current language in place.
+    void SetLanguage(Language inLanguage);
+
+    // The text of inId (looked up in upper case), its placeholders filled when parameters are given;
+    // without parameters the text comes back as it stands, braces and all.
+    std::string Get(std::string_view inId, std::span<const std::string> inParams = {}) const;
+    std::string Get(std::string_view inId, std::initializer_list<std::string> inParams) const;
+    // Exactly inId, with no change of case.
+    bool HasKey(std::string_view inId) const;
+
+    std::optional<Language> curLang() const { return language; }
+    std::string_view decimalSeparatorSymbol() const { return traits.decimalSeparator; }
+    std::string_view thousandsSeparatorSymbol() const { return traits.thousandsSeparator; }
+    FontFamily font() const { return traits.font; }
+
+    // Every id asked for and not found since the start, each once, in the order first asked.
+    const std::vector<std::string>& MissingIds() const { return missing; }
+
+    // Parses a table file: {"strings": [{"id": ..., "value": ...}, ...]}. Throws std::runtime_error naming
+    // inWhere on bad JSON, a row without both texts, or an id given twice.
+    static std::unordered_map<std::string, std::string> ParseTable(std::string_view inJson, std::string_view inWhere);
+
+    // Composite formatting: "{0}" is the first parameter, "{{" and "}}" stand for braces. A placeholder
+    // beyond the parameters stays as written.
+    static std::string FormatComposite(std::string_view inText, std::span<const std::string> inParams);
+
+private:
+    AssetReader reader;
+    GlobalEventQueue* bus;
+    std::optional<Language> language;
+    LanguageTraits traits = TraitsOf(Language::EN);
+    std::unordered_map<std::string, std::string> strings;
+    mutable std::vector<std::string> missing;
+};
+
+}  // namespace brim

@@ -1,0 +1,26 @@
+#include "core/util/TextUtils.h"
+
+#include <cctype>
+#include <istream>
+#include <ostream>
+#include <vector>
+
+namespace brim {
+
+std::string CapitalizeFirstLetter(std::string_view inSource) {
+    std::string result(inSource);
+    if (!result.empty() && static_cast<unsigned char>(result[0]) < 0x80)
+        result[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(result[0])));
+    return result;
+}
+
+void CopyTo(std::istream& inSource, std::ostream& inDestination, std::size_t inBufferSize) {
+    std::vector<char> buffer(inBufferSize == 0 ? 1 : inBufferSize);
+    while (inSource) {
+        inSource.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        const auto got = inSource.gcount();
+        if (got > 0) inDestination.write(buffer.data(), got);
+    }
+}
+
+}  // namespace brim

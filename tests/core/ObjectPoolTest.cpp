@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/pools/ObjectPool.h"
+
+namespace brim {
+namespace {
+
+struct Member : Poolable {
+    std::string name;
+    int payload = 0;
+    void DeactivateForPool() override {
+        Poolable::DeactivateForPool();
+        payload = 0;
+    }
+};
+
+// Active only while it holds a payload, like a skill result without its skill.
+struct Picky : IPoolable {
+    int payload = 0;
+    bool IsActiveInPool() const override { return payload != 0; }
+    void InitForPool() override { payload = 0; }
+    void ActivateForPool() override {}
+    void DeactivateForPool() override { payload = 0; }
+};
+
+std::string NameOf(const PoolRef<Member>& inRef) { return inRef->name; }
+
+ObjectPool<Member>::Maker Named() {
+    return [](const std::string& inName) {
+        auto member = std::make_shared<Member>();
+        member->name = inName;
+        return member;
+    };
+}
+
+TEST(ObjectPool, HandsOutTheLowestFreeMemberAndThrowsWhenExhausted) {
+    ObjectPool<Member> pool(false);
+    pool.CreatePool(20);
+    ObjectPoolRecycler recycler;
+    std::vector<PoolRef<Member>> out;
+    for (int i = 0; i < 20; ++i) out.push_back(pool.GetNext());
+    try {
+        pool.GetNext();
+        ADD_FAILURE() << "a 21st member";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "Pool has no inactive members to distribute");
+    }
+    Member* third = out[3].Get();
+    Member* seventh = out[7].Get();
+    recycler.Recycle(*out[7]);
+    recycler.Recycle(*out[3]);
+    EXPECT_EQ(pool.GetNext().Get(), third);
+    EXPECT_EQ(pool.GetNext().Get(), seventh);
+    EXPECT_EQ(pool.ActiveCount(), 20u);
+}
+
+TEST(ObjectPool, RecyclingTwiceIsAnError) {
+    ObjectPool<Member> pool(false);
+    pool.CreatePool(2);
+    ObjectPoolRecycler recycler;
+    auto member = pool.GetNext();
+    Member& raw = *member;
+    recycler.Recycle(raw);
+    try {
+        recycler.Recycle(raw);
+        ADD_FAILURE() << "recycled twice";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "tried to recycle an object that was already deactivated");
+    }
+    EXPECT_FALSE(raw.IsActiveInPool());
+}
+
+TEST(ObjectPool, AReferenceLastsOneGeneration) {
+    ObjectPool<Member> pool(false);
+    pool.CreatePool(1);
+    ObjectPoolRecycler recycler;
+    auto first = pool.GetNext();
+    first->payload = 7;
+    recycler.Recycle(*first);
+    EXPECT_FALSE(first) << "returned: the old holder must not reach it";
+    auto second = pool.GetNext();
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(first) << "handed out again: still not the old holder's";
+    EXPECT_THROW(*first, std::logic_error);
+    pool.DeactivateAll();
+    EXPECT_FALSE(second);
+}
+
+TEST(ObjectPool, AGrowingPoolNamesAndReusesItsNewMembers) {
+    ObjectPool<Member> pool(true);
+    pool.CreateComponentPool(3, "TextFX", Named());
+    EXPECT_EQ(pool.GetPool()[0]->name, "pooled_TextFX_0");
+    EXPECT_EQ(pool.GetPool()[2]->name, "pooled_TextFX_2");
+    ObjectPoolRecycler recycler;
+    std::vector<PoolRef<Member>> out;
+    for (int i = 0; i < 3; ++i) out.push_back(pool.GetNext());
+    auto extra0 = pool.GetNext();
+    auto extra1 = pool.GetNext();
+    EXPECT_EQ(NameOf(extra0), "pooled_TextFX_overflow_0");
+    EXPECT_EQ(NameOf(extra1), "pooled_TextFX_overflow_1");
+
+    // A grown member that comes back is handed out again rather than growing the pool without end.
+    Member* reused = extra0.Get();
+    recycler.Recycle(*extra0);
+    EXPECT_EQ(pool.GetNext().Get(), reused);
+    EXPECT_EQ(pool.GetOverflow().size(), 2u);
+    // A fixed member freed meanwhile comes first.
+    recycler.Recycle(*out[1]);
+    EXPECT_EQ(NameOf(pool.GetNext()), "pooled_TextFX_1");
+
+    // Letting go of idle grown members: references to them read empty, and names stay unique.
+    recycler.Recycle(*extra1);
+    PoolRef<Member> stale = extra1;
+    EXPECT_EQ(pool.ReleaseIdleOverflow(), 1u);
+    EXPECT_FALSE(stale);
+    EXPECT_EQ(NameOf(pool.GetNext()), "pooled_TextFX_overflow_2");
+}
+
+TEST(ObjectPool, AMemberThatStaysInactiveIsHandedOutAgain) {
+    ObjectPool<Picky> pool(false);
+    pool.CreatePool(2);
+    Picky* first = pool.GetNext().Get();
+    auto second = pool.GetNext();
+    EXPECT_EQ(second.Get(), first);
+    second->payload = 1;
+    EXPECT_NE(pool.GetNext().Get(), first);
+}
+
+TEST(ObjectPool, MembersFromATemplateCarryItsContent) {
+    ObjectPool<Member> pool(false);
+    pool.CreateComponentPool(2, "CustomHumanSprite", [](const std::string& inName) {
+        auto clone = std::make_shared<Member>();
+        clone->payload = 99;  // what the template holds
+        clone->name = inName;
+        return clone;
+    });
+    auto member = pool.GetNext();
+    EXPECT_EQ(member->payload, 99);
+    EXPECT_EQ(member->name, "pooled_CustomHumanSprite_0");
+    EXPECT_THROW(pool.CreatePool(1), std::logic_error) << "a pool is filled once";
+}
+
+}  // namespace
+}  // namespace brim
