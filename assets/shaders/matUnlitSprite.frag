@@ -1,0 +1,23 @@
+#version 300 es
+// The plain sprite: the art tinted by the renderer's colour. Two effects ride on it. A scrolling overlay of
+// diagonal light bands marks tempered creatures and those holding essence (strength and scroll speed), and
+// a flash draws the whole picture in the renderer's colour (the flash tween moves its strength 0..1).
+#include "sprite.frag.glsl"
+
+uniform float _OverlayTexStrength; // default 0
+uniform float _TexScrollSpeed; // default 0
+uniform float _FlashStrength; // default 0
+
+void main() {
+    vec4 art = SampleArt(_MainTex, v_TexCoord);
+    vec4 tint = Tint();
+    vec3 rgb = art.rgb * tint.rgb;
+    if (_OverlayTexStrength > 0.0) {
+        // Bands in world space, so that a creature's pieces share one pattern.
+        vec2 p = v_World * 100.0 / 6.0;
+        float band = Noise(vec2(p.x + p.y - u_Time * _TexScrollSpeed, (p.x - p.y) * 0.15));
+        rgb += smoothstep(0.55, 0.9, band) * _OverlayTexStrength * tint.rgb;
+    }
+    rgb = mix(rgb, tint.rgb, clamp(_FlashStrength, 0.0, 1.0));
+    o_Color = Premultiply(vec4(rgb, art.a * tint.a));
+}

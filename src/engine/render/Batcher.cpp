@@ -1,0 +1,218 @@
+#include "engine/render/Batcher.h"
+
+#include "engine/render/ShaderProperty.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace brim {
+
+namespace {
+
+// Masks write only the stencil, where their picture is solid.
+constexpr const char* MASK_VERTEX = R"(#version 300 es
+uniform mat4 u_ViewProjection;
+layout(location = 0) in vec2 a_Position;
+layout(location = 1) in vec2 a_TexCoord;
+out vec2 v_TexCoord;
+void main() {
+    v_TexCoord = a_TexCoord;
+    gl_Position = u_ViewProjection * vec4(a_Position, 0.0, 1.0);
+}
+)";
+constexpr const char* MASK_FRAGMENT = R"(#version 300 es
+precision mediump float;
+uniform sampler2D _MainTex;
+in vec2 v_TexCoord;
+out vec4 o_Color;
+void main() {
+    if (texture(_MainTex, v_TexCoord).a < 0.5) discard;
+    o_Color = vec4(0.0);
+}
+)";
+
+}  // namespace
+
+Batcher::Batcher() {
+    const std::uint8_t pixel[4] = {255, 255, 255, 255};
+    white = Texture::FromPixels(1, 1, pixel);
+    maskShader = Shader::Compile("mask", MASK_VERTEX, MASK_FRAGMENT);
+
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(1, &vertexBuffer);
+    glGenBuffers(1, &indexBuffer);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    constexpr GLsizei stride = sizeof(SpriteVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(SpriteVertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(SpriteVertex, u)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(SpriteVertex, s)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(SpriteVertex, color)));
+    glBindVertexArray(0);
+    EnsureIndices(4096);
+}
+
+Batcher::~Batcher() {
+    glDeleteBuffers(1, &indexBuffer);
+    glDeleteBuffers(1, &vertexBuffer);
+    glDeleteVertexArrays(1, &vertexArray);
+}
+
+void Batcher::EnsureIndices(std::size_t inQuads) {
+    if (inQuads <= indexQuads) return;
+    std::size_t quads = std::max<std::size_t>(inQuads, indexQuads * 2);
+    std::vector<std::uint32_t> indices(quads * 6);
+    for (std::size_t q = 0; q < quads; ++q) {
+        const auto base = static_cast<std::uint32_t>(q * 4);
+        const std::uint32_t corners[6] = {base, base + 1, base + 2, base + 2, base + 3, base};
+        std::copy_n(corners, 6, indices.begin() + static_cast<std::ptrdiff_t>(q * 6));
+    }
+    glBindVertexArray(vertexArray);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
+    glBindVertexArray(0);
+    indexQuads = quads;
+}
+
+void Batcher::Upload(const DrawList& inList) {
+    staging.clear();
+    batches.clear();
+    const auto& items = inList.Items();
+    const auto& source = inList.Vertices();
+    for (std::uint32_t index : inList.SortedItems()) {
+        const DrawList::Item& item = items[index];
+        const auto firstQuad = static_cast<std::uint32_t>(staging.size() / 4);
+        staging.insert(staging.end(), source.begin() + item.firstVertex,
+                       source.begin() + item.firstVertex + item.vertexCount);
+        if (!batches.empty() && CanBatch(*batches.back().state, item.state)) {
+            batches.back().quadCount += item.vertexCount / 4;
+        } else {
+            batches.push_back({.state = &item.state, .firstQuad = firstQuad, .quadCount = item.vertexCount / 4});
+        }
+    }
+    EnsureIndices(staging.size() / 4);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    if (staging.size() > vertexCapacity) {
+        vertexCapacity = std::max(staging.size(), vertexCapacity * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCapacity * sizeof(SpriteVertex)), nullptr,
+                     GL_STREAM_DRAW);
+    } else {
+        // Orphan last frame's storage, so the driver need not wait for it.
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCapacity * sizeof(SpriteVertex)), nullptr,
+                     GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(staging.size() * sizeof(SpriteVertex)),
+                    staging.data());
+}
+
+void Batcher::Draw(const DrawList& inList, const Target& inTarget, RenderStats& ioStats) {
+    if (inList.Items().empty()) return;
+    if (inList.SortedItems().size() != inList.Items().size()) {
+        throw std::logic_error("The draw list must be sorted before it is drawn");
+    }
+    Upload(inList);
+    glBindVertexArray(vertexArray);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // textures and shader results are premultiplied
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    for (const Batch& batch : batches) {
+        Apply(*batch.state, inTarget);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<std::uintptr_t>(batch.firstQuad) * 6 *
+                                                     sizeof(std::uint32_t)));
+        ++ioStats.drawCalls;
+        ioStats.quads += static_cast<int>(batch.quadCount);
+    }
+    glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void Batcher::Apply(const DrawState& inState, const Target& inTarget) {
+    if (inState.clipped) {
+        // World rectangle to pixels of the target, inside the camera's viewport.
+        const glm::vec4 low = inTarget.viewProjection * glm::vec4(inState.clip.minX, inState.clip.minY, 0.f, 1.f);
+        const glm::vec4 high = inTarget.viewProjection * glm::vec4(inState.clip.maxX, inState.clip.maxY, 0.f, 1.f);
+        auto toX = [&](float inNdc) {
+            return inTarget.viewportX + static_cast<int>(std::lround((inNdc * 0.5f + 0.5f) * inTarget.viewportWidth));
+        };
+        auto toY = [&](float inNdc) {
+            return inTarget.viewportY +
+                   static_cast<int>(std::lround((inNdc * 0.5f + 0.5f) * inTarget.viewportHeight));
+        };
+        const int x0 = std::max(toX(std::min(low.x, high.x)), inTarget.viewportX);
+        const int y0 = std::max(toY(std::min(low.y, high.y)), inTarget.viewportY);
+        const int x1 = std::min(toX(std::max(low.x, high.x)), inTarget.viewportX + inTarget.viewportWidth);
+        const int y1 = std::min(toY(std::max(low.y, high.y)), inTarget.viewportY + inTarget.viewportHeight);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+
+    const bool writesMask = inState.stencil == StencilMode::INCREMENT || inState.stencil == StencilMode::DECREMENT;
+    if (inState.stencil == StencilMode::NONE) {
+        glDisable(GL_STENCIL_TEST);
+    } else {
+        glEnable(GL_STENCIL_TEST);
+        if (writesMask) {
+            // A mask opens where everything around it passes, and closes the same way.
+            const GLint ref = inState.stencil == StencilMode::INCREMENT ? inState.stencilRef
+                                                                         : inState.stencilRef + 1;
+            glStencilFunc(GL_EQUAL, ref, 0xff);
+            glStencilOp(GL_KEEP, GL_KEEP, inState.stencil == StencilMode::INCREMENT ? GL_INCR : GL_DECR);
+        } else {
+            glStencilFunc(GL_EQUAL, inState.stencilRef, 0xff);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        }
+    }
+    glColorMask(!writesMask, !writesMask, !writesMask, !writesMask);
+
+    const Material* material = inState.material ? inState.material : defaultMaterial.get();
+    if (!material) throw std::logic_error("A quad names no material and the batcher has no default");
+    const Shader& shader = writesMask ? *maskShader : material->GetShader();
+    glUseProgram(shader.Program());
+    if (shader.ViewProjectionLocation() >= 0) {
+        glUniformMatrix4fv(shader.ViewProjectionLocation(), 1, GL_FALSE, glm::value_ptr(inTarget.viewProjection));
+    }
+    if (shader.TimeLocation() >= 0) glUniform1f(shader.TimeLocation(), inTarget.time);
+    ApplyUniforms(shader, *material, inState);
+}
+
+void Batcher::ApplyUniforms(const Shader& inShader, const Material& inMaterial, const DrawState& inState) {
+    static const int mainTexture = ShaderProperty::Id("_MainTex");
+    for (const Shader::Uniform& uniform : inShader.Properties()) {
+        const PropertyBlock::Entry* entry = inState.values ? inState.values->Find(uniform.property) : nullptr;
+        if (!entry) entry = inMaterial.Values().Find(uniform.property);
+        if (uniform.type == GL_SAMPLER_2D) {
+            const Texture* texture = entry && entry->texture ? entry->texture.get() : nullptr;
+            if (!texture && uniform.property == mainTexture) texture = inState.texture;
+            if (!texture) texture = white.get();
+            glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(uniform.textureUnit));
+            glBindTexture(GL_TEXTURE_2D, texture->Id());
+            continue;
+        }
+        const glm::vec4 value = entry ? entry->value : glm::vec4(0.f);
+        switch (uniform.type) {
+            case GL_FLOAT: glUniform1f(uniform.location, value.x); break;
+            case GL_FLOAT_VEC2: glUniform2f(uniform.location, value.x, value.y); break;
+            case GL_FLOAT_VEC3: glUniform3f(uniform.location, value.x, value.y, value.z); break;
+            case GL_FLOAT_VEC4: glUniform4f(uniform.location, value.x, value.y, value.z, value.w); break;
+            default: break;
+        }
+    }
+    glActiveTexture(GL_TEXTURE0);
+}
+
+}  // namespace brim

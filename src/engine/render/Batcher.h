@@ -1,0 +1,65 @@
+#pragma once
+// Sends a sorted DrawList to the card: walks it in order and joins every run of quads that share texture,
+// material, renderer values, clip and mask into one draw call. All the frame's quads of a camera go up in
+// one buffer upload; the buffers only ever grow, so a steady frame allocates nothing.
+
+#include "engine/render/DrawList.h"
+
+#include <GLES3/gl3.h>
+#include <glm/mat4x4.hpp>
+
+#include <memory>
+#include <vector>
+
+namespace brim {
+
+struct RenderStats {
+    int drawCalls = 0;
+    int quads = 0;
+    int cameras = 0;
+};
+
+class Batcher {
+public:
+    Batcher();  // needs a current GL context
+    ~Batcher();
+    Batcher(const Batcher&) = delete;
+    Batcher& operator=(const Batcher&) = delete;
+
+    // The material of quads that name none.
+    void SetDefaultMaterial(std::shared_ptr<const Material> inMaterial) { defaultMaterial = std::move(inMaterial); }
+    const std::shared_ptr<Texture>& WhiteTexture() const { return white; }
+
+    struct Target {
+        glm::mat4 viewProjection{1.f};
+        int viewportX = 0, viewportY = 0, viewportWidth = 1, viewportHeight = 1;  // pixels of the bound target
+        float time = 0.f;
+    };
+    // Draws the list, which must be sorted, into the bound framebuffer.
+    void Draw(const DrawList& inList, const Target& inTarget, RenderStats& ioStats);
+
+private:
+    struct Batch {
+        const DrawState* state = nullptr;
+        std::uint32_t firstQuad = 0;
+        std::uint32_t quadCount = 0;
+    };
+
+    void Upload(const DrawList& inList);
+    void EnsureIndices(std::size_t inQuads);
+    void Apply(const DrawState& inState, const Target& inTarget);
+    void ApplyUniforms(const Shader& inShader, const Material& inMaterial, const DrawState& inState);
+
+    GLuint vertexArray = 0;
+    GLuint vertexBuffer = 0;
+    GLuint indexBuffer = 0;
+    std::size_t vertexCapacity = 0;  // vertices
+    std::size_t indexQuads = 0;
+    std::vector<SpriteVertex> staging;
+    std::vector<Batch> batches;
+    std::shared_ptr<Texture> white;
+    std::shared_ptr<const Material> defaultMaterial;
+    std::shared_ptr<const Shader> maskShader;
+};
+
+}  // namespace brim

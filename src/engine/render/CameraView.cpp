@@ -1,0 +1,57 @@
+#include "engine/render/CameraView.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace brim {
+
+float CameraView::NativeFitSize(float inAspectRatio) {
+    const float nativeAspect = NATIVE_WIDTH / NATIVE_HEIGHT;
+    if (inAspectRatio < nativeAspect) return NATIVE_WIDTH / 2.f / PIXELS_PER_UNIT / inAspectRatio;
+    return NATIVE_HEIGHT / 2.f / PIXELS_PER_UNIT;
+}
+
+void CameraView::ViewportPixels(int inTargetWidth, int inTargetHeight, int& outX, int& outY, int& outW,
+                                int& outH) const {
+    outX = static_cast<int>(std::lround(viewportX * static_cast<float>(inTargetWidth)));
+    outY = static_cast<int>(std::lround(viewportY * static_cast<float>(inTargetHeight)));
+    outW = std::max(1, static_cast<int>(std::lround(viewportWidth * static_cast<float>(inTargetWidth))));
+    outH = std::max(1, static_cast<int>(std::lround(viewportHeight * static_cast<float>(inTargetHeight))));
+}
+
+WorldRect CameraView::VisibleRect(int inTargetWidth, int inTargetHeight) const {
+    int x, y, w, h;
+    ViewportPixels(inTargetWidth, inTargetHeight, x, y, w, h);
+    const float halfHeight = orthographicSize;
+    const float halfWidth = halfHeight * static_cast<float>(w) / static_cast<float>(h);
+    return {position.x - halfWidth, position.y - halfHeight, position.x + halfWidth, position.y + halfHeight};
+}
+
+glm::mat4 CameraView::ViewProjection(int inTargetWidth, int inTargetHeight) const {
+    const WorldRect visible = VisibleRect(inTargetWidth, inTargetHeight);
+    return glm::ortho(visible.minX, visible.maxX, visible.minY, visible.maxY, -1.f, 1.f);
+}
+
+glm::vec2 CameraView::ScreenToWorld(glm::vec2 inPixel, int inTargetWidth, int inTargetHeight) const {
+    int x, y, w, h;
+    ViewportPixels(inTargetWidth, inTargetHeight, x, y, w, h);
+    const WorldRect visible = VisibleRect(inTargetWidth, inTargetHeight);
+    const float fromBottom = static_cast<float>(inTargetHeight) - inPixel.y;
+    const float u = (inPixel.x - static_cast<float>(x)) / static_cast<float>(w);
+    const float v = (fromBottom - static_cast<float>(y)) / static_cast<float>(h);
+    return {visible.minX + u * (visible.maxX - visible.minX), visible.minY + v * (visible.maxY - visible.minY)};
+}
+
+glm::vec2 CameraView::WorldToScreen(glm::vec2 inWorld, int inTargetWidth, int inTargetHeight) const {
+    int x, y, w, h;
+    ViewportPixels(inTargetWidth, inTargetHeight, x, y, w, h);
+    const WorldRect visible = VisibleRect(inTargetWidth, inTargetHeight);
+    const float u = (inWorld.x - visible.minX) / (visible.maxX - visible.minX);
+    const float v = (inWorld.y - visible.minY) / (visible.maxY - visible.minY);
+    const float fromBottom = static_cast<float>(y) + v * static_cast<float>(h);
+    return {static_cast<float>(x) + u * static_cast<float>(w), static_cast<float>(inTargetHeight) - fromBottom};
+}
+
+}  // namespace brim

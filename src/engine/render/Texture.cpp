@@ -1,0 +1,120 @@
+#include "engine/render/Texture.h"
+
+#include <fmt/format.h>
+#include <stb_image.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace brim {
+
+namespace {
+
+// GL counts rows bottom-up; every caller here speaks top-down.
+std::vector<std::uint8_t> FlipRows(std::span<const std::uint8_t> inRgba, int inWidth, int inHeight) {
+    std::vector<std::uint8_t> flipped(inRgba.size());
+    const std::size_t row = static_cast<std::size_t>(inWidth) * 4;
+    for (int y = 0; y < inHeight; ++y) {
+        std::copy_n(inRgba.data() + row * static_cast<std::size_t>(y), row,
+                    flipped.data() + row * static_cast<std::size_t>(inHeight - 1 - y));
+    }
+    return flipped;
+}
+
+}  // namespace
+
+void PremultiplyAlpha(std::span<std::uint8_t> ioRgba) {
+    for (std::size_t i = 0; i + 3 < ioRgba.size(); i += 4) {
+        const unsigned a = ioRgba[i + 3];
+        for (std::size_t c = 0; c < 3; ++c) ioRgba[i + c] = static_cast<std::uint8_t>((ioRgba[i + c] * a + 127) / 255);
+    }
+}
+
+void UnpremultiplyAlpha(std::span<std::uint8_t> ioRgba) {
+    for (std::size_t i = 0; i + 3 < ioRgba.size(); i += 4) {
+        const unsigned a = ioRgba[i + 3];
+        if (a == 0) continue;
+        for (std::size_t c = 0; c < 3; ++c) {
+            ioRgba[i + c] = static_cast<std::uint8_t>(std::min(255u, (ioRgba[i + c] * 255u + a / 2) / a));
+        }
+    }
+}
+
+Texture::Texture(int inWidth, int inHeight, TextureOptions inOptions)
+    : width(inWidth), height(inHeight), options(inOptions) {
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    ApplySampling();
+}
+
+Texture::~Texture() {
+    if (id) glDeleteTextures(1, &id);
+}
+
+std::shared_ptr<Texture> Texture::Blank(int inWidth, int inHeight, TextureOptions inOptions) {
+    if (inWidth <= 0 || inHeight <= 0) {
+        throw std::invalid_argument(fmt::format("A texture of {} by {} pixels cannot be made", inWidth, inHeight));
+    }
+    return std::shared_ptr<Texture>(new Texture(inWidth, inHeight, inOptions));
+}
+
+std::shared_ptr<Texture> Texture::FromPixels(int inWidth, int inHeight, std::span<const std::uint8_t> inRgba,
+                                             TextureOptions inOptions) {
+    auto texture = Blank(inWidth, inHeight, inOptions);
+    if (!inRgba.empty()) texture->SetPixels(inRgba);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::LoadPng(const std::string& inPath, TextureOptions inOptions) {
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* pixels = stbi_load(inPath.c_str(), &w, &h, &channels, 4);
+    if (!pixels) throw std::runtime_error(fmt::format("Could not read the picture '{}': {}", inPath, stbi_failure_reason()));
+    std::span<const std::uint8_t> bytes(pixels, static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    std::shared_ptr<Texture> texture;
+    try {
+        texture = FromPixels(w, h, bytes, inOptions);
+    } catch (...) {
+        stbi_image_free(pixels);
+        throw;
+    }
+    stbi_image_free(pixels);
+    return texture;
+}
+
+void Texture::SetPixels(std::span<const std::uint8_t> inRgba) {
+    const std::size_t expected = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    if (inRgba.size() != expected) {
+        throw std::invalid_argument(
+            fmt::format("{} bytes given for a texture of {} by {} pixels", inRgba.size(), width, height));
+    }
+    std::vector<std::uint8_t> rows = FlipRows(inRgba, width, height);
+    if (options.premultiply) PremultiplyAlpha(rows);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+}
+
+void Texture::SetFilter(TextureFilter inFilter) {
+    options.filter = inFilter;
+    ApplySampling();
+}
+
+void Texture::SetWrap(TextureWrap inWrap) {
+    options.wrap = inWrap;
+    ApplySampling();
+}
+
+void Texture::ApplySampling() {
+    glBindTexture(GL_TEXTURE_2D, id);
+    // Crisp sampling lets the hardware blend exactly at the seam between two art pixels; the sprite shaders
+    // move every other sample to its texel's centre (see shaders/pixelart.glsl).
+    const GLint filter = options.filter == TextureFilter::CRISP ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    const GLint wrap = options.wrap == TextureWrap::CLAMP ? GL_CLAMP_TO_EDGE : GL_REPEAT;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+}  // namespace brim

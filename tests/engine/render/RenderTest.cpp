@@ -1,0 +1,235 @@
+#include "engine/render/RenderTexture.h"
+#include "engine/render/TestGraphics.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace brim {
+namespace {
+
+using test::SolidTexture;
+using test::TestGraphics;
+using test::TestQuads;
+
+struct Pixel {
+    int r, g, b, a;
+    friend bool operator==(const Pixel&, const Pixel&) = default;
+};
+
+Pixel At(const std::vector<std::uint8_t>& inPixels, int inWidth, int inX, int inY) {
+    const std::size_t i = (static_cast<std::size_t>(inY) * static_cast<std::size_t>(inWidth) + static_cast<std::size_t>(inX)) * 4;
+    return {inPixels[i], inPixels[i + 1], inPixels[i + 2], inPixels[i + 3]};
+}
+
+// A camera on a render texture, native framing: 3.71 units high.
+struct Target {
+    RenderTexture texture;
+    CameraView camera;
+    Target(int inWidth, int inHeight) : texture(inWidth, inHeight) {
+        camera.target = &texture;
+        camera.orthographicSize = CameraView::NativeFitSize(static_cast<float>(inWidth) / static_cast<float>(inHeight));
+        camera.clearColor = Color::Black();
+    }
+};
+
+TestQuads::Quad QuadOf(const Texture* inTexture, int inOrder, WorldRect inWorld = {-0.5f, -0.5f, 0.5f, 0.5f},
+                       const PropertyBlock* inValues = nullptr, const Material* inMaterial = nullptr) {
+    DrawState state{.texture = inTexture, .material = inMaterial, .values = inValues, .order = inOrder};
+    return {state, RectQuad(inWorld, {0, 0, 1, 1}, Color::White())};
+}
+
+TEST(Renderer, DrawCallsFollowRunsOfLikeQuadsInSortedOrder) {
+    auto& graphics = TestGraphics::Get();
+    auto a = SolidTexture(255, 0, 0);
+    auto b = SolidTexture(0, 255, 0);
+    Target target(64, 64);
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const Texture*, int>> quads;  // texture, order
+        int drawCalls;
+    };
+    const std::vector<Case> cases = {
+        {"one texture", {{a.get(), 0}, {a.get(), 0}, {a.get(), 3}, {a.get(), 1}}, 1},
+        {"interleaved at one order keep their order", {{a.get(), 0}, {b.get(), 0}, {a.get(), 0}, {b.get(), 0}}, 4},
+        {"interleaved orders sort into runs", {{a.get(), 0}, {b.get(), 1}, {a.get(), 0}, {b.get(), 1}}, 2},
+        {"an order between splits a run", {{a.get(), 0}, {a.get(), 2}, {b.get(), 1}}, 3},
+    };
+    for (const Case& c : cases) {
+        TestQuads quads;
+        for (auto [texture, order] : c.quads) quads.quads.push_back(QuadOf(texture, order));
+        graphics.renderer->Register(&quads);
+        const RenderStats stats = graphics.renderer->RenderCamera(target.camera);
+        graphics.renderer->Unregister(&quads);
+        EXPECT_EQ(stats.drawCalls, c.drawCalls) << c.name;
+    }
+}
+
+TEST(Renderer, LaterOrdersCoverEarlierOnesAndMasksCullByLayer) {
+    auto& graphics = TestGraphics::Get();
+    auto red = SolidTexture(255, 0, 0);
+    auto green = SolidTexture(0, 255, 0);
+    Target target(64, 64);
+    TestQuads front, back, hidden;
+    front.quads.push_back(QuadOf(green.get(), 10));
+    back.quads.push_back(QuadOf(red.get(), -10));
+    hidden.layer = 5;
+    hidden.quads.push_back(QuadOf(red.get(), 20));
+    target.camera.cullingMask = ~(1u << 5);
+    graphics.renderer->Register(&front);  // added first, drawn last
+    graphics.renderer->Register(&back);
+    graphics.renderer->Register(&hidden);
+    graphics.renderer->RenderCamera(target.camera);
+    graphics.renderer->Unregister(&front);
+    graphics.renderer->Unregister(&back);
+    graphics.renderer->Unregister(&hidden);
+    EXPECT_EQ(At(target.texture.ReadPixels(), 64, 32, 32), (Pixel{0, 255, 0, 255}));
+}
+
+TEST(Renderer, SpriteLandsWherePivotSaysWithCrispArtPixelsAtFractionalScale) {
+    auto& graphics = TestGraphics::Get();
+    // 1080 screen pixels for 371 art pixels: 2.91 screen pixels per art pixel.
+    Target target(1920, 1080);
+    // A 9 by 2 art-pixel stripe of alternating blue and white columns, blue at both ends.
+    std::vector<std::uint8_t> art;
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 9; ++x) {
+            const std::uint8_t white = x % 2 ? 255 : 0;
+            art.insert(art.end(), {white, white, 255, 255});
+        }
+    }
+    auto stripe = Texture::FromPixels(9, 2, art);
+    const double scale = 1080.0 / 371.0;
+    const int row = 1080 / 2 - 3;  // inside the stripe, which rises from the centre line
+    // Pivot at the stripe's left bottom corner, placed at world (0.5 + shift, 0).
+    auto draw = [&](float inShift) {
+        TestQuads quads;
+        quads.quads.push_back(QuadOf(stripe.get(), 0, {0.5f + inShift, 0.f, 0.5f + inShift + 0.09f, 0.02f}));
+        graphics.renderer->Register(&quads);
+        graphics.renderer->RenderCamera(target.camera);
+        graphics.renderer->Unregister(&quads);
+        return target.texture.ReadPixels();
+    };
+    // Where the white columns' light sits along the row, in screen pixels.
+    auto whiteCentre = [&](const std::vector<std::uint8_t>& inPixels) {
+        double sum = 0, weighted = 0;
+        for (int x = 900; x < 1300; ++x) {
+            const double white = At(inPixels, 1920, x, row).r / 255.0;
+            sum += white;
+            weighted += white * (x + 0.5);
+        }
+        return weighted / sum;
+    };
+    // Moving by a fraction of a screen pixel moves the picture by just that much: no jumps, no shimmer.
+    // (The quad's own outline is the rasteriser's and moves by whole pixels; the white columns lie inside.)
+    const double resting = whiteCentre(draw(0.f));
+    for (double shift : {0.25, 0.5, 0.75}) {
+        const double moved = whiteCentre(draw(static_cast<float>(shift / 1080.0 * 3.71)));
+        EXPECT_NEAR(moved - resting, shift, 0.1) << "shifted by " << shift << " screen pixels";
+    }
+
+    const auto pixels = draw(0.f);
+    const double left = 960.0 + 50.0 * scale;  // x of world 0.5
+    // Walk the row: every screen pixel is white, blue, black, or a single blend at a seam; each art pixel
+    // covers 2.91 screen pixels, so runs of pure colour are 2 or 3 pixels long, never fewer or more.
+    int firstLit = -1;
+    std::vector<int> runs;
+    int run = 0;
+    Pixel previous{0, 0, 0, 255};
+    for (int x = 900; x < 1300; ++x) {
+        const Pixel p = At(pixels, 1920, x, row);
+        const bool white = p == Pixel{255, 255, 255, 255};
+        const bool blue = p == Pixel{0, 0, 255, 255};
+        const bool black = p == Pixel{0, 0, 0, 255};
+        if (firstLit < 0 && !black) firstLit = x;
+        const bool previousPure = previous == Pixel{255, 255, 255, 255} || previous == Pixel{0, 0, 255, 255} ||
+                                  previous == Pixel{0, 0, 0, 255};
+        if (!white && !blue && !black) {
+            EXPECT_TRUE(previousPure) << "two blended pixels side by side at x " << x;
+        }
+        if ((white || blue) && p == previous) {
+            ++run;
+        } else {
+            if (run > 0) runs.push_back(run);
+            run = (white || blue) ? 1 : 0;
+        }
+        previous = p;
+    }
+    EXPECT_NEAR(firstLit, left, 1.0);
+    ASSERT_GE(runs.size(), 8u);
+    for (int length : runs) {
+        EXPECT_GE(length, 1);
+        EXPECT_LE(length, 3);
+    }
+    int total = 0;
+    for (int length : runs) total += length;
+    EXPECT_NEAR(total, 9 * scale, 9.0);  // pure pixels plus at most one blend per seam
+}
+
+TEST(Renderer, RendererValuesStayWithTheirRenderer) {
+    auto& graphics = TestGraphics::Get();
+    const auto& material = graphics.materials.Get("matUnlitSprite");
+    auto blue = SolidTexture(0, 0, 255);
+    Target target(64, 64);
+    PropertyBlock flash;
+    flash.SetFloat("_FlashStrength", 1.f);
+    TestQuads quads;
+    // Left: flashes in its colour (red). Right: the same material, its own values none.
+    auto left = QuadOf(blue.get(), 0, {-1.f, -0.5f, 0.f, 0.5f}, &flash, material.get());
+    for (auto& v : left.corners) v.color = Color{1, 0, 0, 1}.Pack();
+    auto right = QuadOf(blue.get(), 0, {0.f, -0.5f, 1.f, 0.5f}, nullptr, material.get());
+    quads.quads = {left, right};
+    graphics.renderer->Register(&quads);
+    const RenderStats stats = graphics.renderer->RenderCamera(target.camera);
+    graphics.renderer->Unregister(&quads);
+    const auto pixels = target.texture.ReadPixels();
+    EXPECT_EQ(At(pixels, 64, 24, 32), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(At(pixels, 64, 40, 32), (Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(material->GetFloat("_FlashStrength"), 0.f);
+    EXPECT_EQ(stats.drawCalls, 2);
+}
+
+TEST(Renderer, CaptureInMidUpdateKeepsItsPictureAfterLaterDrawing) {
+    auto& graphics = TestGraphics::Get();
+    Target capture(330, 185);
+    TestQuads quads;
+    auto green = SolidTexture(0, 255, 0);
+    quads.quads.push_back(QuadOf(green.get(), 0, {-10, -10, 10, 10}));
+    graphics.renderer->Register(&quads);
+    graphics.renderer->RenderCamera(capture.camera);
+    auto kept = capture.texture.CopyToTexture();
+    quads.quads.clear();
+    graphics.renderer->RenderCamera(capture.camera);  // the capture texture is now black
+    graphics.renderer->Unregister(&quads);
+    EXPECT_EQ(At(capture.texture.ReadPixels(), 330, 100, 100), (Pixel{0, 0, 0, 255}));
+
+    // Show the kept copy full frame in a second target.
+    Target shown(64, 64);
+    TestQuads show;
+    show.quads.push_back(QuadOf(kept.get(), 0, {-10, -10, 10, 10}));
+    graphics.renderer->Register(&show);
+    graphics.renderer->RenderCamera(shown.camera);
+    graphics.renderer->Unregister(&show);
+    EXPECT_EQ(At(shown.texture.ReadPixels(), 64, 32, 32), (Pixel{0, 255, 0, 255}));
+}
+
+TEST(Renderer, ClearsOnlyItsViewportAndLeavesTheRestWhenToldNotToClear) {
+    auto& graphics = TestGraphics::Get();
+    Target target(64, 64);
+    target.camera.clearColor = {1, 0, 0, 1};
+    graphics.renderer->RenderCamera(target.camera);
+    CameraView right = target.camera;
+    right.viewportX = 0.5f;
+    right.viewportWidth = 0.5f;
+    right.clearColor = {0, 0, 1, 1};
+    graphics.renderer->RenderCamera(right);
+    CameraView none = target.camera;
+    none.clear = CameraClear::NOTHING;
+    graphics.renderer->RenderCamera(none);
+    const auto pixels = target.texture.ReadPixels();
+    EXPECT_EQ(At(pixels, 64, 10, 10), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(At(pixels, 64, 50, 10), (Pixel{0, 0, 255, 255}));
+}
+
+}  // namespace
+}  // namespace brim

@@ -1,0 +1,65 @@
+#pragma once
+// One offscreen window, renderer and material registry shared by the drawing tests, opened on first use.
+// Tests draw into render textures and read the pixels back.
+
+#include "engine/render/MaterialRegistry.h"
+#include "engine/render/Renderer.h"
+#include "engine/window/Window.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace brim::test {
+
+struct TestGraphics {
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Renderer> renderer;
+    MaterialRegistry materials;
+
+    // Kept to the end of the process, never closed: closing would unload the driver before the leak check
+    // runs and make the driver's own bookkeeping look lost.
+    static TestGraphics& Get() {
+        static TestGraphics* graphics = new TestGraphics();
+        return *graphics;
+    }
+    static std::filesystem::path ShaderFolder() {
+        const char* source = std::getenv("BRIMHOLD_SOURCE_DIR");
+        return std::filesystem::path(source ? source : ".") / "assets" / "shaders";
+    }
+
+private:
+    TestGraphics() {
+        window = Window::Open({.width = 64, .height = 64, .offscreen = true, .vsync = false});
+        renderer = std::make_unique<Renderer>();
+        materials.LoadFolder(ShaderFolder());
+        renderer->GetBatcher().SetDefaultMaterial(materials.Get("matUnlitSprite"));
+    }
+};
+
+// A drawable that hands over whatever quads a test gives it.
+class TestQuads : public IDrawable {
+public:
+    struct Quad {
+        DrawState state;
+        std::array<SpriteVertex, 4> corners;
+    };
+    int layer = 0;
+    std::vector<Quad> quads;
+
+    int DrawLayer() const override { return layer; }
+    void Submit(DrawList& ioList, const CameraView&, const WorldRect&) override {
+        for (const Quad& quad : quads) ioList.AddQuad(quad.state, quad.corners);
+    }
+};
+
+// A texture of solid colour.
+inline std::shared_ptr<Texture> SolidTexture(std::uint8_t inR, std::uint8_t inG, std::uint8_t inB, int inSize = 2) {
+    std::vector<std::uint8_t> pixels;
+    for (int i = 0; i < inSize * inSize; ++i) pixels.insert(pixels.end(), {inR, inG, inB, 255});
+    return Texture::FromPixels(inSize, inSize, pixels);
+}
+
+}  // namespace brim::test
