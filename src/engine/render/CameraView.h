@@ -3,7 +3,7 @@
 // pixels) with its depth among the cameras, the layers it sees, how it clears, the part of its target it
 // covers, and the target itself (the window, or a render texture). The scene's Camera component owns one.
 
-#include "engine/render/Color.h"
+#include "engine/scene/Color.h"
 #include "engine/render/WorldRect.h"
 
 #include <glm/mat4x4.hpp>

@@ -28,8 +28,13 @@ bool CanBatch(const DrawState& inA, const DrawState& inB) {
            inA.stencilRef == inB.stencilRef && SameValues(inA.values, inB.values);
 }
 
+std::uint32_t PackColor(const Color& inColor) {
+    auto byte = [](float inValue) { return static_cast<std::uint32_t>(std::clamp(inValue, 0.f, 1.f) * 255.f + 0.5f); };
+    return byte(inColor.r) | byte(inColor.g) << 8 | byte(inColor.b) << 16 | byte(inColor.a) << 24;
+}
+
 std::array<SpriteVertex, 4> RectQuad(const WorldRect& inWorld, const WorldRect& inUv, Color inColor) {
-    const std::uint32_t c = inColor.Pack();
+    const std::uint32_t c = PackColor(inColor);
     return {{{inWorld.minX, inWorld.minY, inUv.minX, inUv.minY, 0.f, 0.f, c},
              {inWorld.maxX, inWorld.minY, inUv.maxX, inUv.minY, 1.f, 0.f, c},
              {inWorld.maxX, inWorld.maxY, inUv.maxX, inUv.maxY, 1.f, 1.f, c},

@@ -5,6 +5,7 @@
 // keeps its storage from frame to frame, so a frame of the same size allocates nothing.
 
 #include "engine/render/Material.h"
+#include "engine/scene/Color.h"
 #include "engine/render/Texture.h"
 #include "engine/render/WorldRect.h"
 
@@ -20,7 +21,7 @@ struct SpriteVertex {
     float u = 0.f, v = 0.f;  // texture coordinates, v up
     float s = 0.f, t = 0.f;  // where the vertex lies in its own picture, 0..1 from the bottom left, whatever
                              // part of an atlas page the picture takes: for effects drawn across a sprite
-    std::uint32_t color = 0xffffffff;  // Color::Pack
+    std::uint32_t color = 0xffffffff;  // PackColor
 };
 
 // Sprite masks: a mask's quads raise the stencil where they are opaque, its contents draw where the stencil
@@ -65,6 +66,9 @@ private:
     std::vector<std::uint32_t> sorted;
     std::vector<SpriteVertex> vertices;
 };
+
+// A colour as the four bytes r, g, b, a in memory order (straight alpha), as vertices carry it.
+std::uint32_t PackColor(const Color& inColor);
 
 // Whether two quads of these states may go to the card in one draw call.
 bool CanBatch(const DrawState& inA, const DrawState& inB);

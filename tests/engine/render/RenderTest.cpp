@@ -176,7 +176,7 @@ TEST(Renderer, RendererValuesStayWithTheirRenderer) {
     TestQuads quads;
     // Left: flashes in its colour (red). Right: the same material, its own values none.
     auto left = QuadOf(blue.get(), 0, {-1.f, -0.5f, 0.f, 0.5f}, &flash, material.get());
-    for (auto& v : left.corners) v.color = Color{1, 0, 0, 1}.Pack();
+    for (auto& v : left.corners) v.color = PackColor({1, 0, 0, 1});
     auto right = QuadOf(blue.get(), 0, {0.f, -0.5f, 1.f, 0.5f}, nullptr, material.get());
     quads.quads = {left, right};
     graphics.renderer->Register(&quads);
