@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 #include <stdexcept>
+#include <string>
 
 #include "core/services/StandaloneRuleServices.h"
 #include "core/util/Chance.h"
@@ -38,16 +40,25 @@ TEST(RuleServices, TheSameSeedGivesTheSameRolls) {
     EXPECT_EQ(first, second);
 }
 
-TEST(RuleServices, TheBuildsTextTablesLoad) {
+// There is no fallback language: an id that one table lacks shows as the missing marker to its readers.
+TEST(RuleServices, EveryTextTableLoadsAndHoldsTheSameIds) {
     const char* source = std::getenv("BRIMHOLD_SOURCE_DIR");
     ASSERT_NE(source, nullptr);
     StandaloneRuleServices services(1, {source});
+    std::set<std::string> english;
+    for (const auto& [id, text] : Locale::ParseTable(services.dataFiles.Read(LocaleTablePath(Language::EN)), "en"))
+        english.insert(id);
+    for (const char* id : {"ALPHA", "BETA", "TAP", "CLICK", "STEAM", "GOOGLE", "IOS", "STEAM_CLOUD", "GOOGLE_CLOUD",
+                           "IOS_CLOUD", "THEME_DEFAULT", "THEME_PRIMAL"})
+        EXPECT_TRUE(english.contains(id)) << id;
     for (Language language : EnumValues<Language>()) {
         SCOPED_TRACE(std::string(EnumName(language)));
         ASSERT_NO_THROW(services.locale.SetLanguage(language));
-        for (const char* id : {"ALPHA", "BETA", "TAP", "CLICK", "STEAM", "GOOGLE", "IOS", "STEAM_CLOUD", "GOOGLE_CLOUD",
-                               "IOS_CLOUD", "THEME_DEFAULT", "THEME_PRIMAL"})
-            EXPECT_TRUE(services.locale.HasKey(id)) << id;
+        const auto path = LocaleTablePath(language);
+        std::set<std::string> ids;
+        for (const auto& [id, text] : Locale::ParseTable(services.dataFiles.Read(path), path)) ids.insert(id);
+        for (const auto& id : english) EXPECT_TRUE(ids.contains(id)) << path << " lacks " << id;
+        for (const auto& id : ids) EXPECT_TRUE(english.contains(id)) << path << " has " << id << ", English has not";
     }
 }
 

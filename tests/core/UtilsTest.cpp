@@ -88,6 +88,14 @@ TEST(Chance, ShuffleAndPicksUseTheGivenDice) {
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
 
+    struct Point {
+        float x, y;
+    };
+    for (int i = 0; i < 200; ++i) {
+        const Point p = GetRandomInsideOf(Point{10.f, -5.f}, 4.f, 2.f, dice);
+        EXPECT_TRUE(p.x >= 8.f && p.x <= 12.f && p.y >= -6.f && p.y <= -4.f) << p.x << "," << p.y;
+    }
+
     std::array<int, 3> picks = {10, 20, 30};
     EXPECT_NO_THROW(GetRandomElement(picks, dice));
     std::vector<int> empty;

@@ -42,6 +42,17 @@ auto& GetRandomElement(Container& inSource) {
     return GetRandomElement(inSource, RuleDice());
 }
 
+// inOrigin moved by x from -inXRange/2..+inXRange/2, then y from -inYRange/2..+inYRange/2 (both ends
+// included). Any point type with x and y will do.
+template <typename Point>
+Point GetRandomInsideOf(Point inOrigin, float inXRange, float inYRange, Random& inDice) {
+    const float x = inDice.Range(-inXRange / 2.f, inXRange / 2.f);
+    const float y = inDice.Range(-inYRange / 2.f, inYRange / 2.f);
+    inOrigin.x += x;
+    inOrigin.y += y;
+    return inOrigin;
+}
+
 // Fisher-Yates from the end: while n > 1, draw k from 0..n-1, lower n, swap the elements at n and k.
 // Fewer than two elements draw nothing.
 template <typename Container>
