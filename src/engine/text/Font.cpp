@@ -5,16 +5,15 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#include <stb_image.h>
+#include "engine/assets/AssetError.h"
+#include "engine/assets/SpriteAtlas.h"
 
 namespace brim {
 
-Font::Font(FontMetrics inMetrics, std::vector<Glyph> inGlyphs, FontPage inPage)
+Font::Font(FontMetrics inMetrics, std::vector<Glyph> inGlyphs, std::shared_ptr<const TexturePage> inPage)
     : metrics(std::move(inMetrics)), page(std::move(inPage)) {
-    if (metrics.size <= 0) throw FontError(fmt::format("Font '{}' has a size of {}", metrics.name, metrics.size));
+    if (!page) throw AssetError(fmt::format("Font '{}' has no page", metrics.name));
+    if (metrics.size <= 0) throw AssetError(fmt::format("Font '{}' has a size of {}", metrics.name, metrics.size));
     glyphs.reserve(inGlyphs.size());
     for (const Glyph& glyph : inGlyphs) glyphs[glyph.codePoint] = glyph;
     for (char32_t candidate : {U'\uFFFD', U'\u03F4', U'?'}) {
@@ -36,7 +35,7 @@ const Glyph& Font::Find(char32_t inCodePoint) const {
 
 std::shared_ptr<Font> Font::Load(const std::filesystem::path& inJsonPath) {
     std::ifstream in(inJsonPath);
-    if (!in) throw FontError(fmt::format("Font file '{}' cannot be read", inJsonPath.string()));
+    if (!in) throw AssetError(fmt::format("Font file '{}' cannot be read", inJsonPath.string()));
     FontMetrics metrics;
     std::vector<Glyph> glyphs;
     std::string pageName;
@@ -59,21 +58,17 @@ std::shared_ptr<Font> Font::Load(const std::filesystem::path& inJsonPath) {
                                    .advance = entry.at("adv").get<int>()});
         }
     } catch (const nlohmann::json::exception& error) {
-        throw FontError(fmt::format("Font file '{}' is malformed: {}", inJsonPath.string(), error.what()));
+        throw AssetError(fmt::format("Font file '{}' is malformed: {}", inJsonPath.string(), error.what()));
     }
 
-    const auto pagePath = inJsonPath.parent_path() / pageName;
-    int width = 0, height = 0, channels = 0;
-    stbi_uc* pixels = stbi_load(pagePath.string().c_str(), &width, &height, &channels, 4);
-    if (pixels == nullptr) throw FontError(fmt::format("Font page '{}' cannot be read", pagePath.string()));
-    FontPage page{.width = width, .height = height, .rgba = {pixels, pixels + std::size_t(width) * height * 4}};
-    stbi_image_free(pixels);
-
+    auto page = LoadTexturePage((inJsonPath.parent_path() / pageName).string());
+    const int width = page->Width();
+    const int height = page->Height();
     for (const Glyph& glyph : glyphs) {
         if (glyph.x < 0 || glyph.y < 0 || glyph.w < 0 || glyph.h < 0 || glyph.x + glyph.w > width ||
             glyph.y + glyph.h > height) {
-            throw FontError(fmt::format("Font file '{}': glyph {} lies outside its page", inJsonPath.string(),
-                                        static_cast<std::uint32_t>(glyph.codePoint)));
+            throw AssetError(fmt::format("Font file '{}': glyph {} lies outside its page", inJsonPath.string(),
+                                         static_cast<std::uint32_t>(glyph.codePoint)));
         }
     }
     return std::make_shared<Font>(std::move(metrics), std::move(glyphs), std::move(page));

@@ -10,10 +10,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/assets/TexturePage.h"
 
 namespace brim {
 
@@ -25,13 +26,6 @@ struct Glyph {
     int advance = 0;
 };
 
-// Straight-alpha RGBA pixels, rows top to bottom.
-struct FontPage {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
-};
-
 struct FontMetrics {
     std::string name;
     int size = 16;  // the nominal size the metrics are given at
@@ -40,18 +34,13 @@ struct FontMetrics {
     int descent = 4;
 };
 
-class FontError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 class Font {
 public:
-    Font(FontMetrics inMetrics, std::vector<Glyph> inGlyphs, FontPage inPage);
+    Font(FontMetrics inMetrics, std::vector<Glyph> inGlyphs, std::shared_ptr<const TexturePage> inPage);
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
-    // Reads fonts/<name>.json and the page it names beside it. Throws FontError naming the file.
+    // Reads fonts/<name>.json and the page it names beside it. Throws AssetError naming the file.
     static std::shared_ptr<Font> Load(const std::filesystem::path& inJsonPath);
     // Loads <name> from inDirectory and, when inDirectory holds <name>_outline too, links it as the
     // outlined face.
@@ -62,7 +51,8 @@ public:
     int LineHeight() const { return metrics.lineHeight; }
     int Ascent() const { return metrics.ascent; }
     int Descent() const { return metrics.descent; }
-    const FontPage& Page() const { return page; }
+    const TexturePage& Page() const { return *page; }
+    const std::shared_ptr<const TexturePage>& SharedPage() const { return page; }
 
     bool Has(char32_t inCodePoint) const { return glyphs.contains(inCodePoint); }
     // The glyph of inCodePoint, or the fallback glyph when the font has none.
@@ -78,7 +68,7 @@ public:
 private:
     FontMetrics metrics;
     std::unordered_map<char32_t, Glyph> glyphs;
-    FontPage page;
+    std::shared_ptr<const TexturePage> page;
     const Glyph* fallback = nullptr;
     Glyph emptyFallback;
     std::shared_ptr<const Font> outlined;

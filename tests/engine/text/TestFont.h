@@ -29,8 +29,10 @@ inline std::shared_ptr<Font> MakeTestFont(const std::string& inName = "test") {
     add(U' ', 4, 0);
     add(U'\u03F4', 7, 6);
     for (char32_t c : std::u32string(U"你好世界中文字。，！？（）「」한국어게임시작")) add(c, 10, 10);
-    return std::make_shared<Font>(FontMetrics{.name = inName, .size = 10, .lineHeight = 10, .ascent = 8, .descent = 2},
-                                  std::move(glyphs), FontPage{.width = 1, .height = 1, .rgba = {255, 255, 255, 255}});
+    return std::make_shared<Font>(
+        FontMetrics{.name = inName, .size = 10, .lineHeight = 10, .ascent = 8, .descent = 2}, std::move(glyphs),
+        std::make_shared<const TexturePage>(
+            inName + ".png", Image{.width = 64, .height = 64, .rgba = std::vector<std::uint8_t>(64 * 64 * 4, 255)}));
 }
 
 }  // namespace brim::testing
