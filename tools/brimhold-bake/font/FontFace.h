@@ -1,0 +1,45 @@
+#pragma once
+// A font as the game reads it: its metrics at its native size and its glyphs. A face is described by a
+// small ".font" file beside its sources (metrics, the folder of drawn glyphs, the code points taken from
+// the hex font); LoadFace gathers it, and Outlined derives the face with a one-pixel dark outline.
+
+#include "font/GlyphSource.h"
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace brim::bake {
+
+struct FontFace {
+    std::string name;
+    int size = 16;
+    int lineHeight = 11;
+    int ascent = 9;
+    int descent = 2;
+    std::vector<InkGlyph> glyphs;  // by code point; ink 1 is the letter, 2 its outline
+
+    const InkGlyph* Find(char32_t inCp) const;
+};
+
+// What a ".font" file says.
+struct FontSpec {
+    std::string name;
+    int size = 0, lineHeight = 0, ascent = 0, descent = 0, spacing = 1;
+    std::vector<std::filesystem::path> glyphFolders;             // drawn glyphs, *.glyphs in each
+    std::vector<std::pair<char32_t, char32_t>> hexRanges;        // inclusive ranges from the hex font
+    std::vector<std::filesystem::path> hexLists;                 // text files: every character in them
+};
+
+FontSpec ParseFontSpec(const std::filesystem::path& inFile);  // throws SourceError
+
+// Reads every source the spec names. Throws SourceError, also for a code point the hex font lacks.
+FontFace LoadFace(const FontSpec& inSpec, const std::filesystem::path& inHexFont);
+
+FontFace Outlined(const FontFace& inFace);
+
+// The source files a spec reads, for the baker's change check.
+std::vector<std::filesystem::path> SourcesOf(const FontSpec& inSpec, const std::filesystem::path& inHexFont);
+
+}  // namespace brim::bake
