@@ -11,13 +11,17 @@
 #include <vector>
 
 #include "brimhold-bake/BakeStep.h"
+#include "brimhold-bake/font/FontStep.h"
 
 namespace brim::bake {
 namespace {
 
 // One row a kind of source. A new kind adds its row here and its build step beside its sources.
 const std::vector<BakeKind>& Kinds() {
-    static const std::vector<BakeKind> kinds = {};
+    static const std::vector<BakeKind> kinds = {
+        {"font", "a face of assets/fonts/NAME.font, plain and outlined", BakeFontStep},
+        {"font-sheet", "a contact sheet of every glyph of a face", BakeFontSheetStep},
+    };
     return kinds;
 }
 

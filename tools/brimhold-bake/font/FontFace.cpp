@@ -1,6 +1,6 @@
-#include "font/FontFace.h"
+#include "brimhold-bake/font/FontFace.h"
 
-#include "font/HexFont.h"
+#include "brimhold-bake/font/HexFont.h"
 
 #include <fmt/format.h>
 
@@ -41,6 +41,23 @@ char32_t ParseHex(const std::string& inText, const std::filesystem::path& inFile
 }
 
 }  // namespace
+
+std::vector<char32_t> ListedCharacters(const std::filesystem::path& inFile) {
+    std::vector<char32_t> out;
+    std::istringstream in(ReadAll(inFile));
+    int lineNo = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++lineNo;
+        if (line.empty() || line[0] == ';') continue;
+        try {
+            for (char32_t cp : DecodeUtf8(line))
+                if (cp > 0x20) out.push_back(cp);
+        } catch (const std::invalid_argument&) {
+            throw SourceError(inFile, lineNo, "expected UTF-8 text");
+        }
+    }
+    return out;
+}
 
 FontSpec ParseFontSpec(const std::filesystem::path& inFile) {
     FontSpec spec;
@@ -130,16 +147,10 @@ FontFace LoadFace(const FontSpec& inSpec, const std::filesystem::path& inHexFont
     std::set<char32_t> wanted;
     for (auto [lo, hi] : inSpec.hexRanges)
         for (char32_t cp = lo; cp <= hi; ++cp) wanted.insert(cp);
-    for (const auto& list : inSpec.hexLists) {
-        std::u32string text;
-        try {
-            text = DecodeUtf8(ReadAll(list));
-        } catch (const std::invalid_argument&) {
-            throw SourceError(list, 0, "expected UTF-8 text");
-        }
-        for (char32_t cp : text)
-            if (cp > 0x20) wanted.insert(cp);
-    }
+    std::set<char32_t> listed;
+    for (const auto& list : inSpec.hexLists)
+        for (char32_t cp : ListedCharacters(list)) listed.insert(cp);
+    wanted.insert(listed.begin(), listed.end());
     for (const auto& [cp, glyph] : all) wanted.erase(cp);  // our own drawing wins
     if (!wanted.empty()) {
         for (InkGlyph& glyph : ReadHexGlyphs(inHexFont, wanted)) {
@@ -147,11 +158,9 @@ FontFace LoadFace(const FontSpec& inSpec, const std::filesystem::path& inHexFont
             all[glyph.cp] = std::move(glyph);
         }
         // Ranges may span unassigned code points; characters named in a list must all exist.
-        for (const auto& list : inSpec.hexLists) {
-            for (char32_t cp : DecodeUtf8(ReadAll(list)))
-                if (wanted.count(cp))
-                    throw SourceError(list, 0, fmt::format("U+{:04X} is not in the hex font", static_cast<int>(cp)));
-        }
+        for (char32_t cp : listed)
+            if (wanted.count(cp))
+                throw SourceError(inHexFont, 0, fmt::format("expected U+{:04X}, which a list asks for", static_cast<int>(cp)));
     }
     for (auto& [cp, glyph] : all) face.glyphs.push_back(std::move(glyph));
     return face;

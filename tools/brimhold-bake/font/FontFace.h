@@ -3,7 +3,7 @@
 // small ".font" file beside its sources (metrics, the folder of drawn glyphs, the code points taken from
 // the hex font); LoadFace gathers it, and Outlined derives the face with a one-pixel dark outline.
 
-#include "font/GlyphSource.h"
+#include "brimhold-bake/font/GlyphSource.h"
 
 #include <filesystem>
 #include <string>
@@ -38,6 +38,9 @@ FontSpec ParseFontSpec(const std::filesystem::path& inFile);  // throws SourceEr
 FontFace LoadFace(const FontSpec& inSpec, const std::filesystem::path& inHexFont);
 
 FontFace Outlined(const FontFace& inFace);
+
+// The characters of a list file (lines starting with ';' are comments; blanks are ignored).
+std::vector<char32_t> ListedCharacters(const std::filesystem::path& inFile);
 
 // The source files a spec reads, for the baker's change check.
 std::vector<std::filesystem::path> SourcesOf(const FontSpec& inSpec, const std::filesystem::path& inHexFont);

@@ -1,6 +1,10 @@
-#include "font/FontPage.h"
+#include "brimhold-bake/font/FontPage.h"
 
 #include <nlohmann/json.hpp>
+
+// Static so that the writer is private to this file and sits beside any other use of it in the baker.
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
 #include <algorithm>

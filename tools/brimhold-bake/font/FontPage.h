@@ -3,7 +3,7 @@
 // transparent, outline pixels dark. Glyphs are packed on shelves, tallest first, one clear pixel apart so
 // that sampling between pixels never picks up a neighbour.
 
-#include "font/FontFace.h"
+#include "brimhold-bake/font/FontFace.h"
 
 #include <cstdint>
 #include <string>

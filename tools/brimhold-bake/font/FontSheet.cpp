@@ -1,4 +1,4 @@
-#include "font/FontSheet.h"
+#include "brimhold-bake/font/FontSheet.h"
 
 #include <fmt/format.h>
 
@@ -49,7 +49,8 @@ int TextWidth(const FontFace& inFace, const std::u32string& inText) {
 
 RgbaImage RenderSheet(const FontFace& inFace, const FontFace& inLabels, int inScale,
                       const std::vector<std::u32string>& inSamples) {
-    constexpr int kColumns = 16;
+    // Large faces get wide rows so that the sheet stays near square.
+    const int kColumns = inFace.glyphs.size() > 2000 ? 96 : 16;
     int maxWidth = 1, above = inFace.ascent, below = inFace.descent;
     for (const InkGlyph& g : inFace.glyphs) {
         maxWidth = std::max({maxWidth, g.width + g.xoff, g.advance});

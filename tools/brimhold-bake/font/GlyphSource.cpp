@@ -1,4 +1,4 @@
-#include "font/GlyphSource.h"
+#include "brimhold-bake/font/GlyphSource.h"
 
 #include <fmt/format.h>
 
@@ -7,9 +7,6 @@
 #include <sstream>
 
 namespace brim::bake {
-
-SourceError::SourceError(const std::filesystem::path& inFile, int inLine, const std::string& inWhat)
-    : std::runtime_error(fmt::format("{}:{}: {}", inFile.string(), inLine, inWhat)) {}
 
 std::u32string DecodeUtf8(const std::string& inText) {
     std::u32string out;
@@ -135,6 +132,12 @@ void GlyphSource::ParseText(const std::filesystem::path& inName, const std::stri
     // Reads the grid that follows a header at lines[ioAt + 1 ...]; returns its rows.
     auto readGrid = [&](std::size_t& ioAt) {
         std::vector<std::string> rows;
+        for (std::size_t next = ioAt + 1; next < lines.size() && !lines[next].empty(); ++next) {
+            const char c = lines[next][0];
+            if (!IsGridRow(lines[next]) && (c == '#' || c == '.'))
+                throw SourceError(inName, static_cast<int>(next + 1), "expected only '#' and '.' in a grid row");
+            if (!IsGridRow(lines[next])) break;
+        }
         while (ioAt + 1 < lines.size() && IsGridRow(lines[ioAt + 1])) {
             ++ioAt;
             if (!rows.empty() && lines[ioAt].size() != rows.front().size()) {

@@ -4,20 +4,15 @@
 // an accent is drawn once and sits the same on every letter. The format is described in docs/formats.md.
 // Parsing collects every glyph of all files of a font; a fault names its file and line.
 
+#include "brimhold-bake/BakeStep.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace brim::bake {
-
-// A fault in a source file: "file:line: what was expected".
-class SourceError : public std::runtime_error {
-public:
-    SourceError(const std::filesystem::path& inFile, int inLine, const std::string& inWhat);
-};
 
 // One glyph as ink on a grid, placed against the pen: xoff to the right of the pen, and the top row
 // `rise` rows above the baseline (a glyph sitting on the baseline with 7 rows has rise 7).

@@ -1,4 +1,4 @@
-#include "font/HexFont.h"
+#include "brimhold-bake/font/HexFont.h"
 
 #include <fstream>
 
