@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/assets/TexturePage.h"
+#include "engine/render/WorldRect.h"
 
 namespace brim {
 
@@ -39,6 +40,15 @@ struct Sprite {
     float pivotX = 0.5f;  // fraction of the untrimmed size, y up
     float pivotY = 0.5f;
     std::optional<SpriteBorder> border;
+
+    // The trimmed pixels as texture coordinates of the page, v up, for the batcher's quads.
+    WorldRect UvRect() const {
+        const float w = static_cast<float>(page->Width()), h = static_cast<float>(page->Height());
+        return WorldRect{.minX = static_cast<float>(rect.x) / w,
+                         .minY = static_cast<float>(page->Height() - rect.y - rect.height) / h,
+                         .maxX = static_cast<float>(rect.x + rect.width) / w,
+                         .maxY = static_cast<float>(page->Height() - rect.y) / h};
+    }
 };
 
 }  // namespace brim
