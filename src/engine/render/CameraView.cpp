@@ -1,5 +1,7 @@
 #include "engine/render/CameraView.h"
 
+#include "engine/scene/Transform.h"
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
@@ -21,12 +23,15 @@ void CameraView::ViewportPixels(int inTargetWidth, int inTargetHeight, int& outX
     outH = std::max(1, static_cast<int>(std::lround(viewportHeight * static_cast<float>(inTargetHeight))));
 }
 
+glm::vec2 CameraView::Position() const { return follow ? glm::vec2(follow->Position()) : position; }
+
 WorldRect CameraView::VisibleRect(int inTargetWidth, int inTargetHeight) const {
     int x, y, w, h;
     ViewportPixels(inTargetWidth, inTargetHeight, x, y, w, h);
     const float halfHeight = orthographicSize;
     const float halfWidth = halfHeight * static_cast<float>(w) / static_cast<float>(h);
-    return {position.x - halfWidth, position.y - halfHeight, position.x + halfWidth, position.y + halfHeight};
+    const glm::vec2 at = Position();
+    return {at.x - halfWidth, at.y - halfHeight, at.x + halfWidth, at.y + halfHeight};
 }
 
 glm::mat4 CameraView::ViewProjection(int inTargetWidth, int inTargetHeight) const {

@@ -14,6 +14,7 @@
 namespace brim {
 
 class RenderTexture;
+class Transform;
 
 enum class CameraClear { SOLID_COLOR, DEPTH_ONLY, NOTHING };
 
@@ -23,6 +24,7 @@ struct CameraView {
     static constexpr float PIXELS_PER_UNIT = 100.f;
 
     glm::vec2 position{0.f, 0.f};
+    const Transform* follow = nullptr;  // when set, the camera stands where this transform is
     float orthographicSize = NATIVE_HEIGHT / PIXELS_PER_UNIT / 2.f;  // half the visible height, in units
     int depth = 0;                                                    // lower draws first
     std::uint32_t cullingMask = 0xffffffffu;                          // bit n: sees layer n
@@ -36,6 +38,7 @@ struct CameraView {
     // height on wider ones.
     static float NativeFitSize(float inAspectRatio);
 
+    glm::vec2 Position() const;
     bool Sees(int inLayer) const { return inLayer >= 0 && inLayer < 32 && (cullingMask >> inLayer & 1u) != 0; }
     // Pixel rectangle of the target this camera draws into, given the target's size.
     void ViewportPixels(int inTargetWidth, int inTargetHeight, int& outX, int& outY, int& outW, int& outH) const;

@@ -11,72 +11,54 @@
 namespace brim {
 
 namespace {
-
-template <typename T>
-void Compact(std::vector<T*>& ioList) {
-    ioList.erase(std::remove(ioList.begin(), ioList.end(), nullptr), ioList.end());
+Renderer*& CurrentRenderer() {
+    static Renderer* current = nullptr;
+    return current;
 }
-
-template <typename T>
-void Forget(std::vector<T*>& ioList, T* inItem) {
-    auto found = std::find(ioList.begin(), ioList.end(), inItem);
-    if (found != ioList.end()) *found = nullptr;
-}
-
 }  // namespace
 
-Renderer::Renderer() {
-    drawables.reserve(1024);
-    cameras.reserve(16);
-    cameraOrder.reserve(16);
+Renderer::Renderer() : previous(CurrentRenderer()) { CurrentRenderer() = this; }
+
+Renderer::~Renderer() {
+    if (CurrentRenderer() == this) CurrentRenderer() = previous;
 }
 
-Renderer::~Renderer() = default;
+Renderer* Renderer::Current() { return CurrentRenderer(); }
 
 void Renderer::SetScreenSize(int inWidth, int inHeight) {
     screenWidth = std::max(1, inWidth);
     screenHeight = std::max(1, inHeight);
 }
 
-void Renderer::Register(IDrawable* inDrawable) {
-    if (std::find(drawables.begin(), drawables.end(), inDrawable) == drawables.end()) drawables.push_back(inDrawable);
-}
-
-void Renderer::Unregister(IDrawable* inDrawable) {
-    Forget(drawables, inDrawable);
-    if (!drawing) Compact(drawables);
-}
-
-void Renderer::Register(CameraView* inCamera) {
-    if (std::find(cameras.begin(), cameras.end(), inCamera) == cameras.end()) cameras.push_back(inCamera);
-}
-
-void Renderer::Unregister(CameraView* inCamera) {
-    Forget(cameras, inCamera);
-    Forget(cameraOrder, inCamera);
-    if (!drawing) Compact(cameras);
-}
-
-void Renderer::RenderFrame() {
+void Renderer::RenderFrame(DrawRegistry& ioScene) {
     stats = {};
-    Compact(cameras);
-    cameraOrder.assign(cameras.begin(), cameras.end());
-    std::stable_sort(cameraOrder.begin(), cameraOrder.end(),
-                     [](const CameraView* inA, const CameraView* inB) { return inA->depth < inB->depth; });
-    for (CameraView* camera : cameraOrder) {
-        if (camera && camera->enabled) Draw(*camera);
+    textures.Purge();
+    ioScene.SetIterating(true);
+    try {
+        for (CameraView* camera : ioScene.CamerasInOrder()) {
+            if (camera) Draw(*camera, ioScene);  // a camera that left during the frame reads null
+        }
+    } catch (...) {
+        ioScene.SetIterating(false);
+        throw;
     }
-    Compact(drawables);
+    ioScene.SetIterating(false);
 }
 
-RenderStats Renderer::RenderCamera(const CameraView& inCamera) {
+RenderStats Renderer::RenderCamera(const CameraView& inCamera, DrawRegistry& ioScene) {
     if (drawing) throw std::logic_error("A camera cannot be drawn while another one gathers its quads");
-    RenderStats own = Draw(inCamera);
-    Compact(drawables);
-    return own;
+    ioScene.SetIterating(true);
+    try {
+        RenderStats own = Draw(inCamera, ioScene);
+        ioScene.SetIterating(false);
+        return own;
+    } catch (...) {
+        ioScene.SetIterating(false);
+        throw;
+    }
 }
 
-RenderStats Renderer::Draw(const CameraView& inCamera) {
+RenderStats Renderer::Draw(const CameraView& inCamera, DrawRegistry& ioScene) {
     const int targetWidth = inCamera.target ? inCamera.target->Width() : screenWidth;
     const int targetHeight = inCamera.target ? inCamera.target->Height() : screenHeight;
     glBindFramebuffer(GL_FRAMEBUFFER, inCamera.target ? inCamera.target->Framebuffer() : 0);
@@ -105,11 +87,13 @@ RenderStats Renderer::Draw(const CameraView& inCamera) {
     const WorldRect visible = inCamera.VisibleRect(targetWidth, targetHeight);
     list.Clear();
     drawing = true;
+    DrawPass pass{.list = list, .camera = inCamera, .visible = visible, .textures = textures};
     try {
-        // By index: a drawable registered by another's Submit joins this very pass.
+        // By index: a drawable that joins during another's Submit is asked in this very pass.
+        const auto& drawables = ioScene.Drawables();
         for (std::size_t i = 0; i < drawables.size(); ++i) {
             IDrawable* drawable = drawables[i];
-            if (drawable && inCamera.Sees(drawable->DrawLayer())) drawable->Submit(list, inCamera, visible);
+            if (drawable && inCamera.Sees(drawable->DrawLayer())) drawable->Submit(pass);
         }
     } catch (...) {
         drawing = false;

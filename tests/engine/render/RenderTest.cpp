@@ -41,6 +41,7 @@ TestQuads::Quad QuadOf(const Texture* inTexture, int inOrder, WorldRect inWorld 
 
 TEST(Renderer, DrawCallsFollowRunsOfLikeQuadsInSortedOrder) {
     auto& graphics = TestGraphics::Get();
+    DrawRegistry scene;
     auto a = SolidTexture(255, 0, 0);
     auto b = SolidTexture(0, 255, 0);
     Target target(64, 64);
@@ -58,15 +59,16 @@ TEST(Renderer, DrawCallsFollowRunsOfLikeQuadsInSortedOrder) {
     for (const Case& c : cases) {
         TestQuads quads;
         for (auto [texture, order] : c.quads) quads.quads.push_back(QuadOf(texture, order));
-        graphics.renderer->Register(&quads);
-        const RenderStats stats = graphics.renderer->RenderCamera(target.camera);
-        graphics.renderer->Unregister(&quads);
+        scene.Add(&quads);
+        const RenderStats stats = graphics.renderer->RenderCamera(target.camera, scene);
+        scene.Remove(&quads);
         EXPECT_EQ(stats.drawCalls, c.drawCalls) << c.name;
     }
 }
 
 TEST(Renderer, LaterOrdersCoverEarlierOnesAndMasksCullByLayer) {
     auto& graphics = TestGraphics::Get();
+    DrawRegistry scene;
     auto red = SolidTexture(255, 0, 0);
     auto green = SolidTexture(0, 255, 0);
     Target target(64, 64);
@@ -76,18 +78,19 @@ TEST(Renderer, LaterOrdersCoverEarlierOnesAndMasksCullByLayer) {
     hidden.layer = 5;
     hidden.quads.push_back(QuadOf(red.get(), 20));
     target.camera.cullingMask = ~(1u << 5);
-    graphics.renderer->Register(&front);  // added first, drawn last
-    graphics.renderer->Register(&back);
-    graphics.renderer->Register(&hidden);
-    graphics.renderer->RenderCamera(target.camera);
-    graphics.renderer->Unregister(&front);
-    graphics.renderer->Unregister(&back);
-    graphics.renderer->Unregister(&hidden);
+    scene.Add(&front);  // added first, drawn last
+    scene.Add(&back);
+    scene.Add(&hidden);
+    graphics.renderer->RenderCamera(target.camera, scene);
+    scene.Remove(&front);
+    scene.Remove(&back);
+    scene.Remove(&hidden);
     EXPECT_EQ(At(target.texture.ReadPixels(), 64, 32, 32), (Pixel{0, 255, 0, 255}));
 }
 
 TEST(Renderer, SpriteLandsWherePivotSaysWithCrispArtPixelsAtFractionalScale) {
     auto& graphics = TestGraphics::Get();
+    DrawRegistry scene;
     // 1080 screen pixels for 371 art pixels: 2.91 screen pixels per art pixel.
     Target target(1920, 1080);
     // A 9 by 2 art-pixel stripe of alternating blue and white columns, blue at both ends.
@@ -105,9 +108,9 @@ TEST(Renderer, SpriteLandsWherePivotSaysWithCrispArtPixelsAtFractionalScale) {
     auto draw = [&](float inShift) {
         TestQuads quads;
         quads.quads.push_back(QuadOf(stripe.get(), 0, {0.5f + inShift, 0.f, 0.5f + inShift + 0.09f, 0.02f}));
-        graphics.renderer->Register(&quads);
-        graphics.renderer->RenderCamera(target.camera);
-        graphics.renderer->Unregister(&quads);
+        scene.Add(&quads);
+        graphics.renderer->RenderCamera(target.camera, scene);
+        scene.Remove(&quads);
         return target.texture.ReadPixels();
     };
     // Where the white columns' light sits along the row, in screen pixels.
@@ -168,6 +171,7 @@ TEST(Renderer, SpriteLandsWherePivotSaysWithCrispArtPixelsAtFractionalScale) {
 
 TEST(Renderer, RendererValuesStayWithTheirRenderer) {
     auto& graphics = TestGraphics::Get();
+    DrawRegistry scene;
     const auto& material = graphics.materials.Get("matUnlitSprite");
     auto blue = SolidTexture(0, 0, 255);
     Target target(64, 64);
@@ -179,9 +183,9 @@ TEST(Renderer, RendererValuesStayWithTheirRenderer) {
     for (auto& v : left.corners) v.color = PackColor({1, 0, 0, 1});
     auto right = QuadOf(blue.get(), 0, {0.f, -0.5f, 1.f, 0.5f}, nullptr, material.get());
     quads.quads = {left, right};
-    graphics.renderer->Register(&quads);
-    const RenderStats stats = graphics.renderer->RenderCamera(target.camera);
-    graphics.renderer->Unregister(&quads);
+    scene.Add(&quads);
+    const RenderStats stats = graphics.renderer->RenderCamera(target.camera, scene);
+    scene.Remove(&quads);
     const auto pixels = target.texture.ReadPixels();
     EXPECT_EQ(At(pixels, 64, 24, 32), (Pixel{255, 0, 0, 255}));
     EXPECT_EQ(At(pixels, 64, 40, 32), (Pixel{0, 0, 255, 255}));
@@ -191,41 +195,43 @@ TEST(Renderer, RendererValuesStayWithTheirRenderer) {
 
 TEST(Renderer, CaptureInMidUpdateKeepsItsPictureAfterLaterDrawing) {
     auto& graphics = TestGraphics::Get();
+    DrawRegistry scene;
     Target capture(330, 185);
     TestQuads quads;
     auto green = SolidTexture(0, 255, 0);
     quads.quads.push_back(QuadOf(green.get(), 0, {-10, -10, 10, 10}));
-    graphics.renderer->Register(&quads);
-    graphics.renderer->RenderCamera(capture.camera);
+    scene.Add(&quads);
+    graphics.renderer->RenderCamera(capture.camera, scene);
     auto kept = capture.texture.CopyToTexture();
     quads.quads.clear();
-    graphics.renderer->RenderCamera(capture.camera);  // the capture texture is now black
-    graphics.renderer->Unregister(&quads);
+    graphics.renderer->RenderCamera(capture.camera, scene);  // the capture texture is now black
+    scene.Remove(&quads);
     EXPECT_EQ(At(capture.texture.ReadPixels(), 330, 100, 100), (Pixel{0, 0, 0, 255}));
 
     // Show the kept copy full frame in a second target.
     Target shown(64, 64);
     TestQuads show;
     show.quads.push_back(QuadOf(kept.get(), 0, {-10, -10, 10, 10}));
-    graphics.renderer->Register(&show);
-    graphics.renderer->RenderCamera(shown.camera);
-    graphics.renderer->Unregister(&show);
+    scene.Add(&show);
+    graphics.renderer->RenderCamera(shown.camera, scene);
+    scene.Remove(&show);
     EXPECT_EQ(At(shown.texture.ReadPixels(), 64, 32, 32), (Pixel{0, 255, 0, 255}));
 }
 
 TEST(Renderer, ClearsOnlyItsViewportAndLeavesTheRestWhenToldNotToClear) {
     auto& graphics = TestGraphics::Get();
+    DrawRegistry scene;
     Target target(64, 64);
     target.camera.clearColor = {1, 0, 0, 1};
-    graphics.renderer->RenderCamera(target.camera);
+    graphics.renderer->RenderCamera(target.camera, scene);
     CameraView right = target.camera;
     right.viewportX = 0.5f;
     right.viewportWidth = 0.5f;
     right.clearColor = {0, 0, 1, 1};
-    graphics.renderer->RenderCamera(right);
+    graphics.renderer->RenderCamera(right, scene);
     CameraView none = target.camera;
     none.clear = CameraClear::NOTHING;
-    graphics.renderer->RenderCamera(none);
+    graphics.renderer->RenderCamera(none, scene);
     const auto pixels = target.texture.ReadPixels();
     EXPECT_EQ(At(pixels, 64, 10, 10), (Pixel{255, 0, 0, 255}));
     EXPECT_EQ(At(pixels, 64, 50, 10), (Pixel{0, 0, 255, 255}));

@@ -50,8 +50,8 @@ public:
     std::vector<Quad> quads;
 
     int DrawLayer() const override { return layer; }
-    void Submit(DrawList& ioList, const CameraView&, const WorldRect&) override {
-        for (const Quad& quad : quads) ioList.AddQuad(quad.state, quad.corners);
+    void Submit(DrawPass& ioPass) override {
+        for (const Quad& quad : quads) ioPass.list.AddQuad(quad.state, quad.corners);
     }
 };
 
