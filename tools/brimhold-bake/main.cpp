@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "brimhold-bake/BakeStep.h"
+#include "brimhold-bake/art/ArtBake.h"
 #include "brimhold-bake/font/FontStep.h"
 
 namespace brim::bake {
@@ -52,6 +53,10 @@ int Run(int inArgc, char** inArgv) {
     app.add_option("--sources", request.sources, "the asset sources' root")->capture_default_str();
     app.add_option("--out", request.output, "the baked output's root")->capture_default_str();
     app.add_option("-j,--jobs", request.jobs, "threads to use")->check(CLI::PositiveNumber);
+    SheetRequest sheet;
+    app.add_option("--sheet", sheet.input, "draw a labelled contact sheet of one .art file or baked atlas .json");
+    app.add_option("-o,--output", sheet.output, "the sheet's PNG (default: <name>_sheet.png here)");
+    app.add_option("--scale", sheet.scale, "the sheet's enlargement")->check(CLI::Range(1, 8))->capture_default_str();
     try {
         app.parse(inArgc, inArgv);
     } catch (const CLI::CallForHelp& help) {
@@ -59,6 +64,13 @@ int Run(int inArgc, char** inArgv) {
     } catch (const CLI::ParseError& error) {
         std::fprintf(stderr, "brimhold-bake: %s (see --help)\n", error.what());
         return 2;
+    }
+    if (!sheet.input.empty()) {
+        if (sheet.output.empty()) sheet.output = sheet.input.stem().string() + "_sheet.png";
+        sheet.sources = request.sources;
+        sheet.jobs = request.jobs;
+        DrawSheet(sheet);
+        return 0;
     }
     if (kindName.empty()) {
         std::fputs(app.help().c_str(), stdout);

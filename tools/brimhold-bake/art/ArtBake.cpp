@@ -1,0 +1,263 @@
+#include "brimhold-bake/art/ArtBake.h"
+
+#include <algorithm>
+#include <atomic>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <set>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "base/SafeFile.h"
+#include "brimhold-bake/art/AtlasPacker.h"
+#include "brimhold-bake/art/LabelFont.h"
+#include "brimhold-bake/art/Painter.h"
+
+namespace brim::bake {
+namespace fs = std::filesystem;
+
+const std::vector<std::string>& AtlasNames() {
+    static const std::vector<std::string> names = {"core",  "ui",        "town",    "tavern",    "character",
+                                                   "enemy", "enemy2",    "ore",     "adventure", "items",
+                                                   "relics"};
+    return names;
+}
+
+std::vector<fs::path> ArtFiles(const fs::path& inFolder) {
+    std::vector<fs::path> files;
+    if (!fs::is_directory(inFolder)) return files;
+    for (const auto& entry : fs::recursive_directory_iterator(inFolder))
+        if (entry.is_regular_file() && entry.path().extension() == ".art") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+namespace {
+
+// Paints frames on a pool of threads; previews wait for the frames they stamp.
+class FramePainter {
+public:
+    FramePainter(const ArtBook& inBook, int inJobs) : book(inBook), painter(inBook), jobs(std::max(1, inJobs)) {}
+
+    std::vector<PaintedFrame> Run(bool inWithPreviews, const std::function<bool(const Sprite&)>& inOnly) {
+        auto wanted = [&](const Sprite& s) { return !inOnly || inOnly(s); };
+        std::vector<PaintedFrame> frames;
+        for (const Sprite& sprite : book.sprites)
+            if (!sprite.preview && wanted(sprite))
+                for (int f = 0; f < sprite.frames; ++f) frames.push_back({&sprite, f, {}});
+        PaintRange(frames);
+        for (const PaintedFrame& frame : frames) painted[{frame.sprite->name, frame.frame}] = &frame.image;
+        if (!inWithPreviews) return frames;
+        std::vector<PaintedFrame> previews;
+        for (const Sprite& sprite : book.sprites)
+            if (sprite.preview && wanted(sprite))
+                for (int f = 0; f < sprite.frames; ++f) previews.push_back({&sprite, f, {}});
+        PaintRange(previews);
+        // Back in book order.
+        std::vector<PaintedFrame> all;
+        size_t a = 0, b = 0;
+        for (const Sprite& sprite : book.sprites)
+            if (wanted(sprite))
+                for (int f = 0; f < sprite.frames; ++f)
+                    all.push_back(std::move(sprite.preview ? previews[b++] : frames[a++]));
+        return all;
+    }
+
+private:
+    void PaintRange(std::vector<PaintedFrame>& ioFrames) {
+        std::atomic<size_t> next = 0;
+        std::exception_ptr failure;
+        std::mutex failureLock;
+        auto work = [&] {
+            for (size_t i; (i = next++) < ioFrames.size();) {
+                try {
+                    ioFrames[i].image = painter.Paint(*ioFrames[i].sprite, ioFrames[i].frame, [this](const std::string& n, int f) {
+                        const auto found = painted.find({n, f});
+                        return found == painted.end() ? nullptr : found->second;
+                    });
+                } catch (...) {
+                    std::lock_guard lock(failureLock);
+                    if (!failure) failure = std::current_exception();
+                    next = ioFrames.size();
+                }
+            }
+        };
+        std::vector<std::thread> threads;
+        const int count = std::min<int>(jobs, static_cast<int>(ioFrames.size()));
+        for (int t = 1; t < count; ++t) threads.emplace_back(work);
+        work();
+        for (auto& thread : threads) thread.join();
+        if (failure) std::rethrow_exception(failure);
+    }
+
+    const ArtBook& book;
+    Painter painter;
+    int jobs;
+    std::map<std::pair<std::string, int>, const Image*> painted;
+};
+
+void CheckNames(const ArtBook& inBook) {
+    std::map<std::string, const Sprite*> seen;
+    for (const Sprite& sprite : inBook.sprites)
+        for (int f = 0; f < sprite.frames; ++f) {
+            const auto [it, fresh] = seen.emplace(sprite.FrameName(f), &sprite);
+            if (!fresh)
+                throw SourceError(sprite.file, sprite.line,
+                                  "the name '" + sprite.FrameName(f) + "' is already drawn at " +
+                                      it->second->file.string() + ":" + std::to_string(it->second->line));
+        }
+}
+
+void WritePage(const fs::path& inPath, const Image& inPage) {
+    fs::create_directories(inPath.parent_path());
+    const fs::path temporary = UnusedSiblingPath(inPath, "baking");
+    if (!WritePng(temporary, inPage)) throw std::runtime_error("cannot write " + inPath.string());
+    fs::rename(temporary, inPath);
+}
+
+}  // namespace
+
+std::vector<PaintedFrame> PaintAll(const ArtBook& inBook, int inJobs, bool inWithPreviews,
+                                   const std::function<bool(const Sprite&)>& inOnly) {
+    return FramePainter(inBook, inJobs).Run(inWithPreviews, inOnly);
+}
+
+void BakeArt(const BakeRequest& inRequest) {
+    const std::string& target = inRequest.target;
+    const bool single = target == kNotAtlassed;
+    if (!single && std::find(AtlasNames().begin(), AtlasNames().end(), target) == AtlasNames().end())
+        throw std::runtime_error("brimhold-bake: no atlas or bundle named \"" + target + "\"");
+    const fs::path art = inRequest.sources / "art";
+    const ArtBook book = ReadArt(ArtFiles(art / "shared"), ArtFiles(art / target));
+    CheckNames(book);
+    const std::vector<PaintedFrame> frames = PaintAll(book, inRequest.jobs, false);
+    std::vector<AtlasEntry> entries;
+    for (const PaintedFrame& frame : frames) {
+        const Sprite& s = *frame.sprite;
+        const double pivotX = s.mirror ? s.w - s.pivotX : s.pivotX;
+        entries.push_back({s.FrameName(frame.frame), frame.image, pivotX / s.w, 1.0 - s.pivotY / s.h, s.border});
+    }
+    const PackedAtlas packed = PackAtlas(entries, {.pagePerEntry = single});
+
+    const fs::path folder = inRequest.output / (single ? "bundles" : "atlases");
+    nlohmann::ordered_json index;
+    index[single ? "bundle" : "atlas"] = target;
+    index["pages"] = nlohmann::json::array();
+    for (size_t p = 0; p < packed.pages.size(); ++p) {
+        const std::string page = target + "_" + std::to_string(p) + ".png";
+        WritePage(folder / page, packed.pages[p]);
+        index["pages"].push_back(page);
+    }
+    // Pages left over from a larger earlier bake would only mislead.
+    for (size_t p = packed.pages.size();; ++p) {
+        const fs::path stale = folder / (target + "_" + std::to_string(p) + ".png");
+        if (!fs::exists(stale)) break;
+        fs::remove(stale);
+    }
+    index["sprites"] = nlohmann::json::array();
+    for (const PlacedSprite& s : packed.sprites) {
+        nlohmann::ordered_json entry = {{"name", s.name}, {"page", s.page}, {"x", s.x},   {"y", s.y},   {"w", s.w},
+                                        {"h", s.h},       {"ox", s.ox},     {"oy", s.oy}, {"sw", s.sw}, {"sh", s.sh},
+                                        {"px", s.px},     {"py", s.py}};
+        if (s.border) entry["border"] = *s.border;
+        index["sprites"].push_back(entry);
+    }
+    fs::create_directories(folder);
+    const FileResult written = ReplaceFile(folder / (target + ".json"), index.dump(1));
+    if (!written) throw std::runtime_error("cannot write " + (folder / (target + ".json")).string() + ": " + written.error);
+}
+
+namespace {
+
+struct SheetCell {
+    std::string label;
+    Image image;
+};
+
+const Rgba kSheetBack{0x4b, 0x4a, 0x63, 255};
+const Rgba kLabelInk{0xd8, 0xd4, 0xe8, 255};
+
+Image LaidOut(const std::vector<SheetCell>& inCells, int inScale) {
+    constexpr int kGap = 8, kLabelScale = 2, kLabelH = 5 * kLabelScale + 4, kWidth = 1800;
+    int x = kGap, y = kGap, rowH = 0, width = 0;
+    std::vector<std::pair<int, int>> at;
+    for (const SheetCell& cell : inCells) {
+        const int w = std::max(cell.image.w * inScale, LabelWidth(cell.label, kLabelScale));
+        const int h = cell.image.h * inScale + kLabelH;
+        if (x > kGap && x + w > kWidth) x = kGap, y += rowH + kGap, rowH = 0;
+        at.push_back({x, y});
+        x += w + kGap;
+        rowH = std::max(rowH, h);
+        width = std::max(width, x);
+    }
+    Image sheet(std::max(width, 64), y + rowH + kGap, kSheetBack);
+    for (size_t i = 0; i < inCells.size(); ++i) {
+        Composite(sheet, Enlarged(inCells[i].image, inScale), at[i].first, at[i].second);
+        DrawLabel(sheet, inCells[i].label, at[i].first, at[i].second + inCells[i].image.h * inScale + 3, kLabelScale, kLabelInk);
+    }
+    return sheet;
+}
+
+// Finds art/ above a source file, so that a sheet needs no --sources when run on a file in the tree.
+fs::path ArtRootOf(const fs::path& inFile, const fs::path& inSources) {
+    for (fs::path p = fs::absolute(inFile).parent_path(); !p.empty() && p != p.root_path(); p = p.parent_path())
+        if (fs::is_directory(p / "shared") && p.filename() == "art") return p;
+    return inSources / "art";
+}
+
+}  // namespace
+
+void DrawSheet(const SheetRequest& inRequest) {
+    std::vector<SheetCell> cells;
+    if (inRequest.input.extension() == ".json") {
+        std::ifstream stream(inRequest.input);
+        if (!stream) throw std::runtime_error("brimhold-bake: cannot read " + inRequest.input.string());
+        const nlohmann::json index = nlohmann::json::parse(stream, nullptr, false);
+        if (index.is_discarded() || !index.contains("sprites") || !index.contains("pages"))
+            throw std::runtime_error("brimhold-bake: " + inRequest.input.string() + " is not a baked atlas index");
+        std::vector<Image> pages;
+        for (const auto& page : index["pages"]) {
+            auto image = ReadPng(inRequest.input.parent_path() / page.get<std::string>());
+            if (!image) throw std::runtime_error("brimhold-bake: cannot read the page " + page.get<std::string>());
+            pages.push_back(std::move(*image));
+        }
+        for (const auto& s : index["sprites"]) {
+            Image frame(s["sw"].get<int>(), s["sh"].get<int>());
+            const Image& page = pages.at(s["page"].get<size_t>());
+            for (int y = 0; y < s["h"].get<int>(); ++y)
+                for (int x = 0; x < s["w"].get<int>(); ++x) {
+                    const int fx = s["ox"].get<int>() + x, fy = s["oy"].get<int>() + y;
+                    if (frame.contains(fx, fy)) frame.at(fx, fy) = page.at(s["x"].get<int>() + x, s["y"].get<int>() + y);
+                }
+            cells.push_back({s["name"].get<std::string>(), std::move(frame)});
+        }
+    } else {
+        const fs::path art = ArtRootOf(inRequest.input, inRequest.sources);
+        std::vector<fs::path> shared = ArtFiles(art / "shared");
+        std::erase_if(shared, [&](const fs::path& p) { return fs::equivalent(p, inRequest.input); });
+        // Pieces that a preview stamps may come from the other files of the same folder.
+        std::vector<fs::path> own;
+        if (fs::absolute(inRequest.input.parent_path()) != fs::absolute(art / "shared"))
+            for (const fs::path& sibling : ArtFiles(inRequest.input.parent_path()))
+                if (!fs::equivalent(sibling, inRequest.input)) own.push_back(sibling);
+        own.push_back(inRequest.input);
+        const ArtBook book = ReadArt(shared, own);
+        std::set<std::string> needed;
+        const fs::path input = fs::weakly_canonical(inRequest.input);
+        for (const Sprite& sprite : book.sprites)
+            if (fs::weakly_canonical(sprite.file) == input) {
+                needed.insert(sprite.name);
+                for (const Layer& layer : sprite.layers)
+                    if (layer.kind == Layer::Kind::Stamp) needed.insert(layer.stamp);
+            }
+        const auto frames = PaintAll(book, inRequest.jobs, true, [&](const Sprite& s) { return needed.contains(s.name); });
+        for (const PaintedFrame& frame : frames)
+            if (fs::weakly_canonical(frame.sprite->file) == input)
+                cells.push_back({frame.sprite->FrameName(frame.frame), frame.image});
+    }
+    const Image sheet = LaidOut(cells, inRequest.scale);
+    if (!WritePng(inRequest.output, sheet)) throw std::runtime_error("brimhold-bake: cannot write " + inRequest.output.string());
+}
+
+}  // namespace brim::bake
