@@ -20,6 +20,7 @@ namespace {
 // One row a kind of source. A new kind adds its row here and its build step beside its sources.
 const std::vector<BakeKind>& Kinds() {
     static const std::vector<BakeKind> kinds = {
+        {"art", "pictures: an atlas of art/<atlas>/, or not_atlassed", BakeArt},
         {"font", "a face of assets/fonts/NAME.font, plain and outlined", BakeFontStep},
         {"font-sheet", "a contact sheet of every glyph of a face", BakeFontSheetStep},
     };

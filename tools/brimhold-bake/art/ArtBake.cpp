@@ -5,8 +5,8 @@
 #include <fstream>
 #include <map>
 #include <mutex>
-#include <set>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <thread>
 
 #include "base/SafeFile.h"
@@ -18,9 +18,8 @@ namespace brim::bake {
 namespace fs = std::filesystem;
 
 const std::vector<std::string>& AtlasNames() {
-    static const std::vector<std::string> names = {"core",  "ui",        "town",    "tavern",    "character",
-                                                   "enemy", "enemy2",    "ore",     "adventure", "items",
-                                                   "relics"};
+    static const std::vector<std::string> names = {"core",   "ui",  "town",      "tavern", "character", "enemy",
+                                                   "enemy2", "ore", "adventure", "items",  "relics"};
     return names;
 }
 
@@ -72,10 +71,11 @@ private:
         auto work = [&] {
             for (size_t i; (i = next++) < ioFrames.size();) {
                 try {
-                    ioFrames[i].image = painter.Paint(*ioFrames[i].sprite, ioFrames[i].frame, [this](const std::string& n, int f) {
-                        const auto found = painted.find({n, f});
-                        return found == painted.end() ? nullptr : found->second;
-                    });
+                    ioFrames[i].image =
+                        painter.Paint(*ioFrames[i].sprite, ioFrames[i].frame, [this](const std::string& n, int f) {
+                            const auto found = painted.find({n, f});
+                            return found == painted.end() ? nullptr : found->second;
+                        });
                 } catch (...) {
                     std::lock_guard lock(failureLock);
                     if (!failure) failure = std::current_exception();
@@ -157,15 +157,16 @@ void BakeArt(const BakeRequest& inRequest) {
     }
     index["sprites"] = nlohmann::json::array();
     for (const PlacedSprite& s : packed.sprites) {
-        nlohmann::ordered_json entry = {{"name", s.name}, {"page", s.page}, {"x", s.x},   {"y", s.y},   {"w", s.w},
-                                        {"h", s.h},       {"ox", s.ox},     {"oy", s.oy}, {"sw", s.sw}, {"sh", s.sh},
-                                        {"px", s.px},     {"py", s.py}};
+        nlohmann::ordered_json entry = {{"name", s.name}, {"page", s.page}, {"x", s.x},   {"y", s.y},
+                                        {"w", s.w},       {"h", s.h},       {"ox", s.ox}, {"oy", s.oy},
+                                        {"sw", s.sw},     {"sh", s.sh},     {"px", s.px}, {"py", s.py}};
         if (s.border) entry["border"] = *s.border;
         index["sprites"].push_back(entry);
     }
     fs::create_directories(folder);
     const FileResult written = ReplaceFile(folder / (target + ".json"), index.dump(1));
-    if (!written) throw std::runtime_error("cannot write " + (folder / (target + ".json")).string() + ": " + written.error);
+    if (!written)
+        throw std::runtime_error("cannot write " + (folder / (target + ".json")).string() + ": " + written.error);
 }
 
 namespace {
@@ -194,7 +195,8 @@ Image LaidOut(const std::vector<SheetCell>& inCells, int inScale) {
     Image sheet(std::max(width, 64), y + rowH + kGap, kSheetBack);
     for (size_t i = 0; i < inCells.size(); ++i) {
         Composite(sheet, Enlarged(inCells[i].image, inScale), at[i].first, at[i].second);
-        DrawLabel(sheet, inCells[i].label, at[i].first, at[i].second + inCells[i].image.h * inScale + 3, kLabelScale, kLabelInk);
+        DrawLabel(sheet, inCells[i].label, at[i].first, at[i].second + inCells[i].image.h * inScale + 3, kLabelScale,
+                  kLabelInk);
     }
     return sheet;
 }
@@ -228,7 +230,8 @@ void DrawSheet(const SheetRequest& inRequest) {
             for (int y = 0; y < s["h"].get<int>(); ++y)
                 for (int x = 0; x < s["w"].get<int>(); ++x) {
                     const int fx = s["ox"].get<int>() + x, fy = s["oy"].get<int>() + y;
-                    if (frame.contains(fx, fy)) frame.at(fx, fy) = page.at(s["x"].get<int>() + x, s["y"].get<int>() + y);
+                    if (frame.contains(fx, fy))
+                        frame.at(fx, fy) = page.at(s["x"].get<int>() + x, s["y"].get<int>() + y);
                 }
             cells.push_back({s["name"].get<std::string>(), std::move(frame)});
         }
@@ -251,13 +254,15 @@ void DrawSheet(const SheetRequest& inRequest) {
                 for (const Layer& layer : sprite.layers)
                     if (layer.kind == Layer::Kind::Stamp) needed.insert(layer.stamp);
             }
-        const auto frames = PaintAll(book, inRequest.jobs, true, [&](const Sprite& s) { return needed.contains(s.name); });
+        const auto frames =
+            PaintAll(book, inRequest.jobs, true, [&](const Sprite& s) { return needed.contains(s.name); });
         for (const PaintedFrame& frame : frames)
             if (fs::weakly_canonical(frame.sprite->file) == input)
                 cells.push_back({frame.sprite->FrameName(frame.frame), frame.image});
     }
     const Image sheet = LaidOut(cells, inRequest.scale);
-    if (!WritePng(inRequest.output, sheet)) throw std::runtime_error("brimhold-bake: cannot write " + inRequest.output.string());
+    if (!WritePng(inRequest.output, sheet))
+        throw std::runtime_error("brimhold-bake: cannot write " + inRequest.output.string());
 }
 
 }  // namespace brim::bake

@@ -34,9 +34,9 @@ std::vector<PaintedFrame> PaintAll(const ArtBook& inBook, int inJobs, bool inWit
 std::vector<std::filesystem::path> ArtFiles(const std::filesystem::path& inFolder);
 
 struct SheetRequest {
-    std::filesystem::path input;   // an .art file or a baked atlas .json
-    std::filesystem::path output;  // the PNG to write
-    std::filesystem::path sources; // the asset sources' root, for the shared palette and parts
+    std::filesystem::path input;    // an .art file or a baked atlas .json
+    std::filesystem::path output;   // the PNG to write
+    std::filesystem::path sources;  // the asset sources' root, for the shared palette and parts
     int scale = 3;
     int jobs = 1;
 };

@@ -115,7 +115,7 @@ bool LooksNumeric(const std::string& inToken) {
 }
 
 const std::map<std::string, ShapeKind> kShapes = {
-    {"ball", ShapeKind::Ball}, {"limb", ShapeKind::Limb}, {"blob", ShapeKind::Blob}, {"poly", ShapeKind::Poly},
+    {"ball", ShapeKind::Ball}, {"limb", ShapeKind::Limb}, {"blob", ShapeKind::Blob},   {"poly", ShapeKind::Poly},
     {"box", ShapeKind::Box},   {"line", ShapeKind::Line}, {"spray", ShapeKind::Spray},
 };
 const std::map<std::string, Finish> kFinishes = {
@@ -123,7 +123,7 @@ const std::map<std::string, Finish> kFinishes = {
     {"glow", Finish::Glow}, {"face", Finish::Face},
 };
 const std::map<std::string, Surface> kSurfaces = {
-    {"scales", Surface::Scales}, {"fur", Surface::Fur},       {"bricks", Surface::Bricks},
+    {"scales", Surface::Scales}, {"fur", Surface::Fur},     {"bricks", Surface::Bricks},
     {"planks", Surface::Planks}, {"tiles", Surface::Tiles},
 };
 const std::set<std::string> kHeaders = {"ramp", "key", "part", "sprite", "preview"};
@@ -187,7 +187,8 @@ public:
                 ReadBody(block, Placement{}, {}, 0);
                 i = next - 1;
             } else {
-                throw SourceError(raw.file, raw.line, "expected ramp, key, part, sprite or preview, got '" + tokens[0] + "'");
+                throw SourceError(raw.file, raw.line,
+                                  "expected ramp, key, part, sprite or preview, got '" + tokens[0] + "'");
             }
         }
         CloseBlock();
@@ -200,8 +201,10 @@ private:
 
     void CloseBlock() {
         if (sprite) {
-            if (keep) book.sprites.push_back(std::move(*sprite));
-            else lent.push_back(std::move(*sprite));
+            if (keep)
+                book.sprites.push_back(std::move(*sprite));
+            else
+                lent.push_back(std::move(*sprite));
         }
         sprite.reset();
         part = nullptr;
@@ -219,9 +222,10 @@ private:
         std::vector<double> out;
         for (const std::string& item : Split(inList, ',')) out.push_back(Number(inRaw, item));
         if (out.size() < inMin || out.size() > inMax)
-            Fail(inRaw, inWord + " expects " +
-                            (inMin == inMax ? std::to_string(inMin) : std::to_string(inMin) + " to " + std::to_string(inMax)) +
-                            " numbers");
+            Fail(inRaw,
+                 inWord + " expects " +
+                     (inMin == inMax ? std::to_string(inMin) : std::to_string(inMin) + " to " + std::to_string(inMax)) +
+                     " numbers");
         return out;
     }
 
@@ -262,8 +266,10 @@ private:
         made = Part{};
         for (size_t i = 2; i < inTokens.size(); ++i) {
             const size_t eq = inTokens[i].find('=');
-            if (eq == std::string::npos) made.params.push_back({inTokens[i], std::nullopt});
-            else made.params.push_back({inTokens[i].substr(0, eq), inTokens[i].substr(eq + 1)});
+            if (eq == std::string::npos)
+                made.params.push_back({inTokens[i], std::nullopt});
+            else
+                made.params.push_back({inTokens[i].substr(0, eq), inTokens[i].substr(eq + 1)});
         }
         part = &made;
     }
@@ -419,7 +425,8 @@ private:
         Swap(ioLayer, inPlacement.swap);
         ioLayer.motions.insert(ioLayer.motions.end(), inPlacement.motions.begin(), inPlacement.motions.end());
         if (!inPlacement.only.empty()) {
-            if (ioLayer.only.empty()) ioLayer.only = inPlacement.only;
+            if (ioLayer.only.empty())
+                ioLayer.only = inPlacement.only;
             else {
                 std::vector<int> both;
                 for (int f : ioLayer.only)
@@ -459,24 +466,34 @@ private:
     void ReadShapeLine(const RawLine& inRaw, const std::vector<std::string>& inTokens, size_t inAt, Layer& ioLayer,
                        bool inMelted) {
         if (inAt >= inTokens.size() || !kShapes.contains(inTokens[inAt]))
-            Fail(inRaw, "expected a shape (ball, limb, blob, poly, box, line, spray) after '" + inTokens[inAt - 1] + "'");
+            Fail(inRaw,
+                 "expected a shape (ball, limb, blob, poly, box, line, spray) after '" + inTokens[inAt - 1] + "'");
         Shape shape{kShapes.at(inTokens[inAt]), {}};
         size_t i = inAt + 1;
-        for (; i < inTokens.size() && LooksNumeric(inTokens[i]); ++i) shape.numbers.push_back(Number(inRaw, inTokens[i]));
+        for (; i < inTokens.size() && LooksNumeric(inTokens[i]); ++i)
+            shape.numbers.push_back(Number(inRaw, inTokens[i]));
         std::array<double, 5> spray{0, 0, 0, 0, 0};  // vx, vy, spread, gravity, seed
         double width = 1;
         for (; i < inTokens.size(); ++i) {
             const std::string& token = inTokens[i];
             const size_t eq = token.find('=');
             const std::string word = token.substr(0, eq), value = eq == std::string::npos ? "" : token.substr(eq + 1);
-            if (kFinishes.contains(word)) ioLayer.finish = kFinishes.at(word);
-            else if (kSurfaces.contains(word)) ioLayer.surface = kSurfaces.at(word);
-            else if (word == "on") ioLayer.on = true;
-            else if (word == "far") ioLayer.far = true;
-            else if (word == "soft") ioLayer.soft = true;
-            else if (word == "dim") ioLayer.dim = true;
-            else if (word == "rough") ioLayer.rough = Number(inRaw, value);
-            else if (word == "depth") ioLayer.depth = Number(inRaw, value);
+            if (kFinishes.contains(word))
+                ioLayer.finish = kFinishes.at(word);
+            else if (kSurfaces.contains(word))
+                ioLayer.surface = kSurfaces.at(word);
+            else if (word == "on")
+                ioLayer.on = true;
+            else if (word == "far")
+                ioLayer.far = true;
+            else if (word == "soft")
+                ioLayer.soft = true;
+            else if (word == "dim")
+                ioLayer.dim = true;
+            else if (word == "rough")
+                ioLayer.rough = Number(inRaw, value);
+            else if (word == "depth")
+                ioLayer.depth = Number(inRaw, value);
             else if (word == "scatter") {
                 const auto n = Numbers(inRaw, value, 3, 3, "scatter");
                 ioLayer.scatter = std::array<double, 3>{n[0], n[1], n[2]};
@@ -486,15 +503,20 @@ private:
             } else if (word == "alpha") {
                 const auto n = Numbers(inRaw, value, 1, 2, "alpha");
                 ioLayer.alpha = {n[0], n.back()};
-            } else if (word == "only") ioLayer.only = ReadOnly(inRaw, value);
-            else if (word == "w" && shape.kind == ShapeKind::Line) width = Number(inRaw, value);
+            } else if (word == "only")
+                ioLayer.only = ReadOnly(inRaw, value);
+            else if (word == "w" && shape.kind == ShapeKind::Line)
+                width = Number(inRaw, value);
             else if (word == "vel" && shape.kind == ShapeKind::Spray) {
                 const auto n = Numbers(inRaw, value, 2, 2, "vel");
                 spray[0] = n[0];
                 spray[1] = n[1];
-            } else if (word == "spread" && shape.kind == ShapeKind::Spray) spray[2] = Number(inRaw, value);
-            else if (word == "gravity" && shape.kind == ShapeKind::Spray) spray[3] = Number(inRaw, value);
-            else if (word == "seed" && shape.kind == ShapeKind::Spray) spray[4] = Number(inRaw, value);
+            } else if (word == "spread" && shape.kind == ShapeKind::Spray)
+                spray[2] = Number(inRaw, value);
+            else if (word == "gravity" && shape.kind == ShapeKind::Spray)
+                spray[3] = Number(inRaw, value);
+            else if (word == "seed" && shape.kind == ShapeKind::Spray)
+                spray[4] = Number(inRaw, value);
             else if (!ReadMotionWord(inRaw, word, value, ioLayer.motions))
                 Fail(inRaw, "unknown word '" + token + "' (see docs/art.md for the words a layer takes)");
         }
@@ -514,19 +536,37 @@ private:
         bool ok = true;
         std::string expected;
         switch (inShape.kind) {
-            case ShapeKind::Ball: ok = n == 3 || n == 4; expected = "cx cy rx [ry]"; break;
-            case ShapeKind::Limb: ok = n >= 6 && n % 3 == 0; expected = "x y r, two or more times"; break;
+            case ShapeKind::Ball:
+                ok = n == 3 || n == 4;
+                expected = "cx cy rx [ry]";
+                break;
+            case ShapeKind::Limb:
+                ok = n >= 6 && n % 3 == 0;
+                expected = "x y r, two or more times";
+                break;
             case ShapeKind::Blob:
-            case ShapeKind::Poly: ok = n >= 6 && n % 2 == 0; expected = "x y, three or more times"; break;
-            case ShapeKind::Box: ok = n == 4; expected = "x y w h"; break;
-            case ShapeKind::Line: ok = n >= 4 && n % 2 == 0; expected = "x y, two or more times"; break;
-            case ShapeKind::Spray: ok = n == 4; expected = "count x y r"; break;
+            case ShapeKind::Poly:
+                ok = n >= 6 && n % 2 == 0;
+                expected = "x y, three or more times";
+                break;
+            case ShapeKind::Box:
+                ok = n == 4;
+                expected = "x y w h";
+                break;
+            case ShapeKind::Line:
+                ok = n >= 4 && n % 2 == 0;
+                expected = "x y, two or more times";
+                break;
+            case ShapeKind::Spray:
+                ok = n == 4;
+                expected = "count x y r";
+                break;
         }
         if (!ok) Fail(inRaw, inName + " expects " + expected + ", got " + std::to_string(n) + " numbers");
     }
 
-    void ReadGrid(const RawLine& inRaw, const std::vector<std::string>& inTokens, const std::vector<std::string>& inRows,
-                  const Placement& inPlacement) {
+    void ReadGrid(const RawLine& inRaw, const std::vector<std::string>& inTokens,
+                  const std::vector<std::string>& inRows, const Placement& inPlacement) {
         if (inTokens.size() < 3) Fail(inRaw, "expected 'grid X Y [RAMP] [words]' and rows below it");
         Layer layer;
         layer.kind = Layer::Kind::Grid;
@@ -542,21 +582,25 @@ private:
         }
         for (; i < inTokens.size(); ++i) {
             const size_t eq = inTokens[i].find('=');
-            const std::string word = inTokens[i].substr(0, eq), value = eq == std::string::npos ? "" : inTokens[i].substr(eq + 1);
-            if (word == "only") layer.only = ReadOnly(inRaw, value);
+            const std::string word = inTokens[i].substr(0, eq),
+                              value = eq == std::string::npos ? "" : inTokens[i].substr(eq + 1);
+            if (word == "only")
+                layer.only = ReadOnly(inRaw, value);
             else if (word == "alpha") {
                 const auto n = Numbers(inRaw, value, 1, 2, "alpha");
                 layer.alpha = {n[0], n.back()};
-            } else if (word == "on") layer.on = true;
+            } else if (word == "on")
+                layer.on = true;
             else if (!ReadMotionWord(inRaw, word, value, layer.motions))
-                Fail(inRaw, "unknown word '" + inTokens[i] + "' for a grid (expected a ramp, only=, alpha=, on or a motion)");
+                Fail(inRaw,
+                     "unknown word '" + inTokens[i] + "' for a grid (expected a ramp, only=, alpha=, on or a motion)");
         }
         if (inRows.empty()) Fail(inRaw, "expected the grid's rows on the lines below it");
         for (size_t r = 0; r < inRows.size(); ++r) {
             if (inRows[r].size() != inRows[0].size())
                 Fail({inRaw.file, inRaw.line + int(r) + 1, ""}, "expected grid rows of one width (" +
-                                                                  std::to_string(inRows[0].size()) + "), got " +
-                                                                  std::to_string(inRows[r].size()));
+                                                                    std::to_string(inRows[0].size()) + "), got " +
+                                                                    std::to_string(inRows[r].size()));
             for (char c : inRows[r])
                 if (c != '.' && !layer.keys.contains(c))
                     Fail({inRaw.file, inRaw.line + int(r) + 1, ""},
@@ -578,19 +622,25 @@ private:
         layer.gridY = Number(inRaw, inTokens[3]);
         for (size_t i = 4; i < inTokens.size(); ++i) {
             const size_t eq = inTokens[i].find('=');
-            const std::string word = inTokens[i].substr(0, eq), value = eq == std::string::npos ? "" : inTokens[i].substr(eq + 1);
-            if (word == "frame") layer.stampFrame = static_cast<int>(Number(inRaw, value));
-            else if (word == "mirror") layer.far = true;
-            else if (word == "only") layer.only = ReadOnly(inRaw, value);
+            const std::string word = inTokens[i].substr(0, eq),
+                              value = eq == std::string::npos ? "" : inTokens[i].substr(eq + 1);
+            if (word == "frame")
+                layer.stampFrame = static_cast<int>(Number(inRaw, value));
+            else if (word == "mirror")
+                layer.far = true;
+            else if (word == "only")
+                layer.only = ReadOnly(inRaw, value);
             else if (!ReadMotionWord(inRaw, word, value, layer.motions))
-                Fail(inRaw, "unknown word '" + inTokens[i] + "' for a stamp (expected frame=, mirror, only= or a motion)");
+                Fail(inRaw,
+                     "unknown word '" + inTokens[i] + "' for a stamp (expected frame=, mirror, only= or a motion)");
         }
         Place(layer, inPlacement);
         sprite->layers.push_back(std::move(layer));
         lastLayerDepth = -1;
     }
 
-    void UsePart(const RawLine& inRaw, const std::vector<std::string>& inTokens, const Placement& inOuter, int inDepth) {
+    void UsePart(const RawLine& inRaw, const std::vector<std::string>& inTokens, const Placement& inOuter,
+                 int inDepth) {
         if (inDepth >= 8) Fail(inRaw, "parts are nested too deep (a part uses itself?)");
         const Part& used = parts.at(inTokens[0]);
         std::map<std::string, std::string> args;
@@ -600,7 +650,7 @@ private:
         std::vector<Motion> motions;
         auto compose = [&](std::array<double, 6> m) {  // fixed = m after fixed
             const auto f = fixed;
-            fixed = {m[0] * f[0] + m[2] * f[1], m[1] * f[0] + m[3] * f[1], m[0] * f[2] + m[2] * f[3],
+            fixed = {m[0] * f[0] + m[2] * f[1], m[1] * f[0] + m[3] * f[1],        m[0] * f[2] + m[2] * f[3],
                      m[1] * f[2] + m[3] * f[3], m[0] * f[4] + m[2] * f[5] + m[4], m[1] * f[4] + m[3] * f[5] + m[5]};
         };
         std::array<double, 2> at{0, 0};
@@ -610,19 +660,26 @@ private:
             const std::string& token = inTokens[i];
             const size_t eq = token.find('=');
             const std::string word = token.substr(0, eq), value = eq == std::string::npos ? "" : token.substr(eq + 1);
-            if (eq == std::string::npos && word == "mirror") mirror = true;
-            else if (eq == std::string::npos && word == "flip") flip = true;
+            if (eq == std::string::npos && word == "mirror")
+                mirror = true;
+            else if (eq == std::string::npos && word == "flip")
+                flip = true;
             else if (eq == std::string::npos) {
                 if (positional >= used.params.size()) Fail(inRaw, "too many values for part '" + inTokens[0] + "'");
                 args[used.params[positional++].first] = token;
             } else if (word == "at") {
                 const auto n = Numbers(inRaw, value, 2, 2, "at");
                 at = {n[0], n[1]};
-            } else if (word == "scale") scale = Number(inRaw, value);
-            else if (word == "rotate") rotate = Number(inRaw, value);
-            else if (word == "swap") ReadSwap(inRaw, value, placement.swap);
-            else if (word == "only") placement.only = ReadOnly(inRaw, value);
-            else if (word == "depth") placement.depth = Number(inRaw, value);
+            } else if (word == "scale")
+                scale = Number(inRaw, value);
+            else if (word == "rotate")
+                rotate = Number(inRaw, value);
+            else if (word == "swap")
+                ReadSwap(inRaw, value, placement.swap);
+            else if (word == "only")
+                placement.only = ReadOnly(inRaw, value);
+            else if (word == "depth")
+                placement.depth = Number(inRaw, value);
             else if (ReadMotionWord(inRaw, word, value, motions)) {
             } else if (std::any_of(used.params.begin(), used.params.end(), [&](auto& p) { return p.first == word; }))
                 args[word] = value;

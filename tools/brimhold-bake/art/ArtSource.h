@@ -71,16 +71,14 @@ struct Sprite {
     int frames = 1;
     bool numbered = false;  // frames named name_<first+i>, even a single one
     int first = 0;
-    double pivotX = 0, pivotY = 0;  // pixels, y down
+    double pivotX = 0, pivotY = 0;             // pixels, y down
     std::optional<std::array<int, 4>> border;  // nine-slice l, b, r, t
     bool mirror = false;
     bool preview = false;  // only drawn on contact sheets
     Rgba haze{40, 36, 64, 255};
     std::vector<Layer> layers;
 
-    std::string FrameName(int inFrame) const {
-        return numbered ? name + "_" + std::to_string(first + inFrame) : name;
-    }
+    std::string FrameName(int inFrame) const { return numbered ? name + "_" + std::to_string(first + inFrame) : name; }
 };
 
 struct ArtBook {

@@ -15,7 +15,8 @@ Trim Trimmed(const Image& inImage) {
     int x0 = inImage.w, y0 = inImage.h, x1 = -1, y1 = -1;
     for (int y = 0; y < inImage.h; ++y)
         for (int x = 0; x < inImage.w; ++x)
-            if (inImage.at(x, y).a) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+            if (inImage.at(x, y).a)
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
     if (x1 < 0) return {0, 0, 1, 1};  // wholly transparent: one clear pixel keeps it a sprite
     return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }

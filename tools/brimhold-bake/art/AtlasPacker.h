@@ -15,7 +15,7 @@ namespace brim::bake {
 
 struct AtlasEntry {
     std::string name;
-    Image image;                // untrimmed
+    Image image;                        // untrimmed
     double pivotX = 0.5, pivotY = 0.5;  // fraction of the untrimmed size, y up
     std::optional<std::array<int, 4>> border;
 };

@@ -22,9 +22,15 @@ Affine Posed(const Layer& inLayer, double inPhase) {
         const auto& v = m.values;
         Affine step;
         switch (m.kind) {
-            case Motion::Kind::Fixed: step = {v[0], v[1], v[2], v[3], v[4], v[5]}; break;
-            case Motion::Kind::Move: step = {1, 0, 0, 1, std::round(v[0] * inPhase), std::round(v[1] * inPhase)}; break;
-            case Motion::Kind::Swing: step = Affine::Rotation(v[2] * inPhase, {v[0], v[1]}); break;
+            case Motion::Kind::Fixed:
+                step = {v[0], v[1], v[2], v[3], v[4], v[5]};
+                break;
+            case Motion::Kind::Move:
+                step = {1, 0, 0, 1, std::round(v[0] * inPhase), std::round(v[1] * inPhase)};
+                break;
+            case Motion::Kind::Swing:
+                step = Affine::Rotation(v[2] * inPhase, {v[0], v[1]});
+                break;
             case Motion::Kind::Grow: {
                 const double s = 1 + (v[2] - 1) * inPhase;
                 step = {s, 0, 0, s, v[0] * (1 - s), v[1] * (1 - s)};
@@ -126,7 +132,8 @@ Mask Trace(const Layer& inLayer, int inW, int inH, double inPhase) {
             case ShapeKind::Box:
                 outline = {{n[0], n[1]}, {n[0] + n[2], n[1]}, {n[0] + n[2], n[1] + n[3]}, {n[0], n[1] + n[3]}};
                 break;
-            default: continue;
+            default:
+                continue;
         }
         for (Point& p : outline) p = pose(p);
         fine.FillPolygon(outline);
@@ -150,7 +157,8 @@ Box Bounds(const Mask& inMask) {
     Box box{inMask.w, inMask.h, -1, -1};
     for (int y = 0; y < inMask.h; ++y)
         for (int x = 0; x < inMask.w; ++x)
-            if (inMask.at(x, y)) box = {std::min(box.x0, x), std::min(box.y0, y), std::max(box.x1, x), std::max(box.y1, y)};
+            if (inMask.at(x, y))
+                box = {std::min(box.x0, x), std::min(box.y0, y), std::max(box.x1, x), std::max(box.y1, y)};
     return box;
 }
 
@@ -187,7 +195,8 @@ Plane<int> Light(const Mask& inMask, const Layer& inLayer) {
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
             const float d = whole.at(x, y);
-            height.at(x - x0, y - y0) = inLayer.finish == Finish::Bevel ? std::min(d, 1.f) * 2 : std::sqrt(d * (2 * deepest - d));
+            height.at(x - x0, y - y0) =
+                inLayer.finish == Finish::Bevel ? std::min(d, 1.f) * 2 : std::sqrt(d * (2 * deepest - d));
         }
     if (inLayer.finish != Finish::Bevel) height = Blurred(height, sigma);
     double thresholds[3] = {0.3, 0.72, 0.965};
@@ -200,8 +209,10 @@ Plane<int> Light(const Mask& inMask, const Layer& inLayer) {
             if (!inMask.at(x, y)) continue;
             const int lx = x - x0, ly = y - y0;
             // Central differences, one-sided at the edge of the plane.
-            const double dx = (lx == 0 || lx == height.w - 1) ? h(lx + 1, ly) - h(lx - 1, ly) : (h(lx + 1, ly) - h(lx - 1, ly)) / 2;
-            const double dy = (ly == 0 || ly == height.h - 1) ? h(lx, ly + 1) - h(lx, ly - 1) : (h(lx, ly + 1) - h(lx, ly - 1)) / 2;
+            const double dx =
+                (lx == 0 || lx == height.w - 1) ? h(lx + 1, ly) - h(lx - 1, ly) : (h(lx + 1, ly) - h(lx - 1, ly)) / 2;
+            const double dy =
+                (ly == 0 || ly == height.h - 1) ? h(lx, ly + 1) - h(lx, ly - 1) : (h(lx, ly + 1) - h(lx, ly - 1)) / 2;
             const double facing = (-dx * kLight[0] - dy * kLight[1] + kLight[2]) / std::sqrt(dx * dx + dy * dy + 1);
             tone.at(x, y) = 1 + (facing >= thresholds[0]) + (facing >= thresholds[1]) + (facing >= thresholds[2]);
         }
@@ -214,11 +225,16 @@ int SurfaceAt(Surface inSurface, int x, int y) {
             const int column = (x + y / 5 * 3) % 7;
             return (y % 5 == 1 && (column == 1 || column == 2)) || (y % 5 == 0 && (column == 0 || column == 3));
         }
-        case Surface::Fur: return ((x - y % 5) * 3 + y / 5 * 5) % 8 + (y % 5 > 1) == 0;
-        case Surface::Bricks: return y % 6 == 0 || (x + y / 6 * 5) % 11 == 0;
-        case Surface::Tiles: return y % 6 == 0 || ((x + y / 6 * 4) % 8 == 0 && y % 6 > 2);
-        case Surface::Planks: return x % 5 == 0;
-        case Surface::None: return 0;
+        case Surface::Fur:
+            return ((x - y % 5) * 3 + y / 5 * 5) % 8 + (y % 5 > 1) == 0;
+        case Surface::Bricks:
+            return y % 6 == 0 || (x + y / 6 * 5) % 11 == 0;
+        case Surface::Tiles:
+            return y % 6 == 0 || ((x + y / 6 * 4) % 8 == 0 && y % 6 > 2);
+        case Surface::Planks:
+            return x % 5 == 0;
+        case Surface::None:
+            return 0;
     }
     return 0;
 }
@@ -245,20 +261,21 @@ Image Painter::Paint(const Sprite& inSprite, int inFrame, const StampSource& inS
     std::vector<Overlay> overlays;
     auto rampNamed = [&](const Layer& inLayer, const std::string& inName) -> const Ramp* {
         const auto found = book.ramps.find(inName);
-        if (found == book.ramps.end())
-            throw SourceError(inSprite.file, inLayer.line, "unknown ramp '" + inName + "'");
+        if (found == book.ramps.end()) throw SourceError(inSprite.file, inLayer.line, "unknown ramp '" + inName + "'");
         return &found->second;
     };
     for (size_t index = 0; index < inSprite.layers.size(); ++index) {
         const Layer& layer = inSprite.layers[index];
-        if (!layer.only.empty() && std::find(layer.only.begin(), layer.only.end(), inFrame) == layer.only.end()) continue;
+        if (!layer.only.empty() && std::find(layer.only.begin(), layer.only.end(), inFrame) == layer.only.end())
+            continue;
         const double alpha = layer.alpha[0] + (layer.alpha[1] - layer.alpha[0]) * phase;
         if (alpha <= 0) continue;
         const int id = static_cast<int>(index);
         if (layer.kind == Layer::Kind::Stamp) {
             const Sprite* stamped = book.Find(layer.stamp);
             const Image* image = inStamps ? inStamps(layer.stamp, layer.stampFrame) : nullptr;
-            if (!stamped || !image) throw SourceError(inSprite.file, layer.line, "expected a sprite to stamp, got '" + layer.stamp + "'");
+            if (!stamped || !image)
+                throw SourceError(inSprite.file, layer.line, "expected a sprite to stamp, got '" + layer.stamp + "'");
             const Point at = Posed(layer, phase)({layer.gridX, layer.gridY});
             const bool mirror = layer.far;
             const double pivotX = mirror ? stamped->w - stamped->pivotX : stamped->pivotX;
@@ -338,7 +355,8 @@ Image Painter::Paint(const Sprite& inSprite, int inFrame, const StampSource& inS
         } else {
             const bool shades = layer.finish != Finish::Flat && layer.finish != Finish::Glow && !layer.soft;
             if (shades) {
-                const Mask cast = Shifted(mask, 1, 2), rim = Grown(mask), down = Shifted(mask, 0, 1), right = Shifted(mask, 1, 0);
+                const Mask cast = Shifted(mask, 1, 2), rim = Grown(mask), down = Shifted(mask, 0, 1),
+                           right = Shifted(mask, 1, 0);
                 for (int i = 0; i < w * h; ++i) {
                     if (mask.cells[i] || owner.cells[i] < 0) continue;
                     int& t = tone.cells[i];

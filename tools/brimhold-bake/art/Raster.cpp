@@ -10,8 +10,8 @@ namespace brim::bake {
 double Affine::Scale() const { return std::sqrt(std::abs(a * d - b * c)); }
 
 Affine Affine::After(const Affine& p) const {
-    return {a * p.a + c * p.b, b * p.a + d * p.b, a * p.c + c * p.d, b * p.c + d * p.d,
-            a * p.e + c * p.f + e, b * p.e + d * p.f + f};
+    return {a * p.a + c * p.b, b * p.a + d * p.b,     a * p.c + c * p.d,
+            b * p.c + d * p.d, a * p.e + c * p.f + e, b * p.e + d * p.f + f};
 }
 
 Affine Affine::Rotation(double inDegrees, Point inAbout) {
@@ -39,7 +39,8 @@ void FineMask::FillPolygon(const std::vector<Point>& inPoints) {
         top = std::min(top, p.y * kFine);
         bottom = std::max(bottom, p.y * kFine);
     }
-    const int y0 = std::max(0, static_cast<int>(std::floor(top))), y1 = std::min(plane.h - 1, static_cast<int>(std::ceil(bottom)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(top))),
+              y1 = std::min(plane.h - 1, static_cast<int>(std::ceil(bottom)));
     std::vector<double> crossings;
     for (int y = y0; y <= y1; ++y) {
         const double yc = y + 0.5;
@@ -108,7 +109,8 @@ std::vector<std::array<double, N>> Spline(const std::vector<std::array<double, N
     std::vector<std::array<double, N>> out;
     constexpr int kSteps = 24;
     for (size_t i = 0; i + 3 < p.size(); ++i)
-        for (int s = 0; s < kSteps; ++s) out.push_back(CatmullRom(p[i], p[i + 1], p[i + 2], p[i + 3], s / double(kSteps - 1)));
+        for (int s = 0; s < kSteps; ++s)
+            out.push_back(CatmullRom(p[i], p[i + 1], p[i + 2], p[i + 3], s / double(kSteps - 1)));
     return out;
 }
 
@@ -127,7 +129,8 @@ std::vector<std::array<double, 3>> SplineTube(const std::vector<std::array<doubl
 }
 
 void DrawLine(Mask& ioMask, Point inFrom, Point inTo, double inWidth) {
-    const int steps = std::max(1, static_cast<int>(std::ceil(std::max(std::abs(inTo.x - inFrom.x), std::abs(inTo.y - inFrom.y)))));
+    const int steps =
+        std::max(1, static_cast<int>(std::ceil(std::max(std::abs(inTo.x - inFrom.x), std::abs(inTo.y - inFrom.y)))));
     const double r = inWidth / 2;
     for (int s = 0; s <= steps; ++s) {
         const double x = inFrom.x + (inTo.x - inFrom.x) * s / steps, y = inFrom.y + (inTo.y - inFrom.y) * s / steps;
@@ -146,7 +149,8 @@ void DrawLine(Mask& ioMask, Point inFrom, Point inTo, double inWidth) {
 namespace {
 
 // One pass of the exact squared distance transform along a line (lower envelope of parabolas).
-void DistancePass(std::vector<float>& ioF, int inN, std::vector<float>& outD, std::vector<int>& v, std::vector<float>& z) {
+void DistancePass(std::vector<float>& ioF, int inN, std::vector<float>& outD, std::vector<int>& v,
+                  std::vector<float>& z) {
     constexpr float kInf = std::numeric_limits<float>::infinity();
     int k = -1;
     for (int q = 0; q < inN; ++q) {
@@ -216,7 +220,8 @@ Plane<float> Blurred(const Plane<float>& inPlane, double inSigma) {
     const int r = static_cast<int>(4 * inSigma + 0.5);
     std::vector<float> kernel(2 * r + 1);
     double total = 0;
-    for (int k = -r; k <= r; ++k) total += kernel[k + r] = static_cast<float>(std::exp(-0.5 * k * k / (inSigma * inSigma)));
+    for (int k = -r; k <= r; ++k)
+        total += kernel[k + r] = static_cast<float>(std::exp(-0.5 * k * k / (inSigma * inSigma)));
     for (float& k : kernel) k = static_cast<float>(k / total);
     Plane<float> across(inPlane.w, inPlane.h), out(inPlane.w, inPlane.h);
     for (int y = 0; y < inPlane.h; ++y) BlurLine(&inPlane.at(0, y), &across.at(0, y), inPlane.w, 1, kernel);

@@ -56,9 +56,9 @@ void DrawLine(Mask& ioMask, Point inFrom, Point inTo, double inWidth);
 
 Plane<float> DistanceToEmpty(const Mask& inMask);  // 0 outside; the picture's edge is not empty
 Plane<float> Blurred(const Plane<float>& inPlane, double inSigma);
-Mask Grown(const Mask& inMask);                  // by one pixel, the four neighbours
+Mask Grown(const Mask& inMask);  // by one pixel, the four neighbours
 Mask Shifted(const Mask& inMask, int inDx, int inDy);
 Mask Warped(const Mask& inMask, double inAmount, Dice& ioDice);  // frays edges
-int Dither(double inLevel, int inX, int inY);  // whole tones with a narrow dithered seam
+int Dither(double inLevel, int inX, int inY);                    // whole tones with a narrow dithered seam
 
 }  // namespace brim::bake

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "base/SafeFile.h"
+#include "brimhold-bake/art/ArtBake.h"
+
+namespace brim::bake {
+namespace {
+namespace fs = std::filesystem;
+
+class ArtBakeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() /
+               ("bake-art-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        Write("art/shared/palette.art",
+              "ramp red 3a1028 7a1f38 b8343c e25c45 ff9a68\n"
+              "part coin x y\n  red ball $x $y 5 metal\n");
+        Write("art/ui/icons.art",
+              "sprite icon_a 16 16 pivot=bottom border=2\n  coin 8 8\n"
+              "sprite spin 16 16 frames=2 first=1\n  coin 8 8 move=2,0\n"
+              "preview look 20 20\n  stamp icon_a 10 18\n");
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    void Write(const std::string& inPath, const std::string& inText) {
+        fs::create_directories((root / inPath).parent_path());
+        std::ofstream(root / inPath) << inText;
+    }
+    void Bake(const std::string& inTarget) { BakeArt({inTarget, root, root / "out", 2}); }
+
+    fs::path root;
+};
+
+TEST_F(ArtBakeTest, AnAtlasIndexesEveryFrameWithItsPivotAndBorder) {
+    Bake("ui");
+    const auto text = ReadTextFile(root / "out/atlases/ui.json");
+    ASSERT_TRUE(text);
+    const auto index = nlohmann::json::parse(*text);
+    EXPECT_EQ(index["atlas"], "ui");
+    EXPECT_EQ(index["pages"], nlohmann::json::array({"ui_0.png"}));
+    std::vector<std::string> names;
+    for (const auto& s : index["sprites"]) names.push_back(s["name"]);
+    EXPECT_EQ(names, (std::vector<std::string>{"icon_a", "spin_1", "spin_2"}));  // previews are not baked
+    const auto& icon = index["sprites"][0];
+    EXPECT_EQ(icon["sw"], 16);
+    EXPECT_EQ(icon["px"], 0.5);
+    EXPECT_EQ(icon["py"], 0.0);
+    EXPECT_EQ(icon["border"], nlohmann::json::array({2, 2, 2, 2}));
+    EXPECT_FALSE(index["sprites"][1].contains("border"));
+    EXPECT_TRUE(fs::exists(root / "out/atlases/ui_0.png"));
+}
+
+TEST_F(ArtBakeTest, BakingAgainGivesTheSameBytes) {
+    Bake("ui");
+    const auto json = ReadWholeFile(root / "out/atlases/ui.json"), page = ReadWholeFile(root / "out/atlases/ui_0.png");
+    Bake("ui");
+    EXPECT_EQ(json, ReadWholeFile(root / "out/atlases/ui.json"));
+    EXPECT_EQ(page, ReadWholeFile(root / "out/atlases/ui_0.png"));
+}
+
+TEST_F(ArtBakeTest, ABadSourceNamesItsFileAndLine) {
+    Write("art/ui/broken.art", "sprite fine 4 4\n  red ball 2 2 1\nsprite bad 4 4\n  red ball 2 2\n");
+    try {
+        Bake("ui");
+        FAIL() << "baked a broken source";
+    } catch (const SourceError& error) {
+        EXPECT_EQ(error.file.filename(), "broken.art");
+        EXPECT_EQ(error.line, 4);
+    }
+}
+
+TEST_F(ArtBakeTest, ANameDrawnTwiceIsRefused) {
+    Write("art/ui/twice.art", "sprite icon_a 4 4\n  red ball 2 2 1\n");
+    EXPECT_THROW(Bake("ui"), SourceError);
+}
+
+TEST_F(ArtBakeTest, AnUnknownTargetIsRefusedAndAnEmptyAtlasStillBakes) {
+    EXPECT_THROW(Bake("uii"), std::runtime_error);
+    Bake("relics");
+    const auto index = nlohmann::json::parse(*ReadTextFile(root / "out/atlases/relics.json"));
+    EXPECT_TRUE(index["sprites"].empty());
+}
+
+TEST_F(ArtBakeTest, ASheetShowsAFileWithItsPreviews) {
+    const fs::path sheet = root / "sheet.png";
+    DrawSheet({root / "art/ui/icons.art", sheet, root, 2, 2});
+    const auto image = ReadPng(sheet);
+    ASSERT_TRUE(image);
+    EXPECT_GT(image->w, 3 * 16 * 2);
+}
+
+}  // namespace
+}  // namespace brim::bake

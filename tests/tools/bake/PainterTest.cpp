@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "brimhold-bake/art/ArtSource.h"
+#include "brimhold-bake/art/Painter.h"
+
+namespace brim::bake {
+namespace {
+
+const std::string kPalette =
+    "ramp red  3a1028 7a1f38 b8343c e25c45 ff9a68\n"
+    "ramp blue 1a1c48 27428a 3470c4 55a6e8 a8e2ff\n";
+
+Image PaintOne(const ArtBook& inBook, const std::string& inName, int inFrame = 0) {
+    return Painter(inBook).Paint(*inBook.Find(inName), inFrame);
+}
+
+int IndexIn(const Ramp& inRamp, Rgba inColour) {
+    for (int t = 0; t < 5; ++t)
+        if (inRamp[t] == inColour) return t;
+    return -1;
+}
+
+TEST(Painter, ABallIsLitFromTheTopLeftAndOutlinedInItsDarkestTone) {
+    const ArtBook book = ReadArtText(kPalette + "sprite a 24 24\n  red ball 12 12 8\n");
+    const Image image = PaintOne(book, "a");
+    const Ramp& red = book.ramps.at("red");
+    EXPECT_EQ(image.at(0, 0).a, 0);
+    EXPECT_EQ(image.at(12, 3), red[0]);  // just outside the top edge
+    EXPECT_EQ(image.at(12, 12).a, 255);
+    // Upper left lighter than lower right, every pixel from the ramp.
+    EXPECT_GT(IndexIn(red, image.at(8, 8)), IndexIn(red, image.at(16, 16)));
+    for (const Rgba& pixel : image.cells) {
+        if (pixel.a) {
+            EXPECT_GE(IndexIn(red, pixel), 0);
+        }
+    }
+}
+
+TEST(Painter, RecolouringKeepsEveryToneAndMirroringFlipsThePicture) {
+    const ArtBook book = ReadArtText(kPalette +
+                                     "sprite a 30 20\n  red blob 3 4 20 3 26 15 8 17\n  blue ball 20 10 4 on\n"
+                                     "sprite b 30 20 from=a swap=red:blue\n"
+                                     "sprite c 30 20 from=a mirror\n");
+    const Image a = PaintOne(book, "a"), b = PaintOne(book, "b"), c = PaintOne(book, "c");
+    const Ramp &red = book.ramps.at("red"), &blue = book.ramps.at("blue");
+    int swapped = 0;
+    for (size_t i = 0; i < a.cells.size(); ++i) {
+        const int tone = IndexIn(red, a.cells[i]);
+        if (tone >= 0) {
+            EXPECT_EQ(b.cells[i], blue[tone]);
+            ++swapped;
+        } else {
+            EXPECT_EQ(b.cells[i], a.cells[i]);
+        }
+    }
+    EXPECT_GT(swapped, 100);
+    EXPECT_EQ(c.cells, MirroredImage(a).cells);
+}
+
+TEST(Painter, GridsArePlacedPixelForPixelAndMoveWithTheirFrames) {
+    const ArtBook book = ReadArtText(kPalette +
+                                     "key k=blue:0\n"
+                                     "sprite a 8 4 frames=2\n  grid 1 1 red move=3,0\n    4.k\n    21.\n");
+    const Ramp &red = book.ramps.at("red"), &blue = book.ramps.at("blue");
+    const Image first = PaintOne(book, "a", 0), second = PaintOne(book, "a", 1);
+    EXPECT_EQ(first.at(1, 1), red[4]);
+    EXPECT_EQ(first.at(3, 1), blue[0]);
+    EXPECT_EQ(first.at(1, 2), red[2]);
+    EXPECT_EQ(first.at(2, 2), red[1]);
+    EXPECT_EQ(first.at(2, 1), red[0]);  // the outline fills the gap
+    EXPECT_EQ(second.at(4, 1), red[4]);
+    EXPECT_EQ(second.at(1, 1).a, 0);
+}
+
+TEST(Painter, PaintingIsDeterministicAndFramesDiffer) {
+    const ArtBook book = ReadArtText(kPalette +
+                                     "sprite a 40 30 frames=3\n"
+                                     "  red limb 5 25 4  20 10 3  35 20 2 fur swing=5,25,10 rough=1\n"
+                                     "  blue ball 4 4 2 scatter=12,30,20\n"
+                                     "  red spray 8 20 15 2 vel=0,-10 spread=8 gravity=6 glow\n");
+    const Image once = PaintOne(book, "a", 1), twice = PaintOne(book, "a", 1);
+    EXPECT_EQ(once.cells, twice.cells);
+    EXPECT_NE(PaintOne(book, "a", 0).cells, PaintOne(book, "a", 2).cells);
+}
+
+TEST(Painter, TranslucentLayersShowWhatIsBeneath) {
+    const ArtBook book =
+        ReadArtText(kPalette + "sprite a 20 20\n  red box 2 2 16 16 flat\n  blue box 0 0 20 20 flat alpha=0.5\n");
+    const Image image = PaintOne(book, "a");
+    const Rgba mid = image.at(10, 10), corner = image.at(0, 0);
+    EXPECT_EQ(mid.a, 255);
+    EXPECT_NE(mid, book.ramps.at("blue")[2]);
+    EXPECT_NEAR(corner.a, 128, 1);
+}
+
+}  // namespace
+}  // namespace brim::bake
