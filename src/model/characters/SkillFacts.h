@@ -1,0 +1,30 @@
+#pragma once
+// SkillFacts: what a character needs to know of a skill without knowing how it fights — whether it is
+// passive, what it costs and the stats a passive skill lends its bearer. The battle rules own the
+// skills themselves; as their registry creates each skill it registers the skill's facts here, and the
+// characters' skill lists, stat totals and data checks read them.
+//
+// The table only grows. Registering an id again replaces its facts in place, so a character's
+// reference to a skill stays good for the life of the process.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/stats/Stats.h"
+
+namespace brim {
+
+struct SkillFacts {
+    std::string id;
+    bool isStatic = false;  // passive: never chosen as a command
+    std::int32_t mpCost = 0;
+    Stats stats;  // empty for a skill without stats
+
+    static const SkillFacts& Register(SkillFacts inFacts);
+    // An unknown id raises "Tried to retrieve non-existant skill '" + id + "'".
+    static const SkillFacts& Get(std::string_view inId);
+    static bool IsRegistered(std::string_view inId);
+};
+
+}  // namespace brim
