@@ -41,6 +41,17 @@ void Component::Destroy() {
     gameObject.world.MarkForDestruction(*this);
 }
 
+RoutineHandle Component::StartRoutine(Routine inRoutine) {
+    if (!gameObject.activeInHierarchy) {
+        throw std::logic_error("A routine cannot start on '" + gameObject.Name() + "', which is inactive");
+    }
+    return gameObject.world.routines.Start(*this, std::move(inRoutine));
+}
+
+void Component::StopRoutine(const RoutineHandle& inRoutine) { gameObject.world.routines.Stop(inRoutine); }
+
+void Component::StopAllRoutines() { gameObject.world.routines.StopAllOwnedBy(*this); }
+
 void Component::RefreshLive() {
     const bool shouldLive = enabled && gameObject.activeInHierarchy && !destroying;
     if (shouldLive == live) return;

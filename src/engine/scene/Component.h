@@ -14,6 +14,7 @@
 
 #include <cstddef>
 
+#include "engine/routine/Routines.h"
 #include "engine/scene/Handle.h"
 
 namespace brim {
@@ -39,6 +40,12 @@ public:
     // Marks the component for destruction at the end of the step.
     void Destroy();
     bool IsDestroying() const { return destroying; }
+
+    // Routines owned by this component: they end when it is destroyed or its object becomes inactive.
+    // Starting one on an inactive object is a programming error.
+    RoutineHandle StartRoutine(Routine inRoutine);
+    void StopRoutine(const RoutineHandle& inRoutine);
+    void StopAllRoutines();
 
 protected:
     Component();

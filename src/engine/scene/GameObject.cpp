@@ -62,7 +62,9 @@ void GameObject::RefreshActive() {
                 component->Awake();
             }
             component->RefreshLive();
+            if (!now) world.OnDeactivated(*component);
         }
+        if (!now && !object->activeInHierarchy) world.OnDeactivated(*object);
     }
 }
 

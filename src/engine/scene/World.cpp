@@ -20,6 +20,7 @@ World::~World() {
         DestroyRoots(survivors);
         RunDestruction();
     }
+    routines.Clear();
     objects.clear();
 }
 
@@ -80,14 +81,21 @@ void World::SetSceneBuilder(std::string inName, std::function<void(World&)> inBu
 
 void World::BeginStep(const StepTime& inTime) {
     time = inTime;
+    routines.BeginStep();
     if (pendingScene) CarryOutSceneLoad();
 }
 
 void World::FinishStep() {
     RunStarts();
     RunUpdates(false);
+    routines.RunStep();
     RunUpdates(true);
+    routines.RunEndOfFrame();
     RunDestruction();
+}
+
+void World::OnDeactivated(const Trackable& inOwner) {
+    if (!routines.Empty()) routines.StopAllOwnedBy(inOwner);
 }
 
 void World::CarryOutSceneLoad() {
@@ -231,6 +239,8 @@ void World::RunDestruction() {
         object->Invalidate();
         for (auto& component : object->components) component->Invalidate();
     }
+    // What the dead owned ends while their memory is still there: a routine's locals may touch it.
+    routines.SweepDead();
 
     for (Component* component : goneComponents) {
         Unregister(*component);

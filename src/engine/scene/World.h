@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "base/Signal.h"
+#include "engine/routine/Routines.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/StepTime.h"
@@ -50,12 +51,18 @@ public:
     Signal<const std::string&> sceneLoaded;
 
     const StepTime& Time() const { return time; }
+    Routines& GetRoutines() { return routines; }
 
     // Driven by the app, once each per step, in this order.
     void BeginStep(const StepTime& inTime);
     void FinishStep();
 
     std::size_t ObjectCount() const { return objects.size(); }
+
+    // One T for this world, made on first use and destroyed after every object: the place for
+    // registries that components of one kind share (cameras, raycasters, canvases).
+    template <typename T>
+    T& Shared();
 
 private:
     friend class GameObject;
@@ -74,7 +81,21 @@ private:
     void RemoveRoot(GameObject& inObject);
     void CollectSubtree(GameObject& inObject, std::vector<GameObject*>& ioOut);
 
+    void OnDeactivated(const Trackable& inOwner);
+
+    struct SharedBase {
+        virtual ~SharedBase() = default;
+    };
+    template <typename T>
+    struct SharedOf final : SharedBase {
+        T value;
+    };
+    template <typename T>
+    static inline const char sharedKey = 0;
+
+    std::vector<std::pair<const void*, std::unique_ptr<SharedBase>>> shared;  // outlives the objects
     StepTime time;
+    Routines routines{time};
     std::vector<std::unique_ptr<GameObject>> objects;  // in no order; each knows its slot
     std::unique_ptr<Scene> activeScene;
     Scene survivors{"DontDestroyOnLoad"};
@@ -90,5 +111,16 @@ private:
     std::vector<Handle<Component>> doomedComponents;
     bool tearingDown = false;
 };
+
+template <typename T>
+T& World::Shared() {
+    for (auto& [key, value] : shared) {
+        if (key == &sharedKey<T>) return static_cast<SharedOf<T>*>(value.get())->value;
+    }
+    auto made = std::make_unique<SharedOf<T>>();
+    T& result = made->value;
+    shared.emplace_back(&sharedKey<T>, std::move(made));
+    return result;
+}
 
 }  // namespace brim

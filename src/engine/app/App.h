@@ -1,0 +1,74 @@
+#pragma once
+// App: the frame loop. Logic steps at a fixed 60 Hz whatever the display does; each step runs
+//   1. input: the event source's events go into Input, and the EventSystem delivers pointer events;
+//   2. pending Start callbacks;  3. Update;  4. routines;  5. tweens and delayed calls;
+//   6. LateUpdate;  7. end-of-frame routines;  8. destruction of everything destroyed in the step.
+// (A scene load asked for in an earlier step happens first of all.) Drawing happens only between
+// steps and only when asked: Run draws after the steps that are due, up to the target frame rate;
+// a headless driver or a test calls Step and Draw as it likes, on a virtual clock that moves exactly
+// one step at a time, as fast as the machine goes.
+//
+// Time: the time scale slows or speeds game time (Seconds waits, tweens, deltaTime); real time, and
+// what runs on it, goes on at one second a second of the virtual clock.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/app/AppHooks.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/scene/StepTime.h"
+#include "engine/scene/World.h"
+
+namespace brim {
+
+class App {
+public:
+    explicit App(std::string inFirstScene = "scene_main");
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    World& GetWorld() { return world; }
+    Input& GetInput() { return input; }
+    EventSystem& GetEventSystem() { return eventSystem; }
+
+    void SetFrameDrawer(FrameDrawer* inDrawer) { drawer = inDrawer; }
+    void SetEventSource(EventSource* inSource) { source = inSource; }
+
+    float TimeScale() const { return timeScale; }
+    void SetTimeScale(float inScale);
+    const StepTime& Time() const { return world.Time(); }
+    std::uint64_t FrameCount() const { return frameCount; }
+
+    // One logic step on the virtual clock.
+    void Step();
+    void Steps(int inCount);
+    // Steps until inDone holds (checked before each step) or inMaxSteps have run; true if it held.
+    bool StepUntil(const std::function<bool()>& inDone, int inMaxSteps);
+    // Draws the world now through the frame drawer, if one is plugged in.
+    void Draw();
+
+    // The real-time loop: steps as the wall clock says, draws after each batch of steps, at most
+    // targetFrameRate pictures a second. Returns when the event source asks to quit or Quit is called.
+    void Run();
+    void Quit() { quitting = true; }
+    bool Quitting() const { return quitting; }
+    void SetTargetFrameRate(int inFramesPerSecond) { targetFrameRate = inFramesPerSecond; }
+    int TargetFrameRate() const { return targetFrameRate; }
+
+private:
+    World world;
+    Input input;
+    EventSystem eventSystem{world};
+    FrameDrawer* drawer = nullptr;
+    EventSource* source = nullptr;
+    float timeScale = 1.f;
+    double scaledTime = 0.0;
+    double unscaledTime = 0.0;
+    std::uint64_t frameCount = 0;
+    int targetFrameRate = StepTime::STEPS_PER_SECOND;
+    bool quitting = false;
+};
+
+}  // namespace brim

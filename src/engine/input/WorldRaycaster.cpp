@@ -1,0 +1,36 @@
+#include "engine/input/WorldRaycaster.h"
+
+#include <cmath>
+
+#include "engine/input/Collider2D.h"
+#include "engine/input/PointerCamera.h"
+#include "engine/scene/GameObject.h"
+
+namespace brim {
+
+const PointerCamera* WorldRaycaster::Camera() const { return gameObject.GetComponent<PointerCamera>(); }
+
+void WorldRaycaster::Raycast(glm::vec2 inScreen, std::vector<RaycastHit>& ioHits) {
+    const PointerCamera* camera = Camera();
+    if (!camera || !camera->SeesScreenPoint(inScreen)) return;
+    const glm::vec3 point = camera->ScreenToWorld(inScreen);
+    const std::uint32_t mask = camera->CullingMask() & eventMask;
+    const float cameraZ = transform.Position().z;
+    for (Collider2D* collider : Collider2D::All(GetWorld())) {
+        GameObject& object = collider->gameObject;
+        const int layer = object.Layer();
+        if (layer < 0 || layer > 31 || !((mask >> layer) & 1u)) continue;
+        if (!collider->OverlapPoint(glm::vec2(point))) continue;
+        RaycastHit hit{.object = &object, .raycaster = this, .priority = camera->Depth()};
+        if (const PickOrder* order = object.GetComponent<PickOrder>()) {
+            hit.sortingLayer = order->PickSortingLayer();
+            hit.sortingOrder = order->PickSortingOrder();
+        }
+        const glm::vec3 at = object.transform.Position();
+        hit.distance = std::abs(at.z - cameraZ);
+        hit.worldPosition = glm::vec3(point.x, point.y, at.z);
+        ioHits.push_back(hit);
+    }
+}
+
+}  // namespace brim

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/app/App.h"
+#include "engine/input/Collider2D.h"
+#include "engine/input/PointerCamera.h"
+#include "engine/input/WorldRaycaster.h"
+#include "engine/routine/Routines.h"
+#include "engine/scene/GameObject.h"
+
+namespace brim {
+namespace {
+
+using Log = std::vector<std::string>;
+
+// One pixel is one world unit, and the whole window is seen.
+class FlatCamera : public Component, public PointerCamera {
+public:
+    glm::vec3 ScreenToWorld(glm::vec2 inScreen) const override { return glm::vec3(inScreen, 0.f); }
+    bool SeesScreenPoint(glm::vec2) const override { return true; }
+    std::uint32_t CullingMask() const override { return ~0u; }
+    float Depth() const override { return 0.f; }
+};
+
+class Everything : public Component, public IPointerDownHandler {
+public:
+    explicit Everything(Log& ioLog) : log(ioLog) {}
+    void OnPointerDown(const PointerEventData&) override { log.push_back("input"); }
+
+    Routine Loop() {
+        for (;;) {
+            co_await NextFrame();
+            log.push_back("routine");
+            co_await EndOfFrame();
+            log.push_back("end of frame");
+        }
+    }
+
+protected:
+    void Start() override {
+        log.push_back("start");
+        StartRoutine(Loop());
+    }
+    void Update() override { log.push_back("update"); }
+    void LateUpdate() override {
+        log.push_back("late update");
+        if (GetWorld().Time().frameCount == 1) gameObject.Destroy();
+    }
+    void OnDestroy() override { log.push_back("destroy"); }
+
+private:
+    Log& log;
+};
+
+TEST(App, TheOrderOfAStep) {
+    Log log;
+    App app;
+    World& world = app.GetWorld();
+    world.Create("Camera").AddComponent<FlatCamera>().gameObject.AddComponent<WorldRaycaster>();
+    GameObject& thing = world.Create("Thing");
+    thing.transform.SetLocalPosition(glm::vec3(50.f, 50.f, 0.f));
+    Collider2D::Box(thing, glm::vec2(10.f));
+    thing.AddComponent<Everything>(log);
+
+    app.Step();
+    EXPECT_EQ(log, (Log{"start", "update", "late update"}));
+    log.clear();
+    app.GetInput().Push(InputEvent::PointerDown(glm::vec2(52.f, 48.f)));
+    app.Step();
+    EXPECT_EQ(log, (Log{"input", "update", "routine", "late update", "end of frame", "destroy"}));
+    EXPECT_EQ(app.FrameCount(), 2u);
+    EXPECT_NEAR(app.Time().time, 1.0 / 60.0, 1e-12) << "the time at the start of the step";
+}
+
+TEST(App, FixedStepsOnTheVirtualClockWithATimeScale) {
+    App app;
+    app.SetTimeScale(2.f);
+    app.Steps(60);
+    EXPECT_NEAR(app.Time().time, 59.0 / 60.0 * 2.0, 1e-9);
+    EXPECT_NEAR(app.Time().unscaledTime, 59.0 / 60.0, 1e-9);
+    EXPECT_FLOAT_EQ(app.Time().deltaTime, 2.f / 60.f);
+    EXPECT_THROW(app.SetTimeScale(-1.f), std::invalid_argument);
+    int seen = 0;
+    EXPECT_TRUE(app.StepUntil([&] { return ++seen == 5; }, 10));
+    EXPECT_EQ(app.FrameCount(), 64u);
+}
+
+TEST(App, DrawsOnlyWhenAskedAndPollsTheEventSource) {
+    struct Drawer : FrameDrawer {
+        int frames = 0;
+        void DrawFrame(World&) override { ++frames; }
+    } drawer;
+    struct Source : EventSource {
+        int polls = 0;
+        void PollEvents(Input& ioInput) override {
+            if (++polls == 2) ioInput.Push(InputEvent::KeyDown(Key::ESCAPE));
+        }
+        bool QuitRequested() const override { return polls >= 3; }
+    } source;
+    App app;
+    app.SetFrameDrawer(&drawer);
+    app.SetEventSource(&source);
+    app.Steps(2);
+    EXPECT_EQ(drawer.frames, 0);
+    EXPECT_TRUE(app.GetInput().KeyPressed(Key::ESCAPE)) << "polled at the start of the step it belongs to";
+    app.Draw();
+    EXPECT_EQ(drawer.frames, 1);
+    app.Run();  // the source asks to quit on its third poll
+    EXPECT_TRUE(app.Quitting());
+    EXPECT_EQ(source.polls, 3);
+}
+
+}  // namespace
+}  // namespace brim
