@@ -8,14 +8,11 @@
 
 namespace brim {
 
-class TextureCache;
-
 // What a drawable gets while one camera gathers its quads.
 struct DrawPass {
     DrawList& list;
     const CameraView& camera;
-    WorldRect visible;      // the camera's view of the world, for drawables that skip what lies outside it
-    TextureCache& textures;  // the card's copies of texture pages
+    WorldRect visible;  // the camera's view of the world, for drawables that skip what lies outside it
 };
 
 class IDrawable {

@@ -32,7 +32,6 @@ void Renderer::SetScreenSize(int inWidth, int inHeight) {
 
 void Renderer::RenderFrame(DrawRegistry& ioScene) {
     stats = {};
-    textures.Purge();
     ioScene.SetIterating(true);
     try {
         for (CameraView* camera : ioScene.CamerasInOrder()) {
@@ -87,7 +86,7 @@ RenderStats Renderer::Draw(const CameraView& inCamera, DrawRegistry& ioScene) {
     const WorldRect visible = inCamera.VisibleRect(targetWidth, targetHeight);
     list.Clear();
     drawing = true;
-    DrawPass pass{.list = list, .camera = inCamera, .visible = visible, .textures = textures};
+    DrawPass pass{.list = list, .camera = inCamera, .visible = visible};
     try {
         // By index: a drawable that joins during another's Submit is asked in this very pass.
         const auto& drawables = ioScene.Drawables();

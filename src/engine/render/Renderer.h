@@ -10,7 +10,6 @@
 #include "engine/render/Batcher.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/DrawRegistry.h"
-#include "engine/render/TextureCache.h"
 
 #include <filesystem>
 #include <vector>
@@ -39,7 +38,6 @@ public:
     RenderStats RenderCamera(const CameraView& inCamera, DrawRegistry& ioScene);
 
     Batcher& GetBatcher() { return batcher; }
-    TextureCache& Textures() { return textures; }
     // Counts since the last RenderFrame began (RenderCamera adds to them).
     const RenderStats& Stats() const { return stats; }
 
@@ -52,7 +50,6 @@ private:
     RenderStats Draw(const CameraView& inCamera, DrawRegistry& ioScene);
 
     Batcher batcher;
-    TextureCache textures;
     DrawList list;
     RenderStats stats;
     int screenWidth = 1;

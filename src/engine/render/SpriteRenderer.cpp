@@ -1,7 +1,6 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include "engine/render/DrawRegistry.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -181,7 +180,7 @@ void SpriteRenderer::Submit(DrawPass& ioPass) {
     }
     if (!bounds.Overlaps(ioPass.visible)) return;
     // Flipping one axis turns the corners clockwise; the batcher draws both windings alike.
-    DrawState state{.texture = &ioPass.textures.For(sprite->page),
+    DrawState state{.texture = &sprite->page->GpuTexture(),
                     .material = material.get(),
                     .values = properties.Empty() ? nullptr : &properties,
                     .sortingLayer = sortingLayer,

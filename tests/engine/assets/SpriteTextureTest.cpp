@@ -35,9 +35,9 @@ TEST(SpriteTextureTest, APageGoesToTheCardOnFirstUseAndTheSpriteShowsItsOwnPixel
     test::TestQuads quads;
     quads.quads.push_back(
         {DrawState{.texture = &texture}, RectQuad({-0.4f, -0.5f, 0.4f, 0.5f}, sprite->UvRect(), Color::White())});
-    graphics.renderer->Register(&quads);
-    graphics.renderer->RenderCamera(camera);
-    graphics.renderer->Unregister(&quads);
+    DrawRegistry scene;
+    scene.Add(&quads);
+    graphics.renderer->RenderCamera(camera, scene);
     const std::vector<std::uint8_t> pixels = target.ReadPixels();
 
     // Page pixel (x, y) is (x, y, 7): the screen's top-left art pixel is the sprite's (2, 3).
