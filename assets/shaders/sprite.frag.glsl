@@ -59,3 +59,20 @@ float Noise(vec2 inPoint) {
     return mix(mix(Hash(cell), Hash(cell + vec2(1.0, 0.0)), w.x),
                mix(Hash(cell + vec2(0.0, 1.0)), Hash(cell + vec2(1.0, 1.0)), w.x), w.y);
 }
+
+// The texture coordinate of a place within the sprite's own picture (v_Local terms), for effects that
+// bend or move the picture: texture coordinates and local ones change together across the quad.
+vec2 UvAtLocal(vec2 inLocal) {
+    vec2 uvPerLocal = vec2(length(vec2(dFdx(v_TexCoord.x), dFdy(v_TexCoord.x))) /
+                               max(length(vec2(dFdx(v_Local.x), dFdy(v_Local.x))), 1e-6),
+                           length(vec2(dFdx(v_TexCoord.y), dFdy(v_TexCoord.y))) /
+                               max(length(vec2(dFdx(v_Local.y), dFdy(v_Local.y))), 1e-6));
+    return v_TexCoord + (clamp(inLocal, 0.0, 1.0) - v_Local) * uvPerLocal;
+}
+
+// Turns a colour's hue by an angle in radians about the grey axis, keeping its brightness.
+vec3 RotateHue(vec3 inColor, float inAngle) {
+    const vec3 axis = vec3(0.57735);
+    float c = cos(inAngle);
+    return inColor * c + cross(axis, inColor) * sin(inAngle) + axis * dot(axis, inColor) * (1.0 - c);
+}

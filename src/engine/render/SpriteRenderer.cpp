@@ -155,7 +155,8 @@ void SpriteRenderer::BuildTiled() {
 }
 
 void SpriteRenderer::Submit(DrawPass& ioPass) {
-    if (!sprite || !sprite->page || color.a <= 0.f) return;  // a fully faded sprite costs nothing
+    // A fully faded sprite costs nothing, unless its material draws what the colour hides (camouflage).
+    if (!sprite || !sprite->page || (color.a <= 0.f && !material)) return;
     scratch.clear();
     switch (drawMode) {
         case SpriteDrawMode::SIMPLE: BuildSimple(); break;
