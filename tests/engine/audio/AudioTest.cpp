@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <numeric>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/SafeFile.h"
+#include "engine/ScratchFolder.h"
 #include "engine/assets/AssetFixtures.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
@@ -187,6 +191,44 @@ TEST_P(AudioDeviceTest, PlaysFadesEndsAndReports) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, AudioDeviceTest, ::testing::Values("dummy", "no_such_driver"));
+
+TEST(AudioMixerTest, WhatPlaysReachesTheDevice) {
+    // SDL's disk driver writes what the device would have played to a file, at the pace of the clock.
+    ScratchFolder folder;
+    const std::filesystem::path output = folder / "device.raw";
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    AudioMixer mixer;
+    const bool opened = mixer.OpenDevice();
+    ::unsetenv("SDL_AUDIODRIVER");
+    ::unsetenv("SDL_DISKAUDIOFILE");
+    ASSERT_TRUE(opened);
+
+    auto bytes = ReadWholeFile(FixtureSound("tone_mono.ogg"));
+    ASSERT_TRUE(bytes);
+    AudioSource tone(mixer);
+    tone.SetClip(AudioClip::DecodeOggVorbis("sfx_tone", *bytes));
+    tone.SetLoop(true);
+    tone.Play();
+    // A tenth of a second of stereo floats, waited for with a generous limit.
+    const std::uintmax_t wanted = AudioMixer::SAMPLE_RATE / 10 * 2 * sizeof(float);
+    for (int wait = 0; wait < 400; ++wait) {
+        std::error_code ignored;
+        if (std::filesystem::file_size(output, ignored) >= wanted) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    mixer.CloseDevice();
+
+    auto written = ReadWholeFile(output);
+    ASSERT_TRUE(written);
+    ASSERT_GE(written->size(), wanted);
+    std::vector<float> samples(written->size() / sizeof(float));
+    std::memcpy(samples.data(), written->data(), samples.size() * sizeof(float));
+    float loudest = 0.f;
+    for (float sample : samples) loudest = std::max(loudest, std::abs(sample));
+    EXPECT_GT(loudest, 0.4f);  // the tone is half of full scale
+    EXPECT_LE(loudest, 0.6f);
+}
 
 TEST(AudioMixerTest, ASourceMayOutliveItsMixer) {
     auto mixer = std::make_unique<AudioMixer>();
