@@ -49,6 +49,8 @@ struct Position2 {
 
 class CharacterData {
 public:
+    static constexpr std::string_view kStoredName = "Brimhold.CharacterData";
+
     virtual ~CharacterData() = default;
 
     // The prototype table.
@@ -120,6 +122,13 @@ public:
     void ResetStatsToBase();
     void UpdateMostRecentSourceOfDamage(std::string inSource, std::string inSkillId, bool inWasStatusProc,
                                         bool inWasBackAttack, bool inWasFromReflect);
+
+    // A saved copy keeps only who it is and how it looks; the rest comes from its prototype.
+    template <typename A>
+    void Persist(A& a) {
+        a.Field("_id", _id);
+        a.Field("_skinColor", _skinColor);
+    }
 
     // The working state of a trip and a battle.
     std::vector<CooldownData> cooldowns;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ModelFixture.h"
 #include "model/stats/Stat.h"
 
 namespace brim {
@@ -189,6 +190,40 @@ TEST_F(StatsTest, PoolingEmptiesTheSet) {
     stats.DeactivateForPool();
     EXPECT_FALSE(stats.IsActiveInPool());
     EXPECT_TRUE(stats.IsEmpty());
+}
+
+class StatsTextTest : public test::ModelTest {};
+
+TEST_F(StatsTextTest, SingleStats) {
+    struct Case {
+        std::string_view key;
+        double value;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"crit_chance", 0.5, "+<color=#5cb874>0.5</color>% Crit Chance"},
+        {"atk", 12.9, "+<color=#5cb874>12</color> Attack"},
+        {"atk", -3, "<color=#5cb874>-3.0</color> Attack"},
+        {"atk", 0, "<color=#5cb874>0.0</color> Attack"},
+        {"gold_multiplier", 2, "+<color=#5cb874>2.0</color> Gold Multiplier"},
+        {"gold_find", 0.125, "+<color=#5cb874>0.13</color>% Gold Find"},
+        {"chance_to_burn", 25, "+<color=#5cb874></color>Burn"},
+        {"chance_to_freeze", 25, "+<color=#5cb874>25</color>% Freeze"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Stats::PrintSingleStatToString(c.key, c.value), c.text) << c.key << c.value;
+}
+
+TEST_F(StatsTextTest, WholeSets) {
+    EXPECT_EQ(Stats().ToStringFormatted(false, false, false), "");
+    EXPECT_EQ(Make({{"spd", 100}}).ToStringFormatted(false, true, false), "");
+
+    Stats stats = Make({{"hp", 5}, {"spd", 110}, {"crit_chance", 3}, {"evade", 2}});
+    EXPECT_EQ(stats.ToStringFormatted(false, false, false),
+              "+<color=#5cb874>5</color> HP, +<color=#5cb874>110</color> Speed, "
+              "+<color=#5cb874>3</color>% Crit Chance, +<color=#5cb874>2</color>% Evasion.");
+    EXPECT_EQ(stats.ToStringFormatted(true, true, true),
+              "+<color=#5cb874>10</color> Speed, +<color=#5cb874>2</color>% Evasion.");
+    EXPECT_EQ(Make({{"atk", 2}, {"evade", 0.5}}).ToString(), "atk:2, evade:0.5");
 }
 
 }  // namespace
