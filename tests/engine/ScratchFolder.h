@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,8 +16,10 @@ class ScratchFolder {
 public:
     ScratchFolder() {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        path = std::filesystem::temp_directory_path() /
-               ("brimhold-" + std::to_string(::getpid()) + "-" + test->test_suite_name() + "-" + test->name());
+        std::string name =
+            "brimhold-" + std::to_string(::getpid()) + "-" + test->test_suite_name() + "-" + test->name();
+        std::replace(name.begin(), name.end(), '/', '-');  // parameterised tests have slashes in their names
+        path = std::filesystem::temp_directory_path() / name;
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);
     }

@@ -35,6 +35,8 @@ public:
     // index.json is a bundle of sounds, a file <id>.json one of pictures. Throws AssetError.
     void LoadBundle(const std::string& inBundleId);
     bool HasBundle(std::string_view inBundleId) const { return bundles.contains(std::string(inBundleId)); }
+    // Both bundles of the baked formats are there: the splash screen waits for this.
+    bool AssetBundlesHaveBeenLoaded() const { return HasBundle(AUDIO) && HasBundle(NOT_ATLASSED); }
 
     // Each id once; throws when it is linked already.
     void LinkAtlas(const std::string& inId, std::shared_ptr<const SpriteAtlas> inAtlas);

@@ -263,6 +263,8 @@ TEST_F(AssetsTest, UnknownIdsAreProgrammingErrors) {
     EXPECT_THROW(manager->GetClip(BundleManager::NOT_ATLASSED, "title_backdrop"), std::logic_error);
     EXPECT_THROW(manager->LinkAtlas("ui", SpriteAtlas::Load((folder / "atlases/ui.json").string())), std::logic_error);
     EXPECT_THROW(manager->LoadBundle("fonts"), AssetError);
+    EXPECT_TRUE(manager->AssetBundlesHaveBeenLoaded());
+    EXPECT_FALSE(BundleManager((folder / "bundles").string()).AssetBundlesHaveBeenLoaded());
     EXPECT_TRUE(manager->missingAssets.Empty());
 }
 
