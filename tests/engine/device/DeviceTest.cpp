@@ -8,10 +8,12 @@
 
 #include "base/Trace.h"
 #include "engine/ScratchFolder.h"
+#include "engine/assets/AssetError.h"
 #include "engine/device/Clipboard.h"
 #include "engine/device/DeviceId.h"
 #include "engine/device/Reachability.h"
 #include "engine/device/UrlOpener.h"
+#include "engine/platform/AssetFolder.h"
 #include "engine/platform/DataFolder.h"
 
 namespace brim {
@@ -132,6 +134,27 @@ TEST(DataFolderTest, FollowsXdgUnlessOverridden) {
     } else {
         ::unsetenv("XDG_DATA_HOME");
     }
+}
+
+TEST(AssetFolderTest, BesideTheProgramUnlessTheEnvironmentOrTheCallerSaysOtherwise) {
+    ScratchFolder folder;
+    std::filesystem::create_directories(folder / "baked");
+    std::filesystem::create_directories(folder / "chosen");
+    EXPECT_TRUE(std::filesystem::exists(AssetFolder::ProgramFolder() / "tests_engine"));
+
+    ::setenv("BRIMHOLD_ASSETS", (folder / "baked").c_str(), 1);
+    EXPECT_EQ(AssetFolder::Get(), folder / "baked");
+    AssetFolder::Override(folder / "chosen");
+    EXPECT_EQ(AssetFolder::Get(), folder / "chosen");
+    AssetFolder::Override({});
+    ::setenv("BRIMHOLD_ASSETS", (folder / "nowhere").c_str(), 1);
+    try {
+        AssetFolder::Get();
+        ADD_FAILURE() << "a missing folder was accepted";
+    } catch (const AssetError& error) {
+        EXPECT_NE(std::string(error.what()).find((folder / "nowhere").string()), std::string::npos);
+    }
+    ::unsetenv("BRIMHOLD_ASSETS");
 }
 
 TEST(ReachabilityTest, NeedsAnInterfaceBesideTheLoopbackThatIsUpWithAnAddress) {
