@@ -68,7 +68,8 @@ AtlasLayout AtlasLayout::Parse(std::string_view inJson, std::string_view inSourc
     if (document.is_discarded() || !document.is_object()) reader.Fail("the file", "a JSON object");
 
     AtlasLayout layout;
-    layout.name = reader.Text(document, "atlas", "the file");
+    // A bundle of loose pictures may name itself as a bundle.
+    layout.name = reader.Text(document, document.contains("bundle") ? "bundle" : "atlas", "the file");
     const json& pages = reader.Member(document, "pages", "the file");
     if (!pages.is_array()) reader.Fail("\"pages\"", "a list of page file names");
     for (const json& page : pages) {

@@ -36,7 +36,7 @@ protected:
         folder.Write("atlases/ui_1.png", PngBytes(8, 8));
         folder.Write("atlases/items.json", ITEMS_ATLAS);
         folder.Write("atlases/items_0.png", PngBytes(16, 16));
-        folder.Write("bundles/not_atlassed.json", R"({ "atlas": "not_atlassed", "pages": ["title.png", "gone.png"],
+        folder.Write("bundles/not_atlassed.json", R"({ "bundle": "not_atlassed", "pages": ["title.png", "gone.png"],
           "sprites": [ { "name": "title_backdrop", "page": 0, "x": 0, "y": 0, "w": 20, "h": 10, "ox": 0, "oy": 0,
                          "sw": 20, "sh": 10, "px": 0.5, "py": 0.5 },
                        { "name": "lost_picture", "page": 1, "x": 0, "y": 0, "w": 2, "h": 2, "ox": 0, "oy": 0,
