@@ -242,7 +242,9 @@ TEST_F(AssetsTest, MissingAssetsAreRecordedAndAnswerNothing) {
     auto listening = manager->missingAssets.onMissing.Connect([&](const MissingAsset& m) { heard.push_back(m); });
 
     EXPECT_FALSE(manager->Get("items", "i999"));
-    EXPECT_FALSE(manager->Get("items", "i999"));  // answered from the cache, not recorded twice
+    EXPECT_FALSE(manager->Get("items", "i999"));  // answered from the cache
+    EXPECT_EQ(manager->CachedSpriteCount(), 1u);
+    EXPECT_FALSE(manager->GetAudio("sfx_nothing"));
     EXPECT_FALSE(manager->GetAudio("sfx_nothing"));
     EXPECT_FALSE(manager->GetAudio("sfx_broken"));                // listed, but no sound in the file
     EXPECT_FALSE(manager->GetNonAtlassedSprite("lost_picture"));  // listed, but its page is gone
@@ -251,9 +253,13 @@ TEST_F(AssetsTest, MissingAssetsAreRecordedAndAnswerNothing) {
     EXPECT_EQ(manager->missingAssets.Entries(), expected);
     EXPECT_EQ(heard, expected);
 
+    // Each is on the list once, however often and after however many flushes it is asked for.
     manager->FlushSpriteCache();
+    EXPECT_EQ(manager->CachedSpriteCount(), 0u);
     EXPECT_FALSE(manager->Get("items", "i999"));
-    EXPECT_EQ(manager->missingAssets.Entries().size(), 5u);
+    EXPECT_FALSE(manager->GetNonAtlassedSprite("lost_picture"));
+    EXPECT_EQ(manager->missingAssets.Entries(), expected);
+    EXPECT_EQ(heard, expected);
 }
 
 TEST_F(AssetsTest, UnknownIdsAreProgrammingErrors) {
