@@ -1,0 +1,85 @@
+#pragma once
+// CanvasSystem: what the canvases of one world share. The app plugs in the renderer (canvases then draw)
+// and the step's input (input fields then type); the game sets the default materials and the lookup of
+// inline sprites. It keeps the card's copy of every page a canvas draws, and the camera that screen-space
+// overlay canvases are drawn with, in front of every other camera.
+//
+// It lives on a hidden object of its world that survives scene loads, made on first use.
+
+#include <glm/vec2.hpp>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/Sprite.h"
+#include "engine/canvas/Graphic.h"
+#include "engine/render/CameraView.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Component.h"
+
+namespace brim {
+
+class Canvas;
+class Input;
+class Renderer;
+class World;
+
+class CanvasSystem : public Component {
+public:
+    // The layer overlay canvases draw on, seen only by the overlay camera.
+    static constexpr int OVERLAY_LAYER = 31;
+    static constexpr int OVERLAY_CAMERA_DEPTH = 1 << 20;
+
+    static CanvasSystem& For(World& inWorld);
+
+    void SetRenderer(Renderer* inRenderer);
+    Renderer* GetRenderer() const { return renderer; }
+    // Without a renderer (tests, a headless run) canvases lay out for this screen size.
+    void SetScreenSize(glm::ivec2 inSize) { screenSize = inSize; }
+    glm::ivec2 ScreenSize() const;
+
+    void SetInput(const Input* inInput) { input = inInput; }
+    const Input* GetInput() const { return input; }
+
+    void SetDefaultMaterial(Graphic::Kind inKind, std::shared_ptr<const Material> inMaterial);
+    const Material* DefaultMaterial(Graphic::Kind inKind) const;
+
+    using SpriteLookup = std::function<std::shared_ptr<const Sprite>(std::string_view inName)>;
+    // How texts find the sprites of their <sprite name="..."> tags.
+    void SetInlineSprites(SpriteLookup inLookup) { inlineSprites = std::move(inLookup); }
+    const SpriteLookup& InlineSprites() const { return inlineSprites; }
+
+    // The card's texture of a page; none without a renderer.
+    const Texture* TextureFor(const std::shared_ptr<const TexturePage>& inPage);
+    std::size_t TextureCount() const { return textures.size(); }
+
+    CameraView& OverlayCamera() { return overlayCamera; }
+
+    const std::vector<Canvas*>& Canvases() const { return canvases; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    friend class Canvas;
+    void Add(Canvas* inCanvas);
+    void Remove(Canvas* inCanvas);
+
+    Renderer* renderer = nullptr;
+    const Input* input = nullptr;
+    glm::ivec2 screenSize{1320, 742};
+    std::map<Graphic::Kind, std::shared_ptr<const Material>> materials;
+    SpriteLookup inlineSprites;
+    struct PageTexture {
+        std::weak_ptr<const TexturePage> page;
+        std::shared_ptr<Texture> texture;
+    };
+    std::map<const TexturePage*, PageTexture> textures;
+    CameraView overlayCamera;
+    std::vector<Canvas*> canvases;
+};
+
+}  // namespace brim
