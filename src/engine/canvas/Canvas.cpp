@@ -140,7 +140,8 @@ private:
                 const glm::vec2 shift = snapped - world[0];
                 for (glm::vec2& corner : world) corner += shift;
             }
-            Color color = quad.color * tint;
+            const Color color = quad.color * tint;
+            if (color.a <= 0.f && !writesMask) continue;
             const std::uint32_t packed = PackColor(color);
             for (int i = 0; i < 4; ++i) {
                 const glm::vec2 local = (quad.position[i] - rect.min) / rectSize;
@@ -306,7 +307,8 @@ void Canvas::UpdateLayout() {
     if (glm::vec2(transform.Position()) != position) transform.SetPosition(glm::vec3(position, transform.Position().z));
     if (transform.LocalRotation() != 0.f) transform.SetLocalRotation(0.f);
     if (transform.LossyScale() != glm::vec3(scale, scale, 1.f)) {
-        const glm::vec3 parentScale = gameObject.Parent() ? gameObject.Parent()->transform.LossyScale() : glm::vec3(1.f);
+        const glm::vec3 parentScale =
+            gameObject.Parent() ? gameObject.Parent()->transform.LossyScale() : glm::vec3(1.f);
         transform.SetLocalScale(glm::vec3(scale / parentScale.x, scale / parentScale.y, 1.f));
     }
 }

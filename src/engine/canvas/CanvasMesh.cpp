@@ -4,12 +4,13 @@
 
 namespace brim {
 
-void CanvasMesh::AddRect(const std::shared_ptr<const TexturePage>& inPage, const UIRect& inRect, const UIRect& inUv, Color inColor) {
-    quads.push_back(CanvasQuad{
-        .page = inPage,
-        .position = {inRect.min, {inRect.max.x, inRect.min.y}, inRect.max, {inRect.min.x, inRect.max.y}},
-        .uv = {inUv.min, {inUv.max.x, inUv.min.y}, inUv.max, {inUv.min.x, inUv.max.y}},
-        .color = inColor});
+void CanvasMesh::AddRect(const std::shared_ptr<const TexturePage>& inPage, const UIRect& inRect, const UIRect& inUv,
+                         Color inColor) {
+    quads.push_back(
+        CanvasQuad{.page = inPage,
+                   .position = {inRect.min, {inRect.max.x, inRect.min.y}, inRect.max, {inRect.min.x, inRect.max.y}},
+                   .uv = {inUv.min, {inUv.max.x, inUv.min.y}, inUv.max, {inUv.min.x, inUv.max.y}},
+                   .color = inColor});
 }
 
 void CanvasMesh::AddSpriteRect(const Sprite& inSprite, const UIRect& inRect, const UIRect& inPagePixels,

@@ -16,7 +16,7 @@ namespace brim {
 
 struct CanvasQuad {
     std::shared_ptr<const TexturePage> page;  // none: a solid colour
-    std::array<glm::vec2, 4> position;  // counter-clockwise from the lower left
+    std::array<glm::vec2, 4> position;        // counter-clockwise from the lower left
     std::array<glm::vec2, 4> uv;
     Color color = Color::White();
     bool spriteMaterial = false;  // drawn with the canvas's sprite material whatever the graphic's is
@@ -29,7 +29,8 @@ public:
     const std::vector<CanvasQuad>& Quads() const { return quads; }
 
     // An axis-aligned quad over inRect showing inUv of inPage.
-    void AddRect(const std::shared_ptr<const TexturePage>& inPage, const UIRect& inRect, const UIRect& inUv, Color inColor);
+    void AddRect(const std::shared_ptr<const TexturePage>& inPage, const UIRect& inRect, const UIRect& inUv,
+                 Color inColor);
     // An axis-aligned quad showing the part of a sprite's pixels given in page pixels (y down).
     void AddSpriteRect(const Sprite& inSprite, const UIRect& inRect, const UIRect& inPagePixels, Color inColor);
     // A whole sprite whose untrimmed frame covers inFrame; its trimmed margins stay empty.

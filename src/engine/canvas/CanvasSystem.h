@@ -6,8 +6,8 @@
 //
 // It lives on a hidden object of its world that survives scene loads, made on first use.
 
-#include <glm/vec2.hpp>
 #include <functional>
+#include <glm/vec2.hpp>
 #include <map>
 #include <memory>
 #include <string_view>

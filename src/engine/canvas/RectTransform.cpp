@@ -24,9 +24,7 @@ glm::vec2 RectTransform::AppliedReference() const {
     return appliedReference;
 }
 
-glm::vec2 RectTransform::AnchoredPosition() const {
-    return glm::vec2(transform.LocalPosition()) - AppliedReference();
-}
+glm::vec2 RectTransform::AnchoredPosition() const { return glm::vec2(transform.LocalPosition()) - AppliedReference(); }
 
 void RectTransform::Place(glm::vec2 inAnchoredPosition) {
     const glm::vec3 local = transform.LocalPosition();

@@ -137,9 +137,9 @@ void UIText::Populate(CanvasMesh& outMesh) {
     const glm::vec2 origin = Rect().Rect().min;
     const Font& face = *laid.drawFont;
     for (const LaidGlyph& glyph : laid.glyphs) {
-        const UIRect pixels{{static_cast<float>(glyph.glyph->x), static_cast<float>(glyph.glyph->y)},
-                            {static_cast<float>(glyph.glyph->x + glyph.glyph->w),
-                             static_cast<float>(glyph.glyph->y + glyph.glyph->h)}};
+        const UIRect pixels{
+            {static_cast<float>(glyph.glyph->x), static_cast<float>(glyph.glyph->y)},
+            {static_cast<float>(glyph.glyph->x + glyph.glyph->w), static_cast<float>(glyph.glyph->y + glyph.glyph->h)}};
         outMesh.AddRect(face.SharedPage(), UIRect::FromPositionSize(origin + glyph.min, glyph.size),
                         PagePixelsToUv(face.Page(), pixels), glyph.color);
     }
@@ -147,7 +147,8 @@ void UIText::Populate(CanvasMesh& outMesh) {
         auto sprite = InlineSprite(laidSprite.name);
         if (!sprite || !sprite->page) continue;
         const std::size_t first = outMesh.Quads().size();
-        outMesh.AddSprite(*sprite, UIRect::FromPositionSize(origin + laidSprite.min, laidSprite.size), laidSprite.color);
+        outMesh.AddSprite(*sprite, UIRect::FromPositionSize(origin + laidSprite.min, laidSprite.size),
+                          laidSprite.color);
         for (std::size_t i = first; i < outMesh.Quads().size(); ++i) outMesh.MarkSpriteMaterial(i);
     }
 }

@@ -23,7 +23,7 @@ protected:
     }
 
     static std::shared_ptr<const Sprite> MakeSprite(std::string inName, PixelRect inRect,
-                                                     std::optional<SpriteBorder> inBorder = std::nullopt) {
+                                                    std::optional<SpriteBorder> inBorder = std::nullopt) {
         static auto page = std::make_shared<const TexturePage>(
             "page.png", Image{.width = 128, .height = 128, .rgba = std::vector<std::uint8_t>(128 * 128 * 4, 255)});
         return std::make_shared<const Sprite>(Sprite{.name = std::move(inName),
@@ -35,7 +35,8 @@ protected:
     }
 
     // A new element under inParent (the canvas when none) with its pivot at its centre.
-    RectTransform& AddElement(const char* inName, glm::vec2 inPosition, glm::vec2 inSize, GameObject* inParent = nullptr) {
+    RectTransform& AddElement(const char* inName, glm::vec2 inPosition, glm::vec2 inSize,
+                              GameObject* inParent = nullptr) {
         GameObject& object = world.Create(inName, inParent ? inParent : &canvas->gameObject);
         auto& rect = object.AddComponent<RectTransform>();
         rect.SetSizeDelta(inSize);
@@ -49,7 +50,9 @@ protected:
     }
 
     // A point of the canvas (interface pixels from its centre) in the world.
-    glm::vec2 ToWorld(glm::vec2 inCanvasPoint) const { return glm::vec2(canvas->transform.TransformPoint(glm::vec3(inCanvasPoint, 0))); }
+    glm::vec2 ToWorld(glm::vec2 inCanvasPoint) const {
+        return glm::vec2(canvas->transform.TransformPoint(glm::vec3(inCanvasPoint, 0)));
+    }
 
     World world;
     Canvas* canvas = nullptr;

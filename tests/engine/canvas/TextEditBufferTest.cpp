@@ -1,6 +1,6 @@
-#include "engine/canvas/TextEditBuffer.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/canvas/TextEditBuffer.h"
 
 namespace brim {
 namespace {
