@@ -7,6 +7,7 @@
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/Masks.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/GameObject.h"
 
 namespace brim {
@@ -77,8 +78,8 @@ bool StartsNestedCanvas(const GameObject& inObject, const Canvas& inOwner) {
 // Puts one canvas's quads into a camera's draw list.
 class Painter {
 public:
-    Painter(Canvas& inCanvas, CanvasSystem& inSystem, DrawList& ioList, const WorldRect& inVisible)
-        : canvas(inCanvas), system(inSystem), list(ioList), visible(inVisible) {
+    Painter(Canvas& inCanvas, CanvasSystem& inSystem, DrawPass& ioPass)
+        : canvas(inCanvas), system(inSystem), pass(ioPass) {
         order = canvas.EffectiveSortingOrder();
         if (canvas.PixelPerfect()) {
             const CameraView& view = canvas.DrawCamera();
@@ -132,7 +133,7 @@ private:
             std::array<glm::vec2, 4> world;
             for (int i = 0; i < 4; ++i) world[i] = glm::vec2(toWorld * glm::vec4(quad.position[i], 0.f, 1.f));
             const WorldRect bounds = Bounds(world);
-            if (!bounds.Overlaps(visible)) continue;
+            if (!bounds.Overlaps(pass.visible)) continue;
             if (inState.clipped && !bounds.Overlaps(inState.clip)) continue;
             if (pixelsPerUnit > 0) {
                 // Move the whole quad so that its first corner sits on a screen pixel.
@@ -147,16 +148,15 @@ private:
                 const glm::vec2 local = (quad.position[i] - rect.min) / rectSize;
                 corners[i] = SpriteVertex{world[i].x, world[i].y, quad.uv[i].x, quad.uv[i].y, local.x, local.y, packed};
             }
-            state.texture = system.TextureFor(quad.page);
+            state.texture = quad.page ? &pass.textures.For(quad.page) : nullptr;
             state.material = quad.spriteMaterial ? spriteMaterial : material;
-            list.AddQuad(state, corners);
+            pass.list.AddQuad(state, corners);
         }
     }
 
     Canvas& canvas;
     CanvasSystem& system;
-    DrawList& list;
-    WorldRect visible;
+    DrawPass& pass;
     int order = 0;
     float pixelsPerUnit = 0;
 };
@@ -291,7 +291,7 @@ void Canvas::UpdateLayout() {
         view->ViewportPixels(targetWidth, targetHeight, x, y, w, h);
         size = glm::vec2(static_cast<float>(w), static_cast<float>(h)) / scaleFactor;
         unitsPerScreenPixel = 2.f * view->orthographicSize / static_cast<float>(h);
-        position = view->position;
+        position = view->Position();
     } else {
         // The overlay camera shows a hundred screen pixels a unit, centred on the origin.
         CameraView& overlay = owner.OverlayCamera();
@@ -335,10 +335,10 @@ void Canvas::Pick(glm::vec2 inWorld, std::vector<CanvasHit>& outHits) {
     Picker(*this, inWorld, outHits).Walk(gameObject, StateAbove(gameObject), true, true);
 }
 
-void Canvas::Submit(DrawList& ioList, const CameraView& inCamera, const WorldRect& inVisible) {
-    if (!IsActiveAndEnabled() || &inCamera != &DrawCamera()) return;
+void Canvas::Submit(DrawPass& ioPass) {
+    if (!IsActiveAndEnabled() || &ioPass.camera != &DrawCamera()) return;
     RootCanvas().UpdateLayout();
-    Painter(*this, *System(), ioList, inVisible).Walk(gameObject, StateAbove(gameObject), true);
+    Painter(*this, *System(), ioPass).Walk(gameObject, StateAbove(gameObject), true);
 }
 
 }  // namespace brim

@@ -68,7 +68,7 @@ public:
     void Pick(glm::vec2 inWorld, std::vector<CanvasHit>& outHits);
 
     int DrawLayer() const override;
-    void Submit(DrawList& ioList, const CameraView& inCamera, const WorldRect& inVisible) override;
+    void Submit(DrawPass& ioPass) override;
 
 protected:
     void Awake() override;

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/canvas/Canvas.h"
+#include "engine/render/DrawRegistry.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 
@@ -21,25 +22,16 @@ CanvasSystem& CanvasSystem::For(World& inWorld) {
 }
 
 glm::ivec2 CanvasSystem::ScreenSize() const {
-    if (renderer) return {renderer->ScreenWidth(), renderer->ScreenHeight()};
+    if (screenSizeSet) return screenSize;
+    if (const Renderer* renderer = Renderer::Current()) return {renderer->ScreenWidth(), renderer->ScreenHeight()};
     return screenSize;
 }
 
-void CanvasSystem::SetRenderer(Renderer* inRenderer) {
-    if (renderer == inRenderer) return;
-    if (renderer) {
-        renderer->Unregister(&overlayCamera);
-        for (Canvas* canvas : canvases) renderer->Unregister(canvas);
-    }
-    textures.clear();
-    renderer = inRenderer;
-    if (renderer) {
-        overlayCamera.depth = OVERLAY_CAMERA_DEPTH;
-        overlayCamera.clear = CameraClear::NOTHING;
-        overlayCamera.cullingMask = 1u << OVERLAY_LAYER;
-        renderer->Register(&overlayCamera);
-        for (Canvas* canvas : canvases) renderer->Register(canvas);
-    }
+void CanvasSystem::Awake() {
+    overlayCamera.depth = OVERLAY_CAMERA_DEPTH;
+    overlayCamera.clear = CameraClear::NOTHING;
+    overlayCamera.cullingMask = 1u << OVERLAY_LAYER;
+    DrawRegistry::ForWorld(GetWorld()).Add(&overlayCamera);
 }
 
 void CanvasSystem::SetDefaultMaterial(Graphic::Kind inKind, std::shared_ptr<const Material> inMaterial) {
@@ -51,30 +43,22 @@ const Material* CanvasSystem::DefaultMaterial(Graphic::Kind inKind) const {
     return found != materials.end() ? found->second.get() : nullptr;
 }
 
-const Texture* CanvasSystem::TextureFor(const std::shared_ptr<const TexturePage>& inPage) {
-    if (!renderer || !inPage) return nullptr;
-    auto found = textures.find(inPage.get());
-    if (found != textures.end() && found->second.page.lock() == inPage) return found->second.texture.get();
-    // A page that died may have left its address to a new one: forget every page that is gone.
-    std::erase_if(textures, [](const auto& inEntry) { return inEntry.second.page.expired(); });
-    const Image& pixels = inPage->Pixels();
-    auto texture = Texture::FromPixels(pixels.width, pixels.height, pixels.rgba);
-    const Texture* result = texture.get();
-    textures[inPage.get()] = PageTexture{inPage, std::move(texture)};
-    return result;
-}
-
 void CanvasSystem::Add(Canvas* inCanvas) {
     if (std::find(canvases.begin(), canvases.end(), inCanvas) != canvases.end()) return;
     canvases.push_back(inCanvas);
-    if (renderer) renderer->Register(inCanvas);
+    DrawRegistry::ForWorld(GetWorld()).Add(inCanvas);
 }
 
 void CanvasSystem::Remove(Canvas* inCanvas) {
     std::erase(canvases, inCanvas);
-    if (renderer) renderer->Unregister(inCanvas);
+    DrawRegistry::ForWorld(GetWorld()).Remove(inCanvas);
 }
 
-void CanvasSystem::OnDestroy() { SetRenderer(nullptr); }
+void CanvasSystem::OnDestroy() {
+    DrawRegistry& registry = DrawRegistry::ForWorld(GetWorld());
+    registry.Remove(&overlayCamera);
+    for (Canvas* canvas : canvases) registry.Remove(canvas);
+    canvases.clear();
+}
 
 }  // namespace brim

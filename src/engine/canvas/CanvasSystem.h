@@ -1,8 +1,8 @@
 #pragma once
-// CanvasSystem: what the canvases of one world share. The app plugs in the renderer (canvases then draw)
-// and the step's input (input fields then type); the game sets the default materials and the lookup of
-// inline sprites. It keeps the card's copy of every page a canvas draws, and the camera that screen-space
-// overlay canvases are drawn with, in front of every other camera.
+// CanvasSystem: what the canvases of one world share. The app plugs in the step's input (input fields
+// then type); the game sets the default materials and the lookup of inline sprites. It holds the camera
+// that screen-space overlay canvases are drawn with, in front of every other camera of the world, and the
+// list of canvases, which the canvas raycaster and the drawing both walk.
 //
 // It lives on a hidden object of its world that survives scene loads, made on first use.
 
@@ -17,14 +17,12 @@
 #include "engine/canvas/Graphic.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/Material.h"
-#include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 
 namespace brim {
 
 class Canvas;
 class Input;
-class Renderer;
 class World;
 
 class CanvasSystem : public Component {
@@ -35,10 +33,9 @@ public:
 
     static CanvasSystem& For(World& inWorld);
 
-    void SetRenderer(Renderer* inRenderer);
-    Renderer* GetRenderer() const { return renderer; }
-    // Without a renderer (tests, a headless run) canvases lay out for this screen size.
-    void SetScreenSize(glm::ivec2 inSize) { screenSize = inSize; }
+    // The size set here, once set; else the open renderer's screen; else 1320x742. Tests and headless runs
+    // set it, the game leaves it to the renderer.
+    void SetScreenSize(glm::ivec2 inSize) { screenSize = inSize, screenSizeSet = true; }
     glm::ivec2 ScreenSize() const;
 
     void SetInput(const Input* inInput) { input = inInput; }
@@ -52,15 +49,12 @@ public:
     void SetInlineSprites(SpriteLookup inLookup) { inlineSprites = std::move(inLookup); }
     const SpriteLookup& InlineSprites() const { return inlineSprites; }
 
-    // The card's texture of a page; none without a renderer.
-    const Texture* TextureFor(const std::shared_ptr<const TexturePage>& inPage);
-    std::size_t TextureCount() const { return textures.size(); }
-
     CameraView& OverlayCamera() { return overlayCamera; }
 
     const std::vector<Canvas*>& Canvases() const { return canvases; }
 
 protected:
+    void Awake() override;
     void OnDestroy() override;
 
 private:
@@ -68,16 +62,11 @@ private:
     void Add(Canvas* inCanvas);
     void Remove(Canvas* inCanvas);
 
-    Renderer* renderer = nullptr;
     const Input* input = nullptr;
     glm::ivec2 screenSize{1320, 742};
+    bool screenSizeSet = false;
     std::map<Graphic::Kind, std::shared_ptr<const Material>> materials;
     SpriteLookup inlineSprites;
-    struct PageTexture {
-        std::weak_ptr<const TexturePage> page;
-        std::shared_ptr<Texture> texture;
-    };
-    std::map<const TexturePage*, PageTexture> textures;
     CameraView overlayCamera;
     std::vector<Canvas*> canvases;
 };

@@ -3,6 +3,7 @@
 #include "engine/canvas/CanvasFixture.h"
 #include "engine/canvas/Masks.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/TestGraphics.h"
 
 namespace brim {
 namespace {
@@ -12,7 +13,8 @@ protected:
     // The canvas's quads as the overlay camera sees them, in screen pixels from the top left.
     std::vector<DrawList::Item> Draw(DrawList& outList) {
         CameraView& camera = CanvasSystem::For(world).OverlayCamera();
-        canvas->Submit(outList, camera, camera.VisibleRect(1320, 742));
+        DrawPass pass{outList, camera, camera.VisibleRect(1320, 742), test::TestGraphics::Get().renderer->Textures()};
+        canvas->Submit(pass);
         return outList.Items();
     }
     glm::vec2 Screen(const SpriteVertex& inVertex) {
