@@ -7,7 +7,6 @@
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/Masks.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/GameObject.h"
 
 namespace brim {
@@ -148,7 +147,7 @@ private:
                 const glm::vec2 local = (quad.position[i] - rect.min) / rectSize;
                 corners[i] = SpriteVertex{world[i].x, world[i].y, quad.uv[i].x, quad.uv[i].y, local.x, local.y, packed};
             }
-            state.texture = quad.page ? &pass.textures.For(quad.page) : nullptr;
+            state.texture = quad.page ? &quad.page->GpuTexture() : nullptr;
             state.material = quad.spriteMaterial ? spriteMaterial : material;
             pass.list.AddQuad(state, corners);
         }

@@ -13,7 +13,8 @@ protected:
     // The canvas's quads as the overlay camera sees them, in screen pixels from the top left.
     std::vector<DrawList::Item> Draw(DrawList& outList) {
         CameraView& camera = CanvasSystem::For(world).OverlayCamera();
-        DrawPass pass{outList, camera, camera.VisibleRect(1320, 742), test::TestGraphics::Get().renderer->Textures()};
+        test::TestGraphics::Get();  // pages go to the card as they are drawn
+        DrawPass pass{outList, camera, camera.VisibleRect(1320, 742)};
         canvas->Submit(pass);
         return outList.Items();
     }
