@@ -239,11 +239,11 @@ void DrawSheet(const SheetRequest& inRequest) {
         const fs::path art = ArtRootOf(inRequest.input, inRequest.sources);
         std::vector<fs::path> shared = ArtFiles(art / "shared");
         std::erase_if(shared, [&](const fs::path& p) { return fs::equivalent(p, inRequest.input); });
-        // Pieces that a preview stamps may come from the other files of the same folder.
+        // Pieces that a preview stamps may come from any other file of the tree; only those are painted.
         std::vector<fs::path> own;
-        if (fs::absolute(inRequest.input.parent_path()) != fs::absolute(art / "shared"))
-            for (const fs::path& sibling : ArtFiles(inRequest.input.parent_path()))
-                if (!fs::equivalent(sibling, inRequest.input)) own.push_back(sibling);
+        for (const fs::path& other : ArtFiles(art))
+            if (!fs::equivalent(other, inRequest.input) && !fs::equivalent(other.parent_path(), art / "shared"))
+                own.push_back(other);
         own.push_back(inRequest.input);
         const ArtBook book = ReadArt(shared, own);
         std::set<std::string> needed;

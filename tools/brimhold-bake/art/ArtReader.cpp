@@ -33,6 +33,7 @@ struct Placement {
     std::vector<Motion> motions;
     std::vector<int> only;
     std::optional<double> depth;
+    std::string words;  // layer words (far, flat, fur, ...) given to every shape line
 };
 
 std::vector<std::string> Split(const std::string& inText, char inBy) {
@@ -126,6 +127,8 @@ const std::map<std::string, Surface> kSurfaces = {
     {"scales", Surface::Scales}, {"fur", Surface::Fur},     {"bricks", Surface::Bricks},
     {"planks", Surface::Planks}, {"tiles", Surface::Tiles},
 };
+const std::set<std::string> kLayerFlags = {"far",   "on",     "soft",  "flat",  "bevel", "metal", "glow",
+                                           "face",  "scales", "fur",   "bricks", "planks", "tiles"};
 const std::set<std::string> kHeaders = {"ramp", "key", "part", "sprite", "preview"};
 
 std::optional<Rgba> ParseHex(const std::string& inText) {
@@ -404,6 +407,7 @@ private:
                     Fail(raw, "'+' needs a shape layer just before it");
                 ReadShapeLine(raw, tokens, 1, sprite->layers.back(), true);
             } else if (book.ramps.contains(tokens[0]) || tokens[0] == "lamp") {
+                if (!inPlacement.words.empty()) tokens = Tokens(raw.text + inPlacement.words);
                 Layer layer;
                 layer.line = raw.line;
                 layer.kind = tokens[0] == "lamp" ? Layer::Kind::Lamp : Layer::Kind::Shapes;
@@ -628,11 +632,15 @@ private:
                 layer.stampFrame = static_cast<int>(Number(inRaw, value));
             else if (word == "mirror")
                 layer.far = true;
+            else if (word == "tint") {
+                layer.tint = ParseHex(value);
+                if (!layer.tint) Fail(inRaw, "expected tint=rrggbb");
+            }
             else if (word == "only")
                 layer.only = ReadOnly(inRaw, value);
             else if (!ReadMotionWord(inRaw, word, value, layer.motions))
                 Fail(inRaw,
-                     "unknown word '" + inTokens[i] + "' for a stamp (expected frame=, mirror, only= or a motion)");
+                     "unknown word '" + inTokens[i] + "' for a stamp (expected frame=, tint=, mirror, only= or a motion)");
         }
         Place(layer, inPlacement);
         sprite->layers.push_back(std::move(layer));
@@ -664,6 +672,8 @@ private:
                 mirror = true;
             else if (eq == std::string::npos && word == "flip")
                 flip = true;
+            else if (eq == std::string::npos && kLayerFlags.contains(word))
+                placement.words += " " + word;
             else if (eq == std::string::npos) {
                 if (positional >= used.params.size()) Fail(inRaw, "too many values for part '" + inTokens[0] + "'");
                 args[used.params[positional++].first] = token;
@@ -704,6 +714,7 @@ private:
             if (!placement.swap.contains(from)) placement.swap[from] = to;
         }
         placement.motions.insert(placement.motions.end(), inOuter.motions.begin(), inOuter.motions.end());
+        placement.words += inOuter.words;
         if (placement.only.empty()) placement.only = inOuter.only;
         if (!placement.depth) placement.depth = inOuter.depth;
         const auto savedKeys = localKeys;

@@ -61,6 +61,7 @@ struct Layer {
     // Stamp: another sprite's frame, its pivot placed at (x, y).
     std::string stamp;
     int stampFrame = 0;
+    std::optional<Rgba> tint;  // multiplies the stamp, as the game tints skin and eyes
 };
 
 struct Sprite {

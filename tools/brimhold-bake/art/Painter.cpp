@@ -279,7 +279,12 @@ Image Painter::Paint(const Sprite& inSprite, int inFrame, const StampSource& inS
             const Point at = Posed(layer, phase)({layer.gridX, layer.gridY});
             const bool mirror = layer.far;
             const double pivotX = mirror ? stamped->w - stamped->pivotX : stamped->pivotX;
-            overlays.push_back({mirror ? MirroredImage(*image) : *image, static_cast<int>(std::lround(at.x - pivotX)),
+            Image stampedImage = mirror ? MirroredImage(*image) : *image;
+            if (layer.tint)
+                for (Rgba& p : stampedImage.cells)
+                    p = {std::uint8_t(p.r * layer.tint->r / 255), std::uint8_t(p.g * layer.tint->g / 255),
+                         std::uint8_t(p.b * layer.tint->b / 255), p.a};
+            overlays.push_back({std::move(stampedImage), static_cast<int>(std::lround(at.x - pivotX)),
                                 static_cast<int>(std::lround(at.y - stamped->pivotY))});
             continue;
         }
@@ -327,12 +332,15 @@ Image Painter::Paint(const Sprite& inSprite, int inFrame, const StampSource& inS
         if (alpha < 1) {
             const Plane<int> lit = line ? Plane<int>(w, h, 2) : Light(mask, layer);
             Image over(w, h);
+            // Glass and smoke keep a faint edge of their darkest tone, unless soft.
+            const Mask edge = layer.soft || layer.on || line ? mask : Grown(mask);
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x) {
-                    if (!mask.at(x, y) || (layer.on && !volume.at(x, y))) continue;
-                    const int t = std::clamp(lit.at(x, y) - SurfaceAt(layer.surface, x, y) - layer.far, 1, 4);
+                    if (!edge.at(x, y) || (layer.on && !volume.at(x, y))) continue;
+                    const bool rim = !mask.at(x, y);
+                    const int t = rim ? 0 : std::clamp(lit.at(x, y) - SurfaceAt(layer.surface, x, y) - layer.far, 1, 4);
                     over.at(x, y) = (*ramp)[t];
-                    over.at(x, y).a = static_cast<std::uint8_t>(std::lround(alpha * 255));
+                    over.at(x, y).a = static_cast<std::uint8_t>(std::lround(std::min(1.0, alpha * (rim ? 1.5 : 1)) * 255));
                 }
             overlays.push_back({std::move(over), 0, 0});
             continue;
