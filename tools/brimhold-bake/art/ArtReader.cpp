@@ -127,8 +127,8 @@ const std::map<std::string, Surface> kSurfaces = {
     {"scales", Surface::Scales}, {"fur", Surface::Fur},     {"bricks", Surface::Bricks},
     {"planks", Surface::Planks}, {"tiles", Surface::Tiles},
 };
-const std::set<std::string> kLayerFlags = {"far",   "on",     "soft",  "flat",  "bevel", "metal", "glow",
-                                           "face",  "scales", "fur",   "bricks", "planks", "tiles"};
+const std::set<std::string> kLayerFlags = {"far",  "on",     "soft", "flat",   "bevel",  "metal", "glow",
+                                           "face", "scales", "fur",  "bricks", "planks", "tiles"};
 const std::set<std::string> kHeaders = {"ramp", "key", "part", "sprite", "preview"};
 
 std::optional<Rgba> ParseHex(const std::string& inText) {
@@ -635,12 +635,11 @@ private:
             else if (word == "tint") {
                 layer.tint = ParseHex(value);
                 if (!layer.tint) Fail(inRaw, "expected tint=rrggbb");
-            }
-            else if (word == "only")
+            } else if (word == "only")
                 layer.only = ReadOnly(inRaw, value);
             else if (!ReadMotionWord(inRaw, word, value, layer.motions))
-                Fail(inRaw,
-                     "unknown word '" + inTokens[i] + "' for a stamp (expected frame=, tint=, mirror, only= or a motion)");
+                Fail(inRaw, "unknown word '" + inTokens[i] +
+                                "' for a stamp (expected frame=, tint=, mirror, only= or a motion)");
         }
         Place(layer, inPlacement);
         sprite->layers.push_back(std::move(layer));

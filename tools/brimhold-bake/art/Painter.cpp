@@ -340,7 +340,8 @@ Image Painter::Paint(const Sprite& inSprite, int inFrame, const StampSource& inS
                     const bool rim = !mask.at(x, y);
                     const int t = rim ? 0 : std::clamp(lit.at(x, y) - SurfaceAt(layer.surface, x, y) - layer.far, 1, 4);
                     over.at(x, y) = (*ramp)[t];
-                    over.at(x, y).a = static_cast<std::uint8_t>(std::lround(std::min(1.0, alpha * (rim ? 1.5 : 1)) * 255));
+                    over.at(x, y).a =
+                        static_cast<std::uint8_t>(std::lround(std::min(1.0, alpha * (rim ? 1.5 : 1)) * 255));
                 }
             overlays.push_back({std::move(over), 0, 0});
             continue;
