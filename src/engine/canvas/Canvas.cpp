@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/canvas/CanvasRaycaster.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/Masks.h"
@@ -204,14 +205,20 @@ WalkState StateAbove(const GameObject& inObject) {
 
 }  // namespace
 
+// A world torn down destroys its components without disabling them first.
+Canvas::~Canvas() {
+    if (system) system->Remove(this);
+}
+
 void Canvas::Awake() {
     Rect();
     System();
+    if (IsRoot() && !gameObject.GetComponent<CanvasRaycaster>()) gameObject.AddComponent<CanvasRaycaster>();
 }
 
 CanvasSystem* Canvas::System() {
     if (!system) system = &CanvasSystem::For(GetWorld());
-    return system.Get();
+    return system;
 }
 
 void Canvas::OnEnable() {
@@ -219,7 +226,7 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() {
-    if (CanvasSystem* owner = system.Get()) owner->Remove(this);
+    if (system) system->Remove(this);
 }
 
 RectTransform& Canvas::Rect() {

@@ -31,6 +31,8 @@ struct CanvasHit {
 
 class Canvas : public Component, public IDrawable {
 public:
+    ~Canvas() override;
+
     CanvasRenderMode RenderMode() const { return renderMode; }
     void SetRenderMode(CanvasRenderMode inMode) { renderMode = inMode; }
     // Camera mode through inCamera. inOwner, when given, is what keeps the camera: once it dies the canvas
@@ -88,7 +90,7 @@ private:
     float scaleFactor = 1.f;
     bool pixelPerfect = false;
     RectTransform* rect = nullptr;
-    Handle<CanvasSystem> system;
+    CanvasSystem* system = nullptr;
 };
 
 }  // namespace brim

@@ -11,27 +11,25 @@
 namespace brim {
 
 CanvasSystem& CanvasSystem::For(World& inWorld) {
-    static std::unordered_map<const World*, Handle<CanvasSystem>> systems;
-    Handle<CanvasSystem>& known = systems[&inWorld];
-    if (CanvasSystem* system = known.Get(); system && !system->IsDestroying()) return *system;
-    GameObject& holder = inWorld.Create("Canvas System");
-    holder.DontDestroyOnLoad();
-    CanvasSystem& made = holder.AddComponent<CanvasSystem>();
-    known = &made;
-    return made;
+    CanvasSystem& system = inWorld.Shared<CanvasSystem>();
+    if (!system.world) {
+        system.world = &inWorld;
+        system.overlayCamera.depth = OVERLAY_CAMERA_DEPTH;
+        system.overlayCamera.clear = CameraClear::NOTHING;
+        system.overlayCamera.cullingMask = 1u << OVERLAY_LAYER;
+        DrawRegistry::ForWorld(inWorld).Add(&system.overlayCamera);
+    }
+    return system;
+}
+
+CanvasSystem::~CanvasSystem() {
+    if (world) DrawRegistry::ForWorld(*world).Remove(&overlayCamera);
 }
 
 glm::ivec2 CanvasSystem::ScreenSize() const {
     if (screenSizeSet) return screenSize;
     if (const Renderer* renderer = Renderer::Current()) return {renderer->ScreenWidth(), renderer->ScreenHeight()};
     return screenSize;
-}
-
-void CanvasSystem::Awake() {
-    overlayCamera.depth = OVERLAY_CAMERA_DEPTH;
-    overlayCamera.clear = CameraClear::NOTHING;
-    overlayCamera.cullingMask = 1u << OVERLAY_LAYER;
-    DrawRegistry::ForWorld(GetWorld()).Add(&overlayCamera);
 }
 
 void CanvasSystem::SetDefaultMaterial(Graphic::Kind inKind, std::shared_ptr<const Material> inMaterial) {
@@ -46,19 +44,12 @@ const Material* CanvasSystem::DefaultMaterial(Graphic::Kind inKind) const {
 void CanvasSystem::Add(Canvas* inCanvas) {
     if (std::find(canvases.begin(), canvases.end(), inCanvas) != canvases.end()) return;
     canvases.push_back(inCanvas);
-    DrawRegistry::ForWorld(GetWorld()).Add(inCanvas);
+    DrawRegistry::ForWorld(*world).Add(inCanvas);
 }
 
 void CanvasSystem::Remove(Canvas* inCanvas) {
     std::erase(canvases, inCanvas);
-    DrawRegistry::ForWorld(GetWorld()).Remove(inCanvas);
-}
-
-void CanvasSystem::OnDestroy() {
-    DrawRegistry& registry = DrawRegistry::ForWorld(GetWorld());
-    registry.Remove(&overlayCamera);
-    for (Canvas* canvas : canvases) registry.Remove(canvas);
-    canvases.clear();
+    DrawRegistry::ForWorld(*world).Remove(inCanvas);
 }
 
 }  // namespace brim

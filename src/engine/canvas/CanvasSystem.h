@@ -4,7 +4,7 @@
 // that screen-space overlay canvases are drawn with, in front of every other camera of the world, and the
 // list of canvases, which the canvas raycaster and the drawing both walk.
 //
-// It lives on a hidden object of its world that survives scene loads, made on first use.
+// One for each world, made on first use and gone with the world.
 
 #include <functional>
 #include <glm/vec2.hpp>
@@ -17,7 +17,6 @@
 #include "engine/canvas/Graphic.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/Material.h"
-#include "engine/scene/Component.h"
 
 namespace brim {
 
@@ -25,13 +24,17 @@ class Canvas;
 class Input;
 class World;
 
-class CanvasSystem : public Component {
+class CanvasSystem {
 public:
     // The layer overlay canvases draw on, seen only by the overlay camera.
     static constexpr int OVERLAY_LAYER = 31;
     static constexpr int OVERLAY_CAMERA_DEPTH = 1 << 20;
 
     static CanvasSystem& For(World& inWorld);
+    CanvasSystem() = default;
+    CanvasSystem(const CanvasSystem&) = delete;
+    CanvasSystem& operator=(const CanvasSystem&) = delete;
+    ~CanvasSystem();
 
     // The size set here, once set; else the open renderer's screen; else 1320x742. Tests and headless runs
     // set it, the game leaves it to the renderer.
@@ -53,15 +56,12 @@ public:
 
     const std::vector<Canvas*>& Canvases() const { return canvases; }
 
-protected:
-    void Awake() override;
-    void OnDestroy() override;
-
 private:
     friend class Canvas;
     void Add(Canvas* inCanvas);
     void Remove(Canvas* inCanvas);
 
+    World* world = nullptr;
     const Input* input = nullptr;
     glm::ivec2 screenSize{1320, 742};
     bool screenSizeSet = false;

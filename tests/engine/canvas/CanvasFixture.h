@@ -1,11 +1,13 @@
 #pragma once
-// A world with an overlay canvas of 660x371 interface pixels on a 1320x742 screen (scale 2), no renderer,
-// and sprites cut from a blank page in memory.
+// An app whose world has an overlay canvas of 660x371 interface pixels on a 1320x742 screen (scale 2), no
+// renderer, and sprites cut from a blank page in memory. Pointer helpers speak canvas pixels (from the
+// canvas's centre, y up) and step the app, so widgets get their events the way the player gives them.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "engine/app/App.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/UIImage.h"
@@ -54,7 +56,39 @@ protected:
         return glm::vec2(canvas->transform.TransformPoint(glm::vec3(inCanvasPoint, 0)));
     }
 
-    World world;
+    // The window pixel (origin bottom-left) under a canvas point.
+    static glm::vec2 ScreenOf(glm::vec2 inCanvasPoint) { return glm::vec2(660, 371) + inCanvasPoint * 2.f; }
+    void Move(glm::vec2 inAt) {
+        app.GetInput().Push(InputEvent::PointerMove(ScreenOf(inAt)));
+        app.Step();
+    }
+    void Down(glm::vec2 inAt) {
+        app.GetInput().Push(InputEvent::PointerDown(ScreenOf(inAt)));
+        app.Step();
+    }
+    void Up(glm::vec2 inAt) {
+        app.GetInput().Push(InputEvent::PointerUp(ScreenOf(inAt)));
+        app.Step();
+    }
+    void Click(glm::vec2 inAt) {
+        Move(inAt);
+        Down(inAt);
+        Up(inAt);
+    }
+    // Presses at inFrom, moves to inTo in a few steps and lets go there.
+    void Drag(glm::vec2 inFrom, glm::vec2 inTo, int inSteps = 4) {
+        Move(inFrom);
+        Down(inFrom);
+        for (int i = 1; i <= inSteps; ++i) Move(inFrom + (inTo - inFrom) * (static_cast<float>(i) / inSteps));
+        Up(inTo);
+    }
+    void Wheel(glm::vec2 inAt, float inNotches) {
+        app.GetInput().Push(InputEvent::Wheel(ScreenOf(inAt), {0, inNotches}));
+        app.Step();
+    }
+
+    App app;
+    World& world = app.GetWorld();
     Canvas* canvas = nullptr;
 };
 
