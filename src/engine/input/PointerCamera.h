@@ -1,5 +1,5 @@
 #pragma once
-// PointerCamera: what the world raycaster needs of a camera. The renderer's camera implements it;
+// IPointerCamera: what the world raycaster needs of a camera. The renderer's camera implements it;
 // the world raycaster sits on the same object as the camera.
 
 #include <cstdint>
@@ -8,9 +8,9 @@
 
 namespace brim {
 
-class PointerCamera {
+class IPointerCamera {
 public:
-    virtual ~PointerCamera() = default;
+    virtual ~IPointerCamera() = default;
     // The world point under a screen point (window pixels, origin bottom-left), on the plane z = 0.
     virtual glm::vec3 ScreenToWorld(glm::vec2 inScreen) const = 0;
     // Whether the point lies in the part of the window the camera draws to.
@@ -23,9 +23,9 @@ public:
 
 // What a world object can say about where it is drawn, so that picking agrees with the picture. The
 // renderer's sprite renderer implements it; objects without one sort as layer 0, order 0.
-class PickOrder {
+class IPickOrder {
 public:
-    virtual ~PickOrder() = default;
+    virtual ~IPickOrder() = default;
     virtual int PickSortingLayer() const = 0;
     virtual int PickSortingOrder() const = 0;
 };

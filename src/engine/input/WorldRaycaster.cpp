@@ -8,10 +8,10 @@
 
 namespace brim {
 
-const PointerCamera* WorldRaycaster::Camera() const { return gameObject.GetComponent<PointerCamera>(); }
+const IPointerCamera* WorldRaycaster::Camera() const { return gameObject.GetComponent<IPointerCamera>(); }
 
 void WorldRaycaster::Raycast(glm::vec2 inScreen, std::vector<RaycastHit>& ioHits) {
-    const PointerCamera* camera = Camera();
+    const IPointerCamera* camera = Camera();
     if (!camera || !camera->SeesScreenPoint(inScreen)) return;
     const glm::vec3 point = camera->ScreenToWorld(inScreen);
     const std::uint32_t mask = camera->CullingMask() & eventMask;
@@ -22,7 +22,7 @@ void WorldRaycaster::Raycast(glm::vec2 inScreen, std::vector<RaycastHit>& ioHits
         if (layer < 0 || layer > 31 || !((mask >> layer) & 1u)) continue;
         if (!collider->OverlapPoint(glm::vec2(point))) continue;
         RaycastHit hit{.object = &object, .raycaster = this, .priority = camera->Depth()};
-        if (const PickOrder* order = object.GetComponent<PickOrder>()) {
+        if (const IPickOrder* order = object.GetComponent<IPickOrder>()) {
             hit.sortingLayer = order->PickSortingLayer();
             hit.sortingOrder = order->PickSortingOrder();
         }

@@ -9,7 +9,7 @@
 
 namespace brim {
 
-class PointerCamera;
+class IPointerCamera;
 
 class WorldRaycaster : public Raycaster {
 public:
@@ -19,7 +19,7 @@ public:
     void Raycast(glm::vec2 inScreen, std::vector<RaycastHit>& ioHits) override;
 
 private:
-    const PointerCamera* Camera() const;
+    const IPointerCamera* Camera() const;
 };
 
 }  // namespace brim

@@ -5,8 +5,9 @@
 namespace brim {
 
 namespace {
-// Clock values add up 1/60 at a time; a wait due "now" must not slip a step on a rounding error.
-constexpr double TIME_EPSILON = 1e-9;
+// Clock values add up 1/60 at a time and waits come in float; a wait due "now" must not slip a step on
+// a rounding error (a step is 16667 times this).
+constexpr double TIME_EPSILON = 1e-6;
 
 struct DepthGuard {
     int& depth;

@@ -50,6 +50,8 @@ RoutineHandle Component::StartRoutine(Routine inRoutine) {
 
 void Component::StopRoutine(const RoutineHandle& inRoutine) { gameObject.world.routines.Stop(inRoutine); }
 
+TweenFactory Component::Tween() { return gameObject.world.tweens.For(*this); }
+
 void Component::StopAllRoutines() { gameObject.world.routines.StopAllOwnedBy(*this); }
 
 void Component::RefreshLive() {

@@ -16,6 +16,7 @@
 
 #include "engine/routine/Routines.h"
 #include "engine/scene/Handle.h"
+#include "engine/tween/Tweens.h"
 
 namespace brim {
 
@@ -46,6 +47,10 @@ public:
     RoutineHandle StartRoutine(Routine inRoutine);
     void StopRoutine(const RoutineHandle& inRoutine);
     void StopAllRoutines();
+
+    // Tweens and delayed calls owned by this component: they end when it is destroyed (not when its
+    // object is deactivated).
+    TweenFactory Tween();
 
 protected:
     Component();

@@ -21,6 +21,7 @@ World::~World() {
         RunDestruction();
     }
     routines.Clear();
+    tweens.Clear();
     objects.clear();
 }
 
@@ -82,6 +83,7 @@ void World::SetSceneBuilder(std::string inName, std::function<void(World&)> inBu
 void World::BeginStep(const StepTime& inTime) {
     time = inTime;
     routines.BeginStep();
+    tweens.BeginStep();
     if (pendingScene) CarryOutSceneLoad();
 }
 
@@ -89,6 +91,7 @@ void World::FinishStep() {
     RunStarts();
     RunUpdates(false);
     routines.RunStep();
+    tweens.RunStep();
     RunUpdates(true);
     routines.RunEndOfFrame();
     RunDestruction();
@@ -241,6 +244,7 @@ void World::RunDestruction() {
     }
     // What the dead owned ends while their memory is still there: a routine's locals may touch it.
     routines.SweepDead();
+    tweens.SweepDead();
 
     for (Component* component : goneComponents) {
         Unregister(*component);

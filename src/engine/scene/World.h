@@ -2,8 +2,8 @@
 // World: owns every scene object and runs the scene's part of each logic step. The app drives it:
 //   BeginStep   takes the step's time and carries out a scene load requested in an earlier step;
 //   (the app delivers input here)
-//   FinishStep  pending Start callbacks, Update, routines, tweens, LateUpdate, end-of-frame routines,
-//               then the destruction of everything destroyed during the step.
+//   FinishStep  pending Start callbacks, Update, routines, tweens and delayed calls, LateUpdate,
+//               end-of-frame routines, then the destruction of everything destroyed during the step.
 // Drawing comes after FinishStep, so nothing destroyed in a step is ever drawn.
 //
 // Scenes: LoadScene(name) takes effect at the start of the next step. Every root of the active scene
@@ -24,6 +24,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/StepTime.h"
+#include "engine/tween/Tweens.h"
 
 namespace brim {
 
@@ -52,6 +53,7 @@ public:
 
     const StepTime& Time() const { return time; }
     Routines& GetRoutines() { return routines; }
+    Tweens& GetTweens() { return tweens; }
 
     // Driven by the app, once each per step, in this order.
     void BeginStep(const StepTime& inTime);
@@ -96,6 +98,7 @@ private:
     std::vector<std::pair<const void*, std::unique_ptr<SharedBase>>> shared;  // outlives the objects
     StepTime time;
     Routines routines{time};
+    Tweens tweens{time};
     std::vector<std::unique_ptr<GameObject>> objects;  // in no order; each knows its slot
     std::unique_ptr<Scene> activeScene;
     Scene survivors{"DontDestroyOnLoad"};

@@ -16,7 +16,7 @@ namespace {
 using Log = std::vector<std::string>;
 
 // One pixel is one world unit, and the whole window is seen.
-class FlatCamera : public Component, public PointerCamera {
+class FlatCamera : public Component, public IPointerCamera {
 public:
     glm::vec3 ScreenToWorld(glm::vec2 inScreen) const override { return glm::vec3(inScreen, 0.f); }
     bool SeesScreenPoint(glm::vec2) const override { return true; }
