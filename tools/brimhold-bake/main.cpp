@@ -13,6 +13,7 @@
 #include "brimhold-bake/BakeStep.h"
 #include "brimhold-bake/art/ArtBake.h"
 #include "brimhold-bake/font/FontStep.h"
+#include "brimhold-bake/sound/AudioStep.h"
 
 namespace brim::bake {
 namespace {
@@ -23,6 +24,7 @@ const std::vector<BakeKind>& Kinds() {
         {"art", "pictures: an atlas of art/<atlas>/, or not_atlassed", BakeArt},
         {"font", "a face of assets/fonts/NAME.font, plain and outlined", BakeFontStep},
         {"font-sheet", "a contact sheet of every glyph of a face", BakeFontSheetStep},
+        {"audio", "the bundle of sound effects and music", BakeAudioStep},
     };
     return kinds;
 }

@@ -1,0 +1,43 @@
+#include "brimhold-bake/sound/Loudness.h"
+
+#include "brimhold-bake/sound/Synth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace brim::bake {
+
+double LoudestWindowRms(std::span<const float> inSamples, int inChannels, double inWindowSeconds) {
+    const std::size_t frames = inSamples.size() / inChannels;
+    if (frames == 0) return 0;
+    const std::size_t window = std::clamp<std::size_t>(static_cast<std::size_t>(inWindowSeconds * kSampleRate), 1, frames);
+    double sum = 0, loudest = 0;
+    auto energy = [&](std::size_t inFrame) {
+        double e = 0;
+        for (int c = 0; c < inChannels; ++c) e += double(inSamples[inFrame * inChannels + c]) * inSamples[inFrame * inChannels + c];
+        return e / inChannels;
+    };
+    for (std::size_t i = 0; i < frames; ++i) {
+        sum += energy(i);
+        if (i >= window) sum -= energy(i - window);
+        if (i + 1 >= window) loudest = std::max(loudest, sum);
+    }
+    return std::sqrt(std::max(0.0, loudest) / window);
+}
+
+double Peak(std::span<const float> inSamples) {
+    double peak = 0;
+    for (float s : inSamples) peak = std::max(peak, static_cast<double>(std::abs(s)));
+    return peak;
+}
+
+double Normalise(std::span<float> ioSamples, double inMeasuredRms, double inTargetRms) {
+    const double peak = Peak(ioSamples);
+    if (peak <= 0 || inMeasuredRms <= 0) return 1;
+    const double gain = std::min(inTargetRms / inMeasuredRms, kPeakCeiling / peak);
+    for (float& s : ioSamples) s = static_cast<float>(s * gain);
+    return gain;
+}
+
+}  // namespace brim::bake
