@@ -62,9 +62,13 @@ TEST(ArtReader, PartsTakeValuesByPositionOrNameAndArePlaced) {
                                      "  $tint ball $x $y $r*2\n"
                                      "sprite a 20 20 frames=3 pivot=bottom\n"
                                      "  dot 3 4\n"
-                                     "  dot 3 4 r=2 tint=blue at=10,0 mirror\n");
+                                     "  dot 3 4 r=2 tint=blue at=10,0 mirror\n"
+                                     "  dot 1 1 far flat\n");
     const Sprite& a = book.sprites.at(0);
-    ASSERT_EQ(a.layers.size(), 2u);
+    ASSERT_EQ(a.layers.size(), 3u);
+    EXPECT_FALSE(a.layers[0].far);
+    EXPECT_TRUE(a.layers[2].far);  // layer words on a use reach every layer of the part
+    EXPECT_EQ(a.layers[2].finish, Finish::Flat);
     EXPECT_EQ(a.layers[0].ramp, "red");
     EXPECT_EQ(a.layers[0].shapes[0].numbers, (std::vector<double>{3, 4, 2, 2}));
     EXPECT_EQ(a.layers[1].ramp, "blue");

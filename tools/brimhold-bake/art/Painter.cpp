@@ -162,6 +162,24 @@ Box Bounds(const Mask& inMask) {
     return box;
 }
 
+// Distances to the nearest empty pixel, worked out only over a shape's box and a ring around it: the ring
+// is empty (or the picture's edge), so nothing beyond it can be nearer.
+class DistanceField {
+public:
+    DistanceField(const Mask& inMask, const Box& inBox) : x0(std::max(0, inBox.x0 - 1)), y0(std::max(0, inBox.y0 - 1)) {
+        const int x1 = std::min(inMask.w - 1, inBox.x1 + 1), y1 = std::min(inMask.h - 1, inBox.y1 + 1);
+        Mask crop(x1 - x0 + 1, y1 - y0 + 1);
+        for (int y = 0; y < crop.h; ++y)
+            for (int x = 0; x < crop.w; ++x) crop.at(x, y) = inMask.at(x + x0, y + y0);
+        field = DistanceToEmpty(crop);
+    }
+    float at(int inX, int inY) const { return field.contains(inX - x0, inY - y0) ? field.at(inX - x0, inY - y0) : 0.f; }
+
+private:
+    int x0, y0;
+    Plane<float> field;
+};
+
 // Tones 1 to 4 for the pixels of a mask: a cushion lit from the top left, or one of the finishes.
 Plane<int> Light(const Mask& inMask, const Layer& inLayer) {
     Plane<int> tone(inMask.w, inMask.h, 2);
@@ -177,7 +195,7 @@ Plane<int> Light(const Mask& inMask, const Layer& inLayer) {
         return tone;
     }
     // Work on the mask's box, padded so that the blur sees the same zeros as on the whole picture.
-    const Plane<float> whole = DistanceToEmpty(inMask);
+    const DistanceField whole(inMask, box);
     float deepest = 0;
     for (int y = box.y0; y <= box.y1; ++y)
         for (int x = box.x0; x <= box.x1; ++x) deepest = std::max(deepest, whole.at(x, y));
@@ -314,13 +332,16 @@ Image Painter::Paint(const Sprite& inSprite, int inFrame, const StampSource& inS
         }
         Mask mask = Trace(layer, w, h, phase);
         if (layer.kind == Layer::Kind::Lamp) {
-            const Plane<float> depth = DistanceToEmpty(mask);
+            const Box box = Bounds(mask);
+            if (box.empty()) continue;
+            const DistanceField depth(mask, box);
             float deepest = 0;
-            for (int i = 0; i < w * h; ++i)
-                if (mask.cells[i]) deepest = std::max(deepest, depth.cells[i]);
+            for (int y = box.y0; y <= box.y1; ++y)
+                for (int x = box.x0; x <= box.x1; ++x)
+                    if (mask.at(x, y)) deepest = std::max(deepest, depth.at(x, y));
             if (deepest <= 0) continue;
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x) {
+            for (int y = box.y0; y <= box.y1; ++y)
+                for (int x = box.x0; x <= box.x1; ++x) {
                     if (!mask.at(x, y)) continue;
                     const int step = Dither(depth.at(x, y) / deepest * 1.6, x, y) * (layer.dim ? -1 : 1);
                     tone.at(x, y) = std::clamp(tone.at(x, y) + step, 0, 4);

@@ -39,10 +39,10 @@ void FineMask::FillPolygon(const std::vector<Point>& inPoints) {
         top = std::min(top, p.y * kFine);
         bottom = std::max(bottom, p.y * kFine);
     }
-    const int y0 = std::max(0, static_cast<int>(std::floor(top))),
-              y1 = std::min(plane.h - 1, static_cast<int>(std::ceil(bottom)));
+    const int firstRow = std::max(0, static_cast<int>(std::floor(top)));
+    const int lastRow = std::min(plane.h - 1, static_cast<int>(std::ceil(bottom)));
     std::vector<double> crossings;
-    for (int y = y0; y <= y1; ++y) {
+    for (int y = firstRow; y <= lastRow; ++y) {
         const double yc = y + 0.5;
         crossings.clear();
         for (size_t i = 0; i < inPoints.size(); ++i) {
@@ -53,26 +53,35 @@ void FineMask::FillPolygon(const std::vector<Point>& inPoints) {
         }
         std::sort(crossings.begin(), crossings.end());
         for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
-            const int x0 = std::max(0, static_cast<int>(std::ceil(crossings[i] - 0.5)));
-            const int x1 = std::min(plane.w - 1, static_cast<int>(std::floor(crossings[i + 1] - 0.5)));
-            for (int x = x0; x <= x1; ++x) plane.at(x, y) = 1;
+            const int left = std::max(0, static_cast<int>(std::ceil(crossings[i] - 0.5)));
+            const int right = std::min(plane.w - 1, static_cast<int>(std::floor(crossings[i + 1] - 0.5)));
+            for (int x = left; x <= right; ++x) plane.at(x, y) = 1;
+            if (left <= right) Touch(left, y, right, y);
         }
     }
 }
 
+void FineMask::Touch(int inX0, int inY0, int inX1, int inY1) {
+    x0 = std::min(x0, inX0), y0 = std::min(y0, inY0), x1 = std::max(x1, inX1), y1 = std::max(y1, inY1);
+}
+
 void FineMask::FillDisk(Point inCentre, double inRadius) {
     const double cx = inCentre.x * kFine, cy = inCentre.y * kFine, r = std::max(inRadius * kFine, 0.5);
-    const int x0 = std::max(0, static_cast<int>(cx - r - 1)), x1 = std::min(plane.w - 1, static_cast<int>(cx + r + 1));
-    const int y0 = std::max(0, static_cast<int>(cy - r - 1)), y1 = std::min(plane.h - 1, static_cast<int>(cy + r + 1));
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x)
+    const int left = std::max(0, static_cast<int>(cx - r - 1)),
+              right = std::min(plane.w - 1, static_cast<int>(cx + r + 1));
+    const int top = std::max(0, static_cast<int>(cy - r - 1)),
+              bottom = std::min(plane.h - 1, static_cast<int>(cy + r + 1));
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x)
             if ((x + 0.5 - cx) * (x + 0.5 - cx) + (y + 0.5 - cy) * (y + 0.5 - cy) <= r * r) plane.at(x, y) = 1;
+    if (left <= right && top <= bottom) Touch(left, top, right, bottom);
 }
 
 Mask FineMask::Reduced() const {
     Mask out(plane.w / kFine, plane.h / kFine);
-    for (int y = 0; y < out.h; ++y)
-        for (int x = 0; x < out.w; ++x) {
+    if (x1 < 0) return out;
+    for (int y = y0 / kFine; y <= std::min(out.h - 1, y1 / kFine); ++y)
+        for (int x = x0 / kFine; x <= std::min(out.w - 1, x1 / kFine); ++x) {
             int count = 0;
             for (int j = 0; j < kFine; ++j)
                 for (int i = 0; i < kFine; ++i) count += plane.at(x * kFine + i, y * kFine + j);
@@ -209,14 +218,43 @@ void BlurLine(const float* in, float* out, int n, int stride, const std::vector<
     const int r = static_cast<int>(kernel.size()) / 2;
     for (int i = 0; i < n; ++i) {
         float sum = 0;
-        for (int k = -r; k <= r; ++k) sum += kernel[k + r] * in[Reflect(i + k, n) * stride];
+        if (i >= r && i + r < n) {
+            const float* at = in + (i - r) * stride;
+            for (int k = 0; k <= 2 * r; ++k) sum += kernel[k] * at[k * stride];
+        } else {
+            for (int k = -r; k <= r; ++k) sum += kernel[k + r] * in[Reflect(i + k, n) * stride];
+        }
         out[i * stride] = sum;
     }
 }
 
 }  // namespace
 
+namespace {
+
+// A running mean along a line, the picture's edge reflected.
+void BoxLine(const float* in, float* out, int n, int stride, int r) {
+    double sum = 0;
+    for (int k = -r; k <= r; ++k) sum += in[Reflect(k, n) * stride];
+    for (int i = 0; i < n; ++i) {
+        out[i * stride] = static_cast<float>(sum / (2 * r + 1));
+        sum += in[Reflect(i + r + 1, n) * stride] - in[Reflect(i - r, n) * stride];
+    }
+}
+
+}  // namespace
+
 Plane<float> Blurred(const Plane<float>& inPlane, double inSigma) {
+    // Wide blurs (the cushions of large shapes) are three box passes, as smooth and far cheaper.
+    if (inSigma > 4) {
+        const int r = static_cast<int>(std::lround((std::sqrt(4 * inSigma * inSigma + 1) - 1) / 2));
+        Plane<float> a = inPlane, b(inPlane.w, inPlane.h);
+        for (int pass = 0; pass < 3; ++pass) {
+            for (int y = 0; y < a.h; ++y) BoxLine(&a.at(0, y), &b.at(0, y), a.w, 1, r);
+            for (int x = 0; x < a.w; ++x) BoxLine(&b.at(x, 0), &a.at(x, 0), a.h, a.w, r);
+        }
+        return a;
+    }
     const int r = static_cast<int>(4 * inSigma + 0.5);
     std::vector<float> kernel(2 * r + 1);
     double total = 0;
@@ -248,7 +286,18 @@ Mask Shifted(const Mask& inMask, int inDx, int inDy) {
 }
 
 Mask Warped(const Mask& inMask, double inAmount, Dice& ioDice) {
-    std::array<Plane<float>, 2> noise{Plane<float>(inMask.w, inMask.h), Plane<float>(inMask.w, inMask.h)};
+    // Only pixels within reach of the shape can change: work on its box and a margin.
+    int bx0 = inMask.w, by0 = inMask.h, bx1 = -1, by1 = -1;
+    for (int y = 0; y < inMask.h; ++y)
+        for (int x = 0; x < inMask.w; ++x)
+            if (inMask.at(x, y))
+                bx0 = std::min(bx0, x), by0 = std::min(by0, y), bx1 = std::max(bx1, x), by1 = std::max(by1, y);
+    if (bx1 < 0) return inMask;
+    const int margin = static_cast<int>(std::ceil(4 * inAmount)) + 2;
+    bx0 = std::max(0, bx0 - margin), by0 = std::max(0, by0 - margin);
+    bx1 = std::min(inMask.w - 1, bx1 + margin), by1 = std::min(inMask.h - 1, by1 + margin);
+    const int w = bx1 - bx0 + 1, h = by1 - by0 + 1;
+    std::array<Plane<float>, 2> noise{Plane<float>(w, h), Plane<float>(w, h)};
     for (auto& plane : noise) {
         for (float& cell : plane.cells) cell = static_cast<float>(ioDice.Normal());
         plane = Blurred(plane, 3);
@@ -258,11 +307,13 @@ Mask Warped(const Mask& inMask, double inAmount, Dice& ioDice) {
         const double spread = std::sqrt(std::max(sumSq / plane.cells.size() - mean * mean, 1e-12));
         for (float& cell : plane.cells) cell = static_cast<float>(cell / spread * inAmount);
     }
-    Mask out(inMask.w, inMask.h);
-    for (int y = 0; y < inMask.h; ++y)
-        for (int x = 0; x < inMask.w; ++x) {
-            const int sy = std::clamp(static_cast<int>(std::lround(y + noise[0].at(x, y))), 0, inMask.h - 1);
-            const int sx = std::clamp(static_cast<int>(std::lround(x + noise[1].at(x, y))), 0, inMask.w - 1);
+    Mask out = inMask;
+    for (int y = by0; y <= by1; ++y)
+        for (int x = bx0; x <= bx1; ++x) {
+            const int sy =
+                std::clamp(static_cast<int>(std::lround(y + noise[0].at(x - bx0, y - by0))), 0, inMask.h - 1);
+            const int sx =
+                std::clamp(static_cast<int>(std::lround(x + noise[1].at(x - bx0, y - by0))), 0, inMask.w - 1);
             out.at(x, y) = inMask.at(sx, sy);
         }
     return out;

@@ -47,7 +47,10 @@ public:
     Mask Reduced() const;  // a picture pixel is in when at least half of it is covered
 
 private:
+    void Touch(int inX0, int inY0, int inX1, int inY1);
+
     Mask plane;
+    int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;  // what was filled, in fine pixels
 };
 
 std::vector<Point> SplinePoints(const std::vector<Point>& inPoints, bool inClosed);
