@@ -36,11 +36,15 @@ constexpr LanguageTraits TraitsOf(Language inLanguage) {
     }
 }
 
-// The text asset of a language's table: "data/locale/en_strings" and so on.
-inline std::string LocaleTablePath(Language inLanguage) {
+// The language's code in lower case: "en", "zh" ...
+inline std::string LanguageCode(Language inLanguage) {
     std::string name(EnumName(inLanguage));
     for (char& c : name) c = static_cast<char>(c - 'A' + 'a');
-    return "data/locale/" + name + "_strings";
+    return name;
 }
+
+// The text asset of a language's table: "data/locale/en_strings" and so on. Its topic tables lie in
+// the folder of the same code: "data/locale/en/*.json".
+inline std::string LocaleTablePath(Language inLanguage) { return "data/locale/" + LanguageCode(inLanguage) + "_strings"; }
 
 }  // namespace brim

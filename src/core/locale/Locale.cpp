@@ -11,17 +11,39 @@
 
 namespace brim {
 
-Locale::Locale(AssetReader inReader, GlobalEventQueue* inBus) : reader(std::move(inReader)), bus(inBus) {}
+Locale::Locale(AssetReader inReader, GlobalEventQueue* inBus, FolderLister inLister)
+    : reader(std::move(inReader)), bus(inBus), lister(std::move(inLister)) {}
 
 void Locale::SetLanguage(Language inLanguage) {
     const std::string path = LocaleTablePath(inLanguage);
+    std::vector<std::string> paths;
+    if (lister) {
+        const std::string folder = path.substr(0, path.size() - std::string_view("_strings").size());
+        paths = lister(folder);
+    }
+    // The one-file table is optional once topic tables exist.
     std::string text;
+    bool haveMain = false;
     try {
         text = reader(path);
+        haveMain = true;
     } catch (const std::exception& error) {
-        throw std::runtime_error("Could not read the text table " + path + ": " + error.what());
+        if (paths.empty()) throw std::runtime_error("Could not read the text table " + path + ": " + error.what());
     }
-    strings = ParseTable(text, path);
+    std::unordered_map<std::string, std::string> joined;
+    if (haveMain) joined = ParseTable(text, path);
+    for (const auto& topic : paths) {
+        std::string topicText;
+        try {
+            topicText = reader(topic);
+        } catch (const std::exception& error) {
+            throw std::runtime_error("Could not read the text table " + topic + ": " + error.what());
+        }
+        for (auto& [id, value] : ParseTable(topicText, topic))
+            if (!joined.emplace(id, std::move(value)).second)
+                throw std::runtime_error(topic + ": repeats the id " + id + " of another table of its language");
+    }
+    strings = std::move(joined);
     language = inLanguage;
     traits = TraitsOf(inLanguage);
     if (bus) bus->BroadcastEvent(GlobalEvent::LOCALE_SET, nullptr, {std::string(EnumName(inLanguage))});

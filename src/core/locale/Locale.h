@@ -30,9 +30,14 @@ public:
     // Reads a text asset by its resource path ("data/locale/en_strings"); throws when there is none.
     using AssetReader = std::function<std::string(std::string_view inResourcePath)>;
 
-    // No language yet: every Get is missing until SetLanguage. inBus may be none.
-    explicit Locale(AssetReader inReader, GlobalEventQueue* inBus = nullptr);
+    // Lists the resource paths of the topic tables in a folder ("data/locale/en"); may be none.
+    using FolderLister = std::function<std::vector<std::string>(std::string_view inResourceDir)>;
 
+    // No language yet: every Get is missing until SetLanguage. inBus may be none.
+    explicit Locale(AssetReader inReader, GlobalEventQueue* inBus = nullptr, FolderLister inLister = {});
+
+    // A language's texts are its table ("data/locale/en_strings") when there is one, joined with every
+    // topic table of its folder ("data/locale/en/*.json"), so that texts can be written a topic a file.
     // Loads the language's table, then broadcasts "LOCALE_SET" with its name. A table that is missing,
     // unreadable or holds an id twice throws std::runtime_error and leaves the current language in place.
     void SetLanguage(Language inLanguage);
@@ -63,6 +68,7 @@ public:
 private:
     AssetReader reader;
     GlobalEventQueue* bus;
+    FolderLister lister;
     std::optional<Language> language;
     LanguageTraits traits = TraitsOf(Language::EN);
     std::unordered_map<std::string, std::string> strings;

@@ -1,5 +1,6 @@
 #include "core/util/DataFiles.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -29,6 +30,21 @@ std::string DataFiles::Read(std::string_view inResourcePath) const {
     text << in.rdbuf();
     if (!in && !in.eof()) throw std::runtime_error("Could not read data file: " + path->string());
     return std::move(text).str();
+}
+
+std::vector<std::string> DataFiles::List(std::string_view inResourceDir) const {
+    std::vector<std::string> names;
+    for (const auto& root : roots) {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(root / std::string(inResourceDir), error)) {
+            if (!entry.is_regular_file(error) || entry.path().extension() != ".json") continue;
+            std::string name = entry.path().stem().string();
+            if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
+        }
+    }
+    std::sort(names.begin(), names.end());
+    for (auto& name : names) name = std::string(inResourceDir) + "/" + name;
+    return names;
 }
 
 nlohmann::json DataFiles::ReadJson(std::string_view inResourcePath) const {

@@ -22,6 +22,9 @@ public:
     std::string Read(std::string_view inResourcePath) const;
     // Read, then parsed as JSON; throws std::runtime_error naming the file on bad JSON.
     nlohmann::json ReadJson(std::string_view inResourcePath) const;
+    // The resource paths of the JSON files directly in the folder inResourceDir ("data/locale/en"),
+    // sorted by name; where two roots hold the same name, the first root wins.
+    std::vector<std::string> List(std::string_view inResourceDir) const;
 
 private:
     std::vector<std::filesystem::path> roots;
