@@ -146,7 +146,7 @@ public:
 
     void ReadFile(const std::filesystem::path& inFile, bool inKeepSprites) {
         std::ifstream stream(inFile);
-        if (!stream) throw SourceError(inFile, 0, "cannot be read");
+        if (!stream) throw std::runtime_error("brimhold-bake: cannot read " + inFile.string());
         std::stringstream text;
         text << stream.rdbuf();
         ReadText(text.str(), inFile, inKeepSprites);
