@@ -1,7 +1,5 @@
 #include "engine/input/WorldRaycaster.h"
 
-#include <cmath>
-
 #include "engine/input/Collider2D.h"
 #include "engine/input/PointerCamera.h"
 #include "engine/scene/GameObject.h"
@@ -27,7 +25,8 @@ void WorldRaycaster::Raycast(glm::vec2 inScreen, std::vector<RaycastHit>& ioHits
             hit.sortingOrder = order->PickSortingOrder();
         }
         const glm::vec3 at = object.transform.Position();
-        hit.distance = std::abs(at.z - cameraZ);
+        // The camera looks along +z: the smaller an object's z, the nearer it is.
+        hit.distance = at.z - cameraZ;
         hit.worldPosition = glm::vec3(point.x, point.y, at.z);
         ioHits.push_back(hit);
     }

@@ -42,6 +42,7 @@ protected:
     void Start() override {
         log.push_back("start");
         StartRoutine(Loop());
+        Tween().Value<float>([] { return 0.f; }, [](float) {}, 1.f, 10.f).OnUpdate([this] { log.push_back("tween"); });
     }
     void Update() override { log.push_back("update"); }
     void LateUpdate() override {
@@ -69,7 +70,7 @@ TEST(App, TheOrderOfAStep) {
     log.clear();
     app.GetInput().Push(InputEvent::PointerDown(glm::vec2(52.f, 48.f)));
     app.Step();
-    EXPECT_EQ(log, (Log{"input", "update", "routine", "late update", "end of frame", "destroy"}));
+    EXPECT_EQ(log, (Log{"input", "update", "routine", "tween", "late update", "end of frame", "destroy"}));
     EXPECT_EQ(app.FrameCount(), 2u);
     EXPECT_NEAR(app.Time().time, 1.0 / 60.0, 1e-12) << "the time at the start of the step";
 }

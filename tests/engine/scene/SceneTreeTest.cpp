@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Signal.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
@@ -277,6 +278,38 @@ TEST_F(SceneTree, NewGenerationEmptiesOldHandles) {
     Handle<GameObject> second(pooled);
     EXPECT_EQ(second.Get(), &pooled);
     EXPECT_NE(pooled.Generation(), 0u);
+}
+
+TEST_F(SceneTree, AListenerDyingInANestedBroadcast) {
+    Signal<int> signal;
+    struct Listener : Component {
+        Listener(Signal<int>& inSignal, std::vector<std::string>& ioLog, std::string inName) : log(ioLog) {
+            connection = inSignal.Connect([this, name = std::move(inName)](int inDepth) {
+                log.push_back(name + " " + std::to_string(inDepth));
+                if (onHeard) onHeard(inDepth);
+            });
+        }
+        std::vector<std::string>& log;
+        std::function<void(int)> onHeard;
+        ScopedConnection connection;  // goes with the component
+    };
+    auto& first = world.Create("First").AddComponent<Listener>(signal, log, "first");
+    auto& second = world.Create("Second").AddComponent<Listener>(signal, log, "second");
+    Handle<Listener> secondHandle(second);
+    first.onHeard = [&](int inDepth) {
+        if (inDepth == 0) signal.Emit(1);  // nested: the second listener is doomed in here
+    };
+    second.onHeard = [&](int inDepth) {
+        if (inDepth == 1) second.gameObject.Destroy();
+    };
+    signal.Emit(0);
+    EXPECT_EQ(log, (Log{"first 0", "first 1", "second 1", "second 0"})) << "doomed, it hears out the step";
+    log.clear();
+    Step();
+    EXPECT_FALSE(secondHandle);
+    signal.Emit(2);
+    EXPECT_EQ(log, (Log{"first 2"}));
+    EXPECT_EQ(signal.ListenerCount(), 1u);
 }
 
 TEST_F(SceneTree, TearingDownTheWorldDestroysEverything) {
