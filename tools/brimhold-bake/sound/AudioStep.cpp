@@ -25,7 +25,7 @@ namespace brim::bake {
 namespace {
 
 // Raised whenever the synthesiser or the music's rendering changes what a source bakes to.
-constexpr const char* kAudioVersion = "audio 1";
+constexpr const char* kAudioVersion = "audio 2";
 
 constexpr float kEffectQuality = 0.5f;
 constexpr float kMusicQuality = 0.45f;
@@ -36,14 +36,19 @@ std::uint32_t Fnv(std::string_view inText, std::uint32_t inHash = 2166136261u) {
     return inHash;
 }
 
-// Encodes, then checks the decoded clip: the encoder can overshoot a peak, and a clip must never clip.
-std::vector<std::uint8_t> EncodeBelowFullScale(std::vector<float>& ioSamples, int inChannels, float inQuality,
-                                               std::uint32_t inSerial) {
+// Encodes, then measures the decoded clip: the encoder can overshoot a peak and, with sounds rich in high
+// partials, lose some loudness. The clip is scaled and encoded again until it is what it should be.
+std::vector<std::uint8_t> EncodeEvened(std::vector<float>& ioSamples, int inChannels, float inQuality,
+                                       std::uint32_t inSerial, double inWindowSeconds, double inTargetRms) {
     for (int attempt = 0;; ++attempt) {
         std::vector<std::uint8_t> ogg = EncodeOggVorbis(ioSamples, inChannels, inQuality, inSerial);
-        const double peak = Peak(DecodeOggVorbis(ogg).samples);
-        if (peak < 0.98 || attempt == 4) return ogg;
-        for (float& s : ioSamples) s = static_cast<float>(s * 0.9 / peak);
+        const DecodedAudio decoded = DecodeOggVorbis(ogg);
+        const double peak = Peak(decoded.samples);
+        const double loudness = LoudestWindowRms(decoded.samples, inChannels, inWindowSeconds);
+        if (peak <= 0 || loudness <= 0) return ogg;
+        const double gain = std::min(inTargetRms / loudness, 0.95 / peak);
+        if ((gain > 0.97 && gain < 1.03 && peak < 0.98) || attempt == 4) return ogg;
+        for (float& s : ioSamples) s = static_cast<float>(s * gain);
     }
 }
 
@@ -72,12 +77,12 @@ std::filesystem::path SoundFontPath() {
 BakedClip BakeEffect(const std::filesystem::path& inRecipe) {
     const SoundRecipe recipe = ReadSoundRecipe(inRecipe);
     std::vector<float> samples = RenderRecipe(recipe);
-    const double target = kEffectLoudness * std::pow(10.0, recipe.levelDb / 20.0);
-    Normalise(samples, LoudestWindowRms(samples, 1, 0.1), target);
+    Normalise(samples, LoudestWindowRms(samples, 1, 0.1), kEffectLoudness * std::pow(10.0, recipe.levelDb / 20.0));
+    const double target = LoudestWindowRms(samples, 1, 0.1);  // lower than asked if peaks held it back
     BakedClip clip;
     clip.name = "sfx_" + recipe.name;
     clip.seconds = static_cast<double>(samples.size()) / kSampleRate;
-    clip.ogg = EncodeBelowFullScale(samples, 1, kEffectQuality, Fnv(clip.name));
+    clip.ogg = EncodeEvened(samples, 1, kEffectQuality, Fnv(clip.name), 0.1, target);
     return clip;
 }
 
@@ -93,11 +98,12 @@ BakedClip BakeMusic(const std::filesystem::path& inScore, const std::filesystem:
     const auto tail = static_cast<std::size_t>(kTailSeconds * kSampleRate);
     LoopedMusic music = FoldTail(RenderMidi(midi, inSoundFont, pass + tail), pass, tail);
     Normalise(music.samples, LoudestWindowRms(music.samples, 2, timing.passSeconds), kMusicLoudness);
+    const double target = LoudestWindowRms(music.samples, 2, timing.passSeconds);  // lower if peaks held it back
     BakedClip clip;
     clip.name = "music_" + name;
     clip.seconds = static_cast<double>(music.samples.size() / 2) / kSampleRate;
     clip.loopStart = static_cast<double>(music.loopStartFrame) / kSampleRate;
-    clip.ogg = EncodeBelowFullScale(music.samples, 2, kMusicQuality, Fnv(clip.name));
+    clip.ogg = EncodeEvened(music.samples, 2, kMusicQuality, Fnv(clip.name), timing.passSeconds, target);
     return clip;
 }
 

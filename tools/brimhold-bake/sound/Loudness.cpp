@@ -33,10 +33,16 @@ double Peak(std::span<const float> inSamples) {
 }
 
 double Normalise(std::span<float> ioSamples, double inMeasuredRms, double inTargetRms) {
-    const double peak = Peak(ioSamples);
-    if (peak <= 0 || inMeasuredRms <= 0) return 1;
-    const double gain = std::min(inTargetRms / inMeasuredRms, kPeakCeiling / peak);
-    for (float& s : ioSamples) s = static_cast<float>(s * gain);
+    if (inMeasuredRms <= 0) return 1;
+    const double gain = inTargetRms / inMeasuredRms;
+    // Peaks above the knee bend smoothly toward the ceiling instead of holding the whole clip down.
+    const double range = kPeakCeiling - kLimiterKnee;
+    for (float& s : ioSamples) {
+        const double x = s * gain;
+        const double size = std::abs(x);
+        const double bent = size <= kLimiterKnee ? size : kLimiterKnee + range * std::tanh((size - kLimiterKnee) / range);
+        s = static_cast<float>(std::copysign(bent, x));
+    }
     return gain;
 }
 

@@ -128,13 +128,10 @@ TEST(Effects, EvenLoudnessNeverClippingAtTheirSetLengths) {
         EXPECT_NEAR(clip.seconds, recipe.Seconds(), 0.001) << name;
         const double peak = Peak(audio.samples);
         EXPECT_LT(peak, 0.99) << name;
-        // At its target loudness, unless its peaks had to hold it back.
+        // At its level against all the others, however sharp its attack.
         const double loudness = LoudestWindowRms(audio.samples, 1, 0.1);
         const double target = kEffectLoudness * std::pow(10.0, recipe.levelDb / 20);
-        if (peak < kPeakCeiling * 0.95) {
-            EXPECT_NEAR(20 * std::log10(loudness / target), 0.0, 1.0) << name;
-        }
-        EXPECT_LT(loudness, target * 1.13) << name;
+        EXPECT_NEAR(20 * std::log10(loudness / target), 0.0, 1.0) << name;
     }
     EXPECT_GT(count, 20);
     for (const auto& [name, seconds] : {std::pair{"boss_die", 4.8}, {"darkest_lord_transform", 6.0}, {"darkest_one_roar", 2.0}})
