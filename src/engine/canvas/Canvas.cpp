@@ -335,6 +335,14 @@ std::optional<glm::vec2> Canvas::ScreenToWorld(glm::vec2 inScreen) {
     return view.ScreenToWorld({inScreen.x, static_cast<float>(targetHeight) - inScreen.y}, targetWidth, targetHeight);
 }
 
+std::optional<glm::vec2> Canvas::ScreenToLocal(const RectTransform& inRect, glm::vec2 inScreen) {
+    Canvas* canvas = inRect.gameObject.GetComponentInParent<Canvas>();
+    if (!canvas) return std::nullopt;
+    const auto world = canvas->ScreenToWorld(inScreen);
+    if (!world) return std::nullopt;
+    return inRect.WorldToLocal(*world);
+}
+
 void Canvas::Pick(glm::vec2 inWorld, std::vector<CanvasHit>& outHits) {
     if (!IsActiveAndEnabled()) return;
     RootCanvas().UpdateLayout();

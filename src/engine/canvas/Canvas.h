@@ -66,6 +66,9 @@ public:
     // does not see it.
     std::optional<glm::vec2> ScreenToWorld(glm::vec2 inScreen);
 
+    // A window pixel in the space of inRect (an element of some canvas), or none when no canvas shows it.
+    static std::optional<glm::vec2> ScreenToLocal(const RectTransform& inRect, glm::vec2 inScreen);
+
     // Every graphic the pointer can hit at inWorld, in drawing order.
     void Pick(glm::vec2 inWorld, std::vector<CanvasHit>& outHits);
 

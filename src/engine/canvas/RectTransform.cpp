@@ -35,6 +35,7 @@ void RectTransform::Place(glm::vec2 inAnchoredPosition) {
 void RectTransform::SetAnchoredPosition(glm::vec2 inPosition) { Place(inPosition); }
 
 void RectTransform::SetAnchors(glm::vec2 inMin, glm::vec2 inMax) {
+    if (inMin == anchorMin && inMax == anchorMax) return;
     const glm::vec2 anchored = AnchoredPosition();
     anchorMin = inMin;
     anchorMax = inMax;
