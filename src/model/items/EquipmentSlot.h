@@ -8,9 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "model/items/Item.h"
+#include "model/items/ItemType.h"
 
 namespace brim {
+
+class SaveFileView;
 
 class EquipmentSlot {
 public:
@@ -36,6 +38,10 @@ public:
     bool HasGemSlots() const { return !_gemIds.empty(); }
     // Stores the item id; the gems stay as they are.
     void SetEquipment(std::string inItemId) { _equipmentId = std::move(inItemId); }
+    // Sets the gem of one of the equipped item's gem slots (an empty id empties it). The slot must
+    // hold an item that the file owns, with a gem slot at that index; otherwise std::logic_error.
+    void SetGem(std::size_t inIndex, std::string inGemId, const SaveFileView& inFile);
+    void RemoveGem(std::size_t inIndex, const SaveFileView& inFile) { SetGem(inIndex, {}, inFile); }
     void ClearGemSlots();
     // Empties the gem places from index inFirst on, for an item with fewer gem slots.
     void RemoveGemsAfterSlotNumber(std::size_t inFirst);

@@ -32,9 +32,9 @@ TEST(EquipmentSlot, EmptyingKeepsOrDropsGems) {
     EXPECT_EQ(slot.gemIds(), (std::vector<std::string>(4, "")));
 }
 
-class ItemTest : public test::ModelTest {};
+class ItemRecordTest : public test::ModelTest {};
 
-TEST_F(ItemTest, TypesFlagsAndPrevention) {
+TEST_F(ItemRecordTest, TypesFlagsAndPrevention) {
     Item item;
     item.SetId("233_4");
     EXPECT_EQ(item.baseId(), "233");
@@ -56,7 +56,7 @@ TEST_F(ItemTest, TypesFlagsAndPrevention) {
     EXPECT_FALSE(boots.FlagIsSet(ItemFlags::HAS_CAPE | ItemFlags::PREVENTS_SLEEP));
 }
 
-TEST_F(ItemTest, CopiesAndCatalogue) {
+TEST_F(ItemRecordTest, CopiesAndCatalogue) {
     Item::ClearCatalogue();
     auto sword = std::make_shared<Item>();
     sword->SetId("12");
