@@ -1,4 +1,5 @@
 #include "model/items/EquipmentSlot.h"
+#include "model/items/Item.h"
 
 #include <gtest/gtest.h>
 
