@@ -4,7 +4,7 @@ target_compile_definitions(brimhold_bake PRIVATE BRIMHOLD_HEX_FONT="${BRIMHOLD_H
 
 file(GLOB font_specs CONFIGURE_DEPENDS "${BRIMHOLD_ASSET_SOURCES}/fonts/*.font")
 file(GLOB_RECURSE font_sources CONFIGURE_DEPENDS "${BRIMHOLD_ASSET_SOURCES}/fonts/*.glyphs"
-     "${BRIMHOLD_ASSET_SOURCES}/fonts/*.txt")
+     "${BRIMHOLD_ASSET_SOURCES}/fonts/*.txt" "${PROJECT_SOURCE_DIR}/data/locale/*.json")
 foreach(spec IN LISTS font_specs)
   get_filename_component(font "${spec}" NAME_WE)
   set(outputs "")

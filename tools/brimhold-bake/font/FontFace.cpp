@@ -104,9 +104,20 @@ FontSpec ParseFontSpec(const std::filesystem::path& inFile) {
             std::string file;
             if (!(words >> file)) throw SourceError(inFile, lineNo, "expected a file after hex-list");
             spec.hexLists.push_back(inFile.parent_path() / file);
+        } else if (key == "hex-texts") {
+            std::string folder;
+            if (!(words >> folder)) throw SourceError(inFile, lineNo, "expected a folder after hex-texts");
+            const auto dir = inFile.parent_path() / folder;
+            if (!std::filesystem::is_directory(dir)) throw SourceError(inFile, lineNo, "expected a folder, got " + folder);
+            std::vector<std::filesystem::path> tables;
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(dir))
+                if (entry.path().extension() == ".json") tables.push_back(entry.path());
+            std::sort(tables.begin(), tables.end());
+            spec.hexLists.insert(spec.hexLists.end(), tables.begin(), tables.end());
         } else {
             throw SourceError(inFile, lineNo,
-                              "expected size, line, ascent, descent, spacing, glyphs, hex or hex-list, got " + key);
+                              "expected size, line, ascent, descent, spacing, glyphs, hex, hex-list or hex-texts, got " +
+                                  key);
         }
     }
     if (spec.size == 0 || spec.lineHeight == 0 || spec.ascent == 0)

@@ -29,7 +29,7 @@ struct FontSpec {
     int size = 0, lineHeight = 0, ascent = 0, descent = 0, spacing = 1;
     std::vector<std::filesystem::path> glyphFolders;             // drawn glyphs, *.glyphs in each
     std::vector<std::pair<char32_t, char32_t>> hexRanges;        // inclusive ranges from the hex font
-    std::vector<std::filesystem::path> hexLists;                 // text files: every character in them
+    std::vector<std::filesystem::path> hexLists;                 // text files (or text tables): every character in them
 };
 
 FontSpec ParseFontSpec(const std::filesystem::path& inFile);  // throws SourceError

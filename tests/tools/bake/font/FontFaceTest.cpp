@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
 
 namespace brim::bake {
 namespace {
@@ -139,6 +141,36 @@ TEST(HexFaces, CoverEveryHangulSyllableAndTheCommonHanzi) {
     const InkGlyph* han = chinese.Find(U'城');
     EXPECT_EQ(han->advance, 16);
     EXPECT_NEAR(static_cast<double>(chinese.lineHeight) / chinese.size, 0.67, 0.01);
+}
+
+// Every character of every text table can be drawn by the face its language uses.
+TEST(TextTables, EveryCharacterHasAGlyphInItsLanguagesFace) {
+    const auto locale = FontsDir().parent_path().parent_path() / "data" / "locale";
+    ASSERT_TRUE(std::filesystem::is_directory(locale)) << locale;
+    std::map<std::string, FontFace> faces;
+    int texts = 0;
+    for (const auto& language : std::filesystem::directory_iterator(locale)) {
+        const std::string code = language.path().filename().string();
+        const std::string faceName = code == "zh" ? "chinese" : code == "ko" ? "korean" : "latin";
+        if (!faces.count(faceName))
+            faces.emplace(faceName, LoadFace(ParseFontSpec(FontsDir() / (faceName + ".font")), HexFontPath()));
+        const FontFace& face = faces.at(faceName);
+        for (const auto& table : std::filesystem::directory_iterator(language.path())) {
+            std::ifstream in(table.path());
+            const nlohmann::json json = nlohmann::json::parse(in);
+            for (const auto& entry : json.at("strings")) {
+                ++texts;
+                const std::string value = entry.at("value").get<std::string>();
+                for (char32_t cp : DecodeUtf8(value)) {
+                    if (cp == U'\n' || face.Find(cp)) continue;
+                    ADD_FAILURE() << table.path() << " " << entry.at("id") << ": U+" << std::hex
+                                  << static_cast<std::uint32_t>(cp) << " '" << EncodeUtf8(cp) << "' has no glyph in "
+                                  << faceName << " (draw it, or add it to the face's character list)";
+                }
+            }
+        }
+    }
+    EXPECT_GT(texts, 0);
 }
 
 }  // namespace
