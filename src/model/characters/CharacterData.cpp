@@ -69,7 +69,7 @@ void CharacterData::AppendSkill(const SkillFacts& inSkill) {
     if (!inSkill.isStatic) _nonStaticSkills.push_back(&inSkill);
 }
 
-void CharacterData::RebuildSkillList() {
+void CharacterData::RebuildSkillList(const CharacterFileView*) {
     _skills.clear();
     _nonStaticSkills.clear();
     if (!FlagIsSet(CharacterFlags::CANT_STRIKE)) AppendSkill(SkillFacts::Get(SkillId::STRIKE));

@@ -23,6 +23,7 @@
 
 namespace brim {
 
+class CharacterFileView;
 class CharacterTeam;
 class NectarScript;
 struct SkillFacts;
@@ -61,15 +62,16 @@ public:
     static const CharacterData& Get(std::string_view inId);
     static bool Exists(std::string_view inId);
 
-    // Virtual operations, in the order the classes below override them.
+    // Virtual operations, in the order the classes below override them. Those that take a file read the
+    // save file the character belongs to; none means no file is in play.
     virtual void Init();
     virtual std::shared_ptr<CharacterData> GetCopy() const = 0;
     virtual void ExpandFromPrototype() = 0;
     virtual void CopyPrototypeValuesToInstance(CharacterData& inInstance) const;
-    virtual void CalculateModifiedStats() = 0;
-    virtual void RebuildSkillList();
-    virtual bool IsImmuneToBackAttackBonus() const { return false; }
-    virtual bool HasItemToPreventStatusEffect(StatusEffectType) const { return false; }
+    virtual void CalculateModifiedStats(const CharacterFileView* inFile) = 0;
+    virtual void RebuildSkillList(const CharacterFileView* inFile);
+    virtual bool IsImmuneToBackAttackBonus(const CharacterFileView*) const { return false; }
+    virtual bool HasItemToPreventStatusEffect(StatusEffectType, const CharacterFileView*) const { return false; }
     // The save reader's after-load hook.
     void OnDeserialized() { ExpandFromPrototype(); }
 

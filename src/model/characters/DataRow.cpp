@@ -103,4 +103,10 @@ std::string UpperText(std::string_view inText) {
     return upper;
 }
 
+std::string LowerText(std::string_view inText) {
+    std::string lower(inText);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
 }  // namespace brim

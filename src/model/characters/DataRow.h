@@ -57,5 +57,6 @@ const nlohmann::json& DataFileRows(const nlohmann::json& inFile, std::string_vie
 std::vector<std::string> SplitText(std::string_view inText, char inDelimiter);
 std::string_view TrimText(std::string_view inText);
 std::string UpperText(std::string_view inText);
+std::string LowerText(std::string_view inText);
 
 }  // namespace brim

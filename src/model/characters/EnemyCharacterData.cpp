@@ -290,7 +290,7 @@ void EnemyCharacterData::CopyPrototypeValuesToInstance(CharacterData& inInstance
     enemy->spawnAreas = spawnAreas;
 }
 
-void EnemyCharacterData::CalculateModifiedStats() {
+void EnemyCharacterData::CalculateModifiedStats(const CharacterFileView*) {
     ResetStatsToBase();
     _stats.Set(Stat::MP, isOre() ? 0 : 5000);
 }

@@ -77,7 +77,7 @@ public:
     std::shared_ptr<EnemyCharacterData> GetEnemyCopy() const;
     void ExpandFromPrototype() override;
     void CopyPrototypeValuesToInstance(CharacterData& inInstance) const override;
-    void CalculateModifiedStats() override;
+    void CalculateModifiedStats(const CharacterFileView* inFile) override;
 
     bool SpawnsInArea(AdventureArea inArea) const { return SharesArea(spawnAreas, inArea); }
     bool CanSpawnForAreaCompletion(std::int32_t inCompletionPercent) const {

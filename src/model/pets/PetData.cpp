@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "base/Saturating.h"
+#include "model/characters/DataRow.h"
 #include "core/locale/Locale.h"
 #include "core/services/RuleServices.h"
 
@@ -37,12 +38,6 @@ constexpr std::array<PetRow, 13> kPetRows = {{
 std::vector<PetData>& Catalogue() {
     static std::vector<PetData> catalogue;
     return catalogue;
-}
-
-std::string Lower(std::string_view inText) {
-    std::string lower(inText);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
 }
 
 }  // namespace
@@ -124,7 +119,7 @@ std::string PetData::GetBonusDescription() const { return _stats.ToStringFormatt
 
 std::string PetData::name() const { return RuleServices::Current().Texts().Get(_id + "_NAME"); }
 
-std::string PetData::GetBaseSprite() const { return "pet_" + Lower(_id) + "_1"; }
+std::string PetData::GetBaseSprite() const { return "pet_" + LowerText(_id) + "_1"; }
 
 void PetData::SetBaseValues(std::string inStatId, float inBoostPerLevel) {
     _targetStat = std::move(inStatId);

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "base/Saturating.h"
+#include "model/characters/DataRow.h"
 #include "core/locale/Locale.h"
 #include "core/services/RuleServices.h"
 #include "model/characters/CharacterData.h"
@@ -29,12 +30,6 @@ std::optional<TypeTables>& Tables() {
 const TypeTables& TablesOrThrow() {
     if (!Tables()) throw std::logic_error("Tried to query status effect data before created");
     return *Tables();
-}
-
-std::string Lower(std::string_view inText) {
-    std::string lower(inText);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
 }
 
 }  // namespace
@@ -78,7 +73,7 @@ std::string StatusEffect::LocalizedTypeName() const {
 }
 
 std::string StatusEffect::GetStatusEffectSprite(StatusEffectType inType) {
-    return "icon_status_" + Lower(EnumName(inType));
+    return "icon_status_" + LowerText(EnumName(inType));
 }
 
 StatusEffect::StatusEffect(StatusEffectType inType, std::int32_t inTurnDuration)

@@ -20,18 +20,18 @@ protected:
 TEST_F(CharacterDataTest, SkillListsFollowTheFlags) {
     EnemyCharacterData character;
     character.SetBaseSkills({"BITE", "HARDY", " HEAL "});
-    character.RebuildSkillList();
+    character.RebuildSkillList(nullptr);
     EXPECT_EQ(SkillIds(character.skills()), (std::vector<std::string>{"STRIKE", "DEFEND", "BITE", "HARDY", "HEAL"}));
     EXPECT_EQ(SkillIds(character.nonStaticSkills()), (std::vector<std::string>{"STRIKE", "DEFEND", "BITE", "HEAL"}));
     EXPECT_TRUE(character.HasSkill("HARDY"));
     EXPECT_FALSE(character.HasSkill("hardy"));
 
     character.SetFlags(CharacterFlags::CANT_DEFEND);
-    character.RebuildSkillList();  // rebuilt from scratch, nothing doubles
+    character.RebuildSkillList(nullptr);  // rebuilt from scratch, nothing doubles
     EXPECT_EQ(SkillIds(character.skills()), (std::vector<std::string>{"STRIKE", "BITE", "HARDY", "HEAL"}));
     character.SetFlags(CharacterFlags::CANT_STRIKE);
     character.UnsetFlags(CharacterFlags::CANT_DEFEND);
-    character.RebuildSkillList();
+    character.RebuildSkillList(nullptr);
     EXPECT_EQ(SkillIds(character.skills()), (std::vector<std::string>{"DEFEND", "BITE", "HARDY", "HEAL"}));
 }
 
@@ -103,8 +103,8 @@ TEST_F(CharacterDataTest, RangesIncludeBothEnds) {
 TEST_F(CharacterDataTest, DamageLimitsKnowTheHardy) {
     EnemyCharacterData hardy, plain;
     hardy.SetBaseSkills({"HARDY"});
-    hardy.RebuildSkillList();
-    plain.RebuildSkillList();
+    hardy.RebuildSkillList(nullptr);
+    plain.RebuildSkillList(nullptr);
     for (EnemyCharacterData* character : {&hardy, &plain}) {
         character->stats().Set("hp", 1);
         character->stats().Set("dmg_reduction", 97);

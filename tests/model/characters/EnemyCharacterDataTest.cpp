@@ -92,32 +92,32 @@ TEST_F(EnemyTest, QueriesLeaveOutOre) {
 
 TEST_F(EnemyTest, CopiesAndCurrentStats) {
     auto ore = EnemyCharacterData::GetEnemyData("iron_ore").GetEnemyCopy();
-    ore->CalculateModifiedStats();
+    ore->CalculateModifiedStats(nullptr);
     EXPECT_TRUE(ore->isOre());
     EXPECT_EQ(ore->curMp(), 0);
     EXPECT_EQ(ore->curHp(), 3);
 
     auto bat = EnemyCharacterData::GetEnemyData("cave_bat").GetEnemyCopy();
-    bat->CalculateModifiedStats();
+    bat->CalculateModifiedStats(nullptr);
     EXPECT_EQ(bat->curMp(), 5000);
     EXPECT_EQ(bat->stats().Get("spd"), 120);
     EXPECT_EQ(bat->storageId, 13);
     EXPECT_EQ(bat->flags, EnemyCharacterData::GetEnemyData("cave_bat").flags);
     EXPECT_EQ(bat->areaSpawnRange, Range(20, 60));
     EXPECT_EQ(bat->GetBaseSkills().size(), 2u);
-    bat->RebuildSkillList();  // cannot defend: strike, then its own skills
+    bat->RebuildSkillList(nullptr);  // cannot defend: strike, then its own skills
     ASSERT_EQ(bat->skills().size(), 3u);
     EXPECT_EQ(bat->skills()[0]->id, "STRIKE");
 
     auto wyrm = EnemyCharacterData::GetEnemyData("tunnel_wyrm").GetEnemyCopy();
-    wyrm->RebuildSkillList();
+    wyrm->RebuildSkillList(nullptr);
     ASSERT_EQ(wyrm->skills().size(), 2u);
     EXPECT_EQ(wyrm->skills()[0]->id, "MEGA_CLAW");
 }
 
 TEST_F(EnemyTest, GoldAndSprites) {
     auto wyrm = EnemyCharacterData::GetEnemyData("tunnel_wyrm").GetEnemyCopy();
-    wyrm->CalculateModifiedStats();
+    wyrm->CalculateModifiedStats(nullptr);
     wyrm->stats().Set("atk", 0);
     EXPECT_EQ(wyrm->CalcGoldValue(), 200);  // (401 + 0) / 2
     wyrm->stats().Set("max_hp", 101);
