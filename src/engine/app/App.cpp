@@ -14,6 +14,13 @@ constexpr int MAX_STEPS_PER_PICTURE = 8;
 
 App::App(std::string inFirstScene) : world(std::move(inFirstScene)) {}
 
+App::~App() {
+    quitting = true;
+    applicationQuitting.Emit();
+    // While the app is whole: destruction callbacks may still ask it things.
+    world.DestroyEverything();
+}
+
 void App::SetTimeScale(float inScale) {
     if (!(inScale >= 0.f)) throw std::invalid_argument("The time scale cannot be negative");
     timeScale = inScale;

@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 
+#include "base/Signal.h"
 #include "engine/app/AppHooks.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
@@ -26,6 +27,8 @@ namespace brim {
 class App {
 public:
     explicit App(std::string inFirstScene = "scene_main");
+    // Raises quitting, then destroys every object (their OnDisable and OnDestroy run).
+    ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
@@ -54,6 +57,9 @@ public:
     void Run();
     void Quit() { quitting = true; }
     bool Quitting() const { return quitting; }
+    // Raised once as the app ends, before any object is destroyed, so that destruction callbacks can
+    // tell an ending game from a closing screen.
+    Signal<> applicationQuitting;
     void SetTargetFrameRate(int inFramesPerSecond) { targetFrameRate = inFramesPerSecond; }
     int TargetFrameRate() const { return targetFrameRate; }
 

@@ -24,23 +24,30 @@ bool IsPointerEvent(InputEvent::Kind inKind) {
 }
 }  // namespace
 
-std::vector<RaycastHit> EventSystem::RaycastAll(glm::vec2 inScreen) const {
-    std::vector<RaycastHit> hits;
-    const std::vector<Raycaster*> raycasters = Raycaster::All(world);
-    for (Raycaster* raycaster : raycasters) {
-        const std::size_t first = hits.size();
-        raycaster->Raycast(inScreen, hits);
-        for (std::size_t i = first; i < hits.size(); ++i) {
-            if (!hits[i].raycaster) hits[i].raycaster = raycaster;
+void EventSystem::Collect(glm::vec2 inScreen, std::vector<RaycastHit>& ioHits) const {
+    ioHits.clear();
+    const std::vector<Raycaster*>& raycasters = Raycaster::All(world);
+    for (std::size_t r = 0; r < raycasters.size(); ++r) {
+        Raycaster* raycaster = raycasters[r];
+        const std::size_t first = ioHits.size();
+        raycaster->Raycast(inScreen, ioHits);
+        for (std::size_t i = first; i < ioHits.size(); ++i) {
+            if (!ioHits[i].raycaster) ioHits[i].raycaster = raycaster;
         }
     }
-    std::stable_sort(hits.begin(), hits.end(), InFront);
+    std::stable_sort(ioHits.begin(), ioHits.end(), InFront);
+}
+
+std::vector<RaycastHit> EventSystem::RaycastAll(glm::vec2 inScreen) const {
+    std::vector<RaycastHit> hits;
+    Collect(inScreen, hits);
     return hits;
 }
 
 RaycastHit EventSystem::FrontHit(glm::vec2 inScreen) const {
-    std::vector<RaycastHit> hits = RaycastAll(inScreen);
-    return hits.empty() ? RaycastHit{} : hits.front();
+    // The mouse is picked every step: the buffer is kept so that a still game allocates nothing.
+    Collect(inScreen, scratch);
+    return scratch.empty() ? RaycastHit{} : scratch.front();
 }
 
 GameObject* EventSystem::Hovered(int inPointerId) const {

@@ -60,11 +60,13 @@ private:
     void Release(PointerEventData& ioData);
     void ReleaseAll();
     RaycastHit FrontHit(glm::vec2 inScreen) const;
+    void Collect(glm::vec2 inScreen, std::vector<RaycastHit>& ioHits) const;
 
     World& world;
     std::map<int, PointerEventData> pointers;
     bool enabled = true;
     bool processing = false;
+    mutable std::vector<RaycastHit> scratch;
 };
 
 template <typename I>

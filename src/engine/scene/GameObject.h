@@ -40,6 +40,9 @@ public:
     void SetName(std::string inName) { name = std::move(inName); }
     int Layer() const { return layer; }
     void SetLayer(int inLayer) { layer = inLayer; }
+    // A word that marks objects of one kind across scenes (World::FindAllWithTag); empty by default.
+    const std::string& Tag() const { return tag; }
+    void SetTag(std::string inTag) { tag = std::move(inTag); }
 
     bool ActiveSelf() const { return activeSelf; }
     bool ActiveInHierarchy() const { return activeInHierarchy; }
@@ -113,6 +116,7 @@ private:
                                   bool inFirstOnly);
 
     std::string name;
+    std::string tag;
     int layer = 0;
     bool activeSelf = true;
     bool activeInHierarchy = true;

@@ -13,8 +13,9 @@ constexpr int MAX_DESTRUCTION_ROUNDS = 64;
 
 World::World(std::string inFirstScene) : activeScene(std::make_unique<Scene>(std::move(inFirstScene))) {}
 
-World::~World() {
-    tearingDown = true;
+World::~World() { DestroyEverything(); }
+
+void World::DestroyEverything() {
     for (int round = 0; round < MAX_DESTRUCTION_ROUNDS && !objects.empty(); ++round) {
         DestroyRoots(*activeScene);
         DestroyRoots(survivors);
@@ -22,7 +23,11 @@ World::~World() {
     }
     routines.Clear();
     tweens.Clear();
+    // Only objects that kept making new ones as they died are left; they go without their callbacks.
     objects.clear();
+    stepList.clear();
+    unstarted = 0;
+    stepListHasHoles = false;
 }
 
 GameObject& World::Create(std::string inName, GameObject* inParent) {
@@ -72,6 +77,18 @@ GameObject* World::Find(std::string_view inNameOrPath) const {
         }
     }
     return nullptr;
+}
+
+std::vector<GameObject*> World::FindAllWithTag(std::string_view inTag) const {
+    std::vector<GameObject*> found;
+    auto visit = [&](auto& inSelf, GameObject& inObject) -> void {
+        if (inObject.tag == inTag) found.push_back(&inObject);
+        for (GameObject* child : inObject.children) inSelf(inSelf, *child);
+    };
+    for (const Scene* scene : {static_cast<const Scene*>(activeScene.get()), &survivors}) {
+        for (GameObject* root : scene->roots) visit(visit, *root);
+    }
+    return found;
 }
 
 void World::LoadScene(std::string inName) { pendingScene = std::move(inName); }

@@ -41,6 +41,8 @@ public:
     // With a '/' the argument is a path from a root ("Canvas/Panel/Button"); without one, the first
     // object of that name, depth first through the roots. Only objects active in the hierarchy count.
     GameObject* Find(std::string_view inNameOrPath) const;
+    // Every object with that tag, active or not, depth first through the roots.
+    std::vector<GameObject*> FindAllWithTag(std::string_view inTag) const;
 
     Scene& ActiveScene() { return *activeScene; }
     const Scene& ActiveScene() const { return *activeScene; }
@@ -60,6 +62,8 @@ public:
     void FinishStep();
 
     std::size_t ObjectCount() const { return objects.size(); }
+    // Destroys every object at once, survivors too, with their callbacks: the end of the game.
+    void DestroyEverything();
 
     // One T for this world, made on first use and destroyed after every object: the place for
     // registries that components of one kind share (cameras, raycasters, canvases).
@@ -112,7 +116,6 @@ private:
 
     std::vector<Handle<GameObject>> doomedObjects;
     std::vector<Handle<Component>> doomedComponents;
-    bool tearingDown = false;
 };
 
 template <typename T>

@@ -5,7 +5,7 @@
 
 #include "engine/app/App.h"
 #include "engine/input/Collider2D.h"
-#include "engine/input/PointerCamera.h"
+#include "engine/input/TestCamera.h"
 #include "engine/input/WorldRaycaster.h"
 #include "engine/routine/Routines.h"
 #include "engine/scene/GameObject.h"
@@ -14,15 +14,6 @@ namespace brim {
 namespace {
 
 using Log = std::vector<std::string>;
-
-// One pixel is one world unit, and the whole window is seen.
-class FlatCamera : public Component, public IPointerCamera {
-public:
-    glm::vec3 ScreenToWorld(glm::vec2 inScreen) const override { return glm::vec3(inScreen, 0.f); }
-    bool SeesScreenPoint(glm::vec2) const override { return true; }
-    std::uint32_t CullingMask() const override { return ~0u; }
-    float Depth() const override { return 0.f; }
-};
 
 class Everything : public Component, public IPointerDownHandler {
 public:
@@ -59,7 +50,7 @@ TEST(App, TheOrderOfAStep) {
     Log log;
     App app;
     World& world = app.GetWorld();
-    world.Create("Camera").AddComponent<FlatCamera>().gameObject.AddComponent<WorldRaycaster>();
+    world.Create("Camera").AddComponent<TestCamera>().gameObject.AddComponent<WorldRaycaster>();
     GameObject& thing = world.Create("Thing");
     thing.transform.SetLocalPosition(glm::vec3(50.f, 50.f, 0.f));
     Collider2D::Box(thing, glm::vec2(10.f));
@@ -111,6 +102,21 @@ TEST(App, DrawsOnlyWhenAskedAndPollsTheEventSource) {
     app.Run();  // the source asks to quit on its third poll
     EXPECT_TRUE(app.Quitting());
     EXPECT_EQ(source.polls, 3);
+}
+
+TEST(App, QuittingIsAnnouncedBeforeAnyObjectIsDestroyed) {
+    Log log;
+    auto app = std::make_unique<App>();
+    struct Menu : Component {
+        explicit Menu(Log& ioLog, const App& inApp) : log(ioLog), app(inApp) {}
+        void OnDestroy() override { log.push_back(app.Quitting() ? "destroyed while quitting" : "destroyed"); }
+        Log& log;
+        const App& app;
+    };
+    app->GetWorld().Create("Menu").AddComponent<Menu>(log, *app);
+    auto connection = app->applicationQuitting.Connect([&] { log.push_back("quitting"); });
+    app.reset();
+    EXPECT_EQ(log, (Log{"quitting", "destroyed while quitting"}));
 }
 
 }  // namespace

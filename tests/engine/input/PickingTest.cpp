@@ -5,7 +5,7 @@
 
 #include "engine/app/App.h"
 #include "engine/input/Collider2D.h"
-#include "engine/input/PointerCamera.h"
+#include "engine/input/TestCamera.h"
 #include "engine/input/WorldRaycaster.h"
 #include "engine/scene/GameObject.h"
 
@@ -13,16 +13,6 @@ namespace brim {
 namespace {
 
 using Log = std::vector<std::string>;
-
-// One pixel is one world unit, and the whole window is seen.
-class FlatCamera : public Component, public IPointerCamera {
-public:
-    glm::vec3 ScreenToWorld(glm::vec2 inScreen) const override { return glm::vec3(inScreen, 0.f); }
-    bool SeesScreenPoint(glm::vec2) const override { return true; }
-    std::uint32_t CullingMask() const override { return mask; }
-    float Depth() const override { return 0.f; }
-    std::uint32_t mask = ~0u;
-};
 
 class Clickable : public Component,
                   public IPointerEnterHandler,
@@ -70,7 +60,7 @@ class Picking : public testing::Test {
 protected:
     Picking() {
         GameObject& camera = world.Create("Camera");
-        flat = &camera.AddComponent<FlatCamera>();
+        flat = &camera.AddComponent<TestCamera>();
         camera.AddComponent<WorldRaycaster>();
         // A list from x 0 to 200 holding a button at (50, 50), 20 wide, its label a child without handlers.
         list = &world.Create("List");
@@ -90,7 +80,7 @@ protected:
     Log log;
     App app;
     World& world = app.GetWorld();
-    FlatCamera* flat = nullptr;
+    TestCamera* flat = nullptr;
     GameObject* list = nullptr;
     GameObject* button = nullptr;
 };

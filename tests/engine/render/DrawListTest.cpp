@@ -1,8 +1,8 @@
-#include "engine/render/DrawList.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "engine/render/DrawList.h"
 
 namespace brim {
 namespace {
@@ -76,12 +76,14 @@ TEST(DrawList, BatchesOnlyQuadsThatDrawAlike) {
     };
     EXPECT_TRUE(CanBatch(plain, with([](DrawState& s) { s.order = 7; })));  // order only sorts
     EXPECT_TRUE(CanBatch(plain, with([&](DrawState& s) { s.values = &empty; })));
-    EXPECT_TRUE(CanBatch(with([&](DrawState& s) { s.values = &red; }), with([&](DrawState& s) { s.values = &alsoRed; })));
+    EXPECT_TRUE(
+        CanBatch(with([&](DrawState& s) { s.values = &red; }), with([&](DrawState& s) { s.values = &alsoRed; })));
     EXPECT_FALSE(CanBatch(with([&](DrawState& s) { s.values = &red; }), with([&](DrawState& s) { s.values = &blue; })));
     EXPECT_FALSE(CanBatch(plain, with([&](DrawState& s) { s.values = &red; })));
     EXPECT_FALSE(CanBatch(plain, with([](DrawState& s) { s.clipped = true; })));
-    EXPECT_FALSE(CanBatch(with([](DrawState& s) { s.clipped = true; }),
-                          with([](DrawState& s) { s.clipped = true, s.clip = {0, 0, 1, 1}; })));
+    EXPECT_FALSE(CanBatch(with([](DrawState& s) { s.clipped = true; }), with([](DrawState& s) {
+                              s.clipped = true, s.clip = {0, 0, 1, 1};
+                          })));
     EXPECT_FALSE(CanBatch(plain, with([](DrawState& s) { s.stencil = StencilMode::EQUAL, s.stencilRef = 1; })));
 }
 

@@ -1,10 +1,10 @@
-#include "engine/render/RenderTexture.h"
-#include "engine/render/TestGraphics.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+
+#include "engine/render/RenderTexture.h"
+#include "engine/render/TestGraphics.h"
 
 namespace brim {
 namespace {
@@ -13,11 +13,16 @@ using test::TestGraphics;
 
 TEST(Materials, EveryMaterialOfTheGameCompiles) {
     auto& materials = TestGraphics::Get().materials;
-    for (const char* name :
-         {"matUnlitSprite", "matUnlitSpriteColorOverlay", "matSinWave", "matBottleFill", "matDarkLordPortal",
-          "matPathPortal", "matPathWarpPortal", "matDissolve", "matGrayscale", "matWhite", "matNegative",
-          "matGlowTolerance", "matCamouflage", "matRelicBottle", "matDisplacement", "matEnhancedItem", "matHueShift",
-          "matColumnColorSwap", "fontDefault", "fontPlain"}) {
+    for (const char* name : {"matUnlitSprite",    "matUnlitSpriteColorOverlay",
+                             "matSinWave",        "matBottleFill",
+                             "matDarkLordPortal", "matPathPortal",
+                             "matPathWarpPortal", "matDissolve",
+                             "matGrayscale",      "matWhite",
+                             "matNegative",       "matGlowTolerance",
+                             "matCamouflage",     "matRelicBottle",
+                             "matDisplacement",   "matEnhancedItem",
+                             "matHueShift",       "matColumnColorSwap",
+                             "fontDefault",       "fontPlain"}) {
         EXPECT_TRUE(materials.Find(name)) << name;
     }
     EXPECT_THROW(materials.Get("matNoSuchThing"), std::out_of_range);
@@ -99,7 +104,8 @@ TEST(Materials, EachDoesWhatItsUsersExpect) {
     EXPECT_LT(c.r, 60);
 
     // Tinted overlay: grey art takes the tint's hue; untinted it multiplies.
-    c = DrawWith("matUnlitSpriteColorOverlay", grey, {0, 0, 1, 1}, [](PropertyBlock& v) { v.SetFloat("_OverlayStrength", 1.f); });
+    c = DrawWith("matUnlitSpriteColorOverlay", grey, {0, 0, 1, 1},
+                 [](PropertyBlock& v) { v.SetFloat("_OverlayStrength", 1.f); });
     EXPECT_GT(c.b, 200);
     EXPECT_LT(c.r, 60);
 
@@ -107,16 +113,18 @@ TEST(Materials, EachDoesWhatItsUsersExpect) {
     std::vector<std::uint8_t> map(256 * 2 * 4, 0);
     for (int row = 0; row < 2; ++row) {
         const std::size_t at = static_cast<std::size_t>(row * 256 + 6) * 4;  // plating 3: columns 6 and 7
-        map[at] = 255, map[at + 3] = 255;                                      // primary red
-        map[at + 4 + 2] = 255, map[at + 4 + 3] = 255;                          // secondary blue
+        map[at] = 255, map[at + 3] = 255;                                    // primary red
+        map[at + 4 + 2] = 255, map[at + 4 + 3] = 255;                        // secondary blue
     }
     auto colorMap = Texture::FromPixels(256, 2, map, {.filter = TextureFilter::POINT, .premultiply = false});
     const Color mapping{6.f / 256 + 0.000390625f, 7.f / 256 + 0.000390625f, 0, 1};
     const std::array<std::uint8_t, 4> brightMetal{200, 200, 200, 255}, shadedMetal{70, 70, 70, 255};
-    c = DrawWith("matEnhancedItem", brightMetal, mapping, [&](PropertyBlock& v) { v.SetTexture("_ColorMap", colorMap); });
+    c = DrawWith("matEnhancedItem", brightMetal, mapping,
+                 [&](PropertyBlock& v) { v.SetTexture("_ColorMap", colorMap); });
     EXPECT_GT(c.r, 200);
     EXPECT_LT(c.b, 140);
-    c = DrawWith("matEnhancedItem", shadedMetal, mapping, [&](PropertyBlock& v) { v.SetTexture("_ColorMap", colorMap); });
+    c = DrawWith("matEnhancedItem", shadedMetal, mapping,
+                 [&](PropertyBlock& v) { v.SetTexture("_ColorMap", colorMap); });
     EXPECT_GT(c.b, 90);
     EXPECT_LT(c.r, 20);
 

@@ -1,9 +1,9 @@
-#include "engine/render/RenderTexture.h"
-#include "engine/render/TestGraphics.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "engine/render/RenderTexture.h"
+#include "engine/render/TestGraphics.h"
 
 namespace brim {
 namespace {
@@ -18,7 +18,8 @@ struct Pixel {
 };
 
 Pixel At(const std::vector<std::uint8_t>& inPixels, int inWidth, int inX, int inY) {
-    const std::size_t i = (static_cast<std::size_t>(inY) * static_cast<std::size_t>(inWidth) + static_cast<std::size_t>(inX)) * 4;
+    const std::size_t i =
+        (static_cast<std::size_t>(inY) * static_cast<std::size_t>(inWidth) + static_cast<std::size_t>(inX)) * 4;
     return {inPixels[i], inPixels[i + 1], inPixels[i + 2], inPixels[i + 3]};
 }
 

@@ -1,13 +1,13 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TestGraphics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-
-#include <gtest/gtest.h>
-
-#include <map>
 
 namespace brim {
 namespace {
@@ -20,12 +20,16 @@ constexpr int WIDTH = 660, HEIGHT = 372;
 // Art written as letters: r red, g green, b blue, w white, . clear; the first string is the top row.
 std::shared_ptr<const Sprite> MakeSprite(std::vector<std::string> inRows, float inPivotX = 0.f, float inPivotY = 0.f,
                                          std::optional<SpriteBorder> inBorder = std::nullopt) {
-    static const std::map<char, std::array<std::uint8_t, 4>> colours = {
-        {'r', {255, 0, 0, 255}}, {'g', {0, 255, 0, 255}}, {'b', {0, 0, 255, 255}},
-        {'w', {255, 255, 255, 255}}, {'.', {0, 0, 0, 0}}};
+    static const std::map<char, std::array<std::uint8_t, 4>> colours = {{'r', {255, 0, 0, 255}},
+                                                                        {'g', {0, 255, 0, 255}},
+                                                                        {'b', {0, 0, 255, 255}},
+                                                                        {'w', {255, 255, 255, 255}},
+                                                                        {'.', {0, 0, 0, 0}}};
     const int w = static_cast<int>(inRows[0].size()), h = static_cast<int>(inRows.size());
     // The art sits inside a larger page, one pixel in, as in an atlas.
-    Image page{.width = w + 2, .height = h + 2, .rgba = std::vector<std::uint8_t>(static_cast<std::size_t>((w + 2) * (h + 2) * 4))};
+    Image page{.width = w + 2,
+               .height = h + 2,
+               .rgba = std::vector<std::uint8_t>(static_cast<std::size_t>((w + 2) * (h + 2) * 4))};
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const auto& c = colours.at(inRows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]);
@@ -139,13 +143,13 @@ TEST(SpriteRenderer, OwnValuesStayWithTheRendererAndOrdersInterleaveWithOtherDra
     DrawState state{.texture = TestGraphics::Get().renderer->GetBatcher().WhiteTexture().get(), .order = 10};
     menu.quads.push_back({state, RectQuad({0.02f, 0.1f, 0.1f, 0.11f}, {0, 0, 1, 1}, Color::White())});
     DrawRegistry::ForWorld(scene.world).Add(&menu);
-    calm.SetSortingOrder(5);    // under the menu
+    calm.SetSortingOrder(5);  // under the menu
     flashing.SetSortingOrder(15);
     scene.Draw();
     DrawRegistry::ForWorld(scene.world).Remove(&menu);
 
     EXPECT_EQ(scene.Row(185, 329, 335), ".bbbb.");  // flashes solid in its own colour
-    EXPECT_EQ(scene.Row(175, 329, 334), ".rrww");  // the calm one keeps its art; the menu covers its right half
+    EXPECT_EQ(scene.Row(175, 329, 334), ".rrww");   // the calm one keeps its art; the menu covers its right half
     EXPECT_EQ(material->GetFloat("_FlashStrength"), 0.f);
 }
 

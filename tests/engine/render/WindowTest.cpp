@@ -1,9 +1,9 @@
-#include "engine/render/CameraView.h"
-#include "engine/window/Window.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+#include "engine/render/CameraView.h"
+#include "engine/window/Window.h"
 
 namespace brim {
 namespace {

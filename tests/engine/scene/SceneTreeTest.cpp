@@ -178,6 +178,9 @@ TEST_F(SceneTree, LookupByNameAndPath) {
         EXPECT_EQ(canvas.Find(each.path), each.fromCanvas) << each.path;
     }
     EXPECT_EQ(canvas.FindDescendant("Hidden"), &hidden);
+    hidden.SetTag("TestCamera");
+    button.SetTag("TestCamera");
+    EXPECT_EQ(world.FindAllWithTag("TestCamera"), (std::vector<GameObject*>{&button, &hidden})) << "inactive too";
 }
 
 TEST_F(SceneTree, ComponentLookupThroughTheHierarchy) {

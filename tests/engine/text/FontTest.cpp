@@ -1,5 +1,3 @@
-#include "engine/text/Font.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +5,7 @@
 
 #include "engine/assets/AssetError.h"
 #include "engine/render/Renderer.h"
+#include "engine/text/Font.h"
 
 namespace brim {
 namespace {
@@ -29,7 +28,8 @@ protected:
     std::filesystem::path folder;
 };
 
-constexpr const char* TINY = R"({ "font": "tiny", "size": 8, "lineHeight": 7, "ascent": 5, "descent": 2, "page": "tiny.png",
+constexpr const char* TINY =
+    R"({ "font": "tiny", "size": 8, "lineHeight": 7, "ascent": 5, "descent": 2, "page": "tiny.png",
   "glyphs": [ { "cp": 65, "x": 0, "y": 0, "w": 5, "h": 5, "xoff": 0, "yoff": 0, "adv": 6 },
               { "cp": 1012, "x": 6, "y": 0, "w": 5, "h": 7, "xoff": 0, "yoff": -1, "adv": 6 } ] })";
 
