@@ -92,6 +92,12 @@ void GameObject::SetParent(GameObject* inParent, bool inWorldPositionStays) {
     }
     transform.dirty = false;
     transform.MarkDirty();
+    // Taken out from under a dying parent, it is saved; put under one, it goes with it.
+    auto inherit = [](auto& inSelf, GameObject& inEach) -> void {
+        inEach.destroying = inEach.doomed || (inEach.parent && inEach.parent->destroying);
+        for (GameObject* child : inEach.children) inSelf(inSelf, *child);
+    };
+    inherit(inherit, *this);
 
     if (inWorldPositionStays) {
         glm::vec3 parentScale = parent ? parent->transform.LossyScale() : glm::vec3(1.f);

@@ -120,7 +120,8 @@ private:
     int layer = 0;
     bool activeSelf = true;
     bool activeInHierarchy = true;
-    bool destroying = false;
+    bool destroying = false;  // it or an ancestor was destroyed during this step
+    bool doomed = false;      // Destroy was called on it itself
     GameObject* parent = nullptr;
     Scene* scene = nullptr;  // set on roots only
     std::size_t slot = 0;    // place in the world's list of objects

@@ -169,6 +169,7 @@ void World::MarkForDestruction(GameObject& inObject) {
         for (GameObject* child : inEach.children) inSelf(inSelf, *child);
     };
     mark(mark, inObject);
+    inObject.doomed = true;
     doomedObjects.emplace_back(&inObject);
 }
 
@@ -202,38 +203,63 @@ void World::RunDestruction() {
         }
     };
 
-    for (int round = 0; !doomedObjects.empty() || !doomedComponents.empty(); ++round) {
-        if (round == MAX_DESTRUCTION_ROUNDS) throw std::logic_error("Objects keep destroying one another without end");
-        std::vector<Handle<Component>> components = std::move(doomedComponents);
-        std::vector<Handle<GameObject>> roots = std::move(doomedObjects);
-        doomedComponents.clear();
-        doomedObjects.clear();
-        for (const Handle<Component>& handle : components) {
-            Component* component = handle.Get();
-            if (!component ||
-                std::find(goneComponents.begin(), goneComponents.end(), component) != goneComponents.end())
-                continue;
-            goneComponents.push_back(component);
-            disable(*component);
-            destroy(*component);
+    for (int pass = 0;; ++pass) {
+        if (pass == MAX_DESTRUCTION_ROUNDS) throw std::logic_error("Dying objects keep gaining children");
+        for (int round = 0; !doomedObjects.empty() || !doomedComponents.empty(); ++round) {
+            if (round == MAX_DESTRUCTION_ROUNDS)
+                throw std::logic_error("Objects keep destroying one another without end");
+            std::vector<Handle<Component>> components = std::move(doomedComponents);
+            std::vector<Handle<GameObject>> roots = std::move(doomedObjects);
+            doomedComponents.clear();
+            doomedObjects.clear();
+            for (const Handle<Component>& handle : components) {
+                Component* component = handle.Get();
+                if (!component ||
+                    std::find(goneComponents.begin(), goneComponents.end(), component) != goneComponents.end())
+                    continue;
+                goneComponents.push_back(component);
+                disable(*component);
+                destroy(*component);
+            }
+            for (const Handle<GameObject>& handle : roots) {
+                GameObject* root = handle.Get();
+                if (!root || std::find(goneRoots.begin(), goneRoots.end(), root) != goneRoots.end()) continue;
+                goneRoots.push_back(root);
+                std::vector<GameObject*> subtree;
+                CollectSubtree(*root, subtree);
+                std::vector<Handle<Component>> all;
+                for (GameObject* object : subtree) {
+                    object->destroying = true;
+                    for (auto& component : object->components) all.emplace_back(component.get());
+                }
+                for (const Handle<Component>& each : all) {
+                    if (Component* component = each.Get()) disable(*component);
+                }
+                for (const Handle<Component>& each : all) {
+                    if (Component* component = each.Get()) destroy(*component);
+                }
+            }
         }
-        for (const Handle<GameObject>& handle : roots) {
-            GameObject* root = handle.Get();
-            if (!root || std::find(goneRoots.begin(), goneRoots.end(), root) != goneRoots.end()) continue;
-            goneRoots.push_back(root);
+
+        // Late arrivals: objects made under a dying one, or components added to one, after it was
+        // gathered. They are finished like the rest, which may doom more.
+        std::vector<Handle<Component>> late;
+        for (GameObject* root : goneRoots) {
             std::vector<GameObject*> subtree;
             CollectSubtree(*root, subtree);
-            std::vector<Handle<Component>> all;
             for (GameObject* object : subtree) {
                 object->destroying = true;
-                for (auto& component : object->components) all.emplace_back(component.get());
+                for (auto& component : object->components) {
+                    if (component->live || component->awoken) late.emplace_back(component.get());
+                }
             }
-            for (const Handle<Component>& each : all) {
-                if (Component* component = each.Get()) disable(*component);
-            }
-            for (const Handle<Component>& each : all) {
-                if (Component* component = each.Get()) destroy(*component);
-            }
+        }
+        if (late.empty() && doomedObjects.empty() && doomedComponents.empty()) break;
+        for (const Handle<Component>& each : late) {
+            if (Component* component = each.Get()) disable(*component);
+        }
+        for (const Handle<Component>& each : late) {
+            if (Component* component = each.Get()) destroy(*component);
         }
     }
 
@@ -291,6 +317,9 @@ void World::RunDestruction() {
         dying->children.clear();
         dying.reset();
     }
+
+    // An object taken out from under a dying parent before the end of the step lives on.
+    for (auto& object : objects) object->destroying = object->doomed = false;
 
     if (stepListHasHoles) {
         std::erase(stepList, nullptr);

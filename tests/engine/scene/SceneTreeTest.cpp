@@ -138,6 +138,28 @@ TEST_F(SceneTree, DestroyCallbacksThatDestroyOthersAndCreateNewObjects) {
     ASSERT_NE(world.Find("Born in OnDestroy"), nullptr);
 }
 
+TEST_F(SceneTree, LateChildrenOfADyingObjectAndChildrenSavedFromIt) {
+    GameObject& parent = world.Create("Parent");
+    GameObject& saved = parent.AddChild("Saved");
+    saved.AddComponent<Recorder>(log, "saved");
+    struct Breeder : Component {
+        explicit Breeder(std::vector<std::string>& ioLog) : log(ioLog) {}
+        void OnDestroy() override { gameObject.AddChild("Late").AddComponent<Recorder>(log, "late"); }
+        std::vector<std::string>& log;
+    };
+    parent.AddComponent<Breeder>(log);
+    parent.Destroy();
+    EXPECT_TRUE(saved.IsDestroying());
+    saved.SetParent(nullptr);
+    TakeLog();
+    Step();
+    EXPECT_EQ(TakeLog(), (Log{"saved:Start", "saved:Update", "saved:LateUpdate", "late:Awake", "late:OnEnable",
+                              "late:OnDisable", "late:OnDestroy"}))
+        << "the late child is finished with its parent; the saved one lives on";
+    EXPECT_FALSE(saved.IsDestroying());
+    EXPECT_EQ(world.ObjectCount(), 1u);
+}
+
 TEST_F(SceneTree, RemovedComponentGoesAndTheObjectStays) {
     GameObject& object = world.Create("Object");
     object.AddComponent<Recorder>(log, "one");
