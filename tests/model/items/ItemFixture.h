@@ -34,7 +34,7 @@ public:
     std::string darkLordSkin;
     std::set<std::string> purchases;
     std::set<std::string> maxedPurchases;
-    std::map<std::string, std::int64_t> nextLevelCosts;
+    std::map<std::string, BigInteger> nextLevelCosts;
     bool resourceReward = false;
     std::vector<std::string> recipeGuildRewards;
     std::set<std::pair<CosmeticItemType, std::int32_t>> cosmeticGuildRewards;

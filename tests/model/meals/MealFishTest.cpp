@@ -1,0 +1,72 @@
+#include "model/items/ItemFixture.h"
+#include "model/meals/FishData.h"
+#include "model/meals/MealData.h"
+
+namespace brim::test {
+namespace {
+
+class MealFishTest : public ItemTest {
+protected:
+    void SetUp() override {
+        ItemTest::SetUp();
+        MealData::CreateMeals();
+        FishData::CreateFish();
+    }
+};
+
+TEST_F(MealFishTest, TheMealTable) {
+    struct Case {
+        std::string id;
+        int cost;
+        MealTarget target;
+        int modifier;
+    };
+    const std::vector<Case> cases = {
+        {"MEAL_0", 0, MealTarget::ALL_ALLIES, 0},    {"MEAL_1", 2, MealTarget::RANDOM_ALLY, 1},
+        {"MEAL_2", 2, MealTarget::RANDOM_ALLY, 2},   {"MEAL_3", 2, MealTarget::ALL_ALLIES, 1},
+        {"MEAL_4", 4, MealTarget::ALL_ENEMIES, 25},  {"MEAL_5", 4, MealTarget::ALL_ALLIES, 10},
+        {"MEAL_6", 4, MealTarget::ALL_ALLIES, 1},    {"MEAL_7", 5, MealTarget::ALL_ALLIES, 10},
+        {"MEAL_8", 10, MealTarget::ALL_ALLIES, 2},   {"MEAL_9", 10, MealTarget::ALL_ALLIES, 10},
+        {"MEAL_10", 20, MealTarget::ALL_ALLIES, 5},  {"MEAL_11", 20, MealTarget::ALL_ENEMIES, 20},
+    };
+    ASSERT_EQ(MealData::meals().size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const MealData& meal = MealData::meals()[i];
+        EXPECT_EQ(meal.id(), cases[i].id);
+        EXPECT_EQ(meal.ingredientCost(), cases[i].cost) << meal.id();
+        EXPECT_EQ(meal.target(), cases[i].target) << meal.id();
+        EXPECT_EQ(meal.effectModifier(), cases[i].modifier) << meal.id();
+        EXPECT_EQ(meal.EffectIsFriendly(), meal.id() != "MEAL_4" && meal.id() != "MEAL_11") << meal.id();
+        EXPECT_EQ(meal.EffectIsHealing(), meal.id() == "MEAL_7") << meal.id();
+    }
+    EXPECT_EQ(MealData::GenerateDefaultChefMenu(), (std::vector<std::string>{"MEAL_1", "MEAL_2", "MEAL_0", "MEAL_0"}));
+    try {
+        MealData::GetMeal("MEAL_12");
+        ADD_FAILURE();
+    } catch (const std::out_of_range& error) {
+        EXPECT_STREQ(error.what(), "Tried to retrieve non-existant meal 'MEAL_12'");
+    }
+}
+
+TEST_F(MealFishTest, DescriptionsAndSprites) {
+    EXPECT_EQ(MealData::GetMeal("MEAL_0").GetDescription(), "Nothing {0}");
+    EXPECT_EQ(MealData::GetMeal("MEAL_6").GetDescription(), "Heals 1 over 5 turns. Uses 4.");
+    EXPECT_EQ(MealData::GetMeal("MEAL_4").GetDescription(), "Burns for 25. Uses 4.");
+    EXPECT_EQ(MealData::GetMeal("MEAL_0").GetSprite(), "char_portrait_none");
+    EXPECT_EQ(MealData::GetMeal("MEAL_3").GetSprite(), "meal_3");
+    EXPECT_EQ(MealData::allowedMealIngredients().size(), 47u);
+    EXPECT_FALSE(MealData::IsAllowedMealIngredient("57"));
+    EXPECT_TRUE(MealData::IsAllowedMealIngredient("208"));
+    EXPECT_TRUE(MealData::IsAllowedMealIngredient("6"));
+    EXPECT_FALSE(MealData::IsAllowedMealIngredient("116"));
+
+    ASSERT_EQ(FishData::fish().size(), 2u);
+    EXPECT_EQ(FishData::GetFish("1").effectModifier(), 1);
+    EXPECT_EQ(FishData::GetFish("2").GetSprite(AdventureArea::TAR_SWAMP), "fish_2_tar_swamp");
+    EXPECT_EQ(FishData::GetFish("1").GetSprite(AdventureArea::RIVER), "fish_1_river");
+    EXPECT_EQ(FishData::GetFish("2").GetDescription(), "Strength 2.");
+    EXPECT_THROW(FishData::GetFish("3"), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace brim::test
