@@ -12,32 +12,16 @@
 #include "core/util/AmountMath.h"
 #include "core/util/Chance.h"
 #include "core/util/NumberFormat.h"
+#include "model/characters/DataRow.h"
 #include "model/items/Item.h"
 
 namespace brim {
 
 namespace {
 
-std::vector<std::string_view> Split(std::string_view inText, char inDelimiter) {
-    std::vector<std::string_view> parts;
-    while (true) {
-        const auto at = inText.find(inDelimiter);
-        parts.push_back(inText.substr(0, at));
-        if (at == std::string_view::npos) return parts;
-        inText.remove_prefix(at + 1);
-    }
-}
-
-std::string_view Trimmed(std::string_view inText) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!inText.empty() && blank(inText.front())) inText.remove_prefix(1);
-    while (!inText.empty() && blank(inText.back())) inText.remove_suffix(1);
-    return inText;
-}
-
 // A 32-bit decimal number, blanks around it and a sign allowed; anything else throws.
 std::int32_t ParseQuantity(std::string_view inText) {
-    std::string_view digits = Trimmed(inText);
+    std::string_view digits = TrimText(inText);
     if (digits.starts_with('+')) digits.remove_prefix(1);
     std::int32_t value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
@@ -77,8 +61,8 @@ LootBundle LootBundle::FromLootList(std::span<const Loot> inLoot) {
 
 LootBundle LootBundle::FromDataString(std::string_view inText) {
     LootBundle bundle;
-    for (std::string_view part : Split(inText, ',')) {
-        const std::vector<std::string_view> fields = Split(part, ':');
+    for (const std::string& part : SplitText(inText, ',')) {
+        const std::vector<std::string> fields = SplitText(part, ':');
         if (fields.size() != 3) continue;
         try {
             LootType type = LootType::CURRENCY;
@@ -89,15 +73,15 @@ LootBundle LootBundle::FromDataString(std::string_view inText) {
             else if (fields[0] == "B") id = STR_CURRENCY_BATTLE_CREDITS;
             else if (fields[0] == "I") {
                 if (!ItemId::IsValid(fields[1]))
-                    throw std::invalid_argument("Invalid item id encountered while parsing loot: " + std::string(fields[1]));
+                    throw std::invalid_argument("Invalid item id encountered while parsing loot: " + fields[1]);
                 type = LootType::ITEM;
                 id = fields[1];
             } else {
-                throw std::invalid_argument("Could not parse loot type from data string: " + std::string(fields[0]));
+                throw std::invalid_argument("Could not parse loot type from data string: " + fields[0]);
             }
             const std::int32_t quantity = ParseQuantity(fields[2]);
             // A gift is never a bill: a negative amount from outside would take from the player.
-            if (quantity < 0) throw std::invalid_argument("Negative quantity in loot: " + std::string(part));
+            if (quantity < 0) throw std::invalid_argument("Negative quantity in loot: " + part);
             bundle.AddLoot(type, id, quantity);
         } catch (const std::exception& error) {
             Trace::Format("could not parse loot bundle: {}", error.what());
