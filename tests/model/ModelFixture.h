@@ -6,12 +6,18 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <memory>
 
 #include "core/locale/Language.h"
 #include "core/services/StandaloneRuleServices.h"
 #include "model/characters/CharacterData.h"
 #include "model/characters/SkillFacts.h"
+#include "model/pets/PetData.h"
+#include "model/relics/Relic.h"
+#include "progression/mastery/MasteryReward.h"
 #include "model/stats/Stats.h"
 #include "model/status/StatusEffect.h"
 
@@ -28,6 +34,13 @@ inline std::filesystem::path SourceDir() {
 }
 
 inline std::filesystem::path FixtureDir() { return SourceDir() / "tests" / "model" / "fixtures"; }
+
+inline std::string FixtureText(const std::string& inName) {
+    std::ifstream file(FixtureDir() / inName);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
 
 inline void RegisterSkill(std::string inId, bool inStatic = false, int inMpCost = 0, Stats inStats = {}) {
     SkillFacts::Register({.id = std::move(inId), .isStatic = inStatic, .mpCost = inMpCost, .stats = std::move(inStats)});
@@ -55,6 +68,13 @@ protected:
         Stats momentum;
         momentum.Set("spd", 50);
         RegisterSkill("DARK_MOMENTUM", true, 0, momentum);
+    }
+
+    // The catalogues built in code that the adventurers draw on.
+    static void BuildCodeCatalogues() {
+        MasteryReward::CreateClassRewards();
+        Relic::CreateRelics();
+        PetData::CreatePets();
     }
 
     std::unique_ptr<StandaloneRuleServices> services;

@@ -1,5 +1,7 @@
 #include "model/characters/ClassData.h"
 
+#include <stdexcept>
+
 #include "base/BigInteger.h"
 #include "core/locale/Locale.h"
 #include "core/services/RuleServices.h"
@@ -51,6 +53,16 @@ void ClassData::ClearLoadoutPreferences() {
     _loadoutPreferences.clear();
     _chefMenuChoices.clear();
     _hasChefMenu = false;
+}
+
+std::int32_t ClassData::GetIdOfCurCosmeticType(CosmeticItemType inType) const {
+    switch (inType) {
+        case CosmeticItemType::HAIR: return hair;
+        case CosmeticItemType::ACCESSORY: return accessory;
+        case CosmeticItemType::EYES: return eyes;
+        case CosmeticItemType::SKIN: return skin;
+    }
+    throw std::invalid_argument("could not locate a cosmetic item of type " + std::string(EnumName(inType)));
 }
 
 float ClassData::GetPercentProgressToNextMasteryLevel() const {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/characters/ClassEquipmentPreference.h"
+#include "model/cosmetics/CosmeticItemType.h"
 #include "model/stats/Stats.h"
 #include "progression/mastery/MasteryReward.h"
 
@@ -34,6 +35,8 @@ public:
     void CopyChefMenuChoicesFromClass(const PlayerCharacterData& inData);
     void ClearLoadoutPreferences();
 
+    // The chosen piece of a type; another type raises "could not locate a cosmetic item of type " + type.
+    std::int32_t GetIdOfCurCosmeticType(CosmeticItemType inType) const;
     float GetPercentProgressToNextMasteryLevel() const;
     std::int32_t GetXPUntilNextLevel() const;
     std::string PrintAbridgedMasteryDataToString() const;

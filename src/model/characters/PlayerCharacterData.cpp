@@ -11,7 +11,9 @@
 #include "core/ids/ItemId.h"
 #include "core/util/Chance.h"
 #include "core/util/DataFiles.h"
+#include "model/characters/ClassData.h"
 #include "model/characters/DataRow.h"
+#include "model/cosmetics/CosmeticItem.h"
 #include "model/characters/SkillFacts.h"
 #include "model/characters/SkinColor.h"
 #include "model/items/Item.h"
@@ -266,6 +268,32 @@ void PlayerCharacterData::EquipForArenaChallenge(const ArenaEquipment& inAllowed
         if (allowed == nullptr || allowed->empty())
             throw std::invalid_argument("Could not find suitable allowed item list for arena challenge");
         slot.SetEquipment(GetRandomElement(*allowed));
+    }
+}
+
+std::int32_t PlayerCharacterData::GetDefaultCosmeticForClass(std::string_view inClassId, CosmeticItemType inType) {
+    const PlayerCharacterData& character = GetPlayerData(inClassId);
+    switch (inType) {
+        case CosmeticItemType::SKIN: return 1;
+        case CosmeticItemType::HAIR: return character.hair;
+        case CosmeticItemType::ACCESSORY: return character.accessory;
+        case CosmeticItemType::EYES: return character.eyes;
+    }
+    throw std::invalid_argument("could not locate default " + std::string(EnumName(inType)) + " for " +
+                                std::string(inClassId));
+}
+
+void PlayerCharacterData::ApplyClassDataCosmetics(const ClassData& inData, bool ignoreSkin) {
+    if (inData.eyes >= 0) eyes = inData.eyes;
+    if (inData.hair >= 0) hair = inData.hair;
+    if (inData.accessory >= 0) accessory = inData.accessory;
+    if (ignoreSkin || inData.skin < 0) return;
+    const CosmeticItem& skin = CosmeticItem::GetItem(inData.skin, CosmeticItemType::SKIN);
+    if (skin.hasDefinedColor()) {
+        SetSkinColor(skin.color());
+    } else if (inData.skin == 1) {
+        // The default skin is drawn in one of the dark tones now and then.
+        SetSkinColor(PercentageChance(30) ? SkinColor::GetRandomDarkSkinColor() : SkinColor::WHITE);
     }
 }
 

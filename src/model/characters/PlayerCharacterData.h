@@ -63,6 +63,9 @@ public:
     static const PlayerCharacterData& GetClassThatRequiresNectar(std::string_view inNectarId);
     // A newly hired dark lord or chef arrives with its signature weapon.
     static void ProcessSpecialHiringSettings(CharacterFileView& inFile, PlayerCharacterData& inCharacter);
+    // Skin 1 for every class; the class's own hair, accessory and eyes. Another type raises
+    // "could not locate default " + type + " for " + class.
+    static std::int32_t GetDefaultCosmeticForClass(std::string_view inClassId, CosmeticItemType inType);
 
     PlayerCharacterData();
 
@@ -100,6 +103,8 @@ public:
     void EquipForArenaChallenge(const ArenaEquipment& inAllowed);
 
     // Appearance.
+    // Takes the record's chosen eyes, hair and accessory and, unless told otherwise, its skin.
+    void ApplyClassDataCosmetics(const ClassData& inData, bool ignoreSkin);
     std::string GetGenderString() const;
     SpriteRef GetBasePortraitSprite() const;
     void SetBaseAppearance(Gender inGender, std::int32_t inBody, std::int32_t inHead, std::int32_t inMouth,

@@ -12,12 +12,7 @@
 namespace brim {
 namespace {
 
-nlohmann::json ReadFixture(const std::string& inName) {
-    std::ifstream file(test::FixtureDir() / inName);
-    std::stringstream text;
-    text << file.rdbuf();
-    return nlohmann::json::parse(text.str());
-}
+nlohmann::json ReadFixture(const std::string& inName) { return nlohmann::json::parse(test::FixtureText(inName)); }
 
 class EnemyTest : public test::ModelTest {
 protected:

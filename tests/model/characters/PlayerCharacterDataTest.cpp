@@ -9,18 +9,14 @@
 #include "core/context/GameContext.h"
 #include "model/FakeFile.h"
 #include "model/characters/SkinColor.h"
+#include "model/cosmetics/CosmeticItem.h"
 #include "model/ModelFixture.h"
 #include "progression/mastery/MasteryReward.h"
 
 namespace brim {
 namespace {
 
-nlohmann::json ReadFixture(const std::string& inName) {
-    std::ifstream file(test::FixtureDir() / inName);
-    std::stringstream text;
-    text << file.rdbuf();
-    return nlohmann::json::parse(text.str());
-}
+nlohmann::json ReadFixture(const std::string& inName) { return nlohmann::json::parse(test::FixtureText(inName)); }
 
 std::vector<std::string> Ids(const std::vector<const SkillFacts*>& inSkills) {
     std::vector<std::string> ids;
@@ -38,9 +34,7 @@ class PlayerTest : public test::ModelTest {
 protected:
     void SetUp() override {
         ModelTest::SetUp();
-        MasteryReward::CreateClassRewards();
-        Relic::CreateRelics();
-        PetData::CreatePets();
+        BuildCodeCatalogues();
         Item::ClearCatalogue();
         test::RegisterSkill("SHARPEN", false, 7);
         test::RegisterSkill("REVENGE", true);
@@ -350,6 +344,45 @@ TEST_F(PlayerTest, SignatureWeaponsOnHiring) {
     auto carpenter = Hire("carpenter");
     PlayerCharacterData::ProcessSpecialHiringSettings(file, *carpenter);
     EXPECT_FALSE(carpenter->SlotIsEquipped("WEAPON_1"));
+}
+
+TEST_F(PlayerTest, ChosenCosmetics) {
+    CosmeticItem::LoadFromJsonText(test::FixtureText("cosmetics.json"), "cosmetics.json");
+
+    EXPECT_EQ(PlayerCharacterData::GetDefaultCosmeticForClass("carpenter", CosmeticItemType::SKIN), 1);
+    EXPECT_EQ(PlayerCharacterData::GetDefaultCosmeticForClass("carpenter", CosmeticItemType::HAIR), 4);
+    EXPECT_EQ(PlayerCharacterData::GetDefaultCosmeticForClass("carpenter", CosmeticItemType::ACCESSORY), 5);
+    EXPECT_EQ(PlayerCharacterData::GetDefaultCosmeticForClass("carpenter", CosmeticItemType::EYES), 3);
+
+    ClassData record("carpenter");
+    record.CopyCosmeticsFromCharacterPrototype(PlayerCharacterData::GetPlayerData("carpenter"));
+    EXPECT_EQ(record.GetIdOfCurCosmeticType(CosmeticItemType::HAIR), 4);
+    record.hair = 11;
+    record.eyes = -1;  // keeps the class's own
+    record.skin = 2;
+    auto carpenter = Hire("carpenter");
+    carpenter->ApplyClassDataCosmetics(record, false);
+    EXPECT_EQ(carpenter->hair, 11);
+    EXPECT_EQ(carpenter->eyes, 3);
+    EXPECT_EQ(carpenter->GetSkinColor(), HexToColor("5a3a22"));
+
+    record.skin = 40;  // a skin without a colour of its own changes nothing
+    carpenter->ApplyClassDataCosmetics(record, false);
+    EXPECT_EQ(carpenter->GetSkinColor(), HexToColor("5a3a22"));
+    record.skin = 2;
+    auto other = Hire("carpenter");
+    other->ApplyClassDataCosmetics(record, true);
+    EXPECT_EQ(other->GetSkinColor(), SkinColor::WHITE);
+
+    // The default skin: a dark tone three times in ten, near enough.
+    record.skin = 1;
+    int dark = 0;
+    for (int i = 0; i < 2000; ++i) {
+        auto member = Hire("carpenter");
+        member->ApplyClassDataCosmetics(record, false);
+        dark += member->GetSkinColor() != SkinColor::WHITE;
+    }
+    EXPECT_NEAR(dark / 2000.0, 29.0 / 99.0, 0.04);
 }
 
 }  // namespace
