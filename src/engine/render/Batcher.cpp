@@ -59,6 +59,8 @@ Batcher::Batcher() {
                           reinterpret_cast<const void*>(offsetof(SpriteVertex, color)));
     glBindVertexArray(0);
     EnsureIndices(4096);
+    staging.reserve(4 * 4096);
+    batches.reserve(256);
 }
 
 Batcher::~Batcher() {

@@ -37,6 +37,8 @@ public:
     };
     // Draws the list, which must be sorted, into the bound framebuffer.
     void Draw(const DrawList& inList, const Target& inTarget, RenderStats& ioStats);
+    // The vertices of the last Draw, in drawing order (the bench sends them again in one bare call).
+    const std::vector<SpriteVertex>& LastVertices() const { return staging; }
 
 private:
     struct Batch {

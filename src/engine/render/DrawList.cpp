@@ -41,6 +41,13 @@ std::array<SpriteVertex, 4> RectQuad(const WorldRect& inWorld, const WorldRect& 
              {inWorld.minX, inWorld.maxY, inUv.minX, inUv.maxY, 0.f, 1.f, c}}};
 }
 
+// Room for a busy battle from the start, so that the first crowded frames do not grow the storage.
+DrawList::DrawList() {
+    items.reserve(2048);
+    sorted.reserve(2048);
+    vertices.reserve(4 * 4096);
+}
+
 void DrawList::Clear() {
     items.clear();
     sorted.clear();

@@ -49,6 +49,7 @@ public:
         std::uint32_t vertexCount = 0;
     };
 
+    DrawList();
     void Clear();
     // Four corners, counter-clockwise from the bottom left.
     void AddQuad(const DrawState& inState, std::span<const SpriteVertex, 4> inCorners);

@@ -52,8 +52,12 @@ const std::vector<CameraView*>& DrawRegistry::CamerasInOrder() {
     for (CameraView* camera : cameras) {
         if (camera && camera->enabled) cameraOrder.push_back(camera);
     }
-    std::stable_sort(cameraOrder.begin(), cameraOrder.end(),
-                     [](const CameraView* inA, const CameraView* inB) { return inA->depth < inB->depth; });
+    // Insertion: stable, and a handful of cameras needs no scratch memory (stable_sort would take some).
+    for (std::size_t i = 1; i < cameraOrder.size(); ++i) {
+        for (std::size_t j = i; j > 0 && cameraOrder[j - 1]->depth > cameraOrder[j]->depth; --j) {
+            std::swap(cameraOrder[j - 1], cameraOrder[j]);
+        }
+    }
     return cameraOrder;
 }
 

@@ -60,10 +60,9 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& inSettings) {
 
 Window::~Window() {
     if (context) SDL_GL_DeleteContext(context);
-    if (window) {
-        SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
+    // The video subsystem stays up until the process ends: shutting it down unloads the GL driver, whose
+    // own bookkeeping the leak checker would then count as lost.
+    if (window) SDL_DestroyWindow(window);
 }
 
 int Window::Width() const {

@@ -1,0 +1,83 @@
+#include "brimhold-bench/Benchmark.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace brim::bench {
+
+namespace {
+
+std::vector<Benchmark>& Registry() {
+    static std::vector<Benchmark> benchmarks;
+    return benchmarks;
+}
+
+std::atomic<std::uint64_t> allocations{0};
+
+}  // namespace
+
+bool RegisterBenchmark(Benchmark inBenchmark) {
+    Registry().push_back(std::move(inBenchmark));
+    return true;
+}
+
+const std::vector<Benchmark>& Benchmarks() { return Registry(); }
+
+std::uint64_t AllocationCount() { return allocations.load(std::memory_order_relaxed); }
+
+}  // namespace brim::bench
+
+// Counting replacements of the global allocation functions; the rest of the family forwards to these.
+// Every form ends in malloc and free, which the compiler cannot see through and warns about.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t inSize) {
+    brim::bench::allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(inSize ? inSize : 1)) return memory;
+    throw std::bad_alloc();
+}
+
+void* operator new(std::size_t inSize, std::align_val_t inAlignment) {
+    brim::bench::allocations.fetch_add(1, std::memory_order_relaxed);
+    const auto alignment = static_cast<std::size_t>(inAlignment);
+    const std::size_t size = (std::max<std::size_t>(inSize, 1) + alignment - 1) / alignment * alignment;
+    if (void* memory = std::aligned_alloc(alignment, size)) return memory;
+    throw std::bad_alloc();
+}
+
+void* operator new(std::size_t inSize, const std::nothrow_t&) noexcept {
+    try {
+        return operator new(inSize);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+void* operator new(std::size_t inSize, std::align_val_t inAlignment, const std::nothrow_t&) noexcept {
+    try {
+        return operator new(inSize, inAlignment);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+void* operator new[](std::size_t inSize) { return operator new(inSize); }
+void* operator new[](std::size_t inSize, std::align_val_t inAlignment) { return operator new(inSize, inAlignment); }
+void* operator new[](std::size_t inSize, const std::nothrow_t& inTag) noexcept { return operator new(inSize, inTag); }
+void* operator new[](std::size_t inSize, std::align_val_t inAlignment, const std::nothrow_t& inTag) noexcept {
+    return operator new(inSize, inAlignment, inTag);
+}
+
+void operator delete(void* inMemory) noexcept { std::free(inMemory); }
+void operator delete(void* inMemory, std::size_t) noexcept { std::free(inMemory); }
+void operator delete(void* inMemory, std::align_val_t) noexcept { std::free(inMemory); }
+void operator delete(void* inMemory, std::size_t, std::align_val_t) noexcept { std::free(inMemory); }
+void operator delete(void* inMemory, const std::nothrow_t&) noexcept { std::free(inMemory); }
+void operator delete(void* inMemory, std::align_val_t, const std::nothrow_t&) noexcept { std::free(inMemory); }
+void operator delete[](void* inMemory) noexcept { std::free(inMemory); }
+void operator delete[](void* inMemory, std::size_t) noexcept { std::free(inMemory); }
+void operator delete[](void* inMemory, std::align_val_t) noexcept { std::free(inMemory); }
+void operator delete[](void* inMemory, std::size_t, std::align_val_t) noexcept { std::free(inMemory); }
+void operator delete[](void* inMemory, const std::nothrow_t&) noexcept { std::free(inMemory); }
+void operator delete[](void* inMemory, std::align_val_t, const std::nothrow_t&) noexcept { std::free(inMemory); }
