@@ -13,7 +13,8 @@ namespace brim {
 
 class RenderTexture {
 public:
-    // inDepthBits 0 or 24.
+    // Every render texture has a stencil (canvas masks drawn into it work as on screen); inDepthBits 24
+    // adds the depth buffer some captures ask for.
     RenderTexture(int inWidth, int inHeight, int inDepthBits = 0, TextureFilter inFilter = TextureFilter::CRISP);
     ~RenderTexture();
     RenderTexture(const RenderTexture&) = delete;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
+#include "engine/assets/Image.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TestGraphics.h"
 
@@ -236,6 +239,71 @@ TEST(Renderer, ClearsOnlyItsViewportAndLeavesTheRestWhenToldNotToClear) {
     const auto pixels = target.texture.ReadPixels();
     EXPECT_EQ(At(pixels, 64, 10, 10), (Pixel{255, 0, 0, 255}));
     EXPECT_EQ(At(pixels, 64, 50, 10), (Pixel{0, 0, 255, 255}));
+}
+
+}  // namespace
+}  // namespace brim
+
+namespace brim {
+namespace {
+
+TEST(Renderer, SpriteMasksAndClipRectanglesKeepTheirContentsInside) {
+    auto& graphics = test::TestGraphics::Get();
+    auto green = test::SolidTexture(0, 255, 0);
+    auto white = graphics.renderer->GetBatcher().WhiteTexture().get();
+    RenderTexture target(64, 64);
+    CameraView camera;
+    camera.target = &target;
+    camera.orthographicSize = 1.f;  // 32 pixels a unit
+    const WorldRect whole{-1, -1, 1, 1}, leftHalf{-1, -1, 0, 1}, top{-1, 0, 1, 1};
+    test::TestQuads quads;
+    // A mask over the left half, a full green square inside it, the mask closed again; then a white square
+    // clipped to the top half, at a later order.
+    auto quad = [&](const Texture* inTexture, WorldRect inWhere, int inOrder, StencilMode inMode, bool inClip) {
+        DrawState state{.texture = inTexture, .order = inOrder, .clipped = inClip, .clip = top, .stencil = inMode};
+        quads.quads.push_back({state, RectQuad(inWhere, {0, 0, 1, 1}, Color::White())});
+    };
+    quad(white, leftHalf, 0, StencilMode::INCREMENT, false);
+    quads.quads.back().state.stencilRef = 0;
+    quad(green.get(), whole, 0, StencilMode::EQUAL, false);
+    quads.quads.back().state.stencilRef = 1;
+    quad(white, leftHalf, 0, StencilMode::DECREMENT, false);
+    quads.quads.back().state.stencilRef = 0;
+    quad(white, {-0.25f, -1, 0.25f, 1}, 1, StencilMode::NONE, true);
+    DrawRegistry scene;
+    scene.Add(&quads);
+    graphics.renderer->RenderCamera(camera, scene);
+    const auto pixels = target.ReadPixels();
+    auto at = [&](int inX, int inY) {
+        const std::size_t i = (static_cast<std::size_t>(inY) * 64 + static_cast<std::size_t>(inX)) * 4;
+        return std::array<int, 3>{pixels[i], pixels[i + 1], pixels[i + 2]};
+    };
+    EXPECT_EQ(at(10, 50), (std::array<int, 3>{0, 255, 0}));     // inside the mask
+    EXPECT_EQ(at(54, 50), (std::array<int, 3>{0, 0, 0}));       // outside it: nothing, the mask itself unseen
+    EXPECT_EQ(at(32, 10), (std::array<int, 3>{255, 255, 255}));  // clipped square, top half
+    EXPECT_EQ(at(32, 54), (std::array<int, 3>{0, 0, 0}));       // ... and not below
+    EXPECT_EQ(at(20, 54), (std::array<int, 3>{0, 255, 0}));     // the mask was closed after its contents
+}
+
+TEST(Renderer, ScreenshotsWriteWhatTheWindowShows) {
+    auto& graphics = test::TestGraphics::Get();
+    graphics.renderer->SetScreenSize(graphics.window->Width(), graphics.window->Height());
+    CameraView camera;
+    camera.clearColor = {0, 0, 1, 1};
+    DrawRegistry scene;
+    scene.Add(&camera);
+    graphics.renderer->RenderFrame(scene);
+    const auto path = std::filesystem::temp_directory_path() / "brimhold-render-screenshot.png";
+    graphics.renderer->SaveScreenshot(path);
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(path);
+    auto image = Image::DecodePng(bytes);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, graphics.window->Width());
+    EXPECT_EQ((std::vector<std::uint8_t>(image->rgba.begin(), image->rgba.begin() + 4)),
+              (std::vector<std::uint8_t>{0, 0, 255, 255}));
+    EXPECT_THROW(graphics.renderer->SaveScreenshot("/nonexistent-folder/shot.png"), std::runtime_error);
 }
 
 }  // namespace
