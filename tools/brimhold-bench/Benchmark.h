@@ -9,7 +9,6 @@
 // run returns the exit status: non-zero when a figure misses the limit the benchmark states.
 
 #include <CLI/CLI.hpp>
-
 #include <cstdint>
 #include <functional>
 #include <string>

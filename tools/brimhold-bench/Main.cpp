@@ -1,13 +1,14 @@
 // brimhold-bench: the game's figures of speed, one subcommand each (see Benchmark.h to add one).
 
-#include "brimhold-bench/Benchmark.h"
-
 #include <exception>
 #include <iostream>
 
+#include "brimhold-bench/Benchmark.h"
+
 int main(int argc, char** argv) {
-    CLI::App app{"Brimhold's speed figures. Each subcommand measures one thing, prints what it measured and "
-                 "exits non-zero when a figure misses its stated limit."};
+    CLI::App app{
+        "Brimhold's speed figures. Each subcommand measures one thing, prints what it measured and "
+        "exits non-zero when a figure misses its stated limit."};
     app.require_subcommand(1);
     for (const auto& benchmark : brim::bench::Benchmarks()) {
         CLI::App* command = app.add_subcommand(benchmark.name, benchmark.summary);

@@ -3,6 +3,16 @@
 // to the card in one bare draw call. Limits: at most 5 draw calls, no allocation per frame, and at most
 // 1.25 times the bare call's time.
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <glm/gtc/type_ptr.hpp>
+
 #include "brimhold-bench/Benchmark.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MaterialRegistry.h"
@@ -11,16 +21,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/window/Window.h"
-
-#include <fmt/format.h>
-#include <glm/gtc/type_ptr.hpp>
-
-#include <algorithm>
-#include <chrono>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 
 namespace brim::bench {
 
@@ -59,7 +59,8 @@ private:
 };
 
 Image Painted(int inWidth, int inHeight, auto inPaint) {
-    Image image{.width = inWidth, .height = inHeight,
+    Image image{.width = inWidth,
+                .height = inHeight,
                 .rgba = std::vector<std::uint8_t>(static_cast<std::size_t>(inWidth * inHeight * 4))};
     for (int y = 0; y < inHeight; ++y) {
         for (int x = 0; x < inWidth; ++x) {
@@ -70,7 +71,8 @@ Image Painted(int inWidth, int inHeight, auto inPaint) {
     return image;
 }
 
-std::shared_ptr<const Sprite> SpriteOf(std::shared_ptr<const TexturePage> inPage, PixelRect inRect, std::string inName) {
+std::shared_ptr<const Sprite> SpriteOf(std::shared_ptr<const TexturePage> inPage, PixelRect inRect,
+                                       std::string inName) {
     auto sprite = std::make_shared<Sprite>();
     sprite->name = std::move(inName);
     sprite->page = std::move(inPage);
@@ -101,18 +103,24 @@ public:
         glGenBuffers(1, &indexBuffer);
         glBindVertexArray(vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(SpriteVertex)), nullptr, GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(SpriteVertex)), nullptr,
+                     GL_STREAM_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4), indices.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4), indices.data(),
+                     GL_STATIC_DRAW);
         constexpr GLsizei stride = sizeof(SpriteVertex);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(SpriteVertex, x)));
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(SpriteVertex, x)));
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(SpriteVertex, u)));
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(SpriteVertex, u)));
         glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(SpriteVertex, s)));
+        glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(SpriteVertex, s)));
         glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<const void*>(offsetof(SpriteVertex, color)));
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              reinterpret_cast<const void*>(offsetof(SpriteVertex, color)));
         glBindVertexArray(0);
         colorLocation = glGetUniformLocation(shader.Program(), "_Color");
     }
@@ -135,8 +143,10 @@ public:
         glBindTexture(GL_TEXTURE_2D, texture.Id());
         glBindVertexArray(vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(SpriteVertex)), nullptr, GL_STREAM_DRAW);
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(SpriteVertex)), vertices.data());
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(SpriteVertex)), nullptr,
+                     GL_STREAM_DRAW);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(SpriteVertex)),
+                        vertices.data());
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices.size() / 4 * 6), GL_UNSIGNED_INT, nullptr);
         glBindVertexArray(0);
     }
@@ -163,10 +173,15 @@ int Run() {
     // The window stays open to the end of the process: closing a context makes the software driver drop
     // some of its own memory on the floor, which the leak checker of a sanitizer build would report.
     static Window* window = nullptr;
-    window = Window::Open({.title = "brimhold-bench", .width = options.width, .height = options.height,
-                                   .resizable = false, .hidden = !options.visible, .offscreen = !options.visible,
-                                   .vsync = false, .targetFrameRate = 0})
-                         .release();
+    window = Window::Open({.title = "brimhold-bench",
+                           .width = options.width,
+                           .height = options.height,
+                           .resizable = false,
+                           .hidden = !options.visible,
+                           .offscreen = !options.visible,
+                           .vsync = false,
+                           .targetFrameRate = 0})
+                 .release();
     window->SetUnpaced(true);
     Renderer renderer;
     renderer.SetScreenSize(window->Width(), window->Height());
@@ -195,13 +210,14 @@ int Run() {
         renderer2.SetSortingOrder(-100 + layer);
     }
     // One atlas of sixteen 24-pixel sprites.
-    auto atlas = std::make_shared<const TexturePage>("sprites", Painted(128, 128, [](int x, int y) {
-        const int cell = (x / 32) + (y / 32) * 4;
-        const int dx = x % 32 - 12, dy = y % 32 - 12;
-        const bool inside = x % 32 < 24 && y % 32 < 24 && dx * dx + dy * dy < 140;
-        return std::array<std::uint8_t, 4>{std::uint8_t(cell * 15), std::uint8_t(255 - cell * 12), 180,
-                                           std::uint8_t(inside ? 255 : 0)};
-    }));
+    auto atlas = std::make_shared<const TexturePage>(
+        "sprites", Painted(128, 128, [](int x, int y) {
+            const int cell = (x / 32) + (y / 32) * 4;
+            const int dx = x % 32 - 12, dy = y % 32 - 12;
+            const bool inside = x % 32 < 24 && y % 32 < 24 && dx * dx + dy * dy < 140;
+            return std::array<std::uint8_t, 4>{std::uint8_t(cell * 15), std::uint8_t(255 - cell * 12), 180,
+                                               std::uint8_t(inside ? 255 : 0)};
+        }));
     std::vector<std::shared_ptr<const Sprite>> frames;
     for (int cell = 0; cell < 16; ++cell) {
         frames.push_back(SpriteOf(atlas, {(cell % 4) * 32, (cell / 4) * 32, 24, 24}, fmt::format("sprite_{}", cell)));
@@ -264,7 +280,8 @@ int Run() {
 
     const double engineMs = Median(engineTimes), bareMs = Median(bareTimes);
     const double ratio = engineMs / bareMs;
-    const bool callsOk = maxDrawCalls <= MAX_DRAW_CALLS, allocationsOk = allocations == 0, ratioOk = ratio <= MAX_COST_RATIO;
+    const bool callsOk = maxDrawCalls <= MAX_DRAW_CALLS, allocationsOk = allocations == 0,
+               ratioOk = ratio <= MAX_COST_RATIO;
     fmt::print("sprites: {} moving sprites of one atlas over {} full-screen layers at {}x{} on {}\n", options.sprites,
                LAYERS, window->Width(), window->Height(), window->Renderer());
     fmt::print("  frames measured     {} of each (median)\n", engineTimes.size());

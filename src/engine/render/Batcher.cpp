@@ -1,12 +1,11 @@
 #include "engine/render/Batcher.h"
 
-#include "engine/render/ShaderProperty.h"
-
-#include <glm/gtc/type_ptr.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/type_ptr.hpp>
 #include <stdexcept>
+
+#include "engine/render/ShaderProperty.h"
 
 namespace brim {
 
@@ -112,8 +111,7 @@ void Batcher::Upload(const DrawList& inList) {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCapacity * sizeof(SpriteVertex)), nullptr,
                      GL_STREAM_DRAW);
     }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(staging.size() * sizeof(SpriteVertex)),
-                    staging.data());
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(staging.size() * sizeof(SpriteVertex)), staging.data());
 }
 
 void Batcher::Draw(const DrawList& inList, const Target& inTarget, RenderStats& ioStats) {
@@ -129,9 +127,9 @@ void Batcher::Draw(const DrawList& inList, const Target& inTarget, RenderStats& 
     glDisable(GL_CULL_FACE);
     for (const Batch& batch : batches) {
         Apply(*batch.state, inTarget);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(static_cast<std::uintptr_t>(batch.firstQuad) * 6 *
-                                                     sizeof(std::uint32_t)));
+        glDrawElements(
+            GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT,
+            reinterpret_cast<const void*>(static_cast<std::uintptr_t>(batch.firstQuad) * 6 * sizeof(std::uint32_t)));
         ++ioStats.drawCalls;
         ioStats.quads += static_cast<int>(batch.quadCount);
     }
@@ -150,8 +148,7 @@ void Batcher::Apply(const DrawState& inState, const Target& inTarget) {
             return inTarget.viewportX + static_cast<int>(std::lround((inNdc * 0.5f + 0.5f) * inTarget.viewportWidth));
         };
         auto toY = [&](float inNdc) {
-            return inTarget.viewportY +
-                   static_cast<int>(std::lround((inNdc * 0.5f + 0.5f) * inTarget.viewportHeight));
+            return inTarget.viewportY + static_cast<int>(std::lround((inNdc * 0.5f + 0.5f) * inTarget.viewportHeight));
         };
         const int x0 = std::max(toX(std::min(low.x, high.x)), inTarget.viewportX);
         const int y0 = std::max(toY(std::min(low.y, high.y)), inTarget.viewportY);
@@ -170,8 +167,7 @@ void Batcher::Apply(const DrawState& inState, const Target& inTarget) {
         glEnable(GL_STENCIL_TEST);
         if (writesMask) {
             // A mask opens where everything around it passes, and closes the same way.
-            const GLint ref = inState.stencil == StencilMode::INCREMENT ? inState.stencilRef
-                                                                         : inState.stencilRef + 1;
+            const GLint ref = inState.stencil == StencilMode::INCREMENT ? inState.stencilRef : inState.stencilRef + 1;
             glStencilFunc(GL_EQUAL, ref, 0xff);
             glStencilOp(GL_KEEP, GL_KEEP, inState.stencil == StencilMode::INCREMENT ? GL_INCR : GL_DECR);
         } else {
@@ -207,11 +203,20 @@ void Batcher::ApplyUniforms(const Shader& inShader, const Material& inMaterial, 
         }
         const glm::vec4 value = entry ? entry->value : glm::vec4(0.f);
         switch (uniform.type) {
-            case GL_FLOAT: glUniform1f(uniform.location, value.x); break;
-            case GL_FLOAT_VEC2: glUniform2f(uniform.location, value.x, value.y); break;
-            case GL_FLOAT_VEC3: glUniform3f(uniform.location, value.x, value.y, value.z); break;
-            case GL_FLOAT_VEC4: glUniform4f(uniform.location, value.x, value.y, value.z, value.w); break;
-            default: break;
+            case GL_FLOAT:
+                glUniform1f(uniform.location, value.x);
+                break;
+            case GL_FLOAT_VEC2:
+                glUniform2f(uniform.location, value.x, value.y);
+                break;
+            case GL_FLOAT_VEC3:
+                glUniform3f(uniform.location, value.x, value.y, value.z);
+                break;
+            case GL_FLOAT_VEC4:
+                glUniform4f(uniform.location, value.x, value.y, value.z, value.w);
+                break;
+            default:
+                break;
         }
     }
     glActiveTexture(GL_TEXTURE0);

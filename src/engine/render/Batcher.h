@@ -3,13 +3,13 @@
 // material, renderer values, clip and mask into one draw call. All the frame's quads of a camera go up in
 // one buffer upload; the buffers only ever grow, so a steady frame allocates nothing.
 
-#include "engine/render/DrawList.h"
-
 #include <GLES3/gl3.h>
-#include <glm/mat4x4.hpp>
 
+#include <glm/mat4x4.hpp>
 #include <memory>
 #include <vector>
+
+#include "engine/render/DrawList.h"
 
 namespace brim {
 

@@ -1,11 +1,10 @@
 #include "engine/render/CameraView.h"
 
-#include "engine/scene/Transform.h"
-
-#include <glm/gtc/matrix_transform.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/scene/Transform.h"
 
 namespace brim {
 

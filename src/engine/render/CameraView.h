@@ -3,13 +3,12 @@
 // pixels) with its depth among the cameras, the layers it sees, how it clears, the part of its target it
 // covers, and the target itself (the window, or a render texture). The scene's Camera component owns one.
 
-#include "engine/scene/Color.h"
-#include "engine/render/WorldRect.h"
-
+#include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 
-#include <cstdint>
+#include "engine/render/WorldRect.h"
+#include "engine/scene/Color.h"
 
 namespace brim {
 
@@ -26,12 +25,12 @@ struct CameraView {
     glm::vec2 position{0.f, 0.f};
     const Transform* follow = nullptr;  // when set, the camera stands where this transform is
     float orthographicSize = NATIVE_HEIGHT / PIXELS_PER_UNIT / 2.f;  // half the visible height, in units
-    int depth = 0;                                                    // lower draws first
-    std::uint32_t cullingMask = 0xffffffffu;                          // bit n: sees layer n
+    int depth = 0;                                                   // lower draws first
+    std::uint32_t cullingMask = 0xffffffffu;                         // bit n: sees layer n
     CameraClear clear = CameraClear::SOLID_COLOR;
     Color clearColor = Color::Black();
     float viewportX = 0.f, viewportY = 0.f, viewportWidth = 1.f, viewportHeight = 1.f;  // of the target, 0..1
-    RenderTexture* target = nullptr;  // none: the window
+    RenderTexture* target = nullptr;                                                    // none: the window
     bool enabled = true;
 
     // The size that shows exactly the native width on screens narrower than 660:371 and exactly the native

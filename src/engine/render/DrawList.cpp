@@ -24,8 +24,8 @@ bool SameItem(const DrawState& inA, const DrawState& inB) {
 
 bool CanBatch(const DrawState& inA, const DrawState& inB) {
     return inA.texture == inB.texture && inA.material == inB.material && inA.clipped == inB.clipped &&
-           (!inA.clipped || inA.clip == inB.clip) && inA.stencil == inB.stencil &&
-           inA.stencilRef == inB.stencilRef && SameValues(inA.values, inB.values);
+           (!inA.clipped || inA.clip == inB.clip) && inA.stencil == inB.stencil && inA.stencilRef == inB.stencilRef &&
+           SameValues(inA.values, inB.values);
 }
 
 std::uint32_t PackColor(const Color& inColor) {

@@ -4,23 +4,23 @@
 // were added in, which is what lets an effect stand between two menus: order decides, not kind. The list
 // keeps its storage from frame to frame, so a frame of the same size allocates nothing.
 
-#include "engine/render/Material.h"
-#include "engine/scene/Color.h"
-#include "engine/render/Texture.h"
-#include "engine/render/WorldRect.h"
-
 #include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
 
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "engine/render/WorldRect.h"
+#include "engine/scene/Color.h"
+
 namespace brim {
 
 struct SpriteVertex {
-    float x = 0.f, y = 0.f;  // world units
-    float u = 0.f, v = 0.f;  // texture coordinates, v up
-    float s = 0.f, t = 0.f;  // where the vertex lies in its own picture, 0..1 from the bottom left, whatever
-                             // part of an atlas page the picture takes: for effects drawn across a sprite
+    float x = 0.f, y = 0.f;            // world units
+    float u = 0.f, v = 0.f;            // texture coordinates, v up
+    float s = 0.f, t = 0.f;            // where the vertex lies in its own picture, 0..1 from the bottom left, whatever
+                                       // part of an atlas page the picture takes: for effects drawn across a sprite
     std::uint32_t color = 0xffffffff;  // PackColor
 };
 

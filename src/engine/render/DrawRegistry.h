@@ -4,10 +4,10 @@
 // from then on, one that joins is drawn from the next camera on). The app hands a world's registry to
 // Renderer::RenderFrame after each step.
 
+#include <vector>
+
 #include "engine/render/CameraView.h"
 #include "engine/render/Drawable.h"
-
-#include <vector>
 
 namespace brim {
 

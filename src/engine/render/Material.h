@@ -4,11 +4,11 @@
 // PropertyBlock instead. Instantiate gives a material of the same shader with values of its own, for the
 // few users that must not share (a relic's glass rectangle, a column's colour-swap table).
 
-#include "engine/render/PropertyBlock.h"
-#include "engine/render/Shader.h"
-
 #include <memory>
 #include <string>
+
+#include "engine/render/PropertyBlock.h"
+#include "engine/render/Shader.h"
 
 namespace brim {
 

@@ -3,13 +3,13 @@
 // matDissolve, fontDefault ...). Built once at start-up; the materials themselves stay changeable, since
 // their shared values are how the game moves them.
 
-#include "engine/render/Material.h"
-
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/render/Material.h"
 
 namespace brim {
 

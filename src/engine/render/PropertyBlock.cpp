@@ -1,8 +1,8 @@
 #include "engine/render/PropertyBlock.h"
 
-#include "engine/render/ShaderProperty.h"
-
 #include <algorithm>
+
+#include "engine/render/ShaderProperty.h"
 
 namespace brim {
 

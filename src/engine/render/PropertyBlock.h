@@ -3,15 +3,14 @@
 // every user shares; a renderer holds one as its own values, which win over the material's for that
 // renderer alone. Setting a value that is already there never allocates.
 
-#include "engine/scene/Color.h"
-#include "engine/render/Texture.h"
-
 #include <glm/vec4.hpp>
-
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
+
+#include "engine/render/Texture.h"
+#include "engine/scene/Color.h"
 
 namespace brim {
 

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-
 #include <stdexcept>
 
 namespace brim {
@@ -17,7 +16,8 @@ RenderTexture::RenderTexture(int inWidth, int inHeight, int inDepthBits, Texture
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color->Id(), 0);
     glGenRenderbuffers(1, &depth);
     glBindRenderbuffer(GL_RENDERBUFFER, depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, inDepthBits > 0 ? GL_DEPTH24_STENCIL8 : GL_STENCIL_INDEX8, inWidth, inHeight);
+    glRenderbufferStorage(GL_RENDERBUFFER, inDepthBits > 0 ? GL_DEPTH24_STENCIL8 : GL_STENCIL_INDEX8, inWidth,
+                          inHeight);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, inDepthBits > 0 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_STENCIL_ATTACHMENT,
                               GL_RENDERBUFFER, depth);
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
@@ -25,8 +25,8 @@ RenderTexture::RenderTexture(int inWidth, int inHeight, int inDepthBits, Texture
     if (status != GL_FRAMEBUFFER_COMPLETE) {
         if (depth) glDeleteRenderbuffers(1, &depth);
         glDeleteFramebuffers(1, &framebuffer);
-        throw std::runtime_error(fmt::format("A render texture of {} by {} could not be made ({:#x})", inWidth,
-                                             inHeight, status));
+        throw std::runtime_error(
+            fmt::format("A render texture of {} by {} could not be made ({:#x})", inWidth, inHeight, status));
     }
 }
 

@@ -3,11 +3,11 @@
 // Its colour is a Texture like any other, so a sprite or an image shows it directly; ReadPixels brings the
 // picture back for saving or for building a plain texture from it.
 
-#include "engine/render/Texture.h"
-
 #include <GLES3/gl3.h>
 
 #include <memory>
+
+#include "engine/render/Texture.h"
 
 namespace brim {
 

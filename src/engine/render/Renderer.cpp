@@ -1,12 +1,12 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/render/RenderTexture.h"
-
 #include <fmt/format.h>
 #include <stb_image_write.h>
 
 #include <algorithm>
 #include <stdexcept>
+
+#include "engine/render/RenderTexture.h"
 
 namespace brim {
 

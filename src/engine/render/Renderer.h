@@ -7,12 +7,12 @@
 // The app, after each logic step: renderer.SetScreenSize(window); renderer.RenderFrame(
 // DrawRegistry::ForWorld(world)); window.Present().
 
+#include <filesystem>
+#include <vector>
+
 #include "engine/render/Batcher.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/DrawRegistry.h"
-
-#include <filesystem>
-#include <vector>
 
 namespace brim {
 

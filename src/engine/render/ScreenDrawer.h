@@ -6,11 +6,11 @@
 //     ScreenDrawer drawer(*window, renderer);
 //     app.SetFrameDrawer(&drawer);
 
+#include <filesystem>
+
 #include "engine/app/AppHooks.h"
 #include "engine/render/Renderer.h"
 #include "engine/window/Window.h"
-
-#include <filesystem>
 
 namespace brim {
 

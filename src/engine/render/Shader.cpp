@@ -1,11 +1,11 @@
 #include "engine/render/Shader.h"
 
-#include "engine/render/ShaderProperty.h"
-
 #include <fmt/format.h>
 
 #include <fstream>
 #include <sstream>
+
+#include "engine/render/ShaderProperty.h"
 
 namespace brim {
 

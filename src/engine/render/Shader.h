@@ -4,8 +4,6 @@
 // A shader file may pull in a shared piece with a line `#include "name.glsl"` from its own folder, and may
 // give a material value its starting value with a trailing comment: `uniform float _Cutoff; // default 1`.
 
-#include "engine/render/PropertyBlock.h"
-
 #include <GLES3/gl3.h>
 
 #include <filesystem>
@@ -13,6 +11,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "engine/render/PropertyBlock.h"
 
 namespace brim {
 

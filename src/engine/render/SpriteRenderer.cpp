@@ -1,14 +1,13 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include <algorithm>
+#include <cmath>
+#include <glm/vec4.hpp>
+#include <limits>
+
 #include "engine/render/DrawRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-
-#include <glm/vec4.hpp>
-
-#include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace brim {
 
@@ -80,8 +79,8 @@ WorldRect SpriteRenderer::LocalBounds() const {
     return {left, bottom, left + drawn.x, bottom + drawn.y};
 }
 
-void SpriteRenderer::AddCell(const WorldRect& inLocal, float inPageX0, float inPageY0, float inPageX1,
-                             float inPageY1, const WorldRect& inFrame) {
+void SpriteRenderer::AddCell(const WorldRect& inLocal, float inPageX0, float inPageY0, float inPageX1, float inPageY1,
+                             const WorldRect& inFrame) {
     if (inLocal.maxX <= inLocal.minX || inLocal.maxY <= inLocal.minY) return;
     const float pageWidth = static_cast<float>(sprite->page->Width());
     const float pageHeight = static_cast<float>(sprite->page->Height());
@@ -113,12 +112,10 @@ void SpriteRenderer::BuildSliced() {
     const WorldRect frame = LocalBounds();
     const PixelRect& r = sprite->rect;
     const SpriteBorder border = sprite->border.value_or(SpriteBorder{});
-    const Cuts x = SliceAxis(frame.minX, frame.maxX - frame.minX, static_cast<float>(r.x),
-                             static_cast<float>(r.width), static_cast<float>(border.left),
-                             static_cast<float>(border.right), false);
-    const Cuts y = SliceAxis(frame.minY, frame.maxY - frame.minY, static_cast<float>(r.y),
-                             static_cast<float>(r.height), static_cast<float>(border.bottom),
-                             static_cast<float>(border.top), true);
+    const Cuts x = SliceAxis(frame.minX, frame.maxX - frame.minX, static_cast<float>(r.x), static_cast<float>(r.width),
+                             static_cast<float>(border.left), static_cast<float>(border.right), false);
+    const Cuts y = SliceAxis(frame.minY, frame.maxY - frame.minY, static_cast<float>(r.y), static_cast<float>(r.height),
+                             static_cast<float>(border.bottom), static_cast<float>(border.top), true);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             AddCell({x.local[column], y.local[row], x.local[column + 1], y.local[row + 1]}, x.page[column],
@@ -147,9 +144,8 @@ void SpriteRenderer::BuildTiled() {
             const float right = std::min(left + tileWidth, frame.maxX);
             const float shownColumns = (right - left) / tileWidth * static_cast<float>(r.width);
             // A cut tile shows its left and bottom part.
-            AddCell({left, bottom, right, top}, static_cast<float>(r.x),
-                    static_cast<float>(r.y + r.height) - shownRows, static_cast<float>(r.x) + shownColumns,
-                    static_cast<float>(r.y + r.height), frame);
+            AddCell({left, bottom, right, top}, static_cast<float>(r.x), static_cast<float>(r.y + r.height) - shownRows,
+                    static_cast<float>(r.x) + shownColumns, static_cast<float>(r.y + r.height), frame);
         }
     }
 }
@@ -159,9 +155,15 @@ void SpriteRenderer::Submit(DrawPass& ioPass) {
     if (!sprite || !sprite->page || (color.a <= 0.f && !material)) return;
     scratch.clear();
     switch (drawMode) {
-        case SpriteDrawMode::SIMPLE: BuildSimple(); break;
-        case SpriteDrawMode::SLICED: BuildSliced(); break;
-        case SpriteDrawMode::TILED: BuildTiled(); break;
+        case SpriteDrawMode::SIMPLE:
+            BuildSimple();
+            break;
+        case SpriteDrawMode::SLICED:
+            BuildSliced();
+            break;
+        case SpriteDrawMode::TILED:
+            BuildTiled();
+            break;
     }
     if (scratch.empty()) return;
 

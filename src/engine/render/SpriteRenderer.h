@@ -5,15 +5,14 @@
 // sorting layer and order with every other drawable. Sliced draws a nine-slice sprite at an explicit size,
 // its corners unscaled; tiled repeats the sprite across the size from its bottom-left corner.
 
+#include <glm/vec2.hpp>
+#include <memory>
+#include <vector>
+
 #include "engine/assets/Sprite.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
-
-#include <glm/vec2.hpp>
-
-#include <memory>
-#include <vector>
 
 namespace brim {
 

@@ -69,7 +69,8 @@ std::shared_ptr<Texture> Texture::FromPixels(int inWidth, int inHeight, std::spa
 std::shared_ptr<Texture> Texture::LoadPng(const std::string& inPath, TextureOptions inOptions) {
     int w = 0, h = 0, channels = 0;
     stbi_uc* pixels = stbi_load(inPath.c_str(), &w, &h, &channels, 4);
-    if (!pixels) throw std::runtime_error(fmt::format("Could not read the picture '{}': {}", inPath, stbi_failure_reason()));
+    if (!pixels)
+        throw std::runtime_error(fmt::format("Could not read the picture '{}': {}", inPath, stbi_failure_reason()));
     std::span<const std::uint8_t> bytes(pixels, static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
     std::shared_ptr<Texture> texture;
     try {

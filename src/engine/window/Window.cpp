@@ -1,7 +1,6 @@
 #include "engine/window/Window.h"
 
 #include <GLES3/gl3.h>
-
 #include <fmt/format.h>
 
 #include <thread>
@@ -46,8 +45,8 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& inSettings) {
     SDL_GL_MakeCurrent(result->window, result->context);
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     if (!version || std::string_view(version).find("OpenGL ES 3") == std::string_view::npos) {
-        std::string message = fmt::format("No OpenGL ES 3.0 context could be created (got {})",
-                                          version ? version : "nothing");
+        std::string message =
+            fmt::format("No OpenGL ES 3.0 context could be created (got {})", version ? version : "nothing");
         result.reset();
         throw GraphicsUnavailable(message);
     }

@@ -278,11 +278,11 @@ TEST(Renderer, SpriteMasksAndClipRectanglesKeepTheirContentsInside) {
         const std::size_t i = (static_cast<std::size_t>(inY) * 64 + static_cast<std::size_t>(inX)) * 4;
         return std::array<int, 3>{pixels[i], pixels[i + 1], pixels[i + 2]};
     };
-    EXPECT_EQ(at(10, 50), (std::array<int, 3>{0, 255, 0}));     // inside the mask
-    EXPECT_EQ(at(54, 50), (std::array<int, 3>{0, 0, 0}));       // outside it: nothing, the mask itself unseen
+    EXPECT_EQ(at(10, 50), (std::array<int, 3>{0, 255, 0}));      // inside the mask
+    EXPECT_EQ(at(54, 50), (std::array<int, 3>{0, 0, 0}));        // outside it: nothing, the mask itself unseen
     EXPECT_EQ(at(32, 10), (std::array<int, 3>{255, 255, 255}));  // clipped square, top half
-    EXPECT_EQ(at(32, 54), (std::array<int, 3>{0, 0, 0}));       // ... and not below
-    EXPECT_EQ(at(20, 54), (std::array<int, 3>{0, 255, 0}));     // the mask was closed after its contents
+    EXPECT_EQ(at(32, 54), (std::array<int, 3>{0, 0, 0}));        // ... and not below
+    EXPECT_EQ(at(20, 54), (std::array<int, 3>{0, 255, 0}));      // the mask was closed after its contents
 }
 
 TEST(Renderer, ScreenshotsWriteWhatTheWindowShows) {

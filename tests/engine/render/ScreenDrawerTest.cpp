@@ -1,13 +1,13 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
 #include "engine/app/App.h"
 #include "engine/assets/Image.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenDrawer.h"
 #include "engine/render/TestGraphics.h"
 #include "engine/scene/GameObject.h"
-
-#include <gtest/gtest.h>
-
-#include <fstream>
 
 namespace brim {
 namespace {

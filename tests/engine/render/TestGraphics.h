@@ -2,15 +2,15 @@
 // One offscreen window, renderer and material registry shared by the drawing tests, opened on first use.
 // Tests draw into render textures and read the pixels back.
 
-#include "engine/render/MaterialRegistry.h"
-#include "engine/render/Renderer.h"
-#include "engine/window/Window.h"
-
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "engine/render/MaterialRegistry.h"
+#include "engine/render/Renderer.h"
+#include "engine/window/Window.h"
 
 namespace brim::test {
 
