@@ -1,6 +1,5 @@
 #include "engine/scene/Transform.h"
 
-#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/mat4x4.hpp>
 
@@ -9,7 +8,6 @@
 namespace brim {
 
 namespace {
-float Degrees(float inRadians) { return inRadians * 57.29577951308232f; }
 float Radians(float inDegrees) { return inDegrees * 0.017453292519943295f; }
 }  // namespace
 
@@ -65,17 +63,28 @@ void Transform::SetPosition(glm::vec3 inPosition) {
     SetLocalPosition(parent ? parent->InverseTransformPoint(inPosition) : inPosition);
 }
 
+namespace {
+// A parent mirrored on one axis (a character turned to face the other way) turns its children the
+// other way round.
+bool Mirrored(const glm::mat4& inMatrix) {
+    return inMatrix[0][0] * inMatrix[1][1] - inMatrix[0][1] * inMatrix[1][0] < 0.f;
+}
+}  // namespace
+
 float Transform::Rotation() const {
     const Transform* parent = Parent();
     if (!parent) return localRotation;
-    // Mirrored parents turn the other way; read the angle off the matrix to stay right in that case.
-    glm::vec3 right = Right();
-    return Degrees(std::atan2(right.y, right.x));
+    return parent->Rotation() + (Mirrored(parent->LocalToWorld()) ? -localRotation : localRotation);
 }
 
 void Transform::SetRotation(float inDegrees) {
     const Transform* parent = Parent();
-    SetLocalRotation(parent ? inDegrees - parent->Rotation() : inDegrees);
+    if (!parent) {
+        SetLocalRotation(inDegrees);
+        return;
+    }
+    const float turn = inDegrees - parent->Rotation();
+    SetLocalRotation(Mirrored(parent->LocalToWorld()) ? -turn : turn);
 }
 
 glm::vec3 Transform::LossyScale() const {

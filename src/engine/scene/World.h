@@ -8,7 +8,8 @@
 //
 // Scenes: LoadScene(name) takes effect at the start of the next step. Every root of the active scene
 // that was not kept with DontDestroyOnLoad is destroyed, the new scene becomes active, its builder (if
-// one is registered) runs, and sceneLoaded is raised with its name.
+// one is registered) runs, and sceneLoaded is raised with its name. Of several loads asked for in one
+// step, the last is the one carried out.
 
 #include <cstddef>
 #include <functional>

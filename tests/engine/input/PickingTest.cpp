@@ -169,6 +169,40 @@ TEST_F(Picking, FingersAndTheMouseActingAsTouch) {
     EXPECT_TRUE(app.GetInput().Touches().empty());
 }
 
+TEST(Collider2D, ShapesTurnAndScaleWithTheirObject) {
+    World world;
+    GameObject& boxObject = world.Create("Box");
+    boxObject.transform.SetLocalPosition(glm::vec2(10.f, 0.f));
+    boxObject.transform.SetLocalRotation(90.f);
+    boxObject.transform.SetLocalScale(glm::vec3(2.f, 1.f, 1.f));
+    Collider2D& box = Collider2D::Box(boxObject, glm::vec2(4.f, 1.f), glm::vec2(1.f, 0.f));
+    GameObject& circleObject = world.Create("Circle");
+    circleObject.transform.SetLocalScale(glm::vec3(1.f, 3.f, 1.f));
+    Collider2D& circle = Collider2D::Circle(circleObject, 1.f, glm::vec2(0.f, 1.f));
+    struct Case {
+        const Collider2D* collider;
+        glm::vec2 at;
+        bool inside;
+    };
+    // The box, 8 by 1 in the world after the scale, stands upright from y -2 to 6 about x 10.
+    const Case cases[] = {
+        {.collider = &box, .at = {10.f, 5.9f}, .inside = true},
+        {.collider = &box, .at = {10.f, 6.1f}, .inside = false},
+        {.collider = &box, .at = {10.f, -1.9f}, .inside = true},
+        {.collider = &box, .at = {10.6f, 0.f}, .inside = false},
+        {.collider = &box, .at = {14.f, 0.f}, .inside = false},
+        {.collider = &circle, .at = {0.f, 5.9f}, .inside = true},
+        {.collider = &circle, .at = {2.9f, 3.f}, .inside = true},
+        {.collider = &circle, .at = {3.1f, 3.f}, .inside = false},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(each.collider->OverlapPoint(each.at), each.inside) << each.at.x << ", " << each.at.y;
+    }
+    EXPECT_EQ(Collider2D::All(world).size(), 2u);
+    circle.SetEnabled(false);
+    EXPECT_EQ(Collider2D::All(world).size(), 1u) << "a disabled collider is out of the picking";
+}
+
 TEST(Input, KeysAndButtonsWithinAStep) {
     Input input;
     input.Push(InputEvent::KeyDown(Key::ESCAPE));

@@ -248,6 +248,15 @@ TEST_F(SceneTree, ReparentingKeepsTheWorldPlaceWhenAsked) {
     a.transform.SetLocalPosition(glm::vec3(1.f, 1.f, 0.f));
     EXPECT_LT(glm::distance(b.transform.Position(), glm::vec3(1.f, 5.f, 0.f)), 1e-4f) << "moves with its parent";
     EXPECT_THROW(a.SetParent(&b), std::logic_error);
+
+    GameObject& facing = world.Create("Facing");
+    facing.transform.SetLocalScale(glm::vec3(-1.f, 1.f, 1.f));
+    GameObject& arm = facing.AddChild("Arm");
+    arm.transform.SetLocalRotation(30.f);
+    EXPECT_NEAR(arm.transform.Rotation(), -30.f, 1e-4f) << "a mirrored parent turns its children the other way";
+    EXPECT_NEAR(arm.transform.Up().x, 0.5f, 1e-4f);
+    arm.transform.SetRotation(-10.f);
+    EXPECT_NEAR(arm.transform.LocalRotation(), 10.f, 1e-4f);
 }
 
 TEST_F(SceneTree, SiblingOrder) {
