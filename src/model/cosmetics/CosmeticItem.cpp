@@ -22,8 +22,15 @@ std::vector<CosmeticItem>& Items() {
 }
 
 constexpr std::array<std::string_view, 9> kRowKeys = {
-    "id",    "type",           "gender", "has_back_piece", "allowed_for_customization", "can_only_be_used_by_restricted_class",
-    "color", "class_restriction", "unlock_condition",
+    "id",
+    "type",
+    "gender",
+    "has_back_piece",
+    "allowed_for_customization",
+    "can_only_be_used_by_restricted_class",
+    "color",
+    "class_restriction",
+    "unlock_condition",
 };
 
 constexpr std::array<std::string_view, 5> kConditions = {"", CosmeticItem::PURCHASE, CosmeticItem::DIMENSION,
@@ -41,8 +48,10 @@ std::string OptionalString(const DataRow& inRow, std::string_view inKey) {
 
 CosmeticItem ReadRow(const DataRow& inRow) {
     const std::int32_t id = inRow.Int32("id");
-    const auto type = inRow.Read("type", [&] { return EnumFromNameOrThrow<CosmeticItemType>(inRow.String("type"), "cosmetic type"); });
-    const auto gender = inRow.Read("gender", [&] { return EnumFromNameOrThrow<Gender>(inRow.String("gender"), "gender"); });
+    const auto type = inRow.Read(
+        "type", [&] { return EnumFromNameOrThrow<CosmeticItemType>(inRow.String("type"), "cosmetic type"); });
+    const auto gender =
+        inRow.Read("gender", [&] { return EnumFromNameOrThrow<Gender>(inRow.String("gender"), "gender"); });
     const auto yes = [&](std::string_view inKey) { return OptionalString(inRow, inKey) == "y"; };
 
     const std::string unlock = OptionalString(inRow, "unlock_condition");
@@ -52,7 +61,8 @@ CosmeticItem ReadRow(const DataRow& inRow) {
     if (condition == CosmeticItem::DIMENSION || condition == CosmeticItem::PERFECT_RELICS) {
         const auto at = unlock.find('_');
         std::int32_t number = 0;
-        const std::string_view value = at == std::string::npos ? std::string_view() : std::string_view(unlock).substr(at + 1);
+        const std::string_view value =
+            at == std::string::npos ? std::string_view() : std::string_view(unlock).substr(at + 1);
         const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
         if (value.empty() || error != std::errc() || end != value.data() + value.size())
             inRow.Fail("unlock_condition", "'" + unlock + "' needs a number after '_'");
@@ -93,7 +103,8 @@ void CosmeticItem::LoadFromJsonValue(const nlohmann::json& inFile, std::string_v
             row.SetRowName(row.String("type") + " " + row.Value("id").dump());
         CosmeticItem item = ReadRow(row);
         for (const CosmeticItem& earlier : loaded)
-            if (earlier.id() == item.id() && earlier.type() == item.type()) row.Fail("id", "this piece is listed twice");
+            if (earlier.id() == item.id() && earlier.type() == item.type())
+                row.Fail("id", "this piece is listed twice");
         loaded.push_back(std::move(item));
     }
     Items() = std::move(loaded);
@@ -108,7 +119,8 @@ const CosmeticItem& CosmeticItem::GetItem(std::int32_t inId, CosmeticItemType in
                             " does not exist");
 }
 
-std::vector<const CosmeticItem*> CosmeticItem::GetItemsOfTypeForClass(CosmeticItemType inType, std::string_view inClassId,
+std::vector<const CosmeticItem*> CosmeticItem::GetItemsOfTypeForClass(CosmeticItemType inType,
+                                                                      std::string_view inClassId,
                                                                       const SaveFileView* inFile) {
     std::vector<const CosmeticItem*> offered;
     for (const CosmeticItem& item : Items()) {
@@ -165,12 +177,15 @@ std::int32_t CosmeticItem::RequiredNumber(std::string_view inCondition, std::str
 
 std::int32_t CosmeticItem::GetRequiredDimension() const { return RequiredNumber(DIMENSION, "dimension"); }
 
-std::int32_t CosmeticItem::GetRequiredNumPerfectRelics() const { return RequiredNumber(PERFECT_RELICS, "perfect relics"); }
+std::int32_t CosmeticItem::GetRequiredNumPerfectRelics() const {
+    return RequiredNumber(PERFECT_RELICS, "perfect relics");
+}
 
 std::int32_t CosmeticItem::GetSortingWeight(const SaveFileView& inFile) const {
     if (_unlockCondition == PURCHASE) return AsInt(inFile.GetGoldCostForNextPurchaseLevel(GetPurchaseId()));
     if (_unlockCondition == DIMENSION) return 2;
-    if (_unlockCondition == GUILD || _unlockCondition == PERFECT_RELICS) return std::numeric_limits<std::int32_t>::max();
+    if (_unlockCondition == GUILD || _unlockCondition == PERFECT_RELICS)
+        return std::numeric_limits<std::int32_t>::max();
     return 1;
 }
 

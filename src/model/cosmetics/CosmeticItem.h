@@ -37,7 +37,7 @@ public:
     // The pieces a class may choose from: offered for customisation, of the type, usable by the class,
     // and — for those unlocked by perfect relics — already unlocked. The rest show while locked.
     static std::vector<const CosmeticItem*> GetItemsOfTypeForClass(CosmeticItemType inType, std::string_view inClassId,
-                                                                  const SaveFileView* inFile);
+                                                                   const SaveFileView* inFile);
 
     void SetBaseValues(std::int32_t inId, CosmeticItemType inType, Gender inGender, bool inHasBackPiece,
                        bool inAllowedForCustomization, std::string_view inUnlockCondition,

@@ -31,6 +31,7 @@ struct RecipeRow {
 };
 
 // From the first bars and blades of dimension 1 to the gems of the primal lands.
+// clang-format off
 constexpr std::array<RecipeRow, 78> kRecipes = {{
     {.creates = "7", .gold = 5, .ingredients = {{{"6", 1}}}, .rule = Rule::PROGRESS, .dungeon = DungeonId::CASTLE, .level = 0, .dimension = 1},
     {.creates = "46", .gold = 5, .ingredients = {{{"98", 1}}}, .rule = Rule::PROGRESS, .dungeon = DungeonId::CASTLE, .level = 0, .dimension = 1},
@@ -109,7 +110,9 @@ constexpr std::array<RecipeRow, 78> kRecipes = {{
     {.creates = "238", .gold = 5000, .ingredients = {{{"37", 25}, {"46", 25}, {"212", 25}, {"94", 10}}}, .rule = Rule::PROGRESS, .dungeon = DungeonId::PRIMAL, .level = 50, .dimension = 2},
     {.creates = "241", .gold = 1000, .ingredients = {{{"9", 10}, {"45", 10}, {"212", 10}}}, .rule = Rule::PROGRESS, .dungeon = DungeonId::PRIMAL, .level = 50, .dimension = 2},
     {.creates = "242", .gold = 2000, .ingredients = {{{"44", 10}, {"196", 10}, {"47", 5}}}, .rule = Rule::PROGRESS, .dungeon = DungeonId::PRIMAL, .level = 50, .dimension = 2},
-    {.creates = "246", .gold = 2000, .ingredients = {{{"92", 10}, {"93", 10}, {"94", 10}}}, .rule = Rule::FLAG, .flag = Flag::DARK_LORD_GAVE_SWORD},}};
+    {.creates = "246", .gold = 2000, .ingredients = {{{"92", 10}, {"93", 10}, {"94", 10}}}, .rule = Rule::FLAG, .flag = Flag::DARK_LORD_GAVE_SWORD},
+}};
+// clang-format on
 
 // The janitor always knows how his mop is made.
 constexpr std::string_view kJanitor = "janitor";
@@ -135,10 +138,17 @@ void CraftingRecipe::CreateRecipes() {
         for (const Ingredient& ingredient : row.ingredients)
             if (!ingredient.id.empty()) recipe.AddIngredient(ingredient.id, ingredient.quantity);
         switch (row.rule) {
-            case Rule::PROGRESS: recipe.SetDungeonRequirement(row.dungeon, row.level, row.dimension); break;
-            case Rule::PURCHASE: recipe.SetPurchaseRequirement(row.purchase); break;
-            case Rule::FLAG: recipe.SetFlagRequirement(row.flag); break;
-            case Rule::GIVEN: break;
+            case Rule::PROGRESS:
+                recipe.SetDungeonRequirement(row.dungeon, row.level, row.dimension);
+                break;
+            case Rule::PURCHASE:
+                recipe.SetPurchaseRequirement(row.purchase);
+                break;
+            case Rule::FLAG:
+                recipe.SetFlagRequirement(row.flag);
+                break;
+            case Rule::GIVEN:
+                break;
         }
     }
 }
@@ -173,8 +183,10 @@ std::vector<const CraftingRecipe*> CraftingRecipe::GetCraftableRecipesForFile(co
         if (recipe.earnedByDungeonProgression)
             earned = inFile.CurDimension() >= recipe.requiredDimension &&
                      inFile.GetHighestLevelCompleted(recipe.requiredDungeon) >= BigInteger(recipe.requiredDungeonLevel);
-        else if (recipe.earnedByOwningAPurchase) earned = inFile.PurchaseIsMaxed(recipe.requiredPurchaseId);
-        else if (recipe.earnedByFlag) earned = inFile.FlagIsSet(recipe.requiredFlag);
+        else if (recipe.earnedByOwningAPurchase)
+            earned = inFile.PurchaseIsMaxed(recipe.requiredPurchaseId);
+        else if (recipe.earnedByFlag)
+            earned = inFile.FlagIsSet(recipe.requiredFlag);
         if (earned) craftable.push_back(&recipe);
     }
     for (const std::string& itemId : inFile.CraftingRecipesEarned()) craftable.push_back(&GetRecipe(itemId));
@@ -204,7 +216,8 @@ CraftingRecipe& CraftingRecipe::AddIngredient(std::string_view inItemId, std::in
     return *this;
 }
 
-CraftingRecipe& CraftingRecipe::SetDungeonRequirement(DungeonId inDungeon, std::int32_t inLevel, std::int32_t inDimension) {
+CraftingRecipe& CraftingRecipe::SetDungeonRequirement(DungeonId inDungeon, std::int32_t inLevel,
+                                                      std::int32_t inDimension) {
     earnedByDungeonProgression = true;
     requiredDungeon = inDungeon;
     requiredDungeonLevel = inLevel;

@@ -3,6 +3,7 @@
 
 #include "core/ids/ItemId.h"
 #include "model/characters/ClassEquipmentPreference.h"
+#include "model/characters/PlayerCharacterData.h"
 #include "model/items/EquipmentSlot.h"
 #include "model/items/Item.h"
 #include "model/items/SaveFileView.h"
@@ -46,11 +47,15 @@ void Item::AutoEquipCharacter(std::string_view inCharacterId, std::vector<Equipm
                 equipment = GetExactItem(preference->equipmentId, inAvailableItems);
                 if (!equipment)
                     equipment = GetBestItemOfBaseIdAndPlatingType(
-                        baseId, ItemId::ExtractPlatingTypeFromEnhancedItemId(preference->equipmentId), inAvailableItems);
+                        baseId, ItemId::ExtractPlatingTypeFromEnhancedItemId(preference->equipmentId),
+                        inAvailableItems);
             }
-            if (!equipment && !preference->equipmentId.empty()) equipment = GetBestItemOfBaseId(baseId, inAvailableItems);
-            if (!preference->gemId.empty()) gem = GetExactItem(preference->gemId, inAvailableItems);
-            else wantsGems = false;
+            if (!equipment && !preference->equipmentId.empty())
+                equipment = GetBestItemOfBaseId(baseId, inAvailableItems);
+            if (!preference->gemId.empty())
+                gem = GetExactItem(preference->gemId, inAvailableItems);
+            else
+                wantsGems = false;
         }
         if (!equipment) {
             equipment = slot.itemType() == ItemType::ACCESSORY
@@ -69,6 +74,11 @@ void Item::AutoEquipCharacter(std::string_view inCharacterId, std::vector<Equipm
         slot.SetGem(0, gem->id(), inFile);
     }
     inFile.UpdateEquipCounts();
+}
+
+void Item::AutoEquipCharacter(PlayerCharacterData& inCharacter, const List& inAvailableItems,
+                              const std::vector<ClassEquipmentPreference>* inPreferences, SaveFileView& inFile) {
+    AutoEquipCharacter(inCharacter.id(), inCharacter.equipmentSlots(), inAvailableItems, inPreferences, inFile);
 }
 
 }  // namespace brim

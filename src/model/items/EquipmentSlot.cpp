@@ -13,8 +13,10 @@ namespace brim {
 EquipmentSlot::EquipmentSlot(ItemType inItemType, std::int32_t inSlotNumber)
     : _id(fmt::format("{}_{}", EnumName(inItemType), inSlotNumber)), _itemType(inItemType), _slotNumber(inSlotNumber) {
     if (inItemType != ItemType::NONE && Item::CanHaveGemSlots(inItemType)) _gemIds.assign(MAX_GEMS, "");
-    if (inItemType == ItemType::WEAPON || inItemType == ItemType::ACCESSORY) _preferredStat = Stat::ATK;
-    else if (inItemType == ItemType::SHIELD || inItemType == ItemType::ARMOR) _preferredStat = Stat::HP;
+    if (inItemType == ItemType::WEAPON || inItemType == ItemType::ACCESSORY)
+        _preferredStat = Stat::ATK;
+    else if (inItemType == ItemType::SHIELD || inItemType == ItemType::ARMOR)
+        _preferredStat = Stat::HP;
 }
 
 void EquipmentSlot::SetGem(std::size_t inIndex, std::string inGemId, const SaveFileView& inFile) {
@@ -23,7 +25,8 @@ void EquipmentSlot::SetGem(std::size_t inIndex, std::string inGemId, const SaveF
     if (!item || !item->HasAGemSlot() || !HasGemSlots())
         throw std::logic_error("The item type in this slot does not have gem slots");
     if (inIndex >= static_cast<std::size_t>(item->numSlots()) || inIndex >= _gemIds.size())
-        throw std::logic_error(fmt::format("Tried to slot a gem into invalid slot ({}) for item {}", inIndex, _equipmentId));
+        throw std::logic_error(
+            fmt::format("Tried to slot a gem into invalid slot ({}) for item {}", inIndex, _equipmentId));
     _gemIds[inIndex] = std::move(inGemId);
 }
 

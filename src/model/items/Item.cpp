@@ -119,8 +119,8 @@ const std::vector<LootBundle>& LevelRequirements() {
 }
 
 constexpr std::array<std::string_view, 13> kRowKeys = {
-    "id",   "type",          "stats",  "spawn_rate", "min_spawn_lvl", "max_spawn_lvl",   "area",
-    "attached_skill_ids", "season", "slots", "flags", "explicit_rarity", "explicit_value",
+    "id",     "type",  "stats", "spawn_rate",      "min_spawn_lvl",  "max_spawn_lvl", "area", "attached_skill_ids",
+    "season", "slots", "flags", "explicit_rarity", "explicit_value",
 };
 
 float ParseFloat(std::string_view inText) {
@@ -153,18 +153,17 @@ std::shared_ptr<Item> ReadRow(const DataRow& inRow) {
     }));
     if (inRow.Has("stats"))
         inRow.Read("stats", [&] { Stats::ParseArrayIntoStatObject(inRow.StringArray("stats"), item->baseStats()); });
-    const AdventureArea areas = inRow.Has("area") ? inRow.Read("area", [&] {
-        return ParseStringToFlagEnum<AdventureArea>(inRow.String("area"), '|');
-    })
-                                                  : AdventureArea::NONE;
+    const AdventureArea areas =
+        inRow.Has("area")
+            ? inRow.Read("area", [&] { return ParseStringToFlagEnum<AdventureArea>(inRow.String("area"), '|'); })
+            : AdventureArea::NONE;
     const auto integer = [&](std::string_view inKey) { return inRow.Has(inKey) ? inRow.Int32(inKey) : 0; };
     item->SetSpawnInfo(integer("spawn_rate"), integer("min_spawn_lvl"), integer("max_spawn_lvl"), areas);
 
     const std::string rarity = inRow.Has("explicit_rarity") ? inRow.String("explicit_rarity") : "";
-    item->SetRarity(rarity.empty() ? Item::DeriveRarity(item->spawnRate())
-                                   : inRow.Read("explicit_rarity", [&] {
-                                         return EnumFromNameOrThrow<Rarity>(rarity, "rarity");
-                                     }));
+    item->SetRarity(rarity.empty() ? Item::DeriveRarity(item->spawnRate()) : inRow.Read("explicit_rarity", [&] {
+        return EnumFromNameOrThrow<Rarity>(rarity, "rarity");
+    }));
 
     if (inRow.Has("attached_skill_ids")) {
         for (const std::string& piece : SplitText(inRow.String("attached_skill_ids"), ',')) {
@@ -178,7 +177,8 @@ std::shared_ptr<Item> ReadRow(const DataRow& inRow) {
         inRow.Read("slots", [&] {
             for (const std::string& slot : inRow.StringArray("slots")) {
                 const auto comma = slot.find(',');
-                if (comma == std::string::npos) throw std::invalid_argument("a gem slot is \"x,y\", not '" + slot + "'");
+                if (comma == std::string::npos)
+                    throw std::invalid_argument("a gem slot is \"x,y\", not '" + slot + "'");
                 item->slotPositions.push_back({ParseFloat(std::string_view(slot).substr(0, comma)),
                                                ParseFloat(std::string_view(slot).substr(comma + 1))});
             }
@@ -186,18 +186,20 @@ std::shared_ptr<Item> ReadRow(const DataRow& inRow) {
     }
     if (inRow.Has("flags"))
         item->flags = inRow.Read("flags", [&] { return ParseStringToFlagEnum<ItemFlags>(inRow.String("flags"), ','); });
-    if (inRow.Has("season")) inRow.Value("season");
 
     const std::int64_t explicitValue = inRow.Has("explicit_value") ? inRow.Integer("explicit_value") : 0;
-    if (explicitValue != 0) item->value = explicitValue;
-    else item->CalculateValue();
+    if (explicitValue != 0)
+        item->value = explicitValue;
+    else
+        item->CalculateValue();
     return item;
 }
 
 void CheckRowKeys(const nlohmann::json& inRow, const DataRow& inDataRow) {
     if (!inRow.is_object()) return;
     for (const auto& [key, value] : inRow.items()) {
-        if (std::find(kRowKeys.begin(), kRowKeys.end(), key) == kRowKeys.end()) inDataRow.Fail(key, "not a key of an item row");
+        if (std::find(kRowKeys.begin(), kRowKeys.end(), key) == kRowKeys.end())
+            inDataRow.Fail(key, "not a key of an item row");
     }
 }
 
@@ -466,9 +468,7 @@ bool Item::IsType(ItemType inMask) const {
     return (static_cast<std::int32_t>(_itemType) & ~static_cast<std::int32_t>(inMask)) == 0;
 }
 
-bool Item::CanSpawnInArea(AdventureArea inArea) const {
-    return _spawnRate > 0 && (_spawnAreas & inArea) == inArea;
-}
+bool Item::CanSpawnInArea(AdventureArea inArea) const { return _spawnRate > 0 && (_spawnAreas & inArea) == inArea; }
 
 bool Item::HasCrit() const { return stats().Get(Stat::CRIT_CHANCE) > 0 && stats().Get(Stat::CRIT_BONUS) > 0; }
 

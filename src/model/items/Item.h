@@ -40,6 +40,7 @@ namespace brim {
 class DataFiles;
 class EquipmentSlot;
 class LootBundle;
+class PlayerCharacterData;
 class Random;
 class SaveFileView;
 struct ClassEquipmentPreference;
@@ -121,6 +122,9 @@ public:
     static void AutoEquipCharacter(std::string_view inCharacterId, std::vector<EquipmentSlot>& ioSlots,
                                    const List& inAvailableItems,
                                    const std::vector<ClassEquipmentPreference>* inPreferences, SaveFileView& inFile);
+    // The same for a hired adventurer and its own slots.
+    static void AutoEquipCharacter(PlayerCharacterData& inCharacter, const List& inAvailableItems,
+                                   const std::vector<ClassEquipmentPreference>* inPreferences, SaveFileView& inFile);
     // Appends a copy of the prototype with that quantity, whatever the limit.
     static void AddItemTo(List& ioList, std::string_view inItemId, std::int32_t inQuantity);
     // The blacksmith's stock after a trip: the fixed goods, a few drawn ones, then what he found.
@@ -146,8 +150,7 @@ public:
     // Everything but the instance's id, quantity and equip count.
     void CopyPrototypeValuesToInstance(Item& inInstance) const;
     // On a level-10 item: a new plated item, level 11 and unsellable; its stats wait for SetPlating.
-    std::shared_ptr<class EnhancedItem> GetEnhancedCopy(std::string_view inPlatingType,
-                                                        std::int32_t inUniqueId) const;
+    std::shared_ptr<class EnhancedItem> GetEnhancedCopy(std::string_view inPlatingType, std::int32_t inUniqueId) const;
 
     const std::string& id() const { return _id; }
     const std::string& baseId() const { return _baseId; }
@@ -215,8 +218,7 @@ public:
     // rules, so the caller says how a granted skill describes itself.
     using SkillDescriber = std::function<std::string(std::string_view inSkillId)>;
     std::string GetNonbasicStatsAndDescription(bool inAllowColorHighlights, bool inShowNumberOwned,
-                                               const SaveFileView* inFile,
-                                               const SkillDescriber& inDescribeSkill) const;
+                                               const SaveFileView* inFile, const SkillDescriber& inDescribeSkill) const;
 
     // Sprite names in the "items" atlas.
     std::string GetBaseSprite(Gender inGender, const SaveFileView* inFile) const;

@@ -76,10 +76,10 @@ void Item::GenerateBlacksmithInventoryForFile(SaveFileView& inFile, const List& 
                                               Random& inDice) {
     List& stock = inFile.BlacksmithInventory();
     stock.clear();
-    AddItemTo(stock, "3", 4);   // wooden swords
-    AddItemTo(stock, "4", 4);   // bucklers
-    AddItemTo(stock, "97", 2);  // heal stones
-    AddItemTo(stock, "98", 5);  // rocks
+    AddItemTo(stock, "3", 4);                         // wooden swords
+    AddItemTo(stock, "4", 4);                         // bucklers
+    AddItemTo(stock, "97", 2);                        // heal stones
+    AddItemTo(stock, "98", 5);                        // rocks
     if (FlipCoin(inDice)) AddItemTo(stock, "96", 1);  // now and then a stone of sight
     AddItemTo(stock, "116", inDice.Range(100, 150));
     AddItemTo(stock, "8", inDice.Range(3, 25));
@@ -87,8 +87,10 @@ void Item::GenerateBlacksmithInventoryForFile(SaveFileView& inFile, const List& 
         if (!found) continue;
         auto held = std::find_if(stock.begin(), stock.end(),
                                  [&](const std::shared_ptr<Item>& item) { return item->id() == found->id(); });
-        if (held != stock.end()) (*held)->AddQuantity(found->quantity, &inFile);
-        else stock.push_back(found);
+        if (held != stock.end())
+            (*held)->AddQuantity(found->quantity, &inFile);
+        else
+            stock.push_back(found);
     }
 }
 

@@ -56,8 +56,8 @@ std::string Item::GetNonbasicStats() const {
     std::string prefix;
     const bool critShown = HasCrit() && IsType(ItemType::WEAPON);
     if (critShown)
-        prefix = Texts().Get("CRIT_FULL_DESC",
-                             {Highlighted(stats().Get(Stat::CRIT_CHANCE)), Highlighted(stats().Get(Stat::CRIT_BONUS))}) +
+        prefix = Texts().Get("CRIT_FULL_DESC", {Highlighted(stats().Get(Stat::CRIT_CHANCE)),
+                                                Highlighted(stats().Get(Stat::CRIT_BONUS))}) +
                  " ";
     return prefix + stats().ToStringFormatted(true, false, critShown);
 }
@@ -83,8 +83,10 @@ std::string Item::GetNonbasicStatsAndDescription(bool inAllowColorHighlights, bo
     for (const std::string& skillId : attachedSkillIds) {
         text += texts.Get("GRANTS:");
         const std::string skillText = inDescribeSkill ? inDescribeSkill(skillId) : std::string();
-        if (inAllowColorHighlights) text += " <color=yellow>" + skillText + "</color> ";
-        else text += skillText;
+        if (inAllowColorHighlights)
+            text += " <color=yellow>" + skillText + "</color> ";
+        else
+            text += skillText;
     }
     if (HasAGemSlot()) text += texts.Get("HAS_GEM_SLOT") + " ";
     if (_spawnRate == 0 && CraftingRecipe::RecipeExistsForItem(_baseId)) text += texts.Get("CAN_ONLY_BE_CRAFTED") + " ";

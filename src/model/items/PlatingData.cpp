@@ -20,6 +20,7 @@ struct PlatingRow {
 
 // Iron, copper, silver, gold, platinum, uranium, wood, ruby, aquamarine, jade, malachite, opal,
 // emerald, labradorite.
+// clang-format off
 const std::array<PlatingRow, 14> kPlatings = {{
     {.platingType = "9", .primary = kGrey, .secondary = HexToColor("cb9963"), .stat = "atk_boost", .boost = 5},
     {.platingType = "30", .primary = HexToColor("cb9963"), .secondary = HexToColor("63cb92"), .stat = "status_resist", .boost = 5},
@@ -36,6 +37,7 @@ const std::array<PlatingRow, 14> kPlatings = {{
     {.platingType = "42", .primary = HexToColor("005810"), .secondary = HexToColor("a8ffb8"), .stat = "dmg_reduction", .boost = 1},
     {.platingType = "37", .primary = HexToColor("c5c594"), .secondary = HexToColor("31c4c5"), .stat = "battle_credits_per_boss", .boost = 1},
 }};
+// clang-format on
 
 struct PriceRow {
     Rarity rarity;
@@ -115,7 +117,8 @@ const std::array<Rgba, PlatingData::COLOR_MAP_WIDTH * PlatingData::COLOR_MAP_HEI
     return TheTable().colorMap;
 }
 
-void PlatingData::AddRarityCostRequirement(Rarity inRarity, std::int32_t inGreenCrystals, std::int32_t inMaterialCount) {
+void PlatingData::AddRarityCostRequirement(Rarity inRarity, std::int32_t inGreenCrystals,
+                                           std::int32_t inMaterialCount) {
     const std::int64_t step = static_cast<std::int64_t>(inRarity) + 1;
     LootBundle price;
     price.AddLoot(LootType::CURRENCY, STR_CURRENCY_ESSENCE, 1000 * step * step);

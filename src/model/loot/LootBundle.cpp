@@ -67,10 +67,14 @@ LootBundle LootBundle::FromDataString(std::string_view inText) {
         try {
             LootType type = LootType::CURRENCY;
             std::string id;
-            if (fields[0] == "G") id = STR_CURRENCY_GOLD;
-            else if (fields[0] == "E") id = STR_CURRENCY_ESSENCE;
-            else if (fields[0] == "C") id = STR_CURRENCY_CAPS;
-            else if (fields[0] == "B") id = STR_CURRENCY_BATTLE_CREDITS;
+            if (fields[0] == "G")
+                id = STR_CURRENCY_GOLD;
+            else if (fields[0] == "E")
+                id = STR_CURRENCY_ESSENCE;
+            else if (fields[0] == "C")
+                id = STR_CURRENCY_CAPS;
+            else if (fields[0] == "B")
+                id = STR_CURRENCY_BATTLE_CREDITS;
             else if (fields[0] == "I") {
                 if (!ItemId::IsValid(fields[1]))
                     throw std::invalid_argument("Invalid item id encountered while parsing loot: " + fields[1]);
@@ -173,9 +177,8 @@ bool LootBundle::ContainsItem(std::string_view inItemId) const {
 }
 
 bool LootBundle::ContainsGold() const {
-    return std::any_of(_loot.begin(), _loot.end(), [](const Loot& e) {
-        return e.lootType() == LootType::CURRENCY && e.id() == STR_CURRENCY_GOLD;
-    });
+    return std::any_of(_loot.begin(), _loot.end(),
+                       [](const Loot& e) { return e.lootType() == LootType::CURRENCY && e.id() == STR_CURRENCY_GOLD; });
 }
 
 std::int32_t LootBundle::GetItemQuantity(std::string_view inItemId) const {

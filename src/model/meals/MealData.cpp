@@ -35,8 +35,8 @@ constexpr std::array<MealRow, 12> kMeals = {{
 
 // Whatever the party carries that a cook can use: hides, stones, bones, fruit, powders and more.
 constexpr std::array<std::string_view, 47> kAllowedIngredients = {
-    "6",  "7",  "45", "46", "47", "48", "49", "50", "51", "52",  "53",  "54",  "55",  "58",  "59",  "60",
-    "61", "62", "63", "69", "70", "71", "73", "72", "74", "75",  "76",  "77",  "78",  "79",  "80",  "81",
+    "6",  "7",  "45", "46", "47", "48", "49", "50",  "51",  "52",  "53",  "54",  "55",  "58",  "59",  "60",
+    "61", "62", "63", "69", "70", "71", "73", "72",  "74",  "75",  "76",  "77",  "78",  "79",  "80",  "81",
     "82", "83", "84", "92", "93", "94", "95", "176", "177", "196", "212", "211", "210", "209", "208",
 };
 
@@ -51,7 +51,8 @@ const Locale& Texts() { return RuleServices::Current().Texts(); }
 
 void MealData::CreateMeals() {
     std::vector<MealData> made;
-    for (const MealRow& row : kMeals) made.emplace_back(std::string(row.id), row.ingredientCost, row.target, row.effectModifier);
+    for (const MealRow& row : kMeals)
+        made.emplace_back(std::string(row.id), row.ingredientCost, row.target, row.effectModifier);
     Meals() = std::move(made);
 }
 

@@ -27,7 +27,10 @@ public:
     static bool IsAllowedMealIngredient(std::string_view inItemId);
 
     MealData(std::string inId, std::int32_t inIngredientCost, MealTarget inTarget, std::int32_t inEffectModifier)
-        : _id(std::move(inId)), _ingredientCost(inIngredientCost), _target(inTarget), _effectModifier(inEffectModifier) {}
+        : _id(std::move(inId)),
+          _ingredientCost(inIngredientCost),
+          _target(inTarget),
+          _effectModifier(inEffectModifier) {}
 
     bool EffectIsFriendly() const { return _target == MealTarget::RANDOM_ALLY || _target == MealTarget::ALL_ALLIES; }
     bool EffectIsHealing() const { return _id == "MEAL_7"; }

@@ -17,7 +17,8 @@ protected:
 
     std::vector<std::int32_t> Offered(CosmeticItemType inType, std::string_view inClass) {
         std::vector<std::int32_t> ids;
-        for (const CosmeticItem* item : CosmeticItem::GetItemsOfTypeForClass(inType, inClass, &file)) ids.push_back(item->id());
+        for (const CosmeticItem* item : CosmeticItem::GetItemsOfTypeForClass(inType, inClass, &file))
+            ids.push_back(item->id());
         return ids;
     }
 };
@@ -50,8 +51,9 @@ TEST_F(CosmeticItemTest, ReadsRowsAndTheirUnlockConditions) {
         (void)guild.GetRequiredDimension();
         ADD_FAILURE();
     } catch (const std::logic_error& error) {
-        EXPECT_STREQ(error.what(),
-                     "tried to request required dimension for cosmetic ACCESSORY_41 but it has no such unlock condition");
+        EXPECT_STREQ(
+            error.what(),
+            "tried to request required dimension for cosmetic ACCESSORY_41 but it has no such unlock condition");
     }
     EXPECT_THROW((void)hair.GetRequiredNumPerfectRelics(), std::logic_error);
     try {

@@ -28,8 +28,9 @@ TEST_F(ItemTest, TheRecipeTableHoldsEveryRow) {
 
     const CraftingRecipe& claw = CraftingRecipe::GetRecipe("100");
     EXPECT_EQ(claw.costInGold(), 25);
-    EXPECT_EQ(claw.ingredients().loot(), (std::vector<Loot>{Loot(LootType::ITEM, "63", 2), Loot(LootType::ITEM, "53", 1),
-                                                            Loot(LootType::ITEM, "9", 1)}));
+    EXPECT_EQ(claw.ingredients().loot(),
+              (std::vector<Loot>{Loot(LootType::ITEM, "63", 2), Loot(LootType::ITEM, "53", 1),
+                                 Loot(LootType::ITEM, "9", 1)}));
     EXPECT_EQ(claw.requiredDungeonLevel, 20);
     EXPECT_EQ(CraftingRecipe::GetRecipe("202").costInGold(), 1000000000);
     EXPECT_EQ(CraftingRecipe::GetRecipe("192").costInGold(), 5000000);

@@ -50,8 +50,8 @@ TEST_F(AutoEquipTest, TheChefAndTheUnarmedDarkLordKeepTheirWeaponSlotEmpty) {
         bool gaveSword;
         std::string weapon;
     };
-    for (const Case& c : std::vector<Case>{{"chef", true, ""}, {"dark_lord", false, ""}, {"dark_lord", true, "12"},
-                                            {"knight", false, "12"}}) {
+    for (const Case& c : std::vector<Case>{
+             {"chef", true, ""}, {"dark_lord", false, ""}, {"dark_lord", true, "12"}, {"knight", false, "12"}}) {
         file.flags.clear();
         if (c.gaveSword) file.flags.insert(Flag::DARK_LORD_GAVE_SWORD);
         auto slots = Slots();
@@ -62,7 +62,8 @@ TEST_F(AutoEquipTest, TheChefAndTheUnarmedDarkLordKeepTheirWeaponSlotEmpty) {
 }
 
 TEST_F(AutoEquipTest, APreferredPlatedSwordFallsBackStepByStep) {
-    const std::vector<ClassEquipmentPreference> preferences = {{.slotId = "WEAPON_1", .equipmentId = "12_e_9_5", .gemId = ""}};
+    const std::vector<ClassEquipmentPreference> preferences = {
+        {.slotId = "WEAPON_1", .equipmentId = "12_e_9_5", .gemId = ""}};
     file.Give("3");
     auto slots = Slots();
     Item::AutoEquipCharacter("knight", slots, file.items, &preferences, file);

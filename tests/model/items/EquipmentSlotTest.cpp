@@ -1,9 +1,8 @@
-#include "model/items/EquipmentSlot.h"
-#include "model/items/Item.h"
-
 #include <gtest/gtest.h>
 
 #include "model/ModelFixture.h"
+#include "model/items/EquipmentSlot.h"
+#include "model/items/Item.h"
 
 namespace brim {
 namespace {

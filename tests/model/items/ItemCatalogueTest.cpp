@@ -40,7 +40,8 @@ TEST_F(ItemTest, BadRowsNameTheirFileRowAndKey) {
         {R"({"id": "12", "type": "ALL"})", "key \"type\""},
         {R"({"id": "12", "type": "WEAPON", "stats": ["power=3"]})", "key \"stats\""},
         {R"({"id": "12", "type": "WEAPON", "area": "CAVERNS|ATTIC"})", "key \"area\""},
-        {R"({"id": "12", "type": "WEAPON", "attached_skill_ids": "HEAL,FLY"})", "FLY is not a valid skill id to attach to an item"},
+        {R"({"id": "12", "type": "WEAPON", "attached_skill_ids": "HEAL,FLY"})",
+         "FLY is not a valid skill id to attach to an item"},
         {R"({"id": "12", "type": "WEAPON", "slots": ["3"]})", "key \"slots\""},
         {R"({"id": "12", "type": "WEAPON", "flags": "SHINY"})", "key \"flags\""},
         {R"({"id": "12", "type": "WEAPON", "explicit_rarity": "EPIC"})", "key \"explicit_rarity\""},
@@ -57,16 +58,16 @@ TEST_F(ItemTest, BadRowsNameTheirFileRowAndKey) {
             EXPECT_THAT(error.what(), HasSubstr(c.message)) << c.row;
         }
     }
-    EXPECT_THROW(Item::LoadFromJsonText(R"({"items": [{"id": "3", "type": "WEAPON"}, {"id": "3:again", "type": "WEAPON"}]})",
-                                        "item_data"),
+    EXPECT_THROW(Item::LoadFromJsonText(
+                     R"({"items": [{"id": "3", "type": "WEAPON"}, {"id": "3:again", "type": "WEAPON"}]})", "item_data"),
                  std::invalid_argument);
     EXPECT_THROW(Item::LoadFromJsonText(R"({"things": []})", "item_data"), std::invalid_argument);
 }
 
 TEST_F(ItemTest, RarityFollowsTheSpawnRate) {
     const std::vector<std::pair<int, Rarity>> cases = {
-        {0, Rarity::UNCOMMON}, {1, Rarity::COMMON},   {20, Rarity::COMMON},    {21, Rarity::UNCOMMON},
-        {50, Rarity::UNCOMMON}, {51, Rarity::RARE},   {500, Rarity::RARE},     {501, Rarity::LEGENDARY},
+        {0, Rarity::UNCOMMON},     {1, Rarity::COMMON},    {20, Rarity::COMMON}, {21, Rarity::UNCOMMON},
+        {50, Rarity::UNCOMMON},    {51, Rarity::RARE},     {500, Rarity::RARE},  {501, Rarity::LEGENDARY},
         {5000, Rarity::LEGENDARY}, {5001, Rarity::MYTHIC}, {-4, Rarity::COMMON},
     };
     for (auto [rate, rarity] : cases) EXPECT_EQ(Item::DeriveRarity(rate), rarity) << rate;
@@ -131,7 +132,8 @@ TEST_F(ItemTest, TheCatalogueListsBaseItemsThenVariants) {
     EXPECT_FALSE(std::any_of(caverns.begin(), caverns.end(), [](const Item* i) { return i->id() == "99"; }));
     const auto jailAndArmory = Item::GetItemsForArea(AdventureArea::JAIL | AdventureArea::ARMORY);
     EXPECT_TRUE(std::any_of(jailAndArmory.begin(), jailAndArmory.end(), [](const Item* i) { return i->id() == "13"; }));
-    EXPECT_FALSE(std::any_of(jailAndArmory.begin(), jailAndArmory.end(), [](const Item* i) { return i->id() == "12"; }));
+    EXPECT_FALSE(
+        std::any_of(jailAndArmory.begin(), jailAndArmory.end(), [](const Item* i) { return i->id() == "12"; }));
 }
 
 TEST_F(ItemTest, ValuesAndPrices) {
@@ -189,9 +191,8 @@ TEST_F(ItemTest, SoftResetKeepsAShareOfResourcesAndButter) {
         int kept;
     };
     const std::vector<Case> cases = {
-        {"116", 10, 0.25f, 3}, {"116", 1, 0.25f, 1}, {"116", 10, 0.f, 0}, {"12", 10, 0.25f, 0},
-        {"13", 4, 0.9f, 0},    {"10", 1, 1.f, 0},    {"20", 5, 0.5f, 0},  {"125", 0, 0.f, 1},
-        {"125", 8, 0.5f, 4},
+        {"116", 10, 0.25f, 3}, {"116", 1, 0.25f, 1}, {"116", 10, 0.f, 0}, {"12", 10, 0.25f, 0}, {"13", 4, 0.9f, 0},
+        {"10", 1, 1.f, 0},     {"20", 5, 0.5f, 0},   {"125", 0, 0.f, 1},  {"125", 8, 0.5f, 4},
     };
     for (const Case& c : cases) {
         auto item = Item::GetItem(c.id).GetCopy();
@@ -222,7 +223,8 @@ TEST_F(ItemTest, CopiesAreIndependentOfTheirPrototype) {
 
 TEST_F(ItemTest, SortsEquipmentFirstThenRarerDearerAndHigher) {
     Item::List list;
-    for (std::string_view id : {"116", "12", "13", "12_3", "20", "14", "3", "98", "10"}) list.push_back(Item::GetItem(id).GetCopy());
+    for (std::string_view id : {"116", "12", "13", "12_3", "20", "14", "3", "98", "10"})
+        list.push_back(Item::GetItem(id).GetCopy());
     std::vector<std::string> order;
     for (const auto& item : Item::SortItemList(list)) order.push_back(item->id());
     EXPECT_EQ(order, (std::vector<std::string>{"14", "13", "10", "20", "12_3", "12", "3", "116", "98"}));
@@ -237,7 +239,8 @@ TEST_F(ItemTest, TypeFiltersAndGemSlots) {
     EXPECT_FALSE(item.IsType(ItemType::WEAPON));
     EXPECT_FALSE(item.IsType(ItemType::NONE));
     EXPECT_TRUE(Item().IsType(ItemType::NONE));
-    for (ItemType type : {ItemType::WEAPON, ItemType::SHIELD, ItemType::ARMOR}) EXPECT_TRUE(Item::CanHaveGemSlots(type));
+    for (ItemType type : {ItemType::WEAPON, ItemType::SHIELD, ItemType::ARMOR})
+        EXPECT_TRUE(Item::CanHaveGemSlots(type));
     for (ItemType type : {ItemType::ACCESSORY, ItemType::GEM, ItemType::RESOURCE, ItemType::ORE})
         EXPECT_FALSE(Item::CanHaveGemSlots(type));
     EXPECT_TRUE(Item::GetItem("12").HasCrit());

@@ -43,9 +43,9 @@ TEST_F(ItemTest, BestForAStatPrefersMoreGemSlotsThenTheEarliest) {
     EXPECT_EQ(Item::GetBestItemForStatAndType("atk", ItemType::WEAPON, {plain, socketed, stronger}), stronger);
     // The type must match exactly.
     EXPECT_EQ(Item::GetBestItemForStatAndType("atk", ItemType::WEAPON | ItemType::SHIELD, {plain}), nullptr);
-    EXPECT_EQ(Item::GetBestItemByValueForType(ItemType::ACCESSORY,
-                                              {Item::GetItem("97").GetCopy(), Item::GetItem("10").GetCopy(),
-                                               Item::GetItem("96").GetCopy()})
+    EXPECT_EQ(Item::GetBestItemByValueForType(
+                  ItemType::ACCESSORY,
+                  {Item::GetItem("97").GetCopy(), Item::GetItem("10").GetCopy(), Item::GetItem("96").GetCopy()})
                   ->id(),
               "96");
 }

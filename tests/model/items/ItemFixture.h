@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "model/ModelFixture.h"
 #include "core/locale/Language.h"
 #include "core/services/StandaloneRuleServices.h"
+#include "model/ModelFixture.h"
 #include "model/crafting/CraftingRecipe.h"
 #include "model/items/Item.h"
 #include "model/items/PlatingData.h"
@@ -65,7 +65,9 @@ public:
         return cosmeticGuildRewards.contains({inType, inId});
     }
     const std::vector<std::string>& CraftingRecipesEarned() const override { return recipesEarned; }
-    bool HasSeenCraftingRecipeForItem(std::int32_t inStorageId) const override { return seenRecipes.contains(inStorageId); }
+    bool HasSeenCraftingRecipeForItem(std::int32_t inStorageId) const override {
+        return seenRecipes.contains(inStorageId);
+    }
     std::shared_ptr<Item> FindItem(std::string_view inFullId) const override {
         for (const auto& item : items)
             if (item->id() == inFullId) return item;

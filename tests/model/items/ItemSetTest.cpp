@@ -1,5 +1,5 @@
-#include "model/items/ItemFixture.h"
 #include "model/items/EnhancedItem.h"
+#include "model/items/ItemFixture.h"
 #include "model/items/ItemSet.h"
 
 namespace brim::test {

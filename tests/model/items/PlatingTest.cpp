@@ -53,8 +53,8 @@ TEST_F(ItemTest, PlatingPricesByRarity) {
         int material;
     };
     const std::vector<Case> cases = {
-        {"44", Rarity::MYTHIC, 25000, 250, 100},   {"45", Rarity::COMMON, 1000, 5, 5},
-        {"9", Rarity::UNCOMMON, 4000, 10, 10},     {"37", Rarity::RARE, 9000, 30, 25},
+        {"44", Rarity::MYTHIC, 25000, 250, 100},  {"45", Rarity::COMMON, 1000, 5, 5},
+        {"9", Rarity::UNCOMMON, 4000, 10, 10},    {"37", Rarity::RARE, 9000, 30, 25},
         {"34", Rarity::LEGENDARY, 16000, 75, 50},
     };
     for (const Case& c : cases) {
@@ -73,7 +73,8 @@ TEST_F(ItemTest, TheFourteenPlatingsAndTheirColourMap) {
     ASSERT_EQ(platings.size(), 14u);
     std::vector<std::string> order;
     for (const PlatingData& plating : platings) order.push_back(plating.platingType());
-    EXPECT_EQ(order, (std::vector<std::string>{"9", "30", "31", "32", "33", "34", "45", "44", "40", "35", "38", "39", "42", "37"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"9", "30", "31", "32", "33", "34", "45", "44", "40", "35", "38", "39",
+                                               "42", "37"}));
     EXPECT_DOUBLE_EQ(PlatingData::GetPlatingData("32").statsBoost().GetAsDouble("gold_multiplier"), 0.05);
     EXPECT_DOUBLE_EQ(PlatingData::GetPlatingData("38").statsBoost().GetAsDouble("essence_multiplier"), 0.1);
     EXPECT_EQ(PlatingData::GetPlatingData("37").statsBoost().Get("battle_credits_per_boss"), 1);

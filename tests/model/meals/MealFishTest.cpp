@@ -22,12 +22,12 @@ TEST_F(MealFishTest, TheMealTable) {
         int modifier;
     };
     const std::vector<Case> cases = {
-        {"MEAL_0", 0, MealTarget::ALL_ALLIES, 0},    {"MEAL_1", 2, MealTarget::RANDOM_ALLY, 1},
-        {"MEAL_2", 2, MealTarget::RANDOM_ALLY, 2},   {"MEAL_3", 2, MealTarget::ALL_ALLIES, 1},
-        {"MEAL_4", 4, MealTarget::ALL_ENEMIES, 25},  {"MEAL_5", 4, MealTarget::ALL_ALLIES, 10},
-        {"MEAL_6", 4, MealTarget::ALL_ALLIES, 1},    {"MEAL_7", 5, MealTarget::ALL_ALLIES, 10},
-        {"MEAL_8", 10, MealTarget::ALL_ALLIES, 2},   {"MEAL_9", 10, MealTarget::ALL_ALLIES, 10},
-        {"MEAL_10", 20, MealTarget::ALL_ALLIES, 5},  {"MEAL_11", 20, MealTarget::ALL_ENEMIES, 20},
+        {"MEAL_0", 0, MealTarget::ALL_ALLIES, 0},   {"MEAL_1", 2, MealTarget::RANDOM_ALLY, 1},
+        {"MEAL_2", 2, MealTarget::RANDOM_ALLY, 2},  {"MEAL_3", 2, MealTarget::ALL_ALLIES, 1},
+        {"MEAL_4", 4, MealTarget::ALL_ENEMIES, 25}, {"MEAL_5", 4, MealTarget::ALL_ALLIES, 10},
+        {"MEAL_6", 4, MealTarget::ALL_ALLIES, 1},   {"MEAL_7", 5, MealTarget::ALL_ALLIES, 10},
+        {"MEAL_8", 10, MealTarget::ALL_ALLIES, 2},  {"MEAL_9", 10, MealTarget::ALL_ALLIES, 10},
+        {"MEAL_10", 20, MealTarget::ALL_ALLIES, 5}, {"MEAL_11", 20, MealTarget::ALL_ENEMIES, 20},
     };
     ASSERT_EQ(MealData::meals().size(), cases.size());
     for (std::size_t i = 0; i < cases.size(); ++i) {
