@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <numbers>
@@ -81,10 +82,19 @@ TEST(LoopSeam, FoldsTheRingingOntoTheStretchTheLoopReturnsOver) {
     EXPECT_THROW(FoldTail(render, pass + 1, tail), std::invalid_argument);
 }
 
-TEST(TitleMusic, LoopsWithoutAGapOrAClick) {
+std::vector<std::string> Scores() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(MusicDir()))
+        if (entry.path().extension() == ".abc") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void ExpectSeamlessLoop(const std::string& inPiece) {
+    SCOPED_TRACE(inPiece);
     Scratch scratch;
-    const BakedClip clip = BakeMusic(MusicDir() / "title_screen.abc", SoundFontPath(), scratch.dir);
-    EXPECT_EQ(clip.name, "music_title_screen");
+    const BakedClip clip = BakeMusic(MusicDir() / (inPiece + ".abc"), SoundFontPath(), scratch.dir);
+    EXPECT_EQ(clip.name, "music_" + inPiece);
     const DecodedAudio audio = DecodeOggVorbis(clip.ogg);
     ASSERT_EQ(audio.channels, 2);
     const std::size_t frames = audio.samples.size() / 2;
@@ -111,6 +121,12 @@ TEST(TitleMusic, LoopsWithoutAGapOrAClick) {
     const double after = LoudestWindowRms(samples.subspan(start * 2, 4410 * 2), 2, 0.1);
     EXPECT_GT(before, after * 0.3);
     EXPECT_GT(after, before * 0.3);
+}
+
+TEST(Music, EveryPieceLoopsWithoutAGapOrAClick) {
+    const auto scores = Scores();
+    EXPECT_NE(std::find(scores.begin(), scores.end(), "title_screen"), scores.end());
+    for (const std::string& piece : scores) ExpectSeamlessLoop(piece);
 }
 
 }  // namespace
