@@ -2,18 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/scene/ScopedDepth.h"
+
 namespace brim {
 
 namespace {
-// Clock values add up 1/60 at a time and waits come in float; a wait due "now" must not slip a step on
-// a rounding error (a step is 16667 times this).
-constexpr double TIME_EPSILON = 1e-6;
-
-struct DepthGuard {
-    int& depth;
-    explicit DepthGuard(int& ioDepth) : depth(ioDepth) { ++depth; }
-    ~DepthGuard() { --depth; }
-};
+constexpr double TIME_EPSILON = StepTime::TIME_EPSILON;
 }  // namespace
 
 // --- Routine --------------------------------------------------------------------------------------
@@ -125,7 +119,7 @@ std::size_t Routines::RunningCount() const {
 
 void Routines::Resume(const StatePtr& inState) {
     {
-        DepthGuard guard(depth);
+        ScopedDepth guard(depth);
         inState->running = true;
         inState->wait = detail::WaitKind::NONE;
         inState->predicate = nullptr;
@@ -169,7 +163,7 @@ bool Routines::Due(const detail::RoutineState& inState, bool inEndOfFrame) const
 
 void Routines::RunStep() {
     {
-        DepthGuard guard(depth);
+        ScopedDepth guard(depth);
         const std::size_t count = running.size();
         for (std::size_t i = 0; i < count; ++i) {
             StatePtr state = running[i];
@@ -186,7 +180,7 @@ void Routines::RunStep() {
 
 void Routines::RunEndOfFrame() {
     {
-        DepthGuard guard(depth);
+        ScopedDepth guard(depth);
         inEndOfFrame = true;
         struct PhaseGuard {
             bool& flag;
@@ -222,7 +216,7 @@ void Routines::Drop(detail::RoutineState& ioState) {
     ioState.stopped = true;
     ioState.predicate = nullptr;
     // Destroying the frame runs the destructors of its locals; they may start or stop routines.
-    DepthGuard guard(depth);
+    ScopedDepth guard(depth);
     Routine gone = std::move(ioState.root);
     ioState.leaf = {};
 }

@@ -10,6 +10,9 @@ namespace brim {
 struct StepTime {
     static constexpr int STEPS_PER_SECOND = 60;
     static constexpr float STEP_SECONDS = 1.f / STEPS_PER_SECOND;
+    // Clocks add up steps in double and waits come in float: something due "now" must not slip a step
+    // on a rounding error, so comparisons of times allow this much (a step is 16667 times longer).
+    static constexpr double TIME_EPSILON = 1e-6;
 
     double time = 0.0;          // scaled seconds since the start, at the start of this step
     double unscaledTime = 0.0;  // real seconds since the start, at the start of this step

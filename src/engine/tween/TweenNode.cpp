@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/StepTime.h"
+
 namespace brim::detail {
 
 namespace {
-// Sequences add up steps in double and their parts come in float; a part due "now" must not slip a step.
-constexpr double TIME_EPSILON = 1e-6;
+constexpr double TIME_EPSILON = StepTime::TIME_EPSILON;
 
 struct LoopPoint {
     std::int64_t loop;

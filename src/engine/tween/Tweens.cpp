@@ -4,18 +4,12 @@
 #include <stdexcept>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ScopedDepth.h"
 
 namespace brim {
 
 namespace {
-// Play heads add up steps in double; a tween due "now" must not slip a step on a rounding error.
-constexpr double TIME_EPSILON = 1e-6;
-
-struct DepthGuard {
-    int& depth;
-    explicit DepthGuard(int& ioDepth) : depth(ioDepth) { ++depth; }
-    ~DepthGuard() { --depth; }
-};
+constexpr double TIME_EPSILON = StepTime::TIME_EPSILON;
 }  // namespace
 
 // --- controls -------------------------------------------------------------------------------------
@@ -381,7 +375,7 @@ TweenRef TweenFactory::DelayedCall(float inSeconds, std::function<void()> inCall
 
 void Tweens::RunStep() {
     {
-        DepthGuard guard(depth);
+        ScopedDepth guard(depth);
         const std::size_t count = nodes.size();
         for (std::size_t i = 0; i < count; ++i) {
             std::shared_ptr<detail::TweenNode> node = nodes[i];
