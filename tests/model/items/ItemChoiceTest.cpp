@@ -145,6 +145,10 @@ TEST_F(ItemTest, TooltipsListWhatTheItemDoes) {
     EXPECT_THAT(text, HasSubstr("<color=#5cb874>5</color>% crit for <color=#5cb874>50</color>%. "));
     EXPECT_THAT(text, HasSubstr("Plain and honest. Has a gem slot. The blacksmith sells 1. Owned: 1,234. "));
     EXPECT_THAT(text, ::testing::Not(HasSubstr("Crit")));
+
+    // An iron bar never drops and the blacksmith knows how to make it; a crystal does drop.
+    EXPECT_EQ(Item::GetItem("9").GetNonbasicStatsAndDescription(true, false, nullptr, describe), "Can only be crafted. ");
+    EXPECT_EQ(Item::GetItem("116").GetNonbasicStatsAndDescription(true, false, nullptr, describe), "");
 }
 
 }  // namespace
