@@ -277,11 +277,13 @@ void InputField::PlaceCaretAndSelection() {
         if (layout.chars.empty()) return layout.lines.empty() ? 0.f : layout.lines.front().left;
         return layout.chars.back().x + layout.chars.back().advance;
     };
-    // Keep the caret inside the text area by moving the text along.
+    // Keep the caret inside the text area by moving the text along; a field not being typed in shows
+    // the start of its text.
     const float width = area->Size().x;
     const float caretX = edge(buffer.Caret());
-    if (caretX - scroll > width) scroll = caretX - width;
-    if (caretX - scroll < 0) scroll = caretX;
+    if (!focused) scroll = 0;
+    if (focused && caretX - scroll > width) scroll = caretX - width;
+    if (focused && caretX - scroll < 0) scroll = caretX;
     scroll = std::clamp(scroll, 0.f, std::max(0.f, layout.contentSize.x - width + 1.f));
     RectTransform& textRect = text->Rect();
     textRect.SetOffsetMin({-scroll, 0});

@@ -82,21 +82,22 @@ public:
         return result;
     }
 
+    // A line is as tall as the font's line at its largest character; the baseline sits the font's descent
+    // above the line's bottom.
     struct LineMetrics {
-        float ascent = 0, descent = 0, gap = 0;
-        float Height() const { return ascent + descent + gap; }
+        float ascent = 0, descent = 0;
+        float Height() const { return ascent + descent; }
     };
 
     LineMetrics MetricsOf(const Line& inLine) const {
         const Font& font = *settings.font;
-        const float ascent = static_cast<float>(font.Ascent());
-        const float descent = static_cast<float>(font.Descent());
-        const float gap = static_cast<float>(std::max(0, font.LineHeight() - font.Ascent() - font.Descent()));
         float largest = 0;
         for (std::size_t i = inLine.begin; i < inLine.contentEnd; ++i) largest = std::max(largest, measured[i].scale);
         if (largest == 0) largest = settings.size * factor / static_cast<float>(font.NativeSize());
         if (inLine.begin == inLine.contentEnd && inLine.begin < measured.size()) largest = measured[inLine.begin].scale;
-        return {ascent * largest, descent * largest, gap * largest};
+        const float descent = static_cast<float>(font.Descent());
+        const float lineHeight = static_cast<float>(std::max(font.LineHeight(), 1));
+        return {(lineHeight - descent) * largest, descent * largest};
     }
 
     float LineSpacing() const { return settings.lineSpacing * settings.size * factor / 100.f; }
@@ -128,7 +129,7 @@ public:
             const LineMetrics metrics = MetricsOf(line);
             LaidLine laid;
             laid.top = top;
-            laid.baseline = top - metrics.gap / 2.f - metrics.ascent;
+            laid.baseline = top - metrics.ascent;
             laid.bottom = top - metrics.Height();
             laid.width = line.width;
             laid.left = 0;
