@@ -51,7 +51,12 @@ ProgramRun RunProgram(const std::vector<std::string>& inArgs) {
 void CompileAbc(const std::filesystem::path& inScore, const std::filesystem::path& inMidi) {
     std::filesystem::create_directories(inMidi.parent_path());
     std::filesystem::remove(inMidi);
-    const ProgramRun run = RunProgram({"abc2midi", inScore.string(), "-o", inMidi.string()});
+#ifdef BRIMHOLD_ABC2MIDI
+    const std::string program = BRIMHOLD_ABC2MIDI;  // as the build found it
+#else
+    const std::string program = "abc2midi";
+#endif
+    const ProgramRun run = RunProgram({program, inScore.string(), "-o", inMidi.string()});
     // Reports read "Error in line-char 12-5 : what" or "Warning in line-char ...".
     std::istringstream lines(run.output);
     for (std::string line; std::getline(lines, line);) {
