@@ -119,7 +119,7 @@ std::string PetData::GetBonusDescription() const { return _stats.ToStringFormatt
 
 std::string PetData::name() const { return RuleServices::Current().Texts().Get(_id + "_NAME"); }
 
-std::string PetData::GetBaseSprite() const { return "pet_" + LowerText(_id) + "_1"; }
+SpriteRef PetData::GetBaseSprite() const { return {"adventure", "pet_" + LowerText(_id) + "_1"}; }
 
 void PetData::SetBaseValues(std::string inStatId, float inBoostPerLevel) {
     _targetStat = std::move(inStatId);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/BigInteger.h"
+#include "model/characters/SpriteRef.h"
 #include "model/stats/Stats.h"
 
 namespace brim {
@@ -23,8 +24,6 @@ public:
     static constexpr std::string_view kStoredName = "Brimhold.PetData";
     // The experience each level needs, level 1 first.
     static constexpr std::array<std::int64_t, 8> levelRequirements = {0, 100, 250, 500, 1000, 2500, 5000, 10000};
-    // The atlas that holds the pets' pictures.
-    static constexpr std::string_view SPRITE_ATLAS = "adventure";
 
     static void CreatePets();
     static void CreatePet(std::string inId, std::string inStatId, float inBoostPerLevel);
@@ -49,8 +48,7 @@ public:
     std::string GetNextLevelInfo() const;
     std::string GetDescription() const;
     std::string GetBonusDescription() const;
-    // The picture's name in SPRITE_ATLAS.
-    std::string GetBaseSprite() const;
+    SpriteRef GetBaseSprite() const;
     // Drawn standing on the ground rather than flying beside the party.
     bool IsGroundedPet() const { return _id == "ROCK" || _id == "PUG"; }
 

@@ -72,8 +72,8 @@ std::string StatusEffect::LocalizedTypeName() const {
     return RuleServices::Current().Texts().Get(EnumName(_type));
 }
 
-std::string StatusEffect::GetStatusEffectSprite(StatusEffectType inType) {
-    return "icon_status_" + LowerText(EnumName(inType));
+SpriteRef StatusEffect::GetStatusEffectSprite(StatusEffectType inType) {
+    return {"ui", "icon_status_" + LowerText(EnumName(inType))};
 }
 
 StatusEffect::StatusEffect(StatusEffectType inType, std::int32_t inTurnDuration)

@@ -10,6 +10,7 @@
 
 #include "base/EnumNames.h"
 #include "core/util/Color.h"
+#include "model/characters/SpriteRef.h"
 
 namespace brim {
 
@@ -32,8 +33,7 @@ public:
     // HP_REGEN has no entry and raises "Status effect type 'HP_REGEN' has no definition for it being
     // negative or positive".
     static bool StatusEffectTypeIsNegative(StatusEffectType inType);
-    // The icon's name in the "ui" atlas.
-    static std::string GetStatusEffectSprite(StatusEffectType inType);
+    static SpriteRef GetStatusEffectSprite(StatusEffectType inType);
     static StatusEffect CreateNew(StatusEffectType inType, std::int32_t inTurnDuration) {
         return StatusEffect(inType, inTurnDuration);
     }

@@ -97,6 +97,10 @@ TEST_F(PlayerTest, RowsAreReadAsWritten) {
     }
 }
 
+TEST_F(PlayerTest, ClassRelicsAreNamedAfterTheirClass) {
+    EXPECT_EQ(Relic::GetRelic("101").name(), "Carpenter Relic");
+}
+
 TEST_F(PlayerTest, BadRowsNameFileRowAndKey) {
     const std::string where = "players.json, row 1 (carpenter), key ";
     EXPECT_EQ(ErrorWithCell("equippable_slots", "wwx"),

@@ -38,7 +38,7 @@ TEST_F(PetDataTest, CatalogueRows) {
     EXPECT_EQ(PetData::GetDefaultPetId(), "WHALE");
     EXPECT_TRUE(PetData::GetPet("ROCK").IsGroundedPet());
     EXPECT_FALSE(PetData::GetPet("CAT").IsGroundedPet());
-    EXPECT_EQ(PetData::GetPet("HEDGEHOG").GetBaseSprite(), "pet_hedgehog_1");
+    EXPECT_EQ(PetData::GetPet("HEDGEHOG").GetBaseSprite(), (SpriteRef{"adventure", "pet_hedgehog_1"}));
     try {
         PetData::GetPet("DRAGON");
         FAIL();

@@ -31,7 +31,7 @@ TEST_F(StatusEffectTest, NewEffectsAndTheirTables) {
     EXPECT_EQ(StatusEffect(StatusEffectType::ATK_UP, 2).textColor(), HexToColor("4ee0ff"));
     EXPECT_EQ(StatusEffect::GetStatusEffectTextColor(StatusEffectType::BURN), HexToColor("ff0000"));
     EXPECT_EQ(StatusEffect::GetStatusEffectTextColor(StatusEffectType::FROZEN), (Rgba{0, 0, 1, 1}));
-    EXPECT_EQ(StatusEffect::GetStatusEffectSprite(StatusEffectType::MP_DRAIN), "icon_status_mp_drain");
+    EXPECT_EQ(StatusEffect::GetStatusEffectSprite(StatusEffectType::MP_DRAIN), (SpriteRef{"ui", "icon_status_mp_drain"}));
 
     EXPECT_TRUE(StatusEffect(StatusEffectType::SPEED_DOWN, 1).IsNegative());
     EXPECT_TRUE(StatusEffect(StatusEffectType::LURE, 1).IsPositive());
