@@ -4,6 +4,11 @@
 #include <map>
 #include <stdexcept>
 
+#include "core/locale/Locale.h"
+#include "core/services/RuleServices.h"
+#include "model/meals/MealData.h"
+#include "model/stats/Stats.h"
+
 namespace brim {
 
 namespace {
@@ -179,6 +184,20 @@ std::vector<MasteryReward> MasteryReward::GetEarnedRewardsForClass(std::string_v
     for (std::size_t i = 0; i < count; ++i)
         if (rewards[i] && rewards[i]->_rewardType == inType) earned.push_back(*rewards[i]);
     return earned;
+}
+
+std::string MasteryReward::ToString() const {
+    const Locale& texts = RuleServices::Current().Texts();
+    switch (_rewardType) {
+        case STAT_BOOST: return Stats::PrintSingleStatToString(_id, _value);
+        case CHANGE_EYE_COLOR:
+        case CHANGE_SKIN_COLOR:
+        case CHANGE_DARK_LORD_SKIN: return texts.Get(EnumName(_rewardType));
+        case SKILL: return texts.Get("SKILL_NAME_" + _id);
+        case RELIC: return texts.Get("CLASS_RELIC");
+        case CHEF_MEAL: return texts.Get("MEAL_X", {MealData::GetMeal(_id).name()});
+        default: return std::string(EnumName(_rewardType));
+    }
 }
 
 }  // namespace brim

@@ -43,6 +43,8 @@ public:
                                                                MasteryRewardType inType);
 
     MasteryReward GetCopy() const { return *this; }
+    // The reward as the mastery screens describe it.
+    std::string ToString() const;
     MasteryRewardType rewardType() const { return _rewardType; }
     // A stat key, a skill, relic or meal id, or empty.
     const std::string& id() const { return _id; }
