@@ -373,8 +373,11 @@ int Run(const std::filesystem::path& inProgram, const std::filesystem::path& inO
     const char* assetsVariable = std::getenv("BRIMHOLD_ASSETS");
     const std::filesystem::path assetFolder = assetsVariable ? assetsVariable : folder / "assets";
     std::filesystem::create_directories(inOut);
+    // A window for each size, kept to the end of the process: closing one would unload the driver before
+    // the leak check runs and make the driver's own bookkeeping look lost.
+    static auto& windows = *new std::vector<std::unique_ptr<Window>>();
     for (glm::ivec2 size : {glm::ivec2(1320, 742), glm::ivec2(1920, 1080)}) {
-        auto window = Window::Open({.width = size.x, .height = size.y, .offscreen = true, .vsync = false});
+        windows.push_back(Window::Open({.width = size.x, .height = size.y, .offscreen = true, .vsync = false}));
         // Pages live on the card of the context they were first drawn in: each window reads its own.
         Assets assets{.ui = SpriteAtlas::Load((assetFolder / "atlases" / "ui.json").string()),
                       .core = SpriteAtlas::Load((assetFolder / "atlases" / "core.json").string()),

@@ -84,6 +84,17 @@ void RectTransform::SetOffsetMax(glm::vec2 inOffset) {
     SetSizeDelta(size);
 }
 
+void RectTransform::SpanAlong(int inAxis, float inMin, float inMax) {
+    glm::vec2 low = anchorMin, high = anchorMax;
+    low[inAxis] = inMin;
+    high[inAxis] = inMax;
+    SetAnchors(low, high);
+    glm::vec2 offsetLow = OffsetMin(), offsetHigh = OffsetMax();
+    offsetLow[inAxis] = offsetHigh[inAxis] = 0.f;
+    SetOffsetMin(offsetLow);
+    SetOffsetMax(offsetHigh);
+}
+
 glm::vec2 RectTransform::Size() const { return Frame().size * (anchorMax - anchorMin) + sizeDelta; }
 
 void RectTransform::SetSize(glm::vec2 inSize) { SetSizeDelta(inSize - Frame().size * (anchorMax - anchorMin)); }

@@ -51,6 +51,10 @@ public:
     void SetOffsetMin(glm::vec2 inOffset);
     void SetOffsetMax(glm::vec2 inOffset);
 
+    // Along one axis (0 across, 1 up) the element spans the fractions inMin to inMax of its parent, with no
+    // offsets; the other axis stays as it is. Fills, handles and bars are moved this way.
+    void SpanAlong(int inAxis, float inMin, float inMax);
+
     // The rectangle's size, and setting it with the anchors as they are.
     glm::vec2 Size() const;
     void SetSize(glm::vec2 inSize);

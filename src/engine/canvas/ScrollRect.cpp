@@ -107,26 +107,19 @@ void ScrollRect::SetDraggable(bool inOn) {
     if (!draggable) dragging = false;
 }
 
-void ScrollRect::SetVerticalScrollbar(Scrollbar* inScrollbar) {
-    verticalBar = inScrollbar;
-    verticalBarConnection.Disconnect();
-    if (!inScrollbar) return;
-    verticalBarConnection = inScrollbar->onValueChanged.Connect([this](float inValue) {
-        if (updatingScrollbars) return;
-        const Extent extent = Measure();
-        SetOffset({extent.offset.x, inValue * extent.range.y});
-    });
-    UpdateScrollbars();
-}
+void ScrollRect::SetVerticalScrollbar(Scrollbar* inScrollbar) { Attach(1, inScrollbar); }
+void ScrollRect::SetHorizontalScrollbar(Scrollbar* inScrollbar) { Attach(0, inScrollbar); }
 
-void ScrollRect::SetHorizontalScrollbar(Scrollbar* inScrollbar) {
-    horizontalBar = inScrollbar;
-    horizontalBarConnection.Disconnect();
+void ScrollRect::Attach(int inAxis, Scrollbar* inScrollbar) {
+    bars[inAxis] = inScrollbar;
+    barConnections[inAxis].Disconnect();
     if (!inScrollbar) return;
-    horizontalBarConnection = inScrollbar->onValueChanged.Connect([this](float inValue) {
+    barConnections[inAxis] = inScrollbar->onValueChanged.Connect([this, inAxis](float inValue) {
         if (updatingScrollbars) return;
         const Extent extent = Measure();
-        SetOffset({inValue * extent.range.x, extent.offset.y});
+        glm::vec2 offset = extent.offset;
+        offset[inAxis] = inValue * extent.range[inAxis];
+        SetOffset(offset);
     });
     UpdateScrollbars();
 }
@@ -134,9 +127,8 @@ void ScrollRect::SetHorizontalScrollbar(Scrollbar* inScrollbar) {
 void ScrollRect::UpdateScrollbars() {
     const Extent extent = Measure();
     updatingScrollbars = true;
-    Scrollbar* bars[2] = {horizontalBar.Get(), verticalBar.Get()};
     for (int axis = 0; axis < 2; ++axis) {
-        Scrollbar* bar = bars[axis];
+        Scrollbar* bar = bars[axis].Get();
         if (!bar) continue;
         const float length = extent.range[axis] + extent.view[axis];
         bar->SetSize(length > 0 ? extent.view[axis] / length : 1.f);

@@ -81,14 +81,13 @@ private:
     Extent Measure() const;
     void MoveTo(glm::vec2 inOffset);
     void UpdateScrollbars();
+    void Attach(int inAxis, Scrollbar* inScrollbar);
     bool AxisOn(int inAxis) const { return inAxis == 0 ? horizontal : vertical; }
 
     Handle<RectTransform> content;
     Handle<RectTransform> viewport;
-    Handle<Scrollbar> verticalBar;
-    Handle<Scrollbar> horizontalBar;
-    ScopedConnection verticalBarConnection;
-    ScopedConnection horizontalBarConnection;
+    Handle<Scrollbar> bars[2];  // across, up
+    ScopedConnection barConnections[2];
     bool horizontal = false;
     bool vertical = true;
     Movement movement = Movement::ELASTIC;

@@ -57,14 +57,7 @@ void Scrollbar::UpdateVisuals() {
         end = 1.f - start;
         start = flippedStart;
     }
-    glm::vec2 anchorMin = part->AnchorMin(), anchorMax = part->AnchorMax();
-    anchorMin[axis] = start;
-    anchorMax[axis] = end;
-    part->SetAnchors(anchorMin, anchorMax);
-    glm::vec2 offsetMin = part->OffsetMin(), offsetMax = part->OffsetMax();
-    offsetMin[axis] = offsetMax[axis] = 0.f;
-    part->SetOffsetMin(offsetMin);
-    part->SetOffsetMax(offsetMax);
+    part->SpanAlong(axis, start, end);
 }
 
 std::optional<float> Scrollbar::TrackFraction(glm::vec2 inScreen) const {

@@ -69,16 +69,7 @@ RectTransform& Slider::Track() {
 void Slider::UpdateVisuals() {
     const int axis = Axis();
     const float t = Reversed() ? 1.f - NormalizedValue() : NormalizedValue();
-    if (RectTransform* part = fill.Get()) {
-        glm::vec2 anchorMin = part->AnchorMin(), anchorMax = part->AnchorMax();
-        anchorMin[axis] = Reversed() ? t : 0.f;
-        anchorMax[axis] = Reversed() ? 1.f : t;
-        part->SetAnchors(anchorMin, anchorMax);
-        glm::vec2 offsetMin = part->OffsetMin(), offsetMax = part->OffsetMax();
-        offsetMin[axis] = offsetMax[axis] = 0.f;
-        part->SetOffsetMin(offsetMin);
-        part->SetOffsetMax(offsetMax);
-    }
+    if (RectTransform* part = fill.Get()) part->SpanAlong(axis, Reversed() ? t : 0.f, Reversed() ? 1.f : t);
     if (RectTransform* part = handle.Get()) {
         glm::vec2 anchorMin = part->AnchorMin(), anchorMax = part->AnchorMax();
         anchorMin[axis] = anchorMax[axis] = t;
