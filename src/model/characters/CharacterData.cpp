@@ -107,6 +107,28 @@ bool CharacterData::HasStatusEffect(StatusEffectType inType) const {
     return false;
 }
 
+StatusEffect* CharacterData::GetStatusEffect(StatusEffectType inType) {
+    for (StatusEffect& effect : _statusEffects)
+        if (effect.type() == inType) return &effect;
+    return nullptr;
+}
+
+void CharacterData::ApplyStatusEffect(StatusEffect inEffect) {
+    StatusEffect* existing = inEffect.CombinesWithOwnType() ? GetStatusEffect(inEffect.type()) : nullptr;
+    if (existing != nullptr) {
+        existing->CombineWith(inEffect);
+    } else {
+        _statusEffects.push_back(std::move(inEffect));
+        _statusEffects.back().ApplyToTarget(*this);
+    }
+    if (HasImmobileStatusEffect()) ClearCooldowns();
+}
+
+bool CharacterData::HasImmobileStatusEffect() const {
+    using enum StatusEffectType;
+    return HasStatusEffect(SLEEP) || HasStatusEffect(STONE) || HasStatusEffect(STUNNED) || HasStatusEffect(FROZEN);
+}
+
 bool CharacterData::HasSkill(std::string_view inSkillId) const {
     for (const SkillFacts* skill : _skills)
         if (skill->id == inSkillId) return true;

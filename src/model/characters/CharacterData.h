@@ -119,6 +119,14 @@ public:
     const std::vector<const SkillFacts*>& GetBaseSkills() const { return baseSkills; }
 
     bool HasStatusEffect(StatusEffectType inType) const;
+    // The first effect of the type, or none.
+    StatusEffect* GetStatusEffect(StatusEffectType inType);
+    // A repeat of a refreshing type renews the effect already there; anything else joins the list and
+    // takes hold. An immobilised character loses its cooldowns.
+    void ApplyStatusEffect(StatusEffect inEffect);
+    // Asleep, turned to stone, stunned or frozen.
+    bool HasImmobileStatusEffect() const;
+    void ClearCooldowns() { cooldowns.clear(); }
     bool IsExhausted() const { return exhaustionTurnCount > 0; }
     bool HasSkill(std::string_view inSkillId) const;
     void ResetStatsToBase();

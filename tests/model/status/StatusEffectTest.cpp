@@ -103,6 +103,27 @@ TEST_F(StatusEffectTest, CombiningRestartsTheCount) {
     EXPECT_EQ(poison.turnDuration(), 5);
 }
 
+TEST_F(StatusEffectTest, CharactersRefreshOrStack) {
+    auto target = Target({{"hp", 100}, {"max_hp", 100}, {"spd", 100}});
+    target->cooldowns.push_back({.skillId = "HEAL", .turns = 2});
+    target->ApplyStatusEffect(StatusEffect(StatusEffectType::POISON, 3));
+    target->statusEffects().front().ProcTarget(*target);
+    target->ApplyStatusEffect(StatusEffect(StatusEffectType::POISON, 5));
+    ASSERT_EQ(target->statusEffects().size(), 1u);
+    EXPECT_EQ(target->statusEffects().front().turnDuration(), 5);
+    EXPECT_EQ(target->statusEffects().front().turnsActive(), 0);
+    EXPECT_EQ(target->cooldowns.size(), 1u);
+
+    target->ApplyStatusEffect(StatusEffect(StatusEffectType::SPEED_DOWN, 2));
+    target->ApplyStatusEffect(StatusEffect(StatusEffectType::SPEED_DOWN, 2));
+    EXPECT_EQ(target->statusEffects().size(), 3u);
+    EXPECT_EQ(target->stats().Get("spd"), 60);
+
+    target->ApplyStatusEffect(StatusEffect(StatusEffectType::STUNNED, 1));  // stunned: cooldowns are gone
+    EXPECT_TRUE(target->HasImmobileStatusEffect());
+    EXPECT_TRUE(target->cooldowns.empty());
+}
+
 TEST_F(StatusEffectTest, SpeedDownStacksDownToTheFloorAndGivesItAllBack) {
     auto target = Target({{"spd", 35}});
     StatusEffect first(StatusEffectType::SPEED_DOWN, 2), second(StatusEffectType::SPEED_DOWN, 2);
