@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "base/Trace.h"
 #include "core/ids/ItemId.h"
 #include "core/util/Chance.h"
 #include "core/util/DataFiles.h"
@@ -17,6 +18,7 @@
 #include "model/characters/SkillFacts.h"
 #include "model/characters/SkinColor.h"
 #include "model/items/Item.h"
+#include "progression/purchases/Purchasable.h"
 
 namespace brim {
 
@@ -77,6 +79,10 @@ std::shared_ptr<PlayerCharacterData> ReadRow(const DataRow& inRow) {
     character->equipmentSlots() = inRow.Read("equippable_slots", [&] { return ParseSlots(inRow.String("equippable_slots")); });
 
     character->purchasePrerequisites = inRow.StringArray("purchase_prereqs");
+    for (const std::string& id : character->purchasePrerequisites)
+        if (!id.empty() && !Purchasable::PurchasableExists(id))
+            Trace::Format("WARNING: Character class {} requires purchasable id {} which does not exist", character->id(),
+                          id);
 
     inRow.Read("skills", [&] {
         std::string cell = inRow.String("skills");

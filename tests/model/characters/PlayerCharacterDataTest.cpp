@@ -11,7 +11,9 @@
 #include "model/characters/SkinColor.h"
 #include "model/cosmetics/CosmeticItem.h"
 #include "model/ModelFixture.h"
+#include "base/Trace.h"
 #include "progression/mastery/MasteryReward.h"
+#include "progression/purchases/Purchasable.h"
 
 namespace brim {
 namespace {
@@ -95,6 +97,20 @@ TEST_F(PlayerTest, RowsAreReadAsWritten) {
     } catch (const std::out_of_range& error) {
         EXPECT_STREQ(error.what(), "no class available to hire for nectar: NECTAR_MINER");
     }
+}
+
+TEST_F(PlayerTest, UnknownPrerequisitesAreOnlyTraced) {
+    Purchasable::CreatePurchasables();
+    std::vector<std::string> lines;
+    bool wasEnabled = Trace::IsEnabled();
+    Trace::SetEnabled(true);
+    Trace::Sink previous = Trace::SetSink([&](std::string_view inLine) { lines.emplace_back(inLine); });
+    EXPECT_EQ(ErrorWithCell("purchase_prereqs", nlohmann::json::array({"NECTAR_CARPENTER", "NECTAR_OF_NOWHERE"})),
+              "no error");
+    Trace::SetSink(std::move(previous));
+    Trace::SetEnabled(wasEnabled);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "WARNING: Character class carpenter requires purchasable id NECTAR_OF_NOWHERE which does not exist"}));
 }
 
 TEST_F(PlayerTest, ClassRelicsAreNamedAfterTheirClass) {
