@@ -32,9 +32,6 @@ struct TestGraphics {
 
 private:
     TestGraphics() {
-        // The software driver draws on the calling thread alone: tests are small, the machine is shared,
-        // and the leak checker's stop of every thread at exit trips over the driver's worker threads.
-        setenv("LP_NUM_THREADS", "0", 0);
         window = Window::Open({.width = 64, .height = 64, .offscreen = true, .vsync = false});
         renderer = std::make_unique<Renderer>();
         materials.LoadFolder(ShaderFolder());
