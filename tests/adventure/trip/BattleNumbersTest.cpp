@@ -9,7 +9,7 @@ namespace {
 
 DungeonData Dungeon(DungeonId inType, std::int32_t inBattlesPerArea, std::int32_t inHp, std::int32_t inAtk) {
     DungeonData dungeon(inType);
-    dungeon.SetBattleConstraints(2, 1, inBattlesPerArea, inHp, inAtk, 0);
+    dungeon.SetBattleConstraints(0, 0, inBattlesPerArea, inHp, inAtk, 0);
     dungeon.SetAreas({AdventureArea::CAVERNS, AdventureArea::JAIL, AdventureArea::KITCHEN, AdventureArea::ARMORY,
                       AdventureArea::THRONE_ROOM});
     return dungeon;
