@@ -191,6 +191,7 @@ std::optional<SpawnPattern> SpawnPattern::GetPremadeSpawnPattern(std::int64_t in
         std::initializer_list<std::string_view> enemies;
     };
     // The first trip teaches the party its foes one or two at a time, up to the first miniboss and boss.
+    // clang-format off
     static const Premade premade[] = {
         {.formation = SpawnPatternId::ONE_ENEMY, .enemies = {"rat"}},
         {.formation = SpawnPatternId::ONE_ENEMY, .enemies = {"mushroom"}},
@@ -203,6 +204,7 @@ std::optional<SpawnPattern> SpawnPattern::GetPremadeSpawnPattern(std::int64_t in
         {.formation = SpawnPatternId::THREE_ENEMY, .enemies = {"skeleton", "squib", "spider"}},
         {.formation = SpawnPatternId::BOSS, .enemies = {"dragon"}},
     };
+    // clang-format on
     if (inBattleNum < 1 || inBattleNum > 10) return std::nullopt;
     const Premade& row = premade[inBattleNum - 1];
     SpawnPattern pattern = GetSpawnPattern(row.formation);
@@ -232,11 +234,7 @@ void SpawnPattern::SetEnemyConstraintsOnAllPoints(EnemyRank inRank, EnemySize in
 }
 
 void SpawnPattern::FillManually(std::initializer_list<std::string_view> inIds) {
-    if (inIds.size() > _spawnPoints.size())
-        throw std::invalid_argument("Requested too many spawns (" + std::to_string(inIds.size()) +
-                                    ") from pattern: " + std::string(EnumName(_id)));
-    std::size_t i = 0;
-    for (std::string_view id : inIds) _spawnPoints[i++].characterId = id;
+    FillManually(std::vector<std::string>(inIds.begin(), inIds.end()));
 }
 
 void SpawnPattern::FillManually(const std::vector<std::string>& inIds) {
