@@ -109,7 +109,7 @@ void Texture::SetWrap(TextureWrap inWrap) {
 void Texture::ApplySampling() {
     glBindTexture(GL_TEXTURE_2D, id);
     // Crisp sampling lets the hardware blend exactly at the seam between two art pixels; the sprite shaders
-    // move every other sample to its texel's centre (see shaders/pixelart.glsl).
+    // move every other sample to its texel's centre (see shaders/sprite.frag.glsl).
     const GLint filter = options.filter == TextureFilter::CRISP ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
