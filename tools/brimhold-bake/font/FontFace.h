@@ -34,7 +34,7 @@ struct FontSpec {
 
 FontSpec ParseFontSpec(const std::filesystem::path& inFile);  // throws SourceError
 
-// Reads every source the spec names. Throws SourceError, also for a code point the hex font lacks.
+// Reads every source the font file names. Throws SourceError, also for a code point the hex font lacks.
 FontFace LoadFace(const FontSpec& inSpec, const std::filesystem::path& inHexFont);
 
 FontFace Outlined(const FontFace& inFace);
