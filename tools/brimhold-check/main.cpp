@@ -1,0 +1,127 @@
+// brimhold-check: reads every data file of a tree through the game's own loaders, then holds the rows
+// to the rules the game's code leans on. Each breach prints one line naming the file, the row and the key;
+// any breach fails the run.
+//
+//   brimhold-check [tree]     (the tree holding data/, by default the working folder)
+
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+
+#include "brimhold-check/DataChecks.h"
+#include "core/ids/SkillId.h"
+#include "core/locale/Language.h"
+#include "core/services/StandaloneRuleServices.h"
+#include "core/util/DataFiles.h"
+#include "model/characters/CharacterData.h"
+#include "model/characters/EnemyCharacterData.h"
+#include "model/characters/PlayerCharacterData.h"
+#include "model/characters/SkillFacts.h"
+#include "model/cosmetics/CosmeticItem.h"
+#include "model/crafting/CraftingRecipe.h"
+#include "model/items/Item.h"
+#include "model/pets/PetData.h"
+#include "model/relics/Relic.h"
+#include "model/stats/Stats.h"
+#include "model/status/StatusEffect.h"
+#include "progression/mastery/MasteryReward.h"
+#include "progression/purchases/Purchasable.h"
+
+namespace {
+
+using namespace brim;
+
+// Reads one table's rows as written, for the checks that name rows; a file the loader refused is skipped.
+check::DataTable ReadTable(const DataFiles& inFiles, std::string_view inPath, std::string_view inListKey) {
+    check::DataTable table;
+    const auto path = inFiles.Find(inPath);
+    table.file = path ? path->filename().string() : std::string(inPath);
+    table.file = "data/" + table.file;
+    if (!path) return table;
+    nlohmann::json file = inFiles.ReadJson(inPath);
+    if (file.is_object() && file.contains(inListKey) && file[inListKey].is_array()) table.rows = file[inListKey];
+    return table;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::filesystem::path tree = argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::current_path();
+    if (!std::filesystem::is_directory(tree / "data")) {
+        std::fprintf(stderr, "brimhold-check: %s holds no data folder\n", tree.string().c_str());
+        return 2;
+    }
+    StandaloneRuleServices services(1, {tree});
+    check::Findings findings;
+    std::vector<std::string> refused;
+    const auto attempt = [&](const std::function<void()>& inStep) {
+        try {
+            inStep();
+            return true;
+        } catch (const std::exception& error) {
+            refused.emplace_back(error.what());
+            return false;
+        }
+    };
+    const bool haveTexts = attempt([&] { services.locale.SetLanguage(Language::EN); });
+
+    Stats::BuildDefaultStats();
+    StatusEffect::CreateAncillaryTypeData();
+    CharacterData::InitCharacterCollection();
+    for (std::string_view id : SkillId::validIds)
+        SkillFacts::Register({.id = std::string(id), .isStatic = check::IsPassiveSkill(id)});
+    MasteryReward::CreateClassRewards();
+    Relic::CreateRelics();
+    PetData::CreatePets();
+    attempt([] { Purchasable::CreatePurchasables(); });
+
+    const DataFiles& files = services.dataFiles;
+    const bool haveItems = attempt([&] { Item::LoadDataFiles(files); });
+    const bool haveRecipes = haveItems && attempt([&] { CraftingRecipe::CreateRecipes(); });
+    const bool haveCosmetics = attempt([&] { CosmeticItem::LoadDataFiles(files); });
+    const bool haveClasses = attempt([&] { PlayerCharacterData::LoadFromJson(files); });
+    const bool haveEnemies = attempt([&] { EnemyCharacterData::LoadFromJson(files); });
+
+    check::GameTables tables;
+    tables.items = ReadTable(files, Item::DATA_FILE, "items");
+    tables.cosmetics = ReadTable(files, CosmeticItem::DATA_FILE, "cosmetic_items");
+    tables.classes = ReadTable(files, PlayerCharacterData::DATA_FILE, "player_characters");
+    tables.enemies = ReadTable(files, EnemyCharacterData::DATA_FILE, "enemy_characters");
+    tables.versionFile = "data/VERSION";
+    attempt([&] { tables.versionText = files.Read("data/VERSION"); });
+
+    check::CheckVersion(tables, findings);
+    if (haveItems && haveRecipes && haveEnemies) check::CheckItems(tables, findings);
+    if (haveClasses && haveEnemies) check::CheckEnemies(tables, findings);
+    if (haveClasses) check::CheckClasses(tables, findings);
+    if (haveCosmetics && haveClasses) check::CheckCosmetics(tables, findings);
+
+    // Every row shows a name in English.
+    if (haveTexts) {
+        const Locale& texts = services.locale;
+        if (haveItems)
+            for (std::size_t i = 0; i < tables.items.rows.size(); ++i) {
+                const std::string id = tables.items.rows[i].value("id", "");
+                const std::string key = "I" + id.substr(0, id.find(':')) + "_NAME";
+                if (!texts.HasKey(key)) findings.Add(tables.items, i, "id", "no English text " + key);
+            }
+        for (const check::DataTable* table : {&tables.classes, &tables.enemies})
+            for (std::size_t i = 0; i < table->rows.size(); ++i) {
+                const std::string id = table->rows[i].value("id", "");
+                const std::string key = "CHARACTER_" + id.substr(id.find(':') + 1) + "_NAME";
+                if (!texts.HasKey(key)) findings.Add(*table, i, "id", "no English text " + key);
+            }
+    }
+
+    for (const std::string& line : refused) std::fprintf(stderr, "%s\n", line.c_str());
+    for (const std::string& line : findings.lines()) std::fprintf(stderr, "%s\n", line.c_str());
+    const std::size_t total = refused.size() + findings.lines().size();
+    if (total == 0) {
+        std::printf("brimhold-check: the data keeps every rule\n");
+        return 0;
+    }
+    std::fprintf(stderr, "brimhold-check: %zu breaches\n", total);
+    return 1;
+}
