@@ -1,0 +1,18 @@
+# Breaks one cell of a copy of the data and expects brimhold-check to fail, naming file, row and key.
+# Run with -DTOOL=<brimhold-check> -DSOURCE=<tree> -DWORK=<scratch folder>.
+file(REMOVE_RECURSE "${WORK}")
+file(COPY "${SOURCE}/data" DESTINATION "${WORK}")
+set(enemies "${WORK}/data/enemy_character_data.json")
+file(READ "${enemies}" text)
+string(REGEX REPLACE "(\"8:dragon\"[^\n]*\"frames\": )[0-9]+" "\\19" broken "${text}")
+if(broken STREQUAL text)
+  message(FATAL_ERROR "the dragon's row was not found to break")
+endif()
+file(WRITE "${enemies}" "${broken}")
+execute_process(COMMAND "${TOOL}" "${WORK}" RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(result EQUAL 0)
+  message(FATAL_ERROR "brimhold-check passed data with a dragon of 9 frames")
+endif()
+if(NOT err MATCHES "data/enemy_character_data.json: row 7 \\(8:dragon\\): key 'frames'")
+  message(FATAL_ERROR "the breach was not named by file, row and key:\n${err}")
+endif()
