@@ -1,0 +1,61 @@
+#pragma once
+// NectarScriptTrigger: one row of a nectar script — whom it looks at, the conditions they must meet,
+// and how the skill is chosen when they do. Every field is saved with the player's scripts.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "base/EnumNames.h"
+
+namespace brim {
+
+BRIM_ENUM(NectarScriptTarget, int, SELF = 1, ALLY = 2, ENEMY = 3)
+BRIM_ENUM(NectarScriptComparison, int, LESS_THAN = 1, GREATER_THAN = 2, EQUALS = 3, NOT_EQUALS = 4)
+BRIM_ENUM(NectarScriptCondition, int, ANY = 1, WEAKEST = 2, HP = 3, MP = 4, TEAM_ALIVE = 5, RANK = 6, IS_ORE = 7,
+          ISNT_ORE = 8, BACK_IS_TURNED = 9, BACK_ISNT_TURNED = 10, STATUS = 11, TEAM_HP = 12,
+          TEAM_NUM_BACK_TURNED = 13, HAS_ESSENCE = 14, IS_JANITOR = 15, ISNT_JANITOR = 16, NO_ESSENCE = 17,
+          POSITION = 18)
+BRIM_ENUM(NectarScriptSkillCategory, int, SPECIFIC = 1, DEFAULT = 2, STRONGEST_SELF_HEAL = 3, STRONGEST_HEAL = 4,
+          STRONGEST_GROUP_HEAL = 5, STRONGEST_ATTACK = 6, STRONGEST_GROUP_ATTACK = 7,
+          ANY_NON_FRIENDLY_THAT_CONSUMES_MP = 8, ANY_NON_FRIENDLY_THAT_DOESNT_CONSUME_MP = 9, ANY = 10,
+          STRONGEST_SINGLE_TARGET_ATTACK = 11, ANY_SELF_BUFF = 12, ANY_BUFF = 13, ANY_DEBUFF = 14)
+
+class NectarScriptTrigger {
+public:
+    static constexpr std::string_view kStoredName = "Brimhold.NectarScriptTrigger";
+
+    // The trigger every new script starts with: strike the weakest enemy with the default skill.
+    static NectarScriptTrigger Default() { return {}; }
+
+    NectarScriptTarget target = NectarScriptTarget::ENEMY;
+    NectarScriptCondition condition = NectarScriptCondition::WEAKEST;
+    NectarScriptComparison comparison = NectarScriptComparison::EQUALS;
+    std::string compareValue;
+    bool hasSecondaryCondition = false;
+    NectarScriptCondition secondaryCondition = NectarScriptCondition::ANY;
+    NectarScriptComparison secondaryComparison = NectarScriptComparison::EQUALS;
+    std::string secondaryCompareValue;
+    NectarScriptSkillCategory skillCategory = NectarScriptSkillCategory::DEFAULT;
+    std::string skillId;
+    std::int32_t percentageChance = 100;
+
+    friend bool operator==(const NectarScriptTrigger&, const NectarScriptTrigger&) = default;
+
+    template <typename A>
+    void Persist(A& a) {
+        a.Field("target", target);
+        a.Field("condition", condition);
+        a.Field("comparison", comparison);
+        a.Field("compareValue", compareValue);
+        a.Field("hasSecondaryCondition", hasSecondaryCondition);
+        a.Field("secondaryCondition", secondaryCondition);
+        a.Field("secondaryComparison", secondaryComparison);
+        a.Field("secondaryCompareValue", secondaryCompareValue);
+        a.Field("skillCategory", skillCategory);
+        a.Field("skillId", skillId);
+        a.Field("percentageChance", percentageChance);
+    }
+};
+
+}  // namespace brim

@@ -1,0 +1,320 @@
+// The slot's lifecycle: creation, first play, the soft reset between dimensions, restarting, and the
+// checks and repair after reading.
+
+#include "persistence/save/SaveFile.h"
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+#include <stdexcept>
+
+#include "base/Trace.h"
+#include "core/context/GameContext.h"
+#include "core/context/VersionInfo.h"
+#include "core/ids/PurchaseId.h"
+#include "core/ids/QuestId.h"
+#include "model/crafting/CraftingRecipe.h"
+#include "persistence/nrbf/Archive.h"
+#include "persistence/nrbf/Gzip.h"
+
+namespace brim {
+
+namespace {
+
+template <typename T>
+bool AnyNull(const std::vector<std::shared_ptr<T>>& inList) {
+    return std::any_of(inList.begin(), inList.end(), [](const auto& entry) { return entry == nullptr; });
+}
+
+[[noreturn]] void RefuseSlot(const std::string& inWhy) { throw std::invalid_argument("Unusable save file: " + inWhy); }
+
+}  // namespace
+
+void SaveFile::Init() {
+    isNew = true;
+    GenerateNewGUID();
+    gameVersion.clear();
+    RecordGameVersion();
+
+    gold = 0;
+    essence = 0;
+    caps = 0;
+    curDimension = 1;
+    highestLevelsCompleted.assign(NUM_HIGHEST_LEVELS, BigInteger());
+    ClearHighestLevels();
+
+    seenItems.bits.assign(NUM_SEEN_BITS, false);
+    seenItemRecipes.bits.assign(NUM_SEEN_BITS, false);
+    enemyKillCounts.assign(GameContext::MAX_NUM_ENEMIES_SUPPPORTED, 0);
+    huntressCaptures.assign(GameContext::MAX_NUM_ENEMIES_SUPPPORTED, 0);
+
+    party.clear();
+    classData.clear();
+    structureData.clear();
+    petData.clear();
+    items.clear();
+    purchases.clear();
+    mailMessages.clear();
+    relics.clear();
+    nectarScripts.clear();
+    adventuresUntilShowAd = 4;
+    serverMailIdCounter = 0;
+    hasVisitedIOS = hasVisitedAndroid = hasVisitedSteam = false;
+    tavernPatronLimit = -1;
+    curStorySegment = 0;
+    completedStorySegments.clear();
+    completedDialogues.clear();
+    questLog.clear();
+    gameStats.clear();
+    options.clear();
+    flags.clear();
+    deletedLocalMailMessageIds.clear();
+    craftingRecipesEarned.clear();
+
+    AddClassData(DEFAULT_CLASS_ID);
+    AddPurchase(PurchaseId::TAVERN);
+    AddPurchase(PurchaseId::PORTAL);
+    AddPurchase(PetData::GetDefaultPetId());
+
+    keyAndPathSettings = std::make_shared<AutoKeyAndPathSettings>();
+    townCustomizationSettings.clear();
+    tavernCustomizationSettings.clear();
+    blacksmithInventory.clear();
+    unlockedAchievementIds.clear();
+    allowedChefIngredients.clear();
+    darkLordSkin = DEFAULT_DARK_LORD_SKIN;
+    teamLoadouts.assign(NUM_TEAM_LOADOUTS, nullptr);
+
+    UpdateLists();
+}
+
+void SaveFile::GenerateNewGUID() {
+    // The account identity must differ between players whatever seed the rules run on, so it comes
+    // from the system's entropy rather than the game's dice.
+    std::random_device entropy;
+    for (std::size_t i = 0; i < guid.bytes.size(); i += 4) {
+        const std::uint32_t word = entropy();
+        for (std::size_t b = 0; b < 4; ++b) guid.bytes[i + b] = static_cast<std::uint8_t>(word >> (8 * b));
+    }
+    guid.bytes[7] = static_cast<std::uint8_t>((guid.bytes[7] & 0x0f) | 0x40);  // version 4
+    guid.bytes[8] = static_cast<std::uint8_t>((guid.bytes[8] & 0x3f) | 0x80);  // the standard variant
+}
+
+void SaveFile::RecordGameVersion() {
+    const VersionInfo& running = GameContext::VERSION();
+    if (!gameVersion.empty()) {
+        try {
+            if (!running.IsGreaterThan(VersionInfo(gameVersion))) return;
+        } catch (const std::invalid_argument&) {
+            // A build string no build could have written: the running one replaces it.
+        }
+    }
+    gameVersion = running.ToString();
+}
+
+void SaveFile::ClearHighestLevels() {
+    for (BigInteger& level : highestLevelsCompleted) level = 0;
+}
+
+void SaveFile::UpdateLists() {
+    if (gameStats.size() < GAME_STAT_COUNT) gameStats.resize(GAME_STAT_COUNT, 0);
+    for (std::size_t i = options.size(); i < defaultOptions.size(); ++i) options.push_back(defaultOptions[i]);
+    if (flags.size() < FLAG_COUNT) flags.resize(FLAG_COUNT, false);
+    for (std::size_t i = townCustomizationSettings.size(); i < defaultTownCustomizations.size(); ++i)
+        townCustomizationSettings.emplace_back(defaultTownCustomizations[i]);
+    for (std::size_t i = tavernCustomizationSettings.size(); i < defaultTavernCustomizations.size(); ++i)
+        tavernCustomizationSettings.emplace_back(defaultTavernCustomizations[i]);
+    for (std::string_view decoration : defaultTownCustomizations)
+        if (GetPurchaseLevel(decoration) < 1) AddPurchase(decoration);
+    for (std::string_view decoration : defaultTavernCustomizations)
+        if (GetPurchaseLevel(decoration) < 1) AddPurchase(decoration);
+}
+
+void SaveFile::StartFresh() {
+    isNew = false;
+    const SaveDateTime now = LocalNow();
+    gameStartDate = now;
+    freeRefillLastCollectedAt = now;
+    fileLastActiveAt = now;
+    teamLastRevivedAt = now;
+    arenaLastEnteredAt = AddDuration(now, -std::chrono::hours(24));
+
+    const auto craftable = CraftingRecipe::GetCraftableRecipesForFile(*this);
+    craftingRecipesCollected = static_cast<std::int32_t>(craftable.size());
+    for (const CraftingRecipe* recipe : craftable)
+        MarkItemRecipeAsSeen(Item::GetItem(recipe->itemCreatedId()).storageId());
+}
+
+void SaveFile::SoftReset() {
+    gold = 0;
+    DeleteParty();
+    tavernPatronLimit = -1;
+    ClearHighestLevels();
+
+    SetOption(Option::WARP_LEVEL_CHANGE_AMOUNT, 10);
+    SetOption(Option::D2_WARP_LEVEL_CHANGE_AMOUNT, 10);
+
+    const std::int32_t rubiesBefore = OwnedQuantity("44");
+
+    BigInteger startLevel = static_cast<std::int64_t>(GetPurchaseLevel(PurchaseId::POWER_WARP)) * 100;
+    const std::int64_t dimensionLevel = static_cast<std::int64_t>(curDimension) * 100;
+    if (DarkLordIsInDungeon(DungeonId::CASTLE) && startLevel > dimensionLevel) startLevel = dimensionLevel - 10;
+    UpdateHighestLevelCompletedIfHigher(DungeonId::CASTLE, startLevel);
+    UpdateHighestLevelCompletedIfHigher(DungeonId::PRIMAL, startLevel);
+
+    gold += static_cast<std::int64_t>(GetPurchaseLevel(PurchaseId::INHERITANCE)) * 1000;
+
+    const float keptFraction = static_cast<float>(GetPurchaseLevel(PurchaseId::RESOURCE_BAG)) * 0.1f;
+    for (const auto& item : items) item->AdjustQuantityForSoftReset(keptFraction);
+    std::erase_if(items, [](const auto& item) { return item->quantity == 0; });
+
+    AddItem("1", 1);
+    AddItem("2", 1);
+
+    const auto blacksmithQuest = static_cast<std::int32_t>(QuestId::BLACKSMITH_FETCH_1);
+    if (HasQuest(blacksmithQuest) && !GetQuest(blacksmithQuest).isComplete() && rubiesBefore > 0 &&
+        OwnedQuantity("44") == 0)
+        AddItem("44", 1);
+
+    blacksmithInventory.clear();
+    std::erase_if(purchases, [](const auto& purchase) { return purchase->IsLostDuringSoftReset(); });
+
+    caps += capsSpentOnPurchasesThatWillBeLostNextSoftReset;
+    capsSpentOnPurchasesThatWillBeLostNextSoftReset = 0;
+
+    SetFlag(Flag::PORTAL_IS_ACTIVE, false);
+    SetFlag(Flag::DARK_LORD_HAS_ISSUED_CHALLENGE, false);
+    SetOption(Option::AUTO_COMBAT, 0);
+}
+
+void SaveFile::TransferAccountDataFromOldFile(const SaveFile& inOldFile) {
+    guid = inOldFile.guid;
+    if (inOldFile.FlagIsSet(Flag::LOGGED_IN_DURING_ANNIVERSARY)) SetFlag(Flag::LOGGED_IN_DURING_ANNIVERSARY, true);
+}
+
+void SaveFile::MarkPlatformAsVisited(Platform inPlatform) {
+    switch (inPlatform) {
+        case Platform::IOS: hasVisitedIOS = true; break;
+        case Platform::GOOGLE_PLAY: hasVisitedAndroid = true; break;
+        case Platform::STEAM: hasVisitedSteam = true; break;
+        default: break;
+    }
+}
+
+// Bytes from outside may describe any slot at all. What the rules would later index or dereference
+// without asking is checked here, so that such a slot is refused when read rather than crashing play.
+void SaveFile::CheckReadShape() const {
+    if (party.size() > static_cast<std::size_t>(GameContext::MAX_PARTY_SIZE))
+        RefuseSlot("a party of " + std::to_string(party.size()));
+    if (highestLevelsCompleted.size() < NUM_HIGHEST_LEVELS) RefuseSlot("too few dungeon records");
+    if (seenItems.bits.size() < NUM_SEEN_BITS || seenItemRecipes.bits.size() < NUM_SEEN_BITS)
+        RefuseSlot("too few seen marks");
+    if (enemyKillCounts.size() < static_cast<std::size_t>(GameContext::MAX_NUM_ENEMIES_SUPPPORTED) ||
+        huntressCaptures.size() < static_cast<std::size_t>(GameContext::MAX_NUM_ENEMIES_SUPPPORTED))
+        RefuseSlot("too few enemy counts");
+    if (!teamLoadouts.empty() && teamLoadouts.size() < NUM_TEAM_LOADOUTS) RefuseSlot("too few team loadouts");
+    for (const auto& loadout : teamLoadouts)
+        if (loadout && loadout->members.size() != static_cast<std::size_t>(GameContext::MAX_PARTY_SIZE))
+            RefuseSlot("a team loadout of " + std::to_string(loadout->members.size()) + " places");
+    if (AnyNull(items) || AnyNull(party) || AnyNull(classData) || AnyNull(structureData) || AnyNull(petData) ||
+        AnyNull(purchases) || AnyNull(mailMessages) || AnyNull(relics) || AnyNull(nectarScripts) ||
+        AnyNull(questLog) || AnyNull(blacksmithInventory))
+        RefuseSlot("an empty record in a list");
+    if (!gameVersion.empty()) {
+        try {
+            VersionInfo{gameVersion};
+        } catch (const std::invalid_argument&) {
+            RefuseSlot("the build string '" + gameVersion + "'");
+        }
+    }
+}
+
+// Every catalogue record takes back from its prototype what was not stored; an id no catalogue knows
+// refuses the slot.
+void SaveFile::ExpandRecords() {
+    try {
+        for (const auto& item : items) item->OnDeserialized();
+        for (const auto& item : blacksmithInventory) item->OnDeserialized();
+        for (const auto& member : party) member->OnDeserialized();
+        for (const auto& record : classData) {
+            PlayerCharacterData::GetPlayerData(record->characterId());
+            record->OnDeserialized();
+        }
+        for (const auto& structure : structureData) structure->OnDeserialized();
+        for (const auto& pet : petData) pet->OnDeserialized();
+        for (const auto& purchase : purchases) purchase->ExpandFromPrototype();
+        for (const auto& relic : relics) relic->OnDeserialized();
+        for (const auto& quest : questLog) quest->ExpandFromPrototype();
+        // A gift never takes anything away, whatever the bytes said.
+        for (const auto& message : mailMessages)
+            if (message->giftBundle())
+                std::erase_if(message->giftBundle()->loot(), [](const Loot& loot) { return loot.quantity.Sign() < 0; });
+    } catch (const std::invalid_argument&) {
+        throw;
+    } catch (const std::exception& error) {
+        RefuseSlot(error.what());
+    }
+}
+
+void SaveFile::OnAfterRead() {
+    CheckReadShape();
+    ExpandRecords();
+    storedFileVersion = fileVersion;
+    if (isNew) return;
+
+    if (!keyAndPathSettings) keyAndPathSettings = std::make_shared<AutoKeyAndPathSettings>();
+    if (darkLordSkin.empty()) darkLordSkin = DEFAULT_DARK_LORD_SKIN;
+    if (teamLoadouts.empty()) teamLoadouts.assign(NUM_TEAM_LOADOUTS, nullptr);
+
+    UpdateLists();
+
+    if (!curPetId.empty()) {
+        bool usable = false;
+        for (const PetData& pet : PetData::pets())
+            if (pet.id() == curPetId) usable = !pet.isLegacyPet();
+        if (!usable) curPetId.clear();
+    }
+    if (!HasPurchase(PetData::GetDefaultPetId())) AddPurchase(PetData::GetDefaultPetId());
+
+    if (curDimension > 1 && !FlagIsSet(Flag::SEEN_INTRO_CUTSCENE)) {
+        SetFlag(Flag::SEEN_INTRO_CUTSCENE, true);
+        const BigInteger ceiling = static_cast<std::int64_t>(curDimension) * 100 - 50;
+        BigInteger& castle = highestLevelsCompleted[static_cast<std::size_t>(DungeonId::CASTLE)];
+        if (castle > ceiling) castle = ceiling;
+    }
+    if (FlagIsSet(Flag::PARTY_NEEDS_DELETED)) {
+        DeleteParty();
+        SetFlag(Flag::PARTY_NEEDS_DELETED, false);
+    }
+    UpdateEquipCounts();
+    if (FlagIsSet(Flag::HAS_DUNGEON_2_BETA_PROGRESS)) {
+        SetFlag(Flag::HAS_DUNGEON_2_BETA_PROGRESS, false);
+        highestLevelsCompleted[static_cast<std::size_t>(DungeonId::PRIMAL)] = 0;
+    }
+    fileVersion = GameContext::FILE_VERSION;
+}
+
+std::vector<std::uint8_t> SaveFile::ToBytes() {
+    OnBeforeWrite();
+    return persist::ArchiveWriter::Write(*this);
+}
+
+std::vector<std::uint8_t> SaveFile::ToCompressedBytes() {
+    const std::vector<std::uint8_t> plain = ToBytes();
+    return persist::GzipCompress(plain);
+}
+
+std::shared_ptr<SaveFile> SaveFile::FromBytes(std::span<const std::uint8_t> inBytes) {
+    auto file = std::make_shared<SaveFile>();
+    persist::ArchiveReader::Read(inBytes, *file);
+    file->OnAfterRead();
+    return file;
+}
+
+std::shared_ptr<SaveFile> SaveFile::FromCompressedBytes(std::span<const std::uint8_t> inBytes) {
+    const auto plain = persist::GzipDecompress(inBytes);
+    if (!plain) throw std::runtime_error("The save file is not a whole gzip stream of at most 16 MiB");
+    return FromBytes(*plain);
+}
+
+}  // namespace brim

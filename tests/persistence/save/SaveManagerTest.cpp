@@ -1,0 +1,227 @@
+// The save manager on a scratch data folder: loading, rectifying and replacing slots, the settings,
+// the backup, and what happens when storage fails or another copy holds the folder.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "base/SafeFile.h"
+#include "persistence/save/SaveFixture.h"
+#include "persistence/save/SaveManager.h"
+
+namespace brim::test {
+namespace {
+
+class SaveManagerTest : public SaveTest {
+protected:
+    // Writes a container of slots with these ids, the first one played.
+    void WriteContainer(const std::vector<std::int32_t>& inIds) {
+        SaveObject container;
+        container.Init();
+        container.saveFiles.clear();
+        for (std::int32_t id : inIds) container.saveFiles.push_back(id == inIds.front() ? MakeRichFile(id) : MakeNewFile(id));
+        ASSERT_TRUE(ReplaceFile(folder / SaveManager::FILE_NAME, container.ToBytes()));
+    }
+    std::vector<std::int32_t> IdsOf(SaveManager& inManager) {
+        std::vector<std::int32_t> ids;
+        for (const auto& file : inManager.saveObject().saveFiles) ids.push_back(file->id);
+        return ids;
+    }
+    std::vector<std::filesystem::path> FilesInFolder() {
+        std::vector<std::filesystem::path> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+TEST_F(SaveManagerTest, WithoutAFileThreeNewSlotsAreWrittenAtOnce) {
+    SaveManager manager(folder);
+    ASSERT_TRUE(manager.LoadGameData());
+    EXPECT_TRUE(manager.GameDataHasBeenLoaded());
+    EXPECT_EQ(IdsOf(manager), (std::vector<std::int32_t>{1, 2, 3}));
+    EXPECT_EQ(manager.saveObject().loadCount, 0);
+    EXPECT_TRUE(std::filesystem::exists(manager.GetSavePath()));
+    EXPECT_FALSE(manager.TakeTitleNotice());
+}
+
+TEST_F(SaveManagerTest, TheContainerAlwaysHoldsThreeSlots) {
+    struct Case {
+        std::vector<std::int32_t> stored;
+        std::vector<std::int32_t> loaded;
+    };
+    for (const Case& c : {Case{{1, 2, 3, 4, 5}, {1, 2, 3}}, Case{{1, 2}, {1, 2, 3}}, Case{{1, 7}, {1, 7, 8}}}) {
+        SCOPED_TRACE(testing::PrintToString(c.stored));
+        WriteContainer(c.stored);
+        SaveManager manager(folder);
+        ASSERT_TRUE(manager.LoadGameData());
+        EXPECT_EQ(IdsOf(manager), c.loaded);
+        EXPECT_EQ(manager.saveObject().loadCount, 1);
+        EXPECT_FALSE(manager.GetFile(1)->IsNew());
+    }
+}
+
+TEST_F(SaveManagerTest, NewAndAlphaSlotsAreReplacedOnLoad) {
+    SaveObject container;
+    container.Init();
+    auto played = MakeRichFile(1);
+    auto alpha = MakeRichFile(2);
+    alpha->gameVersion = "a_1.0.0_1";
+    container.saveFiles = {played, alpha, MakeNewFile(3)};
+    const auto newGuid = container.saveFiles[2]->guid;
+    // Written as an old build would, without restamping the alpha slot.
+    ASSERT_TRUE(ReplaceFile(folder / SaveManager::FILE_NAME, persist::ArchiveWriter::Write(container)));
+
+    SaveManager manager(folder);
+    ASSERT_TRUE(manager.LoadGameData());
+    EXPECT_FALSE(manager.GetFile(1)->IsNew());
+    EXPECT_EQ(manager.GetFile(1)->guid, played->guid);
+    EXPECT_TRUE(manager.GetFile(2)->IsNew());
+    EXPECT_TRUE(manager.GetFile(3)->IsNew());
+    EXPECT_NE(manager.GetFile(3)->guid, newGuid);
+}
+
+TEST_F(SaveManagerTest, AnUnreadableFileIsKeptAsideWithTheBackup) {
+    for (const char* contents : {"not a save at all", ""}) {
+        SCOPED_TRACE(contents);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        // A container without slots is as unreadable as noise.
+        if (*contents) {
+            ASSERT_TRUE(ReplaceFile(folder / SaveManager::FILE_NAME, std::string_view(contents)));
+        } else {
+            SaveObject empty;
+            ASSERT_TRUE(ReplaceFile(folder / SaveManager::FILE_NAME, empty.ToBytes()));
+        }
+        ASSERT_TRUE(ReplaceFile(folder / "BACKUP_brimhold_2_save_data.dat", std::string_view("the backup")));
+        // A name used before is never reused.
+        ASSERT_TRUE(ReplaceFile(folder / "brimhold_2_save_data.dat.unreadable", std::string_view("older")));
+        const auto original = ReadWholeFile(folder / SaveManager::FILE_NAME);
+
+        SaveManager manager(folder);
+        ASSERT_TRUE(manager.LoadGameData());
+        EXPECT_EQ(manager.TakeTitleNotice(), SaveManager::NOTICE_UNREADABLE_KEPT_ASIDE);
+        EXPECT_FALSE(manager.TakeTitleNotice());  // told once
+        ASSERT_TRUE(manager.keptAside());
+        EXPECT_EQ(ReadWholeFile(manager.keptAside()->first), original);
+        EXPECT_EQ(ReadTextFile(manager.keptAside()->second), "the backup");
+        EXPECT_EQ(ReadTextFile(folder / "brimhold_2_save_data.dat.unreadable"), "older");
+        EXPECT_EQ(IdsOf(manager), (std::vector<std::int32_t>{1, 2, 3}));
+        EXPECT_TRUE(manager.GetFile(1)->IsNew());
+        EXPECT_EQ(ReadTextFile(manager.GetBackupSavePath()), "the backup");  // still there to restore from
+    }
+}
+
+TEST_F(SaveManagerTest, WhatCannotBeKeptAsideIsNeverSavedOver) {
+    ASSERT_TRUE(ReplaceFile(folder / SaveManager::FILE_NAME, std::string_view("garbled")));
+    // A backup that cannot be copied: the slots it could restore must not be lost to the next save.
+    std::filesystem::create_directories(folder / "BACKUP_brimhold_2_save_data.dat");
+    SaveManager manager(folder);
+    ASSERT_TRUE(manager.LoadGameData());
+    EXPECT_EQ(manager.TakeTitleNotice(), SaveManager::NOTICE_UNREADABLE_NOT_KEPT);
+    EXPECT_FALSE(manager.SaveGameData());
+    EXPECT_FALSE(manager.SaveGameData(true));
+    EXPECT_EQ(ReadTextFile(folder / "brimhold_2_save_data.dat.unreadable"), "garbled");
+    EXPECT_FALSE(std::filesystem::exists(folder / SaveManager::FILE_NAME));
+}
+
+TEST_F(SaveManagerTest, ASecondCopyIsRefusedTheFolder) {
+    SaveManager first(folder);
+    ASSERT_TRUE(first.LoadGameData());
+    SaveManager second(folder);
+    EXPECT_FALSE(second.LoadGameData());
+    EXPECT_NE(second.refusal().find("Another copy of Brimhold is already running"), std::string::npos);
+    EXPECT_FALSE(second.SaveGameData());
+    EXPECT_TRUE(first.SaveGameData());
+}
+
+// Failing each step of a save in turn always leaves the old file or the new one, whole.
+TEST_F(SaveManagerTest, EveryFailedStepLeavesTheOldOrTheNewFileWhole) {
+    SaveManager manager(folder);
+    ASSERT_TRUE(manager.LoadGameData());
+    manager.OverwriteSlotWithFile(1, MakeRichFile());
+    const auto before = ReadWholeFile(manager.GetSavePath());
+    FileFaults::FailStep(0);
+    ASSERT_TRUE(manager.SaveGameData());
+    const int steps = FileFaults::StepsTaken();
+    const auto after = ReadWholeFile(manager.GetSavePath());
+    ASSERT_TRUE(ReplaceFile(manager.GetSavePath(), *before));
+    ASSERT_GT(steps, 3);
+
+    for (int step = 1; step <= steps; ++step) {
+        SCOPED_TRACE("failing step " + std::to_string(step));
+        ASSERT_TRUE(ReplaceFile(manager.GetSavePath(), *before));
+        FileFaults::FailStep(step);
+        const FileResult result = manager.SaveGameData();
+        FileFaults::FailStep(0);
+        const auto stored = ReadWholeFile(manager.GetSavePath());
+        ASSERT_TRUE(stored);
+        EXPECT_TRUE(*stored == *before || *stored == *after);
+        if (!result) {
+            EXPECT_FALSE(result.error.empty());
+        }
+        EXPECT_NO_THROW(SaveObject::FromBytes(*stored));
+    }
+    EXPECT_EQ(manager.TakeTitleNotice(), SaveManager::NOTICE_SAVE_FAILED);
+    EXPECT_FALSE(manager.TakeTitleNotice());
+}
+
+TEST_F(SaveManagerTest, TheBackupIsWrittenAndReadApart) {
+    SaveManager manager(folder);
+    ASSERT_FALSE(manager.LoadBackupGameData());
+    ASSERT_TRUE(manager.LoadGameData());
+    manager.OverwriteSlotWithFile(2, MakeRichFile());
+    ASSERT_TRUE(manager.SaveGameData(true));
+    manager.DeleteFile(2);
+    ASSERT_TRUE(manager.SaveGameData());
+
+    auto backup = manager.LoadBackupGameData();
+    ASSERT_TRUE(backup);
+    ASSERT_EQ(backup->GetFilesWithPlaytime().size(), 1u);
+    EXPECT_EQ(backup->GetFilesWithPlaytime()[0]->id, 2);
+    EXPECT_TRUE(manager.GetFile(2)->IsNew());
+
+    ASSERT_TRUE(ReplaceFile(manager.GetBackupSavePath(), std::string_view("torn")));
+    EXPECT_FALSE(manager.LoadBackupGameData());
+}
+
+TEST_F(SaveManagerTest, SlotOperations) {
+    SaveManager manager(folder);
+    ASSERT_TRUE(manager.LoadGameData());
+    auto imported = MakeRichFile(9);
+    manager.OverwriteSlotWithFile(2, imported);
+    EXPECT_EQ(imported->id, 2);
+    EXPECT_EQ(manager.GetFile(2), imported);
+    manager.OverwriteSlotWithFile(4, MakeRichFile(9));
+    EXPECT_EQ(manager.GetNumSaveFiles(), 3);
+
+    imported->SetFlag(Flag::LOGGED_IN_DURING_ANNIVERSARY, true);
+    auto restarted = manager.DeleteFileAndTransferAccountToNewOne(*imported);
+    EXPECT_EQ(restarted->guid, imported->guid);
+    EXPECT_TRUE(restarted->FlagIsSet(Flag::LOGGED_IN_DURING_ANNIVERSARY));
+    EXPECT_TRUE(restarted->IsNew());
+    EXPECT_EQ(manager.GetFile(2), restarted);
+
+    EXPECT_THROW(manager.SetCurrentFile(imported), std::invalid_argument);
+    EXPECT_THROW(manager.SetLastExaminedFile(imported), std::invalid_argument);
+    manager.LoadFileForPlay(restarted);
+    EXPECT_FALSE(restarted->IsNew());
+    EXPECT_EQ(RuleServices::Current().currentFile, restarted);
+    manager.UnsetCurrentFile();
+    EXPECT_FALSE(manager.CurrentSaveFileIsSet());
+}
+
+TEST_F(SaveManagerTest, Settings) {
+    SaveManager manager(folder);
+    ASSERT_TRUE(manager.LoadGameData());
+    manager.saveObject().globalVolume = 0;
+    EXPECT_EQ(manager.GetGlobalVolume(), 100);
+    EXPECT_EQ(manager.saveObject().globalVolume, 200);
+    manager.SetGlobalVolume(0);
+    EXPECT_EQ(manager.GetGlobalVolume(), 0);
+    manager.SetPreferredResolution(1280, 720);
+    EXPECT_EQ(manager.GetPreferredResolution(), (std::pair<float, float>{1280.f, 720.f}));
+}
+
+}  // namespace
+}  // namespace brim::test
