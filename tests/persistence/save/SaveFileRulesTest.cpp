@@ -8,6 +8,7 @@
 
 #include "core/ids/PurchaseCategory.h"
 #include "persistence/save/Liquidator.h"
+#include "persistence/save/QuickStart.h"
 #include "persistence/save/SaveFixture.h"
 
 namespace brim::test {
@@ -318,6 +319,19 @@ TEST_F(SaveFileRulesTest, TheLiquidator) {
         EXPECT_EQ(owner->GetNumItemOwned("12"), 3 - c.soldLow);
         EXPECT_EQ(owner->GetNumItemOwned("99"), 2);
     }
+}
+
+TEST_F(SaveFileRulesTest, MasteryForEveryClassBringsItsRelicsOnce) {
+    file->AddClassData("carpenter");
+    AddMasteryXPToEachClassInFile(*file, 1e9);
+    for (const auto& record : file->GetAllClassData()) {
+        EXPECT_EQ(record->masteryLevel(), MasteryReward::GetMaxLevel());
+        for (const MasteryReward& reward : record->GetEarnedRewards(MasteryRewardType::RELIC))
+            EXPECT_TRUE(file->HasRelic(reward.id()));
+    }
+    const auto relics = file->GetRelics().size();
+    AddMasteryXPToEachClassInFile(*file, 1);
+    EXPECT_EQ(file->GetRelics().size(), relics);
 }
 
 }  // namespace

@@ -1,0 +1,192 @@
+// The save figure: the save-data file of a late-game player — three played slots, each with a full
+// inventory, every class unlocked, a party of six, scripts, loadouts, mail, quests and relics — encoded
+// into its stored form and decoded back, each at most 20 ms. The catalogues are generated at the size
+// of the game's own (257 items with their level variants, 24 classes), so the figure does not depend
+// on which data files are present.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "brimhold-bench/Benchmark.h"
+#include "core/context/GameContext.h"
+#include "core/context/VersionInfo.h"
+#include "core/ids/PurchaseCategory.h"
+#include "core/ids/PurchaseId.h"
+#include "core/services/StandaloneRuleServices.h"
+#include "model/characters/CharacterData.h"
+#include "model/characters/PlayerCharacterData.h"
+#include "model/items/Item.h"
+#include "model/pets/PetData.h"
+#include "model/relics/Relic.h"
+#include "model/stats/Stats.h"
+#include "model/status/StatusEffect.h"
+#include "model/structures/StructureData.h"
+#include "persistence/save/SaveObject.h"
+#include "progression/guild/GuildReward.h"
+#include "progression/mail/MailMessage.h"
+#include "progression/mastery/MasteryReward.h"
+#include "progression/purchases/Purchasable.h"
+#include "progression/quests/Quest.h"
+
+namespace brim::bench {
+
+namespace {
+
+struct Options {
+    int rounds = 20;
+} options;
+
+constexpr double LIMIT_MS = 20.0;
+constexpr int ITEMS = 257;
+constexpr int CLASSES = 24;
+
+std::string_view TypeOfItem(int inId) {
+    static constexpr std::array<std::string_view, 6> types = {"WEAPON", "SHIELD", "ARMOR", "ACCESSORY", "GEM", "RESOURCE"};
+    return types[static_cast<std::size_t>(inId % 6)];
+}
+
+void BuildCatalogues() {
+    GameContext::SetVersion(VersionInfo("r_1.4.0_300"));
+    GameContext::SetFileVersion(12);
+    Stats::BuildDefaultStats();
+    StatusEffect::CreateAncillaryTypeData();
+    CharacterData::InitCharacterCollection();
+
+    std::string items = R"({"items": [)";
+    for (int id = 1; id <= ITEMS; ++id)
+        items += fmt::format(R"({}{{"id": "{}", "type": "{}", "stats": ["atk={}", "hp={}"], "spawn_rate": 10, "area": "CAVERNS"}})",
+                             id == 1 ? "" : ",", id, TypeOfItem(id), id % 17, id % 23);
+    items += "]}";
+    Item::ClearCatalogue();
+    Item::LoadFromJsonText(items, "generated items");
+
+    std::string classes = R"({"player_characters": [)";
+    for (int c = 0; c < CLASSES; ++c)
+        classes += fmt::format(
+            R"({}{{"id": "{}", "gender": "MALE", "body": 1, "head": 1, "mouth": 1, "hands": 1, "hair": 1, "outfit": 1,
+                "accessory": 0, "eyes": 1, "base_stats": ["hp=40", "atk=5", "mp=10"], "equippable_slots": "wsaa",
+                "can_hire_in_tavern": "yes", "can_only_hire_one_per_party": "no", "hire_cost": 10,
+                "purchase_prereqs": [], "skills": ""}})",
+            c == 0 ? "" : ",", c == 0 ? "nectar_junkie" : fmt::format("class_{}", c));
+    classes += "]}";
+    PlayerCharacterData::LoadFromJsonText(classes, "generated classes");
+
+    PetData::CreatePets();
+    Relic::CreateRelics();
+    StructureData::CreateStructures();
+    MailMessage::CreateLocalMessages();
+    GuildReward::CreateGuildRewards();
+    MasteryReward::CreateClassRewards();
+    Quest::ClearCatalogue();
+    for (int id = 1; id <= 49; ++id)
+        Quest::AddEmptyQuest(id).AddTask(QuestTaskType::KILL_NUM_ENEMY, "rat", 10).AddReward(LootType::CURRENCY, "GOLD", 100);
+
+    Purchasable::ClearCatalogue();
+    auto row = [](std::string_view inId, std::string_view inCategory, int inLevels) {
+        Purchasable& purchase = Purchasable::CreateNewUpgrade(std::string(inId), std::string(inCategory), false);
+        for (int level = 1; level <= inLevels; ++level) purchase.AddLevel(Currency::GOLD, 1000 * level);
+    };
+    for (const StructureData& structure : StructureData::structures()) row(structure.id(), PurchaseCategory::STRUCTURE, 3);
+    for (const PetData& pet : PetData::pets()) row(pet.id(), PurchaseCategory::PET, 1);
+    for (std::string_view decor : SaveFile::defaultTownCustomizations) row(decor, PurchaseCategory::TOWN_SKY, 1);
+    for (std::string_view decor : SaveFile::defaultTavernCustomizations) row(decor, PurchaseCategory::TAVERN_STOOLS, 1);
+    for (int i = 0; i < 60; ++i) row(fmt::format("UPGRADE_{}", i), PurchaseCategory::TAVERN, 5);
+}
+
+// A slot as a player has it a few dimensions in.
+std::shared_ptr<SaveFile> LateGameSlot(std::int32_t inId) {
+    auto file = std::make_shared<SaveFile>();
+    file->id = inId;
+    file->Init();
+    file->StartFresh();
+    file->curDimension = 8;
+    file->AddGold(BigInteger::FromString("987654321098765432109876543210"));
+    file->AddEssence(BigInteger::FromString("12345678901234"));
+    for (std::int32_t dungeon = 0; dungeon < 3; ++dungeon) file->highestLevelsCompleted[dungeon] = 750'000 + dungeon;
+    for (int id = 1; id <= ITEMS; ++id) {
+        file->AddItem(std::to_string(id), 1 + id % 90);
+        if (TypeOfItem(id) == "WEAPON" || TypeOfItem(id) == "SHIELD" || TypeOfItem(id) == "ARMOR")
+            for (int level = 2; level <= 10; level += 4) file->AddItem(fmt::format("{}_{}", id, level), 2);
+    }
+    for (int c = 1; c < CLASSES; ++c) file->AddClassData(fmt::format("class_{}", c));
+    for (const auto& record : file->classData) record->IncreaseMasteryXp(50'000);
+    for (int c = 0; c < GameContext::MAX_PARTY_SIZE; ++c) {
+        auto member = PlayerCharacterData::GetPlayerData(c == 0 ? "nectar_junkie" : fmt::format("class_{}", c)).GetPlayerCopy();
+        member->EquipSlot(member->equipmentSlots().front().id(), "6");
+        file->AddPartyMember(member);
+    }
+    file->UpdateEquipCounts();
+    for (const auto& purchase : Purchasable::GetAllPurchasables()) file->AddPurchase(purchase->id(), true);
+    for (const Relic& relic : Relic::relics()) file->AddRelic(std::make_shared<Relic>(relic.GetCopy()));
+    for (int s = 0; s < 10; ++s) {
+        auto script = file->AddNewNectarScriptWithName(fmt::format("Script {}", s));
+        for (int t = 0; t < 8; ++t) script->AddDefaultTrigger();
+    }
+    for (int m = 1; m <= 46; ++m) file->SendLocalMailMessage(m);
+    for (int m = 0; m < 20; ++m) file->ParseServerMailMessage("G#G:x:500,E:x:30,I:12:2");
+    for (int q = 1; q <= 49; ++q) file->GiveQuest(q);
+    for (int segment = 0; segment < 1400; segment += 10) file->MarkStorySegmentComplete(segment);
+    for (int dialogue = 1; dialogue <= 170; ++dialogue) file->MarkNPCDialogueComplete(dialogue);
+    for (int enemy = 1; enemy <= 144; ++enemy)
+        for (int kill = 0; kill < 3; ++kill) file->IncrementEnemyKillCount(enemy);
+    for (int stat = 0; stat < GAME_STAT_COUNT; ++stat) file->AugmentGameStat(stat, 1'000'000'007ull * (stat + 1));
+    for (std::int32_t slot = 1; slot <= SaveFile::NUM_TEAM_LOADOUTS; ++slot) {
+        auto loadout = std::make_shared<TeamLoadout>();
+        loadout->name = fmt::format("Team {}", slot);
+        for (auto& member : loadout->members) member = std::make_shared<ClassEquipmentPreferences>("class_3");
+        file->SetTeamLoadout(slot, loadout);
+    }
+    for (int id = 1; id <= 60; ++id) Item::AddItemTo(file->blacksmithInventory, std::to_string(id), 3);
+    return file;
+}
+
+double Milliseconds(std::chrono::steady_clock::duration inTime) {
+    return std::chrono::duration<double, std::milli>(inTime).count();
+}
+
+int Run() {
+    StandaloneRuleServices services(1);
+    BuildCatalogues();
+    SaveObject container;
+    container.Init();
+    for (std::int32_t id = 1; id <= GameContext::NUM_SAVE_FILES; ++id) container.OverwriteSlotWithFile(id, LateGameSlot(id));
+
+    std::vector<double> encode;
+    std::vector<double> decode;
+    std::size_t bytesWritten = 0;
+    for (int round = 0; round < options.rounds; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::vector<std::uint8_t> bytes = container.ToBytes();
+        const auto encoded = std::chrono::steady_clock::now();
+        const auto read = SaveObject::FromBytes(bytes);
+        const auto decoded = std::chrono::steady_clock::now();
+        if (read->saveFiles.size() != container.saveFiles.size()) throw std::runtime_error("the container did not come back");
+        bytesWritten = bytes.size();
+        encode.push_back(Milliseconds(encoded - start));
+        decode.push_back(Milliseconds(decoded - encoded));
+    }
+    auto median = [](std::vector<double> inTimes) {
+        std::sort(inTimes.begin(), inTimes.end());
+        return inTimes[inTimes.size() / 2];
+    };
+    auto worst = [](const std::vector<double>& inTimes) { return *std::max_element(inTimes.begin(), inTimes.end()); };
+    fmt::print("save data of three late-game slots: {} bytes, {} rounds\n", bytesWritten, options.rounds);
+    fmt::print("encode: median {:.2f} ms, worst {:.2f} ms (limit {:.0f} ms)\n", median(encode), worst(encode), LIMIT_MS);
+    fmt::print("decode: median {:.2f} ms, worst {:.2f} ms (limit {:.0f} ms)\n", median(decode), worst(decode), LIMIT_MS);
+    return median(encode) <= LIMIT_MS && median(decode) <= LIMIT_MS ? 0 : 1;
+}
+
+const bool registered = RegisterBenchmark({
+    .name = "save",
+    .summary = "encoding and decoding the save data of three late-game slots",
+    .addOptions = [](CLI::App& inCommand) { inCommand.add_option("--rounds", options.rounds, "rounds to time")->check(CLI::PositiveNumber); },
+    .run = Run,
+});
+
+}  // namespace
+
+}  // namespace brim::bench
