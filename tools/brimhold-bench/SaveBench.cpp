@@ -1,7 +1,7 @@
 // The save figure: the save-data file of a late-game player — three played slots, each with a full
 // inventory, every class unlocked, a party of six, scripts, loadouts, mail, quests and relics — encoded
 // into its stored form and decoded back, each at most 20 ms. The catalogues are generated at the size
-// of the game's own (257 items with their level variants, 24 classes), so the figure does not depend
+// of the game's own (257 items with their level variants, the classes with mastery), so the figure does not depend
 // on which data files are present.
 
 #include <fmt/format.h>
@@ -42,7 +42,10 @@ struct Options {
 
 constexpr double LIMIT_MS = 20.0;
 constexpr int ITEMS = 257;
-constexpr int CLASSES = 24;
+// The classes that have mastery rewards.
+constexpr std::array<std::string_view, 15> CLASS_IDS = {"nectar_junkie", "blacksmith", "carpenter", "chef", "dark_lord",
+                                                      "darkmage", "dual_wield", "huntress", "janitor", "miner",
+                                                      "nurse", "psychic", "tavern_owner", "thief", "wizard"};
 
 std::string_view TypeOfItem(int inId) {
     static constexpr std::array<std::string_view, 6> types = {"WEAPON", "SHIELD", "ARMOR", "ACCESSORY", "GEM", "RESOURCE"};
@@ -52,6 +55,7 @@ std::string_view TypeOfItem(int inId) {
 void BuildCatalogues() {
     GameContext::SetVersion(VersionInfo("r_1.4.0_300"));
     GameContext::SetFileVersion(12);
+    Purchasable::CreatePurchasables();
     Stats::BuildDefaultStats();
     StatusEffect::CreateAncillaryTypeData();
     CharacterData::InitCharacterCollection();
@@ -65,13 +69,13 @@ void BuildCatalogues() {
     Item::LoadFromJsonText(items, "generated items");
 
     std::string classes = R"({"player_characters": [)";
-    for (int c = 0; c < CLASSES; ++c)
+    for (std::size_t c = 0; c < CLASS_IDS.size(); ++c)
         classes += fmt::format(
             R"({}{{"id": "{}", "gender": "MALE", "body": 1, "head": 1, "mouth": 1, "hands": 1, "hair": 1, "outfit": 1,
                 "accessory": 0, "eyes": 1, "base_stats": ["hp=40", "atk=5", "mp=10"], "equippable_slots": "wsaa",
                 "can_hire_in_tavern": "yes", "can_only_hire_one_per_party": "no", "hire_cost": 10,
                 "purchase_prereqs": [], "skills": ""}})",
-            c == 0 ? "" : ",", c == 0 ? "nectar_junkie" : fmt::format("class_{}", c));
+            c == 0 ? "" : ",", CLASS_IDS[c]);
     classes += "]}";
     PlayerCharacterData::LoadFromJsonText(classes, "generated classes");
 
@@ -81,20 +85,8 @@ void BuildCatalogues() {
     MailMessage::CreateLocalMessages();
     GuildReward::CreateGuildRewards();
     MasteryReward::CreateClassRewards();
-    Quest::ClearCatalogue();
-    for (int id = 1; id <= 49; ++id)
-        Quest::AddEmptyQuest(id).AddTask(QuestTaskType::KILL_NUM_ENEMY, "rat", 10).AddReward(LootType::CURRENCY, "GOLD", 100);
+    Quest::CreateQuests();
 
-    Purchasable::ClearCatalogue();
-    auto row = [](std::string_view inId, std::string_view inCategory, int inLevels) {
-        Purchasable& purchase = Purchasable::CreateNewUpgrade(std::string(inId), std::string(inCategory), false);
-        for (int level = 1; level <= inLevels; ++level) purchase.AddLevel(Currency::GOLD, 1000 * level);
-    };
-    for (const StructureData& structure : StructureData::structures()) row(structure.id(), PurchaseCategory::STRUCTURE, 3);
-    for (const PetData& pet : PetData::pets()) row(pet.id(), PurchaseCategory::PET, 1);
-    for (std::string_view decor : SaveFile::defaultTownCustomizations) row(decor, PurchaseCategory::TOWN_SKY, 1);
-    for (std::string_view decor : SaveFile::defaultTavernCustomizations) row(decor, PurchaseCategory::TAVERN_STOOLS, 1);
-    for (int i = 0; i < 60; ++i) row(fmt::format("UPGRADE_{}", i), PurchaseCategory::TAVERN, 5);
 }
 
 // A slot as a player has it a few dimensions in.
@@ -110,17 +102,19 @@ std::shared_ptr<SaveFile> LateGameSlot(std::int32_t inId) {
     for (int id = 1; id <= ITEMS; ++id) {
         file->AddItem(std::to_string(id), 1 + id % 90);
         if (TypeOfItem(id) == "WEAPON" || TypeOfItem(id) == "SHIELD" || TypeOfItem(id) == "ARMOR")
-            for (int level = 2; level <= 10; level += 4) file->AddItem(fmt::format("{}_{}", id, level), 2);
+            for (int level = 2; level <= 10; level += 4)
+                if (Item::Exists(fmt::format("{}_{}", id, level))) file->AddItem(fmt::format("{}_{}", id, level), 2);
     }
-    for (int c = 1; c < CLASSES; ++c) file->AddClassData(fmt::format("class_{}", c));
+    for (std::string_view classId : CLASS_IDS) file->AddClassData(classId);
     for (const auto& record : file->classData) record->IncreaseMasteryXp(50'000);
     for (int c = 0; c < GameContext::MAX_PARTY_SIZE; ++c) {
-        auto member = PlayerCharacterData::GetPlayerData(c == 0 ? "nectar_junkie" : fmt::format("class_{}", c)).GetPlayerCopy();
+        auto member = PlayerCharacterData::GetPlayerData(CLASS_IDS[static_cast<std::size_t>(c)]).GetPlayerCopy();
         member->EquipSlot(member->equipmentSlots().front().id(), "6");
         file->AddPartyMember(member);
     }
     file->UpdateEquipCounts();
-    for (const auto& purchase : Purchasable::GetAllPurchasables()) file->AddPurchase(purchase->id(), true);
+    for (const auto& purchase : Purchasable::GetAllPurchasables())
+        if (purchase->category() != PurchaseCategory::NECTAR) file->AddPurchase(purchase->id(), true);
     for (const Relic& relic : Relic::relics()) file->AddRelic(std::make_shared<Relic>(relic.GetCopy()));
     for (int s = 0; s < 10; ++s) {
         auto script = file->AddNewNectarScriptWithName(fmt::format("Script {}", s));
@@ -128,7 +122,7 @@ std::shared_ptr<SaveFile> LateGameSlot(std::int32_t inId) {
     }
     for (int m = 1; m <= 46; ++m) file->SendLocalMailMessage(m);
     for (int m = 0; m < 20; ++m) file->ParseServerMailMessage("G#G:x:500,E:x:30,I:12:2");
-    for (int q = 1; q <= 49; ++q) file->GiveQuest(q);
+    for (const auto& quest : Quest::quests()) file->GiveQuest(quest->id());
     for (int segment = 0; segment < 1400; segment += 10) file->MarkStorySegmentComplete(segment);
     for (int dialogue = 1; dialogue <= 170; ++dialogue) file->MarkNPCDialogueComplete(dialogue);
     for (int enemy = 1; enemy <= 144; ++enemy)
@@ -137,7 +131,7 @@ std::shared_ptr<SaveFile> LateGameSlot(std::int32_t inId) {
     for (std::int32_t slot = 1; slot <= SaveFile::NUM_TEAM_LOADOUTS; ++slot) {
         auto loadout = std::make_shared<TeamLoadout>();
         loadout->name = fmt::format("Team {}", slot);
-        for (auto& member : loadout->members) member = std::make_shared<ClassEquipmentPreferences>("class_3");
+        for (auto& member : loadout->members) member = std::make_shared<ClassEquipmentPreferences>("carpenter");
         file->SetTeamLoadout(slot, loadout);
     }
     for (int id = 1; id <= 60; ++id) Item::AddItemTo(file->blacksmithInventory, std::to_string(id), 3);

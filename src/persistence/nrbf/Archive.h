@@ -619,7 +619,10 @@ private:
             }
             if (inValue.kind != nrbf::Value::Kind::Reference) Refuse(inWhere, "expected an object");
             if (auto seen = shared.find(inValue.reference); seen != shared.end()) {
-                outValue = std::static_pointer_cast<E>(seen->second);
+                // One object may be referred to from fields of one type only: anything else would
+                // hand out an object as a type it is not.
+                if (seen->second.type != TypeTag<E>()) Refuse(inWhere, "refers to an object of another type");
+                outValue = std::static_pointer_cast<E>(seen->second.object);
                 return;
             }
             const nrbf::Object& object = RefObject(inValue, inWhere);
@@ -628,7 +631,7 @@ private:
             if constexpr (PolymorphicStored<E>) created = E::CreateStored(object.layout->name);
             else if (object.layout->name == E::kStoredName) created = std::make_shared<E>();
             if (!created) Refuse(inWhere, "unexpected class '" + object.layout->name + "'");
-            shared[inValue.reference] = created;
+            shared[inValue.reference] = SharedObject{created, TypeTag<E>()};
             BindObject(object, *created);
             outValue = std::move(created);
         } else if constexpr (detail::IsVector<T>::value) {
@@ -743,7 +746,16 @@ private:
     std::string prefix;
     std::string scratch;
     int depth = 0;
-    std::unordered_map<std::int32_t, std::shared_ptr<void>> shared;
+    template <typename E>
+    static const void* TypeTag() {
+        static const char tag = 0;
+        return &tag;
+    }
+    struct SharedObject {
+        std::shared_ptr<void> object;
+        const void* type = nullptr;
+    };
+    std::unordered_map<std::int32_t, SharedObject> shared;
 };
 
 }  // namespace brim::persist

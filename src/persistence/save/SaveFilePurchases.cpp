@@ -169,12 +169,12 @@ bool SaveFile::QualifiesForResourceLimitIncreaseReward() const {
 std::vector<std::string> SaveFile::GetEarnedRecipeGuildRewards() const {
     std::vector<std::string> ids;
     for (const GuildReward* reward : GuildReward::GetEarnedRewardsOfTypeForFile(GuildRewardType::RECIPE, *this))
-        ids.push_back(reward->rewardValue);
+        ids.push_back(reward->rewardValue());
     return ids;
 }
 
 bool SaveFile::HasEarnedCosmeticGuildReward(CosmeticItemType inType, std::int32_t inId) const {
-    return GuildReward::FileHasEarnedCosmeticGuildReward(*this, EnumName(inType), inId);
+    return GuildReward::FileHasEarnedCosmeticGuildReward(*this, inType, inId);
 }
 
 }  // namespace brim

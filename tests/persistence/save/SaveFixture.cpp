@@ -35,46 +35,6 @@ std::string ReadFixture(std::string_view inName) {
     return text.str();
 }
 
-void Row(std::string_view inId, std::string_view inCategory, int inLevels = 1, std::int64_t inGold = 100) {
-    Purchasable& row = Purchasable::CreateNewUpgrade(std::string(inId), std::string(inCategory), false);
-    for (int level = 1; level <= inLevels; ++level) row.AddLevel(Currency::GOLD, inGold * level);
-}
-
-void BuildShopRows() {
-    Purchasable::ClearCatalogue();
-    namespace C = PurchaseCategory;
-    Row(PurchaseId::TAVERN, C::STRUCTURE);
-    Row(PurchaseId::PORTAL, C::STRUCTURE);
-    Row(PurchaseId::CARPENTER_SHOP, C::STRUCTURE);
-    Row(PurchaseId::BLACKSMITH_SHOP, C::STRUCTURE);
-    Row(PurchaseId::WIZARD_SHOP, C::STRUCTURE);
-    Row(PurchaseId::ADVENTURE_GUILD, C::STRUCTURE, 3);
-    Row(PurchaseId::MAILBOX, C::STRUCTURE);
-    Row(PurchaseId::MAGIC_FOUNTAIN, C::STRUCTURE);
-    Row(PurchaseId::WHALE, C::PET);
-    Row("ROCK", C::PET);
-    Row(PurchaseId::CASK, C::TAVERN, 5);
-    Row(PurchaseId::INHERITANCE, C::TAVERN, 5);
-    Row(PurchaseId::RESOURCE_BAG, C::TAVERN, 5);
-    Row(PurchaseId::STOOLS, C::TAVERN, 3);
-    Row(PurchaseId::REFILL_EXTRA_REWARD, C::ODDITY);
-    Row("NECTAR_CARPENTER", C::NECTAR);
-    const std::array<std::string_view, 7> town = {C::TOWN_SKY,    C::TOWN_CLOUDS, C::TOWN_MOUNTAINS_FAR,
-                                                  C::TOWN_MOUNTAINS_NEAR, C::TOWN_DUNGEON, C::TOWN_TREES,
-                                                  C::TOWN_GROUND};
-    for (std::size_t i = 0; i < town.size(); ++i) Row(SaveFile::defaultTownCustomizations[i], town[i], 1, 0);
-    const std::array<std::string_view, 4> tavern = {C::TAVERN_STOOLS, C::TAVERN_TABLES, C::TAVERN_FLOOR,
-                                                    C::TAVERN_COUNTER};
-    for (std::size_t i = 0; i < tavern.size(); ++i) Row(SaveFile::defaultTavernCustomizations[i], tavern[i], 1, 0);
-    Row("SKY_2", C::TOWN_SKY);
-}
-
-void BuildQuests() {
-    Quest::ClearCatalogue();
-    Quest::AddEmptyQuest(21).AddTask(QuestTaskType::FETCH_ITEM, "44", 1).AddReward(LootType::CURRENCY, "GOLD", 500);
-    Quest::AddEmptyQuest(14).AddTask(QuestTaskType::KILL_NUM_ENEMY, "rat", 10);
-}
-
 }  // namespace
 
 void BuildSaveCatalogues() {
@@ -86,14 +46,14 @@ void BuildSaveCatalogues() {
     Stats::BuildDefaultStats();
     StatusEffect::CreateAncillaryTypeData();
     CharacterData::InitCharacterCollection();
+    Purchasable::CreatePurchasables();
     Item::ClearCatalogue();
     Item::LoadFromJsonText(ReadFixture("items.json"), "items.json");
     PlayerCharacterData::LoadFromJsonText(ReadFixture("players.json"), "players.json");
     PetData::CreatePets();
     Relic::CreateRelics();
     StructureData::CreateStructures();
-    BuildShopRows();
-    BuildQuests();
+    Quest::CreateQuests();
     MailMessage::CreateLocalMessages();
     GuildReward::CreateGuildRewards();
     MasteryReward::CreateClassRewards();

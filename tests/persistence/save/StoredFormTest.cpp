@@ -39,7 +39,7 @@ TEST_F(StoredFormTest, ARichSlotComesBackEqualFromBothForms) {
         EXPECT_EQ(read->GetNectarScripts().front()->triggers.front().compareValue, "40");
         ASSERT_EQ(read->GetMailMessages().size(), 2u);
         EXPECT_EQ(read->GetMailMessages()[0]->giftBundle()->GetGold(), 500);
-        EXPECT_EQ(read->GetQuest(21).rewardBundle().GetGold(), 500);  // taken back from the catalogue
+        EXPECT_EQ(read->GetQuest(21).rewardBundle(), Quest::GetQuest(21).rewardBundle());  // from the catalogue
         EXPECT_EQ(read->GetTeamLoadout(2)->name, "Dawn raid");
         EXPECT_EQ(read->GetTeamLoadout(2)->members[0]->classId, "carpenter");
         EXPECT_EQ(read->GetTeamLoadout(3), nullptr);
@@ -153,7 +153,7 @@ TEST_F(StoredFormTest, ASlotThatWouldFailLaterIsRefusedWhenRead) {
         {"an unknown item", [](SaveFile& f) { f.items.front()->SetId("4040"); }},
         {"an unknown class", [](SaveFile& f) { f.party.front()->SetId("no_such_class"); }},
         {"an unknown class record", [](SaveFile& f) { f.classData.push_back(std::make_shared<ClassData>()); }},
-        {"an unknown purchase", [](SaveFile& f) { f.purchases.push_back(std::make_shared<Purchasable>()); }},
+        {"an unknown purchase", [](SaveFile& f) { f.purchases.push_back(std::make_shared<Upgrade>()); }},
         {"an unknown quest", [](SaveFile& f) { f.questLog.push_back(std::make_shared<Quest>()); }},
         {"a malformed build string", [](SaveFile& f) { f.gameVersion = "r_1.x"; }},
     };
