@@ -646,6 +646,13 @@ void CheckItems(const GameTables& inTables, Findings& ioFindings) {
         if (made->type == "RESOURCE" && Contains(made->flags, "IS_UNIQUE"))
             fail(*made, "flags", "a craftable resource is never unique");
         BigInteger cost = recipe.costInGold();
+        for (const Loot& loot : recipe.ingredients().loot())
+            if (loot.lootType() == LootType::ITEM && firstBattle(loot.id(), false) < 0 &&
+                !CraftingRecipe::RecipeExistsForItem(loot.id()))
+                if (const ItemRow* part = withId(loot.id()); part != nullptr)
+                    fail(*part, "spawn_rate",
+                         "an ingredient of item " + recipe.itemCreatedId() +
+                             "'s recipe that nothing drops and no recipe makes");
         for (const Loot& loot : recipe.ingredients().loot()) {
             if (loot.lootType() != LootType::ITEM) continue;
             if (const ItemRow* part = withId(loot.id()); part != nullptr) {
