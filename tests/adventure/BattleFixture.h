@@ -1,0 +1,112 @@
+#pragma once
+// A battle as the tests run it: seeded rule dice, the stat tables and the skill registry built, and a
+// small trip that hands each command straight to the battle. Its scripts strike the weakest living
+// opponent, and it writes every event into a log, so that two runs can be compared line by line.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "adventure/battle/BattleHost.h"
+#include "adventure/battle/BattleManager.h"
+#include "adventure/battle/CharacterBattle.h"
+#include "adventure/battle/CharacterTeam.h"
+#include "adventure/battle/SkillCommand.h"
+#include "adventure/skills/Skill.h"
+#include "core/services/StandaloneRuleServices.h"
+#include "model/characters/EnemyCharacterData.h"
+#include "model/loot/LootBundle.h"
+#include "model/stats/Stats.h"
+#include "model/status/StatusEffect.h"
+
+namespace brim::test {
+
+class TestHost : public BattleHost {
+public:
+    CharacterTeam party{CharacterTeam::PLAYER_TEAM_ID, Faction::PLAYER};
+    CharacterTeam enemies{CharacterTeam::ENEMY_TEAM_ID, Faction::ENEMY};
+    BattleManager* battle = nullptr;
+    std::vector<std::string> log;
+    std::int32_t manualWaits = 0;
+
+    CharacterTeam& GetTeamForFaction(Faction inFaction) override {
+        return inFaction == Faction::PLAYER ? party : enemies;
+    }
+    void ReceiveCommand(SkillCommand& inCommand) override {
+        log.push_back(fmt::format("turn {} {} uses {}", battle->turnNum(), Tag(*inCommand.source), inCommand.skill->id));
+        battle->ReceiveSkillCommand(inCommand);
+    }
+    void WaitForManualInput() override { ++manualWaits; }
+    void ExecuteScript(BattleScript, CharacterData& inActive, SkillCommand& outCommand) override {
+        CharacterTeam& opponents = inActive.curFaction() == Faction::PLAYER ? enemies : party;
+        outCommand.Reset(Skill::GetSkill("STRIKE"), inActive);
+        if (CharacterData* target = opponents.GetWeakestLivingMember()) outCommand.AddTarget(*target);
+    }
+    std::string GetNextChefMealId() override { return ""; }
+    bool CanAffordToCookMeal(const MealData&) override { return false; }
+    void MarkNumIngredientsAsUsed(std::int32_t) override {}
+    void ApplyKitchenBoostToPlayerTeam() override {}
+    void AddLoot(const Loot&) override {}
+    void AddLootBundle(const LootBundle&) override {}
+    BigInteger BoostGoldByActiveMultipliers(const BigInteger& inGold, bool) override { return inGold; }
+    BigInteger BoostEssenceByActiveMultipliers(const BigInteger& inEssence) override { return inEssence; }
+    std::string RollItemForArea() override { return ""; }
+    std::shared_ptr<CharacterData> RollOre() override { return nullptr; }
+    const CharacterFileView* FileView() override { return nullptr; }
+    void AugmentGameStat(GameStat, std::int64_t) override {}
+    bool FlagIsSet(Flag) override { return false; }
+    void AwardMasteryXp(const std::string&, double) override {}
+    std::int64_t GetHuntressCaptureBonus(std::int32_t) override { return 0; }
+    void IncrementHuntressCaptures(std::int32_t) override {}
+    void IncrementEnemyKillCount(std::int32_t) override {}
+    bool TeamReviveIsAvailable() override { return false; }
+    void MarkTeamRevived() override {}
+    void GiveEquippedPetXp(std::int32_t) override {}
+
+    static std::string Tag(const CharacterData& inCharacter) {
+        return fmt::format("{}{}", inCharacter.curFaction() == Faction::PLAYER ? "P" : "E", inCharacter.orderInTeam);
+    }
+};
+
+struct Fighter {
+    std::int64_t hp = 100;
+    std::int64_t atk = 10;
+    std::int64_t spd = 100;
+    std::vector<std::string> skills = {};
+};
+
+class BattleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        services = std::make_unique<StandaloneRuleServices>(7);
+        Stats::BuildDefaultStats();
+        StatusEffect::CreateAncillaryTypeData();
+        Skill::CreateSkills();
+        host.battle = &battle;
+    }
+
+    // A plain combatant with the given numbers, prepared for the trip with its team.
+    std::shared_ptr<CharacterData> Make(CharacterTeam& inTeam, Fighter inFighter) {
+        auto character = std::make_shared<EnemyCharacterData>();
+        character->SetId("fighter");
+        character->baseStats().Set("hp", inFighter.hp);
+        character->baseStats().Set("atk", inFighter.atk);
+        character->baseStats().Set("spd", inFighter.spd);
+        character->SetBaseSkills(inFighter.skills);
+        inTeam.AddMember(character);
+        PrepareForAdventure(*character, inTeam, nullptr);
+        return character;
+    }
+
+    void StartBattleSetup() { battle.SetupNewBattle(host.party, host.enemies); }
+
+    std::unique_ptr<StandaloneRuleServices> services;
+    TestHost host;
+    BattleManager battle{host};
+};
+
+}  // namespace brim::test

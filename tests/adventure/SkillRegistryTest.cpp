@@ -1,0 +1,112 @@
+// The registry of skills and the table of hp amounts.
+
+#include "BattleFixture.h"
+#include "core/ids/SkillId.h"
+#include "model/characters/SkillFacts.h"
+
+namespace brim::test {
+namespace {
+
+using SkillRegistryTest = BattleTest;
+
+TEST_F(SkillRegistryTest, EverySkillIdHasOneSkillInCatalogueOrder) {
+    const auto skills = Skill::AllSkills();
+    ASSERT_EQ(skills.size(), SkillId::validIds.size());
+    for (std::string_view id : SkillId::validIds) {
+        EXPECT_TRUE(Skill::Exists(id)) << id;
+        EXPECT_TRUE(SkillFacts::IsRegistered(id)) << id;
+    }
+    EXPECT_EQ(skills.front()->id, "SURRENDER");
+    EXPECT_EQ(skills[42]->id, "GREEDY");
+    EXPECT_EQ(skills.back()->id, "REGRESS");
+    EXPECT_THROW(Skill::GetSkill("strike"), std::out_of_range);
+    EXPECT_TRUE(Skill::GetSkill("STRIKE").canBackAttack);
+}
+
+TEST_F(SkillRegistryTest, PropertiesOfTheTable) {
+    const Skill& hardy = Skill::GetSkill("HARDY");
+    EXPECT_FALSE(hardy.IsType(SkillType::PHYSICAL));
+    EXPECT_TRUE(hardy.IsType(static_cast<SkillType>(0)));
+    EXPECT_EQ(hardy.stats->Get("dmg_reduction"), 10);
+    EXPECT_TRUE(SkillFacts::Get("HARDY").isStatic);
+    EXPECT_EQ(SkillFacts::Get("DARK_MOMENTUM").stats.Get("spd"), 50);
+
+    const Skill& skullBash = Skill::GetSkill("SKULL_BASH");
+    EXPECT_TRUE(skullBash.IsType(SkillType::MAGICAL));
+    EXPECT_EQ(skullBash.mpCost, 8);
+    EXPECT_FLOAT_EQ(skullBash.attackMultiplier, 2.f);
+    EXPECT_EQ(skullBash.stats->Get("chance_to_burn"), 100);
+    EXPECT_TRUE(skullBash.canBackAttack);
+
+    const Skill& foretell = Skill::GetSkill("FORETELL");
+    EXPECT_TRUE(foretell.isFriendly && foretell.allowsSelfTarget && foretell.primaryEffectIsNotDamage);
+    EXPECT_FALSE(foretell.allowedForArenaNpcs);
+    EXPECT_EQ(foretell.cooldown, 5);
+    EXPECT_EQ(Skill::GetSkill("MARK").statusEffectCategory, StatusEffectCategory::NEGATIVE);
+    EXPECT_EQ(Skill::GetSkill("MEGA_CLAW").targetType, SkillTarget::SPECIAL);
+    EXPECT_TRUE(Skill::GetSkill("GRILL_HEAL").displaysName);
+}
+
+TEST_F(SkillRegistryTest, IconsNameTheIdInLowerCase) {
+    EXPECT_EQ(Skill::GetSkill("MAGIC_INEPT").GetIconSprite(false), "skill_static_bad");
+    EXPECT_EQ(Skill::GetSkill("HARDY").GetIconSprite(false), "skill_static_good");
+    EXPECT_EQ(Skill::GetSkill("TECH_LASER").GetIconSprite(true), "skill_tech_laser_tiny");
+}
+
+TEST_F(SkillRegistryTest, OnlySkillsWithARuleMakeResults) {
+    auto source = Make(host.party, {.atk = 12});
+    auto target = Make(host.enemies, {});
+    SkillResultPool pool;
+    SkillResult& result = Skill::GetSkill("STRIKE_LARGE").GenerateResultToTarget(pool, *source, *target, true);
+    EXPECT_EQ(result.statChanges.Get("hp"), -12);
+    EXPECT_THROW(Skill::GetSkill("HARDY").GenerateResultToTarget(pool, *source, *target, true), std::logic_error);
+}
+
+struct HpCase {
+    const char* skill;
+    std::int64_t atk;
+    std::int64_t targetMaxHp;
+    std::int64_t expected;
+};
+
+TEST_F(SkillRegistryTest, HpAmountsByTheTable) {
+    const HpCase cases[] = {
+        {"BITE", 1, 100, 3},          {"METEOR", 1, 100, 2},          {"BITE", 100, 100, 110},
+        {"METEOR", 100, 100, 150},    {"GROUP_HEAL", 10, 300, 100},   {"GROUP_HEAL", 10, 2000, 400},
+        {"PICKAXE", 0, 100, 1},       {"STRIKE", 37, 100, 37},        {"TECH_LASER", 10, 100, 22},
+        {"BOLT", 7, 100, 14},         {"REGRESS", 7, 100, 21},        {"SMITE", 10, 100, 19},
+        {"ROCK_TOSS", 10, 100, 12},   {"ROCK_TOSS", 100, 100, 110},   {"EVISCERATE", 10, 100, 35},
+        {"NOXIN", 10, 100, 25},       {"TORMENT", 10, 100, 17},       {"SWIFT_METAL", 1, 100, 6},
+        {"FIRST_AID", 10, 90, 90},    {"GRILL_HEAL", 10, 90, 30},     {"MEDITATE", 10, 90, 22},
+        {"HEAL_2", 10, 90, 18},       {"HEAL", 10, 90, 20},           {"MEDITATE_2", 10, 90, 1000},
+        {"TAUNT", 10, 90, 0},         {"DEFEND", 10, 90, 0},          {"SHADOW_SLICER", 9, 100, 4},
+    };
+    for (const HpCase& c : cases) {
+        SCOPED_TRACE(c.skill);
+        host.party.Cleanup();
+        host.enemies.Cleanup();
+        auto source = Make(host.party, {.atk = c.atk});
+        auto target = Make(host.enemies, {.hp = c.targetMaxHp});
+        EXPECT_EQ(Skill::GetSkill(c.skill).CalcHpChange(*source, *target), c.expected);
+    }
+}
+
+TEST_F(SkillRegistryTest, SpecialSkillsRefuseTheTable) {
+    auto source = Make(host.party, {});
+    try {
+        Skill::GetSkill("REAP").CalcHpChange(*source, *source);
+        FAIL();
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "REAP is a special skill and should not derive its damage number from the main Skill class");
+    }
+}
+
+TEST_F(SkillRegistryTest, ShadowSlicerTwoGrowsWithTheLivingTeam) {
+    auto a = Make(host.party, {.atk = 10});
+    Make(host.party, {});
+    Make(host.party, {});
+    EXPECT_EQ(Skill::GetSkill("SHADOW_SLICER_2").CalcHpChange(*a, *a), 15);
+}
+
+}  // namespace
+}  // namespace brim::test
