@@ -1,0 +1,20 @@
+#pragma once
+// The mailbox's transactions: opening a letter marks it read and hands over its gifts at once;
+// deleting one that still holds gifts is refused.
+
+#include "progression/Refusal.h"
+
+namespace brim {
+
+class MailMessage;
+class SaveFile;
+
+// Marks the letter read (broadcasting "MAIL_READ" with its id the first time) and adds any unclaimed
+// gifts to the file.
+void OpenMail(SaveFile& inFile, MailMessage& inMessage);
+// "CANT_DELETE_MAIL_WITH_GIFT" while gifts wait to be claimed.
+Verdict CheckDeleteMail(const MailMessage& inMessage);
+// Removes the letter; a local letter is remembered and never sent again.
+void DeleteMail(SaveFile& inFile, const MailMessage& inMessage);
+
+}  // namespace brim

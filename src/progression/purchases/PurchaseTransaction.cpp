@@ -1,0 +1,54 @@
+#include "progression/purchases/PurchaseTransaction.h"
+
+#include <stdexcept>
+
+#include "core/events/GlobalEventQueue.h"
+#include "core/ids/GlobalEvent.h"
+#include "core/services/RuleServices.h"
+#include "persistence/save/SaveFile.h"
+#include "progression/purchases/Purchasable.h"
+
+namespace brim {
+
+namespace {
+
+// The price of the file's next level of the row.
+const PurchaseLevelRequirement& NextPrice(const SaveFile& inFile, const Purchasable& inRow) {
+    const auto owned = inFile.GetPurchase(inRow.id());
+    const Purchasable& current = owned ? *owned : inRow;
+    if (current.IsAtMaxLevel()) throw std::logic_error("Purchase " + inRow.id() + " is already at its last level");
+    return current.GetNextLevelRequirement();
+}
+
+}  // namespace
+
+Verdict CheckPurchase(const SaveFile& inFile, std::string_view inId, PaidWith inPayment) {
+    const Purchasable& row = Purchasable::GetPurchasable(inId);
+    const PurchaseLevelRequirement& price = NextPrice(inFile, row);
+    if (inPayment == PaidWith::CAPS) {
+        if (row.capsMaxOutCost() <= 0) throw std::logic_error("Purchase " + row.id() + " has no caps price");
+        if (!inFile.CanAffordCaps(row.capsMaxOutCost())) return Refusal{"NOT_ENOUGH_CAPS"};
+        return std::nullopt;
+    }
+    if (!inFile.CanAffordGold(price.amount)) return Refusal{"NOT_ENOUGH_GOLD"};
+    if (price.loot && !inFile.CanSatisfyLootBundleContents(*price.loot)) return Refusal{"NOT_ENOUGH_REQUIRED_ITEMS"};
+    return std::nullopt;
+}
+
+void MakePurchase(SaveFile& inFile, std::string_view inId, PaidWith inPayment) {
+    if (auto refusal = CheckPurchase(inFile, inId, inPayment))
+        throw std::logic_error("Purchase " + std::string(inId) + " refused: " + refusal->localeId);
+    const Purchasable& row = Purchasable::GetPurchasable(inId);
+    if (inPayment == PaidWith::CAPS) {
+        inFile.SpendCaps(row.capsMaxOutCost());
+        if (row.IsLostDuringSoftReset()) inFile.MarkCapsAsSpentOnPurchaseLostOnSoftReset(row.capsMaxOutCost());
+    } else {
+        const PurchaseLevelRequirement& price = NextPrice(inFile, row);
+        inFile.SpendGold(price.amount);
+        if (price.loot) inFile.DeductLootBundleFromInventory(*price.loot);
+    }
+    inFile.AddPurchase(inId, inPayment == PaidWith::CAPS);
+    RuleServices::Current().Bus().BroadcastEvent(GlobalEvent::PURCHASE_MADE, nullptr, {std::string(inId)});
+}
+
+}  // namespace brim

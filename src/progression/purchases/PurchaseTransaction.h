@@ -1,0 +1,23 @@
+#pragma once
+// Buying the next level of a purchasable, with gold and the level's items, or all remaining levels at
+// once with caps. The shop calls these and plays the sound; the simulated player calls the same.
+
+#include <string_view>
+
+#include "progression/Refusal.h"
+
+namespace brim {
+
+class SaveFile;
+
+enum class PaidWith { GOLD, CAPS };
+
+// None when the file can pay; else "NOT_ENOUGH_GOLD", "NOT_ENOUGH_REQUIRED_ITEMS" or "NOT_ENOUGH_CAPS".
+// A row at its last level, or caps for a row without a caps price, is a programming error
+// (std::logic_error).
+Verdict CheckPurchase(const SaveFile& inFile, std::string_view inId, PaidWith inPayment);
+// Pays, raises the purchase (to its last level for caps) and broadcasts "PURCHASE_MADE" with the id.
+// Caps paid for a nectar come back at the next new dimension.
+void MakePurchase(SaveFile& inFile, std::string_view inId, PaidWith inPayment);
+
+}  // namespace brim

@@ -1,0 +1,47 @@
+#include "progression/quests/QuestClaim.h"
+
+#include <stdexcept>
+
+#include "core/events/GlobalEventQueue.h"
+#include "core/ids/GlobalEvent.h"
+#include "core/services/RuleServices.h"
+#include "persistence/save/SaveFile.h"
+#include "progression/quests/Quest.h"
+
+namespace brim {
+
+Verdict CheckClaimQuest(const SaveFile& inFile, std::int32_t inQuestId) {
+    const Quest& quest = inFile.GetQuest(inQuestId);
+    if (quest.rewardClaimed())
+        throw std::logic_error("Quest " + std::to_string(inQuestId) + " has already been claimed");
+    if (!quest.IsFetchQuest()) {
+        if (!quest.isComplete()) throw std::logic_error("Quest " + std::to_string(inQuestId) + " is not complete");
+        return std::nullopt;
+    }
+    for (const QuestTask& task : quest.tasks()) {
+        if (task.IsCurrentlyFulfilledFetchTask(inFile)) continue;
+        if (task.taskType() == QuestTaskType::FETCH_ITEM) return Refusal{"NOT_ENOUGH_REQUIRED_ITEMS"};
+        return Refusal{task.taskValue() == "ESSENCE" ? "NOT_ENOUGH_ESSENCE" : "NOT_ENOUGH_GOLD"};
+    }
+    return std::nullopt;
+}
+
+void ClaimQuest(SaveFile& inFile, std::int32_t inQuestId) {
+    if (auto refusal = CheckClaimQuest(inFile, inQuestId))
+        throw std::logic_error("Claimed quest " + std::to_string(inQuestId) + " refused: " + refusal->localeId);
+    Quest& quest = inFile.GetQuest(inQuestId);
+    const bool fetches = quest.IsFetchQuest();
+    quest.MarkAsClaimed();
+    if (fetches) {
+        for (const QuestTask& task : quest.tasks()) {
+            const BigInteger amount(std::int64_t{task.taskTarget()});
+            if (task.taskType() == QuestTaskType::FETCH_ITEM) inFile.RemoveItem(task.taskValue(), task.taskTarget());
+            else if (task.taskValue() == "GOLD") inFile.SpendGold(amount);
+            else if (task.taskValue() == "ESSENCE") inFile.SpendEssence(amount);
+        }
+    }
+    inFile.AddLootBundle(quest.rewardBundle());
+    RuleServices::Current().Bus().BroadcastEvent(GlobalEvent::QUEST_CLAIMED, nullptr, {std::to_string(inQuestId)});
+}
+
+}  // namespace brim

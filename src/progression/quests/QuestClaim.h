@@ -1,0 +1,21 @@
+#pragma once
+// Claiming a quest: the one place that decides whether a quest in the log may pay out, and pays. A
+// counted quest pays once complete; a fetch quest once the file holds what it asks for, which is then
+// handed over. The reward goes into the file and "QUEST_CLAIMED" tells the town.
+
+#include <cstdint>
+
+#include "progression/Refusal.h"
+
+namespace brim {
+
+class SaveFile;
+
+// None when the quest may be claimed; a fetch quest short of its things is refused with
+// "NOT_ENOUGH_REQUIRED_ITEMS", "NOT_ENOUGH_GOLD" or "NOT_ENOUGH_ESSENCE". Asking for a quest that is
+// not in the log, already claimed or not complete is a programming error (std::logic_error).
+Verdict CheckClaimQuest(const SaveFile& inFile, std::int32_t inQuestId);
+// Marks the quest claimed, takes the fetched things, adds the reward and broadcasts "QUEST_CLAIMED".
+void ClaimQuest(SaveFile& inFile, std::int32_t inQuestId);
+
+}  // namespace brim
