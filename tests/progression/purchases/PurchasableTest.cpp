@@ -4,6 +4,8 @@
 #include <set>
 
 #include "core/ids/PurchaseCategory.h"
+#include "core/locale/Language.h"
+#include "model/ModelFixture.h"
 #include "persistence/nrbf/Archive.h"
 #include "progression/ProgressionFixture.h"
 
@@ -132,6 +134,14 @@ TEST_F(PurchasableTest, FreeRowsAndGates) {
     PurchaseLevelRequirement price(Currency::GOLD, 10);
     price.AddItem("47", 2);
     EXPECT_THROW(price.AddItem("47", 1), std::logic_error);
+}
+
+TEST_F(PurchasableTest, AGuildGatedRowIsNamedByItsTheme) {
+    StandaloneRuleServices english(1, {SourceDir()});
+    english.locale.SetLanguage(Language::EN);
+    EXPECT_EQ(Purchasable::GetPurchasable("SKY_LOW_REZ").name(), english.locale.Get("THEME_LOW_REZ"));
+    EXPECT_NE(Purchasable::GetPurchasable("SKY_LOW_REZ").name(), Locale::MISSING_TEXT);
+    EXPECT_EQ(Purchasable::GetPurchasable("SKY_1").name(), english.locale.Get("SKY_1_NAME"));
 }
 
 struct PurchaseList {
