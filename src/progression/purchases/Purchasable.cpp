@@ -144,7 +144,7 @@ PurchaseLevelRequirement& Purchasable::AddLevel(Currency inCurrency, BigInteger 
     return _levelRequirements->emplace_back(inCurrency, std::move(inAmount));
 }
 
-Upgrade& Upgrade::CreateNewUpgrade(std::string inId, std::string inCategory, bool inCanBeToggled) {
+Upgrade& Purchasable::CreateNewUpgrade(std::string inId, std::string inCategory, bool inCanBeToggled) {
     auto row = std::make_shared<Upgrade>();
     row->SetId(std::move(inId));
     row->SetBaseValues(std::move(inCategory), inCanBeToggled);
@@ -153,7 +153,7 @@ Upgrade& Upgrade::CreateNewUpgrade(std::string inId, std::string inCategory, boo
     return created;
 }
 
-void Upgrade::CreateSeriesOfUpgradesForSameGoldCostAndCapsCost(std::int64_t inGoldCost, std::int32_t inCapsCost,
+void Purchasable::CreateSeriesOfUpgradesForSameGoldCostAndCapsCost(std::int64_t inGoldCost, std::int32_t inCapsCost,
                                                                std::string_view inCategory,
                                                                std::initializer_list<std::string_view> inPurchaseIds) {
     for (std::string_view id : inPurchaseIds) {

@@ -26,6 +26,8 @@ class ArchiveReader;
 
 namespace brim {
 
+class Upgrade;
+
 class Purchasable {
 public:
     static constexpr std::string_view kStoredName = "Brimhold.Purchasable";
@@ -39,6 +41,14 @@ public:
     static bool PurchasableExists(std::string_view inId);
     // The rows of a category, in creation order.
     static std::vector<std::shared_ptr<const Purchasable>> GetPurchasablesFromCategory(std::string_view inCategory);
+
+    // Builder: a new row appended to the catalogue, level 0 and no levels yet.
+    static Upgrade& CreateNewUpgrade(std::string inId, std::string inCategory, bool inCanBeToggled);
+    // Builder: one single-level row per id, not toggleable, at the gold price, with the caps
+    // max-out price when it is not 0.
+    static void CreateSeriesOfUpgradesForSameGoldCostAndCapsCost(std::int64_t inGoldCost, std::int32_t inCapsCost,
+                                                                 std::string_view inCategory,
+                                                                 std::initializer_list<std::string_view> inPurchaseIds);
 
     Purchasable() { Init(); }
     virtual ~Purchasable() = default;
@@ -135,14 +145,6 @@ protected:
 class Upgrade final : public Purchasable {
 public:
     static constexpr std::string_view kStoredName = "Brimhold.Upgrade";
-
-    // Builder: a new row appended to the catalogue, level 0 and no levels yet.
-    static Upgrade& CreateNewUpgrade(std::string inId, std::string inCategory, bool inCanBeToggled);
-    // Builder: one single-level row per id, not toggleable, at the gold price, with the caps
-    // max-out price when it is not 0.
-    static void CreateSeriesOfUpgradesForSameGoldCostAndCapsCost(std::int64_t inGoldCost, std::int32_t inCapsCost,
-                                                                 std::string_view inCategory,
-                                                                 std::initializer_list<std::string_view> inPurchaseIds);
 
     std::shared_ptr<Purchasable> GetCopy() const override;
 
