@@ -1,0 +1,23 @@
+#pragma once
+// The object pools that the whole game shares, made in the third start-up stage, none of them growing:
+// 20 skill results, 20 loot bundles and 20 stat sets (plain values), and the recycler that takes
+// pooled things back. The view pools (loot icons, stat containers, shadows) join this record beside
+// the classes they pool.
+
+#include <memory>
+
+#include "adventure/battle/SkillResult.h"
+#include "core/pools/ObjectPool.h"
+#include "model/loot/LootBundle.h"
+#include "model/stats/Stats.h"
+
+namespace brim {
+
+struct GamePools {
+    std::unique_ptr<SkillResultPool> poolSkillResults;
+    std::unique_ptr<ObjectPool<LootBundle>> poolLootBundles;
+    std::unique_ptr<ObjectPool<Stats>> poolStats;
+    std::unique_ptr<ObjectPoolRecycler> poolRecycler;
+};
+
+}  // namespace brim
