@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "adventure/AdventureFixture.h"
 #include "adventure/BattleFixture.h"
 #include "adventure/battle/SkillResult.h"
 #include "adventure/skills/rules/FlaggedDamage.h"
@@ -201,35 +202,36 @@ struct UseCase {
     std::vector<T> statuses = {};
 };
 
+// clang-format off
+const UseCase kCases[] = {
+    {"STRIKE", 10}, {"STRIKE_SWORD_SLASH", 10}, {"STRIKE_MEDIUM_BLUE", 10}, {"STRIKE_HORIZONTAL_MEDIUM", 10},
+    {"STRIKE_HORIZONTAL_MEDIUM_BLUE", 10}, {"STRIKE_LARGE", 10}, {"STRIKE_HORIZONTAL_LARGE", 10}, {"CROSSCUT", 10},
+    {"ANIME_BLADE", 15}, {"ARMAGEDDON", 20}, {"BITE", 12}, {"BLACK_SLASH", 10}, {"BOLT", 20},
+    {"BONE_SPLINTER", 10}, {"BONE_TOSS", 10}, {"BOULDER", 13}, {"BUBBLE_CANNON", 7}, {"CLAW", 10},
+    {"PHYS_CLAW", 5}, {"PHANTASMAL_CLAW", 5}, {"CRYSTAL_TOSS", 10}, {"CUSPATE_BLADE", 10},
+    {"DARK_SLASH", 13}, {"DART", 10}, {"KNIFE", 10}, {"FEATHER_SHOT", 10}, {"DELUGE", 10},
+    {"EVISCERATE", 35}, {"FORK_SLASH", 10}, {"GRAVITY_SLAM", 20}, {"LASER", 25}, {"TECH_LASER", 22},
+    {"LICK", 10}, {"LOBSTER_CLAWS", 9}, {"MEGA_CLAW", 8}, {"DARK_MEGA_CLAW", 10}, {"METEOR", 15},
+    {"ROCK_TOSS", 12}, {"SHADOW_SLICER", 5}, {"SHADOW_SLICER_2", 10}, {"SMITE", 19}, {"SOLAR_BEAM", 10},
+    {"STELLAR_BLAST", 5}, {"SWIFT_METAL", 20}, {"TORMENT", 17}, {"TRAMPLE", 25}, {"WATER_SPOUT", 10},
+    {"WHIRLWIND", 12},
+    {"BOIL", 10, {T::BURN}}, {"CONCUSSIVE_BLAST", 25, {T::STUNNED}}, {"CONSTRICT", 10, {T::STUNNED}},
+    {"DEADLY_GLARE", 10, {T::STONE}}, {"DISORIENT", 12, {T::CONFUSION}}, {"DOOTS", 0, {T::CONFUSION}},
+    {"FILTH_RAIN", 6, {T::SPEED_DOWN}}, {"LOVESTRUCK", 10, {T::DELIRIUM}}, {"REGRESS", 30, {T::SPEED_DOWN}},
+    {"SCREECH", 10, {T::STUNNED}}, {"STOMP_2", 15, {T::STONE}}, {"STUN_BOLT", 20, {T::STUNNED}},
+    {"WEB_BALL", 10, {T::SPEED_DOWN}}, {"DREDGE", 10, {T::SPEED_DOWN}}, {"TAR_BALL", 10, {T::POISON, T::MP_DRAIN}},
+    {"CHROMABURST", 10}, {"DARK_DREAMS", 5, {T::POISON}},
+    {"BIOHAZARD", 12, {T::POISON}}, {"INFECT", 10, {T::POISON}}, {"NOXIN", 25}, {"PYROBLAST", 10, {T::BURN}},
+    {"DARK_FLAME", 8, {T::BURN}}, {"FETID_BLAST", 11, {T::BURN}}, {"SKULL_BASH", 20, {T::BURN}},
+    {"STOMP_1", 13, {T::BURN}}, {"BURP", 18},
+    {"FLUSTERSTORM", 7}, {"FORETELL", 0}, {"PICKAXE", 7},
+};
+// clang-format on
+
 TEST_F(DamageSkillsTest, EveryDamageSkillResolvesFromEitherSide) {
-    // clang-format off
-    const UseCase cases[] = {
-        {"STRIKE", 10}, {"STRIKE_SWORD_SLASH", 10}, {"STRIKE_MEDIUM_BLUE", 10}, {"STRIKE_HORIZONTAL_MEDIUM", 10},
-        {"STRIKE_HORIZONTAL_MEDIUM_BLUE", 10}, {"STRIKE_LARGE", 10}, {"STRIKE_HORIZONTAL_LARGE", 10}, {"CROSSCUT", 10},
-        {"ANIME_BLADE", 15}, {"ARMAGEDDON", 20}, {"BITE", 12}, {"BLACK_SLASH", 10}, {"BOLT", 20},
-        {"BONE_SPLINTER", 10}, {"BONE_TOSS", 10}, {"BOULDER", 13}, {"BUBBLE_CANNON", 7}, {"CLAW", 10},
-        {"PHYS_CLAW", 5}, {"PHANTASMAL_CLAW", 5}, {"CRYSTAL_TOSS", 10}, {"CUSPATE_BLADE", 10},
-        {"DARK_SLASH", 13}, {"DART", 10}, {"KNIFE", 10}, {"FEATHER_SHOT", 10}, {"DELUGE", 10},
-        {"EVISCERATE", 35}, {"FORK_SLASH", 10}, {"GRAVITY_SLAM", 20}, {"LASER", 25}, {"TECH_LASER", 22},
-        {"LICK", 10}, {"LOBSTER_CLAWS", 9}, {"MEGA_CLAW", 8}, {"DARK_MEGA_CLAW", 10}, {"METEOR", 15},
-        {"ROCK_TOSS", 12}, {"SHADOW_SLICER", 5}, {"SHADOW_SLICER_2", 10}, {"SMITE", 19}, {"SOLAR_BEAM", 10},
-        {"STELLAR_BLAST", 5}, {"SWIFT_METAL", 20}, {"TORMENT", 17}, {"TRAMPLE", 25}, {"WATER_SPOUT", 10},
-        {"WHIRLWIND", 12},
-        {"BOIL", 10, {T::BURN}}, {"CONCUSSIVE_BLAST", 25, {T::STUNNED}}, {"CONSTRICT", 10, {T::STUNNED}},
-        {"DEADLY_GLARE", 10, {T::STONE}}, {"DISORIENT", 12, {T::CONFUSION}}, {"DOOTS", 0, {T::CONFUSION}},
-        {"FILTH_RAIN", 6, {T::SPEED_DOWN}}, {"LOVESTRUCK", 10, {T::DELIRIUM}}, {"REGRESS", 30, {T::SPEED_DOWN}},
-        {"SCREECH", 10, {T::STUNNED}}, {"STOMP_2", 15, {T::STONE}}, {"STUN_BOLT", 20, {T::STUNNED}},
-        {"WEB_BALL", 10, {T::SPEED_DOWN}}, {"DREDGE", 10, {T::SPEED_DOWN}}, {"TAR_BALL", 10, {T::POISON, T::MP_DRAIN}},
-        {"CHROMABURST", 10}, {"DARK_DREAMS", 5, {T::POISON}},
-        {"BIOHAZARD", 12, {T::POISON}}, {"INFECT", 10, {T::POISON}}, {"NOXIN", 25}, {"PYROBLAST", 10, {T::BURN}},
-        {"DARK_FLAME", 8, {T::BURN}}, {"FETID_BLAST", 11, {T::BURN}}, {"SKULL_BASH", 20, {T::BURN}},
-        {"STOMP_1", 13, {T::BURN}}, {"BURP", 18},
-        {"FLUSTERSTORM", 7}, {"FORETELL", 0}, {"PICKAXE", 7},
-    };
-    // clang-format on
-    ASSERT_EQ(std::size(cases), 77u);
+    ASSERT_EQ(std::size(kCases), 77u);
     for (const Faction side : {Faction::PLAYER, Faction::ENEMY}) {
-        for (const UseCase& c : cases) {
+        for (const UseCase& c : kCases) {
             SCOPED_TRACE(fmt::format("{} by {}", c.id, side == Faction::PLAYER ? "the party" : "the enemies"));
             host.party.Cleanup();
             host.enemies.Cleanup();
@@ -263,6 +265,31 @@ TEST_F(DamageSkillsTest, EveryDamageSkillResolvesFromEitherSide) {
                     EXPECT_FALSE(HasNegativeStatusEffect(*targets[i]));
                 }
             }
+        }
+    }
+}
+
+using DamageSkillTextsTest = AdventureTest;
+
+// Each damage skill is named in English, and its description tells the numbers: the factor and
+// minimum of its damage, its statuses and their turns. Only a skill whose attack multiplier the full
+// description prints by itself, or one that does no harm, may go without a number.
+TEST_F(DamageSkillTextsTest, EveryDamageSkillHasAnEnglishNameAndADescriptionWithItsNumbers) {
+    Stats::BuildDefaultStats();
+    StatusEffect::CreateAncillaryTypeData();
+    Skill::CreateSkills();
+    for (const UseCase& c : kCases) {
+        SCOPED_TRACE(c.id);
+        const Skill& skill = Skill::GetSkill(c.id);
+        ASSERT_TRUE(services->locale.HasKey(fmt::format("SKILL_NAME_{}", c.id)));
+        ASSERT_TRUE(services->locale.HasKey(fmt::format("SKILL_DESC_{}", c.id)));
+        EXPECT_NE(skill.name(), c.id);
+        const std::string description = skill.GetFlavorText();
+        const bool hasNumber =
+            std::any_of(description.begin(), description.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+        EXPECT_TRUE(hasNumber || skill.attackMultiplier > 0.f || c.damage == 0) << description;
+        if (!c.statuses.empty()) {
+            EXPECT_NE(description.find("turns"), std::string::npos) << description;
         }
     }
 }
