@@ -5,6 +5,7 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/render/MaterialRegistry.h"
+#include "ui/GameServices.h"
 
 namespace brim {
 
@@ -13,16 +14,37 @@ Random& VisualDice() {
     static Random dice{0x0b5e7};
     return dice;
 }
+
+GameServices* Record() { return GameServices::IsInstalled() ? &GameServices::Get() : nullptr; }
 }  // namespace
 
 BundleManager& ViewServices::Bundles() {
-    if (!bundles) throw std::logic_error("The views asked for the bundle manager before it was installed");
-    return *bundles;
+    GameServices* record = Record();
+    if (!record || !record->bundleManager)
+        throw std::logic_error("The views asked for the bundle manager before it was installed");
+    return *record->bundleManager;
 }
 
-GlobalEventQueue& ViewServices::Events() {
-    if (!events) throw std::logic_error("The views asked for the global event queue before it was installed");
-    return *events;
+GlobalEventQueue* ViewServices::Events() {
+    GameServices* record = Record();
+    return record ? record->globalEventQueue : nullptr;
+}
+
+CameraController* ViewServices::MainCamera() {
+    GameServices* record = Record();
+    return record ? record->mainCamera : nullptr;
+}
+
+std::shared_ptr<const Font> ViewServices::MainFont() {
+    GameServices* record = Record();
+    return record ? record->fonts.mainFont : nullptr;
+}
+
+std::shared_ptr<const Material> ViewServices::FontMaterialDefault() {
+    GameServices* record = Record();
+    if (!record || !record->fonts.fontMaterialDefault) return nullptr;
+    // The record does not own its materials (the registry does): a handle that keeps nothing alive.
+    return std::shared_ptr<const Material>(std::shared_ptr<void>(), record->fonts.fontMaterialDefault);
 }
 
 std::shared_ptr<const Material> ViewServices::FindMaterial(std::string_view inName) {
@@ -46,12 +68,8 @@ const std::shared_ptr<const Sprite>& ViewServices::Spr100PxReference() {
 Random& ViewServices::Dice() { return VisualDice(); }
 
 void ViewServices::Reset() {
-    bundles = nullptr;
     materials = nullptr;
-    events = nullptr;
-    mainCamera = nullptr;
-    mainFont.reset();
-    fontMaterialDefault.reset();
+    lootDestinations = nullptr;
 }
 
 }  // namespace brim

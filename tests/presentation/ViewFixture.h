@@ -15,6 +15,7 @@
 #include "engine/assets/BundleManager.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "presentation/ViewServices.h"
+#include "ui/GameServices.h"
 
 namespace brim::test {
 
@@ -47,8 +48,8 @@ class ViewFixture : public testing::Test {
 protected:
     ViewFixture() {
         ViewServices::Reset();
-        ViewServices::bundles = &bundles;
-        ViewServices::events = &events;
+        services.bundleManager = &bundles;
+        services.globalEventQueue = &events;
         ViewServices::Dice().Seed(7);
     }
     ~ViewFixture() override { ViewServices::Reset(); }
@@ -61,6 +62,8 @@ protected:
 
     BundleManager bundles{"unused"};
     GlobalEventQueue events;
+    GameServices services;
+    ScopedGameServices installed{services};
     App app;
 };
 

@@ -99,6 +99,13 @@ public:
         return std::erase_if(overflow, [](const std::shared_ptr<T>& inMember) { return !inMember->IsActiveInPool(); });
     }
 
+    // Lets go of a member its owner has lost (a pooled scene object destroyed along with the object it was
+    // parented to), so that it is never handed out again; false when it was no member.
+    bool Forget(const T* inMember) {
+        auto same = [inMember](const std::shared_ptr<T>& inEach) { return inEach.get() == inMember; };
+        return std::erase_if(pool, same) + std::erase_if(overflow, same) > 0;
+    }
+
     std::span<const std::shared_ptr<T>> GetPool() const { return pool; }
     std::span<const std::shared_ptr<T>> GetOverflow() const { return overflow; }
     bool GrowsWhenExhausted() const { return growsWhenExhausted; }
