@@ -3,14 +3,29 @@
 #include <array>
 #include <utility>
 
+#include "adventure/skills/rules/ClosingTime.h"
+#include "adventure/skills/rules/Cook.h"
 #include "adventure/skills/rules/DamageWithOwnChances.h"
 #include "adventure/skills/rules/DamageWithStatus.h"
+#include "adventure/skills/rules/DialItUp.h"
 #include "adventure/skills/rules/Dredge.h"
+#include "adventure/skills/rules/DualStrike.h"
+#include "adventure/skills/rules/Fish.h"
 #include "adventure/skills/rules/FlaggedDamage.h"
+#include "adventure/skills/rules/Heal.h"
+#include "adventure/skills/rules/Judgement.h"
+#include "adventure/skills/rules/Pilfer.h"
 #include "adventure/skills/rules/PlainDamage.h"
+#include "adventure/skills/rules/Reap.h"
 #include "adventure/skills/rules/RolledStatusDamage.h"
+#include "adventure/skills/rules/StatusSkills.h"
 #include "adventure/skills/rules/Strike.h"
+#include "adventure/skills/rules/Stun.h"
+#include "adventure/skills/rules/SweepingSmash.h"
 #include "adventure/skills/rules/SwiftMetal.h"
+#include "adventure/skills/rules/Taunt.h"
+#include "adventure/skills/rules/Transmute.h"
+#include "adventure/skills/rules/WrongNumber.h"
 
 namespace brim {
 
@@ -107,6 +122,37 @@ constexpr std::array kRules = {
     RuleRow{"FLUSTERSTORM", &MakeSkillRuleOf<Flusterstorm>},
     RuleRow{"FORETELL", &MakeSkillRuleOf<Foretell>},
     RuleRow{"PICKAXE", &MakeSkillRuleOf<Pickaxe>},
+
+    // Healing, support, status and special skills. Heals and pure statuses first, then the skills
+    // with a mechanic of their own; DEFEND and SURRENDER make no result and stay plain.
+    RuleRow{"HEAL", &MakeSkillRuleOf<Heal>},
+    RuleRow{"HEAL_2", &MakeSkillRuleOf<Heal>},
+    RuleRow{"CLEANSE", &MakeSkillRuleOf<Heal>},
+    RuleRow{"FIRST_AID", &MakeSkillRuleOf<FirstAid>},
+    RuleRow{"GRILL_HEAL", &MakeSkillRuleOf<GrillHeal>},
+    RuleRow{"GROUP_HEAL", &MakeSkillRuleOf<GroupHeal>},
+    RuleRow{"MEDITATE", &MakeSkillRuleOf<Meditate>},
+    RuleRow{"MEDITATE_2", &MakeSkillRuleOf<Meditate>},
+    RuleRow{"CAMO", &MakeSkillRuleOf<Camo>},
+    RuleRow{"MARK", &MakeSkillRuleOf<Mark>},
+    RuleRow{"RECHARGE", &MakeSkillRuleOf<Recharge>},
+    RuleRow{"CURSE", &MakeSkillRuleOf<Curse>},
+    RuleRow{"SHARPEN", &MakeSkillRuleOf<Sharpen>},
+    RuleRow{"CLEANSE_ALL", &MakeSkillRuleOf<CleanseAll>},
+    RuleRow{"TAUNT", &MakeSkillRuleOf<Taunt>},
+    RuleRow{"WRONG_NUMBER", &MakeSkillRuleOf<WrongNumber>},
+    RuleRow{"JUDGEMENT", &MakeSkillRuleOf<Judgement>},
+    RuleRow{"REAP", &MakeSkillRuleOf<Reap>},
+    RuleRow{"SWEEPING_SMASH", &MakeSkillRuleOf<SweepingSmash>},
+    RuleRow{"CLOSING_TIME", &MakeSkillRuleOf<ClosingTime>},
+    RuleRow{"DIAL_IT_UP", &MakeSkillRuleOf<DialItUp>},
+    RuleRow{"DUAL_STRIKE", &MakeSkillRuleOf<DualStrike>},
+    RuleRow{"STUN", &MakeSkillRuleOf<Stun>},
+    RuleRow{"PILFER", &MakeSkillRuleOf<Pilfer>},
+    RuleRow{"RANSACK", &MakeSkillRuleOf<Ransack>},
+    RuleRow{"TRANSMUTE", &MakeSkillRuleOf<Transmute>},
+    RuleRow{"FISH", &MakeSkillRuleOf<Fish>},
+    RuleRow{"COOK", &MakeSkillRuleOf<Cook>},
 };
 
 }  // namespace

@@ -1,0 +1,18 @@
+#pragma once
+// A short decimal number as a skill's description shows it: "1.5" with the language's own decimal
+// separator, so that the figures in a text read the way the rest of its numbers do.
+
+#include <string>
+#include <string_view>
+
+#include "core/locale/Locale.h"
+
+namespace brim {
+
+inline std::string DecimalText(std::string_view inNumber, const Locale& inLocale) {
+    std::string text(inNumber);
+    if (const auto dot = text.find('.'); dot != std::string::npos) text.replace(dot, 1, inLocale.decimalSeparatorSymbol());
+    return text;
+}
+
+}  // namespace brim

@@ -1,0 +1,36 @@
+#include "adventure/skills/rules/DualStrike.h"
+
+#include "adventure/battle/CharacterBattle.h"
+#include "adventure/battle/SkillResult.h"
+#include "model/characters/CharacterData.h"
+
+namespace brim {
+
+SkillResult& DualStrike::GenerateResultToTarget(SkillResultPool& inPool, CharacterData& inSource, CharacterData& inTarget) {
+    SkillResult& result = inPool.GetNext();
+    result.Init(*this, inSource, inTarget);
+    const std::int64_t atk = inSource.stats().Get("atk");
+    const bool backTurned = BackIsTurnedTo(inTarget, inSource);
+    int crits = 0;
+
+    // The blows are negative: the damage of each is the attack without the other weapon.
+    float first = static_cast<float>(inSource.secondaryWeaponDamage - atk);
+    if (backTurned) first *= BACK_BLOW_FACTOR;
+    if (RollPrimaryCritChance(inSource)) {
+        first = GetPrimaryCritBonusAppliedToDamage(inSource, first);
+        ++crits;
+    }
+    float second = static_cast<float>(inSource.primaryWeaponDamage - atk);
+    if (!backTurned) second *= BACK_BLOW_FACTOR;
+    if (RollSecondaryCritChance(inSource)) {
+        second = GetSecondaryCritBonusAppliedToDamage(inSource, second);
+        ++crits;
+    }
+    result.statChanges.Set("hp", static_cast<double>(first + second));
+    result.ApplyStatusEffectsBasedOnStats(inSource.stats());
+    result.wasCrit = crits >= 1;
+    result.wasDoubleCrit = crits == 2;
+    return result;
+}
+
+}  // namespace brim
