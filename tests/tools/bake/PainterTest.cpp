@@ -83,6 +83,19 @@ TEST(Painter, PaintingIsDeterministicAndFramesDiffer) {
     EXPECT_NE(PaintOne(book, "a", 0).cells, PaintOne(book, "a", 2).cells);
 }
 
+TEST(Painter, ALoopedSpriteComesBackToWhereItStarted) {
+    // Four frames played round: out to the third and back, so the fourth is the second again.
+    const ArtBook book = ReadArtText(kPalette + "sprite a 20 12 frames=4 loop\n  red ball 5 6 3 move=8,0\n");
+    const Image f0 = PaintOne(book, "a", 0), f1 = PaintOne(book, "a", 1), f2 = PaintOne(book, "a", 2),
+                f3 = PaintOne(book, "a", 3);
+    EXPECT_EQ(f1.cells, f3.cells);
+    EXPECT_NE(f0.cells, f1.cells);
+    EXPECT_NE(f1.cells, f2.cells);
+    EXPECT_EQ(f1.at(9, 6).a, 255);  // halfway
+    EXPECT_EQ(f2.at(13, 6).a, 255);  // all the way
+    EXPECT_EQ(f2.at(5, 6).a, 0);
+}
+
 TEST(Painter, TranslucentLayersShowWhatIsBeneath) {
     const ArtBook book =
         ReadArtText(kPalette + "sprite a 20 20\n  red box 2 2 16 16 flat\n  blue box 0 0 20 20 flat alpha=0.5\n");

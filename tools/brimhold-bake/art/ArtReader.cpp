@@ -298,6 +298,8 @@ private:
             const std::string word = token.substr(0, eq), value = eq == std::string::npos ? "" : token.substr(eq + 1);
             if (word == "mirror") {
                 made.mirror = true;
+            } else if (word == "loop") {
+                made.loop = true;
             } else if (word == "frames") {
                 made.frames = static_cast<int>(Number(inRaw, value));
                 made.numbered = true;
@@ -330,7 +332,7 @@ private:
                 made.haze = *colour;
             } else {
                 Fail(inRaw, "unknown word '" + token +
-                                "' (expected frames=, first=, pivot=, border=, from=, swap=, haze= or mirror)");
+                                "' (expected frames=, first=, pivot=, border=, from=, swap=, haze=, loop or mirror)");
             }
         }
         if (base) {

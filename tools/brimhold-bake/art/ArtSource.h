@@ -75,6 +75,7 @@ struct Sprite {
     double pivotX = 0, pivotY = 0;             // pixels, y down
     std::optional<std::array<int, 4>> border;  // nine-slice l, b, r, t
     bool mirror = false;
+    bool loop = false;     // frames play round (0 1 2 3 0 ..): the motions go out and come back
     bool preview = false;  // only drawn on contact sheets
     Rgba haze{40, 36, 64, 255};
     std::vector<Layer> layers;

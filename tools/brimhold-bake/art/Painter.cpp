@@ -12,8 +12,12 @@ namespace {
 
 constexpr double kLight[3] = {-0.45, -0.65, 0.61};
 
+// How far along its motions a frame is, 0 to 1. A looped sprite plays its frames round and round, so its
+// motions swell out to the middle frame and ease back to the first: four frames give 0, 0.5, 1, 0.5.
 double Phase(const Sprite& inSprite, int inFrame) {
-    return inSprite.frames > 1 ? double(inFrame) / (inSprite.frames - 1) : 0.0;
+    if (inSprite.frames < 2) return 0.0;
+    if (inSprite.loop) return (1 - std::cos(2 * std::numbers::pi * inFrame / inSprite.frames)) / 2;
+    return double(inFrame) / (inSprite.frames - 1);
 }
 
 Affine Posed(const Layer& inLayer, double inPhase) {
