@@ -1,6 +1,6 @@
 // brimhold-check: reads every data file of a tree through the game's own loaders, then holds the rows
-// to the rules the game's code leans on. Each breach prints one line naming the file, the row and the key;
-// any breach fails the run.
+// to the rules the game's code leans on, and the art sources to the pictures the rows ask for. Each
+// breach prints one line naming the file, the row and the key; any breach fails the run.
 //
 //   brimhold-check [tree]     (the tree holding data/, by default the working folder)
 
@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "brimhold-check/ArtChecks.h"
 #include "brimhold-check/DataChecks.h"
 #include "core/ids/SkillId.h"
 #include "core/locale/Language.h"
@@ -114,6 +115,12 @@ int main(int argc, char** argv) {
                 if (!texts.HasKey(key)) findings.Add(*table, i, "id", "no English text " + key);
             }
     }
+
+    // Every picture a held family of the data asks for is drawn (a tree without art sources skips this).
+    std::vector<std::string> artNotes;
+    if (haveItems && haveEnemies && std::filesystem::is_directory(tree / "assets/art"))
+        check::CheckArt(tables, check::ReadArtNames(tree / "assets/art"), findings, artNotes);
+    for (const std::string& line : artNotes) std::printf("%s\n", line.c_str());
 
     for (const std::string& line : refused) std::fprintf(stderr, "%s\n", line.c_str());
     for (const std::string& line : findings.lines()) std::fprintf(stderr, "%s\n", line.c_str());

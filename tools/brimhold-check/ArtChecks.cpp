@@ -1,0 +1,206 @@
+#include "brimhold-check/ArtChecks.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "core/ids/Rarity.h"
+#include "model/characters/EnemyCharacterData.h"
+#include "model/cosmetics/CosmeticItemType.h"
+#include "model/items/AdventureArea.h"
+#include "model/items/Item.h"
+
+namespace brim::check {
+namespace {
+
+// One picture the game will ask for, and the data cell that asks for it.
+struct Wanted {
+    std::string atlas;
+    std::string name;
+    const DataTable* table = nullptr;
+    std::string rowId;
+    std::string key;
+};
+
+// A family of pictures and whether it is held to its names yet. Flip `held` once a family is drawn.
+struct Family {
+    std::string_view name;
+    bool held;
+    std::function<void(std::vector<Wanted>&)> collect;
+};
+
+bool IsCastle(const EnemyCharacterData& inEnemy) { return SharesArea(inEnemy.spawnAreas, AdventureArea::ALL_CASTLE); }
+
+// The atlas a creature's frames come from: ores have their own, the castle's creatures theirs.
+std::string CreatureAtlas(const EnemyCharacterData& inEnemy) {
+    if (inEnemy.isOre()) return "ore";
+    return IsCastle(inEnemy) ? "enemy" : "enemy2";
+}
+
+// Story foes never spawn by formation; they are drawn with their scenes.
+bool IsStoryFoe(const EnemyCharacterData& inEnemy) { return inEnemy.spawnRate <= 0 && !inEnemy.isOre(); }
+
+void CollectCreatures(const GameTables& inTables, std::vector<Wanted>& ioWanted,
+                      const std::function<bool(const EnemyCharacterData&)>& inWhich) {
+    for (const auto& enemy : EnemyCharacterData::enemyCollectionList()) {
+        if (!inWhich(*enemy)) continue;
+        for (int frame = 0; frame < enemy->frames; ++frame)
+            ioWanted.push_back({CreatureAtlas(*enemy), enemy->id() + "_" + std::to_string(frame), &inTables.enemies,
+                                enemy->id(), "frames"});
+    }
+}
+
+void CollectItems(const GameTables& inTables, std::vector<Wanted>& ioWanted,
+                  const std::function<void(const Item&, std::vector<std::string>&)>& inNames) {
+    for (const Item* item : Item::GetItemsOfType(ItemType::ALL, false)) {
+        std::vector<std::string> names;
+        inNames(*item, names);
+        for (std::string& name : names) ioWanted.push_back({"items", std::move(name), &inTables.items, item->baseId(), "type"});
+    }
+}
+
+void CollectOfType(const GameTables& inTables, std::vector<Wanted>& ioWanted, ItemType inType) {
+    CollectItems(inTables, ioWanted, [inType](const Item& inItem, std::vector<std::string>& outNames) {
+        if (inItem.itemType() == inType) outNames.push_back(inItem.GetBaseSprite(Gender::MALE, nullptr));
+    });
+}
+
+std::vector<Family> Families(const GameTables& inTables) {
+    const auto creatures = [&inTables](std::function<bool(const EnemyCharacterData&)> inWhich) {
+        return [&inTables, inWhich](std::vector<Wanted>& ioWanted) { CollectCreatures(inTables, ioWanted, inWhich); };
+    };
+    const auto ofType = [&inTables](ItemType inType) {
+        return [&inTables, inType](std::vector<Wanted>& ioWanted) { CollectOfType(inTables, ioWanted, inType); };
+    };
+    return {
+        {"creatures of the castle", true,
+         creatures([](const EnemyCharacterData& e) { return IsCastle(e) && !e.isOre() && !IsStoryFoe(e); })},
+        {"story foes of the castle", false,
+         creatures([](const EnemyCharacterData& e) { return IsCastle(e) && IsStoryFoe(e); })},
+        {"creatures of the primal lands", false,
+         creatures([](const EnemyCharacterData& e) { return !IsCastle(e) && !e.isOre() && !IsStoryFoe(e); })},
+        {"story foes of the primal lands", false,
+         creatures([](const EnemyCharacterData& e) { return !IsCastle(e) && IsStoryFoe(e); })},
+        {"ore nodes", true, creatures([](const EnemyCharacterData& e) { return e.isOre(); })},
+        {"weapons", true, ofType(ItemType::WEAPON)},
+        {"shields", true, ofType(ItemType::SHIELD)},
+        {"accessories", true, ofType(ItemType::ACCESSORY)},
+        {"gems", true, ofType(ItemType::GEM)},
+        {"materials", true, ofType(ItemType::RESOURCE)},
+        {"armour on the male figure, with capes", true,
+         [&inTables](std::vector<Wanted>& ioWanted) {
+             CollectItems(inTables, ioWanted, [](const Item& inItem, std::vector<std::string>& outNames) {
+                 if (inItem.itemType() != ItemType::ARMOR) return;
+                 outNames.push_back(inItem.GetBaseSprite(Gender::MALE, nullptr));
+                 outNames.push_back(inItem.GetAtk1Sprite(Gender::MALE));
+                 outNames.push_back(inItem.GetAtk2Sprite(Gender::MALE));
+                 if (inItem.FlagIsSet(ItemFlags::HAS_CAPE)) {
+                     outNames.push_back(inItem.GetCapeIdleSprite());
+                     outNames.push_back(inItem.GetCapeAtk1Sprite());
+                     outNames.push_back(inItem.GetCapeAtk2Sprite());
+                 }
+             });
+         }},
+        {"armour on the female figure", false,
+         [&inTables](std::vector<Wanted>& ioWanted) {
+             CollectItems(inTables, ioWanted, [](const Item& inItem, std::vector<std::string>& outNames) {
+                 if (inItem.itemType() != ItemType::ARMOR) return;
+                 outNames.push_back(inItem.GetBaseSprite(Gender::FEMALE, nullptr));
+                 outNames.push_back(inItem.GetAtk1Sprite(Gender::FEMALE));
+                 outNames.push_back(inItem.GetAtk2Sprite(Gender::FEMALE));
+             });
+         }},
+        {"the loot icon's backings, frames and level badges", true,
+         [](std::vector<Wanted>& ioWanted) {
+             for (std::string_view name : {"item_backing", "item_backing_recipe", "item_backing_mythic"})
+                 ioWanted.push_back({"ui", std::string(name), nullptr, {}, {}});
+             for (Rarity rarity : EnumValues<Rarity>()) {
+                 std::string name = "item_frame_" + std::string(EnumName(rarity));
+                 std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+                 ioWanted.push_back({"ui", std::move(name), nullptr, {}, {}});
+             }
+             // Levels 2 to 10, and 11 for a plated item.
+             for (int level = 2; level <= 11; ++level)
+                 ioWanted.push_back({"ui", "item_lvl_" + std::to_string(level), nullptr, {}, {}});
+         }},
+    };
+}
+
+void Report(const Wanted& inWanted, std::string inMessage, Findings& ioFindings) {
+    const std::ptrdiff_t row = inWanted.table ? inWanted.table->Find(inWanted.rowId) : -1;
+    if (row >= 0)
+        ioFindings.Add(*inWanted.table, static_cast<std::size_t>(row), inWanted.key, std::move(inMessage));
+    else
+        ioFindings.AddForFile("assets/art/" + inWanted.atlas, std::move(inMessage));
+}
+
+}  // namespace
+
+ArtNames ReadArtNames(const std::filesystem::path& inArtFolder) {
+    ArtNames names;
+    std::error_code error;
+    for (const auto& folder : std::filesystem::directory_iterator(inArtFolder, error)) {
+        if (!folder.is_directory() || folder.path().filename() == "shared") continue;
+        std::set<std::string>& drawn = names[folder.path().filename().string()];
+        for (const auto& file : std::filesystem::directory_iterator(folder.path())) {
+            if (file.path().extension() != ".art") continue;
+            std::ifstream in(file.path());
+            for (std::string line; std::getline(in, line);) {
+                if (line.rfind("sprite ", 0) != 0) continue;
+                std::istringstream words(line.substr(7));
+                std::string name, w, h, word;
+                words >> name >> w >> h;
+                int frames = 1, first = 0;
+                bool numbered = false;
+                while (words >> word) {
+                    if (word.rfind("frames=", 0) == 0) frames = std::atoi(word.c_str() + 7), numbered = true;
+                    if (word.rfind("first=", 0) == 0) first = std::atoi(word.c_str() + 6), numbered = true;
+                }
+                if (!numbered) drawn.insert(name);
+                for (int i = 0; numbered && i < frames; ++i) drawn.insert(name + "_" + std::to_string(first + i));
+            }
+        }
+    }
+    return names;
+}
+
+void CheckArt(const GameTables& inTables, const ArtNames& inArt, Findings& ioFindings,
+              std::vector<std::string>& ioNotes) {
+    const auto drawn = [&inArt](const Wanted& inWanted) {
+        const auto atlas = inArt.find(inWanted.atlas);
+        return atlas != inArt.end() && atlas->second.contains(inWanted.name);
+    };
+    for (const Family& family : Families(inTables)) {
+        std::vector<Wanted> wanted;
+        family.collect(wanted);
+        std::size_t missing = 0;
+        const Wanted* firstMissing = nullptr;
+        for (const Wanted& want : wanted) {
+            if (drawn(want)) continue;
+            ++missing;
+            if (!firstMissing) firstMissing = &want;
+            if (family.held)
+                Report(want, fmt::format("the atlas {} draws no {}, which the game asks for", want.atlas, want.name),
+                       ioFindings);
+        }
+        if (!family.held)
+            ioNotes.push_back(missing == 0 ? fmt::format("art: {}: all {} drawn; hold the family to them", family.name,
+                                                         wanted.size())
+                                           : fmt::format("art: {}: {} of {} still to draw (the first: {})", family.name,
+                                                         missing, wanted.size(), firstMissing->name));
+    }
+    // A creature drawn with more frames than its row plays has the two out of step.
+    for (const auto& enemy : EnemyCharacterData::enemyCollectionList()) {
+        const Wanted extra{CreatureAtlas(*enemy), enemy->id() + "_" + std::to_string(enemy->frames), &inTables.enemies,
+                           enemy->id(), "frames"};
+        if (drawn(extra))
+            Report(extra, fmt::format("the atlas {} draws {}, a frame beyond the {} its row plays", extra.atlas,
+                                      extra.name, enemy->frames),
+                   ioFindings);
+    }
+}
+
+}  // namespace brim::check
