@@ -6,13 +6,16 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/TweenTargets.h"
 
 namespace brim {
 
-class CanvasGroup : public Component {
+// A group fades as one: tweens reach its alpha through IAlphaTarget.
+class CanvasGroup : public Component, public IAlphaTarget {
 public:
     float Alpha() const { return alpha; }
-    void SetAlpha(float inAlpha) { alpha = inAlpha; }
+    float GetAlpha() const override { return alpha; }
+    void SetAlpha(float inAlpha) override { alpha = inAlpha; }
     bool Interactable() const { return interactable; }
     void SetInteractable(bool inOn) { interactable = inOn; }
     bool BlocksRaycasts() const { return blocksRaycasts; }

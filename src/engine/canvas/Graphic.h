@@ -14,15 +14,16 @@
 #include "engine/render/Material.h"
 #include "engine/scene/Color.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/TweenTargets.h"
 
 namespace brim {
 
-class Graphic : public Component {
+// Fades and colour tweens act on the colour (IColorTarget keeps red, green and blue when only the alpha
+// moves).
+class Graphic : public Component, public IColorTarget {
 public:
-    Color GetColor() const { return color; }
-    void SetColor(Color inColor);
-    // Keeps red, green and blue.
-    void SetAlpha(float inAlpha) { SetColor(color.WithAlpha(inAlpha)); }
+    Color GetColor() const override { return color; }
+    void SetColor(Color inColor) override;
     Color Tint() const { return tint; }
     void SetTint(Color inTint) { tint = inTint; }
 

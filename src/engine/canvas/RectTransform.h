@@ -20,10 +20,12 @@
 #include "engine/canvas/UIRect.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/TweenTargets.h"
 
 namespace brim {
 
-class RectTransform : public Component {
+// Resize tweens act on its size (ISizeTarget).
+class RectTransform : public Component, public ISizeTarget {
 public:
     glm::vec2 AnchorMin() const { return anchorMin; }
     glm::vec2 AnchorMax() const { return anchorMax; }
@@ -57,7 +59,8 @@ public:
 
     // The rectangle's size, and setting it with the anchors as they are.
     glm::vec2 Size() const;
-    void SetSize(glm::vec2 inSize);
+    void SetSize(glm::vec2 inSize) override;
+    glm::vec2 GetSize() const override { return Size(); }
     void SetWidth(float inWidth) { SetSize({inWidth, Size().y}); }
     void SetHeight(float inHeight) { SetSize({Size().x, inHeight}); }
 

@@ -2,8 +2,10 @@
 // The camera of a scene object: an orthographic view standing where the object stands. Its settings are
 // the CameraView it hands the renderer (size, depth, culling mask, clearing, viewport, target). Render
 // draws it at once, into its target, in the middle of an update: the way portraits and screen captures are
-// taken.
+// taken. It is also the pointer's camera: a WorldRaycaster joins it on its object, so that colliders it
+// sees can be clicked (a camera drawing into a render texture sees no screen point).
 
+#include "engine/input/PointerCamera.h"
 #include "engine/render/CameraView.h"
 #include "engine/scene/Component.h"
 
@@ -11,7 +13,7 @@ namespace brim {
 
 class Renderer;
 
-class Camera : public Component {
+class Camera : public Component, public IPointerCamera {
 public:
     Camera();
     ~Camera() override;
@@ -22,9 +24,9 @@ public:
     void SetOrthographicSize(float inSize) { view.orthographicSize = inSize; }
     float OrthographicSize() const { return view.orthographicSize; }
     void SetDepth(int inDepth) { view.depth = inDepth; }
-    int Depth() const { return view.depth; }
+    float Depth() const override { return static_cast<float>(view.depth); }
     void SetCullingMask(std::uint32_t inMask) { view.cullingMask = inMask; }
-    std::uint32_t CullingMask() const { return view.cullingMask; }
+    std::uint32_t CullingMask() const override { return view.cullingMask; }
     void SetClear(CameraClear inClear, Color inColor = Color::Black()) {
         view.clear = inClear;
         view.clearColor = inColor;
@@ -36,7 +38,11 @@ public:
     // nothing and returns false.
     bool Render();
 
+    glm::vec3 ScreenToWorld(glm::vec2 inScreen) const override;
+    bool SeesScreenPoint(glm::vec2 inScreen) const override;
+
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -12,21 +12,24 @@
 #include "engine/assets/Sprite.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Material.h"
+#include "engine/input/PointerCamera.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/TweenTargets.h"
 
 namespace brim {
 
 enum class SpriteDrawMode { SIMPLE, SLICED, TILED };
 
-class SpriteRenderer : public Component, public IDrawable {
+// Fades and tints act on its colour; picking sorts its object as it is drawn.
+class SpriteRenderer : public Component, public IDrawable, public IColorTarget, public IPickOrder {
 public:
     SpriteRenderer() = default;
     ~SpriteRenderer() override;
 
     void SetSprite(std::shared_ptr<const Sprite> inSprite) { sprite = std::move(inSprite); }
     const std::shared_ptr<const Sprite>& GetSprite() const { return sprite; }
-    void SetColor(Color inColor) { color = inColor; }
-    Color GetColor() const { return color; }
+    void SetColor(Color inColor) override { color = inColor; }
+    Color GetColor() const override { return color; }
     void SetFlipX(bool inFlip) { flipX = inFlip; }
     void SetFlipY(bool inFlip) { flipY = inFlip; }
     bool FlipX() const { return flipX; }
@@ -43,6 +46,8 @@ public:
     int SortingLayer() const { return sortingLayer; }
     void SetSortingOrder(int inOrder) { sortingOrder = inOrder; }
     int SortingOrder() const { return sortingOrder; }
+    int PickSortingLayer() const override { return sortingLayer; }
+    int PickSortingOrder() const override { return sortingOrder; }
 
     void SetDrawMode(SpriteDrawMode inMode) { drawMode = inMode; }
     SpriteDrawMode DrawMode() const { return drawMode; }
