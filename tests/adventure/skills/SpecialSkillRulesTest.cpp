@@ -8,7 +8,10 @@
 #include "adventure/skills/rules/Judgement.h"
 #include "adventure/skills/rules/WrongNumber.h"
 #include "core/ids/ItemId.h"
+#include "core/ids/QuestId.h"
 #include "model/meals/MealData.h"
+#include "persistence/save/SaveFile.h"
+#include "progression/quests/Quest.h"
 
 namespace brim::test {
 namespace {
@@ -379,6 +382,32 @@ TEST_F(SpecialSkillTest, CookingWithNoMealChosenServesNothing) {
     EXPECT_FALSE(Skill::GetSkill("COOK").isHealing);
     EXPECT_EQ(ally->stats(), allyBefore);
     EXPECT_EQ(enemy->stats(), enemyBefore);
+}
+
+TEST_F(SpecialSkillTest, SwiftMetalHitsTwiceAsHardAgainOnceTheCarpentersQuestIsClaimed) {
+    Quest::CreateQuests();
+    auto source = Make(host.party, {.atk = 10});
+    auto target = Make(host.enemies, {});
+    Skill& nails = Skill::GetSkill("SWIFT_METAL");
+    const auto quest = static_cast<std::int32_t>(QuestId::CARPENTER_POWER_UP_SKILL);
+
+    SaveFile file;
+    Skill::AugmentAllSkillsBasedOnSaveFile(file);
+    EXPECT_EQ(nails.attackMultiplier, 2.f);
+    EXPECT_EQ(Propose("SWIFT_METAL", *source, *target).statChanges.Get("hp"), -20);
+
+    file.GiveQuest(quest);
+    file.GetQuest(quest).ForceCompletion();
+    Skill::AugmentAllSkillsBasedOnSaveFile(file);
+    EXPECT_EQ(nails.attackMultiplier, 2.f);  // done but not yet claimed
+    file.GetQuest(quest).MarkAsClaimed();
+    Skill::AugmentAllSkillsBasedOnSaveFile(file);
+    EXPECT_EQ(nails.attackMultiplier, 4.f);
+    EXPECT_EQ(Propose("SWIFT_METAL", *source, *target).statChanges.Get("hp"), -40);
+
+    // Another file, another carpenter.
+    Skill::AugmentAllSkillsBasedOnSaveFile(SaveFile{});
+    EXPECT_EQ(nails.attackMultiplier, 2.f);
 }
 
 }  // namespace
