@@ -5,6 +5,8 @@
 
 #include "adventure/battle/BattleHost.h"
 #include "adventure/battle/CharacterBattle.h"
+#include "adventure/trip/SpawnPattern.h"
+#include "persistence/save/SaveFile.h"
 #include "base/Saturating.h"
 #include "core/context/GameContext.h"
 #include "core/util/Chance.h"
@@ -39,6 +41,30 @@ void CharacterTeam::Cleanup() {
 
 void CharacterTeam::PrepareForAdventure(const CharacterFileView* inFile) {
     for (const auto& member : members) brim::PrepareForAdventure(*member, *this, inFile);
+}
+
+void CharacterTeam::SyncCharactersToSpawnPattern(const SpawnPattern& inPattern) {
+    if (inPattern.availableSpawnPoints() != members.size())
+        throw std::invalid_argument("Spawn patterns with " + std::to_string(inPattern.availableSpawnPoints()) +
+                                    " points does match team size of " + std::to_string(members.size()));
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const SpawnPoint& point = inPattern.spawnPoints()[i];
+        members[i]->spawnPosition = point.position;
+        members[i]->direction = point.direction == Direction::RIGHT ? 1 : -1;
+    }
+}
+
+void CharacterTeam::CacheActiveNectarScriptReferences(const SaveFile& inFile) {
+    numMembersUsingCustomNectarScript = 0;
+    for (const auto& member : members) {
+        member->activeNectarScript.reset();
+        const ClassData* data = inFile.GetClassData(member->id());
+        if (!data) continue;
+        std::shared_ptr<NectarScript> script = inFile.GetNectarScriptById(data->customNectarScriptId());
+        if (!script || script->triggers.empty()) continue;
+        member->activeNectarScript = std::move(script);
+        ++numMembersUsingCustomNectarScript;
+    }
 }
 
 void CharacterTeam::PrepareForBattle() {

@@ -20,6 +20,8 @@ namespace brim {
 
 class BattleHost;
 class CharacterFileView;
+class SaveFile;
+class SpawnPattern;
 
 class CharacterTeam {
 public:
@@ -40,6 +42,11 @@ public:
     void PrepareForAdventure(const CharacterFileView* inFile);
     void PrepareForBattle();
     void RefreshTeamOrder();
+    // Each member takes the position and facing of its place in the formation, which must have exactly
+    // one place per member.
+    void SyncCharactersToSpawnPattern(const SpawnPattern& inPattern);
+    // A member whose class record in the file names a script with at least one trigger plays it.
+    void CacheActiveNectarScriptReferences(const SaveFile& inFile);
     void BoostMaxHPByPercent(double inPercent);
     void CalculateTeamBonusStats(const CharacterFileView* inFile);
     void HealAndCureAllMembers();
