@@ -359,6 +359,22 @@ TEST_F(SpecialSkillTest, AMealChangedAtOnceSurvivesAnEvasion) {
     EXPECT_TRUE(evadedOnce);
 }
 
+TEST_F(SpecialSkillTest, AChefServingItsAlliesDoesNotTurnItsBackOnTheEnemy) {
+    auto chef = Make(host.party, {});
+    auto ally = Make(host.party, {});
+    Make(host.enemies, {});
+    StartBattleSetup();
+    chef->spawnPosition = {.x = -2.f};
+    ally->spawnPosition = {.x = -3.f};  // behind the chef, who faces the enemies on the right
+    chef->direction = 1;
+    SetCurrentMeal(&MealData::GetMeal("MEAL_4"));  // the last meal went to the enemies
+    SetCurrentMeal(&MealData::GetMeal("MEAL_2"));
+    EXPECT_TRUE(Skill::GetSkill("COOK").isFriendly);
+    Use("COOK", *chef, {ally.get()});
+    EXPECT_EQ(chef->direction, 1);
+    EXPECT_EQ(ally->stats().Get("max_hp"), 102);
+}
+
 TEST_F(SpecialSkillTest, CookingWithNoMealChosenServesNothing) {
     auto chef = Make(host.party, {});
     auto ally = Make(host.party, {});

@@ -21,10 +21,14 @@ SkillResult& Cook::GenerateResultToTarget(SkillResultPool& inPool, CharacterData
     SkillResult& result = inPool.GetNext();
     result.Init(*this, inSource, inTarget);
     const MealData* meal = GetCurrentMeal();
-    isFriendly = meal && meal->EffectIsFriendly();
-    isHealing = meal && meal->EffectIsHealing();
+    TakeFlagsFrom(meal);
     if (meal) Serve(*meal, inTarget, result);
     return result;
+}
+
+void Cook::TakeFlagsFrom(const MealData* inMeal) {
+    isFriendly = inMeal && inMeal->EffectIsFriendly();
+    isHealing = inMeal && inMeal->EffectIsHealing();
 }
 
 void Cook::Serve(const MealData& inMeal, CharacterData& inTarget, SkillResult& outResult) {

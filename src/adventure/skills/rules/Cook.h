@@ -22,6 +22,11 @@ public:
     SkillResult& GenerateResultToTarget(SkillResultPool& inPool, CharacterData& inSource,
                                         CharacterData& inTarget) override;
 
+    // Friendly when the meal falls on allies, healing for the one meal that heals; neither without a
+    // meal. Done as soon as a meal is chosen, since the battle asks whether the command is friendly
+    // when it receives it, before any result is made.
+    void TakeFlagsFrom(const MealData* inMeal);
+
 private:
     static void Serve(const MealData& inMeal, CharacterData& inTarget, SkillResult& outResult);
 };
