@@ -1,0 +1,236 @@
+#include "ui/builder/UIBuilder.h"
+
+#include <algorithm>
+
+#include "core/context/GameContext.h"
+#include "engine/assets/BundleManager.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIText.h"
+#include "engine/scene/GameObject.h"
+#include "ui/GameServices.h"
+#include "ui/lists/ListScrollerManager.h"
+#include "ui/widgets/UICheckbox.h"
+#include "ui/widgets/UINewIndicator.h"
+#include "ui/widgets/UISelectionBox.h"
+#include "ui/widgets/UISpriteAnimator.h"
+
+namespace brim {
+
+namespace {
+
+// Objects that take pointer rays carry this tag, so scripted runs can tell what a player could press.
+constexpr const char* RECEIVES_RAYCASTS_TAG = "ReceivesUIRaycasts";
+
+}  // namespace
+
+UIBuilder::UIBuilder(BundleManager& inBundles) : bundles(inBundles) {
+    anchorPositions = {
+        {AnchorPos::BOTTOM_RIGHT, {1, 0}}, {AnchorPos::BOTTOM_LEFT, {0, 0}}, {AnchorPos::BOTTOM_MIDDLE, {0.5f, 0}},
+        {AnchorPos::TOP_LEFT, {0, 1}},     {AnchorPos::TOP_RIGHT, {1, 1}},   {AnchorPos::TOP_MIDDLE, {0.5f, 1}},
+        {AnchorPos::RIGHT, {1, 0.5f}},     {AnchorPos::LEFT, {0, 0.5f}},
+    };
+    edgeBuffers = {
+        {AnchorPos::BOTTOM_RIGHT, {-25, 0}}, {AnchorPos::BOTTOM_LEFT, {25, 0}}, {AnchorPos::BOTTOM_MIDDLE, {0, 0}},
+        {AnchorPos::TOP_LEFT, {25, 1}},      {AnchorPos::TOP_RIGHT, {-25, 0}},  {AnchorPos::TOP_MIDDLE, {0, 0}},
+        {AnchorPos::RIGHT, {0, 0}},          {AnchorPos::LEFT, {0, 0}},
+    };
+}
+
+std::shared_ptr<const Sprite> UIBuilder::GetSprite(const std::string& inAtlas, std::string_view inName) const {
+    return bundles.Get(inAtlas, inName);
+}
+
+RectTransform& UIBuilder::AddElementTo(GameObject& inParent, std::string inName, float inX, float inY,
+                                       glm::vec2 inSize) {
+    GameObject& object = inParent.AddChild(std::move(inName));
+    object.SetLayer(GameContext::LAYER_UI);
+    auto& rect = object.AddComponent<RectTransform>();
+    rect.SetSizeDelta(inSize);
+    object.transform.SetLocalPosition(glm::vec2(inX, inY));
+    return rect;
+}
+
+UIImage& UIBuilder::AddImageTo(GameObject& inParent, std::shared_ptr<const Sprite> inSprite, float inX, float inY,
+                               bool inAllowRaycast) {
+    const std::string name = "img_" + (inSprite ? inSprite->name : std::string());
+    RectTransform& rect = AddElementTo(inParent, name, inX, inY);
+    auto& image = rect.gameObject.AddComponent<UIImage>(std::move(inSprite));
+    image.SetNativeSize();
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(inAllowRaycast);
+    return image;
+}
+
+UIImage& UIBuilder::AddInvisibleImageTo(GameObject& inParent, float inX, float inY, std::string_view inName) {
+    UIImage& image = AddImageTo(inParent, InvisibleSprite(), inX, inY, true);
+    image.gameObject.SetName("img_" + std::string(inName));
+    return image;
+}
+
+UIImage& UIBuilder::AddPanelTo(GameObject& inParent, int inPanelId, float inX, float inY, float inWidth,
+                               float inHeight) {
+    RectTransform& rect = AddElementTo(inParent, "Panel", inX, inY, {inWidth, inHeight});
+    auto& image = rect.gameObject.AddComponent<UIImage>();
+    if (inPanelId == -1 || inPanelId == -2) {
+        image.SetSprite(inPanelId == -1 ? BlackSprite() : WhiteSprite());
+        image.SetType(ImageType::SIMPLE);
+    } else {
+        image.SetSprite(GetUISprite("panel_" + std::to_string(inPanelId)));
+        image.SetType(ImageType::SLICED);
+    }
+    image.SetRaycastTarget(true);
+    return image;
+}
+
+UIImage& UIBuilder::AddPanelTo(GameObject& inParent, float inX, float inY, float inWidth, float inHeight) {
+    return AddPanelTo(inParent, PlainPanelId(inWidth, inHeight), inX, inY, inWidth, inHeight);
+}
+
+UIImage& UIBuilder::AddBlackPanelTo(GameObject& inParent, float inX, float inY, float inWidth, float inHeight,
+                                    float inAlpha) {
+    UIImage& image = AddPanelTo(inParent, -1, inX, inY, inWidth, inHeight);
+    image.SetAlpha(inAlpha);
+    return image;
+}
+
+UIImage& UIBuilder::AddWhitePanelTo(GameObject& inParent, float inX, float inY, float inWidth, float inHeight,
+                                    float inAlpha) {
+    UIImage& image = AddPanelTo(inParent, -2, inX, inY, inWidth, inHeight);
+    image.SetAlpha(inAlpha);
+    return image;
+}
+
+UISpriteAnimator& UIBuilder::AddAnimatedSpriteTo(GameObject& inParent, float inX, float inY) {
+    UIImage& image = AddInvisibleImageTo(inParent, inX, inY, "");
+    image.SetRaycastTarget(false);
+    return image.gameObject.AddComponent<UISpriteAnimator>();
+}
+
+UIText& UIBuilder::AddTextBoxTo(GameObject& inParent, float inX, float inY, float inWidth, float inHeight,
+                                Color inColor, int inSize, int inAlign, std::shared_ptr<const Font> inFont,
+                                bool inAllowRaycast) {
+    RectTransform& rect = AddElementTo(inParent, "Text", inX, inY, {inWidth, inHeight});
+    rect.SetPivot({0, 0});
+    rect.gameObject.transform.SetLocalPosition(glm::vec2(inX, inY));
+    auto& text = rect.gameObject.AddComponent<UIText>(inFont ? std::move(inFont) : GameServices::Get().fonts.mainFont,
+                                                      static_cast<float>(inSize));
+    text.SetColor(inColor);
+    text.SetVerticalAlignment(TextVerticalAlign::MIDDLE);
+    switch (inAlign) {
+        case 1:
+            text.SetAlignment(TextAlign::CENTER);
+            break;
+        case 2:
+            text.SetAlignment(TextAlign::RIGHT);
+            break;
+        default:
+            text.SetAlignment(TextAlign::LEFT);
+    }
+    // Small print needs the wider gaps to stay readable.
+    text.SetWordSpacing(inSize < 18 ? 12.f : 5.f);
+    text.SetRaycastTarget(inAllowRaycast);
+    return text;
+}
+
+void UIBuilder::AllowAutosize(UIText& ioText, bool inMultiline) {
+    ioText.SetAutoSize(true, 6, ioText.FontSize());
+    if (!inMultiline) ioText.SetWrap(false);
+}
+
+Button& UIBuilder::AddButtonComponentTo(GameObject& inObject, bool inIncludeHoverListener) {
+    auto& button = inObject.AddComponent<Button>();
+    inObject.SetTag(RECEIVES_RAYCASTS_TAG);
+    button.SetTransition(inIncludeHoverListener ? Selectable::Transition::COLOR_TINT : Selectable::Transition::NONE);
+    return button;
+}
+
+Button& UIBuilder::AddImageButtonTo(GameObject& inParent, std::string_view inSprite, float inX, float inY) {
+    UIImage& image = AddImageTo(inParent, inSprite, inX, inY, true);
+    return AddButtonComponentTo(image.gameObject, true);
+}
+
+Button& UIBuilder::AddPanelButtonTo(GameObject& inParent, int inPanelId, float inX, float inY, float inWidth,
+                                    float inHeight) {
+    UIImage& panel = AddPanelTo(inParent, inPanelId, inX, inY, inWidth, inHeight);
+    return AddButtonComponentTo(panel.gameObject, true);
+}
+
+Button& UIBuilder::AddInvisibleButtonTo(GameObject& inParent, float inX, float inY, float inWidth, float inHeight,
+                                        bool inIncludeHoverListener) {
+    UIImage& panel = AddPanelTo(inParent, inX, inY, inWidth, inHeight);
+    panel.SetAlpha(0);
+    panel.gameObject.SetName("Btn Invis");
+    Button& button = AddButtonComponentTo(panel.gameObject, inIncludeHoverListener);
+    // A tint on something drawn at alpha 0 shows nothing either way; keep it from fading for nothing.
+    if (inIncludeHoverListener) button.SetTransition(Selectable::Transition::NONE);
+    return button;
+}
+
+Button& UIBuilder::AddIconButtonTo(GameObject& inParent, std::string_view inIconName, const std::string& inLabel,
+                                   float inX, float inY, float inWidth) {
+    UIImage& panel = AddPanelTo(inParent, 9, inX, inY, inWidth, 47);
+    panel.gameObject.SetName("Btn Icon " + std::string(inIconName));
+    AddImageTo(panel.gameObject, "icon_" + std::string(inIconName), -inWidth / 2 + 23.5f, 0, false);
+    UIText& label =
+        AddTextBoxTo(panel.gameObject, -inWidth / 2 + 42, -20, inWidth - 35, 40, Color::White(), 25, 0, nullptr, true);
+    label.SetText(inLabel);
+    AllowAutosize(label);
+    return AddButtonComponentTo(panel.gameObject, true);
+}
+
+TextButton UIBuilder::AddTextButtonTo(GameObject& inParent, const std::string& inLabel, float inX, float inY,
+                                      float inWidth, float inHeight, int inFontSize, bool inAllowMultiline) {
+    UIImage& panel = AddPanelTo(inParent, 11, inX, inY, inWidth, inHeight);
+    const float labelWidth = inWidth - 12, labelHeight = inHeight - 7;
+    UIText& label = AddTextBoxTo(panel.gameObject, -labelWidth / 2, -labelHeight / 2, labelWidth, labelHeight,
+                                 Color::White(), inFontSize, 1, nullptr, true);
+    label.SetText(inLabel);
+    AllowAutosize(label, inAllowMultiline);
+    Button& button = AddButtonComponentTo(panel.gameObject, true);
+    panel.gameObject.SetName("Btn " + inLabel);
+    return TextButton(button, label);
+}
+
+UICheckbox& UIBuilder::AddCheckboxTo(GameObject& inParent, const std::string& inLabel, float inX, float inY) {
+    RectTransform& rect = AddElementTo(inParent, "Checkbox " + inLabel, inX, inY, {16, 16});
+    auto& box = rect.gameObject.AddComponent<UICheckbox>();
+    box.SetLabel(inLabel);
+    return box;
+}
+
+UISelectionBox& UIBuilder::AddSelectionBoxTo(GameObject& inParent, float inX, float inY) {
+    RectTransform& rect = AddElementTo(inParent, "Selection Box", inX, inY);
+    return rect.gameObject.AddComponent<UISelectionBox>();
+}
+
+ListScrollerManager& UIBuilder::AddListScrollRectTo(GameObject& inParent, float inX, float inY, bool inIsHorizontal) {
+    return ListScrollerManager::Create(inParent, inX, inY, inIsHorizontal);
+}
+
+UINewIndicator& UIBuilder::AddNewIndicatorTo(GameObject& inParent, float inX, float inY) {
+    RectTransform& rect = AddElementTo(inParent, "NEW Indicator", inX, inY);
+    return rect.gameObject.AddComponent<UINewIndicator>();
+}
+
+RectTransform& UIBuilder::AnchorElementTo(RectTransform& inRt, AnchorPos inPos) {
+    inRt.SetAnchor(anchorPositions.at(inPos));
+    return inRt;
+}
+
+RectTransform& UIBuilder::AnchorElementTo(RectTransform& inRt, AnchorPos inPos, glm::vec2 inOffset) {
+    AnchorElementTo(inRt, inPos);
+    inRt.SetAnchoredPosition(inOffset + edgeBuffers.at(inPos));
+    return inRt;
+}
+
+RectTransform& UIBuilder::AnchorElementToBottomRight(RectTransform& inRt, glm::vec2 inOffset) {
+    return AnchorElementTo(inRt, AnchorPos::BOTTOM_RIGHT, {inOffset.x - 30, inOffset.y + 30});
+}
+
+RectTransform& UIBuilder::AnchorElementToBottomLeft(RectTransform& inRt, glm::vec2 inOffset) {
+    return AnchorElementTo(inRt, AnchorPos::BOTTOM_LEFT, {inOffset.x + 30, inOffset.y + 30});
+}
+
+}  // namespace brim

@@ -1,0 +1,111 @@
+#pragma once
+// UIBuilder: every widget of every menu is made here, in code, in native pixels (660 by 371). Each call
+// makes one widget on the UI layer, places it in its parent's space (x right, y up, origin at the parent's
+// pivot) and hands it back; the menu keeps what it needs. Sprites come from the "ui" atlas unless another
+// is named. The two tables at the bottom pin widgets to screen corners and edges with a fixed inset.
+//
+// Panel ids: a panel of id n is the sliced sprite "panel_<n>"; -1 is plain black and -2 plain white. Plain
+// panels whose smaller side is at most 75 px take panel 3, larger ones panel 6.
+
+#include <glm/vec2.hpp>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Color.h"
+#include "ui/builder/TextButton.h"
+
+namespace brim {
+
+class Button;
+class BundleManager;
+class Font;
+class GameObject;
+class ListScrollerManager;
+class RectTransform;
+class Sprite;
+class UICheckbox;
+class UIImage;
+class UINewIndicator;
+class UISelectionBox;
+class UISpriteAnimator;
+class UIText;
+
+enum class AnchorPos { BOTTOM_RIGHT = 0, BOTTOM_LEFT, BOTTOM_MIDDLE, TOP_LEFT, TOP_RIGHT, TOP_MIDDLE, RIGHT, LEFT };
+
+// Horizontal alignment of a text box; any other value reads as left.
+enum class TextAlignment { Left = 0, Center = 1, Right = 2 };
+
+class UIBuilder {
+public:
+    explicit UIBuilder(BundleManager& inBundles);
+
+    std::shared_ptr<const Sprite> GetUISprite(std::string_view inName) const { return GetSprite("ui", inName); }
+    std::shared_ptr<const Sprite> GetSprite(const std::string& inAtlas, std::string_view inName) const;
+    std::shared_ptr<const Sprite> BlackSprite() const { return GetSprite("core", "tex_black"); }
+    std::shared_ptr<const Sprite> WhiteSprite() const { return GetSprite("core", "tex_white"); }
+    std::shared_ptr<const Sprite> InvisibleSprite() const { return GetSprite("core", "invisible_pixel"); }
+
+    // An empty element: a new object with a rectangle of inSize at (inX, inY), pivot at its centre.
+    RectTransform& AddElementTo(GameObject& inParent, std::string inName, float inX, float inY,
+                                glm::vec2 inSize = {0, 0});
+
+    // ---- Images and panels
+    UIImage& AddImageTo(GameObject& inParent, std::shared_ptr<const Sprite> inSprite, float inX, float inY,
+                        bool inAllowRaycast);
+    UIImage& AddImageTo(GameObject& inParent, std::string_view inSpriteName, float inX, float inY, bool inAllowRaycast) {
+        return AddImageTo(inParent, GetUISprite(inSpriteName), inX, inY, inAllowRaycast);
+    }
+    UIImage& AddInvisibleImageTo(GameObject& inParent, float inX, float inY, std::string_view inName);
+    UIImage& AddPanelTo(GameObject& inParent, int inPanelId, float inX, float inY, float inWidth, float inHeight);
+    UIImage& AddPanelTo(GameObject& inParent, float inX, float inY, float inWidth, float inHeight);
+    UIImage& AddBlackPanelTo(GameObject& inParent, float inX, float inY, float inWidth, float inHeight, float inAlpha);
+    UIImage& AddWhitePanelTo(GameObject& inParent, float inX, float inY, float inWidth, float inHeight, float inAlpha);
+    UISpriteAnimator& AddAnimatedSpriteTo(GameObject& inParent, float inX, float inY);
+    static int PlainPanelId(float inWidth, float inHeight) { return std::min(inWidth, inHeight) <= 75 ? 3 : 6; }
+
+    // ---- Texts. The box's lower-left corner is at (inX, inY); no font means the main font.
+    UIText& AddTextBoxTo(GameObject& inParent, float inX, float inY, float inWidth, float inHeight, Color inColor,
+                         int inSize, int inAlign, std::shared_ptr<const Font> inFont, bool inAllowRaycast);
+    UIText& AddTextBoxTo(GameObject& inParent, float inX, float inY, float inWidth, float inHeight, Color inColor,
+                         int inSize, TextAlignment inAlign, bool inAllowRaycast = false) {
+        return AddTextBoxTo(inParent, inX, inY, inWidth, inHeight, inColor, inSize, static_cast<int>(inAlign),
+                            nullptr, inAllowRaycast);
+    }
+    // The font may shrink from its size down to 6; without several lines it no longer wraps.
+    static void AllowAutosize(UIText& ioText, bool inMultiline = false);
+
+    // ---- Buttons
+    Button& AddButtonComponentTo(GameObject& inObject, bool inIncludeHoverListener);
+    Button& AddImageButtonTo(GameObject& inParent, std::string_view inSprite, float inX, float inY);
+    Button& AddPanelButtonTo(GameObject& inParent, int inPanelId, float inX, float inY, float inWidth, float inHeight);
+    Button& AddInvisibleButtonTo(GameObject& inParent, float inX, float inY, float inWidth, float inHeight,
+                                 bool inIncludeHoverListener);
+    Button& AddIconButtonTo(GameObject& inParent, std::string_view inIconName, const std::string& inLabel, float inX,
+                            float inY, float inWidth);
+    TextButton AddTextButtonTo(GameObject& inParent, const std::string& inLabel, float inX, float inY, float inWidth,
+                               float inHeight, int inFontSize, bool inAllowMultiline);
+
+    // ---- Composite widgets
+    UICheckbox& AddCheckboxTo(GameObject& inParent, const std::string& inLabel, float inX, float inY);
+    UISelectionBox& AddSelectionBoxTo(GameObject& inParent, float inX, float inY);
+    ListScrollerManager& AddListScrollRectTo(GameObject& inParent, float inX, float inY, bool inIsHorizontal);
+    UINewIndicator& AddNewIndicatorTo(GameObject& inParent, float inX, float inY);
+
+    // ---- Anchoring to the screen's corners and edges
+    RectTransform& AnchorElementTo(RectTransform& inRt, AnchorPos inPos);
+    RectTransform& AnchorElementTo(RectTransform& inRt, AnchorPos inPos, glm::vec2 inOffset);
+    // The pivot lands (inOffset.x - 55, inOffset.y + 30) from the bottom-right corner.
+    RectTransform& AnchorElementToBottomRight(RectTransform& inRt, glm::vec2 inOffset);
+    // The pivot lands (inOffset.x + 55, inOffset.y + 30) from the bottom-left corner.
+    RectTransform& AnchorElementToBottomLeft(RectTransform& inRt, glm::vec2 inOffset);
+
+    std::map<AnchorPos, glm::vec2> anchorPositions;
+    std::map<AnchorPos, glm::vec2> edgeBuffers;
+
+private:
+    BundleManager& bundles;
+};
+
+}  // namespace brim

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "ui/UIFixture.h"
+#include "ui/system/UIFlags.h"
+
+namespace brim {
+
+class UIMenuPlain : public UIManager {
+public:
+    static constexpr const char* MENU_TYPE_NAME = "UIMenuPlain";
+
+protected:
+    void Awake() override {
+        UIManager::Awake();
+        AddBacking(0.6f);
+        AddCloseButton();
+    }
+};
+
+namespace {
+
+using MenuSystemTest = testing::UIFixture;
+
+TEST_F(MenuSystemTest, MenusStackInStepsOfTenAndWrapPastTheRange) {
+    std::vector<UIMenuPlain*> menus;
+    for (int i = 0; i < 12; ++i) menus.push_back(&uiSystem->RequestMenu<UIMenuPlain>());
+    for (int i = 0; i < 11; ++i) EXPECT_EQ(menus[static_cast<std::size_t>(i)]->GetRenderOrder(), 300 + 10 * i);
+    EXPECT_EQ(menus[11]->GetRenderOrder(), 300);
+    EXPECT_EQ(uiSystem->GetTopMenu(), menus[10]);
+
+    // Taking one from the middle leaves the others; the next request sorts all again from 300.
+    menus[3]->Withdraw();
+    EXPECT_EQ(menus[4]->GetRenderOrder(), 340);
+    auto& fresh = uiSystem->RequestMenu<UIMenuPlain>();
+    EXPECT_EQ(menus[4]->GetRenderOrder(), 330);
+    EXPECT_EQ(fresh.GetRenderOrder(), 300);  // the thirteenth slot wraps too
+    EXPECT_EQ(uiSystem->GetNumActiveMenus(), 12);
+}
+
+TEST_F(MenuSystemTest, StaticOrdersTakeNoSlotAndTiesGoToTheFirstRequested) {
+    auto& overlay = uiSystem->RequestMenu<UIMenuPlain>();
+    overlay.SetStaticRenderOrder(249);
+    EXPECT_EQ(uiSystem->GetTopMenu(), &overlay);  // alone, it is the top menu
+    auto& a = uiSystem->RequestMenu<UIMenuPlain>();
+    EXPECT_EQ(a.GetRenderOrder(), 300);
+    auto& b = uiSystem->RequestMenu<UIMenuPlain>();
+    b.SetRenderOrder(300);
+    EXPECT_EQ(uiSystem->GetTopMenu(), &a);
+    b.SetFlags(UIFlags::DontTreatAsMenu);
+    b.SetRenderOrder(390);
+    EXPECT_EQ(uiSystem->GetTopMenu(), &a);
+}
+
+TEST_F(MenuSystemTest, MenuNamesMatchOnlyInFull) {
+    EXPECT_TRUE(UISystem::IsMenuName("Party", "ui_UIMenuParty"));
+    EXPECT_FALSE(UISystem::IsMenuName("Choices", "ui_UIMenuChoicesTAVERN"));
+    EXPECT_TRUE(UISystem::IsMenuName("ChoicesTAVERN", "ui_UIMenuChoicesTAVERN"));
+    EXPECT_FALSE(UISystem::IsMenuName("Party", "UIMenuParty"));
+}
+
+TEST_F(MenuSystemTest, DestroyingAllMenusSaysNothing) {
+    uiSystem->RequestMenu<UIMenuPlain>();
+    uiSystem->RequestMenu<UIMenuPlain>();
+    uiSystem->DestroyAllMenus();
+    Steps(2);
+    EXPECT_EQ(uiSystem->GetNumActiveMenus(), 0);
+    EXPECT_TRUE(log.Named("MENU_WITHDRAWN").empty());
+    EXPECT_FALSE(uiSystem->UIBackingBridgeIsVisible());
+}
+
+TEST_F(MenuSystemTest, AMenuRequestedAndWithdrawnInOneStepIsNeverAnnounced) {
+    auto& menu = uiSystem->RequestMenu<UIMenuPlain>();
+    menu.Withdraw();
+    Steps(3);
+    EXPECT_EQ(uiSystem->GetNumActiveMenus(), 0);
+    EXPECT_EQ(log.Named("MENU_WITHDRAWN").size(), 1u);
+    EXPECT_TRUE(log.Named("MENU_PRESENTED").empty());
+    EXPECT_FALSE(uiSystem->UIBackingBridgeIsVisible());
+    EXPECT_FALSE(uiSystem->AnyMenuOrDialogIsActive());
+}
+
+}  // namespace
+}  // namespace brim

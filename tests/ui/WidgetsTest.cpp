@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIText.h"
+#include "ui/UIFixture.h"
+#include "ui/notifications/UINotificationSystem.h"
+#include "ui/widgets/UICheckbox.h"
+#include "ui/widgets/UINewIndicator.h"
+#include "ui/widgets/UISelectionBox.h"
+
+namespace brim {
+
+class UIMenuHost : public UIManager {
+public:
+    static constexpr const char* MENU_TYPE_NAME = "UIMenuHost";
+};
+
+namespace {
+
+class WidgetsTest : public testing::UIFixture {
+protected:
+    WidgetsTest() : host(uiSystem->RequestMenu<UIMenuHost>()) { Steps(2); }
+    UIMenuHost& host;
+};
+
+TEST_F(WidgetsTest, ASelectionBoxWrapsBothWaysAndOnlyItsArrowsRaiseChanges) {
+    UISelectionBox& box = builder.AddSelectionBoxTo(host.gameObject, 0, 0);
+    int changes = 0;
+    auto connection = box.EChanged.Connect([&](UISelectionBox&) { ++changes; });
+    box.SetLabels({"A", "B", "C"});
+    box.SetCurLabelByIndex(2);
+    Click(box.ArrowRight());
+    EXPECT_EQ(box.curLabel(), "A");
+    Click(box.ArrowLeft());
+    EXPECT_EQ(box.curLabel(), "C");
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(box.txtLabel().GetText(), "C");
+
+    const int values[] = {1, 0};
+    box.SetDataAndLabelsFromOptionIds(values);
+    EXPECT_EQ(box.curLabel(), "On");
+    EXPECT_EQ(box.curData(), "1");
+    box.SetCurLabelByData("0");
+    EXPECT_EQ(box.curLabel(), "Off");
+    box.SetCurLabelByData("7");  // no such value: unchanged
+    EXPECT_EQ(box.curLabelIndex(), 1);
+    EXPECT_EQ(changes, 2);
+    EXPECT_THROW(box.SetCurLabelByIndex(2), std::out_of_range);
+    EXPECT_THROW(box.SetLabels({}), std::invalid_argument);
+    EXPECT_THROW(box.SetCurLabel("Maybe"), std::invalid_argument);
+    box.SetLabelHeight(25);
+    EXPECT_FLOAT_EQ(box.txtLabel().transform.LocalPosition().y, -12);
+}
+
+TEST_F(WidgetsTest, ACheckboxTogglesOnAClickAndSilentlyFromCode) {
+    UICheckbox& box = builder.AddCheckboxTo(host.gameObject, "VSYNC", 0, 0);
+    EXPECT_EQ(box.gameObject.Name(), "Checkbox VSYNC");
+    std::vector<bool> seen;
+    auto connection = box.EChanged.Connect([&](UICheckbox& inBox) { seen.push_back(inBox.isChecked()); });
+    box.SetCheck(true);
+    box.SetCheck(true);
+    Click(box.imgCheck());
+    EXPECT_EQ(seen, std::vector<bool>{false});
+    box.SetTextArea(190, 25);
+    EXPECT_FLOAT_EQ(box.txtLabel().transform.LocalPosition().y, -14);
+}
+
+TEST_F(WidgetsTest, TheNewBadgeFlashesSixTimesASecond) {
+    UINewIndicator& badge = builder.AddNewIndicatorTo(host.gameObject, 0, 0);
+    EXPECT_EQ(badge.txtNew().GetText(), "NEW");
+    Steps(9);  // 0.15 s
+    EXPECT_EQ(badge.txtNew().GetColor(), Color::White());
+    Steps(2);
+    EXPECT_EQ(badge.txtNew().GetColor(), UINewIndicator::YELLOW);
+}
+
+TEST_F(WidgetsTest, PanelsAreChosenBySizeAndTextSpacingBySize) {
+    EXPECT_EQ(UIBuilder::PlainPanelId(300, 75), 3);
+    EXPECT_EQ(UIBuilder::PlainPanelId(300, 76), 6);
+    EXPECT_FLOAT_EQ(builder.AddTextBoxTo(host.gameObject, 0, 0, 10, 10, Color::White(), 17, 0, nullptr, false).WordSpacing(), 12);
+    EXPECT_FLOAT_EQ(builder.AddTextBoxTo(host.gameObject, 0, 0, 10, 10, Color::White(), 18, 7, nullptr, false).WordSpacing(), 5);
+    TextButton unnamed = builder.AddTextButtonTo(host.gameObject, "", 0, 0, 100, 30, 20, false);
+    EXPECT_EQ(unnamed.sceneObject->Name(), "Btn ");
+    auto& rect = builder.AddElementTo(host.gameObject, "Pinned", 0, 0, {10, 10});
+    builder.AnchorElementTo(rect, AnchorPos::TOP_LEFT, {0, 0});
+    EXPECT_EQ(rect.AnchoredPosition(), glm::vec2(25, 1));
+}
+
+class NotificationTest : public testing::UIFixture {
+protected:
+    UINotificationSystem& layer = uiSystem->RequestNotificationSystem();
+};
+
+TEST_F(NotificationTest, TopNotificationsComeOneAtATimeOldestFirst) {
+    layer.QueueNotification(NotificationType::QUEST, "one");
+    layer.QueueNotification(NotificationType::QUEST, "two");
+    layer.QueueNotification(NotificationType::BATTLE_CREDITS, "three");
+    Steps(2);
+    EXPECT_EQ(layer.MainNotificationText(), "one");
+    EXPECT_EQ(layer.QueuedCount(), 2u);
+    Seconds(2.1f);
+    EXPECT_EQ(layer.MainNotificationText(), "one");  // sliding out
+    Seconds(0.2f);
+    EXPECT_EQ(layer.MainNotificationText(), "two");
+    Seconds(2.3f);
+    EXPECT_EQ(layer.MainNotificationText(), "three");
+    Seconds(2.4f);
+    EXPECT_FALSE(layer.MainNotificationPanel().gameObject.ActiveSelf());
+}
+
+// The panel hangs on the screen's top-right corner: on a wide screen it still slides in to touch the
+// right edge, instead of stopping where a 660 px screen would end.
+TEST_F(NotificationTest, TheTopPanelSlidesInToTheCornerOfAnyScreen) {
+    for (glm::ivec2 screen : {glm::ivec2(1320, 742), glm::ivec2(1716, 742), glm::ivec2(989, 742)}) {
+        CanvasSystem::For(world).SetScreenSize(screen);
+        layer.QueueNotification(NotificationType::QUEST, "hello");
+        Seconds(0.5f);
+        const auto corners = layer.MainNotificationPanel().Rect().WorldCorners();
+        const glm::vec3 right = layer.canvas->transform.InverseTransformPoint(glm::vec3(corners[2], 0));
+        const float halfWidth = static_cast<float>(screen.x) / 2.f / 2.f;  // interface pixels at scale 2
+        EXPECT_NEAR(right.x, halfWidth, 0.5f) << screen.x;
+        EXPECT_NEAR(right.y, 371.f / 2.f, 0.5f) << screen.x;
+        Seconds(2.5f);
+    }
+}
+
+TEST_F(NotificationTest, AMidscreenTextReplacesTheOneShownAndKeepsItsOwnTwoSeconds) {
+    layer.ShowMidscreenNotification("first");
+    Seconds(1);
+    layer.ShowMidscreenNotification("second");
+    EXPECT_EQ(layer.MidscreenNotificationText(), "second");
+    Seconds(1.5f);
+    EXPECT_TRUE(layer.MidscreenNotificationIsVisible());
+    Seconds(0.6f);
+    EXPECT_FALSE(layer.MidscreenNotificationIsVisible());
+    bus.BroadcastEvent("QUEST_FAILED");
+    bus.BroadcastEvent("QUEST_TASK_COMPLETE");
+    EXPECT_EQ(layer.QueuedCount(), 1u);
+}
+
+}  // namespace
+}  // namespace brim
