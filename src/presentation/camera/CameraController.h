@@ -11,6 +11,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/scene/Component.h"
+#include "ui/IScreenShaker.h"
 
 namespace brim {
 
@@ -24,7 +25,8 @@ public:
     virtual void ApplyViewport() = 0;
 };
 
-class CameraController : public Component {
+// It is also the game's screen shaker: the shell installs the main camera's controller as such.
+class CameraController : public Component, public IScreenShaker {
 public:
     CameraController();
 
@@ -38,6 +40,10 @@ public:
 
     // A strength of 0 (or less) cancels: the camera goes back to its rest position at once.
     void SetShake(float strength, float reduceAmt, float reduceInterval);
+    void ShakeScreen(float inStrength, float inReduceAmount, float inReduceInterval) override {
+        SetShake(inStrength, inReduceAmount, inReduceInterval);
+    }
+    void CancelScreenShake() override { SetShake(0.f, 0.f, 0.f); }
     void UpdateAspectRatio();
     Camera* GetCam() const { return cam; }
 

@@ -238,15 +238,6 @@ void ScreenFX::Remove() {
     if (ERemoved.ListenerCount() > 0) ERemoved.FireOnce(*this);
 }
 
-bool ScreenFX::IsActiveInPool() const { return gameObject.ActiveSelf(); }
-
-void ScreenFX::InitForPool() { gameObject.SetActive(false); }
-
-void ScreenFX::ActivateForPool() {
-    gameObject.NewGeneration();
-    gameObject.SetActive(true);
-}
-
 void ScreenFX::DeactivateForPool() {
     activeTween.Kill();
     twnSequence.Kill();
@@ -275,7 +266,7 @@ void ScreenFX::DeactivateForPool() {
     transform.SetLocalScale(glm::vec3(1.f));
     transform.SetPosition(glm::vec3(0.f));
     gameObject.SetLayer(GameContext::LAYER_DEFAULT);
-    gameObject.SetActive(false);
+    PooledComponent::DeactivateForPool();
     gameObject.DontDestroyOnLoad();
 }
 

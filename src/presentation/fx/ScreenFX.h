@@ -19,10 +19,10 @@
 #include <string>
 
 #include "base/Signal.h"
-#include "core/pools/IPoolable.h"
 #include "engine/scene/Color.h"
 #include "engine/scene/Component.h"
 #include "presentation/fx/ShakeType.h"
+#include "ui/pools/PooledComponent.h"
 
 namespace brim {
 
@@ -50,7 +50,7 @@ private:
     std::unique_ptr<Signal<ScreenFX&>> signal = std::make_unique<Signal<ScreenFX&>>();
 };
 
-class ScreenFX : public Component, public IPoolable {
+class ScreenFX : public PooledComponent {
 public:
     glm::vec3 velocity{0.f};
     glm::vec3 velocityAugment{0.f};
@@ -139,10 +139,8 @@ public:
     virtual void BounceLimitReached();
     virtual void Remove();
 
-    // The pool's side.
-    bool IsActiveInPool() const override;
-    void InitForPool() override;
-    void ActivateForPool() override;
+    // The pool's side: a hand-out begins a new generation of the object (PooledComponent); the return
+    // resets everything a caller may have set.
     void DeactivateForPool() override;
 
     ScreenFXFactory* Factory() const { return factory; }

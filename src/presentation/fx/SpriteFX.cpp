@@ -45,7 +45,7 @@ SpriteFX::SpriteFX(ScreenFXFactory* inFactory) : ScreenFX(inFactory) {
 void SpriteFX::InitForPool() {
     spriteRenderer->SetMaterial(OverlayMaterial());
     UpdateOverlayStrength(0.f, 0.5f);
-    ScreenFX::InitForPool();
+    PooledComponent::InitForPool();
 }
 
 SpriteFX& SpriteFX::SetType(std::string_view inId) {

@@ -126,11 +126,12 @@ TEST_F(CameraShakeTest, AShakeStaysWithinItsStrengthAndComesToRestAtTheOrigin) {
 }
 
 TEST_F(CameraShakeTest, ACancelledShakePutsTheCameraBack) {
-    controller->SetShake(0.3f, 0.f, 0.f);
+    IScreenShaker& screen = *controller;  // how skills and bosses reach it
+    screen.ShakeScreen(0.3f, 0.f, 0.f);
     Step(100);
     EXPECT_FLOAT_EQ(controller->shakeStrength, 0.3f) << "without a reduction it goes on until replaced";
     EXPECT_NE(At(), controller->origin);
-    controller->SetShake(0.f, 0.f, 0.f);
+    screen.CancelScreenShake();
     EXPECT_EQ(At(), glm::vec3(1.f, 2.f, -10.f));
     Step(5);
     EXPECT_EQ(At(), glm::vec3(1.f, 2.f, -10.f));

@@ -10,6 +10,7 @@
 
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/render/Camera.h"
+#include "presentation/camera/CameraController.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TestGraphics.h"
@@ -38,11 +39,11 @@ std::shared_ptr<const SpriteAtlas> LoadBaked(const std::string& inAtlas) {
 TEST(BakedEffects, EverySpriteTheTableNamesIsDrawn) {
     auto core = LoadBaked("core");
     auto adventure = LoadBaked("adventure");
-    if (!core || !adventure) GTEST_SKIP() << "no baked atlases beside the test program";
+    auto items = LoadBaked("items");
+    if (!core || !adventure || !items) GTEST_SKIP() << "no baked atlases beside the test program";
     std::vector<std::string> missing;
     auto need = [&](std::string_view inAtlas, const std::string& inName) {
-        const auto& atlas = inAtlas == "core" ? core : inAtlas == "adventure" ? adventure : nullptr;
-        if (!atlas) return;  // item icons belong to the item pictures and are checked with them
+        const auto& atlas = inAtlas == "core" ? core : inAtlas == "adventure" ? adventure : items;
         if (!atlas->Contains(inName)) missing.push_back(std::string(inAtlas) + "/" + inName);
     };
     for (std::string_view id : FX::All()) {
@@ -72,7 +73,7 @@ TEST_F(EffectShot, ABattleFrameOfEffectsDrawsInColourWhereItWasPut) {
         GTEST_SKIP() << "no baked assets beside the test program";
     bundles.LinkAtlas("core", core);
     bundles.LinkAtlas("adventure", adventure);
-    bundles.LinkAtlas("items", test::MakeAtlas("items", {"i45"}));
+    bundles.LinkAtlas("items", LoadBaked("items"));
     ViewServices::materials = &graphics.materials;
     auto latin = Font::LoadWithOutline(fonts, "latin");
     services.fonts.mainFont = latin;
@@ -96,6 +97,7 @@ TEST_F(EffectShot, ABattleFrameOfEffectsDrawsInColourWhereItWasPut) {
     factory.RequestSpriteFX(FX::ITEM_BAG_LEGENDARY).SetPosition({1.7f, 0.8f});
     factory.RequestSpriteFX(FX::PLAYER_LOOT_BAG).SetPosition({2.2f, 0.8f});
     factory.RequestSpriteFX(FX::KEY).SetPosition({2.7f, 0.8f});
+    factory.RequestSpriteFX(FX::WOOD).SetPosition({1.2f, 0.8f});
     TextFX& damage = factory.RequestTextFX("-1,204");
     damage.SetColor({1.f, 0.25f, 0.2f, 1.f});
     damage.SetPosition({2.2f, -0.2f});
@@ -105,6 +107,20 @@ TEST_F(EffectShot, ABattleFrameOfEffectsDrawsInColourWhereItWasPut) {
     Step(8);
     ASSERT_TRUE(camera.Render());
     const auto pixels = target.ReadPixels();
+
+    // A capture of the screen: a texture sized for what the camera shows, drawn one unit per 100 pixels.
+    auto& controller = camera.gameObject.AddComponent<CameraController>();
+    services.mainCamera = &controller;
+    SpriteFX& capture = factory.RequestScreenCaptureFX();
+    const CaptureSize size = CaptureTextureSize(graphics.renderer->ScreenWidth(), graphics.renderer->ScreenHeight());
+    ASSERT_NE(capture.captureTex, nullptr);
+    EXPECT_EQ(capture.captureTex->Width(), size.width);
+    EXPECT_EQ(capture.captureTex->Height(), size.height);
+    EXPECT_FLOAT_EQ(capture.transform.LocalScale().x, static_cast<float>(size.width) / 100.f);
+    EXPECT_EQ(capture.spriteRenderer->Properties().GetTexture("_MainTex"), capture.captureTex);
+    EXPECT_EQ(camera.Target(), &target) << "the camera draws where it drew before";
+    capture.Remove();
+    EXPECT_EQ(capture.captureTex, nullptr) << "the effect lets go of its capture";
 
     if (const char* shots = std::getenv("BRIMHOLD_SHOTS")) {
         std::filesystem::create_directories(shots);
