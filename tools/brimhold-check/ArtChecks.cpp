@@ -9,6 +9,8 @@
 
 #include "core/ids/Rarity.h"
 #include "model/characters/EnemyCharacterData.h"
+#include "model/characters/PlayerCharacterData.h"
+#include "model/cosmetics/CosmeticItem.h"
 #include "model/cosmetics/CosmeticItemType.h"
 #include "model/items/AdventureArea.h"
 #include "model/items/Item.h"
@@ -23,6 +25,7 @@ struct Wanted {
     const DataTable* table = nullptr;
     std::string rowId;
     std::string key;
+    std::ptrdiff_t row = -1;  // the row itself, where ids repeat across a table (cosmetics number per type)
 };
 
 // A family of pictures and whether it is held to its names yet. Flip `held` once a family is drawn.
@@ -66,6 +69,63 @@ void CollectOfType(const GameTables& inTables, std::vector<Wanted>& ioWanted, It
     CollectItems(inTables, ioWanted, [inType](const Item& inItem, std::vector<std::string>& outNames) {
         if (inItem.itemType() == inType) outNames.push_back(inItem.GetBaseSprite(Gender::MALE, nullptr));
     });
+}
+
+// The pieces the layered human is built from for every class: body and outfit in their three poses,
+// head, both hands, mouth, pupils, hair (and its back piece) and headwear; the elite janitor's own suit.
+// Headwear 0 is how the rows leave a class bare-headed; the wardrobe has no piece of that number.
+void CollectHumans(const GameTables& inTables, std::vector<Wanted>& ioWanted) {
+    const auto cosmetic = [](std::int32_t inId, CosmeticItemType inType) -> const CosmeticItem* {
+        for (const CosmeticItem& item : CosmeticItem::items())
+            if (item.id() == inId && item.type() == inType) return &item;
+        return nullptr;
+    };
+    const std::string_view poses[] = {"_idle", "_atk1", "_atk2"};
+    for (const auto& character : PlayerCharacterData::playerCollection()) {
+        const std::string& id = character->id();
+        const std::string gender = character->GetGenderString();
+        const auto want = [&](std::string inName, std::string_view inKey) {
+            ioWanted.push_back({"character", std::move(inName), &inTables.classes, id, std::string(inKey)});
+        };
+        const auto posed = [&](std::string_view inPiece, std::int32_t inNumber, std::string_view inKey) {
+            for (std::string_view pose : poses)
+                want(fmt::format("{}_{}_{}{}", inPiece, inNumber, gender, pose), inKey);
+        };
+        posed("body", character->body, "body");
+        posed("outfit", character->outfit, "outfit");
+        want(fmt::format("head_{}_{}", character->head, gender), "head");
+        want(fmt::format("hand_{}_{}_left", character->hands, gender), "hands");
+        want(fmt::format("hand_{}_{}_right", character->hands, gender), "hands");
+        want(fmt::format("mouth_{}", character->mouth), "mouth");
+        const CosmeticItem* eyes = cosmetic(character->eyes, CosmeticItemType::EYES);
+        want(eyes ? eyes->GetSprite() : fmt::format("eyes_{}", character->eyes), "eyes");
+        if (character->hair >= 0) {
+            want(fmt::format("hair_{}", character->hair), "hair");
+            const CosmeticItem* hair = cosmetic(character->hair, CosmeticItemType::HAIR);
+            if (hair && hair->hasBackPiece()) want(fmt::format("hair_{}b", character->hair), "hair");
+        }
+        if (character->accessory > 0) want(fmt::format("accessory_{}", character->accessory), "accessory");
+        if (id == "janitor") {
+            posed("outfit", 21, "outfit");
+            want("accessory_42", "accessory");
+        }
+    }
+    for (std::string_view name : {"eyes_open", "eyes_blink"}) ioWanted.push_back({"character", std::string(name)});
+}
+
+// Every piece of the wardrobe under the name the game asks for, with its back piece. Skins and eyes of a
+// defined colour are tinted swatches or the one pupil sprite, so only the colourless skin has a picture.
+void CollectWardrobe(const GameTables& inTables, std::vector<Wanted>& ioWanted) {
+    const auto& items = CosmeticItem::items();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const CosmeticItem& item = items[i];
+        if (item.type() == CosmeticItemType::SKIN && item.hasDefinedColor()) continue;
+        const auto row = static_cast<std::ptrdiff_t>(i);
+        ioWanted.push_back({"character", item.GetSprite(), &inTables.cosmetics, {}, "id", row});
+        const bool layered = item.type() == CosmeticItemType::HAIR || item.type() == CosmeticItemType::ACCESSORY;
+        if (layered && item.hasBackPiece())
+            ioWanted.push_back({"character", item.GetSprite() + "b", &inTables.cosmetics, {}, "has_back_piece", row});
+    }
 }
 
 std::vector<Family> Families(const GameTables& inTables) {
@@ -113,6 +173,10 @@ std::vector<Family> Families(const GameTables& inTables) {
                  outNames.push_back(inItem.GetAtk2Sprite(Gender::FEMALE));
              });
          }},
+        {"the human's pieces for every class", true,
+         [&inTables](std::vector<Wanted>& ioWanted) { CollectHumans(inTables, ioWanted); }},
+        {"hair, headwear, eyes and skins of the wardrobe", true,
+         [&inTables](std::vector<Wanted>& ioWanted) { CollectWardrobe(inTables, ioWanted); }},
         {"the loot icon's backings, frames and level badges", true,
          [](std::vector<Wanted>& ioWanted) {
              for (std::string_view name : {"item_backing", "item_backing_recipe", "item_backing_mythic"})
@@ -130,7 +194,8 @@ std::vector<Family> Families(const GameTables& inTables) {
 }
 
 void Report(const Wanted& inWanted, std::string inMessage, Findings& ioFindings) {
-    const std::ptrdiff_t row = inWanted.table ? inWanted.table->Find(inWanted.rowId) : -1;
+    const std::ptrdiff_t row =
+        inWanted.row >= 0 ? inWanted.row : (inWanted.table ? inWanted.table->Find(inWanted.rowId) : -1);
     if (row >= 0)
         ioFindings.Add(*inWanted.table, static_cast<std::size_t>(row), inWanted.key, std::move(inMessage));
     else
@@ -145,8 +210,9 @@ ArtNames ReadArtNames(const std::filesystem::path& inArtFolder) {
     for (const auto& folder : std::filesystem::directory_iterator(inArtFolder, error)) {
         if (!folder.is_directory() || folder.path().filename() == "shared") continue;
         std::set<std::string>& drawn = names[folder.path().filename().string()];
-        for (const auto& file : std::filesystem::directory_iterator(folder.path())) {
-            if (file.path().extension() != ".art") continue;
+        // The baker takes every source under the atlas's folder, sub-folders included.
+        for (const auto& file : std::filesystem::recursive_directory_iterator(folder.path())) {
+            if (!file.is_regular_file() || file.path().extension() != ".art") continue;
             std::ifstream in(file.path());
             for (std::string line; std::getline(in, line);) {
                 if (line.rfind("sprite ", 0) != 0) continue;

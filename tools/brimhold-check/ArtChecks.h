@@ -18,12 +18,12 @@ namespace brim::check {
 // Atlas name (the folder under assets/art) to the frame names its sources draw.
 using ArtNames = std::map<std::string, std::set<std::string>>;
 
-// Reads the sprite lines of every assets/art/<atlas>/*.art: a sprite of frames=N from K draws
-// NAME_K .. NAME_<K+N-1>, any other sprite its own name. Previews draw nothing.
+// Reads the sprite lines of every .art under assets/art/<atlas>/, sub-folders too: a sprite of frames=N
+// from K draws NAME_K .. NAME_<K+N-1>, any other sprite its own name. Previews draw nothing.
 ArtNames ReadArtNames(const std::filesystem::path& inArtFolder);
 
-// Needs the item and enemy catalogues loaded. Breaches of held families go to ioFindings; one line
-// for each family still being drawn goes to ioNotes.
+// Needs the item, enemy, class and cosmetic catalogues loaded. Breaches of held families go to
+// ioFindings; one line for each family still being drawn goes to ioNotes.
 void CheckArt(const GameTables& inTables, const ArtNames& inArt, Findings& ioFindings,
               std::vector<std::string>& ioNotes);
 
