@@ -30,7 +30,8 @@ inline std::shared_ptr<const SpriteAtlas> MakeAtlas(const std::string& inAtlas, 
                 R"(, "sh": )" + std::to_string(inSize) + R"(, "px": 0.5, "py": 0.5 })";
     }
     json += "] }";
-    Image pixels{.width = inSize, .height = inSize,
+    Image pixels{.width = inSize,
+                 .height = inSize,
                  .rgba = std::vector<std::uint8_t>(static_cast<std::size_t>(inSize * inSize * 4), 255)};
     auto page = std::make_shared<const TexturePage>(inAtlas + "_0", std::move(pixels));
     return std::make_shared<const SpriteAtlas>(AtlasLayout::Parse(json, inAtlas + ".json"),

@@ -113,8 +113,8 @@ void TextMesh::Submit(DrawPass& ioPass) {
         const glm::vec2 uvs[4] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}};
         for (int i = 0; i < 4; ++i) {
             const glm::vec4 world = toWorld * glm::vec4(corners[i], 0.f, 1.f);
-            scratch.push_back({world.x, world.y, uvs[i].x, uvs[i].y, i == 1 || i == 2 ? 1.f : 0.f,
-                               i >= 2 ? 1.f : 0.f, packed});
+            scratch.push_back(
+                {world.x, world.y, uvs[i].x, uvs[i].y, i == 1 || i == 2 ? 1.f : 0.f, i >= 2 ? 1.f : 0.f, packed});
         }
     }
     DrawState state{.texture = &face.Page().GpuTexture(),

@@ -95,9 +95,7 @@ void SpriteAnimator::SetColor(Color inColor) {
     }
 }
 
-float SpriteAnimator::GetAnimationDuration() const {
-    return frameDelay * static_cast<float>(animationSequence.size());
-}
+float SpriteAnimator::GetAnimationDuration() const { return frameDelay * static_cast<float>(animationSequence.size()); }
 
 void SpriteAnimator::Hide() {
     if (spriteRenderer) {

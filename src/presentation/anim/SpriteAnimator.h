@@ -40,7 +40,7 @@ public:
     float frameTimer = 0.f;
     std::vector<std::shared_ptr<const Sprite>> animationFrames;  // slot i holds frame number i + 1
     std::vector<int> animationSequence;                          // 1-based frame numbers
-    AnimationLoop loopType = AnimationLoop::NONE;                 // never YOYO_ONCE
+    AnimationLoop loopType = AnimationLoop::NONE;                // never YOYO_ONCE
     bool yoyoOnce = false;
     int firstIndex = 0;
     int lastIndex = 0;

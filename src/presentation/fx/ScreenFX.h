@@ -12,11 +12,11 @@
 // of the removal through ERemoved, whose handlers run once, after the effect was reset, and are dropped.
 
 #include <functional>
-#include <memory>
-#include <utility>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "base/Signal.h"
 #include "engine/scene/Color.h"

@@ -33,7 +33,8 @@ CaptureSize CaptureTextureSize(int inScreenWidth, int inScreenHeight) {
     if (aspect > native)
         return {static_cast<int>(aspect / native * static_cast<float>(GameContext::NATIVE_WIDTH)),
                 GameContext::NATIVE_HEIGHT};
-    return {GameContext::NATIVE_WIDTH, static_cast<int>(native / aspect * static_cast<float>(GameContext::NATIVE_HEIGHT))};
+    return {GameContext::NATIVE_WIDTH,
+            static_cast<int>(native / aspect * static_cast<float>(GameContext::NATIVE_HEIGHT))};
 }
 
 template <typename T>
@@ -53,9 +54,8 @@ ScreenFXFactory::ScreenFXFactory(World& inWorld) : world(inWorld) {
                                      [this](const std::string& inName) { return MakeMember<SpriteFX>(inName); });
     textFXPool.CreateComponentPool(TEXT_FX_POOL_SIZE, "TextFX",
                                    [this](const std::string& inName) { return MakeMember<TextFX>(inName); });
-    multicolorParticleTypes = {"particle",    "particle_2",  "particle_3",  "particle_4",
-                               "particle_5",  "particle_7",  "particle_8",  "particle_9",
-                               "particle_13", "particle_16", "particle_17", "particle_18"};
+    multicolorParticleTypes = {"particle",   "particle_2", "particle_3",  "particle_4",  "particle_5",  "particle_7",
+                               "particle_8", "particle_9", "particle_13", "particle_16", "particle_17", "particle_18"};
     multicolorColors = {{1.f, 0.f, 0.f, 1.f}, {1.f, 0.92156863f, 0.015686275f, 1.f}, {0.f, 0.f, 1.f, 1.f}};
     UpdateCaptureTex();
     eventQueue = ViewServices::Events();
@@ -120,9 +120,9 @@ void ScreenFXFactory::RequestParticleBurst(std::string_view inFxType, glm::vec2 
     }
 }
 
-void ScreenFXFactory::RequestMulticolorParticleBurst(glm::vec2 inOrigin, int inCount, float inGravity,
-                                                     float inMaxXMov, float inMinYMov, float inMaxYMov,
-                                                     Canvas* inCanvas, float inFadeAmt) {
+void ScreenFXFactory::RequestMulticolorParticleBurst(glm::vec2 inOrigin, int inCount, float inGravity, float inMaxXMov,
+                                                     float inMinYMov, float inMaxYMov, Canvas* inCanvas,
+                                                     float inFadeAmt) {
     Random& dice = ViewServices::Dice();
     for (int i = 0; i < inCount; ++i) {
         const std::string& type = GetRandomElement(multicolorParticleTypes, dice);
@@ -185,9 +185,8 @@ void ScreenFXFactory::RequestRadialBurst(glm::vec2 inOrigin, int inCount, Color 
 SpriteFX& ScreenFXFactory::RequestDungeonKeyAndSendOffScreen(Canvas* inAboveCanvas, FinishHandler OnFinish) {
     SpriteFX& key = RequestSpriteFX("key");
     PlaceAbove(key, inAboveCanvas);
-    const glm::vec2 from = ViewServices::lootDestinations
-                               ? ViewServices::lootDestinations->GetCurrencyDisplayPosition()
-                               : glm::vec2(0.f);
+    const glm::vec2 from =
+        ViewServices::lootDestinations ? ViewServices::lootDestinations->GetCurrencyDisplayPosition() : glm::vec2(0.f);
     key.SetPosition(from + glm::vec2(0.3f, 0.3f));
     key.SetVelocity(10.f, 2.f);
     key.SetVelocityAugment(-1.f, 0.f);  // shoots right and curves back
@@ -245,10 +244,8 @@ std::shared_ptr<Texture> ScreenFXFactory::GrabScreen() {
 void ScreenFXFactory::UpdateTextFXFont() {
     const auto font = ViewServices::MainFont();
     const auto material = ViewServices::FontMaterialDefault();
-    for (const auto& member : textFXPool.GetPool())
-        member->SetFont(font, material);
-    for (const auto& member : textFXPool.GetOverflow())
-        member->SetFont(font, material);
+    for (const auto& member : textFXPool.GetPool()) member->SetFont(font, material);
+    for (const auto& member : textFXPool.GetOverflow()) member->SetFont(font, material);
 }
 
 template <typename T>

@@ -24,8 +24,8 @@ namespace brim {
 namespace {
 // Effects whose art is mostly light take a tint on all their pixels, not only on the darker ones.
 bool TintsAllTones(std::string_view inId) {
-    for (std::string_view bright : {"sparkle_big_1", "sparkle_big_2", "sparkle", "mega_claw", "radial_burst",
-                                    "glow_ball", "particle"}) {
+    for (std::string_view bright :
+         {"sparkle_big_1", "sparkle_big_2", "sparkle", "mega_claw", "radial_burst", "glow_ball", "particle"}) {
         if (inId == bright) return true;
     }
     return false;
@@ -35,7 +35,7 @@ std::shared_ptr<const Material> OverlayMaterial() { return ViewServices::FindMat
 }  // namespace
 
 // The creation step: the renderer and a paused, disabled animator first, then the base's shaker.
-SpriteFX::SpriteFX(ScreenFXFactory* inFactory) : ScreenFX(inFactory) {
+SpriteFX::SpriteFX(ScreenFXFactory* inFactory) : FXChain(inFactory) {
     spriteRenderer = &gameObject.AddComponent<SpriteRenderer>();
     spriteAnimator = &gameObject.AddComponent<SpriteAnimator>();
     spriteAnimator->Pause();

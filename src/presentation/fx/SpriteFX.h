@@ -14,7 +14,7 @@
 
 #include "base/Signal.h"
 #include "presentation/anim/AnimationLoop.h"
-#include "presentation/fx/ScreenFX.h"
+#include "presentation/fx/FXChain.h"
 
 namespace brim {
 
@@ -23,7 +23,7 @@ class SpriteRenderer;
 class Texture;
 struct Sprite;
 
-class SpriteFX : public ScreenFX {
+class SpriteFX : public FXChain<SpriteFX> {
 public:
     explicit SpriteFX(ScreenFXFactory* inFactory = nullptr);
 

@@ -7,7 +7,7 @@
 namespace brim {
 
 // The creation step: the text mesh, then the base's shaker.
-TextFX::TextFX(ScreenFXFactory* inFactory) : ScreenFX(inFactory) {
+TextFX::TextFX(ScreenFXFactory* inFactory) : FXChain(inFactory) {
     textMesh = &gameObject.AddComponent<TextMesh>();
     textMesh->SetFontSize(2.8f);
     textMesh->SetAlignment(TextAlign::CENTER);

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "presentation/fx/ScreenFX.h"
+#include "presentation/fx/FXChain.h"
 
 namespace brim {
 
@@ -17,7 +17,7 @@ class Font;
 class Material;
 class TextMesh;
 
-class TextFX : public ScreenFX {
+class TextFX : public FXChain<TextFX> {
 public:
     explicit TextFX(ScreenFXFactory* inFactory = nullptr);
 

@@ -10,7 +10,6 @@
 
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/render/Camera.h"
-#include "presentation/camera/CameraController.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TestGraphics.h"
@@ -18,6 +17,7 @@
 #include "engine/scene/World.h"
 #include "engine/text/Font.h"
 #include "engine/text/TextMesh.h"
+#include "presentation/camera/CameraController.h"
 #include "presentation/fx/EffectTable.h"
 #include "presentation/fx/FX.h"
 #include "presentation/fx/FXFixture.h"

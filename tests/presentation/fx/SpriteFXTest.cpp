@@ -56,9 +56,9 @@ TEST_F(SpriteFXTest, LoopsAndStillsFollowTheTable) {
         std::string sprite;
         float alpha;
     };
-    for (const Still& still : {Still{"particle_7", "fx_particle_7", 1.f}, Still{"item_bag_shadow", "_shadow01", 0.6f},
-                               Still{"rock", "fx_rubble_med", 1.f}, Still{"wood", "i45", 1.f},
-                               Still{"custom_sprite", "", 1.f}}) {
+    for (const Still& still :
+         {Still{"particle_7", "fx_particle_7", 1.f}, Still{"item_bag_shadow", "_shadow01", 0.6f},
+          Still{"rock", "fx_rubble_med", 1.f}, Still{"wood", "i45", 1.f}, Still{"custom_sprite", "", 1.f}}) {
         SpriteFX& effect = factory->RequestSpriteFX(still.id);
         EXPECT_EQ(Shown(effect), still.sprite) << still.id;
         EXPECT_FLOAT_EQ(effect.GetAlpha(), still.alpha) << still.id;
@@ -112,13 +112,14 @@ TEST_F(SpriteFXTest, EssenceAnnouncesTheBottleThenTheBag) {
 }
 
 TEST_F(SpriteFXTest, GoldFliesToTheBagAfterItsBouncesAndHalfASecond) {
-    SpriteFX& coin = factory->RequestSpriteFX(FX::PARTICLE);
-    coin.SetPosition({1.f, 0.5f});
-    coin.SetGravity(12.f);
-    coin.SetVelocity(0.f, 2.f);
-    coin.AddBounceBelowOrigin(0.5f);
-    coin.SetBounceLimit(1);
-    coin.MoveToGoldBagAfterBounces();
+    // One chain mixes the base's setters with the sprite's own.
+    SpriteFX& coin = factory->RequestSpriteFX(FX::PARTICLE)
+                         .SetPosition({1.f, 0.5f})
+                         .SetGravity(12.f)
+                         .SetVelocity(0.f, 2.f)
+                         .AddBounceBelowOrigin(0.5f)
+                         .SetBounceLimit(1)
+                         .MoveToGoldBagAfterBounces();
     coin.BroadcastEventWhenEnteringBag();
     for (int i = 0; i < 120 && coin.numBounces == 0; ++i) Step();
     ASSERT_EQ(coin.numBounces, 1);
