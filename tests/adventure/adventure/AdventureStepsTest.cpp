@@ -44,6 +44,18 @@ TEST_F(AdventureStepsTest, AnUnwatchedTripRunsToItsEndAndSettlesIt) {
     EXPECT_EQ(trip.log().front().line1, services->locale.Get("LOG_ADVENTURE_START", {"1"}));
     EXPECT_EQ(trip.log().back().iconSpriteName, "icon_log_stop");
     EXPECT_EQ(file->GetGameStat(GameStat::BATTLES_LOST), 1u);
+    EXPECT_EQ(trip.log().front().GetNumLines(), 1);
+
+    // What the quest log is told.
+    const TripTally tally = trip.MakeTripTally();
+    ASSERT_EQ(tally.party.size(), 3u);
+    EXPECT_EQ(tally.party[1].classId, "carpenter");
+    std::int64_t kills = 0;
+    for (const auto& [id, count] : tally.killsByEnemy) kills += count;
+    EXPECT_EQ(kills, trip.enemiesKilled);
+    EXPECT_EQ(tally.battlesCompleted, trip.battlesCompleted);
+    EXPECT_EQ(tally.loot.loot(), trip.loot().loot());
+    EXPECT_FALSE(tally.skillUseCounts.empty());
 }
 
 TEST_F(AdventureStepsTest, ResumeDoesNothingWhileTheLoopRunsOrOnceTheTripIsOver) {

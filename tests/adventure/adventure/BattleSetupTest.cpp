@@ -1,0 +1,83 @@
+// The battles the trip builds: the formation of an ordinary level, the great enemies of a boss level,
+// who carries essence, and the special dress of the dark lord in the boss rush.
+
+#include "adventure/adventure/TripFixture.h"
+#include "adventure/arena/ArenaChallenge.h"
+#include "adventure/dungeon/DungeonData.h"
+#include "model/characters/EnemyCharacterData.h"
+
+namespace brim::test {
+namespace {
+
+class BattleSetupTest : public TripTest {
+protected:
+    // Builds the first battle of a trip from inStart and stops there; the enemies stay on the stage.
+    Adventure& FirstBattle(DungeonId inDungeon, std::int32_t inStart, std::uint64_t inSeed = 1) {
+        adventure.reset();
+        file->DeleteParty();
+        services->dice.Seed(inSeed);
+        Hire({"nectar_junkie", "carpenter"});
+        Adventure& trip = Make(inDungeon, inStart);
+        started = trip.EBattleStarted.Connect([](Adventure& a) { a.Pause(true); });
+        trip.Start();
+        EXPECT_TRUE(trip.isInsideBattle());
+        return trip;
+    }
+
+    ScopedConnection started;
+};
+
+TEST_F(BattleSetupTest, AUnitsDigitOfOneIsASingleEnemyAndNeverAnAmbush) {
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        Adventure& trip = FirstBattle(DungeonId::CASTLE, 101, seed);
+        EXPECT_EQ(trip.enemyTeam.members.size(), 1u) << seed;
+        EXPECT_FALSE(trip.curBattleIsAmbush);
+    }
+}
+
+TEST_F(BattleSetupTest, ABossLevelHoldsNoOreAndIsNoAmbush) {
+    ASSERT_TRUE(DungeonData::GetDungeon(DungeonId::CASTLE).IsBossLevel(20));  // battle 100 closes its area
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        Adventure& trip = FirstBattle(DungeonId::CASTLE, 100, seed);
+        EXPECT_FALSE(trip.curBattleIsAmbush) << seed;
+        bool great = false;
+        for (const auto& member : trip.enemyTeam.members) {
+            EXPECT_FALSE(member->isOre()) << member->id() << " seed " << seed;
+            if (const auto* enemy = dynamic_cast<const EnemyCharacterData*>(member.get()))
+                great = great || enemy->rank >= EnemyRank::MBOS;
+        }
+        EXPECT_TRUE(great) << seed;
+    }
+}
+
+TEST_F(BattleSetupTest, EssenceIsCarriedInTheDarkLordsBattleOnlyUntilTheFileHasSeenIt) {
+    file->curDimension = 2;
+    file->SetFlag(Flag::SEEN_INTRO_CUTSCENE, true);
+    ASSERT_TRUE(file->DarkLordFightsAtBattle(200, DungeonId::CASTLE));
+    for (const bool seen : {false, true}) {
+        file->SetFlag(Flag::SEEN_ESSENCE, seen);
+        Adventure& trip = FirstBattle(DungeonId::CASTLE, 200);
+        EXPECT_EQ(trip.enemyTeam.members.front()->id(), Adventure::GetDungeonBossIdForLevel(200, DungeonId::CASTLE));
+        EXPECT_EQ(trip.numEnemiesHoldingEssence, seen ? 0 : 1) << "seen " << seen;
+        // The dark lord's battle is a warp gate, and the trip's limit in his dimension.
+        EXPECT_EQ(trip.battleLimit, BigInteger(std::int64_t{200}));
+    }
+}
+
+TEST_F(BattleSetupTest, TheBossRushOpensWithTheDarkLordInHisOwnDress) {
+    const ArenaChallenge& rush = ArenaChallenge::GetChallengesForRank(ArenaRank::BOSS_RUSH).front();
+    GameContext::arenaChallenge = std::make_shared<const ArenaChallenge>(rush);
+    Adventure& trip = FirstBattle(DungeonId::ARENA, 10);
+    ASSERT_EQ(trip.enemyTeam.members.size(), 1u);
+    const CharacterData& lord = *trip.enemyTeam.members.front();
+    EXPECT_EQ(lord.id(), "dark_lord");
+    EXPECT_EQ(lord.stats().Get("spd"), 110);
+    EXPECT_EQ(lord.baseStats().Get("hp"), 300);
+    // The rush's scaling of -0.5 halves him at battle 10.
+    EXPECT_EQ(lord.stats().Get("hp"), lord.stats().Get("max_hp"));
+    EXPECT_LT(lord.stats().Get("hp"), 300);
+    EXPECT_EQ(trip.battleLimit, BigInteger(std::int64_t{0}));
+}
+
+}  // namespace
+}  // namespace brim::test
