@@ -331,6 +331,8 @@ void Adventure::IncrementEnemyKillCount(std::int32_t inStorageId) {
 
 bool Adventure::TeamReviveIsAvailable() { return curFile->TeamReviveIsAvailable(); }
 
+void Adventure::MarkTeamRevived() { curFile->teamLastRevivedAt = LocalNow(); }
+
 void Adventure::GiveEquippedPetXp(std::int32_t inAmount) {
     if (inAmount <= 0 || !curFile->HasAPetEquipped()) return;
     if (const PetData* pet = curFile->GetCurrentPet())

@@ -142,7 +142,8 @@ public:
     void IncrementHuntressCaptures(std::int32_t inStorageId) override;
     void IncrementEnemyKillCount(std::int32_t inStorageId) override;
     bool TeamReviveIsAvailable() override;
-    void MarkTeamRevived() override {}
+    // The free revive waits its time again from now.
+    void MarkTeamRevived() override;
     void GiveEquippedPetXp(std::int32_t inAmount) override;
 
     // The log.

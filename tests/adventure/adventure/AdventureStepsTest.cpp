@@ -147,6 +147,30 @@ TEST_F(AdventureStepsTest, ACreditTripEndedFromItsMenuIsSettledOnce) {
               1);
 }
 
+TEST_F(AdventureStepsTest, ACreditTripThatRunsOutWaitsAndGoesOnWithNewCredits) {
+    Hire({"nectar_junkie"});
+    file->UpdateHighestLevelCompletedIfHigher(DungeonId::CASTLE, 12);
+    Adventure& trip = Make();
+    MakePartySturdy();
+    int asked = 0;
+    auto credits = trip.EBattleCreditEventOccured.Connect([&](Adventure&, BattleCreditEvent inEvent, const std::string&) {
+        if (inEvent == BattleCreditEvent::INSERT_CREDITS_TO_CONTINUE) ++asked;
+    });
+    trip.InsertBattleCredits(4);
+    EXPECT_EQ(trip.battleLimit, BigInteger(std::int64_t{12}));
+    trip.Start();
+    ASSERT_EQ(asked, 1);
+    EXPECT_FALSE(trip.complete());
+    EXPECT_FALSE(trip.processing());
+    EXPECT_EQ(trip.battleNum, 4);
+    EXPECT_EQ(trip.nextStepIndex(), 3);  // the treasure step comes next
+    trip.InsertBattleCredits(100);
+    trip.Resume();
+    EXPECT_TRUE(trip.complete());
+    EXPECT_TRUE(trip.EndedDueToBattleLimitReached());
+    EXPECT_EQ(trip.battleCreditsSpent, 12);
+}
+
 TEST_F(AdventureStepsTest, SurrenderKillsThePartyOnItsTurnAndEndsTheTrip) {
     Hire({"nectar_junkie", "carpenter"});
     Adventure& trip = Make();
