@@ -37,7 +37,7 @@ constexpr std::array<std::string_view, 4> kSideSkills = {"MEGA_CLAW", "DARK_MEGA
 void Adventure::OnBattleStarted() {
     elapsedTime = SinceStart();
     const double hours = std::chrono::duration<double, std::ratio<3600>>(elapsedTime).count();
-    if (std::floor(hours) > 0) {
+    if (hours > 0) {
         fph = std::nearbyint(static_cast<double>(battleNum - battleStartNum) / hours);
         fphIgnoringWarpedLevels = std::nearbyint(static_cast<double>(battlesCompleted) / hours);
     }

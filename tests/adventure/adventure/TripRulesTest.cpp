@@ -87,6 +87,23 @@ TEST_F(TripRulesTest, TheDefaultChefMenuCooksTwoMealsThenRests) {
     EXPECT_EQ(served, (std::vector<std::string>{"MEAL_1", "MEAL_2", "MEAL_0", "MEAL_0", "MEAL_1"}));
 }
 
+TEST_F(TripRulesTest, FloorsPerHourCountFromTheStartOfTheTrip) {
+    Hire({"nectar_junkie"});
+    Adventure& trip = Make(DungeonId::CASTLE, 1);
+    trip.SetInputMode(InputMode::AUTO);
+    trip.battleLimit = 3;
+    std::vector<double> seen;
+    ConnectionSet listening;
+    listening += trip.EBattleEnded.Connect([&](Adventure&, CharacterTeam*) { services->clock.Advance(std::chrono::minutes(30)); });
+    listening += trip.EBattleStarted.Connect([&](Adventure& a) { seen.push_back(a.fph); });
+    for (const auto& member : trip.playerTeam.members) member->stats().Set("atk", 1e9);
+    trip.Start();
+    ASSERT_EQ(seen.size(), 3u);
+    // Battle 3 starts an hour after the trip: two floors climbed in that hour.
+    EXPECT_EQ(seen[1], 2.0);
+    EXPECT_EQ(seen[2], 2.0);
+}
+
 TEST_F(TripRulesTest, EssenceGnomesTakeTheirShareOfTheTripsEssence) {
     Hire({"nectar_junkie"});
     for (int level = 0; level < 4; ++level) file->AddPurchase(PurchaseId::ESSENCE_GNOMES);
