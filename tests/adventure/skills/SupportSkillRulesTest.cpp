@@ -137,7 +137,7 @@ TEST_F(SupportSkillTest, MarkAndSweepingSmashPutTheirNumbersInTheirDescriptions)
     EXPECT_EQ(smash.find('{'), std::string::npos);
 }
 
-TEST_F(SupportSkillTest, EverySkillHereHasANameAndADescriptionInEnglish) {
+TEST_F(SupportSkillTest, EverySkillHereIsNamedAndDescribedInEnglish) {
     StandaloneRuleServices withTexts(7, {SourceDir()});
     withTexts.locale.SetLanguage(Language::EN);
     for (const char* id :
@@ -148,6 +148,9 @@ TEST_F(SupportSkillTest, EverySkillHereHasANameAndADescriptionInEnglish) {
         SCOPED_TRACE(id);
         EXPECT_TRUE(withTexts.locale.HasKey(std::string("SKILL_NAME_") + id));
         EXPECT_TRUE(withTexts.locale.HasKey(std::string("SKILL_DESC_") + id));
+        // The whole text as a menu shows it, costs, kind, cooldown and all, misses nothing.
+        const std::string full = Skill::GetSkill(id).GetFullDesc();
+        EXPECT_EQ(full.find(Locale::MISSING_TEXT), std::string::npos) << full;
     }
 }
 
