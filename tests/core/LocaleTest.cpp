@@ -48,8 +48,9 @@ protected:
 TEST_F(LocaleTest, LooksUpInUpperCaseAndFillsPlaceholders) {
     locale.SetLanguage(Language::EN);
     EXPECT_EQ(locale.Get("greeting"), "Hello {0}, {1}!");
-    EXPECT_FALSE(locale.HasKey("greeting"));
+    EXPECT_TRUE(locale.HasKey("greeting"));
     EXPECT_TRUE(locale.HasKey("GREETING"));
+    EXPECT_FALSE(locale.HasKey("greetings"));
     EXPECT_EQ(locale.Get("GREETING", {"Ada", "friend"}), "Hello Ada, friend!");
     EXPECT_EQ(locale.Get("GREETING", {"Ada"}), "Hello Ada, {1}!");
     EXPECT_EQ(Locale::FormatComposite("{{0}} is {0}", std::vector<std::string>{"x"}), "{0} is x");

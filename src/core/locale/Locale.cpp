@@ -66,7 +66,11 @@ std::string Locale::Get(std::string_view inId, std::initializer_list<std::string
     return Get(inId, std::span<const std::string>(inParams.begin(), inParams.size()));
 }
 
-bool Locale::HasKey(std::string_view inId) const { return strings.contains(std::string(inId)); }
+bool Locale::HasKey(std::string_view inId) const {
+    std::string key(inId);
+    for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return strings.contains(key);
+}
 
 std::unordered_map<std::string, std::string> Locale::ParseTable(std::string_view inJson, std::string_view inWhere) {
     const std::string where(inWhere);
@@ -82,7 +86,11 @@ std::unordered_map<std::string, std::string> Locale::ParseTable(std::string_view
             !entry["value"].is_string())
             throw std::runtime_error(where + ": row " + std::to_string(row) + " needs the texts \"id\" and \"value\"");
         auto id = entry["id"].get<std::string>();
-        if (!table.emplace(id, entry["value"].get<std::string>()).second)
+        // Look-ups ignore case, so the table keeps its ids in capitals: "CHARACTER_nurse_NAME" is found
+        // however it is asked for.
+        std::string key = id;
+        for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (!table.emplace(std::move(key), entry["value"].get<std::string>()).second)
             throw std::runtime_error(where + ": row " + std::to_string(row) + " repeats the id " + id);
     }
     return table;

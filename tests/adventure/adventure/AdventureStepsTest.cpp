@@ -45,6 +45,19 @@ TEST_F(AdventureStepsTest, AnUnwatchedTripRunsToItsEndAndSettlesIt) {
     EXPECT_EQ(trip.log().back().iconSpriteName, "icon_log_stop");
     EXPECT_EQ(file->GetGameStat(GameStat::BATTLES_LOST), 1u);
     EXPECT_EQ(trip.log().front().GetNumLines(), 1);
+    // Every member that fell has its line, under its own name and portrait, in red.
+    std::size_t deaths = 0;
+    for (const LogMessage& line : trip.log()) {
+        if (!line.iconSpriteName.starts_with("char_portrait_")) continue;
+        ++deaths;
+        EXPECT_EQ(line.line1.find(Locale::MISSING_TEXT), std::string::npos) << line.line1;
+        EXPECT_EQ(line.line1Color.g, 0.f);
+    }
+    EXPECT_EQ(deaths, 3u);
+    for (const auto& member : trip.playerTeam.members)
+        EXPECT_TRUE(std::any_of(trip.log().begin(), trip.log().end(), [&](const LogMessage& inLine) {
+            return inLine.line1.find(member->name() + " [") != std::string::npos;
+        })) << member->id();
 
     // What the quest log is told.
     const TripTally tally = trip.MakeTripTally();
