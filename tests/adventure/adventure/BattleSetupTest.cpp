@@ -79,5 +79,33 @@ TEST_F(BattleSetupTest, TheBossRushOpensWithTheDarkLordInHisOwnDress) {
     EXPECT_EQ(trip.battleLimit, BigInteger(std::int64_t{0}));
 }
 
+TEST_F(BattleSetupTest, ABossRushThatFallsAtBattle200ScoresNineteenAndIsPaidForEveryBossBeaten) {
+    const ArenaChallenge& rush = ArenaChallenge::GetChallengesForRank(ArenaRank::BOSS_RUSH).front();
+    GameContext::arenaChallenge = std::make_shared<const ArenaChallenge>(rush);
+    Hire({"nectar_junkie", "carpenter"});
+    Adventure& trip = Make(DungeonId::ARENA, 10);
+    trip.SetInputMode(InputMode::AUTO);
+    for (const auto& member : trip.playerTeam.members) {
+        member->stats().Set("max_hp", 1e12);
+        member->stats().Set("hp", 1e12);
+        member->stats().Set("atk", 1e9);
+    }
+    std::vector<std::int64_t> fought;
+    auto started = trip.EBattleStarted.Connect([&](Adventure& a) {
+        fought.push_back(a.battleNum);
+        if (a.battleNum == 200) a.playerTeam.KillAllMembers();
+    });
+    trip.Start();
+    ASSERT_TRUE(trip.complete());
+    ASSERT_EQ(fought.size(), 20u);
+    EXPECT_EQ(fought[1], 20);
+    EXPECT_EQ(file->GetGameStat(GameStat::BOSS_RUSH_HIGH_SCORE), 19u);
+    EXPECT_EQ(file->GetGameStat(GameStat::ARENA_LOSSES), 1u);
+    EXPECT_EQ(file->GetBattleCredits(), 19 * 8);
+    EXPECT_EQ(file->GetNumItemOwned("119"), BigInteger(std::int64_t{1}));
+    // The arena counts no records of the dungeons.
+    EXPECT_EQ(file->GetGameStat(GameStat::BATTLES_WON), 0u);
+}
+
 }  // namespace
 }  // namespace brim::test
