@@ -32,6 +32,8 @@ struct BattleOptions {
     std::string dataDir = BRIMHOLD_SOURCE_DATA;
     std::int64_t shortTrip = 10'000;
     std::int64_t longTrip = 100'000;
+    // The party's attack: by default every blow fells its enemy; a smaller one makes longer battles.
+    double partyAtk = 1e15;
 };
 
 BattleOptions options;
@@ -70,7 +72,7 @@ TripFigure RunTrip(StandaloneRuleServices& inServices, std::int64_t inBattles) {
     for (const auto& member : trip.playerTeam.members) {
         member->stats().Set("max_hp", 1e15);
         member->stats().Set("hp", 1e15);
-        member->stats().Set("atk", 1e15);
+        member->stats().Set("atk", options.partyAtk);
     }
     trip.SetInputMode(InputMode::AUTO);
     trip.battleLimit = BigInteger(inBattles);
@@ -111,7 +113,7 @@ int Run() {
     const double rate = static_cast<double>(shortTrip.battles) / shortTrip.seconds;
     const double ratio = longTrip.seconds / shortTrip.seconds;
     const double scale = static_cast<double>(longTrip.battles) / static_cast<double>(shortTrip.battles);
-    fmt::print("a party of six on automatic in the castle\n");
+    fmt::print("a party of six on automatic in the castle, attack {:g}\n", options.partyAtk);
     for (const TripFigure* figure : {&shortTrip, &longTrip})
         fmt::print("{:>7} battles ({:.1f} turns each): {:.2f} s, {:.0f} battles a second, resident {} kB -> {} kB, "
                    "stack spread {} bytes\n",
@@ -135,6 +137,8 @@ const bool registered = RegisterBenchmark({
             inCommand.add_option("--data-dir", options.dataDir, "the folder that holds data/")->capture_default_str();
             inCommand.add_option("--short", options.shortTrip, "battles of the short trip")->check(CLI::PositiveNumber);
             inCommand.add_option("--long", options.longTrip, "battles of the long trip")->check(CLI::PositiveNumber);
+            inCommand.add_option("--party-atk", options.partyAtk, "the party's attack (smaller: longer battles)")
+                ->check(CLI::PositiveNumber);
         },
     .run = Run,
 });
