@@ -9,6 +9,7 @@
 #include "adventure/battle/CharacterBattle.h"
 #include "adventure/dungeon/DungeonData.h"
 #include "adventure/skills/Skill.h"
+#include "core/ids/PurchaseId.h"
 #include "core/locale/Locale.h"
 
 namespace brim::test {
@@ -204,6 +205,31 @@ TEST_F(AdventureStepsTest, SurrenderKillsThePartyOnItsTurnAndEndsTheTrip) {
         EXPECT_TRUE(member->dead());
         EXPECT_EQ(member->mostRecentSourceOfDamage, services->locale.Get("SURRENDER"));
     }
+}
+
+TEST_F(AdventureStepsTest, AFallenPartyIsOfferedOneReviveATrip) {
+    GameContext::SetPlatform(Platform::GOOGLE_PLAY);  // the revive is an ad's reward
+    file->AddPurchase(PurchaseId::CARPENTER_SHOP);
+    services->clock.Advance(std::chrono::hours(3));
+    ASSERT_TRUE(file->TeamReviveIsAvailable());
+    Hire({"nectar_junkie"});
+    Adventure& trip = Make(DungeonId::CASTLE, 40);
+    trip.SetInputMode(InputMode::AUTO);
+    int offers = 0, revived = 0;
+    ConnectionSet listening;
+    listening += trip.EOfferPlayerTeamRevive.Connect([&](Adventure& a) {
+        ++offers;
+        a.OnTeamReviveAccepted();
+    });
+    listening += trip.EPlayerTeamRevived.Connect([&](Adventure&) { ++revived; });
+    trip.Start();
+    EXPECT_TRUE(trip.complete());
+    EXPECT_EQ(offers, 1);
+    EXPECT_EQ(revived, 1);
+    EXPECT_FALSE(file->TeamReviveIsAvailable());
+    EXPECT_EQ(std::count_if(trip.log().begin(), trip.log().end(),
+                            [](const LogMessage& m) { return m.iconSpriteName == "icon_log_start"; }),
+              2);  // the start and the revive
 }
 
 TEST_F(AdventureStepsTest, AnExpiredLureNoLongerDrawsTheBlow) {
