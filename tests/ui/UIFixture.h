@@ -7,14 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/context/GameContext.h"
 #include "core/events/GlobalEventQueue.h"
 #include "core/locale/Locale.h"
+#include "core/services/StandaloneRuleServices.h"
 #include "engine/app/App.h"
 #include "engine/assets/BundleManager.h"
 #include "engine/assets/SpriteAtlas.h"
@@ -54,7 +53,14 @@ protected:
     UIFixture() {
         CanvasSystem::For(world).SetScreenSize({1320, 742});
         GameContext::canvasScaleFactor = 2.f;
+        // The baked atlases beside the tests when the build made them (pictures keep their sizes, so the
+        // pointer finds small widgets); else empty ones, where every picture is a plain block.
         for (const char* atlas : {"ui", "core", "town", "enemy", "items"}) {
+            const std::filesystem::path baked = std::filesystem::path("assets/atlases") / (std::string(atlas) + ".json");
+            if (std::filesystem::exists(baked)) {
+                bundles.LinkAtlas(atlas, SpriteAtlas::Load(baked.string()));
+                continue;
+            }
             AtlasLayout layout;
             layout.name = atlas;
             bundles.LinkAtlas(atlas, std::make_shared<SpriteAtlas>(std::move(layout),
@@ -76,14 +82,6 @@ protected:
     ~UIFixture() override {
         bus.RemoveListener(log);
         world.DestroyEverything();
-    }
-
-    static std::string ReadFile(const std::filesystem::path& inPath) {
-        std::ifstream in(inPath, std::ios::binary);
-        if (!in) throw std::runtime_error("no file " + inPath.string());
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
     }
 
     // The window pixel under a canvas point (interface pixels from the centre, y up).
@@ -109,15 +107,9 @@ protected:
 
     App app;
     World& world = app.GetWorld();
-    GlobalEventQueue bus;
-    Locale locale{[](std::string_view inPath) { return ReadFile(SourceDir() / inPath); }, &bus,
-                  [](std::string_view inDir) {
-                      std::vector<std::string> out;
-                      for (const auto& entry : std::filesystem::directory_iterator(SourceDir() / inDir))
-                          if (entry.path().extension() == ".json")
-                              out.push_back(std::string(inDir) + "/" + entry.path().filename().string());
-                      return out;
-                  }};
+    StandaloneRuleServices rules{1, {SourceDir()}};
+    GlobalEventQueue& bus = rules.bus;
+    Locale& locale = rules.locale;
     BundleManager bundles{"."};
     UIBuilder builder{bundles};
     GameServices services;

@@ -1,0 +1,46 @@
+#pragma once
+// UIMenuFileAndNews: the screen the title's begin prompt opens. It shows one of the three save files at a
+// time in a file panel, steps between them, starts play with the file shown when its panel is tapped, and
+// leads to file management through the panel's cog.
+
+#include <memory>
+
+#include "core/events/GlobalEventQueue.h"
+#include "ui/system/UIManager.h"
+
+namespace brim {
+
+class SaveFile;
+class UIPanelFileInfo;
+class UISelectionBox;
+
+class UIMenuFileAndNews : public UIManager, public IGlobalEventListener {
+public:
+    static constexpr const char* MENU_TYPE_NAME = "UIMenuFileAndNews";
+    static constexpr glm::vec3 PANEL_FILE_POSITION{0, 50, 0};
+    static constexpr glm::vec3 PANEL_NEWS_POSITION{0, -85, 0};
+
+    void ShowFile(int inFileNum);
+    void ClickBtnMainFile();
+    int curFileNum() const { return fileNum; }
+    UIPanelFileInfo& panelFileInfo() const { return *panel; }
+    UISelectionBox& slctFileNum() const { return *fileChooser; }
+    UIText& CloudNotice() const { return *cloudNotice; }
+
+    void Present() override;
+    void Cleanup() override;
+    void ReceiveGlobalEvent(std::string_view inEvent, GameObject* inSource,
+                            std::span<const std::string> inParams) override;
+
+protected:
+    void Awake() override;
+
+private:
+    UIPanelFileInfo* panel = nullptr;
+    UISelectionBox* fileChooser = nullptr;
+    UIText* cloudNotice = nullptr;
+    int fileNum = 1;
+    bool listening = false;
+};
+
+}  // namespace brim

@@ -1,0 +1,177 @@
+#include "menus/options/UIMenuOptionsAdvanced.h"
+
+#include "core/context/GameContext.h"
+#include "core/ids/Option.h"
+#include "core/locale/Locale.h"
+#include "core/util/Links.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/UIText.h"
+#include "engine/scene/GameObject.h"
+#include "menus/options/UIMenuOptions.h"
+#include "persistence/save/SaveFile.h"
+#include "persistence/save/SaveManager.h"
+#include "ui/GameServices.h"
+#include "ui/builder/UIBuilder.h"
+#include "ui/system/UISystem.h"
+#include "ui/widgets/UICheckbox.h"
+#include "ui/widgets/UISelectionBox.h"
+
+namespace brim {
+
+namespace {
+
+constexpr int ON_OFF[] = {static_cast<int>(OptionValue::ON), static_cast<int>(OptionValue::OFF)};
+constexpr int YES_NO[] = {static_cast<int>(OptionValue::YES), static_cast<int>(OptionValue::NO)};
+
+SaveFile* CurrentFile() {
+    SaveManager* saves = GameServices::Get().saveManager;
+    return saves && saves->GetCurrentFile() ? saves->GetCurrentFile().get() : nullptr;
+}
+
+std::string ResolutionLabel(std::pair<int, int> inSize) {
+    return std::to_string(inSize.first) + " x " + std::to_string(inSize.second);
+}
+
+}  // namespace
+
+std::vector<std::pair<int, int>> UIMenuOptionsAdvanced::AllowedResolutions(std::pair<int, int> inDisplay) {
+    std::vector<std::pair<int, int>> sizes = {{660, 371}, {1280, 720}, {1920, 1080}};
+    if (inDisplay != std::pair<int, int>{1920, 1080}) sizes.push_back(inDisplay);
+    return sizes;
+}
+
+std::string UIMenuOptionsAdvanced::IssueReportUrl(const std::string& inPlayerId, const std::string& inVersion) {
+    return std::string(ISSUE_FORM_URL) + "?" + FIELD_PLAYER + "=" + PercentEncode(inPlayerId) + "&" + FIELD_VERSION +
+           "=" + PercentEncode(inVersion);
+}
+
+void UIMenuOptionsAdvanced::Awake() {
+    UIManager::Awake();
+    UIBuilder& builder = *GameServices::Get().uiBuilder;
+    Locale& locale = *GameServices::Get().locale;
+    AddBacking(0.6f);
+    AllowBackingToClose();
+    AddCloseButton();
+    builder.AddPanelTo(gameObject, 6, 0, 0, 660 * 0.75f, 371 * 0.85f);
+
+    SaveFile* file = CurrentFile();
+    auto row = [&](const char* inLabel, const char* inName, float inY, std::span<const int> inValues,
+                   std::optional<Option> inOption) {
+        UIText& label = builder.AddTextBoxTo(gameObject, -217, inY, 275, 20, Color::White(), 20, 1, nullptr, false);
+        label.SetText(locale.Get(inLabel));
+        UIBuilder::AllowAutosize(label);
+        UISelectionBox& box = builder.AddSelectionBoxTo(gameObject, 135, inY + 8);
+        box.gameObject.SetName(inName);
+        box.SetDataAndLabelsFromOptionIds(inValues);
+        if (file && inOption) box.SetCurLabelByData(std::to_string(file->GetOption(*inOption)));
+        return &box;
+    };
+    lowPower = row("LOW_POWER_MODE", "Slct Low Power", 98, ON_OFF, Option::LOW_POWER_MODE);
+    connections += lowPower->EChanged.Connect([](UISelectionBox& inBox) {
+        if (inBox.curData() == std::to_string(static_cast<int>(OptionValue::ON)))
+            GameServices::Get().uiSystem->RequestOkDialogWithLocaleId("DIALOG_LOW_POWER_MODE");
+    });
+    pauseForBoss = row("PAUSE_AC_FOR_BOSS_DIALOGUES", "Slct Pause For Boss", 71, YES_NO,
+                       Option::PAUSE_AUTOCOMBAT_FOR_BOSS_DIALOGUES);
+    autoAlwaysOn = row("AUTOCOMBAT_ALWAYS_STARTS_ON", "Slct Auto Always On", 44, YES_NO,
+                       Option::AUTOCOMBAT_ALWAYS_STARTS_ON);
+    if (GameContext::isDesktop) {
+        runInBackground = row("RUN_IN_BACKGROUND", "Slct Run In Background", 17, YES_NO, std::nullopt);
+        SaveManager* saves = GameServices::Get().saveManager;
+        const bool on = saves && saves->GetRunInBackground();
+        runInBackground->SetCurLabelByData(std::to_string(static_cast<int>(on ? OptionValue::YES : OptionValue::NO)));
+        BuildDisplayGroup();
+    } else if (GameContext::isMobile) {
+        screenSleep = row("ALLOW_SCREEN_SLEEP", "Slct Screen Sleep", 17, YES_NO, Option::ALLOW_SCREEN_SLEEP);
+    }
+
+    TextButton report = builder.AddTextButtonTo(gameObject, locale.Get("REPORT_ISSUE"), -111, -120, 200, 35, 25, false);
+    report.sceneObject->SetName("Btn Report Issue");
+    connections += report.button->onClick.Connect([this] { ClickBtnReportIssue(); });
+}
+
+void UIMenuOptionsAdvanced::BuildDisplayGroup() {
+    UIBuilder& builder = *GameServices::Get().uiBuilder;
+    Locale& locale = *GameServices::Get().locale;
+    SaveManager* saves = GameServices::Get().saveManager;
+    const auto preferred = saves ? saves->GetPreferredResolution() : std::pair<float, float>{1280, 720};
+    const std::pair<int, int> window = display.windowSize ? display.windowSize()
+                                                          : std::pair<int, int>{static_cast<int>(preferred.first),
+                                                                                static_cast<int>(preferred.second)};
+    const std::pair<int, int> screen = display.displaySize ? display.displaySize() : std::pair<int, int>{1920, 1080};
+
+    UIText& label = builder.AddTextBoxTo(gameObject, -211, -75, 120, 20, Color::White(), 20, 0, nullptr, false);
+    label.SetText(locale.Get("DISPLAY"));
+    UIBuilder::AllowAutosize(label);
+    resolutions = AllowedResolutions(screen);
+    std::vector<std::string> labels;
+    for (const auto& size : resolutions) labels.push_back(ResolutionLabel(size));
+    resolution = &builder.AddSelectionBoxTo(gameObject, -50, -65);
+    resolution->gameObject.SetName("Slct Resolution");
+    resolution->SetArrowSpacing(55);
+    resolution->SetLabels(labels);
+    resolution->AllowLabelAutosize();
+    for (std::size_t i = 0; i < resolutions.size(); ++i)
+        if (resolutions[i] == window) resolution->SetCurLabelByIndex(static_cast<int>(i));
+
+    fullscreen = &builder.AddCheckboxTo(gameObject, locale.Get("FULLSCREEN"), 45, -50);
+    fullscreen->SetTextArea(100, 16);
+    fullscreen->SetCheck(display.isFullscreen ? display.isFullscreen() : saves && saves->GetPreferredFullscreen());
+    vsync = &builder.AddCheckboxTo(gameObject, locale.Get("VSYNC"), 45, -74);
+    vsync->SetTextArea(100, 16);
+    vsync->SetCheck(display.vsyncIsOn ? display.vsyncIsOn() : !(saves && saves->GetPreferredDisableVysnc()));
+    TextButton apply = builder.AddTextButtonTo(gameObject, locale.Get("APPLY"), 195, -65, 60, 30, 25, false);
+    apply.sceneObject->SetName("Btn Apply");
+    connections += apply.button->onClick.Connect([this] { ClickBtnApply(); });
+}
+
+void UIMenuOptionsAdvanced::ClickBtnApply() {
+    if (!resolution) return;
+    std::pair<int, int> size = resolutions.at(static_cast<std::size_t>(resolution->curLabelIndex()));
+    if (fullscreen->isChecked()) {
+        // Full screen is the display's own size, whatever the list showed.
+        size = resolutions.back();
+        if (display.displaySize) size = display.displaySize();
+        for (std::size_t i = 0; i < resolutions.size(); ++i)
+            if (resolutions[i] == size) resolution->SetCurLabelByIndex(static_cast<int>(i));
+    }
+    if (display.apply) display.apply(size.first, size.second, fullscreen->isChecked(), vsync->isChecked());
+    if (SaveManager* saves = GameServices::Get().saveManager) {
+        saves->SetPreferredDisableVysnc(!vsync->isChecked());
+        saves->SetPreferredResolution(size.first, size.second);
+        saves->SetPreferredFullscreen(fullscreen->isChecked());
+        saves->SaveGameData();
+    }
+}
+
+void UIMenuOptionsAdvanced::ClickBtnReportIssue() {
+    std::string player = backendPlayerId ? backendPlayerId() : std::string();
+    if (player.empty()) player = "n/a";
+    std::string version;
+    try {
+        version = GameContext::VERSION().ToFormattedString(true, GameServices::Get().locale);
+    } catch (const std::logic_error&) {
+        version = "-";
+    }
+    UIMenuOptions::OpenUrl(IssueReportUrl(player, version));
+}
+
+void UIMenuOptionsAdvanced::StoreOptions() {
+    if (SaveFile* file = CurrentFile()) {
+        file->SetOption(Option::PAUSE_AUTOCOMBAT_FOR_BOSS_DIALOGUES, std::stoi(pauseForBoss->curData()));
+        file->SetOption(Option::AUTOCOMBAT_ALWAYS_STARTS_ON, std::stoi(autoAlwaysOn->curData()));
+        if (screenSleep) file->SetOption(Option::ALLOW_SCREEN_SLEEP, std::stoi(screenSleep->curData()));
+    }
+    if (runInBackground)
+        if (SaveManager* saves = GameServices::Get().saveManager)
+            saves->SetRunInBackground(runInBackground->curData() == std::to_string(static_cast<int>(OptionValue::YES)));
+    if (SaveFile* file = CurrentFile()) file->SetOption(Option::LOW_POWER_MODE, std::stoi(lowPower->curData()));
+}
+
+void UIMenuOptionsAdvanced::Withdraw() {
+    if (withdrawRequested) return;
+    StoreOptions();
+    UIManager::Withdraw();
+}
+
+}  // namespace brim

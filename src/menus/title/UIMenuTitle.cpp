@@ -1,0 +1,234 @@
+#include "menus/title/UIMenuTitle.h"
+
+#include "core/context/GameContext.h"
+#include "core/locale/Locale.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIText.h"
+#include "engine/input/PointerEvents.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "menus/common/MenuAudio.h"
+#include "menus/files/UIMenuFileAndNews.h"
+#include "menus/options/UIMenuLanguage.h"
+#include "persistence/save/SaveManager.h"
+#include "presentation/fx/ScreenFXFactory.h"
+#include "ui/GameServices.h"
+#include "ui/builder/UIBuilder.h"
+#include "ui/dialogs/UIDialogBox.h"
+#include "ui/system/UISystem.h"
+
+namespace brim {
+
+namespace {
+
+constexpr Color DARKEN = {0xba / 255.f, 0xba / 255.f, 0xba / 255.f, 1.f};
+constexpr Color LANGUAGE_YELLOW = {1.f, 0xeb / 255.f, 0x04 / 255.f, 1.f};
+constexpr int OPENING_BUBBLES = 60;
+
+// Darkens the language icon while the finger is on its button.
+class PressTint : public Component, public IPointerDownHandler, public IPointerUpHandler {
+public:
+    UIImage* target = nullptr;
+    void OnPointerDown(const PointerEventData&) override {
+        if (target) target->SetColor(DARKEN);
+    }
+    void OnPointerUp(const PointerEventData&) override {
+        if (target) target->SetColor(Color::White());
+    }
+};
+
+RectTransform& RectOf(Component& inWidget) { return *inWidget.gameObject.GetComponent<RectTransform>(); }
+
+}  // namespace
+
+void UIMenuTitle::Awake() {
+    UIManager::Awake();
+    UIBuilder& builder = *GameServices::Get().uiBuilder;
+
+    begin = &builder.AddTextBoxTo(gameObject, -150, -115, 300, 250, Color::White(), 45, 1, nullptr, false);
+    begin->gameObject.SetName("Txt Begin");
+    begin->SetVerticalAlignment(TextVerticalAlign::BOTTOM);
+    UIBuilder::AllowAutosize(*begin, true);
+    Button& btnBegin = builder.AddInvisibleButtonTo(begin->gameObject, 150, 40, 300, 80, true);
+    btnBegin.gameObject.SetName("Btn Begin");
+    connections += btnBegin.onClick.Connect([this] { ClickBtnBegin(); });
+
+    version = &builder.AddTextBoxTo(gameObject, 0, 0, 150, 30, Color::White(), 25, 1, nullptr, true);
+    version->gameObject.SetName("Txt Version");
+    UIBuilder::AllowAutosize(*version);
+    builder.AnchorElementTo(version->Rect(), AnchorPos::BOTTOM_MIDDLE, {-75, 5});
+    Button& btnVersion = builder.AddButtonComponentTo(version->gameObject, false);
+    connections += btnVersion.onClick.Connect([this] { ClickBtnVersion(); });
+
+    imgLang = &builder.AddImageTo(gameObject, "icon_language", 0, 0, false);
+    builder.AnchorElementTo(imgLang->Rect(), AnchorPos::BOTTOM_LEFT, {35, 35});
+    language = &builder.AddTextBoxTo(gameObject, 0, 0, 150, 30, LANGUAGE_YELLOW, 30, 0, nullptr, false);
+    language->gameObject.SetName("Txt Language");
+    UIBuilder::AllowAutosize(*language);
+    builder.AnchorElementTo(language->Rect(), AnchorPos::BOTTOM_LEFT, {63, 5});
+    Button& btnLang = builder.AddInvisibleButtonTo(gameObject, 0, 0, 150, 80, true);
+    btnLang.gameObject.SetName("Btn Language");
+    builder.AnchorElementTo(RectOf(btnLang), AnchorPos::BOTTOM_LEFT, {75, 40});
+    connections += btnLang.onClick.Connect([this] { ClickBtnSetLang(); });
+    btnLang.gameObject.AddComponent<PressTint>().target = imgLang;
+
+    sprBtnAudioOn = builder.GetUISprite("btn_audio_on");
+    sprBtnAudioOff = builder.GetUISprite("btn_audio_off");
+    btnAudioToggle = &builder.AddImageButtonTo(gameObject, "btn_audio_on", 0, 0);
+    btnAudioToggle->gameObject.SetName("Btn Audio");
+    connections += btnAudioToggle->onClick.Connect([this] { ClickBtnAudioToggle(); });
+    if (GameContext::isDesktop) {
+        btnExit = &builder.AddImageButtonTo(gameObject, "btn_exit", 0, 0);
+        btnExit->gameObject.SetName("Btn Exit");
+        builder.AnchorElementToBottomRight(RectOf(*btnExit), {0, 0});
+        connections += btnExit->onClick.Connect([this] { AskIfUserWantsToExitGame(); });
+        builder.AnchorElementToBottomRight(RectOf(*btnAudioToggle), {0, 40});
+    } else {
+        builder.AnchorElementToBottomRight(RectOf(*btnAudioToggle), {0, 0});
+    }
+    UpdateAudioToggleButton();
+
+    // The developer menu's hidden corner: nothing in the shipped game.
+    Button& btnDebug = builder.AddInvisibleButtonTo(gameObject, 0, 0, 60, 60, false);
+    btnDebug.gameObject.SetName("Btn Debug");
+    builder.AnchorElementTo(RectOf(btnDebug), AnchorPos::TOP_LEFT, {30, -30});
+
+    for (int i = 0; i < OPENING_BUBBLES; ++i) GenerateFizzBubble(true);
+    if (GameServices::Get().globalEventQueue) {
+        GameServices::Get().globalEventQueue->AddListener(*this);
+        listening = true;
+    }
+}
+
+UIImage& UIMenuTitle::AudioToggle() const { return *btnAudioToggle->gameObject.GetComponent<UIImage>(); }
+
+void UIMenuTitle::UpdateLocaleText() {
+    const GameServices& services = GameServices::Get();
+    Locale& locale = *services.locale;
+    for (UIText* text : {begin, version, language}) text->SetFont(services.fonts.mainFont);
+    std::string interaction;
+    try {
+        interaction = GameContext::GetInteractionModeAsLocalizedString(locale);
+    } catch (const std::logic_error&) {
+        interaction = locale.Get("CLICK");  // a controller presses as a mouse clicks
+    }
+    begin->SetText(locale.Get("BEGIN_GAME", {interaction}));
+    language->SetText(locale.curLang() ? std::string(EnumName(*locale.curLang())) : "EN");
+    ShowVersionNumber();
+}
+
+void UIMenuTitle::ShowVersionNumber() {
+    try {
+        version->SetText(GameContext::VERSION().ToFormattedString(false, GameServices::Get().locale));
+    } catch (const std::logic_error&) {
+        version->SetText("");
+    }
+    showingBuildNumber = false;
+}
+
+void UIMenuTitle::ShowBuildNumber() {
+    try {
+        version->SetText(GameServices::Get().locale->Get("BUILD_X", {std::to_string(GameContext::VERSION().build())}));
+    } catch (const std::logic_error&) {
+        version->SetText("");
+    }
+    showingBuildNumber = true;
+}
+
+void UIMenuTitle::ClickBtnVersion() {
+    if (showingBuildNumber)
+        ShowVersionNumber();
+    else
+        ShowBuildNumber();
+}
+
+void UIMenuTitle::ClickBtnBegin() {
+    UISystem& system = *GameServices::Get().uiSystem;
+    if (!system.GetActiveMenu<UIMenuFileAndNews>()) system.RequestMenu<UIMenuFileAndNews>();
+}
+
+void UIMenuTitle::ClickBtnSetLang() { GameServices::Get().uiSystem->RequestMenu<UIMenuLanguage>(); }
+
+void UIMenuTitle::UpdateAudioToggleButton() {
+    SaveManager* saves = GameServices::Get().saveManager;
+    const bool on = !saves || saves->GetGlobalVolume() != 0;
+    UIImage& face = AudioToggle();
+    face.SetSprite(on ? sprBtnAudioOn : sprBtnAudioOff);
+}
+
+void UIMenuTitle::ClickBtnAudioToggle() {
+    SaveManager* saves = GameServices::Get().saveManager;
+    if (!saves) return;
+    const int volume = saves->GetGlobalVolume() == 0 ? 100 : 0;
+    ApplyGlobalVolume(volume);
+    saves->SetGlobalVolume(volume);
+    UpdateAudioToggleButton();
+}
+
+void UIMenuTitle::AskIfUserWantsToExitGame() {
+    GameServices::Get().uiSystem->RequestYesNoDialogWithLocaleId("EXIT_GAME", [] {
+        if (quitApplication) quitApplication();
+    });
+}
+
+void UIMenuTitle::ForceCloseIfPossible() { AskIfUserWantsToExitGame(); }
+
+void UIMenuTitle::GenerateFizzBubble(bool inRandomHeight) {
+    ScreenFXFactory* factory = GameServices::Get().fxFactory;
+    fizzCounter += 1;
+    const int kind = dice.Range(1, 4);
+    const float x = dice.Range(SCENE_CENTRE_X - FIZZ_HALF_WIDTH, SCENE_CENTRE_X + FIZZ_HALF_WIDTH);
+    const float y = inRandomHeight ? dice.Range(FIZZ_BOTTOM, 2.f) : FIZZ_BOTTOM;
+    const float speed = dice.Range(0.5f, 1.f);
+    if (factory) {
+        SpriteFX& bubble = factory->RequestSpriteFX("fizz_bubble_" + std::to_string(kind));
+        bubble.SetPosition({x, y});
+        bubble.SetAlpha(0.15f);
+        bubble.SetVelocity(0, speed);
+        bubble.SetOrderInLayer(1);
+        // Most burst at the top of the picture; every fourth drifts off and fades on a timer instead.
+        if (fizzCounter % 4 != 0)
+            bubble.RemoveAfterDistanceTraveled(FIZZ_TOP - y);
+        else
+            bubble.SetTimeout(4.f);
+        if (fizzCounter % 2 == 0) bubble.AddSineWaveToX(1, 3);
+    }
+    if (fizzCounter >= 10000) fizzCounter = 0;
+}
+
+void UIMenuTitle::GenerateSparkle() {
+    if (ScreenFXFactory* factory = GameServices::Get().fxFactory) {
+        SpriteFX& sparkle = factory->RequestSpriteFX(sparkleType);
+        sparkle.SetPositionRandomInsideOf({SCENE_CENTRE_X, SPARKLE_CENTRE_Y}, SPARKLE_WIDTH, SPARKLE_HEIGHT);
+    }
+    sparkleType = sparkleType == "sparkle_big_1" ? "sparkle_big_2" : "sparkle_big_1";
+}
+
+void UIMenuTitle::Update() {
+    UIManager::Update();
+    const float dt = GetWorld().Time().deltaTime;
+    fizzTimer += dt;
+    if (fizzTimer > 0.04f) {
+        fizzTimer = 0;
+        GenerateFizzBubble(false);
+    }
+    sparkleTimer += dt;
+    if (sparkleTimer > 0.1f) {
+        sparkleTimer = 0;
+        GenerateSparkle();
+    }
+}
+
+void UIMenuTitle::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string>) {
+    if (inEvent == "LOCALE_SET") UpdateLocaleText();
+}
+
+void UIMenuTitle::Cleanup() {
+    UIManager::Cleanup();
+    if (listening && GameServices::Get().globalEventQueue) GameServices::Get().globalEventQueue->RemoveListener(*this);
+    listening = false;
+}
+
+}  // namespace brim

@@ -1,0 +1,81 @@
+#pragma once
+// UIMenuTitle: the menu over the title scene. From it the player begins (file selection), changes the
+// language, switches all sound on or off, reads the version (or, tapped, the build number) and, on
+// desktops, quits. Behind it a stream of rising fizz and alternating sparkles keeps the title alive; both
+// rise around the title itself, where the title scene's camera looks.
+
+#include <memory>
+#include <string>
+
+#include "base/Random.h"
+#include "core/events/GlobalEventQueue.h"
+#include "ui/system/UIManager.h"
+
+namespace brim {
+
+class Sprite;
+
+class UIMenuTitle : public UIManager, public IGlobalEventListener {
+public:
+    static constexpr const char* MENU_TYPE_NAME = "UIMenuTitle";
+    // The title as its scene's camera shows it, in world units: the bubbles rise across it and the
+    // sparkles glint on the logo above its middle.
+    static constexpr float SCENE_CENTRE_X = 0.f;
+    static constexpr float FIZZ_HALF_WIDTH = 3.f;
+    static constexpr float FIZZ_BOTTOM = -2.5f;
+    static constexpr float FIZZ_TOP = 2.5f;
+    static constexpr float SPARKLE_CENTRE_Y = 0.5f;
+    static constexpr float SPARKLE_WIDTH = 3.2f;
+    static constexpr float SPARKLE_HEIGHT = 2.5f;
+
+    void UpdateLocaleText() override;
+    void ForceCloseIfPossible() override;
+    void Cleanup() override;
+    void ReceiveGlobalEvent(std::string_view inEvent, GameObject* inSource,
+                            std::span<const std::string> inParams) override;
+
+    void ClickBtnBegin();
+    void ClickBtnSetLang();
+    void ClickBtnVersion();
+    void ClickBtnAudioToggle();
+    void AskIfUserWantsToExitGame();
+
+    bool ShowingBuildNumber() const { return showingBuildNumber; }
+    int FizzCounter() const { return fizzCounter; }
+    const std::string& SparkleType() const { return sparkleType; }
+    UIText& txtVersion() const { return *version; }
+    UIText& txtBegin() const { return *begin; }
+    UIText& txtLanguage() const { return *language; }
+    UIImage& AudioToggle() const;
+    Button* btnExit = nullptr;
+
+    // What quitting does (the shell's). Without it, Yes only closes the question.
+    static inline std::function<void()> quitApplication;
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    void ShowVersionNumber();
+    void ShowBuildNumber();
+    void UpdateAudioToggleButton();
+    void GenerateFizzBubble(bool inRandomHeight);
+    void GenerateSparkle();
+
+    UIText* begin = nullptr;
+    UIText* version = nullptr;
+    UIText* language = nullptr;
+    UIImage* imgLang = nullptr;
+    Button* btnAudioToggle = nullptr;
+    std::shared_ptr<const Sprite> sprBtnAudioOn, sprBtnAudioOff;
+    bool showingBuildNumber = false;
+    float fizzTimer = 0;
+    float sparkleTimer = 0;
+    int fizzCounter = 0;
+    std::string sparkleType = "sparkle_big_1";
+    bool listening = false;
+    Random dice;
+};
+
+}  // namespace brim

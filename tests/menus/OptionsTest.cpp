@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "engine/canvas/Slider.h"
+#include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIText.h"
+#include "menus/MenusFixture.h"
+#include "menus/options/UIMenuLanguage.h"
+#include "menus/options/UIMenuOptions.h"
+#include "menus/options/UIMenuOptionsAdvanced.h"
+#include "ui/dialogs/UIDialogBox.h"
+#include "ui/widgets/UISelectionBox.h"
+
+namespace brim {
+namespace {
+
+using OptionsTest = testing::MenusFixture;
+
+TEST_F(OptionsTest, SliderValuesRoundHalvesToEven) {
+    for (auto [value, stored] : {std::pair{49.5f, 50}, {50.5f, 50}, {51.5f, 52}, {0.f, 0}, {100.f, 100}})
+        EXPECT_EQ(UIMenuOptions::RoundVolume(value), stored) << value;
+}
+
+// The volume is a percentage from end to end: the slider stores 0 to 100 and the audio system is handed
+// the same 0 to 100, not a fraction that it would divide a second time.
+TEST_F(OptionsTest, VolumesAreStoredAsPercentagesAndSurviveARestart) {
+    auto& menu = uiSystem->RequestMenu<UIMenuOptions>();
+    Steps(2);
+    EXPECT_FLOAT_EQ(menu.sldMusic().Value(), 100);
+    menu.sldGlobalVolume().SetValue(40.4f);
+    menu.sldMusic().SetValue(25);
+    menu.sldSfx().SetValue(0);
+    EXPECT_EQ(saves->GetGlobalVolume(), 40);
+    EXPECT_EQ(saves->GetGlobalMusicVolume(), 25);
+    EXPECT_EQ(saves->GetGlobalSfxVolume(), 0);
+    menu.Withdraw();
+    SaveManager& again = Restarted();
+    EXPECT_EQ(again.GetGlobalVolume(), 40);
+    EXPECT_EQ(again.GetGlobalMusicVolume(), 25);
+    EXPECT_EQ(again.GetGlobalSfxVolume(), 0);
+}
+
+TEST_F(OptionsTest, TheFileOptionsAreStoredWhenTheMenuCloses) {
+    saves->LoadFileForPlay(saves->GetFile(1));
+    SaveFile& file = *saves->GetCurrentFile();
+    auto& menu = uiSystem->RequestMenu<UIMenuOptions>();
+    Steps(2);
+    EXPECT_EQ(menu.slctAutoEquip().curData(), std::to_string(file.GetOption(Option::AUTO_EQUIP)));
+    Click(menu.slctAutoEquip().ArrowRight());
+    EXPECT_EQ(file.GetOption(Option::AUTO_EQUIP), static_cast<int>(OptionValue::ON));  // not yet
+    Click(*menu.btnClose);
+    EXPECT_EQ(file.GetOption(Option::AUTO_EQUIP), static_cast<int>(OptionValue::OFF));
+    EXPECT_EQ(log.Named("OPTION_SET"), (std::vector<std::string>{"OPTION_SET 2", "OPTION_SET 1"}));
+}
+
+TEST_F(OptionsTest, TheExitButtonFollowsTheModuleAndTheFirstTripCannotBeLeft) {
+    saves->LoadFileForPlay(saves->GetFile(1));
+    auto& town = uiSystem->RequestMenu<UIMenuOptions>();
+    town.SetupForModule("TOWN");
+    town.SetupForModule("DUNGEON");  // only the first counts
+    Steps(2);
+    EXPECT_EQ(town.btnExit().text->GetText(), "Exit to Title");
+    Click(*town.btnExit().button);
+    Steps(30);
+    uiSystem->DialogBox().PressYes();
+    EXPECT_EQ(loader.requests, std::vector<std::string>{"TITLE_SCREEN NONE"});
+
+    auto& dungeon = uiSystem->RequestMenu<UIMenuOptions>();
+    dungeon.SetupForModule("DUNGEON");
+    EXPECT_FALSE(dungeon.btnExit().sceneObject->ActiveSelf());  // story segment 50 not yet done
+}
+
+TEST_F(OptionsTest, TheIssueFormGetsItsFieldsPercentEncoded) {
+    const std::string url = UIMenuOptionsAdvanced::IssueReportUrl("a&b=c d", "Beta 1.2.0 (300)");
+    EXPECT_EQ(url, std::string(UIMenuOptionsAdvanced::ISSUE_FORM_URL) + "?player=a%26b%3Dc%20d&version=Beta%201.2.0%20%28300%29");
+    std::string opened;
+    UIMenuOptions::openUrl = [&](const std::string& inUrl) { opened = inUrl; };
+    auto& menu = uiSystem->RequestMenu<UIMenuOptionsAdvanced>();
+    menu.ClickBtnReportIssue();
+    UIMenuOptions::openUrl = nullptr;
+    EXPECT_NE(opened.find("player=n%2Fa&"), std::string::npos) << opened;
+}
+
+TEST_F(OptionsTest, DesktopsOfferTheDisplaysOwnSizeUnlessItIsAlreadyListed) {
+    EXPECT_EQ(UIMenuOptionsAdvanced::AllowedResolutions({1920, 1200}).size(), 4u);
+    EXPECT_EQ(UIMenuOptionsAdvanced::AllowedResolutions({1920, 1200}).back(), (std::pair{1920, 1200}));
+    EXPECT_EQ(UIMenuOptionsAdvanced::AllowedResolutions({1920, 1080}).size(), 3u);
+}
+
+TEST_F(OptionsTest, LowPowerModeExplainsItselfOnlyWhenSwitchedOn) {
+    saves->LoadFileForPlay(saves->GetFile(1));
+    auto& menu = uiSystem->RequestMenu<UIMenuOptionsAdvanced>();
+    Steps(2);
+    menu.slctLowPowerMode().PrevLabel();  // OFF -> ON
+    EXPECT_EQ(uiSystem->DialogBox().Message(), locale.Get("DIALOG_LOW_POWER_MODE"));
+    uiSystem->DialogBox().PressOk();
+    menu.slctLowPowerMode().NextLabel();  // back to OFF: nothing to explain
+    Steps(2);
+    EXPECT_EQ(uiSystem->GetActiveDialogBox(), nullptr);
+    menu.slctLowPowerMode().PrevLabel();
+    uiSystem->DialogBox().PressOk();
+    menu.Withdraw();
+    EXPECT_EQ(saves->GetCurrentFile()->GetOption(Option::LOW_POWER_MODE), static_cast<int>(OptionValue::ON));
+}
+
+TEST_F(OptionsTest, APickedLanguageIsAppliedAndSurvivesARestart) {
+    auto& menu = uiSystem->RequestMenu<UIMenuLanguage>();
+    Steps(2);
+    Click(*menu.ButtonFor(Language::DE).button);
+    EXPECT_EQ(locale.curLang(), Language::DE);
+    EXPECT_EQ(log.Named("LOCALE_SET").back(), "LOCALE_SET DE");
+    EXPECT_EQ(uiSystem->DialogBox().Message(), locale.Get("LANGUAGE_UPDATED", {"DE"}));
+    EXPECT_EQ(menu.ButtonFor(Language::KO).text->GetText(), "한국어");
+    EXPECT_EQ(Restarted().GetPreferredLanguage(), Language::DE);
+}
+
+}  // namespace
+}  // namespace brim

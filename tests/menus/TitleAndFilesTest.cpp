@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIText.h"
+#include "menus/MenusFixture.h"
+#include "menus/files/UIMenuFileAndNews.h"
+#include "menus/files/UIPanelFileInfo.h"
+#include "menus/options/UIMenuLanguage.h"
+#include "menus/title/UIMenuTextArea.h"
+#include "menus/title/UIMenuTitle.h"
+#include "ui/dialogs/UIDialogBox.h"
+#include "ui/widgets/UISelectionBox.h"
+
+namespace brim {
+namespace {
+
+using TitleTest = testing::MenusFixture;
+
+TEST_F(TitleTest, TheAudioToggleSwitchesBetweenSilenceAndFullAndIsKept) {
+    saves->SetGlobalVolume(0);
+    auto& title = uiSystem->RequestMenu<UIMenuTitle>();
+    Steps(2);
+    EXPECT_EQ(title.AudioToggle().GetSprite(), builder.GetUISprite("btn_audio_off"));
+    title.ClickBtnAudioToggle();
+    EXPECT_EQ(saves->GetGlobalVolume(), 100);
+    title.ClickBtnAudioToggle();
+    EXPECT_EQ(saves->GetGlobalVolume(), 0);
+}
+
+TEST_F(TitleTest, BeginOpensOneFileScreenAndTheLanguageButtonItsMenu) {
+    auto& title = uiSystem->RequestMenu<UIMenuTitle>();
+    Steps(2);
+    EXPECT_EQ(title.txtBegin().GetText(), "Tap to Begin");
+    title.ClickBtnBegin();
+    title.ClickBtnBegin();
+    EXPECT_EQ(uiSystem->GetNumActiveMenus(), 2);
+    title.ClickBtnSetLang();
+    EXPECT_NE(uiSystem->GetActiveMenu<UIMenuLanguage>(), nullptr);
+}
+
+TEST_F(TitleTest, TheBackKeyAlwaysAsksBeforeLeaving) {
+    auto& title = uiSystem->RequestMenu<UIMenuTitle>();
+    Steps(2);
+    int quits = 0;
+    UIMenuTitle::quitApplication = [&] { ++quits; };
+    title.ForceCloseIfPossible();
+    EXPECT_EQ(uiSystem->DialogBox().Message(), locale.Get("EXIT_GAME"));
+    uiSystem->DialogBox().ForceDefaultChoiceIfPossible();  // the back key again answers No
+    EXPECT_EQ(quits, 0);
+    title.ForceCloseIfPossible();
+    uiSystem->DialogBox().PressYes();
+    UIMenuTitle::quitApplication = nullptr;
+    EXPECT_EQ(quits, 1);
+    EXPECT_FALSE(title.WithdrawRequested());
+}
+
+// The fizz and the sparkles belong to the same picture: both rise and glint within the title's view.
+TEST_F(TitleTest, BubblesAndSparklesShareTheTitlesView) {
+    const float bubbleLeft = UIMenuTitle::SCENE_CENTRE_X - UIMenuTitle::FIZZ_HALF_WIDTH;
+    const float bubbleRight = UIMenuTitle::SCENE_CENTRE_X + UIMenuTitle::FIZZ_HALF_WIDTH;
+    const float sparkleLeft = UIMenuTitle::SCENE_CENTRE_X - UIMenuTitle::SPARKLE_WIDTH / 2;
+    const float sparkleRight = UIMenuTitle::SCENE_CENTRE_X + UIMenuTitle::SPARKLE_WIDTH / 2;
+    const float halfView = 6.6f / 2;  // the native width in world units
+    EXPECT_LE(bubbleLeft, sparkleLeft);
+    EXPECT_GE(bubbleRight, sparkleRight);
+    EXPECT_GE(bubbleLeft, -halfView);
+    EXPECT_LE(bubbleRight, halfView);
+
+    auto& title = uiSystem->RequestMenu<UIMenuTitle>();
+    EXPECT_EQ(title.FizzCounter(), 60);  // the stream starts full
+    Seconds(1);
+    EXPECT_GE(title.FizzCounter(), 60 + 20);  // one every 0.04 s
+}
+
+TEST_F(TitleTest, ThePageThatCannotBeClosedStays) {
+    auto& page = uiSystem->RequestMenu<UIMenuTextArea>();
+    page.SetText(locale.Get("LOG_INTO_KW"));
+    page.DisableClose();
+    Steps(2);
+    page.ForceCloseIfPossible();
+    Click(glm::vec2(-300, -160));
+    EXPECT_FALSE(page.WithdrawRequested());
+}
+
+using FilesTest = testing::MenusFixture;
+
+TEST_F(FilesTest, PlayTimeReadsDaysHoursAndMinutes) {
+    EXPECT_EQ(UIPanelFileInfo::FormatPlayTime(3000), "02:02:00");
+    EXPECT_EQ(UIPanelFileInfo::FormatPlayTime(59), "00:00:59");
+    EXPECT_EQ(UIPanelFileInfo::FormatPlayTime(1440), "01:00:00");
+}
+
+TEST_F(FilesTest, TheChooserStepsThroughTheThreeFilesAndNamesTheCloudOne) {
+    GameContext::SetPlatform(Platform::GOOGLE_PLAY);
+    auto& menu = uiSystem->RequestMenu<UIMenuFileAndNews>();
+    Seconds(0.5f);
+    EXPECT_EQ(menu.curFileNum(), 1);
+    EXPECT_EQ(menu.panelFileInfo().txtMainInfo().GetText(), "New File");
+    EXPECT_EQ(menu.panelFileInfo().txtTimeInfo().GetText(), "-");
+    EXPECT_EQ(menu.CloudNotice().GetText(), "");
+    Click(menu.slctFileNum().ArrowRight());
+    EXPECT_EQ(menu.curFileNum(), 2);
+    EXPECT_EQ(menu.CloudNotice().GetText(), locale.Get("FILE_NOT_CLOUD_ENABLED", {locale.Get("GOOGLE_CLOUD")}));
+    EXPECT_EQ(saves->GetLastExaminedFile(), saves->GetFile(2));
+    Click(menu.slctFileNum().ArrowLeft());
+    Click(menu.slctFileNum().ArrowLeft());
+    EXPECT_EQ(menu.curFileNum(), 3);
+}
+
+TEST_F(FilesTest, ANewFileStartsTheIntroAndAPlayedOneTheTown) {
+    auto& menu = uiSystem->RequestMenu<UIMenuFileAndNews>();
+    Seconds(0.5f);
+    Click(glm::vec2(-60, 60));  // on the file panel, clear of its counters
+    EXPECT_EQ(loader.requests, std::vector<std::string>{"CUTSCENE_BOOKEND NONE"});
+    EXPECT_EQ(saves->GetCurrentFile(), saves->GetFile(1));
+    EXPECT_FALSE(saves->GetFile(1)->IsNew());
+
+    menu.ShowFile(1);  // a used file now
+    EXPECT_NE(menu.panelFileInfo().txtMainInfo().GetText().find("Dimension 1 | Lv. "), std::string::npos);
+    menu.ClickBtnMainFile();
+    EXPECT_EQ(loader.requests.back(), "TOWN FULL");
+}
+
+}  // namespace
+}  // namespace brim
