@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 
 #include "core/ids/Rarity.h"
@@ -14,6 +15,8 @@
 #include "model/cosmetics/CosmeticItemType.h"
 #include "model/items/AdventureArea.h"
 #include "model/items/Item.h"
+#include "progression/dialogue/DialogueLocation.h"
+#include "progression/dialogue/NPCDialogue.h"
 
 namespace brim::check {
 namespace {
@@ -128,6 +131,44 @@ void CollectWardrobe(const GameTables& inTables, std::vector<Wanted>& ioWanted) 
     }
 }
 
+// The talking portraits: every class's three frames (menus show the first, the class screen all three),
+// every speaker of the dialogue table with the frames the dialogue box plays for it, the primal bosses'
+// one tinted portrait with its antlers and shoulders, the backdrop of every place a dialogue is set, the
+// empty and the unknown seat, and the backings of the figure portraits.
+void CollectPortraits(const GameTables& inTables, std::vector<Wanted>& ioWanted) {
+    const auto want = [&ioWanted](std::string inName) { ioWanted.push_back({"ui", std::move(inName)}); };
+    const auto frames = [&want](std::string_view inSpeaker, int inCount) {
+        for (int frame = 1; frame <= inCount; ++frame) want(fmt::format("char_portrait_{}_{}", inSpeaker, frame));
+    };
+    for (const auto& character : PlayerCharacterData::playerCollection())
+        for (int frame = 1; frame <= 3; ++frame)
+            ioWanted.push_back({"ui", fmt::format("char_portrait_{}_{}", character->id(), frame), &inTables.classes,
+                                character->id(), "id"});
+    std::set<std::string> speakers;
+    for (const auto& dialogue : NPCDialogue::dialogues())
+        for (const std::string& line : dialogue->dialogueLines()) speakers.insert(line.substr(0, line.find('|')));
+    for (const std::string& speaker : speakers) {
+        if (speaker == "living_party_member") continue;  // a class of the party, drawn above
+        if (speaker.starts_with("primal_boss_")) continue;
+        // As the dialogue box plays them: the being four frames, the ancient evil and the stranger two.
+        int count = 3;
+        if (speaker == "interdimensional_being") count = 4;
+        if (speaker == "ancient_evil" || speaker == "mystery") count = 2;
+        frames(speaker, count);
+    }
+    frames("primal_boss_generic", 3);
+    want("char_portrait_primal_boss_antler");
+    want("char_portrait_primal_boss_shoulders");
+    for (DialogueLocation location : EnumValues<DialogueLocation>()) {
+        std::string name = "char_portrait_bg_" + std::string(EnumName(location));
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        want(std::move(name));
+    }
+    for (std::string_view name :
+         {"char_portrait_none", "char_portrait_mystery_1", "char_body_portrait_bg_1", "char_body_portrait_bg_2"})
+        want(std::string(name));
+}
+
 std::vector<Family> Families(const GameTables& inTables) {
     const auto creatures = [&inTables](std::function<bool(const EnemyCharacterData&)> inWhich) {
         return [&inTables, inWhich](std::vector<Wanted>& ioWanted) { CollectCreatures(inTables, ioWanted, inWhich); };
@@ -177,6 +218,8 @@ std::vector<Family> Families(const GameTables& inTables) {
          [&inTables](std::vector<Wanted>& ioWanted) { CollectHumans(inTables, ioWanted); }},
         {"hair, headwear, eyes and skins of the wardrobe", true,
          [&inTables](std::vector<Wanted>& ioWanted) { CollectWardrobe(inTables, ioWanted); }},
+        {"talking portraits and their backdrops", true,
+         [&inTables](std::vector<Wanted>& ioWanted) { CollectPortraits(inTables, ioWanted); }},
         {"the loot icon's backings, frames and level badges", true,
          [](std::vector<Wanted>& ioWanted) {
              for (std::string_view name : {"item_backing", "item_backing_recipe", "item_backing_mythic"})
