@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -77,6 +78,46 @@ TEST_F(TripRulesTest, TheAutomaticChoiceOfPortalFollowsTheKeySettings) {
             EXPECT_EQ(chosen, nullptr);
         }
     }
+}
+
+TEST_F(TripRulesTest, PortalsOpenOnlyWhereTheyMayAndNeverWarpACreditTrip) {
+    std::map<std::int64_t, int> offersPerArea;
+    int offers = 0;
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        adventure.reset();
+        file->DeleteParty();
+        services->dice.Seed(seed);
+        Hire({"nectar_junkie", "carpenter"});
+        file->UpdateHighestLevelCompletedIfHigher(DungeonId::CASTLE, 90);
+        file->GetKeyAndPathSettings().SetAllowedPaths({AltPathResult::WARP, AltPathResult::HEAL});
+        file->GetKeyAndPathSettings().saveKeysForHealing = false;
+        Adventure& trip = Make();
+        for (const auto& member : trip.playerTeam.members) {
+            member->stats().Set("max_hp", 1e12);
+            member->stats().Set("hp", 1e12);
+            member->stats().Set("atk", 1e9);
+        }
+        trip.keys = 50;
+        offersPerArea.clear();
+        ConnectionSet listening;
+        listening += trip.EAltPathsEncountered.Connect([&](Adventure& a, const std::array<AltPathPortal, 3>& inPortals) {
+            ++offers;
+            EXPECT_GT(a.battleNum, 10);
+            EXPECT_TRUE(a.battleNumBasedOn10 == 3 || a.battleNumBasedOn10 == 6 || a.battleNumBasedOn10 == 8) << a.battleNum;
+            EXPECT_LE(++offersPerArea[(a.battleNum - 1) / 20], 2) << a.battleNum;
+            a.trip.forceWarpAtNextPaths = true;  // the next offer has a warp behind its lock
+            for (const AltPathPortal& portal : inPortals) EXPECT_NE(portal.destination, AltPathResult::DROWSY_TRAP);
+        });
+        listening += trip.EAltPathConfirmed.Connect([&](Adventure&, const AltPathPortal* inPortal) {
+            if (inPortal) {
+                EXPECT_NE(inPortal->destination, AltPathResult::WARP);
+            }
+        });
+        trip.InsertBattleCredits(1000);
+        trip.Start();
+        EXPECT_TRUE(trip.EndedDueToBattleLimitReached());
+    }
+    EXPECT_GT(offers, 5);
 }
 
 TEST_F(TripRulesTest, TheDefaultChefMenuCooksTwoMealsThenRests) {
