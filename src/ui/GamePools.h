@@ -10,6 +10,7 @@
 #include "core/pools/ObjectPool.h"
 #include "model/loot/LootBundle.h"
 #include "model/stats/Stats.h"
+#include "ui/widgets/UIIconLoot.h"
 
 namespace brim {
 
@@ -18,6 +19,8 @@ struct GamePools {
     std::unique_ptr<ObjectPool<LootBundle>> poolLootBundles;
     std::unique_ptr<ObjectPool<Stats>> poolStats;
     std::unique_ptr<ObjectPoolRecycler> poolRecycler;
+    // 30 loot icons for the menus' reward and price rows (CreateLootIconPool).
+    std::unique_ptr<ObjectPool<UIIconLoot>> poolUILootIcons;
 };
 
 }  // namespace brim

@@ -9,7 +9,9 @@
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
+#include "ui/GamePools.h"
 #include "ui/GameServices.h"
+#include "ui/widgets/UIIconLoot.h"
 #include "ui/lists/ListScrollerManager.h"
 #include "ui/widgets/UICheckbox.h"
 #include "ui/widgets/UINewIndicator.h"
@@ -212,6 +214,16 @@ ListScrollerManager& UIBuilder::AddListScrollRectTo(GameObject& inParent, float 
 UINewIndicator& UIBuilder::AddNewIndicatorTo(GameObject& inParent, float inX, float inY) {
     RectTransform& rect = AddElementTo(inParent, "NEW Indicator", inX, inY);
     return rect.gameObject.AddComponent<UINewIndicator>();
+}
+
+UIIconLoot& UIBuilder::AddLootIconTo(GameObject& inParent, const Loot* inLoot, float inX, float inY) {
+    GamePools* pools = GameServices::Get().pools;
+    if (!pools || !pools->poolUILootIcons) throw std::logic_error("the loot-icon pool was never made");
+    UIIconLoot& icon = *pools->poolUILootIcons->GetNext();
+    icon.gameObject.SetParent(&inParent, false);
+    icon.transform.SetLocalPosition(glm::vec2(inX, inY));
+    if (inLoot) icon.SetLoot(*inLoot);
+    return icon;
 }
 
 RectTransform& UIBuilder::AnchorElementTo(RectTransform& inRt, AnchorPos inPos) {

@@ -26,7 +26,9 @@ class ListScrollerManager;
 class RectTransform;
 class Sprite;
 class UICheckbox;
+class UIIconLoot;
 class UIImage;
+class Loot;
 class UINewIndicator;
 class UISelectionBox;
 class UISpriteAnimator;
@@ -92,6 +94,9 @@ public:
     UISelectionBox& AddSelectionBoxTo(GameObject& inParent, float inX, float inY);
     ListScrollerManager& AddListScrollRectTo(GameObject& inParent, float inX, float inY, bool inIsHorizontal);
     UINewIndicator& AddNewIndicatorTo(GameObject& inParent, float inX, float inY);
+    // The next icon of the loot-icon pool under inParent, showing inLoot when given; the caller gives it
+    // back (RecycleLootIcon) when done. Throws when all 30 are out.
+    UIIconLoot& AddLootIconTo(GameObject& inParent, const Loot* inLoot, float inX, float inY);
 
     // ---- Anchoring to the screen's corners and edges
     RectTransform& AnchorElementTo(RectTransform& inRt, AnchorPos inPos);

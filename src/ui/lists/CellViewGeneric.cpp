@@ -1,0 +1,136 @@
+#include "ui/lists/CellViewGeneric.h"
+
+#include "engine/canvas/Button.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIText.h"
+#include "engine/scene/GameObject.h"
+#include "ui/GameServices.h"
+#include "ui/builder/UIBuilder.h"
+#include "ui/widgets/UINewIndicator.h"
+#include "ui/widgets/UISpriteAnimator.h"
+
+namespace brim {
+
+const CellTemplate& CellViewGeneric::Template() {
+    static const CellTemplate cellTemplate{TEMPLATE_NAME, [](GameObject& inParent) -> CellView& {
+                                               GameObject& object = inParent.AddChild("Cell");
+                                               auto& rect = object.AddComponent<RectTransform>();
+                                               rect.SetSizeDelta(CELL_SIZE);
+                                               return object.AddComponent<CellViewGeneric>();
+                                           }};
+    return cellTemplate;
+}
+
+void CellViewGeneric::Awake() {
+    UIBuilder& builder = *GameServices::Get().uiBuilder;
+    if (!gameObject.GetComponent<RectTransform>()) gameObject.AddComponent<RectTransform>().SetSizeDelta(CELL_SIZE);
+    innerContainer = &builder.AddElementTo(gameObject, "elements container", 0, 0).gameObject;
+    sprDefaultBackingPanel = builder.GetUISprite("panel_7");
+    backing = &gameObject.AddComponent<UIImage>(sprDefaultBackingPanel, ImageType::SLICED);
+    button = &builder.AddButtonComponentTo(gameObject, true);
+    click = button->onClick.Connect([this] { ESelected(*this); });
+    name = &builder.AddTextBoxTo(*innerContainer, -99, -10, 150, 20, Color::White(), 18, 0, nullptr, true);
+    UIBuilder::AllowAutosize(*name);
+    sprIconEmpty = builder.GetUISprite("icon_empty");
+    icon = &builder.AddImageTo(*innerContainer, sprIconEmpty, 97, 0, true);
+    imgIconOrigin = {97, 0};
+    arrow = &builder.AddAnimatedSpriteTo(*innerContainer, -112, 0);
+    arrow->gameObject.SetName("arrow_select_3");
+    arrow->CreateAnimation("ui", "arrow_select_3", 3, 1.f / 12.f, AnimLoop::FORWARD);
+    arrow->gameObject.SetActive(false);
+    newIndicator = &builder.AddNewIndicatorTo(*innerContainer, 100, 0);
+    newIndicator->gameObject.SetActive(false);
+}
+
+void CellViewGeneric::OnDestroy() {
+    if (arrow) arrow->Cleanup();
+    click.Disconnect();
+    targetData.reset();
+    ESelected.DisconnectAll();
+}
+
+void CellViewGeneric::SetData(std::any inData) {
+    SetIcon(sprIconEmpty);
+    SetBackingSprite(sprDefaultBackingPanel);
+    name->SetColor(Color::White());
+    ESelected.DisconnectAll();
+    targetData = std::move(inData);
+}
+
+void CellViewGeneric::SetIcon(std::shared_ptr<const Sprite> inSprite, float inScale, float inRotation, float inX,
+                              float inY, float inAlpha) {
+    icon->SetSprite(std::move(inSprite));
+    icon->SetNativeSize();
+    icon->SetAlpha(inAlpha);
+    icon->transform.SetLocalScale(inScale);
+    icon->transform.SetLocalRotation(static_cast<float>(static_cast<int>(inRotation)));
+    icon->transform.SetLocalPosition(imgIconOrigin + glm::vec2(inX, inY));
+}
+
+void CellViewGeneric::HideIcon() { icon->gameObject.SetActive(false); }
+void CellViewGeneric::ShowIcon() { icon->gameObject.SetActive(true); }
+
+void CellViewGeneric::SetBackingSprite(std::shared_ptr<const Sprite> inSprite) {
+    backing->SetSprite(std::move(inSprite));
+    backing->SetNativeSize();
+    // A row is as long as the list's cell whatever its backing's own width.
+    backing->Rect().SetSizeDelta({CELL_SIZE.x, backing->Rect().SizeDelta().y > 0 ? backing->Rect().SizeDelta().y : CELL_SIZE.y});
+}
+
+void CellViewGeneric::SetBackingColor(Color inColor) { backing->SetColor(inColor); }
+void CellViewGeneric::SetBackingAlpha(float inAlpha) { backing->SetAlpha(inAlpha); }
+void CellViewGeneric::SetText(const std::string& inText) { name->SetText(inText); }
+
+void CellViewGeneric::SetTextSize(int inSize) {
+    name->SetFontSize(static_cast<float>(inSize));
+    name->SetAutoSize(true, 6, static_cast<float>(inSize));
+}
+
+void CellViewGeneric::Place(GameObject& inObject, glm::vec2 inAt) { inObject.transform.SetLocalPosition(inAt); }
+
+void CellViewGeneric::SetupForQuestCells() {
+    name->Rect().SetSizeDelta({125, 20});
+    Place(name->gameObject, {-51, -5});
+    name->SetAlignment(TextAlign::CENTER);
+    SetTextSize(16);
+    Place(arrow->gameObject, {-106, 0});
+}
+
+void CellViewGeneric::SetupForBookCells() {
+    backing->SetSprite(GameServices::Get().uiBuilder->GetUISprite("panel_13"));
+    name->Rect().SetSizeDelta({135, 20});
+    Place(name->gameObject, {-70, -10});
+    Place(arrow->gameObject, {-82, 0});
+}
+
+void CellViewGeneric::SetupForCondensedCells() {
+    name->Rect().SetSizeDelta({125, 20});
+    Place(name->gameObject, {-58, -10});
+    imgIconOrigin = {70, 0};
+    Place(icon->gameObject, imgIconOrigin);
+    Place(arrow->gameObject, {-72, 0});
+}
+
+void CellViewGeneric::SetupForCondensedItemCells() {
+    backing->SetSprite(GameServices::Get().uiBuilder->GetUISprite("item_backing"));
+    backing->SetType(ImageType::TILED);
+    name->Rect().SetSizeDelta({125, 20});
+    Place(name->gameObject, {-78, -10});
+    imgIconOrigin = {70, 0};
+    Place(icon->gameObject, imgIconOrigin);
+    Place(arrow->gameObject, {-91, 0});
+    Place(newIndicator->gameObject, {70, 0});
+}
+
+void CellViewGeneric::HighlightWithArrow() {
+    arrow->gameObject.SetActive(true);
+    arrow->Play();
+}
+
+void CellViewGeneric::Dehighlight() { arrow->gameObject.SetActive(false); }
+bool CellViewGeneric::IsHighlighted() const { return arrow->gameObject.ActiveSelf(); }
+void CellViewGeneric::ShowNewIndicator() { newIndicator->gameObject.SetActive(true); }
+void CellViewGeneric::HideNewIndicator() { newIndicator->gameObject.SetActive(false); }
+
+}  // namespace brim

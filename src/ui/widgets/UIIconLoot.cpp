@@ -1,0 +1,220 @@
+#include "ui/widgets/UIIconLoot.h"
+
+#include <stdexcept>
+
+#include "core/context/GameContext.h"
+#include "core/locale/Locale.h"
+#include "core/util/NumberFormat.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIText.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "model/items/Item.h"
+#include "model/items/ItemType.h"
+#include "ui/GameServices.h"
+#include "ui/builder/UIBuilder.h"
+#include "ui/widgets/UIItemSprite.h"
+
+namespace brim {
+
+namespace {
+
+std::string LowerCase(std::string_view inText) {
+    std::string out(inText);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+void Switch(UIImage& inImage, bool inOn) { inImage.gameObject.SetActive(inOn); }
+
+}  // namespace
+
+std::unique_ptr<ObjectPool<UIIconLoot>> CreateLootIconPool(World& inWorld) {
+    auto pool = std::make_unique<ObjectPool<UIIconLoot>>(false);
+    World* world = &inWorld;
+    pool->CreateComponentPool(UIIconLoot::POOL_SIZE, "UIIconLoot", [world](const std::string& inName) {
+        GameObject& object = world->Create(inName);
+        object.DontDestroyOnLoad();
+        UIIconLoot& icon = object.AddComponent<UIIconLoot>();
+        // The world owns the icon; the pool only points at it.
+        return std::shared_ptr<UIIconLoot>(&icon, [](UIIconLoot*) {});
+    });
+    return pool;
+}
+
+void RecycleLootIcon(UIIconLoot& inIcon) {
+    if (!inIcon.IsActiveInPool()) throw std::logic_error("tried to recycle an object that was already deactivated");
+    inIcon.DeactivateForPool();
+}
+
+void UIIconLoot::Awake() {
+    UIBuilder& builder = *GameServices::Get().uiBuilder;
+    if (!gameObject.GetComponent<RectTransform>()) gameObject.AddComponent<RectTransform>().SetSizeDelta({50, 50});
+    backing = &builder.AddImageTo(gameObject, "item_backing", 0, 0, true);
+    symbol = &builder.AddInvisibleImageTo(gameObject, 0, 0, "loot_symbol");
+    symbol->SetRaycastTarget(false);
+    Switch(*symbol, false);
+    quantity = &builder.AddTextBoxTo(gameObject, -19, -24, 40, 17, Color::White(), 20, 2, GameServices::Get().fonts.mainFont,
+                                     false);
+    UIBuilder::AllowAutosize(*quantity);
+    frame = &builder.AddImageTo(gameObject, "item_frame_common", 0, 0, false);
+    levelBadge = &builder.AddInvisibleImageTo(gameObject, 0, 0, "level");
+    levelBadge->SetRaycastTarget(false);
+    Switch(*levelBadge, false);
+    quantity->gameObject.SetActive(false);
+}
+
+void UIIconLoot::OnHandedOut() {
+    Switch(*backing, true);
+    Show();
+    button = &GameServices::Get().uiBuilder->AddButtonComponentTo(backing->gameObject, true);
+}
+
+void UIIconLoot::OnReturned() {
+    clicks.Clear();
+    if (button) {
+        backing->gameObject.RemoveComponent<Button>();
+        button = nullptr;
+    }
+    UnsetLoot();
+    HideQuantity();
+    quantity->SetColor(Color::White());
+    quantity->SetAlignment(TextAlign::RIGHT);
+    UIBuilder& builder = *GameServices::Get().uiBuilder;
+    backing->SetSprite(builder.GetUISprite("item_backing"));
+    backing->SetNativeSize();
+    backing->SetColor(Color::White());
+    frame->SetSprite(builder.GetUISprite("item_frame_common"));
+    Switch(*backing, true);
+    Switch(*levelBadge, false);
+    Switch(*frame, true);
+    gameObject.SetParent(nullptr, false);
+    transform.SetLocalPosition(glm::vec3(0.f));
+    transform.SetLocalScale(1);
+}
+
+void UIIconLoot::RemovePicture() {
+    if (picture) picture->gameObject.Destroy();
+    picture = nullptr;
+}
+
+void UIIconLoot::SetLoot(const Loot& inLoot) {
+    UIBuilder& builder = *GameServices::Get().uiBuilder;
+    loot = inLoot;
+    RemovePicture();
+    symbol->SetSprite(builder.InvisibleSprite());
+    Switch(*symbol, true);
+    Switch(*levelBadge, false);
+    switch (inLoot.lootType()) {
+        case LootType::ITEM:
+        case LootType::CRAFTING_RECIPE: {
+            const Item& shown = item ? *item : Item::GetItem(inLoot.id());
+            GameObject& holder = gameObject.AddChild("ui_item_sprite");
+            holder.AddComponent<RectTransform>();
+            picture = &holder.AddComponent<UIItemSprite>();
+            picture->imgMain().SetRaycastTarget(false);
+            picture->SetItem(shown);
+            quantity->gameObject.SetAsLastSibling();
+            if (shown.IsType(ItemType::WEAPON)) holder.transform.SetLocalRotation(-45);
+            if (shown.IsType(ItemType::ARMOR)) holder.transform.SetLocalPosition(glm::vec2(7, 7));
+            frame->SetSprite(builder.GetUISprite("item_frame_" + LowerCase(EnumName(shown.rarity()))));
+            if (inLoot.lootType() == LootType::CRAFTING_RECIPE) {
+                Switch(*frame, false);
+                backing->SetSprite(builder.GetUISprite("item_backing_recipe"));
+                backing->SetColor(Color::White());
+            } else {
+                Switch(*frame, true);
+                backing->SetSprite(builder.GetUISprite("item_backing"));
+                const Rgba color = GameContext::GetRarityColor(shown.rarity());
+                backing->SetColor({color.r, color.g, color.b, color.a});
+            }
+            if (shown.rarity() == Rarity::MYTHIC) {
+                Switch(*frame, false);
+                backing->SetSprite(builder.GetUISprite("item_backing_mythic"));
+                backing->SetColor(Color::White());
+            }
+            backing->SetNativeSize();
+            levelBadge->SetSprite(builder.GetUISprite("item_lvl_" + std::to_string(shown.level())));
+            levelBadge->SetNativeSize();
+            Switch(*levelBadge, shown.level() > 1);
+            break;
+        }
+        case LootType::CURRENCY: {
+            const std::string& id = inLoot.id();
+            const char* sprite = id == "GOLD"             ? "icon_gold"
+                                 : id == "ESSENCE"        ? "icon_essence"
+                                 : id == "CAPS"           ? "icon_caps"
+                                 : id == "BATTLE_CREDITS" ? "icon_battle_credits"
+                                                          : nullptr;
+            if (!sprite) throw std::invalid_argument("UI Icon Loot does not support currency type: " + id);
+            symbol->SetSprite(builder.GetUISprite(sprite));
+            symbol->SetNativeSize();
+            backing->SetSprite(builder.GetUISprite("panel_" + std::to_string(defaultPanelId)));
+            backing->SetType(ImageType::SLICED);
+            backing->Rect().SetSizeDelta({50, 50});
+            backing->SetColor(Color::White());
+            frame->SetSprite(builder.GetUISprite("item_frame_common"));
+            break;
+        }
+    }
+}
+
+void UIIconLoot::SetItem(const Item& inItem) {
+    item = &inItem;
+    SetLoot(Loot(LootType::ITEM, inItem.id(), BigInteger(inItem.quantity)));
+}
+
+void UIIconLoot::UnsetLoot() {
+    loot.reset();
+    item = nullptr;
+    RemovePicture();
+    symbol->SetSprite(GameServices::Get().uiBuilder->InvisibleSprite());
+    Switch(*symbol, false);
+    backing->SetType(ImageType::SIMPLE);
+}
+
+void UIIconLoot::ShowTotalQuantity() {
+    const BigInteger amount = item ? BigInteger(item->quantity) : loot ? loot->quantity : BigInteger(0);
+    quantity->SetText(FormatBigInt(amount, *GameServices::Get().locale, true, 5));
+    quantity->gameObject.SetActive(true);
+}
+
+void UIIconLoot::HideQuantity() { quantity->gameObject.SetActive(false); }
+
+void UIIconLoot::AlignQuantityCenter() {
+    quantity->SetAlignment(TextAlign::CENTER);
+    quantity->SetVerticalAlignment(TextVerticalAlign::MIDDLE);
+}
+
+void UIIconLoot::SetQuantityColor(Color inColor) { quantity->SetColor(inColor); }
+
+void UIIconLoot::HideBackingPanel() {
+    Switch(*backing, false);
+    Switch(*frame, false);
+}
+
+void UIIconLoot::UseQuestBacking() { backing->SetSprite(GameServices::Get().uiBuilder->GetUISprite("panel_5")); }
+
+void UIIconLoot::EnableInteraction() {
+    if (button) button->SetEnabled(true);
+}
+
+void UIIconLoot::DisableInteraction() {
+    if (!button) return;
+    button->SetEnabled(false);
+    button->SetTransition(Selectable::Transition::NONE);
+}
+
+void UIIconLoot::EnableTooltip() {
+    EnableInteraction();
+    if (!button) return;
+    clicks += button->onClick.Connect([this] {
+        if (loot && openTooltip) openTooltip(*loot);
+    });
+}
+
+void UIIconLoot::Hide() { transform.SetLocalScale(0); }
+void UIIconLoot::Show() { transform.SetLocalScale(1); }
+
+}  // namespace brim

@@ -1,0 +1,53 @@
+#include "ui/widgets/UIItemSprite.h"
+
+#include "engine/canvas/UIImage.h"
+#include "engine/scene/GameObject.h"
+#include "model/cosmetics/CosmeticItemType.h"
+#include "model/items/EnhancedItem.h"
+#include "model/items/Item.h"
+#include "model/items/PlatingData.h"
+#include "ui/GameServices.h"
+#include "ui/builder/UIBuilder.h"
+
+namespace brim {
+
+namespace {
+
+std::shared_ptr<const Material> FindMaterial(std::string_view inName) {
+    return UIItemSprite::findMaterial ? UIItemSprite::findMaterial(inName) : nullptr;
+}
+
+}  // namespace
+
+void UIItemSprite::Awake() { image = &GameServices::Get().uiBuilder->AddInvisibleImageTo(gameObject, 0, 0, "item"); }
+
+void UIItemSprite::SetItem(const Item& inItem) {
+    item = &inItem;
+    image->SetSprite(GameServices::Get().uiBuilder->GetSprite("items", inItem.GetBaseSprite(Gender::MALE, nullptr)));
+    image->SetNativeSize();
+    if (const auto* plated = dynamic_cast<const EnhancedItem*>(&inItem); plated && inItem.IsPlated()) {
+        const Rgba tint = PlatingData::GetPlatingData(plated->platingType()).mappingColor();
+        image->SetMaterial(FindMaterial("matEnhancedItem"));
+        image->SetColor({tint.r, tint.g, tint.b, tint.a});
+    } else {
+        image->SetMaterial(FindMaterial("matUnlitSprite"));
+        image->SetColor(Color::White());
+    }
+}
+
+void UIItemSprite::ShowCursorDown() { image->SetAlpha(0.6f); }
+void UIItemSprite::ShowCursorUp() { image->SetAlpha(1); }
+
+void UIItemSprite::Flash(float inSeconds) {
+    image->SetMaterial(FindMaterial("matWhite"));
+    image->SetColor(Color::White());
+    UIImage* target = image;
+    flash.Kill();
+    flash = Tween().Value<Color>([target] { return target->GetColor(); }, [target](Color c) { target->SetColor(c); },
+                                 Color{1, 1, 1, 0}, inSeconds, target);
+}
+
+void UIItemSprite::Show() { transform.SetLocalScale(1); }
+void UIItemSprite::Hide() { transform.SetLocalScale(0); }
+
+}  // namespace brim

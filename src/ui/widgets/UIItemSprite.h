@@ -1,0 +1,42 @@
+#pragma once
+// UIItemSprite: the picture of one item on the interface, drawn in its plating's colours when it is
+// plated. The loot icon uses it for items and recipes; equipment slots and the plating screens on their own.
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "engine/scene/Component.h"
+#include "engine/tween/Tweens.h"
+
+namespace brim {
+
+class Item;
+class Material;
+class UIImage;
+
+class UIItemSprite : public Component {
+public:
+    // The materials of the plated look and of the white flash; set where the materials are loaded.
+    static inline std::function<std::shared_ptr<const Material>(std::string_view)> findMaterial;
+
+    void SetItem(const Item& inItem);
+    void ShowCursorDown();
+    void ShowCursorUp();
+    void Flash(float inSeconds);
+    void Show();
+    void Hide();
+
+    const Item* targetItem() const { return item; }
+    UIImage& imgMain() const { return *image; }
+
+protected:
+    void Awake() override;
+
+private:
+    const Item* item = nullptr;
+    UIImage* image = nullptr;
+    TweenRef flash;
+};
+
+}  // namespace brim

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "engine/canvas/ListScroller.h"
+#include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIText.h"
+#include "ui/UIFixture.h"
+#include "ui/lists/CellViewGeneric.h"
+#include "ui/lists/ListScrollerManager.h"
+#include "ui/tutorial/UITutorialArrow.h"
+
+namespace brim {
+
+// A menu that lists forty numbered rows in general cells and remembers the one picked.
+class UIMenuRows : public UIManager, public IListDataSource {
+public:
+    static constexpr const char* MENU_TYPE_NAME = "UIMenuRows";
+    ListScrollerManager* list = nullptr;
+    std::optional<int> featured;
+    std::vector<int> picks;
+
+    int GetNumberOfCells(ListScroller&) override { return 40; }
+    float GetCellViewSize(ListScroller&, int) override { return 30; }
+    CellView& GetCellView(ListScroller& inScroller, int inRow, int) override {
+        auto& cell = static_cast<CellViewGeneric&>(inScroller.GetCellView(CellViewGeneric::Template()));
+        cell.gameObject.SetName("Cell " + std::to_string(inRow));
+        cell.SetData(inRow);
+        cell.SetText("Row " + std::to_string(inRow));
+        if (featured == inRow)
+            cell.HighlightWithArrow();
+        else
+            cell.Dehighlight();
+        connections += cell.ESelected.Connect([this](CellViewGeneric& inCell) {
+            featured = *inCell.GetDataAs<int>();
+            picks.push_back(*featured);
+            list->RefreshActiveCellViews();
+            inCell.HighlightWithArrow();
+        });
+        return cell;
+    }
+
+protected:
+    void Awake() override {
+        UIManager::Awake();
+        list = &GameServices::Get().uiBuilder->AddListScrollRectTo(gameObject, 0, 0, false);
+        list->SetGenericBackingAndSize();
+        list->SetScrollableAreaSize(240, 150);
+        list->SetDelegate(this);
+        list->ReloadData(0);
+    }
+    void Cleanup() override {
+        list->Cleanup();
+        UIManager::Cleanup();
+    }
+};
+
+namespace {
+
+using ListsTest = testing::UIFixture;
+
+TEST_F(ListsTest, AReusedCellReachesOnlyItsCurrentRowsHandler) {
+    auto& menu = uiSystem->RequestMenu<UIMenuRows>();
+    Steps(2);
+    ListScroller& scroller = *menu.list->listScroller;
+    Click(*scroller.CellViewAt(1));
+    EXPECT_EQ(menu.picks, std::vector<int>{1});
+    scroller.SetScrollPosition(600);  // row 20 at the top; the early cells are handed to later rows
+    Steps(2);
+    CellView* reused = scroller.CellViewAt(21);
+    ASSERT_NE(reused, nullptr);
+    Click(*reused);
+    EXPECT_EQ(menu.picks, (std::vector<int>{1, 21}));
+    int arrows = 0;
+    for (CellView* cell : scroller.ActiveCellViews()) arrows += static_cast<CellViewGeneric*>(cell)->IsHighlighted();
+    EXPECT_EQ(arrows, 1);
+    scroller.SetScrollPosition(0);
+    Steps(2);
+    EXPECT_FALSE(static_cast<CellViewGeneric*>(scroller.CellViewAt(1))->IsHighlighted());
+}
+
+TEST_F(ListsTest, TheScrollableAreaSizesTheBackingAndTheScrollbar) {
+    auto& menu = uiSystem->RequestMenu<UIMenuRows>();
+    ListScrollerManager& list = *menu.list;
+    list.SetScrollableAreaSize(199, 238);
+    EXPECT_EQ(list.imgBacking->Rect().SizeDelta(), glm::vec2(215, 256));
+    EXPECT_FLOAT_EQ(list.rectTransformScrollbar->transform.LocalPosition().x, 99);
+    EXPECT_FLOAT_EQ(list.rectTransformScrollbar->SizeDelta().y, 256);
+    EXPECT_THROW(list.SetPanelBacking(8, 10, 10, 0, 0), std::logic_error);
+}
+
+using PointerTest = testing::UIFixture;
+
+TEST_F(PointerTest, TheArrowPlaysItsFramesOncePerBounceAndTheHandLoops) {
+    UITutorialArrow& pointer = UITutorialArrow::Create(world);
+    pointer.ResetAnchors();
+    pointer.SendTo(40, 20);
+    pointer.ShowArrow();
+    pointer.PointTo(DiscreteInput::DOWN);
+    pointer.Activate();
+    EXPECT_FLOAT_EQ(pointer.ArrowContainer().transform.LocalRotation(), 180);
+    pointer.PointTo(static_cast<DiscreteInput>(9));
+    EXPECT_FLOAT_EQ(pointer.ArrowContainer().transform.LocalRotation(), 0);
+    Seconds(0.5f);
+    EXPECT_EQ(pointer.ArrowFrame(), 7);  // rests on its last frame for the rest of the bounce
+    EXPECT_GT(pointer.HandFrame(), 2);
+    Seconds(0.3f);
+    EXPECT_LT(pointer.ArrowFrame(), 3);  // the bounce started over
+    EXPECT_TRUE(log.Named("MENU_").empty());  // never a menu
+
+    pointer.Deactivate();
+    const int hand = pointer.HandFrame();
+    Seconds(0.5f);
+    EXPECT_EQ(pointer.HandFrame(), hand);
+}
+
+}  // namespace
+}  // namespace brim
