@@ -47,7 +47,9 @@ std::vector<RaycastHit> EventSystem::RaycastAll(glm::vec2 inScreen) const {
 RaycastHit EventSystem::FrontHit(glm::vec2 inScreen) const {
     // The mouse is picked every step: the buffer is kept so that a still game allocates nothing.
     Collect(inScreen, scratch);
-    return scratch.empty() ? RaycastHit{} : scratch.front();
+    if (scratch.empty()) return RaycastHit{};
+    if (hitFilter && scratch.front().object && !hitFilter(*scratch.front().object)) return RaycastHit{};
+    return scratch.front();
 }
 
 GameObject* EventSystem::Hovered(int inPointerId) const {

@@ -11,6 +11,7 @@
 // Only the left button (and fingers) press, click and drag. The mouse is hovered every step, so that
 // objects moving under a still mouse get their enter and exit.
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -35,6 +36,12 @@ public:
     // Off: no pointer event reaches any component, and whatever was pressed or hovered is let go.
     void SetEnabled(bool inEnabled);
     bool Enabled() const { return enabled; }
+
+    // While set, a front hit the filter refuses counts as nothing under the pointer: a tutorial lets
+    // the player touch only the control it points at.
+    using HitFilter = std::function<bool(const GameObject& inHit)>;
+    void SetHitFilter(HitFilter inFilter) { hitFilter = std::move(inFilter); }
+    bool HasHitFilter() const { return static_cast<bool>(hitFilter); }
 
     // Every hit under a screen point, front first.
     std::vector<RaycastHit> RaycastAll(glm::vec2 inScreen) const;
@@ -65,6 +72,7 @@ private:
     World& world;
     std::map<int, PointerEventData> pointers;
     bool enabled = true;
+    HitFilter hitFilter;
     bool processing = false;
     mutable std::vector<RaycastHit> scratch;
 };
