@@ -1,0 +1,191 @@
+#include "shell/GameHost.h"
+
+#include <SDL2/SDL.h>
+
+#include <atomic>
+#include <algorithm>
+
+#include "engine/app/App.h"
+#include "engine/assets/AssetError.h"
+#include "engine/assets/SpriteAtlas.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/canvas/CanvasSystem.h"
+#include "engine/platform/AssetFolder.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/PlatformEvents.h"
+#include "engine/render/MaterialRegistry.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ScreenDrawer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/text/Font.h"
+#include "engine/window/Window.h"
+#include "shell/Main.h"
+#include "shell/modules/SceneModules.h"
+#include "shell/scenes/SceneBuilders.h"
+
+namespace brim {
+
+namespace {
+std::atomic<bool> terminationRequested{false};
+
+constexpr int NATIVE_WIDTH = 660;
+constexpr int NATIVE_HEIGHT = 371;
+
+// The platform's events, and the end of the game when a termination signal arrived, checked between
+// steps; also keeps the root object told of the window's size before every step.
+class HostEvents : public EventSource {
+public:
+    HostEvents(PlatformEvents& inEvents, Window& inWindow, Main& inRoot) : events(inEvents), window(inWindow), root(inRoot) {}
+    void PollEvents(Input& ioInput) override {
+        events.PollEvents(ioInput);
+        root.SetScreenSize(window.Width(), window.Height());
+        CanvasSystem::For(root.GetWorld()).SetScreenSize({window.Width(), window.Height()});
+    }
+    bool QuitRequested() const override { return events.QuitRequested() || terminationRequested.load(); }
+
+private:
+    PlatformEvents& events;
+    Window& window;
+    Main& root;
+};
+
+std::filesystem::path ShaderFolder(const std::filesystem::path& inAssets) {
+    const std::filesystem::path baked = inAssets / "shaders";
+    if (std::filesystem::is_directory(baked)) return baked;
+#ifdef BRIMHOLD_SOURCE_ASSETS
+    return std::filesystem::path(BRIMHOLD_SOURCE_ASSETS) / "shaders";
+#else
+    return baked;
+#endif
+}
+
+std::filesystem::path DataRoot(const std::filesystem::path& inAssets) {
+    if (std::filesystem::exists(inAssets / "data" / "VERSION")) return inAssets;
+#ifdef BRIMHOLD_SOURCE_FOLDER
+    return std::filesystem::path(BRIMHOLD_SOURCE_FOLDER);
+#else
+    return inAssets;
+#endif
+}
+
+std::unique_ptr<HostEvents> hostEvents;
+}  // namespace
+
+glm::ivec2 GameHost::DefaultWindowSize(int inDisplayWidth, int inDisplayHeight) {
+    if (inDisplayWidth <= 0 || inDisplayHeight <= 0) return {NATIVE_WIDTH * 2, NATIVE_HEIGHT * 2};
+    // Strictly inside the display: the frame and title bar need their share.
+    const int across = (inDisplayWidth - 1) / NATIVE_WIDTH;
+    const int down = (inDisplayHeight - 1) / NATIVE_HEIGHT;
+    const int multiple = std::max(1, std::min(across, down));
+    return {NATIVE_WIDTH * multiple, NATIVE_HEIGHT * multiple};
+}
+
+GameHost::GameHost(HostOptions inOptions) : options(std::move(inOptions)) {
+    launchedAt = std::chrono::steady_clock::now();
+    if (!options.assetFolder.empty()) AssetFolder::Override(options.assetFolder);
+    if (!options.dataFolder.empty()) DataFolder::Override(options.dataFolder);
+    const std::filesystem::path assetFolder = AssetFolder::Get();
+
+    glm::ivec2 size{NATIVE_WIDTH * 2, NATIVE_HEIGHT * 2};
+    if (options.windowSize) {
+        size = *options.windowSize;
+    } else if (!options.headless) {
+        SDL_InitSubSystem(SDL_INIT_VIDEO);
+        int displayWidth = 0, displayHeight = 0;
+        Window::DisplaySize(displayWidth, displayHeight);
+        size = DefaultWindowSize(displayWidth, displayHeight);
+    }
+    window = Window::Open({.width = size.x,
+                           .height = size.y,
+                           .resizable = true,
+                           .hidden = false,
+                           .offscreen = options.headless,
+                           .vsync = !options.headless});
+    if (options.headless) window->SetUnpaced(true);
+    SDL_DisableScreenSaver();
+    renderer = std::make_unique<Renderer>();
+    renderer->SetScreenSize(window->Width(), window->Height());
+    materials = std::make_unique<MaterialRegistry>();
+    materials->LoadFolder(ShaderFolder(assetFolder));
+    renderer->GetBatcher().SetDefaultMaterial(materials->Get("matUnlitSprite"));
+    drawer = std::make_unique<ScreenDrawer>(*window, *renderer);
+    events = std::make_unique<PlatformEvents>();
+    mixer = std::make_unique<AudioMixer>();
+    if (!options.headless) mixer->OpenDevice();
+
+    app = std::make_unique<App>("scene_main");
+    app->SetFrameDrawer(drawer.get());
+    LoadStartScene();
+    GameObject& mainObject = app->GetWorld().Create("Main");
+    // Its creation stage runs inside AddComponent.
+    root = &mainObject.AddComponent<Main>(*app, *mixer, startAssets, options.launch);
+    root->SetScreenSize(window->Width(), window->Height());
+    CanvasSystem::For(app->GetWorld()).SetScreenSize({window->Width(), window->Height()});
+    root->applyResolution = [this](int inWidth, int inHeight, bool inFullScreen) {
+        window->SetFullScreen(inFullScreen);
+        if (!inFullScreen) window->SetSize(inWidth, inHeight);
+    };
+    root->applyVsync = [this](bool inVsync) {
+        if (!options.headless) window->SetVsync(inVsync);
+    };
+    root->requestQuit = [this] { app->Quit(); };
+    RegisterSceneBuilders(app->GetWorld(), root->GetBundles());
+    ModuleSplashScreen::runStage2 = [this] { root->Start2(); };
+    ModuleSplashScreen::runStage3 = [this] { root->Start3(); };
+    ModuleTitleScreen::routineHost = root;
+    hostEvents = std::make_unique<HostEvents>(*events, *window, *root);
+    app->SetEventSource(hostEvents.get());
+}
+
+GameHost::~GameHost() {
+    Quit();
+    app->SetEventSource(nullptr);
+    hostEvents.reset();
+    ModuleSplashScreen::runStage2 = nullptr;
+    ModuleSplashScreen::runStage3 = nullptr;
+    ModuleTitleScreen::routineHost = nullptr;
+    app.reset();
+}
+
+void GameHost::LoadStartScene() {
+    const std::filesystem::path assetFolder = AssetFolder::Get();
+    const std::filesystem::path fonts = assetFolder / "fonts";
+    startAssets.fontLatinAndCyrillic = Font::LoadWithOutline(fonts, "latin");
+    startAssets.fontChinese = Font::LoadWithOutline(fonts, "chinese");
+    startAssets.fontKorean = Font::LoadWithOutline(fonts, "korean");
+    startAssets.materials = materials.get();
+    for (const char* id : {"core", "ui", "town", "tavern", "character", "enemy", "enemy2", "ore", "adventure", "items",
+                           "relics"}) {
+        const std::filesystem::path file = assetFolder / "atlases" / (std::string(id) + ".json");
+        if (std::filesystem::exists(file)) startAssets.atlases[id] = SpriteAtlas::Load(file.string());
+    }
+    startAssets.bundleFolder = assetFolder / "bundles";
+    startAssets.dataRoot = DataRoot(assetFolder);
+    startAssets.saveFolder = DataFolder::Get();
+}
+
+int GameHost::Run() {
+    app->Run();
+    Quit();
+    return 0;
+}
+
+void GameHost::RequestTermination() { terminationRequested.store(true); }
+
+void GameHost::Step() { app->Step(); }
+
+void GameHost::Draw(const std::filesystem::path& inScreenshot) {
+    if (inScreenshot.empty())
+        drawer->DrawFrame(app->GetWorld());
+    else
+        drawer->DrawFrameAndSave(app->GetWorld(), inScreenshot);
+}
+
+void GameHost::Quit() {
+    if (quitDone) return;
+    quitDone = true;
+    if (root) root->OnApplicationQuit();
+    app->Quit();
+}
+
+}  // namespace brim

@@ -1,0 +1,143 @@
+#include "shell/modules/SceneModules.h"
+
+#include <numbers>
+
+#include "adventure/arena/ArenaChallenge.h"
+#include "core/context/GameContext.h"
+#include "core/events/GlobalEventQueue.h"
+#include "core/ids/Flag.h"
+#include "core/ids/GameStat.h"
+#include "core/ids/ModuleId.h"
+#include "core/ids/Option.h"
+#include "core/ids/SceneName.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "persistence/save/SaveFile.h"
+#include "persistence/save/SaveManager.h"
+#include "ui/GameServices.h"
+#include "ui/audio/AudioSystem.h"
+#include "ui/screens/UILoadScreens.h"
+#include "ui/screens/UISplashScreen.h"
+#include "ui/system/UISystem.h"
+
+namespace brim {
+
+namespace {
+std::shared_ptr<SaveFile> CurrentFile() {
+    SaveManager* saves = GameServices::Get().saveManager;
+    return saves ? saves->GetCurrentFile() : nullptr;
+}
+}  // namespace
+
+// ---- Splash
+
+ModuleSplashScreen::ModuleSplashScreen(World& inWorld)
+    : ModuleBH(inWorld, ModuleId::SPLASH_SCREEN, SceneName::SPLASH_SCREEN) {}
+
+void ModuleSplashScreen::OnSceneLoaded(const std::string&) {
+    auto& splash = GameServices::Get().uiSystem->RequestMenu<UISplashScreen>();
+    splash.runStage2 = runStage2;
+    splash.runStage3 = runStage3;
+    DispatchInitComplete();
+}
+
+// ---- Title
+
+ModuleTitleScreen::ModuleTitleScreen(World& inWorld) : ModuleBH(inWorld, ModuleId::TITLE_SCREEN, SceneName::TITLE) {}
+
+void ModuleTitleScreen::OnSceneLoaded(const std::string&) {
+    GameServices& services = GameServices::Get();
+    if (routineHost) {
+        routineHost->Tween().DelayedCall(MUSIC_DELAY, [] {
+            if (AudioSystem* audio = GameServices::Get().audioSystem) audio->PlayMusic("title_screen");
+        }, false);
+    }
+    if (GameObject* cube = GetWorld().Find("Glass Distortion Cube")) cube->SetActive(false);
+    if (GameObject* background = GetWorld().Find("bg_title")) bgTitle = background->GetComponent<SpriteRenderer>();
+    if (bgTitle && routineHost) animateTitleRoutine = routineHost->StartRoutine(AnimateTitle());
+    if (services.saveManager) services.saveManager->UnsetCurrentFile();
+    if (requestTitleMenu) requestTitleMenu();
+    DispatchInitComplete();
+}
+
+Routine ModuleTitleScreen::AnimateTitle() {
+    for (;;) {
+        co_await NextFrame();
+        shaderAnimValue += GetWorld().Time().deltaTime;
+        if (shaderAnimValue > std::numbers::pi_v<float>) shaderAnimValue -= std::numbers::pi_v<float>;
+        // The background's own shader reads the ripple; a plain sprite has nothing to move.
+        if (bgTitle && bgTitle->GetMaterial())
+            std::const_pointer_cast<Material>(bgTitle->GetMaterial())->SetFloat("_AnimTime", shaderAnimValue);
+    }
+}
+
+void ModuleTitleScreen::Cleanup() {
+    if (routineHost) routineHost->StopRoutine(animateTitleRoutine);
+    animateTitleRoutine = {};
+    bgTitle = nullptr;
+}
+
+// ---- Dungeon loader
+
+ModuleDungeonLoader::ModuleDungeonLoader(World& inWorld)
+    : ModuleBH(inWorld, ModuleId::DUNGEON_LOADER, SceneName::DUNGEON_LOADER) {}
+
+void ModuleDungeonLoader::OnSceneLoaded(const std::string&) {
+    GameServices& services = GameServices::Get();
+    services.uiSystem->RequestMenu<UILoadScreenDungeon>();
+    DispatchInitComplete();
+    if (services.globalEventQueue) services.globalEventQueue->BroadcastEvent("ENTERED_DUNGEON_LOAD");
+}
+
+// ---- Dungeon
+
+ModuleDungeon::ModuleDungeon(World& inWorld) : ModuleBH(inWorld, ModuleId::DUNGEON, SceneName::DUNGEON) {}
+
+int ModuleDungeon::TakeStartBattle() {
+    int start = 1;
+    if (!GameContext::dungeonWarpLevel.IsZero()) {
+        start = static_cast<int>(std::clamp<std::int64_t>(GameContext::dungeonWarpLevel.ToInt64Saturated(),
+                                                          std::numeric_limits<int>::min(),
+                                                          std::numeric_limits<int>::max()));
+        GameContext::dungeonWarpLevel = 0;
+    }
+    if (GameContext::arenaChallenge && GameContext::arenaChallenge->isBossRush()) start = 10;
+    return start;
+}
+
+void ModuleDungeon::OnSceneLoaded(const std::string&) {
+    startBattle = TakeStartBattle();
+    if (auto file = CurrentFile()) {
+        if (file->OptionSetTo(Option::AUTOCOMBAT_ALWAYS_STARTS_ON, static_cast<int>(OptionValue::YES)))
+            file->SetOption(Option::AUTO_COMBAT, static_cast<int>(OptionValue::ON));
+        file->RecordNewDungeonTripAndMarkPartyForDeletion();
+    }
+    // The trip itself, its presentation and the head-up display join here once they exist.
+    GameContext::dungeonIsInteractiveCutscene = false;
+    DispatchInitComplete();
+}
+
+// ---- Cutscene bookend
+
+ModuleCutsceneBookend::ModuleCutsceneBookend(World& inWorld)
+    : ModuleBH(inWorld, ModuleId::CUTSCENE_BOOKEND, SceneName::CUTSCENE_BOOKEND) {}
+
+void ModuleCutsceneBookend::OnSceneLoaded(const std::string&) {
+    GameServices& services = GameServices::Get();
+    if (GameContext::cutsceneId == 1) {
+        auto file = CurrentFile();
+        if (file && file->GetGameStat(GameStat::DUNGEON_TRIPS) != 0 && services.saveManager) {
+            // The scripted first trip is over: the file starts again in its slot with the account kept,
+            // seen the intro, and is written at once so that a quit now cannot bring the trip back.
+            SaveManager& saves = *services.saveManager;
+            auto fresh = saves.DeleteFileAndTransferAccountToNewOne(*file);
+            saves.LoadFileForPlay(fresh);
+            fresh->SetFlag(Flag::SEEN_INTRO_CUTSCENE, true);
+            saves.SaveGameData(false);
+        }
+    }
+    DispatchInitComplete();
+}
+
+}  // namespace brim

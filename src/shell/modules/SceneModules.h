@@ -1,0 +1,81 @@
+#pragma once
+// The five modules that do little more than load their scene and hand over to a screen.
+//   ModuleSplashScreen      the splash screen, which runs the later start-up stages and asks for the title;
+//   ModuleTitleScreen       the title: its music after a tenth of a second, the background's slow ripple,
+//                           no file in play, and the title menu;
+//   ModuleDungeonLoader     the tip and the swords before a trip, then "ENTERED_DUNGEON_LOAD";
+//   ModuleDungeon           the trip itself: where it starts, automatic play, the trip on the file;
+//   ModuleCutsceneBookend   the cutscenes either side of the first trip and of the primal dimension.
+
+#include <functional>
+
+#include "engine/routine/Routines.h"
+#include "shell/modules/ModuleBH.h"
+
+namespace brim {
+
+class Component;
+class SpriteRenderer;
+
+class ModuleSplashScreen : public ModuleBH {
+public:
+    explicit ModuleSplashScreen(World& inWorld);
+    // The root object's second and third stages, which the splash screen runs.
+    static inline std::function<void()> runStage2;
+    static inline std::function<void()> runStage3;
+
+protected:
+    void OnSceneLoaded(const std::string& inName) override;
+};
+
+class ModuleTitleScreen : public ModuleBH {
+public:
+    static constexpr float MUSIC_DELAY = 0.1f;
+    explicit ModuleTitleScreen(World& inWorld);
+    // What the title opens over its scene; the menus plug in the title menu.
+    static inline std::function<void()> requestTitleMenu;
+    // Where the background routine runs: the root object.
+    static inline Component* routineHost = nullptr;
+
+    SpriteRenderer* bgTitle = nullptr;
+    RoutineHandle animateTitleRoutine;
+    float shaderAnimValue = 0.f;
+
+    void Cleanup() override;
+
+protected:
+    void OnSceneLoaded(const std::string& inName) override;
+
+private:
+    Routine AnimateTitle();
+};
+
+class ModuleDungeonLoader : public ModuleBH {
+public:
+    explicit ModuleDungeonLoader(World& inWorld);
+
+protected:
+    void OnSceneLoaded(const std::string& inName) override;
+};
+
+class ModuleDungeon : public ModuleBH {
+public:
+    explicit ModuleDungeon(World& inWorld);
+    // The battle the trip starts at: the warp level when one is set (reset for the next trip), else 1; a
+    // boss rush starts at 10 whatever was set.
+    static int TakeStartBattle();
+    int startBattle = 1;
+
+protected:
+    void OnSceneLoaded(const std::string& inName) override;
+};
+
+class ModuleCutsceneBookend : public ModuleBH {
+public:
+    explicit ModuleCutsceneBookend(World& inWorld);
+
+protected:
+    void OnSceneLoaded(const std::string& inName) override;
+};
+
+}  // namespace brim
