@@ -44,6 +44,7 @@ struct TripOptions {
     std::string savePath;
     bool quiet = false;
     bool trace = false;
+    bool log = false;
 };
 
 TripOptions options;
@@ -185,6 +186,9 @@ int RunTrip() {
     }
     if (cause.empty()) cause = fmt::format("the party fell at battle {}", trip.battleNum);
 
+    if (options.log)
+        for (const LogMessage& line : trip.log())
+            out << "log: " << line.line1 << (line.line2.empty() ? "" : " — " + line.line2) << '\n';
     out << fmt::format("loot: {}\n", Describe(trip.loot()));
     out << fmt::format("end: {}; {} battles, {} enemies, highest level {}\n", cause, trip.battlesCompleted,
                        trip.enemiesKilled, trip.stats().highestLevelComplete.ToString());
@@ -215,6 +219,7 @@ const bool registered = RegisterSimCommand({
             inCommand.add_option("--data-dir", options.dataDir, "the folder that holds data/")->capture_default_str();
             inCommand.add_option("--save", options.savePath, "write the save file the trip reached (single-slot form)");
             inCommand.add_flag("--quiet", options.quiet, "print only the loot and the end");
+            inCommand.add_flag("--log", options.log, "print the trip's log: its start, each fall and its end");
             inCommand.add_flag("--trace", options.trace, "write the rules' development trace to the error stream");
         },
     .run = [] { return RunTrip(); },
