@@ -181,7 +181,7 @@ std::vector<Family> Families(const GameTables& inTables) {
          creatures([](const EnemyCharacterData& e) { return IsCastle(e) && !e.isOre() && !IsStoryFoe(e); })},
         {"story foes of the castle", false,
          creatures([](const EnemyCharacterData& e) { return IsCastle(e) && IsStoryFoe(e); })},
-        {"creatures of the primal lands", false,
+        {"creatures of the primal lands", true,
          creatures([](const EnemyCharacterData& e) { return !IsCastle(e) && !e.isOre() && !IsStoryFoe(e); })},
         {"story foes of the primal lands", false,
          creatures([](const EnemyCharacterData& e) { return !IsCastle(e) && IsStoryFoe(e); })},
