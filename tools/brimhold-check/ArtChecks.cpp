@@ -179,11 +179,11 @@ std::vector<Family> Families(const GameTables& inTables) {
     return {
         {"creatures of the castle", true,
          creatures([](const EnemyCharacterData& e) { return IsCastle(e) && !e.isOre() && !IsStoryFoe(e); })},
-        {"story foes of the castle", false,
+        {"story foes of the castle", true,
          creatures([](const EnemyCharacterData& e) { return IsCastle(e) && IsStoryFoe(e); })},
         {"creatures of the primal lands", true,
          creatures([](const EnemyCharacterData& e) { return !IsCastle(e) && !e.isOre() && !IsStoryFoe(e); })},
-        {"story foes of the primal lands", false,
+        {"story foes of the primal lands", true,
          creatures([](const EnemyCharacterData& e) { return !IsCastle(e) && IsStoryFoe(e); })},
         {"ore nodes", true, creatures([](const EnemyCharacterData& e) { return e.isOre(); })},
         {"weapons", true, ofType(ItemType::WEAPON)},
