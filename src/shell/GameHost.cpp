@@ -20,6 +20,7 @@
 #include "engine/text/Font.h"
 #include "engine/window/Window.h"
 #include "shell/Main.h"
+#include "shell/MenuHooks.h"
 #include "shell/modules/SceneModules.h"
 #include "shell/scenes/SceneBuilders.h"
 
@@ -133,6 +134,7 @@ GameHost::GameHost(HostOptions inOptions) : options(std::move(inOptions)) {
     ModuleSplashScreen::runStage2 = [this] { root->Start2(); };
     ModuleSplashScreen::runStage3 = [this] { root->Start3(); };
     ModuleTitleScreen::routineHost = root;
+    ConnectMenuHooks(*root);
     hostEvents = std::make_unique<HostEvents>(*events, *window, *root);
     app->SetEventSource(hostEvents.get());
 }
@@ -144,6 +146,7 @@ GameHost::~GameHost() {
     ModuleSplashScreen::runStage2 = nullptr;
     ModuleSplashScreen::runStage3 = nullptr;
     ModuleTitleScreen::routineHost = nullptr;
+    DisconnectMenuHooks();
     app.reset();
 }
 

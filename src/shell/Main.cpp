@@ -395,13 +395,7 @@ void Main::Start2() {
     record->locale = locale.get();
     ruleServices.locale = locale.get();
     locale->SetLanguage(launch.language ? *launch.language : saveManager->GetPreferredLanguage());
-    switch (locale->font()) {
-        case FontFamily::CHINESE: record->fonts.mainFont = assets.fontChinese; break;
-        case FontFamily::KOREAN:
-            record->fonts.mainFont = assets.fontKorean ? assets.fontKorean : assets.fontLatinAndCyrillic;
-            break;
-        default: record->fonts.mainFont = assets.fontLatinAndCyrillic; break;
-    }
+    record->fonts.mainFont = FontFor(locale->font());
     record->fonts.titleFont = record->fonts.mainFont;
 }
 
@@ -418,6 +412,12 @@ void Main::Start3() {
     pools->poolStats->CreatePool(20);
     pools->poolRecycler = std::make_unique<ObjectPoolRecycler>();
     record->pools = pools.get();
+}
+
+std::shared_ptr<Font> Main::FontFor(FontFamily inFamily) const {
+    if (inFamily == FontFamily::CHINESE && assets.fontChinese) return assets.fontChinese;
+    if (inFamily == FontFamily::KOREAN && assets.fontKorean) return assets.fontKorean;
+    return assets.fontLatinAndCyrillic;
 }
 
 // ---- Hooks

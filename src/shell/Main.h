@@ -20,6 +20,7 @@
 #include "base/Clock.h"
 #include "base/Signal.h"
 #include "base/Random.h"
+#include "core/locale/Language.h"
 #include "core/services/RuleServices.h"
 #include "engine/scene/Component.h"
 #include "shell/StartSceneAssets.h"
@@ -32,6 +33,7 @@ class App;
 class AudioMixer;
 class BundleManager;
 class DataFiles;
+class Font;
 class GameInputModule;
 class GlobalEventQueue;
 class Locale;
@@ -87,6 +89,8 @@ public:
     BundleManager& GetBundles() { return *bundleManager; }
     Locale* GetLocale() { return locale.get(); }
     const DataFiles& GetDataFiles() const { return *dataFiles; }
+    // The text face of a script; the Latin and Cyrillic one where the build has no other.
+    std::shared_ptr<Font> FontFor(FontFamily inFamily) const;
     // The screen size the cameras and canvases are fitted to (the window's, or the headless one).
     void SetScreenSize(int inWidth, int inHeight);
     // Applies a window size: the desktop's preferred resolution. The host plugs in the window.

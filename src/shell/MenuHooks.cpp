@@ -1,0 +1,33 @@
+#include "shell/MenuHooks.h"
+
+#include "engine/device/UrlOpener.h"
+#include "menus/common/MenuFonts.h"
+#include "menus/options/UIMenuOptions.h"
+#include "menus/title/UIMenuTitle.h"
+#include "presentation/ViewServices.h"
+#include "shell/Main.h"
+#include "shell/modules/SceneModules.h"
+#include "ui/GameServices.h"
+#include "ui/system/UISystem.h"
+#include "ui/widgets/UIItemSprite.h"
+
+namespace brim {
+
+void ConnectMenuHooks(Main& inRoot) {
+    Main* root = &inRoot;
+    UIMenuTitle::quitApplication = [root] { root->Quit(); };
+    UIMenuOptions::openUrl = [](const std::string& inUrl) { UrlOpener().Open(inUrl); };
+    MenuFonts::lookup = [root](FontFamily inFamily) { return root->FontFor(inFamily); };
+    UIItemSprite::findMaterial = [](std::string_view inName) { return ViewServices::FindMaterial(inName); };
+    ModuleTitleScreen::requestTitleMenu = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuTitle>(); };
+}
+
+void DisconnectMenuHooks() {
+    UIMenuTitle::quitApplication = nullptr;
+    UIMenuOptions::openUrl = nullptr;
+    MenuFonts::lookup = nullptr;
+    UIItemSprite::findMaterial = nullptr;
+    ModuleTitleScreen::requestTitleMenu = nullptr;
+}
+
+}  // namespace brim

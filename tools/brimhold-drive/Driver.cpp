@@ -1,0 +1,247 @@
+#include "brimhold-drive/Driver.h"
+
+#include <SDL2/SDL.h>
+
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+#include "engine/app/App.h"
+#include "engine/assets/BundleManager.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/UIText.h"
+#include "engine/input/Collider2D.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/window/Window.h"
+#include "core/locale/Locale.h"
+#include "persistence/save/SaveManager.h"
+#include "shell/Main.h"
+#include "shell/modules/ModuleLoader.h"
+#include "ui/system/UIManager.h"
+
+namespace brim::drive {
+
+namespace {
+constexpr float DEFAULT_WAIT = 30.f;
+constexpr int STEPS_PER_SECOND = 60;
+
+int StepsFor(float inSeconds) { return static_cast<int>(std::ceil(inSeconds * STEPS_PER_SECOND - 1e-4f)); }
+
+float Seconds(const std::string& inWord) {
+    std::size_t used = 0;
+    const float value = std::stof(inWord, &used);
+    if (used != inWord.size() || value < 0.f) throw std::runtime_error("\"" + inWord + "\" is no number of seconds");
+    return value;
+}
+}  // namespace
+
+Driver::Driver(HostOptions inOptions, std::filesystem::path inShots) : options(std::move(inOptions)), shots(std::move(inShots)) {
+    options.headless = true;
+    if (!shots.empty()) std::filesystem::create_directories(shots);
+}
+
+Driver::~Driver() = default;
+
+void Driver::Start() {
+    host = std::make_unique<GameHost>(options);
+    // The first frame makes the module loader and the menu system, which the commands ask about, and
+    // loads (and so writes) the save data: what the script does is measured from there.
+    Steps(1);
+    const std::filesystem::path save = DataFolder::Get() / SaveManager::FILE_NAME;
+    saveExistedAtStart = std::filesystem::exists(save);
+    saveAtStart = saveExistedAtStart ? std::filesystem::last_write_time(save) : std::filesystem::file_time_type::min();
+}
+
+void Driver::Stop() {
+    if (!host) return;
+    host->Quit();
+    host.reset();
+}
+
+void Driver::Run(const std::vector<Command>& inScript) {
+    Start();
+    for (const Command& each : inScript) {
+        currentLine = each.line;
+        try {
+            const bool needsGame = each.name != "allow-missing" && each.name != "expect-saved" && each.name != "restart";
+            if (needsGame && !host) throw std::runtime_error("the game has ended");
+            Execute(each);
+            CheckHealth();
+            // The player left (the exit button said yes): the game is over, as it would be on a desktop.
+            if (host && host->GetApp().Quitting()) Stop();
+        } catch (const std::exception& error) {
+            throw std::runtime_error("line " + std::to_string(each.line) + " (" + each.name + "): " + error.what());
+        }
+    }
+    Stop();
+}
+
+void Driver::CheckHealth() const {
+    if (!host) return;
+    Main& root = host->GetMain();
+    for (const MissingAsset& each : root.GetBundles().missingAssets.Entries()) {
+        const std::string name = each.bundle + "/" + each.asset;
+        if (!allowedMissing.contains(name)) throw std::runtime_error("the game asked for the missing asset " + name);
+    }
+    if (const Locale* texts = root.GetLocale(); texts && !texts->MissingIds().empty())
+        throw std::runtime_error("the game asked for the missing text " + texts->MissingIds().front());
+}
+
+void Driver::Steps(int inCount) {
+    for (int i = 0; i < inCount; ++i) {
+        host->Step();
+        CheckHealth();
+    }
+}
+
+bool Driver::StepUntil(const std::function<bool()>& inDone, float inSeconds) {
+    const int limit = StepsFor(inSeconds);
+    for (int i = 0; i <= limit; ++i) {
+        if (inDone()) return true;
+        if (i < limit) Steps(1);
+    }
+    return false;
+}
+
+GameObject* Driver::Find(const std::string& inName) const { return host->GetApp().GetWorld().Find(inName); }
+
+glm::vec2 Driver::ScreenPointOf(GameObject& inObject) const {
+    Window& window = host->GetWindow();
+    const int width = window.Width(), height = window.Height();
+    if (auto* rect = inObject.GetComponent<RectTransform>()) {
+        Canvas* canvas = inObject.GetComponentInParent<Canvas>();
+        if (!canvas) throw std::runtime_error(inObject.Name() + " is on no canvas");
+        const auto corners = rect->WorldCorners();
+        const glm::vec2 centre = (corners[0] + corners[2]) * 0.5f;
+        return canvas->DrawCamera().WorldToScreen(centre, width, height);
+    }
+    GameObject* cameraObject = Find("Main Camera");
+    Camera* camera = cameraObject ? cameraObject->GetComponent<Camera>() : nullptr;
+    if (!camera) throw std::runtime_error("there is no main camera to aim through");
+    glm::vec2 at = glm::vec2(inObject.transform.Position());
+    if (auto* collider = inObject.GetComponent<Collider2D>()) at += collider->Offset();
+    return camera->View().WorldToScreen(at, width, height);
+}
+
+void Driver::PushMouse(glm::vec2 inAt, int inType) {
+    SDL_Event event{};
+    const Uint32 id = SDL_GetWindowID(host->GetWindow().Native());
+    const int x = static_cast<int>(std::lround(inAt.x)), y = static_cast<int>(std::lround(inAt.y));
+    if (inType == SDL_MOUSEMOTION) {
+        event.type = SDL_MOUSEMOTION;
+        event.motion.windowID = id;
+        event.motion.x = x;
+        event.motion.y = y;
+    } else {
+        event.type = static_cast<Uint32>(inType);
+        event.button.windowID = id;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = inType == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        event.button.x = x;
+        event.button.y = y;
+    }
+    SDL_PushEvent(&event);
+}
+
+void Driver::PushKey(const std::string& inName) {
+    const SDL_Scancode code = SDL_GetScancodeFromName(inName.c_str());
+    if (code == SDL_SCANCODE_UNKNOWN) throw std::runtime_error("no key named \"" + inName + "\"");
+    for (Uint32 type : {Uint32{SDL_KEYDOWN}, Uint32{SDL_KEYUP}}) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.windowID = SDL_GetWindowID(host->GetWindow().Native());
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.scancode = code;
+        event.key.keysym.sym = SDL_GetKeyFromScancode(code);
+        SDL_PushEvent(&event);
+        Steps(1);
+    }
+}
+
+void Driver::PushText(const std::string& inText) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    event.text.windowID = SDL_GetWindowID(host->GetWindow().Native());
+    SDL_strlcpy(event.text.text, inText.c_str(), sizeof(event.text.text));
+    SDL_PushEvent(&event);
+    Steps(1);
+}
+
+void Driver::Execute(const Command& inCommand) {
+    const std::string& what = inCommand.name;
+    const auto& args = inCommand.args;
+    if (what == "allow-missing") {
+        allowedMissing.insert(args[0]);
+    } else if (what == "wait") {
+        Steps(StepsFor(Seconds(args[0])));
+    } else if (what == "wait-for") {
+        const float limit = args.size() > 1 ? Seconds(args[1]) : DEFAULT_WAIT;
+        if (!StepUntil([&] { return Find(args[0]) != nullptr; }, limit))
+            throw std::runtime_error(args[0] + " did not appear within " + (args.size() > 1 ? args[1] : "30") + " s");
+    } else if (what == "wait-module") {
+        const float limit = args.size() > 1 ? Seconds(args[1]) : DEFAULT_WAIT;
+        ModuleLoader& loader = host->GetMain().GetModuleLoader();
+        if (!StepUntil([&] { return loader.CurModuleId() == args[0] && !loader.IsSwitching(); }, limit))
+            throw std::runtime_error("the module " + args[0] + " was not reached in time; the game is in " +
+                                     std::string(loader.CurModuleId().empty() ? "none" : loader.CurModuleId()));
+    } else if (what == "wait-switch") {
+        const float limit = !args.empty() ? Seconds(args[0]) : DEFAULT_WAIT;
+        ModuleLoader& loader = host->GetMain().GetModuleLoader();
+        const bool began = StepUntil([&] { return !loader.IsSwitching(); }, limit) &&
+                           StepUntil([&] { return loader.IsSwitching(); }, limit);
+        if (!began) throw std::runtime_error("no change of module began in time");
+    } else if (what == "expect-visible" || what == "expect-hidden") {
+        GameObject* object = Find(args[0]);
+        const UIManager* menu = object ? object->GetComponent<UIManager>() : nullptr;
+        const bool visible = menu && menu->IsVisible();
+        if (visible != (what == "expect-visible"))
+            throw std::runtime_error(args[0] + (visible ? " is on screen" : " is not on screen"));
+    } else if (what == "click") {
+        GameObject* object = Find(args[0]);
+        if (!object) throw std::runtime_error("there is no " + args[0] + " to click");
+        const glm::vec2 at = ScreenPointOf(*object);
+        PushMouse(at, SDL_MOUSEMOTION);
+        Steps(1);
+        PushMouse(at, SDL_MOUSEBUTTONDOWN);
+        Steps(1);
+        PushMouse(at, SDL_MOUSEBUTTONUP);
+        Steps(1);
+    } else if (what == "key") {
+        PushKey(args[0]);
+    } else if (what == "type") {
+        PushText(args[0]);
+    } else if (what == "expect") {
+        if (!Find(args[0])) throw std::runtime_error("expected " + args[0] + ", which is not there");
+    } else if (what == "expect-not") {
+        if (Find(args[0])) throw std::runtime_error("expected no " + args[0] + ", but there is one");
+    } else if (what == "expect-module") {
+        const std::string_view current = host->GetMain().GetModuleLoader().CurModuleId();
+        if (current != args[0]) throw std::runtime_error("expected the module " + args[0] + ", not " + std::string(current));
+    } else if (what == "expect-text") {
+        GameObject* object = Find(args[0]);
+        UIText* text = object ? object->GetComponent<UIText>() : nullptr;
+        if (!text) throw std::runtime_error("there is no text " + args[0]);
+        if (text->GetText() != args[1]) throw std::runtime_error(args[0] + " shows \"" + text->GetText() + "\", not \"" + args[1] + "\"");
+    } else if (what == "expect-saved") {
+        const std::filesystem::path save = DataFolder::Get() / SaveManager::FILE_NAME;
+        if (!std::filesystem::exists(save) || std::filesystem::last_write_time(save) <= saveAtStart)
+            throw std::runtime_error("the save data was not written");
+    } else if (what == "screenshot") {
+        const std::filesystem::path file = (shots.empty() ? std::filesystem::path(".") : shots) / args[0];
+        host->Draw(file);
+        std::printf("%s\n", file.string().c_str());
+    } else if (what == "restart") {
+        Stop();
+        Start();
+    } else if (what == "quit") {
+        Stop();
+    }
+}
+
+}  // namespace brim::drive

@@ -1,0 +1,54 @@
+#pragma once
+// The driver: runs the real game on a window with no display and a virtual clock, and plays a script
+// through the platform's own pointer and key events, as a player would. A step that throws, a picture,
+// sound or text the game asks for and does not have, or a wait that never ends fails the run with the
+// script's line.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "brimhold-drive/Script.h"
+#include "shell/GameHost.h"
+
+namespace brim {
+class GameObject;
+}
+
+namespace brim::drive {
+
+class Driver {
+public:
+    Driver(HostOptions inOptions, std::filesystem::path inShots);
+    ~Driver();
+
+    // Runs the script; the first failure throws std::runtime_error naming its line.
+    void Run(const std::vector<Command>& inScript);
+
+private:
+    void Execute(const Command& inCommand);
+    void Start();
+    void Stop();
+    void Steps(int inCount);
+    // Steps until inDone or inSeconds of game time have passed; false on the time running out.
+    bool StepUntil(const std::function<bool()>& inDone, float inSeconds);
+    GameObject* Find(const std::string& inName) const;
+    glm::vec2 ScreenPointOf(GameObject& inObject) const;  // window pixels, y down
+    void PushMouse(glm::vec2 inAt, int inType);
+    void PushKey(const std::string& inName);
+    void PushText(const std::string& inText);
+    void CheckHealth() const;
+
+    HostOptions options;
+    std::filesystem::path shots;
+    std::unique_ptr<GameHost> host;
+    std::set<std::string> allowedMissing;
+    std::filesystem::file_time_type saveAtStart{};
+    bool saveExistedAtStart = false;
+    int currentLine = 0;
+};
+
+}  // namespace brim::drive

@@ -1,0 +1,37 @@
+#pragma once
+// A driver script: one command a line, '#' starts a comment, words split at blanks and a word in double
+// quotes may hold blanks. The commands (times are seconds of the game's virtual clock):
+//   wait-for NAME [SECONDS]       until an active object of that name or path is there (default 30 s)
+//   wait-module ID [SECONDS]      until that module is current and its switch is over
+//   wait-switch [SECONDS]         until the next change of module begins
+//   wait SECONDS                  moves the clock on
+//   click NAME                    moves the pointer onto the object and presses and releases it there
+//   key NAME                      presses and releases a key ("Escape", "Return", "A" ...)
+//   type TEXT                     types the text
+//   expect NAME                   the object is there now;  expect-not NAME: it is not
+//   expect-module ID              that module is current
+//   expect-visible NAME           the menu or box on that object is on screen;  expect-hidden NAME: it is not
+//   expect-text NAME TEXT         the object's label shows exactly that text
+//   expect-saved                  the save data was written since the script began
+//   screenshot FILE               the picture as the player sees it, into the shots folder
+//   restart                       quits as the player would, then starts the game again on the same data
+//   quit                          quits as the player would
+//   allow-missing BUNDLE/NAME     a picture or sound known to be missing does not fail the run
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace brim::drive {
+
+struct Command {
+    int line = 0;
+    std::string name;
+    std::vector<std::string> args;
+};
+
+// Throws std::runtime_error naming the line for an unknown command or a wrong number of words.
+std::vector<Command> ParseScript(const std::string& inText, const std::string& inWhere);
+std::vector<Command> ReadScript(const std::filesystem::path& inPath);
+
+}  // namespace brim::drive

@@ -1,0 +1,42 @@
+// brimhold-drive SCRIPT: the real game on a virtual clock with no display, played by a script. Exits 0
+// when every line of the script held, 1 with the failing line otherwise, 2 on bad input.
+
+#include <cstdio>
+#include <exception>
+
+#include "brimhold-drive/Driver.h"
+#include "brimhold/LaunchFlags.h"
+#include "core/locale/Language.h"
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Plays Brimhold by a script, with no display, on the game's own clock."};
+    brim::LaunchFlags flags;
+    flags.AddTo(cli);
+    std::string script, shots, language;
+    cli.add_option("SCRIPT", script, "the script to play")->required()->check(CLI::ExistingFile);
+    cli.add_option("--shots", shots, "folder for the screenshots (default: the current folder)");
+    cli.add_option("--language", language, "language of the run: en, de, fr, pt, ru, zh, es or ko")
+        ->check(CLI::IsMember({"en", "de", "fr", "pt", "ru", "zh", "es", "ko"}));
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return cli.exit(error) == 0 ? 0 : 2;
+    }
+    brim::HostOptions options;
+    flags.ApplyTo(options);
+    if (!language.empty()) {
+        static const char* const codes[] = {"en", "de", "fr", "pt", "ru", "zh", "es", "ko"};
+        for (int i = 0; i < 8; ++i)
+            if (language == codes[i]) options.launch.language = static_cast<brim::Language>(i);
+    }
+    try {
+        const auto commands = brim::drive::ReadScript(script);
+        brim::drive::Driver driver(options, shots);
+        driver.Run(commands);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "brimhold-drive: %s\n", error.what());
+        return 1;
+    }
+    std::printf("brimhold-drive: %s played through\n", script.c_str());
+    return 0;
+}
