@@ -7,7 +7,7 @@
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
-#include "menus/common/MenuAudio.h"
+#include "ui/system/UISound.h"
 #include "menus/files/UIPanelFileInfo.h"
 #include "persistence/save/SaveFile.h"
 #include "persistence/save/SaveManager.h"
@@ -58,7 +58,7 @@ void UIMenuFileAndNews::Awake() {
 
 void UIMenuFileAndNews::Present() {
     UIManager::Present();
-    PlayMenuSfx("can");
+    PlayUISfx("can");
 }
 
 void UIMenuFileAndNews::ShowFile(int inFileNum) {

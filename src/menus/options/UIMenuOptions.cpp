@@ -12,7 +12,7 @@
 #include "engine/canvas/UIText.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/scene/GameObject.h"
-#include "menus/common/MenuAudio.h"
+#include "ui/system/UISound.h"
 #include "menus/common/MenuSlider.h"
 #include "menus/options/UIMenuOptionsAdvanced.h"
 #include "persistence/save/SaveFile.h"

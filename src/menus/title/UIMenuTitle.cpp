@@ -9,7 +9,7 @@
 #include "engine/input/PointerEvents.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "menus/common/MenuAudio.h"
+#include "ui/system/UISound.h"
 #include "menus/files/UIMenuFileAndNews.h"
 #include "menus/options/UIMenuLanguage.h"
 #include "persistence/save/SaveManager.h"

@@ -16,6 +16,7 @@
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/system/UIFlags.h"
+#include "ui/system/UISound.h"
 #include "ui/widgets/UISpriteAnimator.h"
 
 namespace brim {
@@ -218,7 +219,7 @@ void UIDialogueBox::PressOk() {
 
 void UIDialogueBox::Present() {
     UIManager::Present();
-    // The speech sound is the shell's to play: the box only says a line began.
+    PlayUISfx("speech");  // once a line
 }
 
 void UIDialogueBox::UpdateLocaleText() { txtDialogue->SetFont(GameServices::Get().fonts.mainFont); }

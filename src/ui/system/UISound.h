@@ -1,12 +1,12 @@
 #pragma once
-// The few sounds and volume changes the title, file and settings screens ask of the audio system. Without
-// an audio system (tests, tools) they do nothing.
+// The interface's sounds and volume changes, through the audio system when the game has one (tests and
+// tools run silent).
 
 #include <string_view>
 
 namespace brim {
 
-void PlayMenuSfx(std::string_view inName);
+void PlayUISfx(std::string_view inName);
 // Device-wide percentages, 0 to 100, applied at once.
 void ApplyGlobalVolume(int inPercent);
 void ApplyMusicVolume(int inPercent);

@@ -1,23 +1,21 @@
-#include "menus/common/MenuAudio.h"
+#include "ui/system/UISound.h"
 
 #include "ui/GameServices.h"
 #if __has_include("ui/audio/AudioSystem.h")
 #include "ui/audio/AudioSystem.h"
-#define BRIMHOLD_MENUS_HAVE_AUDIO 1
+#define BRIMHOLD_UI_HAS_AUDIO 1
 #endif
 
 namespace brim {
 
 namespace {
 
-AudioSystem* Audio() {
-    return GameServices::IsInstalled() ? GameServices::Get().audioSystem : nullptr;
-}
+[[maybe_unused]] AudioSystem* Audio() { return GameServices::IsInstalled() ? GameServices::Get().audioSystem : nullptr; }
 
 }  // namespace
 
-#ifdef BRIMHOLD_MENUS_HAVE_AUDIO
-void PlayMenuSfx(std::string_view inName) {
+#ifdef BRIMHOLD_UI_HAS_AUDIO
+void PlayUISfx(std::string_view inName) {
     if (AudioSystem* audio = Audio()) audio->PlaySFX(inName);
 }
 void ApplyGlobalVolume(int inPercent) {
@@ -30,7 +28,7 @@ void ApplySfxVolume(int inPercent) {
     if (AudioSystem* audio = Audio()) audio->UpdateSfxVolumeLevel(inPercent);
 }
 #else
-void PlayMenuSfx(std::string_view) { (void)Audio(); }
+void PlayUISfx(std::string_view) {}
 void ApplyGlobalVolume(int) {}
 void ApplyMusicVolume(int) {}
 void ApplySfxVolume(int) {}
