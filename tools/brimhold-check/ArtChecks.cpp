@@ -15,6 +15,7 @@
 #include "model/cosmetics/CosmeticItemType.h"
 #include "model/items/AdventureArea.h"
 #include "model/items/Item.h"
+#include "model/pets/PetData.h"
 #include "progression/dialogue/DialogueLocation.h"
 #include "progression/dialogue/NPCDialogue.h"
 
@@ -205,7 +206,7 @@ std::vector<Family> Families(const GameTables& inTables) {
                  }
              });
          }},
-        {"armour on the female figure", false,
+        {"armour on the female figure", true,
          [&inTables](std::vector<Wanted>& ioWanted) {
              CollectItems(inTables, ioWanted, [](const Item& inItem, std::vector<std::string>& outNames) {
                  if (inItem.itemType() != ItemType::ARMOR) return;
@@ -220,6 +221,16 @@ std::vector<Family> Families(const GameTables& inTables) {
          [&inTables](std::vector<Wanted>& ioWanted) { CollectWardrobe(inTables, ioWanted); }},
         {"talking portraits and their backdrops", true,
          [&inTables](std::vector<Wanted>& ioWanted) { CollectPortraits(inTables, ioWanted); }},
+        {"pets, three frames each", true,
+         [](std::vector<Wanted>& ioWanted) {
+             for (const PetData& pet : PetData::pets()) {
+                 // The base sprite is the first of three frames, named from 1.
+                 const SpriteRef first = pet.GetBaseSprite();
+                 const std::string stem = first.name.substr(0, first.name.size() - 1);
+                 for (int frame = 1; frame <= 3; ++frame)
+                     ioWanted.push_back({std::string(first.atlas), stem + std::to_string(frame), nullptr, {}, {}});
+             }
+         }},
         {"the loot icon's backings, frames and level badges", true,
          [](std::vector<Wanted>& ioWanted) {
              for (std::string_view name : {"item_backing", "item_backing_recipe", "item_backing_mythic"})
