@@ -1,5 +1,7 @@
 #include "persistence/save/SaveFixture.h"
 
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -66,7 +68,8 @@ void SaveTest::SetUp() {
     std::string name = std::string(info->test_suite_name()) + "_" + info->name();
     for (char& c : name)
         if (c == '/') c = '_';
-    folder = std::filesystem::temp_directory_path() / "brimhold-save-tests" / name;
+    // Per process as well, so that two builds testing at once never share a folder.
+    folder = std::filesystem::temp_directory_path() / "brimhold-save-tests" / (std::to_string(::getpid()) + "_" + name);
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
 }
