@@ -60,7 +60,9 @@ int Run() {
     services.globalEventQueue = &events;
     ScopedGameServices installed(services);
     App app;
+    const auto built = std::chrono::steady_clock::now();
     ScreenFXFactory factory(app.GetWorld());
+    const double buildMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - built).count();
     Random& dice = ViewServices::Dice();
     dice.Seed(11);
 
@@ -91,8 +93,9 @@ int Run() {
     const double msPerStep = seconds * 1000.0 / options.steps;
     const std::size_t active = factory.spriteFXPool.ActiveCount() + factory.textFXPool.ActiveCount();
 
-    std::printf("%s", fmt::format("effects: {} on screen, {} steps: {:.3f} ms a step, {} allocations\n", active,
-                                  options.steps, msPerStep, allocations)
+    std::printf("%s", fmt::format("effects: the pools of 540 made in {:.1f} ms; {} on screen, {} steps: {:.3f} ms a "
+                                  "step, {} allocations\n",
+                                  buildMs, active, options.steps, msPerStep, allocations)
                           .c_str());
     const bool held = allocations == 0 && msPerStep <= MAX_MS_PER_STEP && active == 540;
     if (!held)
