@@ -3,6 +3,9 @@
 #include <SDL2/SDL.h>
 
 #include <atomic>
+#include <future>
+#include <utility>
+#include <vector>
 #include <algorithm>
 
 #include "engine/app/App.h"
@@ -86,6 +89,7 @@ GameHost::GameHost(HostOptions inOptions) : options(std::move(inOptions)) {
     if (!options.assetFolder.empty()) AssetFolder::Override(options.assetFolder);
     if (!options.dataFolder.empty()) DataFolder::Override(options.dataFolder);
     const std::filesystem::path assetFolder = AssetFolder::Get();
+    std::unique_ptr<PendingAssets> pending = BeginLoading(assetFolder);
 
     glm::ivec2 size{NATIVE_WIDTH * 2, NATIVE_HEIGHT * 2};
     if (options.windowSize) {
@@ -116,7 +120,7 @@ GameHost::GameHost(HostOptions inOptions) : options(std::move(inOptions)) {
 
     app = std::make_unique<App>("scene_main");
     app->SetFrameDrawer(drawer.get());
-    LoadStartScene();
+    LoadStartScene(*pending);
     GameObject& mainObject = app->GetWorld().Create("Main");
     // Its creation stage runs inside AddComponent.
     root = &mainObject.AddComponent<Main>(*app, *mixer, startAssets, options.launch);
@@ -150,18 +154,39 @@ GameHost::~GameHost() {
     app.reset();
 }
 
-void GameHost::LoadStartScene() {
-    const std::filesystem::path assetFolder = AssetFolder::Get();
-    const std::filesystem::path fonts = assetFolder / "fonts";
-    startAssets.fontLatinAndCyrillic = Font::LoadWithOutline(fonts, "latin");
-    startAssets.fontChinese = Font::LoadWithOutline(fonts, "chinese");
-    startAssets.fontKorean = Font::LoadWithOutline(fonts, "korean");
-    startAssets.materials = materials.get();
+// The pictures are decoded side by side, and while the window opens and the shaders compile: fonts and
+// atlases are independent files, and the splash waits for the slowest of them rather than for all of them
+// in a row.
+struct GameHost::PendingAssets {
+    std::future<std::shared_ptr<Font>> latin, chinese, korean;
+    std::vector<std::pair<std::string, std::future<std::shared_ptr<const SpriteAtlas>>>> atlases;
+};
+
+std::unique_ptr<GameHost::PendingAssets> GameHost::BeginLoading(const std::filesystem::path& inAssets) {
+    auto pending = std::make_unique<PendingAssets>();
+    const std::filesystem::path fonts = inAssets / "fonts";
+    auto font = [&](const char* inName) {
+        return std::async(std::launch::async, [fonts, inName] { return Font::LoadWithOutline(fonts, inName); });
+    };
+    pending->latin = font("latin");
+    pending->chinese = font("chinese");
+    pending->korean = font("korean");
     for (const char* id : {"core", "ui", "town", "tavern", "character", "enemy", "enemy2", "ore", "adventure", "items",
                            "relics"}) {
-        const std::filesystem::path file = assetFolder / "atlases" / (std::string(id) + ".json");
-        if (std::filesystem::exists(file)) startAssets.atlases[id] = SpriteAtlas::Load(file.string());
+        const std::filesystem::path file = inAssets / "atlases" / (std::string(id) + ".json");
+        if (!std::filesystem::exists(file)) continue;
+        pending->atlases.emplace_back(id, std::async(std::launch::async, [file] { return SpriteAtlas::Load(file.string()); }));
     }
+    return pending;
+}
+
+void GameHost::LoadStartScene(PendingAssets& ioPending) {
+    const std::filesystem::path assetFolder = AssetFolder::Get();
+    startAssets.fontLatinAndCyrillic = ioPending.latin.get();
+    startAssets.fontChinese = ioPending.chinese.get();
+    startAssets.fontKorean = ioPending.korean.get();
+    for (auto& [id, atlas] : ioPending.atlases) startAssets.atlases[id] = atlas.get();
+    startAssets.materials = materials.get();
     startAssets.bundleFolder = assetFolder / "bundles";
     startAssets.dataRoot = DataRoot(assetFolder);
     startAssets.saveFolder = DataFolder::Get();

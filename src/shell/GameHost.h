@@ -70,7 +70,9 @@ public:
     static glm::ivec2 DefaultWindowSize(int inDisplayWidth, int inDisplayHeight);
 
 private:
-    void LoadStartScene();
+    struct PendingAssets;
+    static std::unique_ptr<PendingAssets> BeginLoading(const std::filesystem::path& inAssets);
+    void LoadStartScene(PendingAssets& ioPending);
     void FitToWindow();
 
     HostOptions options;

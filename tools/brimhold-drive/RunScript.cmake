@@ -1,7 +1,15 @@
-# One driver script on a data folder of its own, emptied first; screenshots beside it.
+# One driver script on a data folder of its own, emptied first; screenshots beside it. A first line
+# "#! FLAGS" gives the script's own launch flags (a platform, a window size).
 file(REMOVE_RECURSE "${RUN}")
 file(MAKE_DIRECTORY "${RUN}/data")
-execute_process(COMMAND "${PROGRAM}" "${SCRIPT}" --data-dir "${RUN}/data" --shots "${RUN}/shots" --seed 1
+file(STRINGS "${SCRIPT}" flag_lines REGEX "^#!")
+set(extra "")
+foreach(line IN LISTS flag_lines)
+  string(REGEX REPLACE "^#! *" "" line "${line}")
+  separate_arguments(words UNIX_COMMAND "${line}")
+  list(APPEND extra ${words})
+endforeach()
+execute_process(COMMAND "${PROGRAM}" "${SCRIPT}" --data-dir "${RUN}/data" --shots "${RUN}/shots" --seed 1 ${extra}
                 RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "${SCRIPT} failed")
