@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/util/OutsideAddresses.h"
 #include "engine/canvas/Slider.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
@@ -70,14 +71,28 @@ TEST_F(OptionsTest, TheExitButtonFollowsTheModuleAndTheFirstTripCannotBeLeft) {
 }
 
 TEST_F(OptionsTest, TheIssueFormGetsItsFieldsPercentEncoded) {
+    OutsideAddresses::Get().issueForm = "https://forms.test/issue";
     const std::string url = UIMenuOptionsAdvanced::IssueReportUrl("a&b=c d", "Beta 1.2.0 (300)");
-    EXPECT_EQ(url, std::string(UIMenuOptionsAdvanced::ISSUE_FORM_URL) + "?player=a%26b%3Dc%20d&version=Beta%201.2.0%20%28300%29");
+    EXPECT_EQ(url, "https://forms.test/issue?player=a%26b%3Dc%20d&version=Beta%201.2.0%20%28300%29");
     std::string opened;
     UIMenuOptions::openUrl = [&](const std::string& inUrl) { opened = inUrl; };
     auto& menu = uiSystem->RequestMenu<UIMenuOptionsAdvanced>();
     menu.ClickBtnReportIssue();
     UIMenuOptions::openUrl = nullptr;
+    OutsideAddresses::Get().issueForm.clear();
     EXPECT_NE(opened.find("player=n%2Fa&"), std::string::npos) << opened;
+}
+
+TEST_F(OptionsTest, APageWithNoAddressInThisBuildSaysItIsUnavailable) {
+    ASSERT_TRUE(OutsideAddresses::Get().issueForm.empty());
+    bool opened = false;
+    UIMenuOptions::openUrl = [&](const std::string&) { opened = true; };
+    auto& menu = uiSystem->RequestMenu<UIMenuOptionsAdvanced>();
+    menu.ClickBtnReportIssue();
+    UIMenuOptions::openUrl = nullptr;
+    EXPECT_FALSE(opened);
+    Steps(2);
+    EXPECT_EQ(uiSystem->DialogBox().Message(), locale.Get("PAGE_UNAVAILABLE"));
 }
 
 TEST_F(OptionsTest, DesktopsOfferTheDisplaysOwnSizeUnlessItIsAlreadyListed) {

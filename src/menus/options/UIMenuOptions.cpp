@@ -6,6 +6,7 @@
 #include "core/ids/ModuleId.h"
 #include "core/ids/Option.h"
 #include "core/locale/Locale.h"
+#include "core/util/OutsideAddresses.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Slider.h"
 #include "engine/canvas/UIImage.h"
@@ -18,6 +19,7 @@
 #include "persistence/save/SaveFile.h"
 #include "persistence/save/SaveManager.h"
 #include "ui/GameServices.h"
+#include "ui/system/UISystem.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/modules/IModuleLoader.h"
 #include "ui/system/UISystem.h"
@@ -40,13 +42,13 @@ constexpr VolumeRow VOLUME_ROWS[] = {
 
 struct LinkButton {
     const char* icon;
-    const char* url;
+    std::string OutsideAddresses::*url;
     float y;
 };
 constexpr LinkButton LINKS[] = {
-    {.icon = "icon_social", .url = UIMenuOptions::URL_SOCIAL, .y = 50},
-    {.icon = "icon_chat", .url = UIMenuOptions::URL_CHAT, .y = 0},
-    {.icon = "icon_forum", .url = UIMenuOptions::URL_FORUM, .y = -50},
+    {.icon = "icon_social", .url = &OutsideAddresses::social, .y = 50},
+    {.icon = "icon_chat", .url = &OutsideAddresses::chat, .y = 0},
+    {.icon = "icon_forum", .url = &OutsideAddresses::forum, .y = -50},
 };
 
 constexpr int ON_OFF[] = {static_cast<int>(OptionValue::ON), static_cast<int>(OptionValue::OFF)};
@@ -67,6 +69,10 @@ UIText& RowLabel(GameObject& inParent, const char* inId, float inY) {
 }  // namespace
 
 void UIMenuOptions::OpenUrl(const std::string& inUrl) {
+    if (inUrl.empty()) {  // this build names no address for the page
+        if (UISystem* ui = GameServices::Get().uiSystem) ui->RequestOkDialogWithLocaleId("PAGE_UNAVAILABLE");
+        return;
+    }
     if (openUrl) {
         openUrl(inUrl);
         return;
@@ -116,8 +122,8 @@ void UIMenuOptions::Awake() {
     for (const LinkButton& link : LINKS) {
         Button& button = builder.AddImageButtonTo(gameObject, link.icon, -220, link.y);
         button.gameObject.SetName(std::string("Btn ") + link.icon);
-        const std::string url = link.url;
-        connections += button.onClick.Connect([url] { OpenUrl(url); });
+        const auto url = link.url;
+        connections += button.onClick.Connect([url] { OpenUrl(OutsideAddresses::Get().*url); });
     }
 }
 

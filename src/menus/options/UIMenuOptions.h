@@ -19,10 +19,6 @@ class UISelectionBox;
 class UIMenuOptions : public UIManager {
 public:
     static constexpr const char* MENU_TYPE_NAME = "UIMenuOptions";
-    // The game's own pages on the outside services.
-    static constexpr const char* URL_SOCIAL = "https://brimhold.example/social";
-    static constexpr const char* URL_CHAT = "https://brimhold.example/chat";
-    static constexpr const char* URL_FORUM = "https://brimhold.example/forum";
     // The story segment after which the scripted first trip may be left.
     static constexpr int FIRST_TRIP_SEGMENT = 50;
 

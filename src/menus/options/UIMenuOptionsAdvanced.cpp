@@ -1,9 +1,12 @@
 #include "menus/options/UIMenuOptionsAdvanced.h"
 
+#include "core/util/OutsideAddresses.h"
+
 #include "core/context/GameContext.h"
 #include "core/ids/Option.h"
 #include "core/locale/Locale.h"
 #include "core/util/Links.h"
+#include "core/util/OutsideAddresses.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
@@ -41,7 +44,9 @@ std::vector<std::pair<int, int>> UIMenuOptionsAdvanced::AllowedResolutions(std::
 }
 
 std::string UIMenuOptionsAdvanced::IssueReportUrl(const std::string& inPlayerId, const std::string& inVersion) {
-    return std::string(ISSUE_FORM_URL) + "?" + FIELD_PLAYER + "=" + PercentEncode(inPlayerId) + "&" + FIELD_VERSION +
+    const std::string& form = OutsideAddresses::Get().issueForm;
+    if (form.empty()) return {};  // no form in this build: the button says the page is unavailable
+    return form + "?" + FIELD_PLAYER + "=" + PercentEncode(inPlayerId) + "&" + FIELD_VERSION +
            "=" + PercentEncode(inVersion);
 }
 

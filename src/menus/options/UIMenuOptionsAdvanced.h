@@ -29,7 +29,6 @@ struct DisplayControl {
 class UIMenuOptionsAdvanced : public UIManager {
 public:
     static constexpr const char* MENU_TYPE_NAME = "UIMenuOptionsAdvanced";
-    static constexpr const char* ISSUE_FORM_URL = "https://brimhold.example/report-issue";
     static constexpr const char* FIELD_PLAYER = "player";
     static constexpr const char* FIELD_VERSION = "version";
 
@@ -39,6 +38,7 @@ public:
 
     // 660x371, 1280x720, 1920x1080, then the display's own size unless it is 1920x1080.
     static std::vector<std::pair<int, int>> AllowedResolutions(std::pair<int, int> inDisplay);
+    // The issue form with the player and version filled in; empty when this build names no form.
     static std::string IssueReportUrl(const std::string& inPlayerId, const std::string& inVersion);
 
     void ClickBtnApply();
