@@ -1,7 +1,7 @@
 #pragma once
 // A battle as the tests run it: seeded rule dice, the stat tables and the skill registry built, and a
-// small trip that hands each command straight to the battle. Its scripts strike the weakest living
-// opponent, and it writes every event into a log, so that two runs can be compared line by line.
+// small trip that hands each command straight to the battle. The characters run the real scripts,
+// and it writes every event into a log, so that two runs can be compared line by line.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "adventure/battle/CharacterBattle.h"
 #include "adventure/battle/CharacterTeam.h"
 #include "adventure/battle/SkillCommand.h"
+#include "adventure/scripts/NectarScript.h"
 #include "adventure/skills/Skill.h"
 #include "core/services/StandaloneRuleServices.h"
 #include "model/characters/EnemyCharacterData.h"
@@ -32,6 +33,7 @@ public:
     BattleManager* battle = nullptr;
     std::vector<std::string> log;
     std::int32_t manualWaits = 0;
+    bool fishAvailable = false;
 
     CharacterTeam& GetTeamForFaction(Faction inFaction) override {
         return inFaction == Faction::PLAYER ? party : enemies;
@@ -41,11 +43,7 @@ public:
         battle->ReceiveSkillCommand(inCommand);
     }
     void WaitForManualInput() override { ++manualWaits; }
-    void ExecuteScript(BattleScript, CharacterData& inActive, SkillCommand& outCommand) override {
-        CharacterTeam& opponents = inActive.curFaction() == Faction::PLAYER ? enemies : party;
-        outCommand.Reset(Skill::GetSkill("STRIKE"), inActive);
-        if (CharacterData* target = opponents.GetWeakestLivingMember()) outCommand.AddTarget(*target);
-    }
+    bool CurBattleHasFishAvailable() const override { return fishAvailable; }
     std::string GetNextChefMealId() override { return ""; }
     bool CanAffordToCookMeal(const MealData&) override { return false; }
     void MarkNumIngredientsAsUsed(std::int32_t) override {}
@@ -86,6 +84,7 @@ protected:
         Stats::BuildDefaultStats();
         StatusEffect::CreateAncillaryTypeData();
         Skill::CreateSkills();
+        NectarScript::CreateScripts();
         host.battle = &battle;
     }
 

@@ -10,6 +10,7 @@ std::vector<std::string> RunBattle(std::uint64_t inSeed) {
     Stats::BuildDefaultStats();
     StatusEffect::CreateAncillaryTypeData();
     Skill::CreateSkills();
+    NectarScript::CreateScripts();
     TestHost host;
     BattleManager battle(host);
     host.battle = &battle;

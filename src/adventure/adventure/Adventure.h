@@ -98,7 +98,7 @@ public:
     std::int32_t GetCurAreaProgressPercent() const;
     std::int32_t GetAltPathKeyCost() const;
     const AltPathPortal* ChoosePortalBasedOnKeySettings(const std::array<AltPathPortal, 3>& inPortals);
-    bool CurBattleHasFishAvailable() const;
+    bool CurBattleHasFishAvailable() const override;
     std::int32_t GetNumChefIngredientsAvailable() const {
         return numIngredientsAvailableInFile - numUsedIngredientsAccumulated;
     }
@@ -128,7 +128,6 @@ public:
     // The battle's calls.
     void ReceiveCommand(SkillCommand& inCommand) override;
     void WaitForManualInput() override;
-    void ExecuteScript(BattleScript inScript, CharacterData& inActive, SkillCommand& outCommand) override;
     std::string GetNextChefMealId() override;
     bool CanAffordToCookMeal(const MealData& inMeal) override;
     void MarkNumIngredientsAsUsed(std::int32_t inNum) override { numUsedIngredientsAccumulated += inNum; }

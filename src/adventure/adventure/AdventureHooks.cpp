@@ -243,13 +243,6 @@ void Adventure::ReceiveCommand(SkillCommand& inCommand) {
     ESkillUsed.Emit(*this, inCommand);
 }
 
-void Adventure::ExecuteScript(BattleScript, CharacterData& inActive, SkillCommand& outCommand) {
-    // Until the scripts' evaluation is joined here, every automatic character keeps the battle's
-    // default command and strikes the weakest opponent.
-    if (CharacterData* target = GetTeamOppositeOfFaction(inActive.curFaction()).GetWeakestLivingMember())
-        outCommand.AddTarget(*target);
-}
-
 bool Adventure::CurBattleHasFishAvailable() const {
     return (curArea == AdventureArea::RIVER || curArea == AdventureArea::TAR_SWAMP) &&
            fishCaughtInCurBattle < maxFishPerBattle && !curBattleIsMineshaft;

@@ -2,6 +2,7 @@
 
 #include "adventure/arena/ArenaChallenge.h"
 #include "adventure/dungeon/DungeonData.h"
+#include "adventure/scripts/NectarScript.h"
 #include "adventure/skills/Skill.h"
 #include "adventure/trip/SpawnPattern.h"
 #include "adventure/trip/SpawnTable.h"
@@ -38,6 +39,7 @@ void BuildRuleCatalogues(const DataFiles& inFiles) {
     Stats::BuildDefaultStats();
     StatusEffect::CreateAncillaryTypeData();
     Skill::CreateSkills();
+    NectarScript::CreateScripts();  // after the skills: its skill lists read their flags
     Purchasable::CreatePurchasables();
     Relic::CreateRelics();
     StructureData::CreateStructures();

@@ -28,9 +28,6 @@ class SkillCommand;
 // How party members get their commands.
 BRIM_ENUM(InputMode, int, MANUAL = 0, AUTO = 1)
 
-// Which script chooses a command: the character's own, or one of the two premade enemy scripts.
-BRIM_ENUM(BattleScript, int, OWN = 0, DEFAULT_ENEMY = 1, DARK_LADY = 2)
-
 // The trip's values that the battle reads and spends.
 struct BattleTripState {
     std::int32_t battleNum = 0;
@@ -67,8 +64,8 @@ public:
     // A party member's turn in manual input: the host pauses and the player's command arrives later.
     virtual void WaitForManualInput() = 0;
 
-    // Lets inScript fill outCommand for inActive (the scripts' evaluation).
-    virtual void ExecuteScript(BattleScript inScript, CharacterData& inActive, SkillCommand& outCommand) = 0;
+    // Whether a fish may still be caught in the current battle (a script's "FISH" waits for one).
+    virtual bool CurBattleHasFishAvailable() const = 0;
 
     // The chef's kitchen.
     virtual std::string GetNextChefMealId() = 0;  // empty when the menu gives none

@@ -5,6 +5,7 @@
 #include "adventure/battle/BattleHost.h"
 #include "adventure/battle/CharacterBattle.h"
 #include "adventure/battle/CharacterTeam.h"
+#include "adventure/scripts/ScriptedCommand.h"
 #include "adventure/skills/CurrentMeal.h"
 #include "adventure/skills/Skill.h"
 #include "base/Trace.h"
@@ -231,11 +232,13 @@ void BattleManager::RequestActiveCharacterInput() {
 
 void BattleManager::RunAutocombatForActiveCharacter() {
     if (!_activeCharacter) return;
-    BattleScript script = BattleScript::OWN;
-    if (_activeCharacter->curFaction() != Faction::PLAYER)
-        script = _activeCharacter->id() == "dark_lady_large" ? BattleScript::DARK_LADY : BattleScript::DEFAULT_ENEMY;
-    cachedSkillCommand.Reset(Skill::GetSkill("STRIKE"), *_activeCharacter);
-    host.ExecuteScript(script, *_activeCharacter, cachedSkillCommand);
+    const NectarScriptContext context{.playerTeam = _playerTeam,
+                                      .enemyTeam = _enemyTeam,
+                                      .battleNumBasedOn10 = host.trip.battleNum % 10,
+                                      .forceWarpAtNextPaths = host.trip.forceWarpAtNextPaths,
+                                      .curBattleHasFishAvailable = host.CurBattleHasFishAvailable(),
+                                      .curBattleTransmuteLimitReached = CurBattleTransmuteLimitReached()};
+    ChooseScriptedCommand(*_activeCharacter, context, cachedSkillCommand);
     CharacterTeam& team = host.GetTeamForFaction(_activeCharacter->curFaction());
     if (cachedSkillCommand.skill->isHealing)
         ++team.consecutiveHeals;

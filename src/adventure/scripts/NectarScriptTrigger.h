@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "base/EnumNames.h"
 
@@ -25,8 +26,46 @@ class NectarScriptTrigger {
 public:
     static constexpr std::string_view kStoredName = "Brimhold.NectarScriptTrigger";
 
-    // The trigger every new script starts with: strike the weakest enemy with the default skill.
-    static NectarScriptTrigger Default() { return {}; }
+    // The trigger every new script starts with, and the one every script falls back on: the weakest
+    // enemy, with the default skill, always.
+    static NectarScriptTrigger Default() {
+        NectarScriptTrigger trigger(NectarScriptTarget::ENEMY, NectarScriptCondition::WEAKEST,
+                                    NectarScriptComparison::EQUALS, "");
+        trigger.SetSkill(NectarScriptSkillCategory::DEFAULT, "", 100);
+        return trigger;
+    }
+
+    NectarScriptTrigger() = default;
+    // A bare row: the skill, the chance and the secondary condition stay at zero for the caller to fill.
+    NectarScriptTrigger(NectarScriptTarget inTarget, NectarScriptCondition inCondition,
+                        NectarScriptComparison inComparison, std::string inCompareValue)
+        : target(inTarget),
+          condition(inCondition),
+          comparison(inComparison),
+          compareValue(std::move(inCompareValue)),
+          secondaryCondition{},
+          secondaryComparison{},
+          skillCategory{},
+          percentageChance(0) {}
+
+    void SetSkill(NectarScriptSkillCategory inCategory, std::string inSkillId, std::int32_t inPercentageChance) {
+        skillCategory = inCategory;
+        skillId = std::move(inSkillId);
+        percentageChance = inPercentageChance;
+    }
+    void SetSecondaryCondition(NectarScriptCondition inCondition, NectarScriptComparison inComparison,
+                               std::string inCompareValue) {
+        secondaryCondition = inCondition;
+        secondaryComparison = inComparison;
+        secondaryCompareValue = std::move(inCompareValue);
+        hasSecondaryCondition = true;
+    }
+    // Only switches the secondary condition off: its values stay, and come back if it is switched on.
+    void RemoveSecondaryCondition() { hasSecondaryCondition = false; }
+    // A copy for another script; a secondary condition that is switched off is not carried over.
+    NectarScriptTrigger GetCopy() const;
+    // Three lines naming the target, the condition and the skill category, for diagnostics.
+    std::string ToString() const;
 
     NectarScriptTarget target = NectarScriptTarget::ENEMY;
     NectarScriptCondition condition = NectarScriptCondition::WEAKEST;

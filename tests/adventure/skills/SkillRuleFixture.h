@@ -32,6 +32,7 @@ protected:
         Stats::BuildDefaultStats();
         StatusEffect::CreateAncillaryTypeData();
         Skill::CreateSkills();
+        NectarScript::CreateScripts();
         host.battle = &battle;
     }
 
