@@ -3,6 +3,7 @@
 // and how the skill is chosen when they do. Every field is saved with the player's scripts.
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -88,12 +89,23 @@ public:
         a.Field("comparison", comparison);
         a.Field("compareValue", compareValue);
         a.Field("hasSecondaryCondition", hasSecondaryCondition);
-        a.Field("secondaryCondition", secondaryCondition);
-        a.Field("secondaryComparison", secondaryComparison);
+        FieldOrUnset(a, "secondaryCondition", secondaryCondition);
+        FieldOrUnset(a, "secondaryComparison", secondaryComparison);
         a.Field("secondaryCompareValue", secondaryCompareValue);
         a.Field("skillCategory", skillCategory);
         a.Field("skillId", skillId);
         a.Field("percentageChance", percentageChance);
+    }
+
+private:
+    // A trigger without a secondary condition holds 0 in both of its fields, and is stored so.
+    template <typename A, typename E>
+    static void FieldOrUnset(A& a, std::string_view inName, E& ioValue) {
+        auto raw = static_cast<std::int32_t>(ioValue);
+        a.Field(inName, raw);
+        if (raw != 0 && !EnumIsMember(static_cast<E>(raw)))
+            throw std::invalid_argument("field '" + std::string(inName) + "': unknown value " + std::to_string(raw));
+        ioValue = static_cast<E>(raw);
     }
 };
 
