@@ -24,6 +24,7 @@ class CharacterTeam;
 class LootBundle;
 class MealData;
 class SkillCommand;
+struct NectarScriptContext;
 
 // How party members get their commands.
 BRIM_ENUM(InputMode, int, MANUAL = 0, AUTO = 1)
@@ -66,6 +67,10 @@ public:
 
     // Whether a fish may still be caught in the current battle (a script's "FISH" waits for one).
     virtual bool CurBattleHasFishAvailable() const = 0;
+    // An automatic character's turn: its script chooses (ChooseScriptedCommand). A host that chooses
+    // for itself, as a test working through every skill in turn does, overrides this.
+    virtual void ChooseAutomaticCommand(CharacterData& inActive, const NectarScriptContext& inContext,
+                                        SkillCommand& outCommand);
 
     // The chef's kitchen.
     virtual std::string GetNextChefMealId() = 0;  // empty when the menu gives none

@@ -5,7 +5,7 @@
 #include "adventure/battle/BattleHost.h"
 #include "adventure/battle/CharacterBattle.h"
 #include "adventure/battle/CharacterTeam.h"
-#include "adventure/scripts/ScriptedCommand.h"
+#include "adventure/scripts/NectarScriptContext.h"
 #include "adventure/skills/CurrentMeal.h"
 #include "adventure/skills/Skill.h"
 #include "base/Trace.h"
@@ -238,7 +238,7 @@ void BattleManager::RunAutocombatForActiveCharacter() {
                                       .forceWarpAtNextPaths = host.trip.forceWarpAtNextPaths,
                                       .curBattleHasFishAvailable = host.CurBattleHasFishAvailable(),
                                       .curBattleTransmuteLimitReached = CurBattleTransmuteLimitReached()};
-    ChooseScriptedCommand(*_activeCharacter, context, cachedSkillCommand);
+    host.ChooseAutomaticCommand(*_activeCharacter, context, cachedSkillCommand);
     CharacterTeam& team = host.GetTeamForFaction(_activeCharacter->curFaction());
     if (cachedSkillCommand.skill->isHealing)
         ++team.consecutiveHeals;

@@ -29,7 +29,7 @@ public:
     std::map<const CharacterData*, std::size_t> next;
     std::set<std::string> used;
 
-    void ExecuteScript(BattleScript, CharacterData& inActive, SkillCommand& outCommand) override {
+    void ChooseAutomaticCommand(CharacterData& inActive, const NectarScriptContext&, SkillCommand& outCommand) override {
         std::size_t& index = next[&inActive];
         Skill& skill = Skill::GetSkill(Rotation()[index++ % Rotation().size()]);
         outCommand.Reset(skill, inActive);
