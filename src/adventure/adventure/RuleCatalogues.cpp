@@ -24,11 +24,14 @@
 #include "model/stats/Stats.h"
 #include "model/status/StatusEffect.h"
 #include "model/structures/StructureData.h"
+#include "progression/dialogue/NPCDialogue.h"
+#include "progression/dialogue/NPCDialogueTree.h"
 #include "progression/guild/GuildReward.h"
 #include "progression/mail/MailMessage.h"
 #include "progression/mastery/MasteryReward.h"
 #include "progression/purchases/Purchasable.h"
 #include "progression/quests/Quest.h"
+#include "progression/story/StorySegment.h"
 
 namespace brim {
 
@@ -50,6 +53,9 @@ void BuildRuleCatalogues(const DataFiles& inFiles) {
     SpawnTable::CreateOreTables();
     CosmeticItem::LoadDataFiles(inFiles);
     Quest::CreateQuests();
+    StorySegment::CacheSegments();
+    NPCDialogue::CreateDialogues();
+    NPCDialogueTree::CreateDialogueTrees();
     SpawnPattern::CreateSpawnPatterns();
     MailMessage::CreateLocalMessages();
     CraftingRecipe::CreateRecipes();

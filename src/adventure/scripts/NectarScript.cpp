@@ -118,6 +118,14 @@ void NectarScript::ValidateTrigger(NectarScriptTrigger& ioTrigger) {
         ioTrigger.skillId = GetDefaultSkillIdForTarget(ioTrigger.target);
 }
 
+void NectarScript::RepairStoredTriggers() {
+    for (NectarScriptTrigger& trigger : triggers) {
+        ValidateTrigger(trigger);
+        if (trigger.hasSecondaryCondition && trigger.secondaryCondition == NectarScriptCondition::ANY)
+            trigger.RemoveSecondaryCondition();
+    }
+}
+
 void NectarScript::CopyTriggersFrom(const NectarScript& inOther) {
     if (&inOther == this) return;
     triggers.clear();

@@ -75,6 +75,10 @@ public:
     // Repairs every condition, comparison, value and specific skill to one the tables allow.
     void ValidateTrigger(NectarScriptTrigger& ioTrigger);
     void CopyTriggersFrom(const NectarScript& inOther);
+    // A player's script read from storage may hold what the editor never writes (a file from outside,
+    // a damaged one). This repairs every trigger as the editor would, and drops a secondary condition
+    // that cannot be one, so that evaluating the script never raises.
+    void RepairStoredTriggers();
     // Each returns the trigger at its new place.
     NectarScriptTrigger& MoveTriggerUp(const NectarScriptTrigger& inTrigger);
     NectarScriptTrigger& MoveTriggerDown(const NectarScriptTrigger& inTrigger);

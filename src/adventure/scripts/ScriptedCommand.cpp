@@ -18,7 +18,9 @@ NectarScript& ScriptFor(const CharacterData& inCharacter) {
 }
 
 void ChooseScriptedCommand(CharacterData& inActive, const NectarScriptContext& inContext, SkillCommand& outCommand) {
-    if (ScriptFor(inActive).Execute(inActive, inContext, outCommand)) return;
+    NectarScript& script = ScriptFor(inActive);
+    if (!script.isReadonly) script.RepairStoredTriggers();
+    if (script.Execute(inActive, inContext, outCommand)) return;
     outCommand.Reset(Skill::GetSkill("STRIKE"), inActive);
     CharacterTeam& opponents = inContext.GetTeamOppositeOfFaction(inActive.curFaction());
     if (CharacterData* weakest = opponents.GetWeakestLivingMember()) outCommand.AddTarget(*weakest);

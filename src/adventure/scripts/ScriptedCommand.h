@@ -16,7 +16,8 @@ NectarScript& ScriptFor(const CharacterData& inCharacter);
 
 // Fills outCommand for inActive with exactly one target. When neither the script's triggers nor its
 // default trigger can fill it, inActive strikes the weakest living opponent: a turn never repeats
-// whatever the command held from the character before.
+// whatever the command held from the character before. A player's script is repaired first: one read
+// from a file the editor never saw still chooses, and never raises.
 void ChooseScriptedCommand(CharacterData& inActive, const NectarScriptContext& inContext, SkillCommand& outCommand);
 
 }  // namespace brim

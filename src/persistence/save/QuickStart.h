@@ -11,4 +11,10 @@ class SaveFile;
 // each relic its mastery has now earned is added unless the file has it already.
 void AddMasteryXPToEachClassInFile(SaveFile& inFile, double inAmt);
 
+// Gives a file what a player who has just reached inDimension would hold: the town and its first
+// nectars, the lessons learnt, the story and dialogues up to the dimension's start, gold, essence, the
+// first relics of both collections and the mail of every dimension before. A mastery experience or a
+// relic level of 0 leaves those as they are; otherwise each is at least what the dimension implies.
+void SetDimensionInFile(SaveFile& inFile, std::int32_t inDimension, std::int32_t inRelicsLevel, double inMasteryXp);
+
 }  // namespace brim

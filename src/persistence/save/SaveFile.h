@@ -45,6 +45,7 @@
 
 namespace brim {
 
+class DialogueNode;
 class EnhancedItem;
 
 class SaveFile final : public CharacterFileView {
@@ -245,8 +246,13 @@ public:
     void MarkStorySegmentComplete(std::int32_t inSegment);
     void MarkCurStorySegmentComplete() { MarkStorySegmentComplete(curStorySegment); }
     void CompleteCurStorySegmentAndMoveTo(std::int32_t inSegment);
+    // The quick start into a later dimension: the segment becomes current unless the file is past it,
+    // every earlier segment is complete, and every dialogue whose requirements now hold is heard, with
+    // the quests it gives (all but fetch quests complete at once).
+    void MarkAllStorySegmentsCompleteUpTo(std::int32_t inSegment);
     bool HasCompletedNPCDialogue(std::int32_t inId) const;
     void MarkNPCDialogueComplete(std::int32_t inId);
+    bool SatisfiesDialogueRequirements(const DialogueNode& inNode) const;
 
     // Quests.
     bool HasQuest(std::int32_t inId) const;
@@ -259,6 +265,8 @@ public:
     std::vector<std::shared_ptr<Quest>> GetIncompleteQuests() const;
     std::int32_t GetNumCompletedQuests() const;
     std::int32_t GetNumUnclaimedQuests() const;
+    // Some open fetch quest whose every fetch task the slot can hand over now.
+    bool HasAFulfilledFetchQuest() const;
 
     // Achievements.
     bool HasUnlockedAchievement(std::int32_t inId) const;

@@ -9,13 +9,19 @@
 #include "core/context/GameContext.h"
 #include "core/events/GlobalEventQueue.h"
 #include "core/ids/GlobalEvent.h"
+#include "core/ids/NPCDialogueId.h"
 #include "core/ids/PurchaseId.h"
 #include "core/services/RuleServices.h"
 #include "persistence/save/SaveFile.h"
+#include "progression/dialogue/NPCDialogue.h"
+#include "progression/dialogue/NPCDialogueTree.h"
+#include "progression/story/StorySegment.h"
 
 namespace brim {
 
 namespace {
+
+constexpr std::int32_t kPrimalGuyIntro = static_cast<std::int32_t>(NPCDialogueId::PRIMAL_GUY_INTRO);
 
 template <typename List>
 void CheckId(const List& inList, std::int32_t inId, std::string_view inMessage) {
@@ -88,6 +94,28 @@ void SaveFile::CompleteCurStorySegmentAndMoveTo(std::int32_t inSegment) {
     curStorySegment = inSegment;
 }
 
+void SaveFile::MarkAllStorySegmentsCompleteUpTo(std::int32_t inSegment) {
+    if (curStorySegment < inSegment) curStorySegment = inSegment;
+    for (std::int32_t segment : StorySegment::segments())
+        if (segment < inSegment) MarkStorySegmentComplete(segment);
+    for (const auto& tree : NPCDialogueTree::GetAllTrees()) {
+        for (const DialogueNode& node : tree->nodes()) {
+            // The primal guide introduces himself in person: a quick start never hears that for the player.
+            if (node.dialogueId() == kPrimalGuyIntro || !SatisfiesDialogueRequirements(node)) continue;
+            MarkNPCDialogueComplete(node.dialogueId());
+            const NPCDialogue& dialogue = NPCDialogue::GetDialogue(node.dialogueId());
+            if (!dialogue.givesQuestUponCompletion()) continue;
+            GiveQuest(dialogue.questIdGivenUponCompletion());
+            Quest& quest = GetQuest(dialogue.questIdGivenUponCompletion());
+            if (!quest.IsFetchQuest()) quest.ForceCompletion();
+        }
+    }
+}
+
+bool SaveFile::SatisfiesDialogueRequirements(const DialogueNode& inNode) const {
+    return brim::SatisfiesDialogueRequirements(*this, inNode);
+}
+
 bool SaveFile::HasCompletedNPCDialogue(std::int32_t inId) const { return Contains(completedDialogues, inId); }
 
 void SaveFile::MarkNPCDialogueComplete(std::int32_t inId) {
@@ -135,6 +163,12 @@ std::int32_t SaveFile::GetNumUnclaimedQuests() const {
     return static_cast<std::int32_t>(std::count_if(questLog.begin(), questLog.end(), [](const auto& quest) {
         return quest->isComplete() && !quest->rewardClaimed();
     }));
+}
+
+bool SaveFile::HasAFulfilledFetchQuest() const {
+    return std::any_of(questLog.begin(), questLog.end(), [&](const auto& quest) {
+        return !quest->isComplete() && quest->IsFetchQuest() && quest->HasFulfilledAllFetchQuestTasks(*this);
+    });
 }
 
 bool SaveFile::HasUnlockedAchievement(std::int32_t inId) const { return Contains(unlockedAchievementIds, inId); }

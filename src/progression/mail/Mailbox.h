@@ -2,7 +2,7 @@
 // The mailbox's transactions: opening a letter marks it read and hands over its gifts at once;
 // deleting one that still holds gifts is refused.
 
-#include "progression/Refusal.h"
+#include "core/rules/Refusal.h"
 
 namespace brim {
 

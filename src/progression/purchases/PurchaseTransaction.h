@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "progression/Refusal.h"
+#include "core/rules/Refusal.h"
 
 namespace brim {
 

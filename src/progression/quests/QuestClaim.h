@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "progression/Refusal.h"
+#include "core/rules/Refusal.h"
 
 namespace brim {
 

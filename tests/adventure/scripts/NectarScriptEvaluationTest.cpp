@@ -350,6 +350,26 @@ TEST_F(NectarScriptEvaluationTest, BadComparisonsConditionsAndValuesRaiseAndLeav
     EXPECT_THROW(script.Execute(*self, context, command), std::invalid_argument);
 }
 
+// What a damaged or foreign file may hold in a script, the battle still plays without raising.
+TEST_F(NectarScriptEvaluationTest, AStoredScriptWithValuesTheEditorNeverWritesStillChooses) {
+    auto self = Make(host.party, {});
+    auto enemy = Make(host.enemies, {});
+    auto script = std::make_shared<NectarScript>("from outside", 9);
+    script->triggers.push_back(Row(T::ENEMY, C::HP, Cmp::LESS_THAN, "sixty", K::DEFAULT));
+    script->triggers.push_back(Row(T::ENEMY, C::WEAKEST, Cmp::EQUALS, "", K::SPECIFIC, "NO_SUCH_SKILL"));
+    NectarScriptTrigger anySecond = Row(T::ALLY, C::TEAM_NUM_BACK_TURNED, Cmp::EQUALS, "x", K::DEFAULT);
+    anySecond.SetSecondaryCondition(C::ANY, Cmp::EQUALS, "");
+    script->triggers.push_back(anySecond);
+    self->activeNectarScript = script;
+    EXPECT_NO_THROW(ChooseScriptedCommand(*self, context, command));
+    EXPECT_EQ(command.source, self.get());
+    EXPECT_EQ(script->triggers[0].compareValue, "0");
+    EXPECT_EQ(script->triggers[1].skillId, "DEFEND");
+    EXPECT_EQ(script->triggers[2].condition, C::WEAKEST);
+    EXPECT_FALSE(script->triggers[2].hasSecondaryCondition);
+    (void)enemy;
+}
+
 // The premade scripts, run by the battle's own choice of script.
 TEST_F(NectarScriptEvaluationTest, EachSideRunsItsScript) {
     auto member = Make(host.party, {});
