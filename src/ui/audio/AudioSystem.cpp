@@ -45,17 +45,10 @@ void AudioSystem::UpdateSfxVolumeLevel(int inSfxVolume) {
 }
 
 bool AudioSystem::HasAlreadyBeenRequested(std::string_view inRequestName) const {
-    if (requestFrame != GetWorld().Time().frameCount) return false;
     return currentRequests.contains(std::string(inRequestName));
 }
 
 void AudioSystem::PlaySFX(std::string_view inSfxName, float inLocalVolumeScale) {
-    const std::uint64_t frame = GetWorld().Time().frameCount;
-    if (requestFrame != frame) {
-        currentRequests.clear();
-        requestOrder.clear();
-        requestFrame = frame;
-    }
     if (globalVolumeScale == 0.f || sfxVolumeScale == 0.f || currentRequests.contains(std::string(inSfxName))) return;
     currentRequests.insert(std::string(inSfxName));
     requestOrder.emplace_back(inSfxName);
@@ -130,6 +123,8 @@ void AudioSystem::Cull() {
 }
 
 void AudioSystem::Update() {
+    currentRequests.clear();
+    requestOrder.clear();
     // Sounds keep real time: a faster battle does not play its music faster.
     mixer.Update(GetWorld().Time().unscaledDeltaTime);
     cullTimer += GetWorld().Time().deltaTime;

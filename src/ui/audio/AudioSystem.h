@@ -56,7 +56,7 @@ public:
     void ApplyNewVolumeLevels();
 
     AudioMixer& Mixer() { return mixer; }
-    // The effects played so far in this frame, in order (for the driver and tests).
+    // The effects played since the system's last update, in order (for the driver and tests).
     const std::vector<std::string>& RequestsThisFrame() const { return requestOrder; }
 
 protected:
@@ -70,7 +70,6 @@ private:
     int storedGlobalVolume = 100;
     std::unordered_set<std::string> currentRequests;
     std::vector<std::string> requestOrder;
-    std::uint64_t requestFrame = 0;
 };
 
 }  // namespace brim

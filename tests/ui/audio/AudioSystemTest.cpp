@@ -1,0 +1,86 @@
+// The audio system on a mixer with no device: effects once a frame, the volume curves, the fade-out of
+// looped sound, and the cull that removes stopped music some seconds later.
+
+#include "ui/audio/AudioSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/ScratchFolder.h"
+#include "engine/app/App.h"
+#include "engine/assets/BundleManager.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/scene/GameObject.h"
+#include "ui/audio/AudioComponent.h"
+
+namespace brim {
+namespace {
+
+class AudioSystemTest : public testing::Test {
+protected:
+    AudioSystemTest() {
+        // A bundle of two clips made from the engine's test tones.
+        const auto tones = std::filesystem::path(std::getenv("BRIMHOLD_SOURCE_DIR")) / "tests/engine/audio";
+        const auto audio = scratch.path / "audio";
+        std::filesystem::create_directories(audio);
+        std::filesystem::copy_file(tones / "tone_mono.ogg", audio / "sfx.ogg");
+        std::filesystem::copy_file(tones / "tone_stereo.ogg", audio / "music.ogg");
+        std::ofstream(audio / "index.json") << R"({"clips": [
+            {"name": "sfx_hit", "file": "sfx.ogg", "seconds": 0.1, "loopStart": 0.0},
+            {"name": "sfx_burp", "file": "sfx.ogg", "seconds": 0.1, "loopStart": 0.0},
+            {"name": "music_title_screen", "file": "music.ogg", "seconds": 0.1, "loopStart": 0.0}]})";
+        bundles.LoadBundle(BundleManager::AUDIO);
+        audioSystem = &app.GetWorld().Create("AudioSystem").AddComponent<AudioSystem>(mixer, bundles);
+    }
+
+    ScratchFolder scratch;
+    BundleManager bundles{scratch.path.string()};
+    AudioMixer mixer;
+    App app;
+    AudioSystem* audioSystem = nullptr;
+};
+
+TEST_F(AudioSystemTest, AnEffectPlaysOnceAFrameAndNotAtAllWhenSilenced) {
+    audioSystem->PlaySFX("hit");
+    audioSystem->PlaySFX("hit");
+    EXPECT_EQ(mixer.VoiceCount(), 1u);
+    app.Step();
+    audioSystem->PlaySFX("hit");
+    EXPECT_EQ(mixer.VoiceCount(), 2u);
+
+    app.Step();
+    audioSystem->UpdateSfxVolumeLevel(0);
+    audioSystem->PlaySFX("burp");
+    EXPECT_EQ(mixer.VoiceCount(), 2u);  // silenced: not played, and so not counted either
+    EXPECT_TRUE(audioSystem->RequestsThisFrame().empty());
+}
+
+TEST_F(AudioSystemTest, MusicIsHeardOnTheSquareOfItsScales) {
+    audioSystem->UpdateMusicVolumeLevel(50);
+    audioSystem->UpdateGlobalVolumeLevel(100);
+    AudioComponent& music = audioSystem->PlayMusic("title_screen");
+    EXPECT_EQ(music.gameObject.Name(), "music_title_screen");
+    EXPECT_FLOAT_EQ(music.AppliedVolume(), 0.25f);
+    audioSystem->ApplyTemporaryMute();
+    EXPECT_FLOAT_EQ(music.AppliedVolume(), 0.f);
+    audioSystem->UndoTemporaryMute();
+    EXPECT_FLOAT_EQ(music.AppliedVolume(), 0.25f);
+}
+
+TEST_F(AudioSystemTest, LoopedMusicFadesOutAndIsCulledSomeSecondsAfterItStops) {
+    AudioComponent& music = audioSystem->PlayMusic("title_screen");
+    audioSystem->FadeOutAllLoopedAudio(0.85f);
+    app.Steps(60);  // 1 s: not yet silent
+    EXPECT_FALSE(music.markedForDeletion);
+    app.Steps(12);  // 1.2 s: 0.85 a second takes 1.18 s to silence
+    EXPECT_TRUE(music.markedForDeletion);
+    EXPECT_TRUE(audioSystem->AudioIsPlaying("title_screen"));  // until the cull
+    app.Steps(10 * 60);
+    EXPECT_FALSE(audioSystem->AudioIsPlaying("title_screen"));
+    EXPECT_TRUE(audioSystem->activeAudioComponents.empty());
+}
+
+}  // namespace
+}  // namespace brim
