@@ -4,8 +4,10 @@
 
 #include "adventure/AdventureFixture.h"
 #include "adventure/arena/ArenaChallenge.h"
+#include "adventure/arena/ArenaUnlocks.h"
 #include "core/ids/Currency.h"
 #include "model/items/Item.h"
+#include "persistence/save/SaveFile.h"
 
 namespace brim {
 namespace {
@@ -208,6 +210,27 @@ TEST_F(ArenaChallengeTest, EveryRowOfEveryRank) {
     // Building the table again replaces it rather than doubling it.
     ArenaChallenge::CreateChallenges();
     EXPECT_EQ(ArenaChallenge::GetChallengesForRank(ArenaRank::COMPETITOR).size(), 9u);
+}
+
+TEST_F(ArenaChallengeTest, AChallengeOpensAtItsCastleLevelAndARankWithItsFirstChallenge) {
+    SaveFile file;
+    file.highestLevelsCompleted.assign(SaveFile::NUM_HIGHEST_LEVELS, BigInteger());
+    const ArenaChallenge& first = ArenaChallenge::GetChallengesForRank(ArenaRank::COMPETITOR).front();
+    const ArenaChallenge& second = ArenaChallenge::GetChallengesForRank(ArenaRank::COMPETITOR)[1];
+    ASSERT_LT(first.minDungeonLevelRequirement(), second.minDungeonLevelRequirement());
+
+    file.UpdateHighestLevelCompletedIfHigher(DungeonId::PRIMAL, 1000);  // only the castle counts
+    file.UpdateHighestLevelCompletedIfHigher(DungeonId::CASTLE, first.minDungeonLevelRequirement() - 1);
+    EXPECT_FALSE(HasUnlockedArenaChallenge(file, first));
+    EXPECT_FALSE(HasUnlockedArenaRank(file, ArenaRank::COMPETITOR));
+
+    file.UpdateHighestLevelCompletedIfHigher(DungeonId::CASTLE, first.minDungeonLevelRequirement());
+    EXPECT_TRUE(HasUnlockedArenaChallenge(file, first));
+    EXPECT_FALSE(HasUnlockedArenaChallenge(file, second));
+    EXPECT_TRUE(HasUnlockedArenaRank(file, ArenaRank::COMPETITOR));
+    EXPECT_EQ(HasUnlockedArenaRank(file, ArenaRank::WARRIOR),
+              first.minDungeonLevelRequirement() >=
+                  ArenaChallenge::GetChallengesForRank(ArenaRank::WARRIOR).front().minDungeonLevelRequirement());
 }
 
 TEST_F(ArenaChallengeTest, NewChallengesCountOnFromTheirRank) {
