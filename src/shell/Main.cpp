@@ -8,6 +8,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "adventure/adventure/RuleCatalogues.h"
 #include "adventure/arena/ArenaChallenge.h"
 #include "adventure/battle/SkillResult.h"
 #include "adventure/dungeon/DungeonData.h"
@@ -229,38 +230,9 @@ void Main::BuildStartSceneObjects() {
                                                          bundleManager->Get("core", "tex_white"));
 }
 
-// The catalogues, in an order that carries their dependencies: the skills before the classes and
-// enemies that look them up, the shop before the classes, the default stats before the items.
+// The catalogues, built exactly as the simulator and the whole-trip tests build them.
 void Main::Awake2() {
-    const DataFiles& files = *dataFiles;
-    Stats::BuildDefaultStats();
-    StorySegment::CacheSegments();
-    Skill::CreateSkills();
-    Purchasable::CreatePurchasables();
-    Relic::CreateRelics();
-    StructureData::CreateStructures();
-    PetData::CreatePets();
-    DungeonData::LoadDataFiles(files);
-    Item::LoadDataFiles(files);
-    SpawnTable::CreateOreTables();
-    CosmeticItem::LoadDataFiles(files);
-    Quest::CreateQuests();
-    NPCDialogue::CreateDialogues();
-    NPCDialogueTree::CreateDialogueTrees();
-    SpawnPattern::CreateSpawnPatterns();
-    MailMessage::CreateLocalMessages();
-    CraftingRecipe::CreateRecipes();
-    ItemSet::CreateItemSets();
-    StatusEffect::CreateAncillaryTypeData();
-    ArenaChallenge::CreateChallenges();
-    MasteryReward::CreateClassRewards();
-    GuildReward::CreateGuildRewards();
-    MealData::CreateMeals();
-    FishData::CreateFish();
-    PlatingData::CreatePlatingData();
-    CharacterData::InitCharacterCollection();
-    PlayerCharacterData::LoadFromJson(files);
-    EnemyCharacterData::LoadFromJson(files);
+    BuildRuleCatalogues(*dataFiles);
     if (assets.materials)
         if (auto sprite = assets.materials->Find("matUnlitSprite")) sprite->SetFloat("_FlashStrength", 0.f);
 }
