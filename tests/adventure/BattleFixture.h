@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@ public:
     std::vector<std::string> log;
     std::int32_t manualWaits = 0;
     bool fishAvailable = false;
+    std::map<GameStat, std::int64_t> gameStats;
 
     CharacterTeam& GetTeamForFaction(Faction inFaction) override {
         return inFaction == Faction::PLAYER ? party : enemies;
@@ -55,7 +57,7 @@ public:
     std::string RollItemForArea() override { return ""; }
     std::shared_ptr<CharacterData> RollOre() override { return nullptr; }
     const CharacterFileView* FileView() override { return nullptr; }
-    void AugmentGameStat(GameStat, std::int64_t) override {}
+    void AugmentGameStat(GameStat inStat, std::int64_t inAmt) override { gameStats[inStat] += inAmt; }
     bool FlagIsSet(Flag) override { return false; }
     void AwardMasteryXp(const std::string&, double) override {}
     std::int64_t GetHuntressCaptureBonus(std::int32_t) override { return 0; }

@@ -185,10 +185,13 @@ TEST_F(ResolutionTest, DefendMakesOneResultAndSurrenderNone) {
     auto source = Make(host.party, {});
     Make(host.enemies, {});
     StartBattleSetup();
+    host.trip.isReportingDungeonStats = true;
     const auto& defended = Use(Skill::GetSkill("DEFEND"), *source, {source.get()});
     EXPECT_EQ(defended.size(), 1u);
     EXPECT_TRUE(source->isDefending);
     EXPECT_TRUE(Use(Skill::GetSkill("SURRENDER"), *source, {}).empty());
+    // Both are physical commands of the party and are counted as its attacks.
+    EXPECT_EQ(host.gameStats[GameStat::PHYSICAL_ATTACKS], 2);
 }
 
 TEST_F(ResolutionTest, TheDeadAreCollectedOnceAndLootedWhenTheyAreEnemies) {

@@ -65,8 +65,9 @@ void BattleManager::ResolveActiveSkillCommand() {
                         AppendReflectedDamage(*member, *member, sums.revenge);
             }
         }
-        if (host.trip.isReportingDungeonStats) ReportCommandStats(source, skill);
     }
+    // A defence counts among the party's physical attacks like any other command.
+    if (host.trip.isReportingDungeonStats) ReportCommandStats(source, skill);
     ESkillResolved.Emit(_currentSkillResults);
 }
 
