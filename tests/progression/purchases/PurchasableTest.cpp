@@ -1,13 +1,14 @@
-#include "progression/purchases/Purchasable.h"
-
 #include <map>
 #include <set>
 
 #include "core/ids/PurchaseCategory.h"
 #include "core/locale/Language.h"
 #include "model/ModelFixture.h"
+#include "model/cosmetics/CosmeticItem.h"
 #include "persistence/nrbf/Archive.h"
 #include "progression/ProgressionFixture.h"
+#include "progression/purchases/CosmeticPurchase.h"
+#include "progression/purchases/Purchasable.h"
 
 namespace brim::test {
 namespace {
@@ -28,11 +29,25 @@ TEST_F(PurchasableTest, CatalogueRowsByCategory) {
     }
     // The tavern's own table lists fourteen rows.
     const std::map<std::string, std::size_t> expected = {
-        {"TAVERN", 14},         {"NECTAR", 12},        {"STRUCTURE", 10},          {"BLACKSMITH", 4},
-        {"PET", 13},            {"COSMETIC", 53},      {"ODDITY", 11},             {"TOWN_SKY", 13},
-        {"TOWN_CLOUDS", 9},     {"TOWN_MOUNTAINS_FAR", 11}, {"TOWN_MOUNTAINS_NEAR", 10}, {"TOWN_DUNGEON", 11},
-        {"TOWN_TREES", 12},     {"TOWN_GROUND", 12},   {"TAVERN_STOOLS", 9},       {"TAVERN_TABLES", 9},
-        {"TAVERN_FLOOR", 14},   {"TAVERN_COUNTER", 8}, {"STRUCTURE_THEME", 27},
+        {"TAVERN", 14},
+        {"NECTAR", 12},
+        {"STRUCTURE", 10},
+        {"BLACKSMITH", 4},
+        {"PET", 13},
+        {"COSMETIC", 53},
+        {"ODDITY", 11},
+        {"TOWN_SKY", 13},
+        {"TOWN_CLOUDS", 9},
+        {"TOWN_MOUNTAINS_FAR", 11},
+        {"TOWN_MOUNTAINS_NEAR", 10},
+        {"TOWN_DUNGEON", 11},
+        {"TOWN_TREES", 12},
+        {"TOWN_GROUND", 12},
+        {"TAVERN_STOOLS", 9},
+        {"TAVERN_TABLES", 9},
+        {"TAVERN_FLOOR", 14},
+        {"TAVERN_COUNTER", 8},
+        {"STRUCTURE_THEME", 27},
     };
     EXPECT_EQ(perCategory, expected);
 
@@ -52,9 +67,9 @@ TEST_F(PurchasableTest, CatalogueRowsByCategory) {
 }
 
 TEST_F(PurchasableTest, LevelsPerRow) {
-    const std::map<std::string, std::int32_t> multiLevel = {{"STOOLS", 10},     {"KITCHEN", 10},       {"TABLES", 8},
-                                                            {"INHERITANCE", 6}, {"ESSENCE_GNOMES", 6}, {"RESOURCE_BAG", 5},
-                                                            {"CASK", 3}};
+    const std::map<std::string, std::int32_t> multiLevel = {
+        {"STOOLS", 10},        {"KITCHEN", 10},     {"TABLES", 8}, {"INHERITANCE", 6},
+        {"ESSENCE_GNOMES", 6}, {"RESOURCE_BAG", 5}, {"CASK", 3}};
     for (const auto& row : Purchasable::GetAllPurchasables()) {
         auto found = multiLevel.find(row->id());
         EXPECT_EQ(row->maxLevel(), found == multiLevel.end() ? 1 : found->second) << row->id();
@@ -84,8 +99,8 @@ TEST_F(PurchasableTest, PricesOfTheNextLevel) {
     EXPECT_EQ(tenth.amount, BigInteger(35'000));
     ASSERT_TRUE(tenth.includesLoot());
     EXPECT_EQ(tenth.loot->loot().size(), 4u);
-    EXPECT_EQ(tenth.loot->GetItemQuantity("49"), 1);  // bone
-    EXPECT_TRUE(kitchen.AnyLevelRequiresItem("77"));  // radish
+    EXPECT_EQ(tenth.loot->GetItemQuantity("49"), 1);   // bone
+    EXPECT_TRUE(kitchen.AnyLevelRequiresItem("77"));   // radish
     EXPECT_FALSE(kitchen.AnyLevelRequiresItem("45"));  // wood
     EXPECT_EQ(kitchen.capsMaxOutCost(), 200);
 
@@ -96,15 +111,38 @@ TEST_F(PurchasableTest, PricesOfTheNextLevel) {
 }
 
 TEST_F(PurchasableTest, FreeRowsAndGates) {
-    const std::set<std::string> free = {"TAVERN",          "PORTAL",          "CARPENTER_SHOP",    "MAILBOX",
-                                        "FERRET",          "WHALE",           "SKY_LOW_REZ",       "DUNGEON_LOW_REZ",
-                                        "MOUNTAINS_FAR_LOW_REZ", "MOUNTAINS_NEAR_LOW_REZ", "TREELINE_LOW_REZ",
-                                        "GROUND_EMPTY_LOW_REZ", "SKY_LOWEST_REZ", "DUNGEON_LOWEST_REZ",
-                                        "MOUNTAINS_FAR_LOWEST_REZ", "MOUNTAINS_NEAR_LOWEST_REZ", "TREELINE_LOWEST_REZ",
-                                        "GROUND_EMPTY_LOWEST_REZ", "STOOL_DINER", "TABLE_DINER", "COUNTER_DINER",
-                                        "STOOL_SPACE", "TABLE_SPACE", "COUNTER_SPACE", "STOOL_DARK_LORD",
-                                        "TABLE_DARK_LORD", "COUNTER_DARK_LORD", "FLOOR_DARK_LORD", "STOOL_PRIMAL",
-                                        "TABLE_PRIMAL", "COUNTER_PRIMAL", "FLOOR_PRIMAL"};
+    const std::set<std::string> free = {"TAVERN",
+                                        "PORTAL",
+                                        "CARPENTER_SHOP",
+                                        "MAILBOX",
+                                        "FERRET",
+                                        "WHALE",
+                                        "SKY_LOW_REZ",
+                                        "DUNGEON_LOW_REZ",
+                                        "MOUNTAINS_FAR_LOW_REZ",
+                                        "MOUNTAINS_NEAR_LOW_REZ",
+                                        "TREELINE_LOW_REZ",
+                                        "GROUND_EMPTY_LOW_REZ",
+                                        "SKY_LOWEST_REZ",
+                                        "DUNGEON_LOWEST_REZ",
+                                        "MOUNTAINS_FAR_LOWEST_REZ",
+                                        "MOUNTAINS_NEAR_LOWEST_REZ",
+                                        "TREELINE_LOWEST_REZ",
+                                        "GROUND_EMPTY_LOWEST_REZ",
+                                        "STOOL_DINER",
+                                        "TABLE_DINER",
+                                        "COUNTER_DINER",
+                                        "STOOL_SPACE",
+                                        "TABLE_SPACE",
+                                        "COUNTER_SPACE",
+                                        "STOOL_DARK_LORD",
+                                        "TABLE_DARK_LORD",
+                                        "COUNTER_DARK_LORD",
+                                        "FLOOR_DARK_LORD",
+                                        "STOOL_PRIMAL",
+                                        "TABLE_PRIMAL",
+                                        "COUNTER_PRIMAL",
+                                        "FLOOR_PRIMAL"};
     std::size_t guildGated = 0;
     for (const auto& row : Purchasable::GetAllPurchasables()) {
         EXPECT_EQ(row->levelRequirements()[0].isConsideredFree(), free.contains(row->id())) << row->id();
@@ -174,6 +212,16 @@ TEST_F(PurchasableTest, AStoredPurchaseTakesItsRowBack) {
     EXPECT_TRUE(cask.IsAtMaxLevel());
     // A copy shares its row's price list.
     EXPECT_EQ(&cask.levelRequirements(), &Purchasable::GetPurchasable("CASK").levelRequirements());
+}
+
+TEST_F(PurchasableTest, ABoughtCosmeticNamesItsShopRowAndAnyOtherPieceRefuses) {
+    CosmeticItem hair;
+    hair.SetBaseValues(11, CosmeticItemType::HAIR, Gender::UNISEX, false, true, "purchase", "", false);
+    EXPECT_EQ(GetLinkedPurchaseData(hair).id(), "HAIR_11");
+
+    CosmeticItem guildPiece;
+    guildPiece.SetBaseValues(41, CosmeticItemType::ACCESSORY, Gender::UNISEX, false, true, "guild", "", false);
+    EXPECT_THROW(static_cast<void>(GetLinkedPurchaseData(guildPiece)), std::logic_error);
 }
 
 }  // namespace
