@@ -1,0 +1,51 @@
+#pragma once
+// What the trip's presentation borrows from the running game, each a no-op when the service is not
+// there (a test, a run without sound): the file in play, sounds and music, texts, the effects factory,
+// the screen covers, the screen's sleep and frame rate, the story's dialogues and the save data.
+//
+// The story director joins by setting displayDialogue: it shows a dialogue by id and broadcasts
+// "NPC_DIALOGUE_FINISHED" when it is over. Until one is set, a dialogue counts as finished at once.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace brim {
+
+class ScreenFXFactory;
+class SaveFile;
+class TransitionController;
+struct Sprite;
+
+namespace ObserverServices {
+
+SaveFile* File();
+ScreenFXFactory* Fx();
+TransitionController* Transitions();
+void PlaySFX(std::string_view inName);
+void PlayMusic(std::string_view inName);
+void StopAllLoopedAudio();
+void FadeOutAllLoopedAudio(float inSpeed);
+// The localised text; the id itself when no locale is installed.
+std::string Text(std::string_view inId, std::initializer_list<std::string> inParams = {});
+void ShowMidscreenNotification(const std::string& inText);
+// The male picture of an item, from the items atlas.
+std::shared_ptr<const Sprite> ItemBaseSprite(std::string_view inItemId);
+void SaveGameData(bool inUseBackupPath);
+
+// The screen stays on during a trip; the player's option may hand sleep back to the system while the
+// game waits on him (the revive offer, the results).
+inline bool screenMaySleep = false;
+void SetScreenNeverSleeps();
+void AllowScreenSleep();
+void SetLowPowerFrameRate();
+void RestorePreferredFrameRate();
+int TargetFrameRate();
+
+// Shows the dialogue; false when nobody shows dialogues (the caller then goes on at once).
+inline std::function<bool(int inDialogueId)> displayDialogue;
+bool DisplayDialogueById(int inDialogueId);
+
+}  // namespace ObserverServices
+}  // namespace brim

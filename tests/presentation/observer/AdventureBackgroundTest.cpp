@@ -1,0 +1,147 @@
+// The battle backdrop: its covers, the props of each area, the colour cycle of the last primal boss and
+// the dark lord's departure from his throne.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/context/GameContext.h"
+#include "core/context/VersionInfo.h"
+#include "core/ids/Option.h"
+#include "core/services/RuleServices.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "persistence/save/SaveFile.h"
+#include "presentation/anim/SpriteAnimator.h"
+#include "presentation/backdrop/AdventureBackground.h"
+#include "presentation/observer/ObserverFixture.h"
+
+namespace brim::test {
+namespace {
+
+class Listener : public IGlobalEventListener {
+public:
+    void ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string>) override {
+        if (inEvent == "DARK_LORD_TELEPORTED_OFF_THRONE") ++teleports;
+    }
+    int teleports = 0;
+};
+
+class AdventureBackgroundTest : public ObserverFixture {
+protected:
+    AdventureBackgroundTest() {
+        Link("core", {"tex_black", "tex_white", "invisible_pixel", "_shadow12", "particle", "particle_13"});
+        std::vector<std::string> adventure = {
+            "cave_column",    "armory_foreground", "kitchen_floor_light",    "bg_kitchen_details",
+            "janitor_bucket", "janitor_sign",      "darker_lord_teleport_1", "gaia_trees"};
+        for (const char* anim : {"kitchen_fire", "kitchen_soup", "kitchen_soup_bubble", "janitor_mop"})
+            for (auto& name : Frames(anim, 4)) adventure.push_back(name);
+        for (auto& name : Frames("torch_cavern", 5)) adventure.push_back(name);
+        for (const char* lord : {"dark_lord", "darker_lord"}) {
+            for (auto& name : Frames(std::string(lord) + "_sit", 2)) adventure.push_back(name);
+            for (auto& name : Frames(std::string(lord) + "_getup", 2)) adventure.push_back(name);
+        }
+        for (auto& name : Frames("dark_lord_teleport", 4)) adventure.push_back(name);
+        Link("adventure", adventure);
+        backdrop = &world().Create("Observer").AddChild("Background").AddComponent<AdventureBackground>();
+    }
+
+    int Animators(const char* inName) const {
+        int count = 0;
+        for (SpriteAnimator* each : backdrop->gameObject.GetComponentsInChildren<SpriteAnimator>(true))
+            if (each->gameObject.Name() == std::string("anim_") + inName && !each->gameObject.IsDestroying()) ++count;
+        return count;
+    }
+
+    AdventureBackground* backdrop = nullptr;
+};
+
+TEST_F(AdventureBackgroundTest, AnEmptyFlashIsTheDefaultWhiteAndTheOptionSwitchesFlashesButNotDarkeningOff) {
+    backdrop->Flash(Color{0.f, 0.f, 0.f, 0.f});
+    EXPECT_FLOAT_EQ(backdrop->sprWhite->GetColor().a, 0.7f);
+    Step(30);
+    EXPECT_FLOAT_EQ(backdrop->sprWhite->GetColor().a, 0.f);
+
+    backdrop->Flash(Color{1.f, 0.f, 0.f, 0.5f});
+    EXPECT_FLOAT_EQ(backdrop->sprWhite->GetColor().g, 0.f);
+    EXPECT_FLOAT_EQ(backdrop->sprWhite->GetColor().a, 0.5f);
+    Step(30);
+
+    file->SetOption(Option::FLASH_EFFECTS, static_cast<int>(OptionValue::OFF));
+    backdrop->Flash(Color{0.f, 0.f, 0.f, 0.f});
+    EXPECT_FLOAT_EQ(backdrop->sprWhite->GetColor().a, 0.f);
+    backdrop->Darken();
+    Step(30);
+    EXPECT_NEAR(backdrop->sprBlack->GetColor().a, 0.7f, 1e-4);
+    backdrop->Lighten();
+    Step(30);
+    EXPECT_NEAR(backdrop->sprBlack->GetColor().a, 0.f, 1e-4);
+}
+
+TEST_F(AdventureBackgroundTest, EachAreaReplacesThePropsOfTheLast) {
+    backdrop->SetArea(AdventureArea::KITCHEN);
+    backdrop->LoadGraphics();
+    EXPECT_EQ(Animators("kitchen_fire") + Animators("kitchen_soup") + Animators("kitchen_soup_bubble"), 3);
+    EXPECT_TRUE(backdrop->rndrFloorLight);
+
+    backdrop->SetArea(AdventureArea::CAVERNS);
+    backdrop->LoadGraphics();
+    Step();
+    EXPECT_EQ(Animators("kitchen_fire") + Animators("kitchen_soup") + Animators("kitchen_soup_bubble"), 0);
+    EXPECT_FALSE(backdrop->rndrFloorLight);
+    EXPECT_EQ(Animators("torch_cavern"), 2);
+
+    // An area without props still changes the picture and takes the columns away.
+    backdrop->SetArea(AdventureArea::JAIL);
+    backdrop->LoadGraphics();
+    Step();
+    EXPECT_EQ(Animators("torch_cavern"), 0);
+    EXPECT_EQ(backdrop->areaGraphicsWereLoadedFor, AdventureArea::JAIL);
+}
+
+TEST_F(AdventureBackgroundTest, TheLastPrimalBossesBackdropCyclesRedGreenBlueYellowUntilTheAreaChanges) {
+    backdrop->SetArea(AdventureArea::MOUNTAIN);
+    backdrop->LoadGraphics();
+    backdrop->AddGaiaBG();
+    const Color red{1.f, 0.f, 0.f, 1.f}, green{0.f, 1.f, 0.f, 1.f}, blue{0.f, 0.f, 1.f, 1.f};
+    const Color yellow{1.f, 0.92156863f, 0.015686275f, 1.f};
+    const std::vector<std::pair<Color, Color>> expected = {
+        {red, green}, {green, blue}, {blue, yellow}, {yellow, red}, {red, green}};
+    Step(30);  // halfway through each blend
+    for (const auto& [from, to] : expected) {
+        EXPECT_EQ(backdrop->cycleColor1.g, from.g);
+        EXPECT_EQ(backdrop->cycleColor2.b, to.b);
+        EXPECT_EQ(backdrop->cycleColor2.r, to.r);
+        Step(60);
+    }
+    backdrop->SetArea(AdventureArea::VELDT);
+    backdrop->LoadGraphics();
+    EXPECT_FALSE(backdrop->gaiaBGLoaded);
+}
+
+TEST_F(AdventureBackgroundTest, TheDarkLordLeavesHisThroneOnceAndAnnouncesItASecondAfterHisTeleport) {
+    Listener listener;
+    bus().AddListener(listener);
+    backdrop->SetArea(AdventureArea::THRONE_ROOM);
+    backdrop->LoadGraphics();
+    backdrop->AddDarkLordToThrone();
+    backdrop->AddDarkLordToThrone();
+    EXPECT_EQ(Animators("dark_lord_sit"), 1);
+    ASSERT_TRUE(backdrop->DarkLordIsOnThrone());
+
+    backdrop->MakeDarkLordGetUpAndTeleport();
+    // 2.3 s to the teleport, four frames of 1/12 s (five steps each at 60 a second), then 1 s.
+    Step(60 * 2 + 18 + 4 * 6);
+    EXPECT_EQ(listener.teleports, 0);
+    EXPECT_FALSE(backdrop->DarkLordIsOnThrone());
+    Step(70);
+    EXPECT_EQ(listener.teleports, 1);
+    // Without a seated lord there is nothing to leave, and nothing is announced.
+    backdrop->MakeDarkLordGetUpAndTeleport();
+    Step(300);
+    EXPECT_EQ(listener.teleports, 1);
+    bus().RemoveListener(listener);
+}
+
+}  // namespace
+}  // namespace brim::test
