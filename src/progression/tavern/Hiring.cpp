@@ -1,0 +1,89 @@
+#include "progression/tavern/Hiring.h"
+
+#include <string>
+
+#include "base/BigInteger.h"
+#include "base/Random.h"
+#include "core/ids/GameStat.h"
+#include "core/ids/Option.h"
+#include "model/characters/ClassData.h"
+#include "model/characters/PlayerCharacterData.h"
+#include "model/items/Item.h"
+#include "model/meals/MealData.h"
+#include "persistence/save/SaveFile.h"
+
+namespace brim {
+
+namespace {
+// The dinner boy's own outfit and his two weapons, one drawn at random, for a file that dresses nobody.
+constexpr std::string_view DINNER_BOY_ARMOR = "171";
+constexpr std::string_view DINNER_BOY_WEAPON_A = "172";
+constexpr std::string_view DINNER_BOY_WEAPON_B = "173";
+
+// The hire cost is an unsigned 64-bit count: compared and spent as the big integer it is.
+BigInteger HireCost(const PlayerCharacterData& inClass) {
+    return BigInteger::FromString(std::to_string(inClass.hireCost));
+}
+
+void GiveIfMissing(SaveFile& ioFile, std::string_view inId) {
+    if (ioFile.GetNumItemOwned(inId).IsZero()) ioFile.AddItem(inId, 1);
+}
+}  // namespace
+
+Verdict CheckHire(const SaveFile& inFile, const PlayerCharacterData& inClass) {
+    if (inFile.PartyIsFull()) return Refusal{"PARTY_FULL"};
+    if (inClass.canOnlyHireOnePerParty && inFile.PartyContainsCharacterClass(inClass.id()))
+        return Refusal{"CAN_ONLY_HIRE_ONE_X"};
+    if (!inFile.CanAffordGold(HireCost(inClass))) return Refusal{"NOT_ENOUGH_GOLD"};
+    return std::nullopt;
+}
+
+std::shared_ptr<PlayerCharacterData> HireIntoParty(SaveFile& ioFile, const PlayerCharacterData& inClass,
+                                                   const HireOptions& inOptions, Random& inDice) {
+    auto hired = std::dynamic_pointer_cast<PlayerCharacterData>(inClass.GetCopy());
+    if (inOptions.skinColor) {
+        hired->SetSkinColor(*inOptions.skinColor);
+    } else if (ioFile.HasClassData(inClass.id())) {
+        hired->ApplyClassDataCosmetics(*ioFile.GetClassData(inClass.id()), false);
+    }
+    ioFile.AddPartyMember(hired);
+
+    if (inOptions.equipmentPreferences)
+        Item::AutoEquipCharacter(*hired, ioFile.GetItemList(), inOptions.equipmentPreferences, ioFile);
+
+    if (hired->id() == "chef") {
+        const std::vector<std::string> defaults = MealData::GenerateDefaultChefMenu();
+        const bool fits = inOptions.chefMenuChoices && inOptions.chefMenuChoices->size() == defaults.size();
+        hired->chefMenuChoices() = fits ? *inOptions.chefMenuChoices : defaults;
+    }
+
+    if (ioFile.OptionSetTo(Option::AUTO_EQUIP, static_cast<int>(OptionValue::OFF)) && hired->isDinnerBoy) {
+        const int roll = inDice.Range(0, 100);
+        GiveIfMissing(ioFile, DINNER_BOY_ARMOR);
+        const std::string_view weapon = roll < 50 ? DINNER_BOY_WEAPON_A : DINNER_BOY_WEAPON_B;
+        GiveIfMissing(ioFile, weapon);
+        hired->EquipSlot("WEAPON_1", std::string(weapon));
+        hired->EquipSlot("ARMOR_1", std::string(DINNER_BOY_ARMOR));
+        ioFile.UpdateEquipCounts();
+    }
+
+    PlayerCharacterData::ProcessSpecialHiringSettings(ioFile, *hired);
+    ioFile.AugmentGameStat(GameStat::PATRONS_HIRED, 1);
+    return hired;
+}
+
+std::shared_ptr<PlayerCharacterData> HireFromTavern(SaveFile& ioFile, const PlayerCharacterData& inClass,
+                                                    bool inUseCoatCheckPreferences, std::optional<Rgba> inSkinColor,
+                                                    Random& inDice) {
+    ioFile.SpendGold(HireCost(inClass));
+    HireOptions options{.skinColor = inSkinColor};
+    const ClassData* record = ioFile.HasClassData(inClass.id()) ? ioFile.GetClassData(inClass.id()) : nullptr;
+    if (inUseCoatCheckPreferences && record &&
+        ioFile.OptionSetTo(Option::AUTO_EQUIP, static_cast<int>(OptionValue::ON))) {
+        options.equipmentPreferences = &record->loadoutPreferences();
+        options.chefMenuChoices = record->chefMenuChoices();
+    }
+    return HireIntoParty(ioFile, inClass, options, inDice);
+}
+
+}  // namespace brim
