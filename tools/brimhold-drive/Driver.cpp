@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "core/locale/Locale.h"
 #include "engine/app/App.h"
 #include "engine/assets/BundleManager.h"
 #include "engine/canvas/Canvas.h"
@@ -18,7 +19,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/window/Window.h"
-#include "core/locale/Locale.h"
+#include "menus/ScriptMenus.h"
+#include "model/relics/Relic.h"
+#include "persistence/save/SaveFile.h"
 #include "persistence/save/SaveManager.h"
 #include "shell/Main.h"
 #include "shell/modules/ModuleLoader.h"
@@ -40,7 +43,8 @@ float Seconds(const std::string& inWord) {
 }
 }  // namespace
 
-Driver::Driver(HostOptions inOptions, std::filesystem::path inShots) : options(std::move(inOptions)), shots(std::move(inShots)) {
+Driver::Driver(HostOptions inOptions, std::filesystem::path inShots)
+    : options(std::move(inOptions)), shots(std::move(inShots)) {
     options.headless = true;
     if (!shots.empty()) std::filesystem::create_directories(shots);
 }
@@ -68,7 +72,8 @@ void Driver::Run(const std::vector<Command>& inScript) {
     for (const Command& each : inScript) {
         currentLine = each.line;
         try {
-            const bool needsGame = each.name != "allow-missing" && each.name != "expect-saved" && each.name != "restart";
+            const bool needsGame =
+                each.name != "allow-missing" && each.name != "expect-saved" && each.name != "restart";
             if (needsGame && !host) throw std::runtime_error("the game has ended");
             Execute(each);
             CheckHealth();
@@ -222,12 +227,14 @@ void Driver::Execute(const Command& inCommand) {
         if (Find(args[0])) throw std::runtime_error("expected no " + args[0] + ", but there is one");
     } else if (what == "expect-module") {
         const std::string_view current = host->GetMain().GetModuleLoader().CurModuleId();
-        if (current != args[0]) throw std::runtime_error("expected the module " + args[0] + ", not " + std::string(current));
+        if (current != args[0])
+            throw std::runtime_error("expected the module " + args[0] + ", not " + std::string(current));
     } else if (what == "expect-text") {
         GameObject* object = Find(args[0]);
         UIText* text = object ? object->GetComponent<UIText>() : nullptr;
         if (!text) throw std::runtime_error("there is no text " + args[0]);
-        if (text->GetText() != args[1]) throw std::runtime_error(args[0] + " shows \"" + text->GetText() + "\", not \"" + args[1] + "\"");
+        if (text->GetText() != args[1])
+            throw std::runtime_error(args[0] + " shows \"" + text->GetText() + "\", not \"" + args[1] + "\"");
     } else if (what == "expect-saved") {
         const std::filesystem::path save = DataFolder::Get() / SaveManager::FILE_NAME;
         if (!std::filesystem::exists(save) || std::filesystem::last_write_time(save) <= saveAtStart)
@@ -241,7 +248,47 @@ void Driver::Execute(const Command& inCommand) {
         Start();
     } else if (what == "quit") {
         Stop();
+    } else if (what == "open-menu") {
+        OpenMenuForScript(args[0], std::span<const std::string>(args).subspan(1));
+        Steps(1);
+    } else if (what == "give") {
+        Give(args);
     }
+}
+
+void Driver::Give(const std::vector<std::string>& inArgs) {
+    SaveManager& saves = *host->GetMain().GetSaveManager();
+    const std::shared_ptr<SaveFile> file = saves.GetCurrentFile();
+    if (!file) throw std::runtime_error("there is no file in play to give to");
+    const std::string& what = inArgs[0];
+    auto amount = [&](std::size_t inAt) -> std::int64_t {
+        if (inArgs.size() <= inAt) throw std::runtime_error("give " + what + " needs an amount");
+        return std::stoll(inArgs[inAt]);
+    };
+    if (what == "gold")
+        file->AddGold(BigInteger(amount(1)));
+    else if (what == "essence")
+        file->AddEssence(BigInteger(amount(1)));
+    else if (what == "caps")
+        file->AddCaps(static_cast<std::int32_t>(amount(1)));
+    else if (what == "credits")
+        file->AddBattleCredits(static_cast<std::int32_t>(amount(1)));
+    else if (what == "item")
+        file->AddItem(inArgs[1], static_cast<std::int32_t>(amount(2)));
+    else if (what == "relic")
+        file->AddRelic(std::make_shared<Relic>(Relic::GetRelic(inArgs[1]).GetCopy()));
+    else if (what == "purchase")
+        file->AddPurchase(inArgs[1]);
+    else if (what == "flag")
+        file->SetFlag(static_cast<std::int32_t>(amount(1)), true);
+    else if (what == "best") {
+        const auto dungeon = EnumFromName<DungeonId>(inArgs[1]);
+        if (!dungeon) throw std::runtime_error("no dungeon " + inArgs[1]);
+        file->UpdateHighestLevelCompletedIfHigher(*dungeon, BigInteger(amount(2)));
+    } else {
+        throw std::runtime_error("nothing called " + what + " can be given");
+    }
+    Steps(1);
 }
 
 }  // namespace brim::drive

@@ -40,6 +40,7 @@ private:
     void PushMouse(glm::vec2 inAt, int inType);
     void PushKey(const std::string& inName);
     void PushText(const std::string& inText);
+    void Give(const std::vector<std::string>& inArgs);
     void CheckHealth() const;
 
     HostOptions options;

@@ -17,6 +17,9 @@
 //   restart                       quits as the player would, then starts the game again on the same data
 //   quit                          quits as the player would
 //   allow-missing BUNDLE/NAME     a picture or sound known to be missing does not fail the run
+//   open-menu NAME [WORD...]      opens a menu as its own opener would (menus/ScriptMenus.h lists them)
+//   give WHAT [ID] [AMOUNT]       puts something in the file in play: gold, essence, caps or credits N;
+//                                 item ID N; relic ID; purchase ID; best DUNGEON LEVEL; flag ID
 
 #include <filesystem>
 #include <string>

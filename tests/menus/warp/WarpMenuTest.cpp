@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "adventure/dungeon/DungeonData.h"
+#include "core/ids/Flag.h"
+#include "core/ids/GameStat.h"
+#include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIText.h"
+#include "menus/MenusFixture.h"
+#include "menus/title/UIMenuTextArea.h"
+#include "menus/warp/UIMenuWarp.h"
+#include "ui/dialogs/UIDialogBox.h"
+#include "ui/widgets/UISelectionBox.h"
+
+namespace brim {
+namespace {
+
+class WarpMenuTest : public testing::MenusFixture {
+protected:
+    WarpMenuTest() {
+        DungeonData::LoadDataFiles(rules.dataFiles);
+        saves->LoadFileForPlay(saves->GetFile(1));
+        file = saves->GetCurrentFile().get();
+        GameContext::dungeonWarpLevel = 0;
+        GameContext::dungeonId = DungeonId::CASTLE;
+        UIMenuWarp::openQuickBattles = [this] { ++quickBattlesOpened; };
+    }
+    ~WarpMenuTest() override {
+        UIMenuWarp::openQuickBattles = nullptr;
+        GameContext::dungeonWarpLevel = 0;
+    }
+    UIMenuWarp& Open() {
+        auto& menu = uiSystem->RequestMenu<UIMenuWarp>();
+        Steps(2);
+        return menu;
+    }
+    SaveFile* file = nullptr;
+    int quickBattlesOpened = 0;
+};
+
+TEST_F(WarpMenuTest, ANewFileStartsAtLevelOneForNothing) {
+    UIMenuWarp& menu = Open();
+    EXPECT_EQ(menu.warpLevel(), 1);
+    EXPECT_EQ(menu.txtLevel().GetText(), "1");
+    EXPECT_EQ(menu.txtCost().GetText(), "0");
+    EXPECT_EQ(menu.txtAreaName().GetText(), "The Caverns");
+    EXPECT_EQ(menu.btnWarpIncrement().sceneObject, nullptr);
+    EXPECT_EQ(menu.slctDungeon(), nullptr);
+    menu.ClickBtnWarpHigher();
+    EXPECT_EQ(menu.warpLevel(), 1);
+    menu.ClickBtnWarpLower();
+    EXPECT_EQ(menu.warpLevel(), 1);
+}
+
+TEST_F(WarpMenuTest, OpensOnTheTopLevelAndHeldArrowsRepeat) {
+    file->highestLevelsCompleted.at(0) = 537;
+    file->SetOption(Option::WARP_LEVEL_CHANGE_AMOUNT, 100);
+    UIMenuWarp& menu = Open();
+    EXPECT_EQ(menu.warpLevel(), 531);
+    EXPECT_EQ(menu.txtCost().GetText(), "530");
+    ASSERT_NE(menu.btnWarpIncrement().sceneObject, nullptr);
+    EXPECT_EQ(menu.btnWarpIncrement().text->GetText(), "Stride: 100 levels");
+
+    // One step at the press, the next after the warm-up and one repeat, then one every repeat.
+    menu.MouseDownBtnWarpLower();
+    EXPECT_EQ(menu.warpLevel(), 431);
+    Seconds(0.55f);
+    EXPECT_EQ(menu.warpLevel(), 431);
+    Seconds(0.1f);
+    EXPECT_EQ(menu.warpLevel(), 331);
+    Seconds(0.2f);
+    EXPECT_EQ(menu.warpLevel(), 231);
+    menu.MouseUpBtnWarp();
+    Seconds(1.f);
+    EXPECT_EQ(menu.warpLevel(), 231);
+
+    menu.ClickBtnWarpIncrement();
+    EXPECT_EQ(file->GetOption(Option::WARP_LEVEL_CHANGE_AMOUNT), 10);
+    menu.ClickBtnWarpIncrement();
+    EXPECT_EQ(file->GetOption(Option::WARP_LEVEL_CHANGE_AMOUNT), 100);
+}
+
+TEST_F(WarpMenuTest, AStoredStrideOutsideTheListIsClamped) {
+    file->highestLevelsCompleted.at(0) = 900;
+    file->SetOption(Option::WARP_LEVEL_CHANGE_AMOUNT, 10000);
+    Open();
+    EXPECT_EQ(file->GetOption(Option::WARP_LEVEL_CHANGE_AMOUNT), 100);
+}
+
+// A quick battle refused for an unbeaten level leaves no start level behind for the next trip, and
+// spends nothing; an allowed one pays, hands over and leaves for the quick-battle screen.
+TEST_F(WarpMenuTest, QuickBattlesOnlyWhereThePartyHasWon) {
+    file->highestLevelsCompleted.at(0) = 530;
+    file->gold = 1000;
+    file->battleCredits = 50;
+    file->SetFlag(Flag::BATTLE_CREDITS_EXPLAINED, true);
+    UIMenuWarp& menu = Open();
+    ASSERT_EQ(menu.warpLevel(), 531);
+    menu.ClickBtnBattleCredits();
+    ASSERT_TRUE(menu.isUsingBattleCredits());
+    EXPECT_EQ(menu.txtBattleCreditsState().GetText(), "Quick Battle: On");
+
+    menu.ClickBtnGo();
+    Steps(2);
+    ASSERT_NE(uiSystem->GetActiveDialogBox(), nullptr);
+    EXPECT_TRUE(GameContext::dungeonWarpLevel.IsZero());
+    EXPECT_EQ(file->gold, BigInteger(1000));
+    EXPECT_EQ(quickBattlesOpened, 0);
+    uiSystem->GetActiveDialogBox()->PressOk();
+    Steps(2);
+
+    menu.ClickBtnWarpLower();
+    ASSERT_EQ(menu.warpLevel(), 521);
+    menu.ClickBtnGo();
+    EXPECT_EQ(file->gold, BigInteger(480));
+    EXPECT_EQ(GameContext::dungeonWarpLevel, BigInteger(521));
+    EXPECT_EQ(quickBattlesOpened, 1);
+    EXPECT_TRUE(menu.WithdrawRequested());
+    EXPECT_TRUE(log.Named("TOWN_REQUEST").empty());
+}
+
+TEST_F(WarpMenuTest, AnOrdinaryWarpAsksTheTownToBegin) {
+    file->highestLevelsCompleted.at(0) = 40;
+    file->gold = 100;
+    UIMenuWarp& menu = Open();
+    ASSERT_EQ(menu.warpLevel(), 41);
+    menu.ClickBtnGo();
+    EXPECT_EQ(file->gold, BigInteger(60));
+    EXPECT_EQ(log.Named("TOWN_REQUEST"), std::vector<std::string>{"TOWN_REQUEST warp_into_dungeon"});
+    EXPECT_EQ(GameContext::dungeonWarpLevel, BigInteger(41));
+
+    file->gold = 10;
+    menu.ClickBtnGo();  // short of gold: nothing more is asked
+    EXPECT_EQ(log.Named("TOWN_REQUEST").size(), 1u);
+    EXPECT_EQ(file->gold, BigInteger(10));
+}
+
+TEST_F(WarpMenuTest, CreditsCannotBeSwitchedOnWithoutAny) {
+    UIMenuWarp& menu = Open();
+    menu.ClickBtnBattleCredits();
+    Steps(2);
+    EXPECT_FALSE(menu.isUsingBattleCredits());
+    ASSERT_NE(uiSystem->GetActiveDialogBox(), nullptr);
+    file->battleCredits = 5;
+    uiSystem->GetActiveDialogBox()->PressOk();
+    Steps(2);
+    menu.ClickBtnBattleCredits();  // the first time on, the explanation opens
+    Steps(2);
+    EXPECT_TRUE(menu.isUsingBattleCredits());
+    EXPECT_TRUE(file->FlagIsSet(Flag::BATTLE_CREDITS_EXPLAINED));
+    EXPECT_NE(uiSystem->GetActiveMenu<UIMenuTextArea>(), nullptr);
+}
+
+TEST_F(WarpMenuTest, TheChosenDungeonIsRememberedWithItsOwnTopAndStride) {
+    file->SetFlag(Flag::PRIMAL_LAND_HAS_BEEN_INTRODUCED, true);
+    file->highestLevelsCompleted.at(0) = 300;
+    file->highestLevelsCompleted.at(2) = 55;
+    UIMenuWarp& menu = Open();
+    ASSERT_NE(menu.slctDungeon(), nullptr);
+    EXPECT_EQ(menu.warpLevel(), 301);
+    Click(menu.slctDungeon()->ArrowRight());
+    EXPECT_EQ(menu.curDungeonId(), DungeonId::PRIMAL);
+    EXPECT_EQ(menu.warpLevel(), 51);
+    EXPECT_EQ(menu.txtAreaName().GetText(), "The Veldt");
+    EXPECT_EQ(file->GetGameStat(GameStat::PREFERRED_DUNGEON), 2u);
+    menu.Withdraw();
+    Steps(2);
+    UIMenuWarp& again = Open();
+    EXPECT_EQ(again.curDungeonId(), DungeonId::PRIMAL);
+    EXPECT_EQ(again.warpLevel(), 51);
+}
+
+}  // namespace
+}  // namespace brim
