@@ -84,6 +84,7 @@
 #include "ui/screens/UILoadScreens.h"
 #include "ui/system/UIManager.h"
 #include "ui/system/UISystem.h"
+#include "hud/hud/UIHUD.h"
 
 namespace brim {
 
@@ -292,6 +293,7 @@ void Main::FirstFrame() {
     record->uiSystem = &uiObject.AddComponent<UISystem>();
     record->uiSystem->LoadSharedResources();
     record->uiSystem->SetupMenuBackingBridge();
+    record->uiSystem->SetHUDFactory([](GameObject& inObject) -> UIManager& { return inObject.AddComponent<UIHUD>(); });
 
     // Portraits are drawn into a texture; without a renderer (a run with no drawing) there is nothing to
     // draw them with, and the capture camera keeps no target.
@@ -383,6 +385,7 @@ void Main::Start3() {
     pools->poolStats = std::make_unique<ObjectPool<Stats>>(false);
     pools->poolStats->CreatePool(20);
     pools->poolRecycler = std::make_unique<ObjectPoolRecycler>();
+    pools->poolUILootIcons = CreateLootIconPool(GetWorld());
     record->pools = pools.get();
 }
 
@@ -488,8 +491,16 @@ void Main::HandleBackKey() {
         top->ForceCloseIfPossible();
         return;
     }
-    // The town's and the dungeon's own answers (closing the tavern, the options, automatic play) belong
-    // to their modules and head-up display.
+    // The head-up display's own answers: on a trip a playing party is first switched to manual play;
+    // otherwise the options open (the town's tavern hides the options button and keeps the key).
+    if (auto* hud = dynamic_cast<UIHUD*>(ui->GetHUD())) {
+        const bool autoOn = saveManager && saveManager->GetCurrentFile() &&
+                            saveManager->GetCurrentFile()->OptionSetTo(Option::AUTO_COMBAT, static_cast<int>(OptionValue::ON));
+        if (hud->moduleIdSetupFor() == ModuleId::DUNGEON && autoOn)
+            hud->ForceToggleAutoIfPossible();
+        else
+            hud->ForceOpenOptionsIfPossible();
+    }
 }
 
 // ---- Quitting

@@ -1,8 +1,11 @@
 #include "shell/MenuHooks.h"
 
 #include "engine/device/UrlOpener.h"
+#include "hud/hud/HudMenus.h"
 #include "menus/common/MenuFonts.h"
 #include "menus/options/UIMenuOptions.h"
+#include "menus/results/UIMenuAdventureLog.h"
+#include "menus/results/UIMenuAdventureResults.h"
 #include "menus/title/UIMenuTitle.h"
 #include "presentation/ViewServices.h"
 #include "shell/Main.h"
@@ -20,6 +23,15 @@ void ConnectMenuHooks(Main& inRoot) {
     MenuFonts::lookup = [root](FontFamily inFamily) { return root->FontFor(inFamily); };
     UIItemSprite::findMaterial = [](std::string_view inName) { return ViewServices::FindMaterial(inName); };
     ModuleTitleScreen::requestTitleMenu = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuTitle>(); };
+    HudMenus::openOptions = [](const std::string& inModuleId) {
+        GameServices::Get().uiSystem->RequestMenu<UIMenuOptions>(true).SetupForModule(inModuleId);
+    };
+    HudMenus::openAdventureLog = [](Adventure& inAdventure) {
+        GameServices::Get().uiSystem->RequestMenu<UIMenuAdventureLog>().DisplayForAdventure(inAdventure);
+    };
+    HudMenus::displayAdventureResults = [](Adventure& inAdventure) {
+        GameServices::Get().uiSystem->RequestMenu<UIMenuAdventureResults>().DisplayForAdventure(inAdventure);
+    };
 }
 
 void DisconnectMenuHooks() {
@@ -28,6 +40,7 @@ void DisconnectMenuHooks() {
     MenuFonts::lookup = nullptr;
     UIItemSprite::findMaterial = nullptr;
     ModuleTitleScreen::requestTitleMenu = nullptr;
+    HudMenus::Clear();
 }
 
 }  // namespace brim

@@ -1,0 +1,178 @@
+#pragma once
+// UIHUD: the overlay that is always on screen in the town and on a trip. Both show the currency strip and
+// the options button; the town adds the party strip, the info book, battle credits, the quest log, mail,
+// relics and the dimension's name; a trip adds the skill bar, the floor caption (and the floor rate when
+// owned), the trip log button, the big caption naming the skill being performed and the switch of
+// automatic combat. It keeps itself current from global events and, on a trip, from the adventure's own.
+//
+// The HUD is the one place where automatic combat is switched during a trip: the switch flips the file's
+// option, and the observer follows the option. While automatic combat is on the options button stays
+// off, and it comes back only at the next manual turn of a party member, so a menu never opens over a
+// turn that is being played for the player.
+//
+// It is where flying loot lands (ViewServices::lootDestinations), and the menu system asks it for the
+// currency strip (IHUDLink). There is at most one, made by the menu system on request.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Signal.h"
+#include "core/events/GlobalEventQueue.h"
+#include "engine/tween/Tweens.h"
+#include "presentation/fx/ILootDestinations.h"
+#include "ui/builder/UIBuilder.h"
+#include "ui/system/UIManager.h"
+#include "ui/system/UISystem.h"
+
+namespace brim {
+
+class Adventure;
+class Button;
+class CharacterData;
+class Input;
+class RectTransform;
+class SaveFile;
+class Skill;
+class SpriteAnimator;
+class UIAltPathRoom;
+class UIButtonAuto;
+class UIImage;
+class UIPanelCurrencyDisplay;
+class UISkillContainer;
+class UIText;
+class UITreasureRoom;
+
+class UIHUD : public UIManager, public IGlobalEventListener, public ILootDestinations, public IHUDLink {
+public:
+    static constexpr const char* MENU_TYPE_NAME = "UIHUD";
+    static constexpr float BOTTOM_NOTIFICATION_ORIGIN_Y = -23;
+    static constexpr float BOTTOM_NOTIFICATION_DISPLAY_Y = 23;
+
+    void SetupForModule(const std::string& inModuleId);
+    void AttachToAdventure(Adventure& inAdventure);
+
+    // The skill bar of a manual turn; both throw on a HUD without one (only a trip's has it).
+    void DisplaySkillsForCharacter(CharacterData& inCharacter);
+    void HideSkillContainer();
+    Skill* GetLastChosenSkill();
+
+    void TurnOffAutocombat();
+    void ForceToggleAutoIfPossible();
+    void ForceOpenOptionsIfPossible();
+    void DisableOptionsButton();
+    void EnableOptionsButton();
+    void HideOptionsButton();
+    void ShowOptionsButton();
+
+    // The overlays of a trip, at the drawing order just below the HUD.
+    UIAltPathRoom& RequestAltPathRoom();
+    UITreasureRoom& RequestTreasureRoom();
+    void DisplayAdventureResults(Adventure& inAdventure);
+
+    void ShowBottomNotification(const std::string& inText);
+    void Enable() { gameObject.SetActive(true); }
+    void Disable() { gameObject.SetActive(false); }
+    void LockGlobalEventUpdates() { lockGlobalEventUpdates = true; }
+    void UnlockGlobalEventUpdates() { lockGlobalEventUpdates = false; }
+
+    // IHUDLink
+    UIPanelCurrencyDisplay* CurrencyDisplay() override { return currency; }
+    void GiveCurrencyDisplayToTransitionController() override;
+    void GiveCurrencyDisplayToSelf() override;
+
+    // ILootDestinations
+    glm::vec2 GetGoldBagPosition() const override;
+    glm::vec2 GetEssenceBottlePosition() const override;
+    glm::vec2 GetCurrencyDisplayPosition() const override;
+
+    void ReceiveGlobalEvent(std::string_view inEvent, GameObject* inSource,
+                            std::span<const std::string> inParams) override;
+
+    // The number keys of a manual turn, as the frame reads them.
+    void ReadSkillKeys(const Input& inInput);
+
+    const std::string& moduleIdSetupFor() const { return moduleId; }
+    UIPanelCurrencyDisplay* currencyDisplay() const { return currency; }
+    UISkillContainer* skillContainer() const { return skills; }
+    UIButtonAuto* btnAuto() const { return autoButton; }
+    Button& btnOptions() const { return *options; }
+    UIText* txtLevel() const { return level; }
+    UIText* txtFPH() const { return rate; }
+    UIText* txtDimension() const { return dimension; }
+    UIText* txtActiveSkillName() const { return activeSkillName; }
+    UIText* txtQuestNotifications() const { return questCount; }
+    UIText* txtMailNotifications() const { return mailCount; }
+    UIText& txtBottomNotification() const { return *bottomText; }
+    RectTransform& rtBottomNotification() const { return *bottomRect; }
+    Button* btnQuestLog() const { return questLog; }
+    Button* btnRelics() const { return relics; }
+    Button* btnMail() const { return mail; }
+    Button* btnCollectCredits() const { return collectCredits; }
+    Button* btnLog() const { return logButton; }
+    const std::vector<Handle<GameObject>>& tempIcons() const { return temporaryIcons; }
+    Adventure* observedAdventure() const { return adventure; }
+    bool showFPHIgnoringWarpedLevels = false;
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void Cleanup() override;
+
+private:
+    SaveFile* File() const;
+    Button& AnchoredImageButton(std::string_view inSprite, AnchorPos inAnchor, glm::vec2 inOffset,
+                                std::string inName = {});
+    void SetupForTown();
+    void SetupForDungeon();
+    void AddMailButton();
+    void RefreshQuestNotifications();
+    void RefreshMailNotifications();
+    void RefreshCaptions();
+    void RefreshAutoAndOptions();
+    void ClickBtnAuto();
+    void ClickBtnOptions();
+    void ClickBtnQuestLog();
+    void PopQuestBag();
+    void BuildTavernIcons();
+    void DestroyTempIcons();
+    void SharedRefresh(std::string_view inEvent, std::span<const std::string> inParams);
+    void UpdateTownFrame(float inDeltaTime);
+
+    std::string moduleId;
+    Button* options = nullptr;
+    UIPanelCurrencyDisplay* currency = nullptr;
+    Button* playerIcon = nullptr;
+    Button* questLog = nullptr;
+    Button* relics = nullptr;
+    TweenRef twnQuestBag;
+    UIText* dimension = nullptr;
+    float refillSparkleTimer = 0;
+    bool lockGlobalEventUpdates = false;
+    Button* mail = nullptr;
+    UIImage* mailBubble = nullptr;
+    UIText* mailCount = nullptr;
+    SpriteAnimator* animQuestNotificationBag = nullptr;
+    UIText* questCount = nullptr;
+    Button* collectCredits = nullptr;
+    GameObject* bottomNotification = nullptr;
+    RectTransform* bottomRect = nullptr;
+    UIText* bottomText = nullptr;
+    TweenRef twnHideBottomNotification;
+    Adventure* adventure = nullptr;
+    UIButtonAuto* autoButton = nullptr;
+    UISkillContainer* skills = nullptr;
+    UIText* activeSkillName = nullptr;
+    UIText* level = nullptr;
+    UIText* rate = nullptr;
+    Button* logButton = nullptr;
+    TweenRef twnShowActiveSkillName;
+    std::vector<Handle<GameObject>> temporaryIcons;
+    bool showFPH = false;
+    bool rateTurnedGreen = false;
+    std::string areaText;
+    std::vector<ScopedConnection> adventureConnections;
+    bool listening = false;
+};
+
+}  // namespace brim

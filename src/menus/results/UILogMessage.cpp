@@ -1,0 +1,67 @@
+#include "menus/results/UILogMessage.h"
+
+#include <fmt/format.h>
+
+#include "adventure/trip/LogMessage.h"
+#include "engine/assets/Sprite.h"
+#include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIText.h"
+#include "engine/scene/GameObject.h"
+#include "model/status/StatusEffect.h"
+#include "ui/GameServices.h"
+#include "ui/builder/UIBuilder.h"
+
+namespace brim {
+
+std::string FormatTripTime(std::chrono::seconds inTime) {
+    const long long total = std::max<long long>(0, inTime.count());
+    return fmt::format("{:02}:{:02}:{:02}", total / 3600, total / 60 % 60, total % 60);
+}
+
+namespace {
+Color ToColor(const Rgba& inColor) { return {inColor.r, inColor.g, inColor.b, inColor.a}; }
+}  // namespace
+
+void UILogMessage::Awake() {
+    UIBuilder& builder = *GameServices::Get().uiBuilder;
+    backing = &builder.AddBlackPanelTo(gameObject, 0, 0, ROW_WIDTH, 30, 0.3f);
+    backing->SetRaycastTarget(false);
+    icon = &builder.AddInvisibleImageTo(gameObject, -230, 0, "icon");
+    icon->SetRaycastTarget(false);
+    line1 = &builder.AddTextBoxTo(gameObject, -209, -1, 380, 15, Color::White(), 17, TextAlignment::Left);
+    line2 = &builder.AddTextBoxTo(gameObject, -209, -15, 380, 15, Color::White(), 16, TextAlignment::Left);
+    time = &builder.AddTextBoxTo(gameObject, 171, -15, 70, 15, Color::White(), 16, TextAlignment::Right);
+    for (UIText* text : {line1, line2, time}) UIBuilder::AllowAutosize(*text);
+}
+
+void UILogMessage::SetBackingAlpha(float inAlpha) { backing->SetAlpha(inAlpha); }
+
+void UILogMessage::SetMessage(const LogMessage& inMessage) {
+    UIBuilder& builder = *GameServices::Get().uiBuilder;
+    line1->SetText(inMessage.line1);
+    line1->SetColor(ToColor(inMessage.line1Color));
+    line2->SetText(inMessage.line2);
+    line2->SetColor(ToColor(inMessage.line2Color));
+    time->SetText(FormatTripTime(std::chrono::duration_cast<std::chrono::seconds>(inMessage.time)));
+    std::shared_ptr<const Sprite> sprite;
+    if (!inMessage.iconSpriteName.empty())
+        sprite = builder.GetSprite(inMessage.iconSpriteAtlas.empty() ? "ui" : inMessage.iconSpriteAtlas,
+                                   inMessage.iconSpriteName);
+    icon->SetSprite(sprite ? sprite : builder.InvisibleSprite());
+    icon->SetNativeSize();
+    const float width = sprite && sprite->width > 0 ? static_cast<float>(sprite->width) : 28.f;
+    icon->transform.SetLocalScale(28.f / width);
+    for (UIImage* each : statuses) each->gameObject.Destroy();
+    statuses.clear();
+    if (!inMessage.statusEffects) return;
+    float x = 236;
+    for (StatusEffectType type : *inMessage.statusEffects) {
+        const SpriteRef ref = StatusEffect::GetStatusEffectSprite(type);
+        UIImage& status =
+            builder.AddImageTo(gameObject, builder.GetSprite(std::string(ref.atlas), ref.name), x, 6, false);
+        statuses.push_back(&status);
+        x -= 16;
+    }
+}
+
+}  // namespace brim

@@ -1,0 +1,45 @@
+#pragma once
+// UILogMessage: one row of the trip log: an icon, one or two coloured lines, the time since the trip
+// began, and the icons of any statuses that had a hand in it.
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace brim {
+
+struct LogMessage;
+class UIImage;
+class UIText;
+
+class UILogMessage : public Component {
+public:
+    static constexpr float ROW_WIDTH = 500;
+
+    void SetMessage(const LogMessage& inMessage);
+    void SetBackingAlpha(float inAlpha);
+
+    UIText& txtLine1() const { return *line1; }
+    UIText& txtLine2() const { return *line2; }
+    UIText& txtTime() const { return *time; }
+    UIImage& imgIcon() const { return *icon; }
+    const std::vector<UIImage*>& statusIcons() const { return statuses; }
+
+protected:
+    void Awake() override;
+
+private:
+    UIImage* backing = nullptr;
+    UIImage* icon = nullptr;
+    UIText* line1 = nullptr;
+    UIText* line2 = nullptr;
+    UIText* time = nullptr;
+    std::vector<UIImage*> statuses;
+};
+
+// "{hours:00}:{minutes:00}:{seconds:00}", the hours counted whole past a day.
+std::string FormatTripTime(std::chrono::seconds inTime);
+
+}  // namespace brim

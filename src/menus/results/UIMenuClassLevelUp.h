@@ -1,0 +1,64 @@
+#pragma once
+// UIMenuClassLevelUp: the little fanfare for one class whose mastery rose on the trip that just ended. The
+// card slides in, its bar fills, it flashes amid sparkles, and the new level and its reward appear; then
+// OK, which closes it, or it closes by itself a moment later. The results screen opens one per class and
+// waits for each to go before the next.
+
+#include <string>
+
+#include "engine/tween/Tweens.h"
+#include "ui/builder/TextButton.h"
+#include "ui/system/UIManager.h"
+
+namespace brim {
+
+class ClassData;
+class GameObject;
+class UIImage;
+class UIText;
+
+class UIMenuClassLevelUp : public UIManager {
+public:
+    static constexpr const char* MENU_TYPE_NAME = "UIMenuClassLevelUp";
+    static constexpr float PROGRESS_BAR_WIDTH = 150;
+    static constexpr float PROGRESS_BAR_HEIGHT = 10;
+    static constexpr float AUTO_ADVANCE_DELAY = 1.5f;
+
+    void SetClassData(const ClassData& inClass);
+    void ClickBtnOk();
+
+    UIText& txtName() const { return *name; }
+    UIText& txtLevel() const { return *level; }
+    UIText& txtInfo() const { return *info; }
+    UIImage& imgPortrait() const { return *portrait; }
+    UIImage& imgProgressBar() const { return *bar; }
+    const TextButton& btnOk() const { return ok; }
+
+protected:
+    void Awake() override;
+
+private:
+    void AnimateXPBar();
+    void FlashWholePanel();
+    void OnFlashPanelFinish();
+    void ShowNewLevel();
+    void ShowLevelReward();
+    void AllowConfirmAndExit();
+    void Entrance(UIText& inText, std::function<void()> inThen);
+    Routine GenerateSparkles();
+
+    std::string classId;
+    int masteryLevel = 1;
+    GameObject* mainPanel = nullptr;
+    glm::vec3 mainPanelOrigin{0, 30, 0};
+    UIImage* flash = nullptr;
+    UIImage* portrait = nullptr;
+    UIText* name = nullptr;
+    UIImage* bar = nullptr;
+    UIText* level = nullptr;
+    UIText* info = nullptr;
+    TextButton ok;
+    TweenRef twnAutoAdvance;
+};
+
+}  // namespace brim

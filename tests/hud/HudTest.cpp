@@ -1,0 +1,151 @@
+// The head-up display: its captions, the switch of automatic combat and the options button that follows
+// it, the loot landing in the purse, and the lock that silences it.
+
+#include "adventure/skills/Skill.h"
+#include "core/events/GlobalEventQueue.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIText.h"
+#include "hud/HudFixture.h"
+#include "hud/hud/HudMenus.h"
+#include "hud/hud/UIButtonAuto.h"
+#include "hud/hud/UIHUD.h"
+#include "presentation/ViewServices.h"
+#include "ui/widgets/UIPanelCurrencyDisplay.h"
+
+namespace brim::testing {
+namespace {
+
+class HudTest : public HudFixture {
+protected:
+    UIHUD& Hud(const std::string& inModule) {
+        uiSystem->SetHUDFactory([](GameObject& inObject) -> UIManager& { return inObject.AddComponent<UIHUD>(); });
+        auto& hud = static_cast<UIHUD&>(uiSystem->RequestHUD());
+        hud.SetupForModule(inModule);
+        Steps(2);
+        return hud;
+    }
+    static bool OptionsEnabled(UIHUD& inHud) { return inHud.btnOptions().Interactable(); }
+};
+
+TEST_F(HudTest, TheTownNamesTheDimensionItIsIn) {
+    struct Case {
+        int dimension;
+        std::string caption;
+        bool relics;
+    };
+    for (const Case& c : {Case{1, "", false}, Case{5, locale.Get("DIMENSION_X", {"5"}), true},
+                          Case{10, locale.Get("RUIN"), true}, Case{11, locale.Get("WARRIORS_DIMENSION"), true}}) {
+        file->curDimension = c.dimension;
+        UIHUD& hud = Hud("TOWN");
+        EXPECT_EQ(hud.txtDimension()->GetText(), c.caption) << "dimension " << c.dimension;
+        EXPECT_EQ(hud.btnRelics() != nullptr, c.relics) << "dimension " << c.dimension;
+        ASSERT_NE(hud.GetChildByName("Btn Questlog"), nullptr);
+        uiSystem->DestroyHUD();
+        Steps(1);
+    }
+}
+
+TEST_F(HudTest, AutomaticCombatKeepsTheOptionsOffUntilTheNextManualTurn) {
+    Hire({"nurse"});
+    Adventure& trip = Trip();
+    UIHUD& hud = Hud("DUNGEON");
+    hud.AttachToAdventure(trip);
+    EXPECT_TRUE(OptionsEnabled(hud));
+    EXPECT_EQ(hud.btnAuto()->txtAuto().GetText(), "AUTO OFF");
+
+    hud.btnAuto()->button().Press();  // the pictures are drawn in their own tests; here the press is enough
+    EXPECT_TRUE(file->OptionSetTo(Option::AUTO_COMBAT, static_cast<int>(OptionValue::ON)));
+    EXPECT_EQ(hud.btnAuto()->txtAuto().GetText(), "AUTO ON");
+    EXPECT_FALSE(OptionsEnabled(hud));
+    EXPECT_EQ(log.Named("OPTION_SET"), std::vector<std::string>{"OPTION_SET 0"});
+
+    std::vector<std::string> opened;
+    HudMenus::openOptions = [&](const std::string& inModule) { opened.push_back(inModule); };
+    hud.ForceOpenOptionsIfPossible();
+    EXPECT_TRUE(opened.empty());
+
+    hud.ForceToggleAutoIfPossible();  // the back key while the trip plays itself
+    EXPECT_TRUE(file->OptionSetTo(Option::AUTO_COMBAT, static_cast<int>(OptionValue::OFF)));
+    EXPECT_FALSE(OptionsEnabled(hud)) << "off again, the options wait for the party's own turn";
+
+    CharacterData& member = *trip.playerTeam.members.front();
+    trip.ECharacterActivated.Emit(trip, member);
+    EXPECT_TRUE(OptionsEnabled(hud));
+    hud.ForceOpenOptionsIfPossible();
+    EXPECT_EQ(opened, std::vector<std::string>{"DUNGEON"});
+    HudMenus::Clear();
+}
+
+TEST_F(HudTest, TheLevelCaptionFollowsTheTripAndTheKeysShowInThePurse) {
+    Hire({"nurse"});
+    Adventure& trip = Trip();
+    trip.keys = 3;
+    UIHUD& hud = Hud("DUNGEON");
+    hud.AttachToAdventure(trip);
+    EXPECT_EQ(hud.currencyDisplay()->txtCaps().GetText(), "3");
+    trip.battleNum = 12345;
+    trip.EBattleStarted.Emit(trip);
+    EXPECT_EQ(hud.txtLevel()->GetText(), locale.Get("LEVEL_X", {"12,345"}));
+    trip.trip.forceWarpAtNextPaths = true;
+    trip.EBattleStarted.Emit(trip);
+    EXPECT_EQ(hud.txtLevel()->GetText(), locale.Get("LEVEL_X", {"12,345"}) + "*");
+    trip.keys = 1;
+    trip.EAdventureKeyUsed.Emit(trip);
+    EXPECT_EQ(hud.currencyDisplay()->txtCaps().GetText(), "1");
+}
+
+TEST_F(HudTest, TheSkillNameRisesFromInvisibleEachTimeAndTheHudIsWhereLootLands) {
+    UIHUD& hud = Hud("DUNGEON");
+    EXPECT_EQ(ViewServices::lootDestinations, &hud);
+    bus.BroadcastEvent("SHOW_SKILL_NAME_REQUESTED", nullptr, {"HEAL"});
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(hud.txtActiveSkillName()->GetColor().a, 1.f);
+    bus.BroadcastEvent("SHOW_SKILL_NAME_REQUESTED", nullptr, {"STRIKE"});
+    EXPECT_LT(hud.txtActiveSkillName()->GetColor().a, 0.5f);
+    EXPECT_EQ(hud.txtActiveSkillName()->GetText(), Skill::GetSkill("STRIKE").name());
+    bus.BroadcastEvent("HIDE_SKILL_NAME_REQUESTED");
+    EXPECT_EQ(hud.txtActiveSkillName()->GetText(), "");
+    uiSystem->DestroyHUD();
+    Steps(1);
+    EXPECT_EQ(ViewServices::lootDestinations, nullptr);
+}
+
+TEST_F(HudTest, ALockedHudHearsNothingAndDoesNotCatchUp) {
+    UIHUD& hud = Hud("TOWN");
+    hud.LockGlobalEventUpdates();
+    file->AddGold(500);
+    EXPECT_EQ(hud.currencyDisplay()->txtGold().GetText(), "0");
+    hud.UnlockGlobalEventUpdates();
+    EXPECT_EQ(hud.currencyDisplay()->txtGold().GetText(), "0");
+    bus.BroadcastEvent("CHEST_OPENED");
+    EXPECT_EQ(hud.currencyDisplay()->txtGold().GetText(), "500");
+}
+
+TEST_F(HudTest, TheTavernSwapsTheOptionsForItsOwnButtons) {
+    UIHUD& hud = Hud("TOWN");
+    bus.BroadcastEvent("ENTERED_TAVERN");
+    EXPECT_FALSE(hud.btnOptions().gameObject.ActiveSelf());
+    ASSERT_EQ(hud.tempIcons().size(), 1u);
+    ASSERT_NE(hud.GetChildByName("Btn Exit"), nullptr);
+    hud.GetChildByName("Btn Exit")->GetComponent<Button>()->Press();
+    EXPECT_EQ(log.Named("TOWN_REQUEST"), std::vector<std::string>{"TOWN_REQUEST close_tavern"});
+    bus.BroadcastEvent("EXITED_TAVERN");
+    Steps(1);
+    EXPECT_TRUE(hud.btnOptions().gameObject.ActiveSelf());
+    EXPECT_EQ(hud.GetChildByName("Btn Exit"), nullptr);
+}
+
+TEST_F(HudTest, BattleCreditsShowTheirButtonOnTheFrameTheyWait) {
+    UIHUD& hud = Hud("TOWN");
+    EXPECT_FALSE(hud.btnCollectCredits()->gameObject.ActiveSelf());
+    file->battleCreditsEarnedButNotCollected = 5;
+    Steps(1);
+    EXPECT_TRUE(hud.btnCollectCredits()->gameObject.ActiveSelf());
+    file->battleCreditsEarnedButNotCollected = 0;
+    Steps(1);
+    EXPECT_FALSE(hud.btnCollectCredits()->gameObject.ActiveSelf());
+}
+
+}  // namespace
+}  // namespace brim::testing
