@@ -362,13 +362,13 @@ void UIHUD::ShowOptionsButton() { options->gameObject.SetActive(true); }
 
 // ---- Overlays
 
-UIAltPathRoom& UIHUD::RequestAltPathRoom() {
+IAltPathRoom& UIHUD::RequestAltPathRoom() {
     UIAltPathRoom& room = GameServices::Get().uiSystem->RequestMenu<UIAltPathRoom>();
     room.SetStaticRenderOrder(UIRenderOrder::ROOM_OVERLAY);
     return room;
 }
 
-UITreasureRoom& UIHUD::RequestTreasureRoom() {
+ITreasureRoom& UIHUD::RequestTreasureRoom() {
     UITreasureRoom& room = GameServices::Get().uiSystem->RequestMenu<UITreasureRoom>();
     room.SetStaticRenderOrder(UIRenderOrder::ROOM_OVERLAY);
     return room;

@@ -21,6 +21,7 @@
 #include "core/events/GlobalEventQueue.h"
 #include "engine/tween/Tweens.h"
 #include "presentation/fx/ILootDestinations.h"
+#include "presentation/observer/IAdventureHud.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/system/UIManager.h"
 #include "ui/system/UISystem.h"
@@ -43,7 +44,11 @@ class UISkillContainer;
 class UIText;
 class UITreasureRoom;
 
-class UIHUD : public UIManager, public IGlobalEventListener, public ILootDestinations, public IHUDLink {
+class UIHUD : public UIManager,
+              public IGlobalEventListener,
+              public ILootDestinations,
+              public IHUDLink,
+              public IAdventureHud {
 public:
     static constexpr const char* MENU_TYPE_NAME = "UIHUD";
     static constexpr float BOTTOM_NOTIFICATION_ORIGIN_Y = -23;
@@ -53,22 +58,23 @@ public:
     void AttachToAdventure(Adventure& inAdventure);
 
     // The skill bar of a manual turn; both throw on a HUD without one (only a trip's has it).
-    void DisplaySkillsForCharacter(CharacterData& inCharacter);
+    void DisplaySkillsForCharacter(CharacterData& inCharacter) override;
     void HideSkillContainer();
-    Skill* GetLastChosenSkill();
+    void HideSkills() override { HideSkillContainer(); }
+    Skill* GetLastChosenSkill() override;
 
-    void TurnOffAutocombat();
+    void TurnOffAutocombat() override;
     void ForceToggleAutoIfPossible();
     void ForceOpenOptionsIfPossible();
-    void DisableOptionsButton();
+    void DisableOptionsButton() override;
     void EnableOptionsButton();
     void HideOptionsButton();
     void ShowOptionsButton();
 
     // The overlays of a trip, at the drawing order just below the HUD.
-    UIAltPathRoom& RequestAltPathRoom();
-    UITreasureRoom& RequestTreasureRoom();
-    void DisplayAdventureResults(Adventure& inAdventure);
+    IAltPathRoom& RequestAltPathRoom() override;
+    ITreasureRoom& RequestTreasureRoom() override;
+    void DisplayAdventureResults(Adventure& inAdventure) override;
 
     void ShowBottomNotification(const std::string& inText);
     void Enable() { gameObject.SetActive(true); }

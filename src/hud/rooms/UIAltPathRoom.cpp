@@ -58,7 +58,7 @@ void UIAltPathRoom::Awake() {
         [this] { MakeAutomaticChoice(); });
 }
 
-void UIAltPathRoom::SetAdventureAndPortals(VisualAdventureObserver*, Adventure& inAdventure,
+void UIAltPathRoom::SetAdventureAndPortals(VisualAdventureObserver&, Adventure& inAdventure,
                                            const std::array<AltPathPortal, 3>& inPortals) {
     observedAdventure = &inAdventure;
     // The trip knows its portals by address, so the room points at the trip's own records.

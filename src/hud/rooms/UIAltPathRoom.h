@@ -10,6 +10,7 @@
 #include "adventure/adventure/AdventureStats.h"
 #include "base/Signal.h"
 #include "engine/tween/Tweens.h"
+#include "presentation/observer/IAdventureHud.h"
 #include "ui/builder/TextButton.h"
 #include "ui/system/UIManager.h"
 
@@ -24,24 +25,21 @@ class UIText;
 class UITreasureChest;
 class VisualAdventureObserver;
 
-class UIAltPathRoom : public UIManager {
+class UIAltPathRoom : public UIManager, public IAltPathRoom {
 public:
     static constexpr const char* MENU_TYPE_NAME = "UIAltPathRoom";
     static constexpr float AUTOMATIC_CHOICE_DELAY = 4.f;
     static constexpr float OPTIMIZED_CHOICE_DELAY = 0.1f;
 
-    void SetAdventureAndPortals(VisualAdventureObserver* inObserver, Adventure& inAdventure,
-                                const std::array<AltPathPortal, 3>& inPortals);
-    void ShowPathResult(AltPathResult inResult);
-    void GiveTreasure(const LootBundle& inTreasure);
+    void SetAdventureAndPortals(VisualAdventureObserver& inObserver, Adventure& inAdventure,
+                                const std::array<AltPathPortal, 3>& inPortals) override;
+    void ShowPathResult(AltPathResult inResult) override;
+    void GiveTreasure(const LootBundle& inTreasure) override;
+    void Withdraw() override { UIManager::Withdraw(); }
     // Picks as the automatic settings would, when the trip plays itself and nothing is chosen yet.
     void MakeAutomaticChoice();
     // A click on a door (or on keeping to the road, with none).
     void AttemptChoice(UIAltPathPortal* inPortal);
-
-    Signal<const AltPathPortal*> EPortalChosen;
-    Signal<> EFairyFinishedCasting;
-    Signal<> EFinished;
 
     const std::array<UIAltPathPortal*, 3>& portals() const { return portalWidgets; }
     const std::array<UIText*, 3>& destinationTexts() const { return captions; }

@@ -11,6 +11,7 @@
 #include "engine/routine/Routines.h"
 #include "engine/tween/Tweens.h"
 #include "model/loot/LootBundle.h"
+#include "presentation/observer/IAdventureHud.h"
 #include "ui/builder/TextButton.h"
 #include "ui/system/UIManager.h"
 
@@ -19,19 +20,17 @@ namespace brim {
 class Adventure;
 class UITreasureChest;
 
-class UITreasureRoom : public UIManager {
+class UITreasureRoom : public UIManager, public ITreasureRoom {
 public:
     static constexpr const char* MENU_TYPE_NAME = "UITreasureRoom";
     static constexpr float AUTOMATIC_CHOICE_DELAY = 3.5f;
 
-    void SetAdventureAndChests(Adventure& inAdventure, std::int32_t inNumChests);
-    void ForceChooseRandomChest();
-    void SetEarnedTreasure(const LootBundle& inTreasure);
-    void OpenRelevantChests();
+    void SetAdventureAndChests(Adventure& inAdventure, std::int32_t inNumChests) override;
+    void ForceChooseRandomChest() override;
+    void SetEarnedTreasure(const LootBundle& inTreasure) override;
+    void OpenRelevantChests() override;
+    void Withdraw() override { UIManager::Withdraw(); }
     void AutocombatTimeout();
-
-    Signal<TreasureRoomChoice> ETreasureClicked;
-    Signal<> EFinished;
 
     const std::vector<UITreasureChest*>& chests() const { return chestList; }
     UITreasureChest* selectedChest() const { return selected; }
