@@ -60,6 +60,10 @@ void UIAltPathRoom::Awake() {
 
 void UIAltPathRoom::SetAdventureAndPortals(VisualAdventureObserver&, Adventure& inAdventure,
                                            const std::array<AltPathPortal, 3>& inPortals) {
+    SetAdventureAndPortals(inAdventure, inPortals);
+}
+
+void UIAltPathRoom::SetAdventureAndPortals(Adventure& inAdventure, const std::array<AltPathPortal, 3>& inPortals) {
     observedAdventure = &inAdventure;
     // The trip knows its portals by address, so the room points at the trip's own records.
     portalData = &inPortals;

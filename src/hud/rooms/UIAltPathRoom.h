@@ -33,6 +33,8 @@ public:
 
     void SetAdventureAndPortals(VisualAdventureObserver& inObserver, Adventure& inAdventure,
                                 const std::array<AltPathPortal, 3>& inPortals) override;
+    // The same without the observer, which the room only passes on.
+    void SetAdventureAndPortals(Adventure& inAdventure, const std::array<AltPathPortal, 3>& inPortals);
     void ShowPathResult(AltPathResult inResult) override;
     void GiveTreasure(const LootBundle& inTreasure) override;
     void Withdraw() override { UIManager::Withdraw(); }

@@ -44,8 +44,11 @@ void UITreasureRoom::Awake() {
     RectTransform& shade = builder.AddElementTo(gameObject, "treasure_screen_shadow", 0, 0);
     shade.Stretch();
     shade.SetSizeDelta({GameContext::NATIVE_WIDTH, GameContext::NATIVE_HEIGHT});
+    BundleManager& bundles = *GameServices::Get().bundleManager;
+    // The large pictures come with their bundle; a run that never loaded it shows plain shade.
     UIImage& shadow = shade.gameObject.AddComponent<UIImage>(
-        GameServices::Get().bundleManager->GetNonAtlassedSprite("treasure_screen_shadow"));
+        bundles.HasBundle(BundleManager::NOT_ATLASSED) ? bundles.GetNonAtlassedSprite("treasure_screen_shadow")
+                                                       : builder.BlackSprite());
     shadow.SetRaycastTarget(false);
     shadow.SetAlpha(0.6f);
     UIText& title = builder.AddTextBoxTo(gameObject, -250, 80, 500, 75, Color::White(), 60, TextAlignment::Center);
