@@ -3,7 +3,11 @@
 #include <functional>
 #include <stdexcept>
 
+#include "hud/hud/UIHUD.h"
+#include "menus/results/UIMenuClassLevelUp.h"
 #include "menus/warp/UIMenuWarp.h"
+#include "persistence/save/SaveFile.h"
+#include "persistence/save/SaveManager.h"
 #include "ui/GameServices.h"
 #include "ui/system/UISystem.h"
 
@@ -23,6 +27,23 @@ UISystem& Menus() { return *GameServices::Get().uiSystem; }
 const std::vector<Row>& Rows() {
     static const std::vector<Row> rows = {
         {.name = "UIMenuWarp", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuWarp>(); }},
+        // The head-up display as the town or dungeon module sets it up (the first word: TOWN or DUNGEON).
+        {.name = "UIHUD",
+         .open =
+             [](std::span<const std::string> inWords) {
+                 auto& hud = static_cast<UIHUD&>(Menus().RequestHUD());
+                 hud.SetupForModule(inWords.empty() ? "TOWN" : inWords[0]);
+             }},
+        // The fanfare of a class of the file in play (the first word: its id), as the results open it.
+        {.name = "UIMenuClassLevelUp",
+         .open =
+             [](std::span<const std::string> inWords) {
+                 SaveManager* saves = GameServices::Get().saveManager;
+                 const SaveFile* file = saves ? saves->GetCurrentFile().get() : nullptr;
+                 const ClassData* data = file && !inWords.empty() ? file->GetClassData(inWords[0]) : nullptr;
+                 if (!data) throw std::runtime_error("the file in play has no such class");
+                 Menus().RequestMenu<UIMenuClassLevelUp>().SetClassData(*data);
+             }},
     };
     return rows;
 }
