@@ -16,6 +16,7 @@
 #include "model/items/AdventureArea.h"
 #include "model/items/Item.h"
 #include "model/pets/PetData.h"
+#include "model/structures/StructureData.h"
 #include "progression/dialogue/DialogueLocation.h"
 #include "progression/dialogue/NPCDialogue.h"
 
@@ -65,7 +66,8 @@ void CollectItems(const GameTables& inTables, std::vector<Wanted>& ioWanted,
     for (const Item* item : Item::GetItemsOfType(ItemType::ALL, false)) {
         std::vector<std::string> names;
         inNames(*item, names);
-        for (std::string& name : names) ioWanted.push_back({"items", std::move(name), &inTables.items, item->baseId(), "type"});
+        for (std::string& name : names)
+            ioWanted.push_back({"items", std::move(name), &inTables.items, item->baseId(), "type"});
     }
 }
 
@@ -92,8 +94,7 @@ void CollectHumans(const GameTables& inTables, std::vector<Wanted>& ioWanted) {
             ioWanted.push_back({"character", std::move(inName), &inTables.classes, id, std::string(inKey)});
         };
         const auto posed = [&](std::string_view inPiece, std::int32_t inNumber, std::string_view inKey) {
-            for (std::string_view pose : poses)
-                want(fmt::format("{}_{}_{}{}", inPiece, inNumber, gender, pose), inKey);
+            for (std::string_view pose : poses) want(fmt::format("{}_{}_{}{}", inPiece, inNumber, gender, pose), inKey);
         };
         posed("body", character->body, "body");
         posed("outfit", character->outfit, "outfit");
@@ -170,6 +171,55 @@ void CollectPortraits(const GameTables& inTables, std::vector<Wanted>& ioWanted)
         want(std::string(name));
 }
 
+std::string Lower(std::string inText) {
+    std::transform(inText.begin(), inText.end(), inText.begin(), [](unsigned char c) { return std::tolower(c); });
+    return inText;
+}
+
+// Frames of an animation the game plays by name: `name_1` .. `name_N`.
+void WantFrames(std::vector<Wanted>& ioWanted, std::string_view inAtlas, std::string_view inName, int inCount) {
+    for (int frame = 1; frame <= inCount; ++frame)
+        ioWanted.push_back({std::string(inAtlas), fmt::format("{}_{}", inName, frame)});
+}
+
+// One structure's exterior in a theme, with the pieces that theme lays over it: the arena's open gate
+// (none when ruined) and the mailbox's look with mail waiting.
+void WantExterior(std::vector<Wanted>& ioWanted, const StructureData& inStructure, std::string_view inTheme) {
+    const std::string base = Lower(inStructure.id() + "_" + std::string(inTheme));
+    ioWanted.push_back({"town", base});
+    if (inStructure.id() == "ARENA" && inTheme != "RUINED") ioWanted.push_back({"town", base + "_open"});
+    if (inStructure.id() == "MAILBOX") ioWanted.push_back({"town", base + "_unread"});
+}
+
+// The home town as the street first shows it: its sky and scenery, the street's ground and ends, every
+// structure in its everyday look, the forges, the mended portal, the building site and the street's
+// little animations.
+void CollectHomeTown(std::vector<Wanted>& ioWanted) {
+    const auto want = [&ioWanted](std::string inName) { ioWanted.push_back({"town", std::move(inName)}); };
+    ioWanted.push_back({"not_atlassed", "sky_1"});
+    for (std::string_view layer :
+         {"clouds_far_1", "clouds_near_1", "mountains_far_1", "mountains_near_1", "mountain_1", "dungeon_1",
+          "treeline_1", "ground_empty_1", "road_end_left", "road_end_right", "structure_under_construction",
+          "portal_fixed", "blacksmith_shop_power_forge", "blacksmith_shop_omni_forge", "wizard_warp_spiral"})
+        want(std::string(layer));
+    for (const StructureData& structure : StructureData::structures())
+        WantExterior(ioWanted, structure, StructureData::DEFAULT_THEME);
+    WantFrames(ioWanted, "town", "dungeon_1", 3);
+    WantFrames(ioWanted, "town", "portal_gem", 4);
+    WantFrames(ioWanted, "town", "portal_inside", 4);
+    WantFrames(ioWanted, "town", "arena_fire", 4);
+    WantFrames(ioWanted, "town", "arena_fire_dark_lord", 4);
+    WantFrames(ioWanted, "town", "mailbox_flag", 5);
+    WantFrames(ioWanted, "ui", "btn_finish_build", 7);
+}
+
+// Every structure in every other look the customisation screen offers.
+void CollectThemes(std::vector<Wanted>& ioWanted) {
+    for (const StructureData& structure : StructureData::structures())
+        for (std::string_view theme : {"RUINED", "LOW_REZ", "LOWEST_REZ", "REGAL", "DARK_LORD"})
+            WantExterior(ioWanted, structure, theme);
+}
+
 std::vector<Family> Families(const GameTables& inTables) {
     const auto creatures = [&inTables](std::function<bool(const EnemyCharacterData&)> inWhich) {
         return [&inTables, inWhich](std::vector<Wanted>& ioWanted) { CollectCreatures(inTables, ioWanted, inWhich); };
@@ -231,13 +281,16 @@ std::vector<Family> Families(const GameTables& inTables) {
                      ioWanted.push_back({std::string(first.atlas), stem + std::to_string(frame), nullptr, {}, {}});
              }
          }},
+        {"the home town: scenery, buildings and the street's animations", true, CollectHomeTown},
+        {"the structures in their other five looks", false, CollectThemes},
         {"the loot icon's backings, frames and level badges", true,
          [](std::vector<Wanted>& ioWanted) {
              for (std::string_view name : {"item_backing", "item_backing_recipe", "item_backing_mythic"})
                  ioWanted.push_back({"ui", std::string(name), nullptr, {}, {}});
              for (Rarity rarity : EnumValues<Rarity>()) {
                  std::string name = "item_frame_" + std::string(EnumName(rarity));
-                 std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+                 std::transform(name.begin(), name.end(), name.begin(),
+                                [](unsigned char c) { return std::tolower(c); });
                  ioWanted.push_back({"ui", std::move(name), nullptr, {}, {}});
              }
              // Levels 2 to 10, and 11 for a plated item.
@@ -307,18 +360,19 @@ void CheckArt(const GameTables& inTables, const ArtNames& inArt, Findings& ioFin
                        ioFindings);
         }
         if (!family.held)
-            ioNotes.push_back(missing == 0 ? fmt::format("art: {}: all {} drawn; hold the family to them", family.name,
-                                                         wanted.size())
-                                           : fmt::format("art: {}: {} of {} still to draw (the first: {})", family.name,
-                                                         missing, wanted.size(), firstMissing->name));
+            ioNotes.push_back(
+                missing == 0 ? fmt::format("art: {}: all {} drawn; hold the family to them", family.name, wanted.size())
+                             : fmt::format("art: {}: {} of {} still to draw (the first: {})", family.name, missing,
+                                           wanted.size(), firstMissing->name));
     }
     // A creature drawn with more frames than its row plays has the two out of step.
     for (const auto& enemy : EnemyCharacterData::enemyCollectionList()) {
         const Wanted extra{CreatureAtlas(*enemy), enemy->id() + "_" + std::to_string(enemy->frames), &inTables.enemies,
                            enemy->id(), "frames"};
         if (drawn(extra))
-            Report(extra, fmt::format("the atlas {} draws {}, a frame beyond the {} its row plays", extra.atlas,
-                                      extra.name, enemy->frames),
+            Report(extra,
+                   fmt::format("the atlas {} draws {}, a frame beyond the {} its row plays", extra.atlas, extra.name,
+                               enemy->frames),
                    ioFindings);
     }
 }

@@ -27,6 +27,7 @@
 #include "model/relics/Relic.h"
 #include "model/stats/Stats.h"
 #include "model/status/StatusEffect.h"
+#include "model/structures/StructureData.h"
 #include "progression/dialogue/NPCDialogue.h"
 #include "progression/mastery/MasteryReward.h"
 #include "progression/purchases/Purchasable.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
     MasteryReward::CreateClassRewards();
     Relic::CreateRelics();
     PetData::CreatePets();
+    StructureData::CreateStructures();
     attempt([] { Purchasable::CreatePurchasables(); });
     attempt([] { NPCDialogue::CreateDialogues(); });
 
