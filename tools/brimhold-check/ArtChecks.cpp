@@ -8,6 +8,8 @@
 #include <set>
 #include <sstream>
 
+#include "core/ids/PurchaseCategory.h"
+#include "core/ids/PurchaseId.h"
 #include "core/ids/Rarity.h"
 #include "model/characters/EnemyCharacterData.h"
 #include "model/characters/PlayerCharacterData.h"
@@ -19,6 +21,7 @@
 #include "model/structures/StructureData.h"
 #include "progression/dialogue/DialogueLocation.h"
 #include "progression/dialogue/NPCDialogue.h"
+#include "progression/purchases/Purchasable.h"
 
 namespace brim::check {
 namespace {
@@ -220,6 +223,46 @@ void CollectThemes(std::vector<Wanted>& ioWanted) {
             WantExterior(ioWanted, structure, theme);
 }
 
+// The tavern's room and all it holds: the fixed pieces, the fire, clock and gnomes, the keepsakes, the
+// clutter and broken tables, a tap for the house and one a nectar, the kitchen's meals, every bar, stool,
+// table and floor the shop sells; and the stables' paddock.
+void CollectTavern(std::vector<Wanted>& ioWanted) {
+    const auto want = [&ioWanted](std::string inName) { ioWanted.push_back({"tavern", std::move(inName)}); };
+    for (std::string_view piece : {"wall", "window_1", "shelves", "bottles", "meats", "cask_big", "cask_small",
+                                   "stairs", "foreground_piece", "recruiter_stand", "tap_default", "trinket_android",
+                                   "trinket_ios", "trinket_steam", "junk_table_1", "junk_table_2"})
+        want(std::string(piece));
+    WantFrames(ioWanted, "tavern", "fireplace", 4);
+    WantFrames(ioWanted, "tavern", "clock", 7);
+    for (int gnome = 1; gnome <= 10; ++gnome) WantFrames(ioWanted, "tavern", fmt::format("gnome{}", gnome), 3);
+    for (int junk = 1; junk <= 10; ++junk) want(fmt::format("junk_{}", junk));
+    if (Purchasable::PurchasableExists(PurchaseId::KITCHEN))
+        for (int meal = 1; meal <= Purchasable::GetPurchasable(PurchaseId::KITCHEN).maxLevel(); ++meal)
+            want(fmt::format("bar_food{}", meal));
+    for (const auto& nectar : Purchasable::GetPurchasablesFromCategory(PurchaseCategory::NECTAR))
+        want("tap_" + Lower(nectar->id()));
+    for (std::string_view category :
+         {PurchaseCategory::TAVERN_STOOLS, PurchaseCategory::TAVERN_TABLES, PurchaseCategory::TAVERN_COUNTER})
+        for (const auto& decor : Purchasable::GetPurchasablesFromCategory(category)) want(Lower(decor->id()));
+    for (const auto& floor : Purchasable::GetPurchasablesFromCategory(PurchaseCategory::TAVERN_FLOOR))
+        ioWanted.push_back({"not_atlassed", Lower(floor->id())});
+    ioWanted.push_back({"not_atlassed", "stables_background"});
+}
+
+// The title's backdrop, the load screens' bottle and swords, the primal vista of the bookend, and the
+// boss scenes' prison (whole and at each crack) and the dark lord's escape portal.
+void CollectScreens(std::vector<Wanted>& ioWanted) {
+    for (std::string_view picture : {"bg_title", "load_bottle_liquid", "primal_vista"})
+        ioWanted.push_back({"not_atlassed", std::string(picture)});
+    for (std::string_view piece : {"load_bottle_back", "load_bottle"}) ioWanted.push_back({"ui", std::string(piece)});
+    WantFrames(ioWanted, "ui", "btn_swords", 6);
+    for (std::string_view piece :
+         {"lords_prison", "lords_prison_mask", "dark_lord_portal_outer", "dark_lord_portal_inner_ring"})
+        ioWanted.push_back({"adventure", std::string(piece)});
+    for (int stage = 2; stage <= 4; ++stage)
+        ioWanted.push_back({"adventure", fmt::format("lords_prison_crack_{}", stage)});
+}
+
 std::vector<Family> Families(const GameTables& inTables) {
     const auto creatures = [&inTables](std::function<bool(const EnemyCharacterData&)> inWhich) {
         return [&inTables, inWhich](std::vector<Wanted>& ioWanted) { CollectCreatures(inTables, ioWanted, inWhich); };
@@ -283,6 +326,8 @@ std::vector<Family> Families(const GameTables& inTables) {
          }},
         {"the home town: scenery, buildings and the street's animations", true, CollectHomeTown},
         {"the structures in their other five looks", false, CollectThemes},
+        {"the tavern, its furniture in every style, and the stables", true, CollectTavern},
+        {"the title, the load screens, the primal vista, the prison and the escape portal", true, CollectScreens},
         {"the loot icon's backings, frames and level badges", true,
          [](std::vector<Wanted>& ioWanted) {
              for (std::string_view name : {"item_backing", "item_backing_recipe", "item_backing_mythic"})
