@@ -249,13 +249,12 @@ void CollectTavern(std::vector<Wanted>& ioWanted) {
     ioWanted.push_back({"not_atlassed", "stables_background"});
 }
 
-// The title's backdrop, the load screens' bottle and swords, the primal vista of the bookend, and the
+// The title's backdrop, the load screens' bottle, the primal vista of the bookend, and the
 // boss scenes' prison (whole and at each crack) and the dark lord's escape portal.
 void CollectScreens(std::vector<Wanted>& ioWanted) {
     for (std::string_view picture : {"bg_title", "load_bottle_liquid", "primal_vista"})
         ioWanted.push_back({"not_atlassed", std::string(picture)});
     for (std::string_view piece : {"load_bottle_back", "load_bottle"}) ioWanted.push_back({"ui", std::string(piece)});
-    WantFrames(ioWanted, "ui", "btn_swords", 6);
     for (std::string_view piece :
          {"lords_prison", "lords_prison_mask", "dark_lord_portal_outer", "dark_lord_portal_inner_ring"})
         ioWanted.push_back({"adventure", std::string(piece)});
