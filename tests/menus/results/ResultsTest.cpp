@@ -1,0 +1,182 @@
+// The trip's results, its log and the class fanfare, over a trip made by the rules.
+
+#include "adventure/adventure/Adventure.h"
+#include "core/util/NumberFormat.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/UIText.h"
+#include "hud/HudFixture.h"
+#include "menus/results/UILogMessage.h"
+#include "menus/results/UIMenuAdventureLog.h"
+#include "menus/results/UIMenuAdventureResults.h"
+#include "menus/results/UIMenuClassLevelUp.h"
+#include "model/characters/ClassData.h"
+#include "ui/GamePools.h"
+#include "ui/modules/IModuleLoader.h"
+#include "ui/widgets/UIIconLoot.h"
+
+namespace brim::testing {
+namespace {
+
+class NotingLoader : public IModuleLoader {
+public:
+    void LoadModule(std::string_view inModuleId, LoadScreen, bool) override { requests.emplace_back(inModuleId); }
+    std::string_view CurModuleId() const override { return "DUNGEON"; }
+    bool IsSwitching() const override { return false; }
+    std::vector<std::string> requests;
+};
+
+class ResultsTest : public HudFixture {
+protected:
+    ResultsTest() {
+        pools.poolUILootIcons = CreateLootIconPool(world);
+        services.pools = &pools;
+        services.moduleLoader = &loader;
+        Hire({"nectar_junkie"});
+        Trip();
+    }
+    ~ResultsTest() override {
+        uiSystem->DestroyAllMenus();
+        app.Step();
+    }
+    void FindItems(int inKinds) {
+        for (int id = 1; id <= inKinds; ++id) adventure->AddLoot(Loot(LootType::ITEM, std::to_string(id), 1));
+    }
+    UIMenuAdventureResults& Results() {
+        auto& menu = uiSystem->RequestMenu<UIMenuAdventureResults>();
+        menu.DisplayForAdventure(*adventure);
+        Steps(2);
+        return menu;
+    }
+    // Played to its end by the rules alone: an unarmed junkie does not get far.
+    void EndTrip() {
+        adventure->SetInputMode(InputMode::AUTO);
+        adventure->Start();
+        ASSERT_TRUE(adventure->complete());
+    }
+
+    GamePools pools;
+    NotingLoader loader;
+};
+
+TEST_F(ResultsTest, TheBestFindStandsApartAndTenItemsMakeAPage) {
+    struct Case {
+        int kinds;
+        std::size_t onFirstPage;
+        int pages;
+    };
+    for (const Case& c : {Case{0, 0, 1}, Case{11, 10, 1}, Case{12, 10, 2}}) {
+        adventure.reset();
+        Trip();
+        FindItems(c.kinds);
+        UIMenuAdventureResults& menu = Results();
+        EXPECT_EQ(menu.listBoxBestFind() != nullptr, c.kinds > 0) << c.kinds << " kinds";
+        EXPECT_EQ(menu.listBoxes().size(), c.onFirstPage) << c.kinds << " kinds";
+        EXPECT_EQ(menu.pageCount(), c.pages);
+        EXPECT_EQ(menu.btnPageRight().gameObject.ActiveSelf(), c.pages > 1);
+        if (c.pages > 1) {
+            EXPECT_EQ(menu.txtPageInfo().GetText(), locale.Get("PAGE") + " 1/2");
+            menu.ClickBtnPageRight();
+            EXPECT_EQ(menu.listBoxes().size(), 1u);
+            menu.ClickBtnPageRight();
+            EXPECT_EQ(menu.currentPage(), 1) << "right from the last page wraps to the first";
+            menu.ClickBtnPageLeft();
+            EXPECT_EQ(menu.currentPage(), 2);
+        }
+        menu.Withdraw();
+        Steps(1);
+    }
+}
+
+TEST_F(ResultsTest, GnomeEssenceIsShownApart) {
+    adventure->AddLoot(Loot(LootType::CURRENCY, "ESSENCE", 1500));
+    UIMenuAdventureResults& menu = Results();
+    auto shortForm = [this](int inAmount) { return FormatBigInt(BigInteger(inAmount), locale, true, 5); };
+    EXPECT_EQ(menu.txtEssence().GetText(), shortForm(1500)) << "no bracket without gnomes";
+    const_cast<BigInteger&>(adventure->stats().essenceFromGnomes) = 500;
+    menu.UpdateEssence();
+    EXPECT_EQ(menu.txtEssence().GetText(), shortForm(1000) + " (+" + shortForm(500) + ")");
+}
+
+TEST_F(ResultsTest, APaidTripShowsNoClockAndReturnsToItsMenuNotTheTown) {
+    const int before = file->adventuresUntilShowAd;
+    EndTrip();
+    adventure->isUsingBattleCredits = true;
+    UIMenuAdventureResults& menu = Results();
+    EXPECT_EQ(menu.txtElapsedTime().GetText(), "--");
+    Seconds(3.5f);
+    ASSERT_TRUE(menu.presentationEnded());
+    ASSERT_TRUE(menu.btnExit().sceneObject->ActiveSelf());
+    menu.ClickBtnExit();
+    EXPECT_TRUE(loader.requests.empty());
+    EXPECT_EQ(file->adventuresUntilShowAd, before);
+}
+
+TEST_F(ResultsTest, TheTallyWaitsForEachClassFanfareInTurn) {
+    Hire({"nurse"});
+    adventure.reset();
+    Trip();
+    EndTrip();
+    adventure->classesThatLeveledUp = {"nurse", "nectar_junkie"};
+    UIMenuAdventureResults& menu = Results();
+    ASSERT_NE(uiSystem->GetActiveMenu<UIMenuClassLevelUp>(), nullptr);
+    uiSystem->GetActiveMenu<UIMenuClassLevelUp>()->ClickBtnOk();
+    Steps(1);
+    ASSERT_NE(uiSystem->GetActiveMenu<UIMenuClassLevelUp>(), nullptr) << "the second class's turn";
+    EXPECT_FALSE(menu.presentationEnded());
+    Seconds(5.f);  // it closes by itself after offering OK
+    EXPECT_EQ(uiSystem->GetActiveMenu<UIMenuClassLevelUp>(), nullptr);
+    Seconds(3.5f);
+    EXPECT_TRUE(menu.presentationEnded());
+    EXPECT_EQ(log.Named("ADVENTURE_RESULTS_DISPLAY_ENDED").size(), 1u);
+    EXPECT_TRUE(log.Named("OK_CHAIN").empty()) << "the trip did not end at its battle limit";
+    menu.ClickBtnExit();
+    EXPECT_EQ(loader.requests, std::vector<std::string>{"TOWN"});
+}
+
+TEST_F(ResultsTest, OkClosesTheFanfareOnceAndTheAutomaticCloseNeverFollows) {
+    auto& card = uiSystem->RequestMenu<UIMenuClassLevelUp>();
+    card.SetClassData(*file->GetClassData("nectar_junkie"));
+    Seconds(2.9f);
+    EXPECT_FALSE(card.btnOk().sceneObject->ActiveSelf());
+    Seconds(0.2f);
+    ASSERT_TRUE(card.btnOk().sceneObject->ActiveSelf());
+    card.ClickBtnOk();
+    Seconds(2.f);
+    EXPECT_EQ(log.Named("MENU_WITHDRAWN").size(), 1u);
+}
+
+TEST_F(ResultsTest, TheLogPagesEightAtATime) {
+    struct Case {
+        int messages;
+        int pages;
+    };
+    for (const Case& c : {Case{0, 1}, Case{8, 1}, Case{9, 2}}) {
+        adventure.reset();
+        Trip();
+        for (int i = 0; i < c.messages; ++i) adventure->LogAdventureMessage("LOG_REVIVE", "icon_clock");
+        auto& menu = uiSystem->RequestMenu<UIMenuAdventureLog>();
+        menu.DisplayForAdventure(*adventure);
+        int shown = 0;
+        for (UILogMessage* row : menu.rows()) shown += row->gameObject.ActiveSelf();
+        EXPECT_EQ(shown, std::min(c.messages, 8));
+        EXPECT_EQ(menu.btnPageRight().gameObject.ActiveSelf(), c.pages > 1);
+        if (c.pages > 1) {
+            EXPECT_FALSE(menu.btnPageLeft().Enabled());
+            menu.ClickBtnPageRight();
+            shown = 0;
+            for (UILogMessage* row : menu.rows()) shown += row->gameObject.ActiveSelf();
+            EXPECT_EQ(shown, 1);
+            EXPECT_FALSE(menu.btnPageRight().Enabled());
+        }
+        menu.Withdraw();
+        Steps(1);
+    }
+}
+
+TEST(TripTime, HoursRunPastADay) {
+    EXPECT_EQ(FormatTripTime(std::chrono::seconds(0)), "00:00:00");
+    EXPECT_EQ(FormatTripTime(std::chrono::seconds(26 * 3600 + 5 * 60 + 9)), "26:05:09");
+}
+
+}  // namespace
+}  // namespace brim::testing
