@@ -158,7 +158,7 @@ GameHost::~GameHost() {
 // atlases are independent files, and the splash waits for the slowest of them rather than for all of them
 // in a row.
 struct GameHost::PendingAssets {
-    std::future<std::shared_ptr<Font>> latin, chinese, korean;
+    std::future<std::shared_ptr<Font>> latin;
     std::vector<std::pair<std::string, std::future<std::shared_ptr<const SpriteAtlas>>>> atlases;
 };
 
@@ -169,8 +169,6 @@ std::unique_ptr<GameHost::PendingAssets> GameHost::BeginLoading(const std::files
         return std::async(std::launch::async, [fonts, inName] { return Font::LoadWithOutline(fonts, inName); });
     };
     pending->latin = font("latin");
-    pending->chinese = font("chinese");
-    pending->korean = font("korean");
     for (const char* id : {"core", "ui", "town", "tavern", "character", "enemy", "enemy2", "ore", "adventure", "items",
                            "relics"}) {
         const std::filesystem::path file = inAssets / "atlases" / (std::string(id) + ".json");
@@ -183,8 +181,13 @@ std::unique_ptr<GameHost::PendingAssets> GameHost::BeginLoading(const std::files
 void GameHost::LoadStartScene(PendingAssets& ioPending) {
     const std::filesystem::path assetFolder = AssetFolder::Get();
     startAssets.fontLatinAndCyrillic = ioPending.latin.get();
-    startAssets.fontChinese = ioPending.chinese.get();
-    startAssets.fontKorean = ioPending.korean.get();
+    const std::filesystem::path fonts = assetFolder / "fonts";
+    // A broken install still fails at launch rather than when a player picks the language.
+    for (const char* face : {"chinese", "korean"})
+        if (!std::filesystem::exists(fonts / (std::string(face) + ".json")))
+            throw AssetError("The " + std::string(face) + " face is missing from " + fonts.string());
+    startAssets.fontChinese = [fonts] { return Font::LoadWithOutline(fonts, "chinese"); };
+    startAssets.fontKorean = [fonts] { return Font::LoadWithOutline(fonts, "korean"); };
     for (auto& [id, atlas] : ioPending.atlases) startAssets.atlases[id] = atlas.get();
     startAssets.materials = materials.get();
     startAssets.bundleFolder = assetFolder / "bundles";

@@ -390,8 +390,14 @@ void Main::Start3() {
 }
 
 std::shared_ptr<Font> Main::FontFor(FontFamily inFamily) const {
-    if (inFamily == FontFamily::CHINESE && assets.fontChinese) return assets.fontChinese;
-    if (inFamily == FontFamily::KOREAN && assets.fontKorean) return assets.fontKorean;
+    if (inFamily == FontFamily::CHINESE && assets.fontChinese) {
+        if (!chineseFont) chineseFont = assets.fontChinese();
+        return chineseFont;
+    }
+    if (inFamily == FontFamily::KOREAN && assets.fontKorean) {
+        if (!koreanFont) koreanFont = assets.fontKorean();
+        return koreanFont;
+    }
     return assets.fontLatinAndCyrillic;
 }
 

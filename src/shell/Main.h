@@ -18,8 +18,8 @@
 #include <string_view>
 
 #include "base/Clock.h"
-#include "base/Signal.h"
 #include "base/Random.h"
+#include "base/Signal.h"
 #include "core/locale/Language.h"
 #include "core/services/RuleServices.h"
 #include "engine/scene/Component.h"
@@ -116,6 +116,9 @@ private:
     App& app;
     AudioMixer& mixer;
     StartSceneAssets assets;
+    // Loaded on first use (see StartSceneAssets).
+    mutable std::shared_ptr<Font> chineseFont;
+    mutable std::shared_ptr<Font> koreanFont;
     LaunchSettings launch;
     SystemClock wallClock;
     Random dice;

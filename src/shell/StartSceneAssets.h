@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,8 +22,10 @@ class SpriteAtlas;
 
 struct StartSceneAssets {
     std::shared_ptr<Font> fontLatinAndCyrillic;
-    std::shared_ptr<Font> fontChinese;
-    std::shared_ptr<Font> fontKorean;
+    // The Chinese and Korean faces are many megabytes of glyphs that most players never see, so they are
+    // loaded when a text first needs them; these load them.
+    std::function<std::shared_ptr<Font>()> fontChinese;
+    std::function<std::shared_ptr<Font>()> fontKorean;
     const MaterialRegistry* materials = nullptr;
     // By atlas id: "core", "ui", "town", "tavern", "character", "enemy", "enemy2", "ore", "adventure",
     // "items", "relics".
