@@ -21,6 +21,8 @@
 #include "engine/window/Window.h"
 #include "menus/ScriptMenus.h"
 #include "model/relics/Relic.h"
+#include "core/ids/Flag.h"
+#include "persistence/save/QuickStart.h"
 #include "persistence/save/SaveFile.h"
 #include "persistence/save/SaveManager.h"
 #include "shell/Main.h"
@@ -243,6 +245,16 @@ void Driver::Execute(const Command& inCommand) {
         const std::filesystem::path file = (shots.empty() ? std::filesystem::path(".") : shots) / args[0];
         host->Draw(file);
         std::printf("%s\n", file.string().c_str());
+    } else if (what == "prepare-file") {
+        SaveManager* saves = host->GetMain().GetSaveManager();
+        std::shared_ptr<SaveFile> file = saves ? saves->GetFile(std::stoi(args[0])) : nullptr;
+        if (!file) throw std::runtime_error("there is no file " + args[0]);
+        SetDimensionInFile(*file, std::stoi(args[1]), 0, 0.0);
+        if (args.size() > 2) {
+            if (args[2] != "portal") throw std::runtime_error("prepare-file knows only \"portal\", not " + args[2]);
+            file->SetFlag(Flag::PORTAL_IS_ACTIVE, true);
+        }
+        saves->SaveGameData(false);
     } else if (what == "restart") {
         Stop();
         Start();
