@@ -1,5 +1,6 @@
 #include "shell/MenuHooks.h"
 
+#include "base/Trace.h"
 #include "engine/device/UrlOpener.h"
 #include "hud/hud/HudMenus.h"
 #include "menus/common/MenuFonts.h"
@@ -7,9 +8,11 @@
 #include "menus/results/UIMenuAdventureLog.h"
 #include "menus/results/UIMenuAdventureResults.h"
 #include "menus/title/UIMenuTitle.h"
+#include "menus/warp/UIMenuWarp.h"
 #include "presentation/ViewServices.h"
 #include "shell/Main.h"
 #include "shell/modules/SceneModules.h"
+#include "town/TownMenus.h"
 #include "ui/GameServices.h"
 #include "ui/system/UISystem.h"
 #include "ui/widgets/UIItemSprite.h"
@@ -32,6 +35,13 @@ void ConnectMenuHooks(Main& inRoot) {
     HudMenus::displayAdventureResults = [](Adventure& inAdventure) {
         GameServices::Get().uiSystem->RequestMenu<UIMenuAdventureResults>().DisplayForAdventure(inAdventure);
     };
+    // The town's menus that are built so far; the rest trace their absence when asked for.
+    TownMenus::openMenu = [](std::string_view inMenuType) {
+        UISystem& menus = *GameServices::Get().uiSystem;
+        if (inMenuType == UIMenuWarp::MENU_TYPE_NAME) menus.RequestMenu<UIMenuWarp>();
+        else if (inMenuType == UIMenuOptions::MENU_TYPE_NAME) menus.RequestMenu<UIMenuOptions>();
+        else Trace::Format("town: no menu {} to open", inMenuType);
+    };
 }
 
 void DisconnectMenuHooks() {
@@ -41,6 +51,7 @@ void DisconnectMenuHooks() {
     UIItemSprite::findMaterial = nullptr;
     ModuleTitleScreen::requestTitleMenu = nullptr;
     HudMenus::Clear();
+    TownMenus::openMenu = nullptr;
 }
 
 }  // namespace brim
