@@ -219,6 +219,12 @@ void Driver::Execute(const Command& inCommand) {
         Steps(1);
         PushMouse(at, SDL_MOUSEBUTTONUP);
         Steps(1);
+    } else if (what == "point") {
+        Window& window = host->GetWindow();
+        const glm::vec2 at{std::stof(args[0]) * static_cast<float>(window.Width()),
+                           std::stof(args[1]) * static_cast<float>(window.Height())};
+        PushMouse(at, SDL_MOUSEMOTION);
+        Steps(1);
     } else if (what == "key") {
         PushKey(args[0]);
     } else if (what == "type") {

@@ -6,6 +6,8 @@
 //   wait-switch [SECONDS]         until the next change of module begins
 //   wait SECONDS                  moves the clock on
 //   click NAME                    moves the pointer onto the object and presses and releases it there
+//   point X Y                     moves the pointer to that fraction of the window's width and height
+//                                 (0 0 is the top left corner) and leaves it there
 //   key NAME                      presses and releases a key ("Escape", "Return", "A" ...)
 //   type TEXT                     types the text
 //   expect NAME                   the object is there now;  expect-not NAME: it is not

@@ -13,6 +13,7 @@
 #include "core/locale/Locale.h"
 #include "core/util/NumberFormat.h"
 #include "engine/input/WorldRaycaster.h"
+#include "hud/hud/UIHUD.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "model/crafting/CraftingRecipe.h"
@@ -130,7 +131,8 @@ void ModuleTown::OnSceneLoaded(const std::string&) {
     tavern->Close();
 
     if (services.uiSystem) {
-        if (services.uiSystem->HasHUDFactory()) services.uiSystem->RequestHUD();
+        if (services.uiSystem->HasHUDFactory())
+            if (auto* hud = dynamic_cast<UIHUD*>(&services.uiSystem->RequestHUD())) hud->SetupForModule(std::string(ModuleId::TOWN));
         services.uiSystem->RequestNotificationSystem();
     }
     if (Main::instance) Main::instance->CheckForBattleCredits();
