@@ -10,6 +10,7 @@
 #include "presentation/anim/SpriteAnimator.h"
 #include "progression/mail/MailMessage.h"
 #include "town/TownFixture.h"
+#include "ui/util/SceneUtils.h"
 
 namespace brim::testing {
 namespace {

@@ -40,17 +40,20 @@ protected:
             BuildRuleCatalogues(rules.dataFiles);
             built = true;
         }
-        for (const char* atlas : {"tavern", "adventure"}) {
+        // The town's own pictures: the baked atlases and large pictures when the build made them.
+        for (const char* atlas : {"ui", "core", "town", "tavern", "items", "adventure"}) {
             const std::filesystem::path baked = std::filesystem::path("assets/atlases") / (std::string(atlas) + ".json");
             if (std::filesystem::exists(baked)) {
-                bundles.LinkAtlas(atlas, SpriteAtlas::Load(baked.string()));
+                townBundles.LinkAtlas(atlas, SpriteAtlas::Load(baked.string()));
             } else {
                 AtlasLayout layout;
                 layout.name = atlas;
-                bundles.LinkAtlas(atlas, std::make_shared<SpriteAtlas>(std::move(layout),
-                                                                       std::vector<std::shared_ptr<const TexturePage>>{}));
+                townBundles.LinkAtlas(atlas, std::make_shared<SpriteAtlas>(std::move(layout),
+                                                                           std::vector<std::shared_ptr<const TexturePage>>{}));
             }
         }
+        townBundles.LoadBundle(BundleManager::NOT_ATLASSED);
+        services.bundleManager = &townBundles;
         saves->LoadGameData();
         services.saveManager = saves.get();
         services.moduleLoader = &loader;
@@ -75,11 +78,12 @@ protected:
     // Whether the renderer shows the picture of that name, or asked for it and found it missing.
     bool Shows(const SpriteRenderer& inRenderer, std::string_view inAtlas, std::string_view inName) const {
         if (const auto& sprite = inRenderer.GetSprite()) return sprite->name == inName;
-        const auto& missing = bundles.missingAssets.Entries();
+        const auto& missing = townBundles.missingAssets.Entries();
         return std::any_of(missing.begin(), missing.end(),
                            [&](const auto& each) { return each.bundle == inAtlas && each.asset == inName; });
     }
 
+    BundleManager townBundles{"assets/bundles"};
     ScratchFolder folder;
     std::unique_ptr<SaveManager> saves = std::make_unique<SaveManager>(folder.path);
     RecordingLoader loader;

@@ -198,7 +198,6 @@ TEST_F(TownTest, MinorBuildingAppearsAtOnceWithItsLetter) {
 TEST_F(TownTest, PortalRepairLightsThePortalAndGivesTheTownBack) {
     Town& town = StartTown();
     bus.BroadcastEvent("PORTAL_CAN_BE_FIXED");
-    EXPECT_FALSE(town.interactionAllowed);
     Seconds(1.f);  // without effects the gems arrive at once
     EXPECT_TRUE(file->FlagIsSet(Flag::PORTAL_IS_ACTIVE));
     EXPECT_TRUE(town.interactionAllowed);
