@@ -7,17 +7,32 @@
 #include "menus/options/UIMenuOptions.h"
 #include "menus/results/UIMenuAdventureLog.h"
 #include "menus/results/UIMenuAdventureResults.h"
+#include "menus/party/IHireHost.h"
+#include "menus/party/UIMenuHire.h"
 #include "menus/title/UIMenuTitle.h"
 #include "menus/warp/UIMenuWarp.h"
 #include "presentation/ViewServices.h"
 #include "shell/Main.h"
 #include "shell/modules/SceneModules.h"
+#include "presentation/characters/Character.h"
 #include "town/TownMenus.h"
 #include "ui/GameServices.h"
 #include "ui/system/UISystem.h"
 #include "ui/widgets/UIItemSprite.h"
 
 namespace brim {
+
+namespace {
+// The hire card's host while the town stands: the town's own hire, which the card's button runs.
+class TownHireHost final : public IHireHost {
+public:
+    std::function<void()> hire;
+    void AttemptToHire(GameObject*, const std::shared_ptr<PlayerCharacterData>&, bool) override {
+        if (hire) hire();
+    }
+};
+TownHireHost townHireHost;
+}  // namespace
 
 void ConnectMenuHooks(Main& inRoot) {
     Main* root = &inRoot;
@@ -34,6 +49,13 @@ void ConnectMenuHooks(Main& inRoot) {
     };
     HudMenus::displayAdventureResults = [](Adventure& inAdventure) {
         GameServices::Get().uiSystem->RequestMenu<UIMenuAdventureResults>().DisplayForAdventure(inAdventure);
+    };
+    TownMenus::openHireCard = [](Character* inCharacter, PlayerCharacterData& inData, std::function<void()> inHire) {
+        townHireHost.hire = std::move(inHire);
+        // The card reads the patron's own record, which the tavern keeps while the patron sits there.
+        std::shared_ptr<PlayerCharacterData> shown(&inData, [](PlayerCharacterData*) {});
+        GameServices::Get().uiSystem->RequestMenu<UIMenuHire>().LinkToTownCharacterData(
+            &townHireHost, inCharacter ? &inCharacter->gameObject : nullptr, std::move(shown));
     };
     // The town's menus that are built so far; the rest trace their absence when asked for.
     TownMenus::openMenu = [](std::string_view inMenuType) {
@@ -52,6 +74,8 @@ void DisconnectMenuHooks() {
     ModuleTitleScreen::requestTitleMenu = nullptr;
     HudMenus::Clear();
     TownMenus::openMenu = nullptr;
+    TownMenus::openHireCard = nullptr;
+    townHireHost.hire = nullptr;
 }
 
 }  // namespace brim

@@ -256,9 +256,9 @@ void Driver::Execute(const Command& inCommand) {
         std::shared_ptr<SaveFile> file = saves ? saves->GetFile(std::stoi(args[0])) : nullptr;
         if (!file) throw std::runtime_error("there is no file " + args[0]);
         SetDimensionInFile(*file, std::stoi(args[1]), 0, 0.0);
-        if (args.size() > 2) {
-            if (args[2] != "portal") throw std::runtime_error("prepare-file knows only \"portal\", not " + args[2]);
-            file->SetFlag(Flag::PORTAL_IS_ACTIVE, true);
+        for (std::size_t i = 2; i < args.size(); ++i) {
+            if (args[i] == "portal") file->SetFlag(Flag::PORTAL_IS_ACTIVE, true);
+            else file->AddPurchase(args[i]);
         }
         saves->SaveGameData(false);
     } else if (what == "restart") {

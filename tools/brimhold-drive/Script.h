@@ -22,10 +22,11 @@
 //   open-menu NAME [WORD...]      opens a menu as its own opener would (menus/ScriptMenus.h lists them)
 //   give WHAT [ID] [AMOUNT]       puts something in the file in play: gold, essence, caps or credits N;
 //                                 item ID N; relic ID; purchase ID; best DUNGEON LEVEL; flag ID
-//   prepare-file SLOT DIMENSION [portal]
+//   prepare-file SLOT DIMENSION [WORD...]
 //                                 fills that file as a player who has just reached the dimension would
-//                                 hold it (the town built, the story caught up; "portal" also lights the
-//                                 town's portal) and writes the save data, so that the file opens in town
+//                                 hold it (the town built, the story caught up) and writes the save data,
+//                                 so that the file opens in town; each word is a purchase it also owns,
+//                                 or "portal", which lights the town's portal
 
 #include <filesystem>
 #include <string>
