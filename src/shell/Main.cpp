@@ -50,6 +50,11 @@
 #include "model/items/Item.h"
 #include "model/items/ItemSet.h"
 #include "model/items/PlatingData.h"
+#include "presentation/characters/CharacterFactory.h"
+#include "presentation/characters/CharacterShadow.h"
+#include "presentation/characters/HumanSpriteTemplate.h"
+#include "presentation/characters/ItemSpriteFactory.h"
+#include "presentation/characters/StatContainer.h"
 #include "model/loot/LootBundle.h"
 #include "model/meals/FishData.h"
 #include "model/meals/MealData.h"
@@ -371,11 +376,16 @@ void Main::Start2() {
     locale->SetLanguage(launch.language ? *launch.language : saveManager->GetPreferredLanguage());
     record->fonts.mainFont = FontFor(locale->font());
     record->fonts.titleFont = record->fonts.mainFont;
+    CustomHumanSprite::LoadPieces();
 }
 
 void Main::Start3() {
     if (stage3Done) return;
     stage3Done = true;
+    charFactory = std::make_unique<CharacterFactory>(GetWorld(), HumanSpriteTemplate::Default());
+    record->charFactory = charFactory.get();
+    itemFactory = std::make_unique<ItemSpriteFactory>(GetWorld());
+    record->itemFactory = itemFactory.get();
     fxFactory = std::make_unique<ScreenFXFactory>(GetWorld());
     record->fxFactory = fxFactory.get();
     pools = std::make_unique<GamePools>();
@@ -384,6 +394,8 @@ void Main::Start3() {
     pools->poolLootBundles->CreatePool(20);
     pools->poolStats = std::make_unique<ObjectPool<Stats>>(false);
     pools->poolStats->CreatePool(20);
+    pools->poolStatContainers = CreateStatContainerPool(GetWorld());
+    pools->poolShadows = CreateShadowPool(GetWorld());
     pools->poolRecycler = std::make_unique<ObjectPoolRecycler>();
     pools->poolUILootIcons = CreateLootIconPool(GetWorld());
     record->pools = pools.get();
