@@ -36,8 +36,8 @@
 #include "engine/platform/SystemCursor.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MaterialRegistry.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/text/Font.h"
@@ -50,11 +50,6 @@
 #include "model/items/Item.h"
 #include "model/items/ItemSet.h"
 #include "model/items/PlatingData.h"
-#include "presentation/characters/CharacterFactory.h"
-#include "presentation/characters/CharacterShadow.h"
-#include "presentation/characters/HumanSpriteTemplate.h"
-#include "presentation/characters/ItemSpriteFactory.h"
-#include "presentation/characters/StatContainer.h"
 #include "model/loot/LootBundle.h"
 #include "model/meals/FishData.h"
 #include "model/meals/MealData.h"
@@ -68,6 +63,11 @@
 #include "persistence/save/SaveManager.h"
 #include "presentation/ViewServices.h"
 #include "presentation/camera/CameraController.h"
+#include "presentation/characters/CharacterFactory.h"
+#include "presentation/characters/CharacterShadow.h"
+#include "presentation/characters/HumanSpriteTemplate.h"
+#include "presentation/characters/ItemSpriteFactory.h"
+#include "presentation/characters/StatContainer.h"
 #include "presentation/fx/ScreenFXFactory.h"
 #include "progression/dialogue/NPCDialogue.h"
 #include "progression/dialogue/NPCDialogueTree.h"
@@ -106,7 +106,7 @@ constexpr float LOOPED_AUDIO_FADE_SPEED = 0.85f;
 constexpr int MAX_FPS_ALLOWED = 240;
 constexpr int OPTION_ON = 1;
 
-const char* const ATLAS_ORDER[] = {"core", "ui",    "town",      "tavern", "character", "enemy",
+const char* const ATLAS_ORDER[] = {"core",   "ui",  "town",      "tavern", "character", "enemy",
                                    "enemy2", "ore", "adventure", "items",  "relics"};
 
 std::uint64_t FreshSeed() {
@@ -119,6 +119,7 @@ Main::Main(App& inApp, AudioMixer& inMixer, StartSceneAssets inAssets, LaunchSet
     : app(inApp), mixer(inMixer), assets(std::move(inAssets)), launch(std::move(inLaunch)) {}
 
 Main::~Main() {
+    CustomHumanSprite::UnloadPieces();
     if (instance == this) instance = nullptr;
     if (services == record.get()) services = nullptr;
 }
@@ -152,7 +153,8 @@ void Main::Awake() {
 
     GameContext::SetInteractionMode(InteractMode::MOUSE);
     GameContext::SetPlatform(launch.platform);
-    GameContext::SetInteractionMode(GameContext::PlatformIsGooglePlayOrIOS() ? InteractMode::TOUCH : InteractMode::MOUSE);
+    GameContext::SetInteractionMode(GameContext::PlatformIsGooglePlayOrIOS() ? InteractMode::TOUCH
+                                                                             : InteractMode::MOUSE);
     // On the phone platforms the desktop's mouse stands in for the finger.
     app.GetInput().SetMouseActsAsTouch(GameContext::curInteractionMode == InteractMode::TOUCH);
 
@@ -186,14 +188,15 @@ void Main::Awake() {
     CanvasSystem& canvases = CanvasSystem::For(GetWorld());
     canvases.SetInput(&app.GetInput());
     if (assets.materials) {
-        if (auto sprite = assets.materials->Find("matUnlitSprite")) canvases.SetDefaultMaterial(Graphic::Kind::SPRITE, sprite);
-        if (auto plain = assets.materials->Find("fontPlain")) canvases.SetDefaultMaterial(Graphic::Kind::TEXT_PLAIN, plain);
+        if (auto sprite = assets.materials->Find("matUnlitSprite"))
+            canvases.SetDefaultMaterial(Graphic::Kind::SPRITE, sprite);
+        if (auto plain = assets.materials->Find("fontPlain"))
+            canvases.SetDefaultMaterial(Graphic::Kind::TEXT_PLAIN, plain);
         if (auto outlined = assets.materials->Find("fontDefault"))
             canvases.SetDefaultMaterial(Graphic::Kind::TEXT_OUTLINED, outlined);
     }
-    canvases.SetInlineSprites([bundles = bundleManager.get()](std::string_view inName) {
-        return bundles->Get("ui", inName);
-    });
+    canvases.SetInlineSprites(
+        [bundles = bundleManager.get()](std::string_view inName) { return bundles->Get("ui", inName); });
     record->fonts.mainFont = assets.fontLatinAndCyrillic;
     record->fonts.titleFont = assets.fontLatinAndCyrillic;
     if (assets.materials) {
@@ -309,9 +312,7 @@ void Main::FirstFrame() {
     }
 
     moduleLoader = std::make_unique<ModuleLoader>(*this, transitionController, bundleManager.get());
-    moduleLoader->requestLoadScreen = [this]() -> UIManager* {
-        return &record->uiSystem->RequestMenu<UILoadScreen>();
-    };
+    moduleLoader->requestLoadScreen = [this]() -> UIManager* { return &record->uiSystem->RequestMenu<UILoadScreen>(); };
     record->moduleLoader = moduleLoader.get();
     newModuleConnection = moduleLoader->OnNewModuleRequested.Connect([this] { OnNewModuleRequested(); });
 
@@ -346,7 +347,8 @@ void Main::ApplyPreferredResolution() {
     if (fullScreen && displayWidth > 0) {
         width = static_cast<float>(displayWidth);
         height = static_cast<float>(displayHeight);
-    } else if (displayWidth > 0 && (width > static_cast<float>(displayWidth) || height > static_cast<float>(displayHeight))) {
+    } else if (displayWidth > 0 &&
+               (width > static_cast<float>(displayWidth) || height > static_cast<float>(displayHeight))) {
         width = 1280.f;
         height = 720.f;
     }
@@ -434,9 +436,10 @@ void Main::SetScreenSize(int inWidth, int inHeight) {
 
 void Main::UpdateCanvasScaleFactor() {
     const float aspect = static_cast<float>(screenWidth) / static_cast<float>(screenHeight);
-    GameContext::canvasScaleFactor = GameContext::NATIVE_ASPECT_RATIO > aspect
-                                         ? static_cast<float>(screenWidth) / static_cast<float>(GameContext::NATIVE_WIDTH)
-                                         : static_cast<float>(screenHeight) / static_cast<float>(GameContext::NATIVE_HEIGHT);
+    GameContext::canvasScaleFactor =
+        GameContext::NATIVE_ASPECT_RATIO > aspect
+            ? static_cast<float>(screenWidth) / static_cast<float>(GameContext::NATIVE_WIDTH)
+            : static_cast<float>(screenHeight) / static_cast<float>(GameContext::NATIVE_HEIGHT);
 }
 
 void Main::UpdateVsync(bool inUseVsync) {
@@ -455,7 +458,8 @@ void Main::CheckForBattleCredits() {
     SaveFile& file = *saveManager->GetCurrentFile();
     const SaveDateTime now = LocalNow();
     if (file.CanEarnBattleCredits()) {
-        const double minutes = std::chrono::duration<double, std::ratio<60>>(Elapsed(file.fileLastActiveAt, now)).count();
+        const double minutes =
+            std::chrono::duration<double, std::ratio<60>>(Elapsed(file.fileLastActiveAt, now)).count();
         if (minutes > MIN_BATTLE_CREDIT_WAIT_MINUTES) {
             const std::int32_t earned = SaturatingCast<std::int32_t>(minutes);
             const std::int32_t sum = SaturatingAdd(file.battleCreditsEarnedButNotCollected, earned);
@@ -524,7 +528,8 @@ void Main::HandleBackKey() {
 // ---- Quitting
 
 bool Main::QuitWouldSave() const {
-    if (!saveManager || !saveManager->GameDataHasBeenLoaded() || !moduleLoader || moduleLoader->IsSwitching()) return false;
+    if (!saveManager || !saveManager->GameDataHasBeenLoaded() || !moduleLoader || moduleLoader->IsSwitching())
+        return false;
     const std::string_view module = moduleLoader->CurModuleId();
     if (module == ModuleId::TITLE_SCREEN) return true;
     if (module != ModuleId::TOWN) return false;

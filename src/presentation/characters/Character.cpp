@@ -202,7 +202,9 @@ float Character::GetHeight() const { return animatedSprite ? animatedSprite->Get
 
 void Character::PlayAnim(CharacterAnimation inAnim) {
     if (inAnim != CharacterAnimation::EVADE && animatedSprite) animatedSprite->PlayAnim(inAnim);
-    shaker->CancelShake();
+    // A running shake ends and puts the character back where it shook about. One that is not running
+    // has nothing to put back: a figure placed without a recorded home must not jump to it.
+    if (shaker->shakeStrength != 0.f) shaker->CancelShake();
     if (inAnim == CharacterAnimation::EVADE) {
         // A hop back, away from where the character faces, then a glide home.
         transform.SetPosition(transform.Position() - glm::vec3(EVADE_HOP * static_cast<float>(direction), 0.f, 0.f));
@@ -557,7 +559,8 @@ void Character::DestroyIndicators() {
 void Character::OnReturned() {
     RemoveTalkBubble();
     SetLayerOfTree(gameObject, GameContext::LAYER_DEFAULT);
-    SetDirection(1);
+    // Only the character turns back: the record it showed belongs to its owner.
+    direction = 1;
     ReturnSprite();
     RemoveStatContainer();
     DestroyIndicators();

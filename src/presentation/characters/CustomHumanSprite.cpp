@@ -169,7 +169,7 @@ void CustomHumanSprite::SetHandMaterials() {
 void CustomHumanSprite::SetHair(int inHairId) {
     sprHairFront->transform.SetLocalPosition(hairOrigin);
     sprHairBack->transform.SetLocalPosition(hairOrigin);
-    if (inHairId == -1) {
+    if (inHairId <= 0) {
         sprHairFront->SetSprite(nullptr);
         sprHairBack->SetSprite(nullptr);
         return;
@@ -181,7 +181,7 @@ void CustomHumanSprite::SetHair(int inHairId) {
 
 void CustomHumanSprite::SetAccessory(int inAccessoryId) {
     sprAccessory->SetSprite(
-        inAccessoryId == -1 ? nullptr : CharacterViews::GetSprite(CHARACTER, "accessory_" + Number(inAccessoryId)));
+        inAccessoryId <= 0 ? nullptr : CharacterViews::GetSprite(CHARACTER, "accessory_" + Number(inAccessoryId)));
 }
 
 void CustomHumanSprite::SetOutfit(int inOutfitId, Gender inGender) {

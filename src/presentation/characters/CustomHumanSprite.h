@@ -53,6 +53,8 @@ public:
     // Closed eyes, shared by every human; the second start-up stage loads it once.
     static inline std::shared_ptr<const Sprite> blinkEyeSprite;
     static void LoadPieces();
+    // Lets go of them while the pictures they come from are still there.
+    static void UnloadPieces() { blinkEyeSprite.reset(); }
 
     InputAdapter* inputAdapter = nullptr;
     Collider2D* boxCollider2D = nullptr;

@@ -65,7 +65,8 @@ void ItemSprite::SetStateAtk2() {
 }
 
 void ItemSprite::LoadAdventureSprites() {
-    if (!targetItem) return;
+    // Only armour is drawn again for each swing; weapons and shields keep their one picture.
+    if (!targetItem || !targetItem->IsType(ItemType::ARMOR)) return;
     sprAtk1 = CharacterViews::GetSprite(ITEMS, targetItem->GetAtk1Sprite(targetGender));
     sprAtk2 = CharacterViews::GetSprite(ITEMS, targetItem->GetAtk2Sprite(targetGender));
 }

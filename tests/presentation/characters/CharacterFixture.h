@@ -13,11 +13,15 @@
 #include "adventure/adventure/RuleCatalogues.h"
 #include "core/pools/IPoolable.h"
 #include "core/services/StandaloneRuleServices.h"
+#include "engine/ScratchFolder.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/render/MaterialRegistry.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TestGraphics.h"
 #include "model/characters/EnemyCharacterData.h"
 #include "model/characters/PlayerCharacterData.h"
+#include "persistence/save/SaveFile.h"
+#include "persistence/save/SaveManager.h"
 #include "presentation/ViewFixture.h"
 #include "presentation/characters/Character.h"
 #include "presentation/characters/CharacterFactory.h"
@@ -73,6 +77,7 @@ protected:
     }
     ~CharacterFixture() override {
         world().DestroyEverything();
+        services.saveManager = nullptr;
         ViewServices::materials = nullptr;
     }
 
@@ -88,6 +93,26 @@ protected:
     }
     std::shared_ptr<EnemyCharacterData> Enemy(std::string_view inId) {
         return EnemyCharacterData::GetEnemyData(inId).GetEnemyCopy();
+    }
+    // A fresh file in play, as after choosing an empty slot.
+    SaveFile& StartFile() {
+        folder = std::make_unique<ScratchFolder>();
+        saves = std::make_unique<SaveManager>(folder->path);
+        saves->LoadGameData();
+        auto file = saves->GetMainFile();
+        file->StartFresh();
+        saves->SetCurrentFile(file);
+        services.saveManager = saves.get();
+        return *file;
+    }
+    // A character of the enemy side dresses from the catalogue, with no file needed.
+    std::shared_ptr<PlayerCharacterData> Opponent(std::string_view inClass, std::vector<EquipmentSlot> inSlots,
+                                                  const std::vector<std::string>& inItems) {
+        auto member = Hire(inClass);
+        member->SetCurFaction(Faction::ENEMY);
+        member->equipmentSlots() = std::move(inSlots);
+        for (std::size_t i = 0; i < inItems.size(); ++i) member->equipmentSlots()[i].SetEquipment(inItems[i]);
+        return member;
     }
     Character& Request(CharacterData& inData) {
         Character& character = characters->RequestCharacter(inData);
@@ -111,6 +136,9 @@ protected:
     }
 
     bool baked = true;
+    StandaloneRuleServices rules{1, {CharacterSourceDir()}};
+    std::unique_ptr<ScratchFolder> folder;
+    std::unique_ptr<SaveManager> saves;
     std::unique_ptr<ScreenFXFactory> fx;
     GamePools pools;
     std::unique_ptr<CharacterFactory> characters;
