@@ -50,7 +50,9 @@ TEST_F(StructureSpriteTest, ExteriorIsTheLookUnlessAForgeOrTheMendedPortalSaysOt
         file->SetFlag(Flag::PORTAL_IS_ACTIVE, each.portalLit);
         TownStructureSprite& sprite = Sprite(each.id, each.theme);
         EXPECT_TRUE(Shows(*sprite.sprMain, "town", each.shows));
-        if (each.id == "PORTAL") EXPECT_EQ(sprite.portalAnimationsLoaded, each.portalLit);
+        if (each.id == "PORTAL") {
+            EXPECT_EQ(sprite.portalAnimationsLoaded, each.portalLit);
+        }
     }
 }
 

@@ -178,7 +178,9 @@ TEST_F(TownTest, MajorBuildingRisesAsASiteThatOnlyATapFinishes) {
     EXPECT_TRUE(site.isUnderConstruction());
     EXPECT_TRUE(log.Named("STRUCTURE_BUILT").empty());
     for (TownStructureSprite* other : town.structureSprites())
-        if (other != &site) EXPECT_FALSE(other->isUnderConstruction());
+        if (other != &site) {
+            EXPECT_FALSE(other->isUnderConstruction());
+        }
 
     town.ClickBtnStructure(site);
     EXPECT_FALSE(site.isUnderConstruction());
