@@ -5,10 +5,15 @@
 #include "hud/hud/HudMenus.h"
 #include "menus/common/MenuFonts.h"
 #include "menus/options/UIMenuOptions.h"
+#include "menus/mail/UIMenuMail.h"
+#include "menus/quests/UIMenuClaimQuests.h"
+#include "menus/quests/UIMenuGiveQuest.h"
+#include "menus/quests/UIMenuQuestLog.h"
 #include "menus/results/UIMenuAdventureLog.h"
 #include "menus/results/UIMenuAdventureResults.h"
 #include "menus/party/IHireHost.h"
 #include "menus/party/UIMenuHire.h"
+#include "story/QuestAndAchievementManager.h"
 #include "menus/title/UIMenuTitle.h"
 #include "menus/warp/UIMenuWarp.h"
 #include "presentation/ViewServices.h"
@@ -16,6 +21,7 @@
 #include "shell/modules/SceneModules.h"
 #include "presentation/characters/Character.h"
 #include "town/TownMenus.h"
+#include "story/StoryScreens.h"
 #include "ui/GameServices.h"
 #include "ui/system/UISystem.h"
 #include "ui/widgets/UIItemSprite.h"
@@ -64,6 +70,19 @@ void ConnectMenuHooks(Main& inRoot) {
         else if (inMenuType == UIMenuOptions::MENU_TYPE_NAME) menus.RequestMenu<UIMenuOptions>();
         else Trace::Format("town: no menu {} to open", inMenuType);
     };
+    StoryScreens& story = StoryScreens::Get();
+    story.openGiveQuest = [](std::shared_ptr<Quest> inQuest) {
+        GameServices::Get().uiSystem->RequestMenu<UIMenuGiveQuest>().SetQuest(std::move(inQuest));
+    };
+    story.openClaimQuests = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuClaimQuests>().ShowAllCompletedQuests(); };
+    story.openClaimQuest = [](std::shared_ptr<Quest> inQuest) {
+        GameServices::Get().uiSystem->RequestMenu<UIMenuClaimQuests>().ShowSingleQuest(std::move(inQuest));
+    };
+    HudMenus::openQuestLog = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuQuestLog>(); };
+    HudMenus::displayCompletedQuests = [] {
+        if (auto* quests = GameServices::Get().questAndAchievementManager) quests->DisplayCompletedQuests();
+    };
+    HudMenus::openMail = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuMail>(); };
 }
 
 void DisconnectMenuHooks() {
@@ -76,6 +95,10 @@ void DisconnectMenuHooks() {
     TownMenus::openMenu = nullptr;
     TownMenus::openHireCard = nullptr;
     townHireHost.hire = nullptr;
+    StoryScreens& story = StoryScreens::Get();
+    story.openGiveQuest = nullptr;
+    story.openClaimQuests = nullptr;
+    story.openClaimQuest = nullptr;
 }
 
 }  // namespace brim

@@ -338,7 +338,6 @@ void Tavern::RefreshPatrons() {
         const TavernSpawnPoint& point = points[seat.spawnPoint];
         Character& patron = LoadCharacter(seat.patronClass->id(), point.x, point.y, PATRON_ORDER, true, true, true);
         patron.SetDirection(seat.facesRight ? 1 : -1);
-        patron.gameObject.SetName("patron_" + std::to_string(loadedPatrons.size()));
         loadedPatrons.push_back(&patron);
     }
     UpdateRenderingOrders();

@@ -22,6 +22,7 @@
 #include "menus/ScriptMenus.h"
 #include "model/relics/Relic.h"
 #include "core/ids/Flag.h"
+#include "core/ids/GameStat.h"
 #include "persistence/save/QuickStart.h"
 #include "persistence/save/SaveFile.h"
 #include "persistence/save/SaveManager.h"
@@ -255,7 +256,14 @@ void Driver::Execute(const Command& inCommand) {
         SaveManager* saves = host->GetMain().GetSaveManager();
         std::shared_ptr<SaveFile> file = saves ? saves->GetFile(std::stoi(args[0])) : nullptr;
         if (!file) throw std::runtime_error("there is no file " + args[0]);
-        SetDimensionInFile(*file, std::stoi(args[1]), 0, 0.0);
+        if (args[1] == "opening") {
+            // As the scripted first trip leaves a new file: its opening seen, one trip made, and the
+            // town and its tutorial still ahead.
+            file->SetFlag(Flag::SEEN_INTRO_CUTSCENE, true);
+            file->AugmentGameStat(GameStat::DUNGEON_TRIPS, 1);
+        } else {
+            SetDimensionInFile(*file, std::stoi(args[1]), 0, 0.0);
+        }
         for (std::size_t i = 2; i < args.size(); ++i) {
             if (args[i] == "portal") file->SetFlag(Flag::PORTAL_IS_ACTIVE, true);
             else file->AddPurchase(args[i]);
