@@ -4,8 +4,10 @@
 #include <stdexcept>
 
 #include "hud/hud/UIHUD.h"
+#include "menus/party/UIMenuHire.h"
 #include "menus/results/UIMenuClassLevelUp.h"
 #include "menus/warp/UIMenuWarp.h"
+#include "model/characters/PlayerCharacterData.h"
 #include "persistence/save/SaveFile.h"
 #include "persistence/save/SaveManager.h"
 #include "ui/GameServices.h"
@@ -27,6 +29,14 @@ UISystem& Menus() { return *GameServices::Get().uiSystem; }
 const std::vector<Row>& Rows() {
     static const std::vector<Row> rows = {
         {.name = "UIMenuWarp", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuWarp>(); }},
+        // As the recruiter offers a special hire: a fresh adventurer of the class, nobody on screen.
+        {.name = "UIMenuHire",
+         .open =
+             [](std::span<const std::string> inWords) {
+                 if (inWords.empty()) throw std::runtime_error("UIMenuHire needs the class to offer");
+                 auto copy = PlayerCharacterData::GetPlayerData(inWords[0]).GetPlayerCopy();
+                 Menus().RequestMenu<UIMenuHire>().LinkToTownCharacterData(nullptr, nullptr, std::move(copy));
+             }},
         // The head-up display as the town or dungeon module sets it up (the first word: TOWN or DUNGEON).
         {.name = "UIHUD",
          .open =

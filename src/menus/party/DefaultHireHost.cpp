@@ -1,0 +1,46 @@
+#include <string>
+
+#include "core/events/GlobalEventQueue.h"
+#include "core/locale/Locale.h"
+#include "core/util/Chance.h"
+#include "menus/party/IHireHost.h"
+#include "model/characters/PlayerCharacterData.h"
+#include "persistence/save/SaveFile.h"
+#include "persistence/save/SaveManager.h"
+#include "progression/tavern/Hiring.h"
+#include "ui/GameServices.h"
+#include "ui/system/UISound.h"
+#include "ui/system/UISystem.h"
+
+namespace brim {
+
+namespace {
+
+class RulesHireHost final : public IHireHost {
+public:
+    void AttemptToHire(GameObject* inCharacterOnScreen, const std::shared_ptr<PlayerCharacterData>& inData,
+                       bool inUseClassLoadout) override {
+        GameServices& services = GameServices::Get();
+        const std::shared_ptr<SaveFile> file = services.saveManager ? services.saveManager->GetCurrentFile() : nullptr;
+        if (!file || !inData) return;
+        if (const Verdict refused = CheckHire(*file, *inData)) {
+            services.uiSystem->RequestOkDialog(services.locale->Get(refused->localeId, refused->params));
+            return;
+        }
+        HireFromTavern(*file, *inData, inUseClassLoadout, std::nullopt, RuleDice());
+        PlayUISfx(inData->id() == "nectar_junkie" ? "burp" : "cash");
+        if (services.globalEventQueue) {
+            const std::string params[] = {inData->id()};
+            services.globalEventQueue->BroadcastEvent("CHAR_HIRED", inCharacterOnScreen, params);
+        }
+    }
+};
+
+}  // namespace
+
+IHireHost& DefaultHireHost() {
+    static RulesHireHost host;
+    return host;
+}
+
+}  // namespace brim

@@ -1,0 +1,14 @@
+#pragma once
+// The portrait of an adventurer on the party screens: the figure itself from the portrait renderer's
+// capture when one stands (in the town), else his class's own painted bust.
+
+namespace brim {
+
+class CharacterPortraitRenderer;
+class GameObject;
+class PlayerCharacterData;
+
+GameObject& AddPartyPortrait(GameObject& inParent, float inX, float inY, float inSize,
+                             CharacterPortraitRenderer* inRenderer, const PlayerCharacterData& inCharacter);
+
+}  // namespace brim

@@ -1,0 +1,116 @@
+#include "menus/party/UIMenuHire.h"
+
+#include <string>
+
+#include "core/context/GameContext.h"
+#include "core/locale/Locale.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIText.h"
+#include "engine/scene/GameObject.h"
+#include "hud/skills/UISkillReadout.h"
+#include "menus/party/IHireHost.h"
+#include "menus/party/PartyPortrait.h"
+#include "menus/party/UIMenuCharacterStatsAndLoadout.h"
+#include "model/characters/PlayerCharacterData.h"
+#include "persistence/save/SaveFile.h"
+#include "persistence/save/SaveManager.h"
+#include "ui/GameServices.h"
+#include "ui/builder/UIBuilder.h"
+#include "ui/system/UIFlags.h"
+#include "ui/system/UISystem.h"
+#include "ui/widgets/UIPanelBasicStats.h"
+
+namespace brim {
+
+namespace {
+UIBuilder& Builder() { return *GameServices::Get().uiBuilder; }
+
+SaveFile* CurrentFile() {
+    SaveManager* saves = GameServices::Get().saveManager;
+    return saves && saves->GetCurrentFile() ? saves->GetCurrentFile().get() : nullptr;
+}
+}  // namespace
+
+void UIMenuHire::Awake() {
+    SetFlags(UIFlags::ShowCurrencyDisplay);
+    UIManager::Awake();
+    UIBuilder& builder = Builder();
+    AddBacking(0.6f);
+    AllowBackingToClose();
+    AddCloseButton();
+    builder.AddPanelTo(gameObject, 6, 0, 0, GameContext::NATIVE_WIDTH * 0.45f, GameContext::NATIVE_HEIGHT * 0.55f);
+    builder.AddImageTo(gameObject, "char_body_portrait_bg_2", -91, 35, false);
+
+    characterName = &builder.AddTextBoxTo(gameObject, -47, 50, 165, 30, Color::White(), 27, TextAlignment::Left);
+    characterName->gameObject.SetName("Txt Character Name");
+    UIBuilder::AllowAutosize(*characterName);
+    basicStats = &UIPanelBasicStats::AddTo(gameObject, -47, 43);
+    readout = &UISkillReadout::AddTo(gameObject, -37, 21);
+
+    statsArea = &builder.AddInvisibleButtonTo(gameObject, 0, 36, 260, 100, true);
+    statsArea->gameObject.SetName("Btn Stats And Loadout");
+    connections += statsArea->onClick.Connect([this] { ClickBtnStatsAndLoadout(); });
+
+    hireCost = &builder.AddTextBoxTo(gameObject, 48, -75, 75, 30, Color::White(), 27, TextAlignment::Left);
+    hireCost->gameObject.SetName("Txt Hire Cost");
+    UIBuilder::AllowAutosize(*hireCost);
+    hire = builder.AddTextButtonTo(gameObject, GameServices::Get().locale->Get("HIRE"), -55, -60, 130, 40, 25, false);
+    hire.sceneObject->SetName("Btn Hire");
+    connections += hire.button->onClick.Connect([this] { ClickBtnHire(); });
+    builder.AddImageTo(gameObject, "icon_gold", 30, -60, false);
+
+    if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue) {
+        bus->AddListener(*this);
+        listening = true;
+    }
+}
+
+void UIMenuHire::LinkToTownCharacterData(IHireHost* inTown, GameObject* inCharacter,
+                                         std::shared_ptr<PlayerCharacterData> inData) {
+    town = inTown;
+    characterOnScreen = inCharacter;
+    data = std::move(inData);
+    SaveFile* file = CurrentFile();
+    data->RebuildSkillList(file);
+    data->CalculateModifiedStats(file);
+
+    portrait = &AddPartyPortrait(gameObject, -91, 35, 75, nullptr, *data);
+    statsArea->gameObject.SetAsLastSibling();
+    characterName->SetText(data->name());
+    basicStats->ShowStats(data->stats(), true, false);
+    readout->DisplaySkillsForCharacter(*data, 1.f, true, 4, false, -1, 1);
+    hireCost->SetText(data->hireCost != 0 ? std::to_string(data->hireCost) : GameServices::Get().locale->Get("FREE!"));
+    if (data->id() == "chef" && file) basicStats->SwapMPForIngredients(file->GetNumIngredientsAvailable());
+}
+
+void UIMenuHire::ClickBtnHire() {
+    if (!data) return;
+    (town ? *town : DefaultHireHost()).AttemptToHire(characterOnScreen, data, true);
+}
+
+void UIMenuHire::ClickBtnStatsAndLoadout() {
+    if (!data) return;
+    GameServices::Get().uiSystem->RequestMenu<UIMenuCharacterStatsAndLoadout>().SetCharacter(data);
+}
+
+void UIMenuHire::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string>) {
+    if (inEvent != "CHAR_HIRED" || !isPresented) return;
+    characterOnScreen = nullptr;
+    data.reset();
+    Withdraw();
+}
+
+void UIMenuHire::Cleanup() {
+    UIManager::Cleanup();
+    town = nullptr;
+    characterOnScreen = nullptr;
+    data.reset();
+    readout = nullptr;
+    if (listening && GameServices::IsInstalled())
+        if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue) bus->RemoveListener(*this);
+    listening = false;
+}
+
+}  // namespace brim

@@ -1,0 +1,235 @@
+#include "menus/party/UIMenuParty.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/context/GameContext.h"
+#include "core/locale/Locale.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIText.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "menus/party/UIMenuPartyStats.h"
+#include "menus/party/UIPartySlot.h"
+#include "persistence/save/SaveFile.h"
+#include "persistence/save/SaveManager.h"
+#include "ui/GameServices.h"
+#include "ui/builder/UIBuilder.h"
+#include "ui/system/UISound.h"
+#include "ui/system/UISystem.h"
+
+namespace brim {
+
+namespace {
+
+constexpr float kColumnStep = 328;
+constexpr float kRowStep = 104;
+
+UIBuilder& Builder() { return *GameServices::Get().uiBuilder; }
+Locale& Texts() { return *GameServices::Get().locale; }
+
+SaveFile* CurrentFile() {
+    SaveManager* saves = GameServices::Get().saveManager;
+    return saves && saves->GetCurrentFile() ? saves->GetCurrentFile().get() : nullptr;
+}
+
+Button& CornerButton(GameObject& inParent, const char* inSprite, const char* inName, glm::vec2 inOffset) {
+    Button& button = Builder().AddImageButtonTo(inParent, inSprite, 0, 0);
+    button.gameObject.SetName(inName);
+    Builder().AnchorElementTo(*button.gameObject.GetComponent<RectTransform>(), AnchorPos::BOTTOM_LEFT, inOffset);
+    return button;
+}
+
+}  // namespace
+
+void UIMenuParty::Awake() {
+    UIManager::Awake();
+    AddBacking(0.85f);
+    AddCloseButton();
+
+    noParty = &Builder().AddTextBoxTo(gameObject, -250, 20, 500, 70, Color::White(), 35, TextAlignment::Center);
+    noParty->gameObject.SetName("Txt No Party");
+    hireSome = &Builder().AddTextBoxTo(gameObject, -250, -10, 500, 70, Color::White(), 30, TextAlignment::Center);
+    hireSome->gameObject.SetName("Txt Hire Some");
+
+    partyStats = &CornerButton(gameObject, "btn_stats", "Btn Party Stats", {0, 0});
+    connections += partyStats->onClick.Connect([this] { ClickBtnPartyStats(); });
+    const SaveFile* file = CurrentFile();
+    if (file && file->GetCurDimension() >= 2) {
+        relicToggle = &CornerButton(gameObject, "btn_relics", "Btn Relic Toggle", {118, 30});
+        connections += relicToggle->onClick.Connect([this] { ClickBtnRelicToggle(); });
+        relicCheck = &Builder().AddImageTo(gameObject, "checkbox_checked", 0, 0, false);
+        relicCheck->gameObject.SetName("Img Relic Check");
+        Builder().AnchorElementTo(relicCheck->Rect(), AnchorPos::BOTTOM_LEFT, {138, 25});
+        relicCheck->gameObject.SetActive(!GameContext::disableRelics);
+    }
+    switchButton = &CornerButton(gameObject, "btn_switch", "Btn Switch", {45, 0});
+    connections += switchButton->onClick.Connect([this] { ClickBtnSwitch(); });
+
+    switchInfo = &Builder().AddTextBoxTo(gameObject, 0, 0, 500, 30, Color::White(), 25, TextAlignment::Center);
+    switchInfo->gameObject.SetName("Txt Switch Info");
+    Builder().AnchorElementTo(switchInfo->Rect(), AnchorPos::BOTTOM_MIDDLE, {-250, 15});
+    UIBuilder::AllowAutosize(*switchInfo);
+    inSwitchMode = false;
+}
+
+void UIMenuParty::Present() {
+    if (!listening)
+        if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue) {
+            bus->AddListener(*this);
+            listening = true;
+        }
+    UIManager::Present();
+}
+
+void UIMenuParty::ClearPanels() {
+    for (UIPartySlot* slot : slots) {
+        slot->Cleanup();
+        slot->gameObject.Destroy();
+    }
+    slots.clear();
+}
+
+void UIMenuParty::RefreshCharacters() {
+    ClearPanels();
+    SaveFile* file = CurrentFile();
+    const auto& party = file ? file->GetParty() : std::vector<std::shared_ptr<PlayerCharacterData>>{};
+    const int n = static_cast<int>(party.size());
+    const float startY = n >= 3 ? 124.f : n == 2 ? 52.f : 0.f;
+    float x = n < 4 ? 0.f : -164.f;
+    float y = startY;
+    for (int i = 0; i < n; ++i) {
+        RectTransform& rect = Builder().AddElementTo(gameObject, "Party Slot", x, y);
+        UIPartySlot& slot = rect.gameObject.AddComponent<UIPartySlot>();
+        slot.portraitRenderer = portraitRenderer;
+        slot.SetCharacterAndSlotNumber(party[static_cast<std::size_t>(i)], i + 1);
+        connections += slot.ESwitchRequested.Connect([this](UIPartySlot& inSlot) { OnSlotSwitchRequested(inSlot); });
+        slots.push_back(&slot);
+        if (i == 2) {
+            x += kColumnStep;
+            y = startY;
+        } else {
+            y -= kRowStep;
+        }
+    }
+    noParty->SetText(n == 0 ? Texts().Get("NO_PARTY_MEMBERS") : "");
+    hireSome->SetText(n == 0 ? "(" + Texts().Get("HIRE_SOME") + ")" : "");
+    switchButton->gameObject.SetActive(n >= 2);
+    // The corner buttons stay above the panels.
+    partyStats->gameObject.SetAsLastSibling();
+    switchButton->gameObject.SetAsLastSibling();
+    if (relicToggle) relicToggle->gameObject.SetAsLastSibling();
+    if (relicCheck) relicCheck->gameObject.SetAsLastSibling();
+    if (btnClose) btnClose->gameObject.SetAsLastSibling();
+}
+
+GameObject* UIMenuParty::GetFirstActiveGemSlot() const {
+    for (UIPartySlot* slot : slots)
+        if (slot->ContainsAnItemWithAGemSlot()) return slot->GetFirstActiveGemSlot();
+    return nullptr;
+}
+
+void UIMenuParty::ClickBtnSwitch() {
+    if (inSwitchMode)
+        ExitSwitchMode();
+    else
+        EnterSwitchMode();
+}
+
+void UIMenuParty::EnterSwitchMode() {
+    inSwitchMode = true;
+    const std::string mode = GameContext::GetInteractionModeAsLocalizedString(Texts());
+    switchInfo->SetText(Texts().Get("SWITCH_PARTY_MEMBERS", {mode}));
+    source = destination = nullptr;
+    for (UIPartySlot* slot : slots) slot->EnterSwitchMode();
+}
+
+void UIMenuParty::ExitSwitchMode() {
+    inSwitchMode = false;
+    switchInfo->SetText("");
+    source = destination = nullptr;
+    for (UIPartySlot* slot : slots) slot->ExitSwitchMode();
+}
+
+void UIMenuParty::OnSlotSwitchRequested(UIPartySlot& inSlot) {
+    if (performingSwitch) return;
+    if (!source) {
+        source = &inSlot;
+        inSlot.InitSwitchRequest();
+    } else if (source == &inSlot) {
+        inSlot.CancelSwitchRequest();
+        source = nullptr;
+    } else if (!destination) {
+        destination = &inSlot;
+        source->CancelSwitchRequest();
+        PerformSwitch();
+    }
+}
+
+void UIMenuParty::SetButtonsEnabled(bool inEnabled) {
+    for (Button* button : {btnClose, switchButton, partyStats, relicToggle})
+        if (button) button->SetInteractable(inEnabled);
+}
+
+void UIMenuParty::PerformSwitch() {
+    PlayUISfx("throw");
+    performingSwitch = true;
+    SetButtonsEnabled(false);
+    SaveFile* file = CurrentFile();
+    file->SwitchPartyMembers(*source->targetCharacter(), *destination->targetCharacter());
+    const glm::vec3 from = source->transform.LocalPosition();
+    const glm::vec3 to = destination->transform.LocalPosition();
+    Tween().LocalJump(source->gameObject, to, -SWAP_JUMP, 1, SWAP_SECONDS).Ease(Ease::IN_EXPO);
+    Tween().LocalJump(destination->gameObject, from, SWAP_JUMP, 1, SWAP_SECONDS).Ease(Ease::IN_EXPO).OnComplete([this] {
+        FinishSwitch();
+    });
+}
+
+void UIMenuParty::FinishSwitch() {
+    PlayUISfx("equip");
+    performingSwitch = false;
+    source = destination = nullptr;
+    SetButtonsEnabled(true);
+    if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue) bus->BroadcastEvent("PARTY_ORDER_CHANGED");
+    RefreshCharacters();
+    EnterSwitchMode();
+}
+
+void UIMenuParty::ClickBtnRelicToggle() {
+    if (inSwitchMode) ExitSwitchMode();
+    GameContext::disableRelics = !GameContext::disableRelics;
+    if (relicCheck) relicCheck->gameObject.SetActive(!GameContext::disableRelics);
+    RefreshCharacters();
+}
+
+void UIMenuParty::ClickBtnPartyStats() {
+    if (inSwitchMode) ExitSwitchMode();
+    GameServices::Get().uiSystem->RequestMenu<UIMenuPartyStats>();
+}
+
+void UIMenuParty::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string>) {
+    if (inEvent == "CHAR_FIRED") RefreshCharacters();
+}
+
+void UIMenuParty::FinishWithdrawing() {
+    if (inSwitchMode) ExitSwitchMode();
+    // Relics always count again once the screen is closed.
+    GameContext::disableRelics = false;
+    if (listening)
+        if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue) bus->RemoveListener(*this);
+    listening = false;
+    UIManager::FinishWithdrawing();
+}
+
+void UIMenuParty::Cleanup() {
+    UIManager::Cleanup();
+    portraitRenderer = nullptr;
+    ClearPanels();
+    if (listening && GameServices::IsInstalled())
+        if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue) bus->RemoveListener(*this);
+    listening = false;
+}
+
+}  // namespace brim

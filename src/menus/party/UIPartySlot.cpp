@@ -1,0 +1,303 @@
+#include "menus/party/UIPartySlot.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "core/ids/Flag.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIText.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "hud/skills/UISkillReadout.h"
+#include "menus/party/PartyPortrait.h"
+#include "menus/party/UIEquipSlot.h"
+#include "menus/party/UIMenuCharacterStatsAndLoadout.h"
+#include "model/characters/PlayerCharacterData.h"
+#include "model/items/EquipmentSlot.h"
+#include "model/items/Item.h"
+#include "persistence/save/SaveFile.h"
+#include "persistence/save/SaveManager.h"
+#include "ui/GameServices.h"
+#include "ui/builder/UIBuilder.h"
+#include "ui/input/InputAdapter.h"
+#include "ui/system/UISystem.h"
+
+namespace brim {
+
+namespace {
+
+constexpr float kGemDrop = 46;
+constexpr float kGemStep = 22;
+constexpr float kSquare = 45;
+constexpr float kPressedAlpha = 0.3f;
+
+// Unique while the game runs: the tutorial restricts the pointer to one gem button by this name.
+int nextGemButtonNumber = 1;
+
+UIBuilder& Builder() { return *GameServices::Get().uiBuilder; }
+
+SaveFile* CurrentFile() {
+    SaveManager* saves = GameServices::Get().saveManager;
+    return saves && saves->GetCurrentFile() ? saves->GetCurrentFile().get() : nullptr;
+}
+
+bool IsChef(const PlayerCharacterData& inCharacter) { return inCharacter.id() == "chef"; }
+
+glm::vec2 PositionOf(const Component& inWidget) { return glm::vec2(inWidget.transform.LocalPosition()); }
+
+}  // namespace
+
+void UIPartySlot::Awake() {
+    UIBuilder& builder = Builder();
+    if (!gameObject.GetComponent<RectTransform>()) builder.AddElementTo(gameObject, "Rect", 0, 0);
+    panel = &builder.AddImageTo(gameObject, "panel_backing_party_slot", 0, 0, false);
+    panel->gameObject.SetName("Main Panel");
+    name = &builder.AddTextBoxTo(panel->gameObject, -156, 27, 122, 20, Color::White(), 18, TextAlignment::Left);
+    name->gameObject.SetName("Txt Name");
+    UIBuilder::AllowAutosize(*name);
+    stats =
+        &builder.AddTextBoxTo(panel->gameObject, -69, -11 - 42 + 21, 38, 42, Color::White(), 20, TextAlignment::Left);
+    stats->gameObject.SetName("Txt Stats");
+    stats->SetVerticalAlignment(TextVerticalAlign::TOP);
+    stats->SetLineSpacing(-23);
+    UIBuilder::AllowAutosize(*stats, true);
+    readout = &UISkillReadout::AddTo(panel->gameObject, -74, -18);
+
+    statsArea = &AddPressArea(panel->gameObject, -95, 0.2f, 127, 93.5f, "Btn Stats And Loadout", statsAreaListener);
+    connections += statsArea->onClick.Connect([this] { ClickBtnStatsAndLoadout(); });
+
+    // In switch mode this covers every other button of the panel.
+    switchButton = &builder.AddImageButtonTo(gameObject, "panel_backing_party_slot", 0, 0);
+    switchButton->gameObject.SetName("Btn Switch Member");
+    switchButton->gameObject.GetComponent<UIImage>()->SetAlpha(0);
+    switchButton->gameObject.SetActive(false);
+    connections += switchButton->onClick.Connect([this] { ClickBtnSwitch(); });
+}
+
+Button& UIPartySlot::AddPressArea(GameObject& inParent, float inX, float inY, float inWidth, float inHeight,
+                                  std::string inName, CursorDownUpListener*& outListener) {
+    UIImage& area = Builder().AddBlackPanelTo(inParent, inX, inY, inWidth, inHeight, 0);
+    area.SetRaycastTarget(true);
+    area.gameObject.SetName(std::move(inName));
+    Button& button = Builder().AddButtonComponentTo(area.gameObject, true);
+    outListener = &area.gameObject.AddComponent<CursorDownUpListener>();
+    UIImage* image = &area;
+    connections += outListener->EPointerDown.Connect([image] { image->SetAlpha(kPressedAlpha); });
+    connections += outListener->EPointerUp.Connect([image] { image->SetAlpha(0); });
+    return button;
+}
+
+void UIPartySlot::SetCharacterAndSlotNumber(std::shared_ptr<PlayerCharacterData> inCharacter, int inSlotNumber) {
+    if (!portraitRenderer)
+        throw std::logic_error("UI Party Button cannot refresh characters with a null portrait renderer");
+    if (character) throw std::logic_error("UI Party slot can only have its character set once");
+    character = std::move(inCharacter);
+    portrait = &AddPartyPortrait(panel->gameObject, -121, -10, 75, portraitRenderer, *character);
+
+    std::size_t position = 0;
+    for (EquipmentSlot& slot : character->equipmentSlots()) {
+        if (position >= std::size(slotPositions)) break;
+        AddEquipSlot(slot, slotPositions[position].x, slotPositions[position].y);
+        ++position;
+    }
+    for (; position < std::size(slotPositions); ++position, ++lockedSlots)
+        Builder().AddImageTo(panel->gameObject, "slot_locked", slotPositions[position].x, slotPositions[position].y,
+                             false);
+
+    name->SetText(std::to_string(inSlotNumber) + ". " + character->name());
+    if (IsChef(*character)) {
+        chefButton = &Builder().AddImageButtonTo(gameObject, "icon_chef_menu", 135, 24);
+        chefButton->gameObject.SetName("Btn Chef Menu");
+        connections += chefButton->onClick.Connect([this] { ClickBtnChefMenu(); });
+        Builder().AddImageTo(gameObject, "icon_ingredients_tiny", -77.5f, -2.5f, false);
+    }
+    statsArea->gameObject.SetAsLastSibling();
+    if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue) {
+        bus->AddListener(*this);
+        listening = true;
+    }
+    UpdateStatsAndEquipment();
+}
+
+void UIPartySlot::AddEquipSlot(EquipmentSlot& inSlot, float inX, float inY) {
+    RectTransform& rect = Builder().AddElementTo(panel->gameObject, "Equipment Slot", inX, inY, {kSquare, kSquare});
+    UIEquipSlot& widget = rect.gameObject.AddComponent<UIEquipSlot>();
+    widget.SetCharacterAndSlot(character, inSlot);
+    UIEquipSlot* target = &widget;
+    connections += widget.btnMain().onClick.Connect([this, target] { ClickEquipSlot(*target); });
+    GameObject* gemButton = nullptr;
+    if (Item::CanHaveGemSlots(inSlot.itemType())) {
+        CursorDownUpListener* listener = nullptr;
+        Button& button = AddPressArea(panel->gameObject, inX, inY - kSquare, kSquare, kSquare,
+                                      "Btn Gem Slot " + std::to_string(nextGemButtonNumber++), listener);
+        connections += button.onClick.Connect([this, target] { ClickGemsForEquipSlot(*target); });
+        gemButton = &button.gameObject;
+        gemListeners.push_back(listener);
+    }
+    gemButtons.push_back(gemButton);
+    equipSlots.push_back(&widget);
+}
+
+void UIPartySlot::UpdateStatsAndEquipment() {
+    if (!character) return;
+    SaveFile* file = CurrentFile();
+    character->RebuildSkillList(file);
+    character->CalculateModifiedStats(file);
+    const Stats& now = character->stats();
+    const std::int64_t third = IsChef(*character) && file ? file->GetNumIngredientsAvailable() : now.Get("mp");
+    stats->SetText(std::to_string(now.Get("hp")) + "\n" + std::to_string(now.Get("atk")) + "\n" +
+                   std::to_string(third));
+
+    readout->DisplaySkillsForCharacter(*character, 0.66f, true, 3, false, 6, 1);
+
+    for (UIImage* image : gems) image->gameObject.Destroy();
+    gems.clear();
+    for (std::size_t i = 0; i < equipSlots.size(); ++i) {
+        UIEquipSlot& widget = *equipSlots[i];
+        widget.UpdateGraphic();
+        if (gemButtons[i]) gemButtons[i]->SetActive(false);
+        const EquipmentSlot& slot = *widget.targetSlot();
+        if (!slot.HasGemSlots()) continue;
+        const glm::vec2 at = PositionOf(widget);
+        const float y = at.y - kGemDrop;
+        if (widget.targetItem() && widget.targetItem()->HasAGemSlot()) {
+            gems.push_back(&Builder().AddImageTo(panel->gameObject, "slot_gem", at.x, y + 2, false));
+            if (gemButtons[i]) gemButtons[i]->SetActive(true);
+        }
+        for (std::size_t g = 0; g < slot.gemIds().size() && g < EquipmentSlot::MAX_GEMS; ++g) {
+            const std::string& gemId = slot.gemIds()[g];
+            if (gemId.empty()) continue;
+            const std::shared_ptr<Item> gem = file ? file->GetItem(gemId) : nullptr;
+            if (!gem) continue;
+            const float gx = at.x + (g % 2 == 1 ? kGemStep : 0);
+            const float gy = y - (g >= 2 ? kGemStep : 0);
+            UIImage& image = Builder().AddImageTo(
+                gameObject, Builder().GetSprite("items", gem->GetBaseSprite(Gender::MALE, file)), gx, gy, false);
+            image.gameObject.SetName("Img Gem");
+            gems.push_back(&image);
+        }
+    }
+    for (GameObject* button : gemButtons)
+        if (button) button->SetAsLastSibling();
+}
+
+GameObject* UIPartySlot::GetFirstActiveGemSlot() const {
+    for (std::size_t i = 0; i < equipSlots.size(); ++i) {
+        const Item* item = equipSlots[i]->targetItem();
+        if (gemButtons[i] && item && item->numSlots() > 0) return gemButtons[i];
+    }
+    return nullptr;
+}
+
+void UIPartySlot::ClickEquipSlot(UIEquipSlot& inSlot) {
+    if (inSwitchMode) return;
+    targetEquipmentSlot = inSlot.targetSlot();
+    const SaveFile* file = CurrentFile();
+    const bool lockedWeapon = inSlot.targetSlot()->itemType() == ItemType::WEAPON &&
+                              (IsChef(*character) || (character->id() == "dark_lord" &&
+                                                      !(file && file->FlagIsSet(Flag::DARK_LORD_GAVE_SWORD))));
+    if (lockedWeapon) {
+        GameServices::Get().uiSystem->RequestOkDialogWithLocaleId("SLOT_EQUIPMENT_CANNOT_BE_CHANGED");
+        return;
+    }
+    OpenItemBrowser("EQUIP", inSlot, inSlot.targetSlot()->itemType());
+}
+
+void UIPartySlot::ClickGemsForEquipSlot(UIEquipSlot& inSlot) {
+    if (inSwitchMode) return;
+    const EquipmentSlot& slot = *inSlot.targetSlot();
+    if (slot.IsEmpty()) return;
+    const SaveFile* file = CurrentFile();
+    const std::shared_ptr<Item> item = file ? file->GetItem(slot.equipmentId()) : nullptr;
+    if (!item || item->numSlots() == 0) {
+        GameServices::Get().uiSystem->RequestOkDialogWithLocaleId("ITEM_NO_SLOTS");
+        return;
+    }
+    OpenItemBrowser("SLOT_GEMS", inSlot, ItemType::GEM);
+}
+
+void UIPartySlot::OpenItemBrowser(std::string_view inMode, UIEquipSlot& inSlot, ItemType inType) {
+    targetEquipmentSlot = inSlot.targetSlot();
+    if (openItemBrowser) openItemBrowser(inMode, *character->GetEquipmentSlot(inSlot.targetSlot()->id()), inType);
+}
+
+void UIPartySlot::ClickBtnStatsAndLoadout() {
+    if (inSwitchMode) return;
+    auto& menu = GameServices::Get().uiSystem->RequestMenu<UIMenuCharacterStatsAndLoadout>();
+    menu.SetCharacter(character);
+}
+
+void UIPartySlot::ClickBtnChefMenu() {
+    if (inSwitchMode) return;
+    if (openChefMenu) openChefMenu(character);
+}
+
+void UIPartySlot::ClickBtnSwitch() { ESwitchRequested(*this); }
+
+void UIPartySlot::EnterSwitchMode() {
+    panel->SetColor(COLOR_PANEL_SWITCH);
+    inSwitchMode = true;
+    requesting = false;
+    switchButton->gameObject.SetActive(true);
+    switchButton->gameObject.SetAsLastSibling();
+}
+
+void UIPartySlot::ExitSwitchMode() {
+    panel->SetColor(Color::White());
+    inSwitchMode = false;
+    requesting = false;
+    switchButton->gameObject.SetActive(false);
+}
+
+void UIPartySlot::InitSwitchRequest() {
+    requesting = true;
+    switchFlashTimer = 0;
+    panel->SetColor(COLOR_PANEL_SWITCH_FLASH);
+}
+
+void UIPartySlot::CancelSwitchRequest() {
+    requesting = false;
+    panel->SetColor(COLOR_PANEL_SWITCH);
+}
+
+void UIPartySlot::Update() {
+    if (!requesting) return;
+    switchFlashTimer += GetWorld().Time().deltaTime;
+    if (switchFlashTimer <= SWITCH_FLASH_SECONDS) return;
+    switchFlashTimer = 0;
+    const Color now = panel->GetColor();
+    const Color flash = COLOR_PANEL_SWITCH_FLASH;
+    const float d = (now.r - flash.r) * (now.r - flash.r) + (now.g - flash.g) * (now.g - flash.g) +
+                    (now.b - flash.b) * (now.b - flash.b) + (now.a - flash.a) * (now.a - flash.a);
+    panel->SetColor(d < 1e-10f ? COLOR_PANEL_SWITCH : COLOR_PANEL_SWITCH_FLASH);
+}
+
+void UIPartySlot::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string>) {
+    if (inEvent == "CHAR_EQUIPMENT_CHANGED") UpdateStatsAndEquipment();
+}
+
+void UIPartySlot::Cleanup() {
+    character.reset();
+    targetEquipmentSlot = nullptr;
+    portraitRenderer = nullptr;
+    connections.Clear();
+    if (statsAreaListener) statsAreaListener->ClearListeners();
+    for (CursorDownUpListener* listener : gemListeners) listener->ClearListeners();
+    if (portrait) portrait->Destroy();
+    portrait = nullptr;
+    for (UIEquipSlot* widget : equipSlots) widget->Cleanup();
+    equipSlots.clear();
+    gems.clear();
+    ESwitchRequested.DisconnectAll();
+    if (listening && GameServices::IsInstalled())
+        if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue) bus->RemoveListener(*this);
+    listening = false;
+}
+
+void UIPartySlot::OnDestroy() {
+    if (listening) Cleanup();
+}
+
+}  // namespace brim

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "core/ids/PurchaseId.h"
+#include "engine/canvas/UIText.h"
+#include "menus/party/IHireHost.h"
+#include "menus/party/PartyMenusFixture.h"
+#include "menus/party/UIMenuCharacterStatsAndLoadout.h"
+#include "menus/party/UIMenuHire.h"
+#include "ui/dialogs/UIDialogBox.h"
+#include "ui/widgets/UIPanelBasicStats.h"
+
+namespace brim {
+namespace {
+
+using HireCardTest = testing::PartyMenusFixture;
+
+class RecordingHost : public IHireHost {
+public:
+    void AttemptToHire(GameObject* inCharacter, const std::shared_ptr<PlayerCharacterData>& inData,
+                       bool inUseClassLoadout) override {
+        asked = inData.get();
+        onScreen = inCharacter;
+        useLoadout = inUseClassLoadout;
+    }
+    const PlayerCharacterData* asked = nullptr;
+    GameObject* onScreen = nullptr;
+    bool useLoadout = false;
+};
+
+TEST_F(HireCardTest, TheCardShowsThePriceOrFreeAndTheBasicStats) {
+    auto& paid = uiSystem->RequestMenu<UIMenuHire>();
+    paid.LinkToTownCharacterData(nullptr, nullptr, Patron("carpenter"));
+    EXPECT_EQ(paid.txtHireCost().GetText(), "10");
+    EXPECT_EQ(paid.txtCharacterName().GetText(), PlayerCharacterData::GetPlayerData("carpenter").name());
+    EXPECT_EQ(paid.panelBasicStats().textBox(0).GetText(), "60");
+    EXPECT_EQ(paid.panelBasicStats().textBox(2).GetText(), "10");
+    auto& free = uiSystem->RequestMenu<UIMenuHire>();
+    free.LinkToTownCharacterData(nullptr, nullptr, Patron("nectar_junkie"));
+    EXPECT_EQ(free.txtHireCost().GetText(), "FREE!");
+    EXPECT_EQ(free.panelBasicStats().textBox(2).GetText(), "0");  // zeros are shown on the card
+}
+
+// The card hires through its host and closes only when the hire is announced.
+TEST_F(HireCardTest, TheHostHiresAndTheAnnouncementClosesTheCard) {
+    RecordingHost town;
+    GameObject& patron = world.Create("Patron");
+    auto& card = uiSystem->RequestMenu<UIMenuHire>();
+    Steps(2);
+    auto data = Patron("janitor");
+    card.LinkToTownCharacterData(&town, &patron, data);
+    Click(*card.btnHire().button);
+    EXPECT_EQ(town.asked, data.get());
+    EXPECT_EQ(town.onScreen, &patron);
+    EXPECT_TRUE(town.useLoadout);
+    EXPECT_TRUE(card.isPresented);
+    bus.BroadcastEvent("CHAR_HIRED", nullptr, std::vector<std::string>{"janitor"});
+    EXPECT_TRUE(card.WithdrawRequested());
+}
+
+TEST_F(HireCardTest, WithoutATownTheTavernRulesHireAndRefuse) {
+    file->gold = 25;
+    auto& card = uiSystem->RequestMenu<UIMenuHire>();
+    Steps(2);
+    card.LinkToTownCharacterData(nullptr, nullptr, Patron("carpenter"));
+    Click(*card.btnHire().button);
+    ASSERT_EQ(file->GetPartySize(), 1);
+    EXPECT_EQ(file->GetParty()[0]->id(), "carpenter");
+    EXPECT_EQ(file->gold, BigInteger(15));
+    EXPECT_EQ(log.Named("CHAR_HIRED"), std::vector<std::string>{"CHAR_HIRED carpenter"});
+    EXPECT_EQ(uiSystem->GetActiveMenu<UIMenuHire>(), nullptr);
+
+    // A second carpenter is refused: the card stays, the gold stays, a dialog explains.
+    auto& again = uiSystem->RequestMenu<UIMenuHire>();
+    Steps(2);
+    again.LinkToTownCharacterData(nullptr, nullptr, Patron("carpenter"));
+    Click(*again.btnHire().button);
+    Steps(2);
+    EXPECT_EQ(file->GetPartySize(), 1);
+    EXPECT_EQ(file->gold, BigInteger(15));
+    EXPECT_NE(uiSystem->GetActiveDialogBox(), nullptr);
+    EXPECT_FALSE(again.WithdrawRequested());
+}
+
+TEST_F(HireCardTest, APatronsStatsScreenOffersNoFiringAndNoLoadout) {
+    file->AddPurchase(PurchaseId::COAT_CHECK);
+    auto& card = uiSystem->RequestMenu<UIMenuHire>();
+    Steps(2);
+    card.LinkToTownCharacterData(nullptr, nullptr, Patron("janitor"));
+    Click(card.btnStatsAndLoadout());
+    auto* stats = uiSystem->GetActiveMenu<UIMenuCharacterStatsAndLoadout>();
+    ASSERT_NE(stats, nullptr);
+    EXPECT_EQ(stats->targetCharacter(), card.targetCharacterData());
+    EXPECT_FALSE(stats->btnFire().sceneObject->ActiveSelf());
+    EXPECT_FALSE(stats->btnSaveLoadout().gameObject.ActiveSelf());
+}
+
+}  // namespace
+}  // namespace brim
