@@ -75,6 +75,8 @@
 #include "shell/modules/ModuleLoader.h"
 #include "ui/GamePools.h"
 #include "ui/audio/AudioSystem.h"
+#include "menus/quests/UIMenuClaimQuests.h"
+#include "menus/quests/UIMenuGiveQuest.h"
 #include "story/Achievement.h"
 #include "story/QuestAndAchievementManager.h"
 #include "story/StoryManager.h"
@@ -505,6 +507,15 @@ void Main::HandleBackKey() {
         return;
     }
     if (inputModule && inputModule->PointerHitsAreRestricted()) return;
+    // A quest handed over must be accepted, and a finished one claimed: the key presses the seal.
+    if (UIMenuGiveQuest* give = ui->GetActiveMenu<UIMenuGiveQuest>()) {
+        give->ClaimOrAcceptCurQuest();
+        return;
+    }
+    if (UIMenuClaimQuests* claim = ui->GetActiveMenu<UIMenuClaimQuests>()) {
+        claim->ClaimOrAcceptCurQuest();
+        return;
+    }
     if (UIManager* top = ui->GetTopMenu()) {
         top->ForceCloseIfPossible();
         return;
