@@ -37,13 +37,14 @@ struct StoryScreens {
     std::function<bool()> partyMenuIsOpen;
     std::function<GameObject*()> partyMenuFirstActiveGemSlot;
 
-    // ---- The head-up display: where the gold bag stands, in world units; none without a HUD.
-    std::function<std::optional<glm::vec3>()> goldBagPosition;
-
     // ---- The quest menus
     std::function<void(std::shared_ptr<Quest> inQuest)> openGiveQuest;
     std::function<void()> openClaimQuests;
     std::function<void(std::shared_ptr<Quest> inQuest)> openClaimQuest;
+
+    // ---- On-screen characters: the dark lord and the primal guide face each other in the primal land's
+    // last scene (shown, then given back).
+    std::function<void(bool inShow)> showPrimalConclusionCharacters;
 
     // ---- Outside services
     // The analytics event "tutorial_progress" with a value.
