@@ -80,6 +80,11 @@
 #include "shell/modules/ModuleLoader.h"
 #include "ui/GamePools.h"
 #include "ui/audio/AudioSystem.h"
+#include "menus/quests/UIMenuClaimQuests.h"
+#include "menus/quests/UIMenuGiveQuest.h"
+#include "story/Achievement.h"
+#include "story/QuestAndAchievementManager.h"
+#include "story/StoryManager.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/dialogs/UIDialogBox.h"
 #include "ui/dialogs/UIDialogueBox.h"
@@ -242,6 +247,7 @@ void Main::BuildStartSceneObjects() {
 // The catalogues, built exactly as the simulator and the whole-trip tests build them.
 void Main::Awake2() {
     BuildRuleCatalogues(*dataFiles);
+    Achievement::CreateAchievements();
     if (assets.materials)
         if (auto sprite = assets.materials->Find("matUnlitSprite")) sprite->SetFloat("_FlashStrength", 0.f);
 }
@@ -368,6 +374,14 @@ void Main::Start2() {
     audio.UpdateSfxVolumeLevel(saveManager->GetGlobalSfxVolume());
     audio.UpdateGlobalVolumeLevel(saveManager->GetGlobalVolume());
     record->audioSystem = &audio;
+
+    // The story director and then the quest keeper, each on its own object for the whole run.
+    GameObject& storyObject = GetWorld().Create("StoryManager");
+    storyObject.DontDestroyOnLoad();
+    record->storyManager = &storyObject.AddComponent<StoryManager>();
+    GameObject& questObject = GetWorld().Create("QuestAndAchievementManager");
+    questObject.DontDestroyOnLoad();
+    record->questAndAchievementManager = &questObject.AddComponent<QuestAndAchievementManager>();
 
     locale = std::make_unique<Locale>([this](std::string_view inPath) { return dataFiles->Read(inPath); },
                                       globalEventQueue.get(),
@@ -509,6 +523,15 @@ void Main::HandleBackKey() {
         return;
     }
     if (inputModule && inputModule->PointerHitsAreRestricted()) return;
+    // A quest handed over must be accepted, and a finished one claimed: the key presses the seal.
+    if (UIMenuGiveQuest* give = ui->GetActiveMenu<UIMenuGiveQuest>()) {
+        give->ClaimOrAcceptCurQuest();
+        return;
+    }
+    if (UIMenuClaimQuests* claim = ui->GetActiveMenu<UIMenuClaimQuests>()) {
+        claim->ClaimOrAcceptCurQuest();
+        return;
+    }
     if (UIManager* top = ui->GetTopMenu()) {
         top->ForceCloseIfPossible();
         return;
