@@ -200,8 +200,11 @@ void Main::Awake() {
         if (auto outlined = assets.materials->Find("fontDefault"))
             canvases.SetDefaultMaterial(Graphic::Kind::TEXT_OUTLINED, outlined);
     }
-    canvases.SetInlineSprites(
-        [bundles = bundleManager.get()](std::string_view inName) { return bundles->Get("ui", inName); });
+    // Texts show the interface's icons, and items by their picture names ("i9", a plated item's material).
+    canvases.SetInlineSprites([bundles = bundleManager.get()](std::string_view inName) {
+        const bool item = inName.size() > 1 && inName[0] == 'i' && inName[1] >= '0' && inName[1] <= '9';
+        return bundles->Get(item ? "items" : "ui", inName);
+    });
     record->fonts.mainFont = assets.fontLatinAndCyrillic;
     record->fonts.titleFont = assets.fontLatinAndCyrillic;
     if (assets.materials) {
