@@ -66,8 +66,9 @@ TEST_F(StoryRulesTest, TheDungeonLoaderMovesTheStoryOnlyOnceEachStepIsDone) {
         story->RestrictAllRaycasts();
         Raise("ENTERED_DUNGEON_LOAD");
         EXPECT_EQ(file->GetCurStorySegment(), each.after) << "from " << each.segment;
-        if (each.segment == S::INTRO)
+        if (each.segment == S::INTRO) {
             EXPECT_FALSE(input.PointerHitsAreRestricted()) << "the way to the first trip is free";
+        }
     }
 }
 

@@ -27,8 +27,9 @@ TEST_F(QuestMenusTest, TheCardShowsItsTasksAndMovesItsLowerRuleUnderTheLast) {
         for (int row = 0; row < UIPanelQuest::MAX_TASKS; ++row) EXPECT_EQ(card.TaskRowShown(row), row < tasks);
         EXPECT_FLOAT_EQ(card.LowerSeparatorY(), 40.f - 23.f * static_cast<float>(tasks)) << "quest " << id;
         EXPECT_EQ(card.SealText(), locale.Get("ACCEPT"));
-        if (id == 14)
+        if (id == 14) {
             EXPECT_NE(card.TaskText(0).GetText().find("0/20"), std::string::npos) << "an open count shows its progress";
+        }
         menu.Withdraw();
         Steps(2);
     }
