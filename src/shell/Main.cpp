@@ -36,8 +36,8 @@
 #include "engine/platform/SystemCursor.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MaterialRegistry.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/text/Font.h"
@@ -63,6 +63,11 @@
 #include "persistence/save/SaveManager.h"
 #include "presentation/ViewServices.h"
 #include "presentation/camera/CameraController.h"
+#include "presentation/characters/CharacterFactory.h"
+#include "presentation/characters/CharacterShadow.h"
+#include "presentation/characters/HumanSpriteTemplate.h"
+#include "presentation/characters/ItemSpriteFactory.h"
+#include "presentation/characters/StatContainer.h"
 #include "presentation/fx/ScreenFXFactory.h"
 #include "progression/dialogue/NPCDialogue.h"
 #include "progression/dialogue/NPCDialogueTree.h"
@@ -106,7 +111,7 @@ constexpr float LOOPED_AUDIO_FADE_SPEED = 0.85f;
 constexpr int MAX_FPS_ALLOWED = 240;
 constexpr int OPTION_ON = 1;
 
-const char* const ATLAS_ORDER[] = {"core", "ui",    "town",      "tavern", "character", "enemy",
+const char* const ATLAS_ORDER[] = {"core",   "ui",  "town",      "tavern", "character", "enemy",
                                    "enemy2", "ore", "adventure", "items",  "relics"};
 
 std::uint64_t FreshSeed() {
@@ -119,6 +124,7 @@ Main::Main(App& inApp, AudioMixer& inMixer, StartSceneAssets inAssets, LaunchSet
     : app(inApp), mixer(inMixer), assets(std::move(inAssets)), launch(std::move(inLaunch)) {}
 
 Main::~Main() {
+    CustomHumanSprite::UnloadPieces();
     if (instance == this) instance = nullptr;
     if (services == record.get()) services = nullptr;
 }
@@ -152,7 +158,8 @@ void Main::Awake() {
 
     GameContext::SetInteractionMode(InteractMode::MOUSE);
     GameContext::SetPlatform(launch.platform);
-    GameContext::SetInteractionMode(GameContext::PlatformIsGooglePlayOrIOS() ? InteractMode::TOUCH : InteractMode::MOUSE);
+    GameContext::SetInteractionMode(GameContext::PlatformIsGooglePlayOrIOS() ? InteractMode::TOUCH
+                                                                             : InteractMode::MOUSE);
     // On the phone platforms the desktop's mouse stands in for the finger.
     app.GetInput().SetMouseActsAsTouch(GameContext::curInteractionMode == InteractMode::TOUCH);
 
@@ -186,13 +193,17 @@ void Main::Awake() {
     CanvasSystem& canvases = CanvasSystem::For(GetWorld());
     canvases.SetInput(&app.GetInput());
     if (assets.materials) {
-        if (auto sprite = assets.materials->Find("matUnlitSprite")) canvases.SetDefaultMaterial(Graphic::Kind::SPRITE, sprite);
-        if (auto plain = assets.materials->Find("fontPlain")) canvases.SetDefaultMaterial(Graphic::Kind::TEXT_PLAIN, plain);
+        if (auto sprite = assets.materials->Find("matUnlitSprite"))
+            canvases.SetDefaultMaterial(Graphic::Kind::SPRITE, sprite);
+        if (auto plain = assets.materials->Find("fontPlain"))
+            canvases.SetDefaultMaterial(Graphic::Kind::TEXT_PLAIN, plain);
         if (auto outlined = assets.materials->Find("fontDefault"))
             canvases.SetDefaultMaterial(Graphic::Kind::TEXT_OUTLINED, outlined);
     }
+    // Texts show the interface's icons, and items by their picture names ("i9", a plated item's material).
     canvases.SetInlineSprites([bundles = bundleManager.get()](std::string_view inName) {
-        return bundles->Get("ui", inName);
+        const bool item = inName.size() > 1 && inName[0] == 'i' && inName[1] >= '0' && inName[1] <= '9';
+        return bundles->Get(item ? "items" : "ui", inName);
     });
     record->fonts.mainFont = assets.fontLatinAndCyrillic;
     record->fonts.titleFont = assets.fontLatinAndCyrillic;
@@ -310,9 +321,7 @@ void Main::FirstFrame() {
     }
 
     moduleLoader = std::make_unique<ModuleLoader>(*this, transitionController, bundleManager.get());
-    moduleLoader->requestLoadScreen = [this]() -> UIManager* {
-        return &record->uiSystem->RequestMenu<UILoadScreen>();
-    };
+    moduleLoader->requestLoadScreen = [this]() -> UIManager* { return &record->uiSystem->RequestMenu<UILoadScreen>(); };
     record->moduleLoader = moduleLoader.get();
     newModuleConnection = moduleLoader->OnNewModuleRequested.Connect([this] { OnNewModuleRequested(); });
 
@@ -347,7 +356,8 @@ void Main::ApplyPreferredResolution() {
     if (fullScreen && displayWidth > 0) {
         width = static_cast<float>(displayWidth);
         height = static_cast<float>(displayHeight);
-    } else if (displayWidth > 0 && (width > static_cast<float>(displayWidth) || height > static_cast<float>(displayHeight))) {
+    } else if (displayWidth > 0 &&
+               (width > static_cast<float>(displayWidth) || height > static_cast<float>(displayHeight))) {
         width = 1280.f;
         height = 720.f;
     }
@@ -385,11 +395,16 @@ void Main::Start2() {
     locale->SetLanguage(launch.language ? *launch.language : saveManager->GetPreferredLanguage());
     record->fonts.mainFont = FontFor(locale->font());
     record->fonts.titleFont = record->fonts.mainFont;
+    CustomHumanSprite::LoadPieces();
 }
 
 void Main::Start3() {
     if (stage3Done) return;
     stage3Done = true;
+    charFactory = std::make_unique<CharacterFactory>(GetWorld(), HumanSpriteTemplate::Default());
+    record->charFactory = charFactory.get();
+    itemFactory = std::make_unique<ItemSpriteFactory>(GetWorld());
+    record->itemFactory = itemFactory.get();
     fxFactory = std::make_unique<ScreenFXFactory>(GetWorld());
     record->fxFactory = fxFactory.get();
     pools = std::make_unique<GamePools>();
@@ -398,6 +413,8 @@ void Main::Start3() {
     pools->poolLootBundles->CreatePool(20);
     pools->poolStats = std::make_unique<ObjectPool<Stats>>(false);
     pools->poolStats->CreatePool(20);
+    pools->poolStatContainers = CreateStatContainerPool(GetWorld());
+    pools->poolShadows = CreateShadowPool(GetWorld());
     pools->poolRecycler = std::make_unique<ObjectPoolRecycler>();
     pools->poolUILootIcons = CreateLootIconPool(GetWorld());
     record->pools = pools.get();
@@ -436,9 +453,10 @@ void Main::SetScreenSize(int inWidth, int inHeight) {
 
 void Main::UpdateCanvasScaleFactor() {
     const float aspect = static_cast<float>(screenWidth) / static_cast<float>(screenHeight);
-    GameContext::canvasScaleFactor = GameContext::NATIVE_ASPECT_RATIO > aspect
-                                         ? static_cast<float>(screenWidth) / static_cast<float>(GameContext::NATIVE_WIDTH)
-                                         : static_cast<float>(screenHeight) / static_cast<float>(GameContext::NATIVE_HEIGHT);
+    GameContext::canvasScaleFactor =
+        GameContext::NATIVE_ASPECT_RATIO > aspect
+            ? static_cast<float>(screenWidth) / static_cast<float>(GameContext::NATIVE_WIDTH)
+            : static_cast<float>(screenHeight) / static_cast<float>(GameContext::NATIVE_HEIGHT);
 }
 
 void Main::UpdateVsync(bool inUseVsync) {
@@ -457,7 +475,8 @@ void Main::CheckForBattleCredits() {
     SaveFile& file = *saveManager->GetCurrentFile();
     const SaveDateTime now = LocalNow();
     if (file.CanEarnBattleCredits()) {
-        const double minutes = std::chrono::duration<double, std::ratio<60>>(Elapsed(file.fileLastActiveAt, now)).count();
+        const double minutes =
+            std::chrono::duration<double, std::ratio<60>>(Elapsed(file.fileLastActiveAt, now)).count();
         if (minutes > MIN_BATTLE_CREDIT_WAIT_MINUTES) {
             const std::int32_t earned = SaturatingCast<std::int32_t>(minutes);
             const std::int32_t sum = SaturatingAdd(file.battleCreditsEarnedButNotCollected, earned);
@@ -535,7 +554,8 @@ void Main::HandleBackKey() {
 // ---- Quitting
 
 bool Main::QuitWouldSave() const {
-    if (!saveManager || !saveManager->GameDataHasBeenLoaded() || !moduleLoader || moduleLoader->IsSwitching()) return false;
+    if (!saveManager || !saveManager->GameDataHasBeenLoaded() || !moduleLoader || moduleLoader->IsSwitching())
+        return false;
     const std::string_view module = moduleLoader->CurModuleId();
     if (module == ModuleId::TITLE_SCREEN) return true;
     if (module != ModuleId::TOWN) return false;

@@ -3,6 +3,7 @@
 #include "engine/device/UrlOpener.h"
 #include "hud/hud/HudMenus.h"
 #include "menus/common/MenuFonts.h"
+#include "menus/items/UIMenuLootTooltip.h"
 #include "menus/options/UIMenuOptions.h"
 #include "menus/mail/UIMenuMail.h"
 #include "menus/quests/UIMenuClaimQuests.h"
@@ -18,6 +19,7 @@
 #include "story/StoryScreens.h"
 #include "ui/GameServices.h"
 #include "ui/system/UISystem.h"
+#include "ui/widgets/UIIconLoot.h"
 #include "ui/widgets/UIItemSprite.h"
 
 namespace brim {
@@ -28,6 +30,7 @@ void ConnectMenuHooks(Main& inRoot) {
     UIMenuOptions::openUrl = [](const std::string& inUrl) { UrlOpener().Open(inUrl); };
     MenuFonts::lookup = [root](FontFamily inFamily) { return root->FontFor(inFamily); };
     UIItemSprite::findMaterial = [](std::string_view inName) { return ViewServices::FindMaterial(inName); };
+    UIIconLoot::openTooltip = [](const Loot& inLoot) { UIMenuLootTooltip::OpenFor(inLoot); };
     ModuleTitleScreen::requestTitleMenu = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuTitle>(); };
     HudMenus::openOptions = [](const std::string& inModuleId) {
         GameServices::Get().uiSystem->RequestMenu<UIMenuOptions>(true).SetupForModule(inModuleId);
@@ -58,6 +61,7 @@ void DisconnectMenuHooks() {
     UIMenuOptions::openUrl = nullptr;
     MenuFonts::lookup = nullptr;
     UIItemSprite::findMaterial = nullptr;
+    UIIconLoot::openTooltip = nullptr;
     ModuleTitleScreen::requestTitleMenu = nullptr;
     HudMenus::Clear();
     StoryScreens& story = StoryScreens::Get();
