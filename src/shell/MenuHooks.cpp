@@ -15,6 +15,7 @@
 #include "menus/title/UIMenuTitle.h"
 #include "presentation/ViewServices.h"
 #include "shell/Main.h"
+#include "shell/StoryHooks.h"
 #include "shell/modules/SceneModules.h"
 #include "story/StoryScreens.h"
 #include "ui/GameServices.h"
@@ -54,6 +55,7 @@ void ConnectMenuHooks(Main& inRoot) {
         if (auto* quests = GameServices::Get().questAndAchievementManager) quests->DisplayCompletedQuests();
     };
     HudMenus::openMail = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuMail>(); };
+    ConnectStoryHooks();
 }
 
 void DisconnectMenuHooks() {
@@ -68,6 +70,7 @@ void DisconnectMenuHooks() {
     story.openGiveQuest = nullptr;
     story.openClaimQuests = nullptr;
     story.openClaimQuest = nullptr;
+    DisconnectStoryHooks();
 }
 
 }  // namespace brim
