@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/ids/Flag.h"
 #include "model/characters/CharacterFlags.h"
 #include "model/items/EquipmentSlot.h"
@@ -36,17 +38,23 @@ TEST_F(CutsceneBookendTest, ANewGameStartsWithTheSixWhoFellEquippedAndUnableToDe
     UICutsceneBookend::IntroStart5(*file);
 
     std::vector<std::string> party;
+    std::multiset<std::string> worn;
     for (const auto& member : file->GetParty()) {
         party.push_back(member->id());
         EXPECT_TRUE(member->FlagIsSet(CharacterFlags::CANT_DEFEND)) << member->id();
-        bool wearsSomething = false;
-        for (const EquipmentSlot& slot : member->equipmentSlots()) wearsSomething |= !slot.IsEmpty();
-        EXPECT_TRUE(wearsSomething) << member->id() << " went in empty-handed";
+        for (const EquipmentSlot& slot : member->equipmentSlots())
+            if (!slot.IsEmpty()) worn.insert(slot.equipmentId());
     }
     EXPECT_EQ(party,
               (std::vector<std::string>{"carpenter", "huntress", "nectar_junkie", "nurse", "miner", "blacksmith"}));
-    for (const char* id : {"108", "109", "111", "105", "122", "145", "123", "110", "106", "146"})
-        EXPECT_EQ(file->GetNumItemOwned(Item::GetLeveledItem(id, 8).id()), BigInteger(std::int64_t{1})) << id;
+    // Every one of the ten pieces is owned once and worn by someone.
+    std::multiset<std::string> gear;
+    for (const char* id : {"108", "109", "111", "105", "122", "145", "123", "110", "106", "146"}) {
+        const std::string levelled = Item::GetLeveledItem(id, 8).id();
+        gear.insert(levelled);
+        EXPECT_EQ(file->GetNumItemOwned(levelled), BigInteger(std::int64_t{1})) << id;
+    }
+    EXPECT_EQ(worn, gear);
 
     // The start is for an empty party: a seventh hero does not fit.
     EXPECT_THROW(UICutsceneBookend::IntroStart5(*file), std::exception);
@@ -85,8 +93,8 @@ TEST_F(CutsceneBookendTest, ThePrimalConclusionFollowsOnlyItsOwnDialogues) {
     Seconds(2.6f);
     ASSERT_EQ(RequestedDialogue(), 203);
 
-    Raise("NPC_DIALOGUE_FINISHED", {"179"});
-    Raise("NPC_DIALOGUE_FINISHED", {"1"});
+    Raise("NPC_DIALOGUE_FINISHED", {"202"});
+    Raise("NPC_DIALOGUE_FINISHED", {"205"});
     Raise("ENTERED_TOWN");
     Seconds(1.5f);
     EXPECT_FALSE(SwordStands()) << "someone else's words bring no sword";
@@ -98,7 +106,7 @@ TEST_F(CutsceneBookendTest, ThePrimalConclusionFollowsOnlyItsOwnDialogues) {
     Seconds(1.1f);
     ASSERT_EQ(RequestedDialogue(), 204);
 
-    PressOkThroughEverything();
+    PressOkThroughEverything(400);
     Seconds(1.2f);
     EXPECT_FALSE(SwordStands());
     EXPECT_TRUE(file->FlagIsSet(Flag::DARK_LORD_GAVE_SWORD));
