@@ -29,7 +29,8 @@
 //                                 fills that file as a player who has just reached the dimension would
 //                                 hold it (the town built, the story caught up) and writes the save data,
 //                                 so that the file opens in town; each word is a purchase it also owns,
-//                                 or "portal", which lights the town's portal; the dimension "opening"
+//                                 "portal", which lights the town's portal, or "dark-lord", the
+//                                 dimension's dark lord beaten as his fall is recorded; the dimension "opening"
 //                                 leaves the file as the scripted first trip does, the town's tutorial ahead
 
 #include <filesystem>
