@@ -342,6 +342,8 @@ void Driver::Give(const std::vector<std::string>& inArgs) {
         file->UpdateEquipCounts();
     } else if (what == "flag")
         file->SetFlag(static_cast<std::int32_t>(amount(1)), true);
+    else if (what == "dialogue")
+        file->MarkNPCDialogueComplete(static_cast<std::int32_t>(amount(1)));
     else if (what == "best") {
         const auto dungeon = EnumFromName<DungeonId>(inArgs[1]);
         if (!dungeon) throw std::runtime_error("no dungeon " + inArgs[1]);
