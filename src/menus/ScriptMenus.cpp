@@ -4,13 +4,14 @@
 #include <stdexcept>
 
 #include "hud/hud/UIHUD.h"
+#include "menus/items/UIMenuItemsNew.h"
 #include "menus/party/UIMenuHire.h"
-#include "menus/relics/UIMenuChooseRelic.h"
-#include "menus/relics/UIMenuRelics.h"
 #include "menus/results/UIMenuClassLevelUp.h"
+#include "menus/services/UIMenuChoices.h"
+#include "menus/shop/UIMenuMakePurchaseNew.h"
 #include "menus/warp/UIMenuWarp.h"
 #include "model/characters/PlayerCharacterData.h"
-#include "model/relics/Relic.h"
+#include "model/items/EquipmentSlot.h"
 #include "persistence/save/SaveFile.h"
 #include "persistence/save/SaveManager.h"
 #include "ui/GameServices.h"
@@ -29,23 +30,14 @@ struct Row {
 
 UISystem& Menus() { return *GameServices::Get().uiSystem; }
 
+const std::string& Word(std::span<const std::string> inWords, const char* inWhat) {
+    if (inWords.empty()) throw std::runtime_error(std::string("the menu needs ") + inWhat);
+    return inWords.front();
+}
+
 const std::vector<Row>& Rows() {
     static const std::vector<Row> rows = {
         {.name = "UIMenuWarp", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuWarp>(); }},
-        // As the HUD's relic button opens it, on the first collection unless another is named.
-        {.name = "UIMenuRelics",
-         .open =
-             [](std::span<const std::string> inWords) {
-                 Menus().RequestMenu<UIMenuRelics>().ShowRelicsFromCollection(inWords.empty() ? 1 : std::stoi(inWords[0]));
-             }},
-        // As the area between dimensions offers its set: the first set, or the second with "2".
-        {.name = "UIMenuChooseRelic",
-         .open =
-             [](std::span<const std::string> inWords) {
-                 const bool second = !inWords.empty() && inWords[0] == "2";
-                 Menus().RequestMenu<UIMenuChooseRelic>().DisplayRelicChoicesFromSet(
-                     second ? Relic::group2RelicIds() : Relic::group1RelicIds());
-             }},
         // As the recruiter offers a special hire: a fresh adventurer of the class, nobody on screen.
         {.name = "UIMenuHire",
          .open =
@@ -70,6 +62,40 @@ const std::vector<Row>& Rows() {
                  const ClassData* data = file && !inWords.empty() ? file->GetClassData(inWords[0]) : nullptr;
                  if (!data) throw std::runtime_error("the file in play has no such class");
                  Menus().RequestMenu<UIMenuClassLevelUp>().SetClassData(*data);
+             }},
+        // A structure's services, as tapping the structure opens them: the structure id.
+        {.name = "UIMenuChoices",
+         .open =
+             [](std::span<const std::string> inWords) {
+                 const std::string& id = Word(inWords, "a structure id");
+                 Menus().RequestMenu<UIMenuChoices>(false, id).GenerateChoicesForStructure(id);
+             }},
+        // The shop of one category, as a structure's service opens it.
+        {.name = "UIMenuMakePurchaseNew",
+         .open =
+             [](std::span<const std::string> inWords) {
+                 Menus().RequestMenu<UIMenuMakePurchaseNew>().DisplayPurchaseCategory(Word(inWords, "a category"), false);
+             }},
+        // The item browser in one of the blacksmith's modes, as his services open it.
+        {.name = "UIMenuItemsNew",
+         .open =
+             [](std::span<const std::string> inWords) {
+                 const std::string& word = Word(inWords, "a mode");
+                 const auto mode = EnumFromName<ItemMenuOperationMode>(word);
+                 if (!mode) throw std::runtime_error("no item browser mode " + word);
+                 if (*mode != ItemMenuOperationMode::EQUIP && *mode != ItemMenuOperationMode::SLOT_GEMS) {
+                     UIMenuChoices::OpenItemBrowser(*mode);
+                     return;
+                 }
+                 // As the first party member's weapon slot (or its gem socket) opens it.
+                 SaveFile& file = *GameServices::Get().saveManager->GetCurrentFile();
+                 if (file.GetParty().empty()) throw std::runtime_error("the party is empty");
+                 EquipmentSlot& slot = file.GetParty().front()->equipmentSlots().front();
+                 UIMenuItemsNew& browser = Menus().RequestMenu<UIMenuItemsNew>();
+                 browser.SetOperationMode(*mode);
+                 browser.SetTargetEquipmentSlot(slot);
+                 browser.SetItemList(file.items);
+                 browser.SetAllowedItemTypes({*mode == ItemMenuOperationMode::SLOT_GEMS ? ItemType::GEM : slot.itemType()});
              }},
     };
     return rows;

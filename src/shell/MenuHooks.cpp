@@ -3,21 +3,17 @@
 #include "engine/device/UrlOpener.h"
 #include "hud/hud/HudMenus.h"
 #include "menus/common/MenuFonts.h"
+#include "menus/items/UIMenuLootTooltip.h"
 #include "menus/options/UIMenuOptions.h"
-#include "menus/mail/UIMenuMail.h"
-#include "menus/quests/UIMenuClaimQuests.h"
-#include "menus/quests/UIMenuGiveQuest.h"
-#include "menus/quests/UIMenuQuestLog.h"
 #include "menus/results/UIMenuAdventureLog.h"
 #include "menus/results/UIMenuAdventureResults.h"
-#include "story/QuestAndAchievementManager.h"
 #include "menus/title/UIMenuTitle.h"
 #include "presentation/ViewServices.h"
 #include "shell/Main.h"
 #include "shell/modules/SceneModules.h"
-#include "story/StoryScreens.h"
 #include "ui/GameServices.h"
 #include "ui/system/UISystem.h"
+#include "ui/widgets/UIIconLoot.h"
 #include "ui/widgets/UIItemSprite.h"
 
 namespace brim {
@@ -28,6 +24,7 @@ void ConnectMenuHooks(Main& inRoot) {
     UIMenuOptions::openUrl = [](const std::string& inUrl) { UrlOpener().Open(inUrl); };
     MenuFonts::lookup = [root](FontFamily inFamily) { return root->FontFor(inFamily); };
     UIItemSprite::findMaterial = [](std::string_view inName) { return ViewServices::FindMaterial(inName); };
+    UIIconLoot::openTooltip = [](const Loot& inLoot) { UIMenuLootTooltip::OpenFor(inLoot); };
     ModuleTitleScreen::requestTitleMenu = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuTitle>(); };
     HudMenus::openOptions = [](const std::string& inModuleId) {
         GameServices::Get().uiSystem->RequestMenu<UIMenuOptions>(true).SetupForModule(inModuleId);
@@ -38,19 +35,6 @@ void ConnectMenuHooks(Main& inRoot) {
     HudMenus::displayAdventureResults = [](Adventure& inAdventure) {
         GameServices::Get().uiSystem->RequestMenu<UIMenuAdventureResults>().DisplayForAdventure(inAdventure);
     };
-    StoryScreens& story = StoryScreens::Get();
-    story.openGiveQuest = [](std::shared_ptr<Quest> inQuest) {
-        GameServices::Get().uiSystem->RequestMenu<UIMenuGiveQuest>().SetQuest(std::move(inQuest));
-    };
-    story.openClaimQuests = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuClaimQuests>().ShowAllCompletedQuests(); };
-    story.openClaimQuest = [](std::shared_ptr<Quest> inQuest) {
-        GameServices::Get().uiSystem->RequestMenu<UIMenuClaimQuests>().ShowSingleQuest(std::move(inQuest));
-    };
-    HudMenus::openQuestLog = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuQuestLog>(); };
-    HudMenus::displayCompletedQuests = [] {
-        if (auto* quests = GameServices::Get().questAndAchievementManager) quests->DisplayCompletedQuests();
-    };
-    HudMenus::openMail = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuMail>(); };
 }
 
 void DisconnectMenuHooks() {
@@ -58,12 +42,9 @@ void DisconnectMenuHooks() {
     UIMenuOptions::openUrl = nullptr;
     MenuFonts::lookup = nullptr;
     UIItemSprite::findMaterial = nullptr;
+    UIIconLoot::openTooltip = nullptr;
     ModuleTitleScreen::requestTitleMenu = nullptr;
     HudMenus::Clear();
-    StoryScreens& story = StoryScreens::Get();
-    story.openGiveQuest = nullptr;
-    story.openClaimQuests = nullptr;
-    story.openClaimQuest = nullptr;
 }
 
 }  // namespace brim

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -22,6 +23,9 @@
 #include "menus/ScriptMenus.h"
 #include "model/relics/Relic.h"
 #include "persistence/save/SaveFile.h"
+#include "model/characters/PlayerCharacterData.h"
+#include "model/items/EquipmentSlot.h"
+#include "model/items/Item.h"
 #include "persistence/save/SaveManager.h"
 #include "shell/Main.h"
 #include "shell/modules/ModuleLoader.h"
@@ -253,6 +257,13 @@ void Driver::Execute(const Command& inCommand) {
         Steps(1);
     } else if (what == "give") {
         Give(args);
+    } else if (what == "enter-file") {
+        // The slot becomes the file in play where the script stands, as if its module had opened it.
+        SaveManager& saves = *host->GetMain().GetSaveManager();
+        const std::shared_ptr<SaveFile> file = saves.GetFile(static_cast<std::int32_t>(std::stol(args[0])));
+        if (!file) throw std::runtime_error("there is no slot " + args[0]);
+        saves.LoadFileForPlay(file);
+        Steps(1);
     }
 }
 
@@ -279,7 +290,21 @@ void Driver::Give(const std::vector<std::string>& inArgs) {
         file->AddRelic(std::make_shared<Relic>(Relic::GetRelic(inArgs[1]).GetCopy()));
     else if (what == "purchase")
         file->AddPurchase(inArgs[1]);
-    else if (what == "flag")
+    else if (what == "member") {
+        // An adventurer of that class joins the party, wearing the given items in the first slots that take them.
+        if (inArgs.size() < 2) throw std::runtime_error("give member needs a class");
+        auto member = std::dynamic_pointer_cast<PlayerCharacterData>(PlayerCharacterData::GetPlayerData(inArgs[1]).GetCopy());
+        for (std::size_t i = 2; i < inArgs.size(); ++i) {
+            const Item& worn = Item::GetItem(inArgs[i]);
+            auto slot = std::find_if(member->equipmentSlots().begin(), member->equipmentSlots().end(), [&](const EquipmentSlot& each) {
+                return each.IsEmpty() && worn.IsType(each.itemType());
+            });
+            if (slot == member->equipmentSlots().end()) throw std::runtime_error(inArgs[1] + " has no free slot for " + inArgs[i]);
+            slot->SetEquipment(worn.id());
+        }
+        file->AddPartyMember(member);
+        file->UpdateEquipCounts();
+    } else if (what == "flag")
         file->SetFlag(static_cast<std::int32_t>(amount(1)), true);
     else if (what == "best") {
         const auto dungeon = EnumFromName<DungeonId>(inArgs[1]);

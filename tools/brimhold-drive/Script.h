@@ -19,7 +19,9 @@
 //   allow-missing BUNDLE/NAME     a picture or sound known to be missing does not fail the run
 //   open-menu NAME [WORD...]      opens a menu as its own opener would (menus/ScriptMenus.h lists them)
 //   give WHAT [ID] [AMOUNT]       puts something in the file in play: gold, essence, caps or credits N;
-//                                 item ID N; relic ID; purchase ID; best DUNGEON LEVEL; flag ID
+//                                 item ID N; relic ID; purchase ID; best DUNGEON LEVEL; flag ID;
+//                                 member CLASS [ITEM]: an adventurer joins, wearing that item
+//   enter-file SLOT               that slot becomes the file in play, the module staying as it is
 
 #include <filesystem>
 #include <string>
