@@ -540,6 +540,8 @@ void Main::HandleBackKey() {
         top->ForceCloseIfPossible();
         return;
     }
+    // The module's own answer first (the town closes its tavern), then the head-up display's.
+    if (ModuleBH* module = moduleLoader->curModule(); module && module->HandleBackKey()) return;
     // The head-up display's own answers: on a trip a playing party is first switched to manual play;
     // otherwise the options open (the town's tavern hides the options button and keeps the key).
     if (auto* hud = dynamic_cast<UIHUD*>(ui->GetHUD())) {

@@ -22,6 +22,9 @@
 #include "engine/window/Window.h"
 #include "menus/ScriptMenus.h"
 #include "model/relics/Relic.h"
+#include "core/ids/Flag.h"
+#include "core/ids/GameStat.h"
+#include "persistence/save/QuickStart.h"
 #include "persistence/save/SaveFile.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "model/items/EquipmentSlot.h"
@@ -221,6 +224,12 @@ void Driver::Execute(const Command& inCommand) {
         Steps(1);
         PushMouse(at, SDL_MOUSEBUTTONUP);
         Steps(1);
+    } else if (what == "point") {
+        Window& window = host->GetWindow();
+        const glm::vec2 at{std::stof(args[0]) * static_cast<float>(window.Width()),
+                           std::stof(args[1]) * static_cast<float>(window.Height())};
+        PushMouse(at, SDL_MOUSEMOTION);
+        Steps(1);
     } else if (what == "key") {
         PushKey(args[0]);
     } else if (what == "type") {
@@ -247,6 +256,23 @@ void Driver::Execute(const Command& inCommand) {
         const std::filesystem::path file = (shots.empty() ? std::filesystem::path(".") : shots) / args[0];
         host->Draw(file);
         std::printf("%s\n", file.string().c_str());
+    } else if (what == "prepare-file") {
+        SaveManager* saves = host->GetMain().GetSaveManager();
+        std::shared_ptr<SaveFile> file = saves ? saves->GetFile(std::stoi(args[0])) : nullptr;
+        if (!file) throw std::runtime_error("there is no file " + args[0]);
+        if (args[1] == "opening") {
+            // As the scripted first trip leaves a new file: its opening seen, one trip made, and the
+            // town and its tutorial still ahead.
+            file->SetFlag(Flag::SEEN_INTRO_CUTSCENE, true);
+            file->AugmentGameStat(GameStat::DUNGEON_TRIPS, 1);
+        } else {
+            SetDimensionInFile(*file, std::stoi(args[1]), 0, 0.0);
+        }
+        for (std::size_t i = 2; i < args.size(); ++i) {
+            if (args[i] == "portal") file->SetFlag(Flag::PORTAL_IS_ACTIVE, true);
+            else file->AddPurchase(args[i]);
+        }
+        saves->SaveGameData(false);
     } else if (what == "restart") {
         Stop();
         Start();
