@@ -25,6 +25,7 @@
 #include "shell/modules/ModuleInterdimensionalArea.h"
 #include "presentation/ViewServices.h"
 #include "shell/Main.h"
+#include "shell/StoryHooks.h"
 #include "shell/modules/SceneModules.h"
 #include "presentation/characters/Character.h"
 #include "town/TownMenus.h"
@@ -118,6 +119,7 @@ void ConnectMenuHooks(Main& inRoot) {
         if (auto* quests = GameServices::Get().questAndAchievementManager) quests->DisplayCompletedQuests();
     };
     HudMenus::openMail = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuMail>(); };
+    ConnectStoryHooks();
 }
 
 void DisconnectMenuHooks() {
@@ -140,6 +142,7 @@ void DisconnectMenuHooks() {
     story.openGiveQuest = nullptr;
     story.openClaimQuests = nullptr;
     story.openClaimQuest = nullptr;
+    DisconnectStoryHooks();
 }
 
 }  // namespace brim

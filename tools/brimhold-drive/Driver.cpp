@@ -24,6 +24,8 @@
 #include "model/relics/Relic.h"
 #include "core/ids/Flag.h"
 #include "core/ids/GameStat.h"
+#include "progression/story/StorySegment.h"
+#include "core/ids/DungeonId.h"
 #include "persistence/save/QuickStart.h"
 #include "persistence/save/SaveFile.h"
 #include "model/characters/PlayerCharacterData.h"
@@ -269,8 +271,16 @@ void Driver::Execute(const Command& inCommand) {
             SetDimensionInFile(*file, std::stoi(args[1]), 0, 0.0);
         }
         for (std::size_t i = 2; i < args.size(); ++i) {
-            if (args[i] == "portal") file->SetFlag(Flag::PORTAL_IS_ACTIVE, true);
-            else file->AddPurchase(args[i]);
+            if (args[i] == "portal") {
+                file->SetFlag(Flag::PORTAL_IS_ACTIVE, true);
+            } else if (args[i] == "dark-lord") {
+                // The dimension's dark lord beaten as the rules record his fall: the castle cleared to
+                // his battle and the story moved on to the journey out.
+                file->UpdateHighestLevelCompletedIfHigher(DungeonId::CASTLE, BigInteger(file->GetDarkLordFightBattleNum()));
+                file->CompleteCurStorySegmentAndMoveTo(StorySegment::TRAVEL_TO_D2 + (file->GetCurDimension() - 1) * 100);
+            } else {
+                file->AddPurchase(args[i]);
+            }
         }
         saves->SaveGameData(false);
     } else if (what == "restart") {
@@ -332,6 +342,8 @@ void Driver::Give(const std::vector<std::string>& inArgs) {
         file->UpdateEquipCounts();
     } else if (what == "flag")
         file->SetFlag(static_cast<std::int32_t>(amount(1)), true);
+    else if (what == "dialogue")
+        file->MarkNPCDialogueComplete(static_cast<std::int32_t>(amount(1)));
     else if (what == "best") {
         const auto dungeon = EnumFromName<DungeonId>(inArgs[1]);
         if (!dungeon) throw std::runtime_error("no dungeon " + inArgs[1]);
