@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "hud/hud/UIHUD.h"
+#include "menus/chef/UIMenuChefMenu.h"
 #include "menus/items/UIMenuItemsNew.h"
 #include "menus/party/UIMenuHire.h"
 #include "menus/relics/UIMenuChooseRelic.h"
@@ -41,6 +42,18 @@ const std::string& Word(std::span<const std::string> inWords, const char* inWhat
 const std::vector<Row>& Rows() {
     static const std::vector<Row> rows = {
         {.name = "UIMenuWarp", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuWarp>(); }},
+        // As the chef's party panel opens it: the first chef of the party.
+        {.name = "UIMenuChefMenu",
+         .open =
+             [](std::span<const std::string>) {
+                 SaveFile& file = *GameServices::Get().saveManager->GetCurrentFile();
+                 for (const auto& member : file.GetParty())
+                     if (member->id() == "chef") {
+                         Menus().RequestMenu<UIMenuChefMenu>().SetChefCharacterData(member);
+                         return;
+                     }
+                 throw std::runtime_error("the party has no chef");
+             }},
         // As the HUD's relic button opens it, on the first collection unless another is named.
         {.name = "UIMenuRelics",
          .open =
