@@ -6,6 +6,7 @@
 #include "core/util/Color.h"
 #include "presentation/backdrop/ViewColors.h"
 #include "presentation/observer/SkillAnimationTable.h"
+#include "presentation/observer/VisualAdventureObserver.h"
 #include "skill_animation/projectiles/MeteorAnimation.h"
 #include "skill_animation/projectiles/ProjectileAnimation.h"
 #include "skill_animation/strikes/StrikeAnimation.h"
@@ -137,6 +138,13 @@ const std::vector<AnimationRow>& Rows() {
 }  // namespace
 
 void RegisterSkillAnimations() {
+    // A use flashes the backdrop through the observer that started it.
+    SkillAnimator::critFlash = [](VisualAdventureObserver* inObserver, Color inColor) {
+        if (inObserver) inObserver->CritFlash(inColor);
+    };
+    SkillAnimator::flashBackground = [](VisualAdventureObserver* inObserver) {
+        if (inObserver) inObserver->FlashBackground();
+    };
     for (const AnimationRow& row : Rows()) SkillAnimationTable::Register(std::string(row.id), row.make(row.id));
 }
 
