@@ -7,6 +7,7 @@
 #include "menus/arena/UIMenuArena.h"
 #include "menus/arena/UIMenuArenaRank.h"
 #include "menus/chef/UIMenuChefMenu.h"
+#include "menus/classes/UIMenuClassMastery.h"
 #include "menus/items/UIMenuItemsNew.h"
 #include "menus/party/UIMenuHire.h"
 #include "menus/relics/UIMenuChooseRelic.h"
@@ -16,6 +17,7 @@
 #include "menus/shop/UIMenuMakePurchaseNew.h"
 #include "menus/stables/UIMenuStables.h"
 #include "menus/warp/UIMenuWarp.h"
+#include "model/characters/ClassData.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "model/items/EquipmentSlot.h"
 #include "model/relics/Relic.h"
@@ -45,6 +47,15 @@ const std::string& Word(std::span<const std::string> inWords, const char* inWhat
 const std::vector<Row>& Rows() {
     static const std::vector<Row> rows = {
         {.name = "UIMenuWarp", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuWarp>(); }},
+        // As the class book's mastery button opens it: the class, whose record the file holds.
+        {.name = "UIMenuClassMastery",
+         .open =
+             [](std::span<const std::string> inWords) {
+                 SaveFile& file = *GameServices::Get().saveManager->GetCurrentFile();
+                 const ClassData* record = file.GetClassData(Word(inWords, "a class"));
+                 if (!record) throw std::runtime_error("the file in play has no such class");
+                 Menus().RequestMenu<UIMenuClassMastery>().SetTargetClass(*record);
+             }},
         // As the town opens it at the arena's door.
         {.name = "UIMenuArena", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuArena>(); }},
         // A rank's levels, as the arena's desk opens them: the rank's name.
