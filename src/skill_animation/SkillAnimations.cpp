@@ -7,6 +7,7 @@
 #include "presentation/backdrop/ViewColors.h"
 #include "presentation/observer/SkillAnimationTable.h"
 #include "presentation/observer/VisualAdventureObserver.h"
+#include "skill_animation/projectiles/ClockedSkillAnimations.h"
 #include "skill_animation/projectiles/MeteorAnimation.h"
 #include "skill_animation/projectiles/ProjectileAnimation.h"
 #include "skill_animation/strikes/StrikeAnimation.h"
@@ -130,6 +131,8 @@ const std::vector<AnimationRow>& Rows() {
         {.id = "DISORIENT", .make = Projectile({.start = CAST, .launchSound = "dark_ball", .fx = "dark_ball", .arcSeconds = 1.2f, .arrivalSounds = {"explosion_dark"}, .mark = ARC_BURST, .arcBurst = "air_explosion_2", .end = WAIT, .wait = 1.f})},
         {.id = "WHIRLWIND", .make = Projectile({.start = CAST, .launchSound = "wind", .fx = "wind", .tint = kWindGreen, .arcSeconds = 1.f, .arcScaled = true, .arrivalSounds = {"wind_hit"}})},
         {.id = "METEOR", .make = Make<MeteorAnimation>},
+        {.id = "ARMAGEDDON", .make = Make<ArmageddonAnimation>},
+        {.id = "WRONG_NUMBER", .make = Make<WrongNumberAnimation>},
     };
     // clang-format on
     return rows;

@@ -73,6 +73,8 @@ const std::vector<SkillRow>& Rows() {
         {.skill = "DISORIENT", .character = "guard", .creature = true},
         {.skill = "WHIRLWIND", .character = "guard", .creature = true, .targets = 3},
         {.skill = "METEOR", .character = "guard", .creature = true},
+        {.skill = "ARMAGEDDON", .character = "guard", .creature = true, .artElsewhere = true},
+        {.skill = "WRONG_NUMBER", .character = "guard", .creature = true},
     };
     // clang-format on
     return rows;
