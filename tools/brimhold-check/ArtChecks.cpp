@@ -375,7 +375,7 @@ void CollectShards(const GameTables& inTables, std::vector<Wanted>& ioWanted) {
         if (!enemy->isOre()) continue;
         for (std::string_view size : {"s", "m", "l"})
             ioWanted.push_back(
-                {"core", fmt::format("shard_{}_{}", enemy->storageId, size), &inTables.enemies, enemy->id(), "id"});
+                {"core", fmt::format("fx_shard_{}_{}", enemy->storageId, size), &inTables.enemies, enemy->id(), "id"});
     }
     for (int piece = 1; piece <= 3; ++piece)
         ioWanted.push_back({"adventure", fmt::format("lords_prison_shard_{}", piece)});
@@ -517,13 +517,13 @@ std::vector<Family> Families(const GameTables& inTables) {
                  ioWanted.push_back({"ui", "item_lvl_" + std::to_string(level), nullptr, {}, {}});
          }},
         {"the battle's effects", true, CollectEffects, Bounds::Counted},
-        {"coins, ore shards and the prison's shards", false,
+        {"coins, ore shards and the prison's shards", true,
          [&inTables](std::vector<Wanted>& ioWanted) { CollectShards(inTables, ioWanted); }, Bounds::Held},
         {"skill icons, large and tiny", false, CollectSkillIcons, Bounds::Held, "icon"},
         {"status icons and achievements", false, CollectStatusesAndAchievements, Bounds::Held, "icon"},
         {"the shop's thumbnails", false, CollectShopIcons, Bounds::Held, "thumbnail"},
         {"the chef's meals and the fish of every water", false, CollectMealsAndFish, Bounds::Held, "item"},
-        {"relics", false, CollectRelics, Bounds::Held, "relic"},
+        {"relics", true, CollectRelics, Bounds::Held, "relic"},
     };
 }
 
