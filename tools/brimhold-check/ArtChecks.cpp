@@ -519,10 +519,10 @@ std::vector<Family> Families(const GameTables& inTables) {
         {"the battle's effects", true, CollectEffects, Bounds::Counted},
         {"coins, ore shards and the prison's shards", true,
          [&inTables](std::vector<Wanted>& ioWanted) { CollectShards(inTables, ioWanted); }, Bounds::Held},
-        {"skill icons, large and tiny", false, CollectSkillIcons, Bounds::Held, "icon"},
-        {"status icons and achievements", false, CollectStatusesAndAchievements, Bounds::Held, "icon"},
+        {"skill icons, large and tiny", true, CollectSkillIcons, Bounds::Held, "icon"},
+        {"status icons and achievements", true, CollectStatusesAndAchievements, Bounds::Held, "icon"},
         {"the shop's thumbnails", false, CollectShopIcons, Bounds::Held, "thumbnail"},
-        {"the chef's meals and the fish of every water", false, CollectMealsAndFish, Bounds::Held, "item"},
+        {"the chef's meals and the fish of every water", true, CollectMealsAndFish, Bounds::Held, "item"},
         {"relics", true, CollectRelics, Bounds::Held, "relic"},
     };
 }
