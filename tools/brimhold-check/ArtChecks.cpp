@@ -497,11 +497,11 @@ std::vector<Family> Families(const GameTables& inTables) {
          Bounds::Counted, "pet"},
         {"the home town: scenery, buildings and the street's animations", true, CollectHomeTown},
         {"the structures in their other five looks", true, CollectThemes},
-        {"the towns of the other dimensions and the scenery the shop sells", false, CollectOtherTowns},
+        {"the towns of the other dimensions and the scenery the shop sells", true, CollectOtherTowns},
         {"the tavern, its furniture in every style, and the stables", true, CollectTavern},
         {"the title, the load screens, the primal vista, the prison and the escape portal", true, CollectScreens},
         {"the battle's places and their props", true, CollectPlaces},
-        {"the lords on the throne and the janitor at his mop", false, CollectThroneScenes},
+        {"the lords on the throne and the janitor at his mop", true, CollectThroneScenes},
         {"the loot icon's backings, frames and level badges", true,
          [](std::vector<Wanted>& ioWanted) {
              for (std::string_view name : {"item_backing", "item_backing_recipe", "item_backing_mythic"})
@@ -521,7 +521,7 @@ std::vector<Family> Families(const GameTables& inTables) {
          [&inTables](std::vector<Wanted>& ioWanted) { CollectShards(inTables, ioWanted); }, Bounds::Held},
         {"skill icons, large and tiny", true, CollectSkillIcons, Bounds::Held, "icon"},
         {"status icons and achievements", true, CollectStatusesAndAchievements, Bounds::Held, "icon"},
-        {"the shop's thumbnails", false, CollectShopIcons, Bounds::Held, "thumbnail"},
+        {"the shop's thumbnails", true, CollectShopIcons, Bounds::Counted, "thumbnail"},
         {"the chef's meals and the fish of every water", true, CollectMealsAndFish, Bounds::Held, "item"},
         {"relics", true, CollectRelics, Bounds::Held, "relic"},
     };
