@@ -438,17 +438,17 @@ std::vector<Family> Families(const GameTables& inTables) {
     return {
         {"creatures of the castle", true,
          creatures([](const EnemyCharacterData& e) { return IsCastle(e) && !e.isOre() && !IsStoryFoe(e); }),
-         Bounds::Counted, "creature"},
+         Bounds::Held, "creature"},
         {"story foes of the castle", true,
-         creatures([](const EnemyCharacterData& e) { return IsCastle(e) && IsStoryFoe(e); }), Bounds::Counted,
+         creatures([](const EnemyCharacterData& e) { return IsCastle(e) && IsStoryFoe(e); }), Bounds::Held,
          "creature"},
         {"creatures of the primal lands", true,
          creatures([](const EnemyCharacterData& e) { return !IsCastle(e) && !e.isOre() && !IsStoryFoe(e); }),
-         Bounds::Counted, "creature"},
+         Bounds::Held, "creature"},
         {"story foes of the primal lands", true,
-         creatures([](const EnemyCharacterData& e) { return !IsCastle(e) && IsStoryFoe(e); }), Bounds::Counted,
+         creatures([](const EnemyCharacterData& e) { return !IsCastle(e) && IsStoryFoe(e); }), Bounds::Held,
          "creature"},
-        {"ore nodes", true, creatures([](const EnemyCharacterData& e) { return e.isOre(); }), Bounds::Counted,
+        {"ore nodes", true, creatures([](const EnemyCharacterData& e) { return e.isOre(); }), Bounds::Held,
          "creature"},
         {"weapons", true, ofType(ItemType::WEAPON), Bounds::Held, "item"},
         {"shields", true, ofType(ItemType::SHIELD), Bounds::Held, "item"},
@@ -494,7 +494,7 @@ std::vector<Family> Families(const GameTables& inTables) {
                      ioWanted.push_back({std::string(first.atlas), stem + std::to_string(frame), nullptr, {}, {}});
              }
          },
-         Bounds::Counted, "pet"},
+         Bounds::Held, "pet"},
         {"the home town: scenery, buildings and the street's animations", true, CollectHomeTown},
         {"the structures in their other five looks", true, CollectThemes},
         {"the towns of the other dimensions and the scenery the shop sells", true, CollectOtherTowns},
@@ -516,7 +516,7 @@ std::vector<Family> Families(const GameTables& inTables) {
              for (int level = 2; level <= 11; ++level)
                  ioWanted.push_back({"ui", "item_lvl_" + std::to_string(level), nullptr, {}, {}});
          }},
-        {"the battle's effects", true, CollectEffects, Bounds::Counted},
+        {"the battle's effects", true, CollectEffects, Bounds::Held},
         {"coins, ore shards and the prison's shards", true,
          [&inTables](std::vector<Wanted>& ioWanted) { CollectShards(inTables, ioWanted); }, Bounds::Held},
         {"skill icons, large and tiny", true, CollectSkillIcons, Bounds::Held, "icon"},
