@@ -282,7 +282,8 @@ void CollectScreens(std::vector<Wanted>& ioWanted) {
         ioWanted.push_back({"adventure", fmt::format("lords_prison_crack_{}", stage)});
 }
 
-// Every place a battle is fought, with the props the battle lays over some of them.
+// Every place a battle is fought, with the props the battle lays over some of them and the portal an
+// alternative path opens.
 void CollectPlaces(std::vector<Wanted>& ioWanted) {
     for (AdventureArea area : EnumValues<AdventureArea>()) {
         if (area == AdventureArea::NONE || area == AdventureArea::ALL_CASTLE || area == AdventureArea::ALL_PRIMAL)
@@ -290,9 +291,9 @@ void CollectPlaces(std::vector<Wanted>& ioWanted) {
         ioWanted.push_back({"not_atlassed", "bg_" + Lower(std::string(EnumName(area)))});
     }
     ioWanted.push_back({"not_atlassed", "bg_gaia"});
-    for (std::string_view prop :
-         {"armory_foreground", "kitchen_floor_light", "bg_kitchen_details", "gaia_trees", "janitor_bucket",
-          "janitor_sign", "throne_room_floor_destroyed_front", "throne_room_floor_destroyed_back", "cave_column"})
+    for (std::string_view prop : {"armory_foreground", "kitchen_floor_light", "bg_kitchen_details", "gaia_trees",
+                                  "janitor_bucket", "janitor_sign", "throne_room_floor_destroyed_front",
+                                  "throne_room_floor_destroyed_back", "cave_column", "path_warp_portal"})
         ioWanted.push_back({"adventure", std::string(prop)});
     for (std::string_view animation : {"kitchen_fire", "kitchen_soup", "kitchen_soup_bubble"})
         WantFrames(ioWanted, "adventure", animation, 4);
@@ -440,16 +441,14 @@ std::vector<Family> Families(const GameTables& inTables) {
          creatures([](const EnemyCharacterData& e) { return IsCastle(e) && !e.isOre() && !IsStoryFoe(e); }),
          Bounds::Held, "creature"},
         {"story foes of the castle", true,
-         creatures([](const EnemyCharacterData& e) { return IsCastle(e) && IsStoryFoe(e); }), Bounds::Held,
-         "creature"},
+         creatures([](const EnemyCharacterData& e) { return IsCastle(e) && IsStoryFoe(e); }), Bounds::Held, "creature"},
         {"creatures of the primal lands", true,
          creatures([](const EnemyCharacterData& e) { return !IsCastle(e) && !e.isOre() && !IsStoryFoe(e); }),
          Bounds::Held, "creature"},
         {"story foes of the primal lands", true,
          creatures([](const EnemyCharacterData& e) { return !IsCastle(e) && IsStoryFoe(e); }), Bounds::Held,
          "creature"},
-        {"ore nodes", true, creatures([](const EnemyCharacterData& e) { return e.isOre(); }), Bounds::Held,
-         "creature"},
+        {"ore nodes", true, creatures([](const EnemyCharacterData& e) { return e.isOre(); }), Bounds::Held, "creature"},
         {"weapons", true, ofType(ItemType::WEAPON), Bounds::Held, "item"},
         {"shields", true, ofType(ItemType::SHIELD), Bounds::Held, "item"},
         {"accessories", true, ofType(ItemType::ACCESSORY), Bounds::Held, "item"},

@@ -351,7 +351,8 @@ private:
                 made.haze = *colour;
             } else {
                 Fail(inRaw, "unknown word '" + token +
-                                "' (expected frames=, first=, pivot=, border=, from=, swap=, haze=, coarse=, pad=, loop or mirror)");
+                                "' (expected frames=, first=, pivot=, border=, from=, swap=, haze=, coarse=, pad=, "
+                                "loop or mirror)");
             }
         }
         if (base) {
