@@ -517,7 +517,7 @@ std::vector<Family> Families(const GameTables& inTables) {
          }},
         {"the battle's effects", true, CollectEffects, Bounds::Held},
         {"coins, ore shards and the prison's shards", true,
-         [&inTables](std::vector<Wanted>& ioWanted) { CollectShards(inTables, ioWanted); }, Bounds::Held},
+         [&inTables](std::vector<Wanted>& ioWanted) { CollectShards(inTables, ioWanted); }, Bounds::Counted},
         {"skill icons, large and tiny", true, CollectSkillIcons, Bounds::Held, "icon"},
         {"status icons and achievements", true, CollectStatusesAndAchievements, Bounds::Held, "icon"},
         {"the shop's thumbnails", true, CollectShopIcons, Bounds::Counted, "thumbnail"},
