@@ -5,7 +5,11 @@
 
 #include "hud/hud/UIHUD.h"
 #include "menus/items/UIMenuItemsNew.h"
+#include "menus/mail/UIMenuMail.h"
 #include "menus/party/UIMenuHire.h"
+#include "menus/quests/UIMenuClaimQuests.h"
+#include "menus/quests/UIMenuGiveQuest.h"
+#include "menus/quests/UIMenuQuestLog.h"
 #include "menus/relics/UIMenuChooseRelic.h"
 #include "menus/relics/UIMenuRelics.h"
 #include "menus/results/UIMenuClassLevelUp.h"
@@ -17,6 +21,7 @@
 #include "model/relics/Relic.h"
 #include "persistence/save/SaveFile.h"
 #include "persistence/save/SaveManager.h"
+#include "progression/quests/Quest.h"
 #include "ui/GameServices.h"
 #include "ui/system/UISystem.h"
 
@@ -41,6 +46,22 @@ const std::string& Word(std::span<const std::string> inWords, const char* inWhat
 const std::vector<Row>& Rows() {
     static const std::vector<Row> rows = {
         {.name = "UIMenuWarp", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuWarp>(); }},
+        // The quest screens as the HUD's quest button and the story open them: the log, every quest
+        // waiting to be claimed, or one quest of the log just given (its id the first word).
+        {.name = "UIMenuQuestLog", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuQuestLog>(); }},
+        {.name = "UIMenuClaimQuests",
+         .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuClaimQuests>().ShowAllCompletedQuests(); }},
+        {.name = "UIMenuGiveQuest",
+         .open =
+             [](std::span<const std::string> inWords) {
+                 SaveManager* saves = GameServices::Get().saveManager;
+                 const SaveFile* file = saves ? saves->GetCurrentFile().get() : nullptr;
+                 const int id = std::stoi(Word(inWords, "the quest's id"));
+                 if (!file || !file->HasQuest(id)) throw std::runtime_error("the file in play has no such quest");
+                 for (const auto& quest : file->GetQuests())
+                     if (quest->id() == id) Menus().RequestMenu<UIMenuGiveQuest>().SetQuest(quest);
+             }},
+        {.name = "UIMenuMail", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuMail>(); }},
         // As the HUD's relic button opens it, on the first collection unless another is named.
         {.name = "UIMenuRelics",
          .open =

@@ -22,7 +22,8 @@
 //   open-menu NAME [WORD...]      opens a menu as its own opener would (menus/ScriptMenus.h lists them)
 //   give WHAT [ID] [AMOUNT]       puts something in the file in play: gold, essence, caps or credits N;
 //                                 item ID N; relic ID; purchase ID; best DUNGEON LEVEL; flag ID;
-//                                 dialogue ID: an NPC dialogue counts as heard;
+//                                 dialogue ID: an NPC dialogue counts as heard; quest ID [done];
+//                                 mail N: the game's own letter N arrives;
 //                                 member CLASS [ITEM]: an adventurer joins, wearing that item
 //   enter-file SLOT               that slot becomes the file in play, the module staying as it is
 //   prepare-file SLOT DIMENSION [WORD...]
