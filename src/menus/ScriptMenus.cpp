@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "hud/hud/UIHUD.h"
+#include "menus/chef/UIMenuChefMenu.h"
 #include "menus/items/UIMenuItemsNew.h"
 #include "menus/mail/UIMenuMail.h"
 #include "menus/party/UIMenuHire.h"
@@ -62,6 +63,18 @@ const std::vector<Row>& Rows() {
                      if (quest->id() == id) Menus().RequestMenu<UIMenuGiveQuest>().SetQuest(quest);
              }},
         {.name = "UIMenuMail", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuMail>(); }},
+        // As the chef's party panel opens it: the first chef of the party.
+        {.name = "UIMenuChefMenu",
+         .open =
+             [](std::span<const std::string>) {
+                 SaveFile& file = *GameServices::Get().saveManager->GetCurrentFile();
+                 for (const auto& member : file.GetParty())
+                     if (member->id() == "chef") {
+                         Menus().RequestMenu<UIMenuChefMenu>().SetChefCharacterData(member);
+                         return;
+                     }
+                 throw std::runtime_error("the party has no chef");
+             }},
         // As the HUD's relic button opens it, on the first collection unless another is named.
         {.name = "UIMenuRelics",
          .open =
