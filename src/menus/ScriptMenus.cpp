@@ -7,6 +7,7 @@
 #include "menus/arena/UIMenuArena.h"
 #include "menus/arena/UIMenuArenaRank.h"
 #include "menus/chef/UIMenuChefMenu.h"
+#include "menus/classes/UIMenuClassMastery.h"
 #include "menus/items/UIMenuItemsNew.h"
 #include "menus/mail/UIMenuMail.h"
 #include "menus/party/UIMenuHire.h"
@@ -20,6 +21,7 @@
 #include "menus/shop/UIMenuMakePurchaseNew.h"
 #include "menus/stables/UIMenuStables.h"
 #include "menus/warp/UIMenuWarp.h"
+#include "model/characters/ClassData.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "model/items/EquipmentSlot.h"
 #include "model/relics/Relic.h"
@@ -66,6 +68,15 @@ const std::vector<Row>& Rows() {
                      if (quest->id() == id) Menus().RequestMenu<UIMenuGiveQuest>().SetQuest(quest);
              }},
         {.name = "UIMenuMail", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuMail>(); }},
+        // As the class book's mastery button opens it: the class, whose record the file holds.
+        {.name = "UIMenuClassMastery",
+         .open =
+             [](std::span<const std::string> inWords) {
+                 SaveFile& file = *GameServices::Get().saveManager->GetCurrentFile();
+                 const ClassData* record = file.GetClassData(Word(inWords, "a class"));
+                 if (!record) throw std::runtime_error("the file in play has no such class");
+                 Menus().RequestMenu<UIMenuClassMastery>().SetTargetClass(*record);
+             }},
         // As the town opens it at the arena's door.
         {.name = "UIMenuArena", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuArena>(); }},
         // A rank's levels, as the arena's desk opens them: the rank's name.
