@@ -20,6 +20,7 @@
 #include "menus/services/UIMenuChoices.h"
 #include "menus/shop/UIMenuMakePurchaseNew.h"
 #include "menus/stables/UIMenuStables.h"
+#include "menus/trips/UIMenuKeyAndPathSettings.h"
 #include "menus/warp/UIMenuWarp.h"
 #include "model/characters/ClassData.h"
 #include "model/characters/PlayerCharacterData.h"
@@ -102,6 +103,8 @@ const std::vector<Row>& Rows() {
                      }
                  throw std::runtime_error("the party has no chef");
              }},
+        {.name = "UIMenuKeyAndPathSettings",
+         .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuKeyAndPathSettings>(); }},
         // As the HUD's relic button opens it, on the first collection unless another is named.
         {.name = "UIMenuRelics",
          .open =

@@ -26,6 +26,8 @@
 #include "menus/shop/UIMenuMakePurchaseNew.h"
 #include "model/relics/Relic.h"
 #include "shell/modules/ModuleInterdimensionalArea.h"
+#include "menus/trips/UIMenuKeyAndPathSettings.h"
+#include "menus/trips/UIMenuSpendBattleCredits.h"
 #include "presentation/ViewServices.h"
 #include "shell/Main.h"
 #include "shell/StoryHooks.h"
@@ -126,6 +128,8 @@ void ConnectMenuHooks(Main& inRoot) {
     HudMenus::openMail = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuMail>(); };
     HudMenus::openRelics = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuRelics>().ShowRelicsFromCollection(1); };
     ConnectStoryHooks();
+    UIMenuWarp::openKeyAndPathSettings = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuKeyAndPathSettings>(); };
+    UIMenuWarp::openQuickBattles = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuSpendBattleCredits>(); };
 }
 
 void DisconnectMenuHooks() {
@@ -149,6 +153,8 @@ void DisconnectMenuHooks() {
     story.openClaimQuests = nullptr;
     story.openClaimQuest = nullptr;
     DisconnectStoryHooks();
+    UIMenuWarp::openKeyAndPathSettings = nullptr;
+    UIMenuWarp::openQuickBattles = nullptr;
 }
 
 }  // namespace brim
