@@ -8,6 +8,7 @@
 #include "menus/arena/UIMenuArenaRank.h"
 #include "menus/chef/UIMenuChefMenu.h"
 #include "menus/classes/UIMenuClassMastery.h"
+#include "menus/items/UIMenuItemCompendium.h"
 #include "menus/items/UIMenuItemsNew.h"
 #include "menus/mail/UIMenuMail.h"
 #include "menus/party/UIMenuHire.h"
@@ -102,6 +103,15 @@ const std::vector<Row>& Rows() {
                          return;
                      }
                  throw std::runtime_error("the party has no chef");
+             }},
+        // The item compendium as the info book opens it, or with RESOURCE as the chef's menu opens it.
+        {.name = "UIMenuItemCompendium",
+         .open =
+             [](std::span<const std::string> inWords) {
+                 UIMenuItemCompendium& book = Menus().RequestMenu<UIMenuItemCompendium>();
+                 if (inWords.empty() || inWords[0] != "RESOURCE") return;
+                 book.ShowItemsForType(ItemType::RESOURCE);
+                 book.RemoveItemTypePanel();
              }},
         {.name = "UIMenuKeyAndPathSettings",
          .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuKeyAndPathSettings>(); }},
