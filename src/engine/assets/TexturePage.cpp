@@ -7,6 +7,9 @@ namespace brim {
 TexturePage::TexturePage(std::string inName, Image inPixels)
     : name(std::move(inName)), width(inPixels.width), height(inPixels.height), pixels(std::move(inPixels)) {}
 
+TexturePage::TexturePage(std::string inName, std::shared_ptr<Texture> inTexture)
+    : name(std::move(inName)), width(inTexture->Width()), height(inTexture->Height()), texture(std::move(inTexture)) {}
+
 TexturePage::~TexturePage() = default;
 
 const Texture& TexturePage::GpuTexture() const {

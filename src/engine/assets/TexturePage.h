@@ -14,6 +14,9 @@ class Texture;
 class TexturePage {
 public:
     TexturePage(std::string inName, Image inPixels);
+    // A page over a texture already on the card (a render target), which it shares: sprites cut from it
+    // show whatever was drawn there last.
+    TexturePage(std::string inName, std::shared_ptr<Texture> inTexture);
     ~TexturePage();
     TexturePage(const TexturePage&) = delete;
     TexturePage& operator=(const TexturePage&) = delete;
