@@ -4,6 +4,7 @@
 #include "hud/hud/HudMenus.h"
 #include "menus/common/MenuFonts.h"
 #include "menus/options/UIMenuOptions.h"
+#include "menus/party/UIMenuParty.h"
 #include "menus/results/UIMenuAdventureLog.h"
 #include "menus/results/UIMenuAdventureResults.h"
 #include "menus/title/UIMenuTitle.h"
@@ -25,6 +26,11 @@ void ConnectMenuHooks(Main& inRoot) {
     ModuleTitleScreen::requestTitleMenu = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuTitle>(); };
     HudMenus::openOptions = [](const std::string& inModuleId) {
         GameServices::Get().uiSystem->RequestMenu<UIMenuOptions>(true).SetupForModule(inModuleId);
+    };
+    HudMenus::openParty = [](CharacterPortraitRenderer* inRenderer) {
+        UIMenuParty& menu = GameServices::Get().uiSystem->RequestMenu<UIMenuParty>(true);
+        menu.portraitRenderer = inRenderer;
+        menu.RefreshCharacters();
     };
     HudMenus::openAdventureLog = [](Adventure& inAdventure) {
         GameServices::Get().uiSystem->RequestMenu<UIMenuAdventureLog>().DisplayForAdventure(inAdventure);
