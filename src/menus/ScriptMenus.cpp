@@ -5,9 +5,12 @@
 
 #include "hud/hud/UIHUD.h"
 #include "menus/party/UIMenuHire.h"
+#include "menus/relics/UIMenuChooseRelic.h"
+#include "menus/relics/UIMenuRelics.h"
 #include "menus/results/UIMenuClassLevelUp.h"
 #include "menus/warp/UIMenuWarp.h"
 #include "model/characters/PlayerCharacterData.h"
+#include "model/relics/Relic.h"
 #include "persistence/save/SaveFile.h"
 #include "persistence/save/SaveManager.h"
 #include "ui/GameServices.h"
@@ -29,6 +32,20 @@ UISystem& Menus() { return *GameServices::Get().uiSystem; }
 const std::vector<Row>& Rows() {
     static const std::vector<Row> rows = {
         {.name = "UIMenuWarp", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuWarp>(); }},
+        // As the HUD's relic button opens it, on the first collection unless another is named.
+        {.name = "UIMenuRelics",
+         .open =
+             [](std::span<const std::string> inWords) {
+                 Menus().RequestMenu<UIMenuRelics>().ShowRelicsFromCollection(inWords.empty() ? 1 : std::stoi(inWords[0]));
+             }},
+        // As the area between dimensions offers its set: the first set, or the second with "2".
+        {.name = "UIMenuChooseRelic",
+         .open =
+             [](std::span<const std::string> inWords) {
+                 const bool second = !inWords.empty() && inWords[0] == "2";
+                 Menus().RequestMenu<UIMenuChooseRelic>().DisplayRelicChoicesFromSet(
+                     second ? Relic::group2RelicIds() : Relic::group1RelicIds());
+             }},
         // As the recruiter offers a special hire: a fresh adventurer of the class, nobody on screen.
         {.name = "UIMenuHire",
          .open =

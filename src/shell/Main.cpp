@@ -36,8 +36,8 @@
 #include "engine/platform/SystemCursor.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MaterialRegistry.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/text/Font.h"
@@ -63,6 +63,11 @@
 #include "persistence/save/SaveManager.h"
 #include "presentation/ViewServices.h"
 #include "presentation/camera/CameraController.h"
+#include "presentation/characters/CharacterFactory.h"
+#include "presentation/characters/CharacterShadow.h"
+#include "presentation/characters/HumanSpriteTemplate.h"
+#include "presentation/characters/ItemSpriteFactory.h"
+#include "presentation/characters/StatContainer.h"
 #include "presentation/fx/ScreenFXFactory.h"
 #include "progression/dialogue/NPCDialogue.h"
 #include "progression/dialogue/NPCDialogueTree.h"
@@ -75,6 +80,11 @@
 #include "shell/modules/ModuleLoader.h"
 #include "ui/GamePools.h"
 #include "ui/audio/AudioSystem.h"
+#include "menus/quests/UIMenuClaimQuests.h"
+#include "menus/quests/UIMenuGiveQuest.h"
+#include "story/Achievement.h"
+#include "story/QuestAndAchievementManager.h"
+#include "story/StoryManager.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/dialogs/UIDialogBox.h"
 #include "ui/dialogs/UIDialogueBox.h"
@@ -101,7 +111,7 @@ constexpr float LOOPED_AUDIO_FADE_SPEED = 0.85f;
 constexpr int MAX_FPS_ALLOWED = 240;
 constexpr int OPTION_ON = 1;
 
-const char* const ATLAS_ORDER[] = {"core", "ui",    "town",      "tavern", "character", "enemy",
+const char* const ATLAS_ORDER[] = {"core",   "ui",  "town",      "tavern", "character", "enemy",
                                    "enemy2", "ore", "adventure", "items",  "relics"};
 
 std::uint64_t FreshSeed() {
@@ -114,6 +124,7 @@ Main::Main(App& inApp, AudioMixer& inMixer, StartSceneAssets inAssets, LaunchSet
     : app(inApp), mixer(inMixer), assets(std::move(inAssets)), launch(std::move(inLaunch)) {}
 
 Main::~Main() {
+    CustomHumanSprite::UnloadPieces();
     if (instance == this) instance = nullptr;
     if (services == record.get()) services = nullptr;
 }
@@ -147,7 +158,8 @@ void Main::Awake() {
 
     GameContext::SetInteractionMode(InteractMode::MOUSE);
     GameContext::SetPlatform(launch.platform);
-    GameContext::SetInteractionMode(GameContext::PlatformIsGooglePlayOrIOS() ? InteractMode::TOUCH : InteractMode::MOUSE);
+    GameContext::SetInteractionMode(GameContext::PlatformIsGooglePlayOrIOS() ? InteractMode::TOUCH
+                                                                             : InteractMode::MOUSE);
     // On the phone platforms the desktop's mouse stands in for the finger.
     app.GetInput().SetMouseActsAsTouch(GameContext::curInteractionMode == InteractMode::TOUCH);
 
@@ -181,14 +193,15 @@ void Main::Awake() {
     CanvasSystem& canvases = CanvasSystem::For(GetWorld());
     canvases.SetInput(&app.GetInput());
     if (assets.materials) {
-        if (auto sprite = assets.materials->Find("matUnlitSprite")) canvases.SetDefaultMaterial(Graphic::Kind::SPRITE, sprite);
-        if (auto plain = assets.materials->Find("fontPlain")) canvases.SetDefaultMaterial(Graphic::Kind::TEXT_PLAIN, plain);
+        if (auto sprite = assets.materials->Find("matUnlitSprite"))
+            canvases.SetDefaultMaterial(Graphic::Kind::SPRITE, sprite);
+        if (auto plain = assets.materials->Find("fontPlain"))
+            canvases.SetDefaultMaterial(Graphic::Kind::TEXT_PLAIN, plain);
         if (auto outlined = assets.materials->Find("fontDefault"))
             canvases.SetDefaultMaterial(Graphic::Kind::TEXT_OUTLINED, outlined);
     }
-    canvases.SetInlineSprites([bundles = bundleManager.get()](std::string_view inName) {
-        return bundles->Get("ui", inName);
-    });
+    canvases.SetInlineSprites(
+        [bundles = bundleManager.get()](std::string_view inName) { return bundles->Get("ui", inName); });
     record->fonts.mainFont = assets.fontLatinAndCyrillic;
     record->fonts.titleFont = assets.fontLatinAndCyrillic;
     if (assets.materials) {
@@ -234,6 +247,7 @@ void Main::BuildStartSceneObjects() {
 // The catalogues, built exactly as the simulator and the whole-trip tests build them.
 void Main::Awake2() {
     BuildRuleCatalogues(*dataFiles);
+    Achievement::CreateAchievements();
     if (assets.materials)
         if (auto sprite = assets.materials->Find("matUnlitSprite")) sprite->SetFloat("_FlashStrength", 0.f);
 }
@@ -304,9 +318,7 @@ void Main::FirstFrame() {
     }
 
     moduleLoader = std::make_unique<ModuleLoader>(*this, transitionController, bundleManager.get());
-    moduleLoader->requestLoadScreen = [this]() -> UIManager* {
-        return &record->uiSystem->RequestMenu<UILoadScreen>();
-    };
+    moduleLoader->requestLoadScreen = [this]() -> UIManager* { return &record->uiSystem->RequestMenu<UILoadScreen>(); };
     record->moduleLoader = moduleLoader.get();
     newModuleConnection = moduleLoader->OnNewModuleRequested.Connect([this] { OnNewModuleRequested(); });
 
@@ -341,7 +353,8 @@ void Main::ApplyPreferredResolution() {
     if (fullScreen && displayWidth > 0) {
         width = static_cast<float>(displayWidth);
         height = static_cast<float>(displayHeight);
-    } else if (displayWidth > 0 && (width > static_cast<float>(displayWidth) || height > static_cast<float>(displayHeight))) {
+    } else if (displayWidth > 0 &&
+               (width > static_cast<float>(displayWidth) || height > static_cast<float>(displayHeight))) {
         width = 1280.f;
         height = 720.f;
     }
@@ -362,6 +375,14 @@ void Main::Start2() {
     audio.UpdateGlobalVolumeLevel(saveManager->GetGlobalVolume());
     record->audioSystem = &audio;
 
+    // The story director and then the quest keeper, each on its own object for the whole run.
+    GameObject& storyObject = GetWorld().Create("StoryManager");
+    storyObject.DontDestroyOnLoad();
+    record->storyManager = &storyObject.AddComponent<StoryManager>();
+    GameObject& questObject = GetWorld().Create("QuestAndAchievementManager");
+    questObject.DontDestroyOnLoad();
+    record->questAndAchievementManager = &questObject.AddComponent<QuestAndAchievementManager>();
+
     locale = std::make_unique<Locale>([this](std::string_view inPath) { return dataFiles->Read(inPath); },
                                       globalEventQueue.get(),
                                       [this](std::string_view inDir) { return dataFiles->List(inDir); });
@@ -371,11 +392,16 @@ void Main::Start2() {
     locale->SetLanguage(launch.language ? *launch.language : saveManager->GetPreferredLanguage());
     record->fonts.mainFont = FontFor(locale->font());
     record->fonts.titleFont = record->fonts.mainFont;
+    CustomHumanSprite::LoadPieces();
 }
 
 void Main::Start3() {
     if (stage3Done) return;
     stage3Done = true;
+    charFactory = std::make_unique<CharacterFactory>(GetWorld(), HumanSpriteTemplate::Default());
+    record->charFactory = charFactory.get();
+    itemFactory = std::make_unique<ItemSpriteFactory>(GetWorld());
+    record->itemFactory = itemFactory.get();
     fxFactory = std::make_unique<ScreenFXFactory>(GetWorld());
     record->fxFactory = fxFactory.get();
     pools = std::make_unique<GamePools>();
@@ -384,6 +410,8 @@ void Main::Start3() {
     pools->poolLootBundles->CreatePool(20);
     pools->poolStats = std::make_unique<ObjectPool<Stats>>(false);
     pools->poolStats->CreatePool(20);
+    pools->poolStatContainers = CreateStatContainerPool(GetWorld());
+    pools->poolShadows = CreateShadowPool(GetWorld());
     pools->poolRecycler = std::make_unique<ObjectPoolRecycler>();
     pools->poolUILootIcons = CreateLootIconPool(GetWorld());
     record->pools = pools.get();
@@ -422,9 +450,10 @@ void Main::SetScreenSize(int inWidth, int inHeight) {
 
 void Main::UpdateCanvasScaleFactor() {
     const float aspect = static_cast<float>(screenWidth) / static_cast<float>(screenHeight);
-    GameContext::canvasScaleFactor = GameContext::NATIVE_ASPECT_RATIO > aspect
-                                         ? static_cast<float>(screenWidth) / static_cast<float>(GameContext::NATIVE_WIDTH)
-                                         : static_cast<float>(screenHeight) / static_cast<float>(GameContext::NATIVE_HEIGHT);
+    GameContext::canvasScaleFactor =
+        GameContext::NATIVE_ASPECT_RATIO > aspect
+            ? static_cast<float>(screenWidth) / static_cast<float>(GameContext::NATIVE_WIDTH)
+            : static_cast<float>(screenHeight) / static_cast<float>(GameContext::NATIVE_HEIGHT);
 }
 
 void Main::UpdateVsync(bool inUseVsync) {
@@ -443,7 +472,8 @@ void Main::CheckForBattleCredits() {
     SaveFile& file = *saveManager->GetCurrentFile();
     const SaveDateTime now = LocalNow();
     if (file.CanEarnBattleCredits()) {
-        const double minutes = std::chrono::duration<double, std::ratio<60>>(Elapsed(file.fileLastActiveAt, now)).count();
+        const double minutes =
+            std::chrono::duration<double, std::ratio<60>>(Elapsed(file.fileLastActiveAt, now)).count();
         if (minutes > MIN_BATTLE_CREDIT_WAIT_MINUTES) {
             const std::int32_t earned = SaturatingCast<std::int32_t>(minutes);
             const std::int32_t sum = SaturatingAdd(file.battleCreditsEarnedButNotCollected, earned);
@@ -493,6 +523,15 @@ void Main::HandleBackKey() {
         return;
     }
     if (inputModule && inputModule->PointerHitsAreRestricted()) return;
+    // A quest handed over must be accepted, and a finished one claimed: the key presses the seal.
+    if (UIMenuGiveQuest* give = ui->GetActiveMenu<UIMenuGiveQuest>()) {
+        give->ClaimOrAcceptCurQuest();
+        return;
+    }
+    if (UIMenuClaimQuests* claim = ui->GetActiveMenu<UIMenuClaimQuests>()) {
+        claim->ClaimOrAcceptCurQuest();
+        return;
+    }
     if (UIManager* top = ui->GetTopMenu()) {
         top->ForceCloseIfPossible();
         return;
@@ -512,7 +551,8 @@ void Main::HandleBackKey() {
 // ---- Quitting
 
 bool Main::QuitWouldSave() const {
-    if (!saveManager || !saveManager->GameDataHasBeenLoaded() || !moduleLoader || moduleLoader->IsSwitching()) return false;
+    if (!saveManager || !saveManager->GameDataHasBeenLoaded() || !moduleLoader || moduleLoader->IsSwitching())
+        return false;
     const std::string_view module = moduleLoader->CurModuleId();
     if (module == ModuleId::TITLE_SCREEN) return true;
     if (module != ModuleId::TOWN) return false;

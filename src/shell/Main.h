@@ -30,6 +30,8 @@
 namespace brim {
 
 class App;
+class CharacterFactory;
+class ItemSpriteFactory;
 class AudioMixer;
 class BundleManager;
 class DataFiles;
@@ -135,6 +137,8 @@ private:
     std::unique_ptr<UIBuilder> uiBuilder;
     std::unique_ptr<GameInputModule> inputModule;
     std::unique_ptr<RenderTexture> captureTexture1;
+    std::unique_ptr<CharacterFactory> charFactory;
+    std::unique_ptr<ItemSpriteFactory> itemFactory;
     std::unique_ptr<ScreenFXFactory> fxFactory;
     std::unique_ptr<GamePools> pools;
     ScopedConnection newModuleConnection;

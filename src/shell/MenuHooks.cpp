@@ -5,12 +5,18 @@
 #include "menus/common/MenuFonts.h"
 #include "menus/options/UIMenuOptions.h"
 #include "menus/party/UIMenuParty.h"
+#include "menus/mail/UIMenuMail.h"
+#include "menus/quests/UIMenuClaimQuests.h"
+#include "menus/quests/UIMenuGiveQuest.h"
+#include "menus/quests/UIMenuQuestLog.h"
 #include "menus/results/UIMenuAdventureLog.h"
 #include "menus/results/UIMenuAdventureResults.h"
+#include "story/QuestAndAchievementManager.h"
 #include "menus/title/UIMenuTitle.h"
 #include "presentation/ViewServices.h"
 #include "shell/Main.h"
 #include "shell/modules/SceneModules.h"
+#include "story/StoryScreens.h"
 #include "ui/GameServices.h"
 #include "ui/system/UISystem.h"
 #include "ui/widgets/UIItemSprite.h"
@@ -38,6 +44,19 @@ void ConnectMenuHooks(Main& inRoot) {
     HudMenus::displayAdventureResults = [](Adventure& inAdventure) {
         GameServices::Get().uiSystem->RequestMenu<UIMenuAdventureResults>().DisplayForAdventure(inAdventure);
     };
+    StoryScreens& story = StoryScreens::Get();
+    story.openGiveQuest = [](std::shared_ptr<Quest> inQuest) {
+        GameServices::Get().uiSystem->RequestMenu<UIMenuGiveQuest>().SetQuest(std::move(inQuest));
+    };
+    story.openClaimQuests = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuClaimQuests>().ShowAllCompletedQuests(); };
+    story.openClaimQuest = [](std::shared_ptr<Quest> inQuest) {
+        GameServices::Get().uiSystem->RequestMenu<UIMenuClaimQuests>().ShowSingleQuest(std::move(inQuest));
+    };
+    HudMenus::openQuestLog = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuQuestLog>(); };
+    HudMenus::displayCompletedQuests = [] {
+        if (auto* quests = GameServices::Get().questAndAchievementManager) quests->DisplayCompletedQuests();
+    };
+    HudMenus::openMail = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuMail>(); };
 }
 
 void DisconnectMenuHooks() {
@@ -47,6 +66,10 @@ void DisconnectMenuHooks() {
     UIItemSprite::findMaterial = nullptr;
     ModuleTitleScreen::requestTitleMenu = nullptr;
     HudMenus::Clear();
+    StoryScreens& story = StoryScreens::Get();
+    story.openGiveQuest = nullptr;
+    story.openClaimQuests = nullptr;
+    story.openClaimQuest = nullptr;
 }
 
 }  // namespace brim

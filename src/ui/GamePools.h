@@ -10,6 +10,8 @@
 #include "core/pools/ObjectPool.h"
 #include "model/loot/LootBundle.h"
 #include "model/stats/Stats.h"
+#include "presentation/characters/CharacterShadow.h"
+#include "presentation/characters/StatContainer.h"
 #include "ui/widgets/UIIconLoot.h"
 
 namespace brim {
@@ -21,6 +23,10 @@ struct GamePools {
     std::unique_ptr<ObjectPoolRecycler> poolRecycler;
     // 30 loot icons for the menus' reward and price rows (CreateLootIconPool).
     std::unique_ptr<ObjectPool<UIIconLoot>> poolUILootIcons;
+    // 30 ground shadows and 15 hp and mp readouts of the on-screen characters (CreateShadowPool,
+    // CreateStatContainerPool).
+    std::unique_ptr<MemberPool<CharacterShadow>> poolShadows;
+    std::unique_ptr<MemberPool<StatContainer>> poolStatContainers;
 };
 
 }  // namespace brim

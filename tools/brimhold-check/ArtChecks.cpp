@@ -262,6 +262,75 @@ void CollectScreens(std::vector<Wanted>& ioWanted) {
         ioWanted.push_back({"adventure", fmt::format("lords_prison_crack_{}", stage)});
 }
 
+// Every place a battle is fought, with the props the battle lays over some of them.
+void CollectPlaces(std::vector<Wanted>& ioWanted) {
+    for (AdventureArea area : EnumValues<AdventureArea>()) {
+        if (area == AdventureArea::NONE || area == AdventureArea::ALL_CASTLE || area == AdventureArea::ALL_PRIMAL)
+            continue;
+        ioWanted.push_back({"not_atlassed", "bg_" + Lower(std::string(EnumName(area)))});
+    }
+    ioWanted.push_back({"not_atlassed", "bg_gaia"});
+    for (std::string_view prop :
+         {"armory_foreground", "kitchen_floor_light", "bg_kitchen_details", "gaia_trees", "janitor_bucket",
+          "janitor_sign", "throne_room_floor_destroyed_front", "throne_room_floor_destroyed_back", "cave_column"})
+        ioWanted.push_back({"adventure", std::string(prop)});
+    for (std::string_view animation : {"kitchen_fire", "kitchen_soup", "kitchen_soup_bubble"})
+        WantFrames(ioWanted, "adventure", animation, 4);
+    WantFrames(ioWanted, "adventure", "torch_cavern", 5);
+}
+
+// The lords seated on the throne and getting up from it, each lord's first step into his teleport, and
+// the janitor mopping with the glare he gives when he looks up.
+void CollectThroneScenes(std::vector<Wanted>& ioWanted) {
+    for (std::string_view lord :
+         {"dark_lord", "darker_lord", "dark_lady", "light_lord", "vacation_lord", "darkest_lord"}) {
+        WantFrames(ioWanted, "adventure", std::string(lord) + "_sit", 2);
+        WantFrames(ioWanted, "adventure", std::string(lord) + "_getup", 2);
+        if (lord != "dark_lord") ioWanted.push_back({"adventure", std::string(lord) + "_teleport_1"});
+    }
+    WantFrames(ioWanted, "adventure", "janitor_mop", 4);
+    ioWanted.push_back({"adventure", "janitor_mop_glare"});
+}
+
+// The towns of the other dimensions, layer by layer as the street's table of dimensions names them, and
+// every piece of scenery the customisation shop sells (clouds come as a far and a near strip).
+void CollectOtherTowns(std::vector<Wanted>& ioWanted) {
+    std::set<std::string> names;
+    const auto layers = [&names](std::string_view inStem, std::initializer_list<int> inIds) {
+        for (int id : inIds) names.insert(fmt::format("{}_{}", inStem, id));
+    };
+    layers("clouds_far", {2, 4, 5, 6, 8, 9, 10});
+    layers("clouds_near", {2, 4, 5, 6, 8, 9, 10});
+    layers("mountains_far", {2, 3, 4, 5, 7, 8, 10});
+    layers("mountains_near", {3, 4, 5, 6, 8, 10});
+    layers("dungeon", {2, 3, 4, 5, 6, 8, 9, 10});
+    layers("treeline", {2, 3, 4, 5, 6, 7, 8, 9, 10});
+    layers("ground_empty", {2, 3, 4, 5, 6, 7, 8, 9, 10});
+    layers("mountain", {3, 4, 6, 8, 10});
+    names.insert("fog_1");
+    for (std::string_view category :
+         {PurchaseCategory::TOWN_CLOUDS, PurchaseCategory::TOWN_MOUNTAINS_FAR, PurchaseCategory::TOWN_MOUNTAINS_NEAR,
+          PurchaseCategory::TOWN_DUNGEON, PurchaseCategory::TOWN_TREES, PurchaseCategory::TOWN_GROUND})
+        for (const auto& row : Purchasable::GetPurchasablesFromCategory(category)) {
+            const std::string id = Lower(row->id());
+            if (id.ends_with("_none")) continue;
+            if (category == PurchaseCategory::TOWN_CLOUDS) {
+                const std::string number = id.substr(id.find('_') + 1);
+                names.insert("clouds_far_" + number);
+                names.insert("clouds_near_" + number);
+            } else {
+                names.insert(id);
+            }
+        }
+    for (std::string_view look : {"low_rez", "lowest_rez"})
+        for (std::string_view end : {"road_end_left_", "road_end_right_"})
+            names.insert(std::string(end) + std::string(look));
+    for (const std::string& name : names) ioWanted.push_back({"town", name});
+    for (int sky = 2; sky <= 10; ++sky) ioWanted.push_back({"not_atlassed", fmt::format("sky_{}", sky)});
+    for (const auto& row : Purchasable::GetPurchasablesFromCategory(PurchaseCategory::TOWN_SKY))
+        ioWanted.push_back({"not_atlassed", Lower(row->id())});
+}
+
 std::vector<Family> Families(const GameTables& inTables) {
     const auto creatures = [&inTables](std::function<bool(const EnemyCharacterData&)> inWhich) {
         return [&inTables, inWhich](std::vector<Wanted>& ioWanted) { CollectCreatures(inTables, ioWanted, inWhich); };
@@ -324,9 +393,12 @@ std::vector<Family> Families(const GameTables& inTables) {
              }
          }},
         {"the home town: scenery, buildings and the street's animations", true, CollectHomeTown},
-        {"the structures in their other five looks", false, CollectThemes},
+        {"the structures in their other five looks", true, CollectThemes},
+        {"the towns of the other dimensions and the scenery the shop sells", false, CollectOtherTowns},
         {"the tavern, its furniture in every style, and the stables", true, CollectTavern},
         {"the title, the load screens, the primal vista, the prison and the escape portal", true, CollectScreens},
+        {"the battle's places and their props", true, CollectPlaces},
+        {"the lords on the throne and the janitor at his mop", false, CollectThroneScenes},
         {"the loot icon's backings, frames and level badges", true,
          [](std::vector<Wanted>& ioWanted) {
              for (std::string_view name : {"item_backing", "item_backing_recipe", "item_backing_mythic"})

@@ -2,7 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <string_view>
 
 #include "base/SafeFile.h"
 #include "engine/assets/AssetError.h"
@@ -10,12 +15,25 @@
 namespace brim {
 
 std::shared_ptr<const TexturePage> LoadTexturePage(const std::string& inPath) {
-    auto bytes = ReadWholeFile(inPath);
-    if (!bytes) throw AssetError(fmt::format("{}: the page is missing or unreadable", inPath));
-    std::string reason;
-    auto image = Image::DecodePng(*bytes, &reason);
-    if (!image) throw AssetError(fmt::format("{}: expected a PNG picture ({})", inPath, reason));
-    return std::make_shared<const TexturePage>(std::filesystem::path(inPath).filename().string(), std::move(*image));
+    // Only the header is read now: the signature, then the first chunk, which must be the picture's header
+    // with its width and height; the pixels wait until the page is drawn.
+    std::ifstream file(inPath, std::ios::binary);
+    if (!file) throw AssetError(fmt::format("{}: the page is missing or unreadable", inPath));
+    std::array<unsigned char, 24> head{};
+    file.read(reinterpret_cast<char*>(head.data()), head.size());
+    static constexpr std::array<unsigned char, 8> SIGNATURE = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    const auto bigEndian = [&](std::size_t inAt) {
+        return static_cast<std::uint32_t>(head[inAt]) << 24 | static_cast<std::uint32_t>(head[inAt + 1]) << 16 |
+               static_cast<std::uint32_t>(head[inAt + 2]) << 8 | static_cast<std::uint32_t>(head[inAt + 3]);
+    };
+    const bool isPng = file.gcount() == static_cast<std::streamsize>(head.size()) &&
+                       std::equal(SIGNATURE.begin(), SIGNATURE.end(), head.begin()) &&
+                       std::string_view(reinterpret_cast<const char*>(head.data()) + 12, 4) == "IHDR";
+    const std::uint32_t width = isPng ? bigEndian(16) : 0, height = isPng ? bigEndian(20) : 0;
+    if (!isPng || width == 0 || height == 0 || width > 16384 || height > 16384)
+        throw AssetError(fmt::format("{}: expected a PNG picture", inPath));
+    return std::make_shared<const TexturePage>(std::filesystem::path(inPath).filename().string(), inPath,
+                                               static_cast<int>(width), static_cast<int>(height));
 }
 
 void CheckSpriteFitsPage(const AtlasLayout::Entry& inEntry, const TexturePage& inPage, std::string_view inSource) {

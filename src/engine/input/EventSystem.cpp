@@ -196,7 +196,8 @@ void EventSystem::Up(PointerEventData& ioData) {
         ioData.eligibleForClick && pressed && HandlerOf<IPointerClickHandler>(ioData.hit.object) == pressed.Get();
     Execute<IPointerUpHandler>(pressed.Get(), [&](IPointerUpHandler& inHandler) { inHandler.OnPointerUp(ioData); });
     if (click && enabled) {
-        Execute<IPointerClickHandler>(pressed.Get(),
+        if (clickObserver && pressed) clickObserver(*pressed.Get());
+        if (pressed) Execute<IPointerClickHandler>(pressed.Get(),
                                       [&](IPointerClickHandler& inHandler) { inHandler.OnPointerClick(ioData); });
     }
     if (wasDragging) {

@@ -43,6 +43,11 @@ public:
     void SetHitFilter(HitFilter inFilter) { hitFilter = std::move(inFilter); }
     bool HasHitFilter() const { return static_cast<bool>(hitFilter); }
 
+    // Told of every click just before the clicked object's own handlers run, so that whoever watches
+    // (a tutorial waiting for its button) settles first and the handler may set up the next step.
+    using ClickObserver = std::function<void(GameObject& inClicked)>;
+    void SetClickObserver(ClickObserver inObserver) { clickObserver = std::move(inObserver); }
+
     // Every hit under a screen point, front first.
     std::vector<RaycastHit> RaycastAll(glm::vec2 inScreen) const;
     // The front object under the pointer, or null.
@@ -73,6 +78,7 @@ private:
     std::map<int, PointerEventData> pointers;
     bool enabled = true;
     HitFilter hitFilter;
+    ClickObserver clickObserver;
     bool processing = false;
     mutable std::vector<RaycastHit> scratch;
 };

@@ -15,6 +15,7 @@
 #include "engine/scene/World.h"
 #include "persistence/save/SaveFile.h"
 #include "persistence/save/SaveManager.h"
+#include "story/cutscene/UICutsceneBookend.h"
 #include "ui/GameServices.h"
 #include "ui/audio/AudioSystem.h"
 #include "ui/screens/UILoadScreens.h"
@@ -135,6 +136,19 @@ void ModuleCutsceneBookend::OnSceneLoaded(const std::string&) {
             saves.LoadFileForPlay(fresh);
             fresh->SetFlag(Flag::SEEN_INTRO_CUTSCENE, true);
             saves.SaveGameData(false);
+        }
+    }
+    if (services.uiSystem) {
+        UICutsceneBookend& bookend = services.uiSystem->RequestMenu<UICutsceneBookend>();
+        switch (GameContext::cutsceneId) {
+            case 2: bookend.ShowPrimalIntroCutscene(); break;
+            case 3: bookend.ShowPrimalConclusionCutscene(); break;
+            default: {
+                auto file = CurrentFile();
+                if (file && file->GetGameStat(GameStat::DUNGEON_TRIPS) == 0) bookend.ShowIntroCutsceneStart();
+                else bookend.ShowIntroCutsceneExit();
+                break;
+            }
         }
     }
     DispatchInitComplete();

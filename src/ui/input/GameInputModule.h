@@ -1,10 +1,19 @@
 #pragma once
 // GameInputModule: the game's hold on the pointer. A tutorial step can restrict the pointer to a few
-// objects (the control its arrow points at, and what lies below that control); everything else then
-// behaves as if nothing were under the pointer. The back key asks it whether input is restricted.
+// objects (the control its arrow points at, and what lies below that control), given as the objects
+// themselves or by name, so that a control which does not exist yet (a pooled creature, the next
+// dialog's button) is let through once it appears; the name "ANY" lets every object through while the
+// step still waits for its click. Everything else then behaves as if nothing were under the pointer.
+// The back key asks it whether input is restricted.
+//
+// While a restriction holds, a click on an allowed object is announced before that object's own click
+// handlers run: a tutorial that waits for the click settles first, and the handler is free to set up
+// the next step's restriction without having it lifted under its feet.
 
+#include <string>
 #include <vector>
 
+#include "base/Signal.h"
 #include "engine/scene/Handle.h"
 
 namespace brim {
@@ -14,20 +23,30 @@ class GameObject;
 
 class GameInputModule {
 public:
-    explicit GameInputModule(EventSystem& inEvents) : events(inEvents) {}
+    static constexpr const char* ANY = "ANY";
+
+    explicit GameInputModule(EventSystem& inEvents);
     ~GameInputModule();
     GameInputModule(const GameInputModule&) = delete;
     GameInputModule& operator=(const GameInputModule&) = delete;
 
     // Only these objects and their children take the pointer until LiftRestriction.
     void RestrictTo(std::vector<GameObject*> inAllowed);
+    // Only objects of these names and their children; an empty list lets nothing through.
+    void RestrictToNames(std::vector<std::string> inNames);
     void LiftRestriction();
     bool PointerHitsAreRestricted() const { return restricted; }
     bool Allows(const GameObject& inHit) const;
 
+    // A click on an allowed object while restricted, raised before the object's handlers.
+    Signal<> ClickExecutedOnRestrictedRaycast;
+
 private:
+    void Install();
+
     EventSystem& events;
     std::vector<Handle<GameObject>> allowed;
+    std::vector<std::string> allowedNames;
     bool restricted = false;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/AssetError.h"
 #include "engine/assets/AssetFixtures.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/render/RenderTexture.h"
@@ -49,6 +50,24 @@ TEST(SpriteTextureTest, APageGoesToTheCardOnFirstUseAndTheSpriteShowsItsOwnPixel
             EXPECT_EQ(pixels[at + 2], 7);
         }
     }
+}
+
+TEST(SpriteTextureTest, APageFileSpoiltAfterItWasLinkedIsAnAssetErrorWhenDrawn) {
+    test::TestGraphics::Get();
+    ScratchFolder folder;
+    folder.Write("items.json", R"({ "atlas": "items", "pages": ["items_0.png"],
+      "sprites": [ { "name": "i12", "page": 0, "x": 2, "y": 3, "w": 4, "h": 5, "ox": 0, "oy": 0,
+                     "sw": 4, "sh": 5, "px": 0.5, "py": 0.5 } ] })");
+    folder.Write("items_0.png", PngBytes(16, 16));
+    auto sprite = SpriteAtlas::Load((folder / "items.json").string())->CreateSprite("i12");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->page->Width(), 16);  // known from the file's header alone
+
+    folder.Write("items_0.png", PngBytes(8, 8));
+    EXPECT_THROW(sprite->page->GpuTexture(), AssetError);
+    folder.Write("items_0.png", "gone bad");
+    EXPECT_THROW(sprite->page->GpuTexture(), AssetError);
+    EXPECT_FALSE(sprite->page->IsUploaded());
 }
 
 }  // namespace

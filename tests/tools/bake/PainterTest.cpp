@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "brimhold-bake/art/ArtSource.h"
 #include "brimhold-bake/art/Painter.h"
 
@@ -94,6 +96,24 @@ TEST(Painter, ALoopedSpriteComesBackToWhereItStarted) {
     EXPECT_EQ(f1.at(9, 6).a, 255);  // halfway
     EXPECT_EQ(f2.at(13, 6).a, 255);  // all the way
     EXPECT_EQ(f2.at(5, 6).a, 0);
+}
+
+TEST(Painter, ACoarseLookIsDrawnInWholeBlocksLinedUpWithThePivotInTheFineLooksColours) {
+    const ArtBook book = ReadArtText(kPalette +
+                                     "sprite fine 30 30 pivot=15,27\n  red ball 15 15 9\n  blue box 6 22 18 5\n"
+                                     "sprite rough 30 30 pivot=15,27 coarse=4 from=fine\n");
+    const Image fine = PaintOne(book, "fine"), rough = PaintOne(book, "rough");
+    // Blocks start 15 % 4 = 3 and 27 % 4 = 3 pixels in, so a block edge falls on the pivot itself.
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x) {
+            const int bx = x - ((x - 3) % 4 + 4) % 4, by = y - ((y - 3) % 4 + 4) % 4;
+            EXPECT_EQ(rough.at(x, y), rough.at(std::max(bx, 0), std::max(by, 0))) << x << "," << y;
+            if (rough.at(x, y).a) {
+                EXPECT_NE(std::find(fine.cells.begin(), fine.cells.end(), rough.at(x, y)), fine.cells.end());
+            }
+        }
+    EXPECT_EQ(rough.at(15, 15).a, 255);  // the middle of the ball stays painted
+    EXPECT_EQ(rough.at(1, 1).a, 0);      // and the empty corner clear
 }
 
 TEST(Painter, TranslucentLayersShowWhatIsBeneath) {

@@ -326,13 +326,16 @@ private:
                 if (!base) Fail(inRaw, "expected an earlier sprite after from=, got '" + value + "'");
             } else if (word == "swap") {
                 ReadSwap(inRaw, value, swap);
+            } else if (word == "coarse") {
+                made.coarse = static_cast<int>(Number(inRaw, value));
+                if (made.coarse < 1 || made.coarse > 16) Fail(inRaw, "expected coarse from 1 to 16");
             } else if (word == "haze") {
                 const auto colour = ParseHex(value);
                 if (!colour) Fail(inRaw, "expected haze=rrggbb");
                 made.haze = *colour;
             } else {
                 Fail(inRaw, "unknown word '" + token +
-                                "' (expected frames=, first=, pivot=, border=, from=, swap=, haze=, loop or mirror)");
+                                "' (expected frames=, first=, pivot=, border=, from=, swap=, haze=, coarse=, loop or mirror)");
             }
         }
         if (base) {

@@ -76,6 +76,7 @@ struct Sprite {
     std::optional<std::array<int, 4>> border;  // nine-slice l, b, r, t
     bool mirror = false;
     bool loop = false;     // frames play round (0 1 2 3 0 ..): the motions go out and come back
+    int coarse = 1;        // painted, then redrawn in blocks of this many pixels (the low-resolution looks)
     bool preview = false;  // only drawn on contact sheets
     Rgba haze{40, 36, 64, 255};
     std::vector<Layer> layers;

@@ -261,6 +261,39 @@ int SurfaceAt(Surface inSurface, int x, int y) {
     return 0;
 }
 
+// The picture redrawn in blocks of n x n pixels counted from the pivot, so that the coarse pixels of a
+// low-resolution look line up with the fine ones of its everyday look. Each block takes the colour most
+// of its painted pixels have, and stays clear unless at least half of it is painted.
+Image Coarsened(const Image& inImage, int n, double inPivotX, double inPivotY) {
+    if (n <= 1) return inImage;
+    const auto offset = [n](double inPivot) { return ((static_cast<int>(std::floor(inPivot)) % n) + n) % n; };
+    const int ox = offset(inPivotX), oy = offset(inPivotY);
+    Image out(inImage.w, inImage.h);
+    for (int by = oy - n; by < inImage.h; by += n)
+        for (int bx = ox - n; bx < inImage.w; bx += n) {
+            std::vector<std::pair<Rgba, int>> counts;
+            int painted = 0, inside = 0;
+            for (int y = std::max(by, 0); y < std::min(by + n, inImage.h); ++y)
+                for (int x = std::max(bx, 0); x < std::min(bx + n, inImage.w); ++x) {
+                    ++inside;
+                    const Rgba pixel = inImage.at(x, y);
+                    if (pixel.a == 0) continue;
+                    ++painted;
+                    auto found = std::find_if(counts.begin(), counts.end(),
+                                              [&](const auto& inCount) { return inCount.first == pixel; });
+                    if (found == counts.end()) counts.push_back({pixel, 1});
+                    else ++found->second;
+                }
+            if (inside == 0 || painted * 2 < inside) continue;
+            const Rgba colour =
+                std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
+                    ->first;
+            for (int y = std::max(by, 0); y < std::min(by + n, inImage.h); ++y)
+                for (int x = std::max(bx, 0); x < std::min(bx + n, inImage.w); ++x) out.at(x, y) = colour;
+        }
+    return out;
+}
+
 Rgba Mix(Rgba a, Rgba b, double t) {
     auto m = [t](std::uint8_t p, std::uint8_t q) { return static_cast<std::uint8_t>(std::lround(p + (q - p) * t)); };
     return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), a.a};
@@ -438,6 +471,7 @@ Image Painter::Paint(const Sprite& inSprite, int inFrame, const StampSource& inS
             out.at(x, y) = colour;
         }
     for (const Overlay& overlay : overlays) Composite(out, overlay.image, overlay.x, overlay.y);
+    out = Coarsened(out, inSprite.coarse, inSprite.pivotX, inSprite.pivotY);
     return inSprite.mirror ? MirroredImage(out) : out;
 }
 

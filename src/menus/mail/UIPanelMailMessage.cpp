@@ -1,0 +1,99 @@
+#include "menus/mail/UIPanelMailMessage.h"
+
+#include "core/context/GameContext.h"
+#include "core/locale/Locale.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIText.h"
+#include "engine/scene/GameObject.h"
+#include "menus/common/OwnedLootIcon.h"
+#include "model/loot/LootBundle.h"
+#include "progression/mail/MailMessage.h"
+#include "ui/GameServices.h"
+#include "ui/builder/UIBuilder.h"
+#include "ui/widgets/UIIconLoot.h"
+
+namespace brim {
+
+namespace {
+
+constexpr float GIFT_X[UIPanelMailMessage::GIFT_ICONS] = {-115, -60, -5, 50, 105};
+
+// Ink on paper has no outline.
+void WriteInInk(UIText& ioText) { ioText.SetOutline(false); }
+
+}  // namespace
+
+UIPanelMailMessage& UIPanelMailMessage::Create(GameObject& inParent, float inX, float inY) {
+    RectTransform& rect = GameServices::Get().uiBuilder->AddElementTo(inParent, "Panel Message", inX, inY, {300, 320});
+    return rect.gameObject.AddComponent<UIPanelMailMessage>();
+}
+
+void UIPanelMailMessage::Awake() {
+    UIBuilder& builder = *GameServices::Get().uiBuilder;
+    const Rgba paperInk = GameContext::COLOR_PAPER_INK;
+    const Color ink{paperInk.r, paperInk.g, paperInk.b, paperInk.a};
+    builder.AddImageTo(gameObject, "mail_envelope", 0, 32, false);
+    txtSubject = &builder.AddTextBoxTo(gameObject, -97, 145, 238, 25, Color::White(), 27, TextAlignment::Left);
+    UIBuilder::AllowAutosize(*txtSubject);
+    txtSender = &builder.AddTextBoxTo(gameObject, -97, 129, 238, 20, Color::White(), 18, TextAlignment::Left);
+    UIBuilder::AllowAutosize(*txtSender);
+    txtBody = &builder.AddTextBoxTo(gameObject, -130, 20, 260, 110, ink, 17, TextAlignment::Left);
+    txtBody->SetVerticalAlignment(TextVerticalAlign::MIDDLE);
+    UIBuilder::AllowAutosize(*txtBody, true);
+    WriteInInk(*txtBody);
+    txtGifts = &builder.AddTextBoxTo(gameObject, -139, -19, 200, 25, Color::White(), 20, TextAlignment::Left);
+    txtGifts->SetText(GameServices::Get().locale->Get("GIFTS"));
+    btnDelete = &builder.AddImageButtonTo(gameObject, "btn_delete", -121, 150);
+    btnDelete->gameObject.SetName("Btn Delete");
+    deleteClick = btnDelete->onClick.Connect([this] { EDeleteRequested.Emit(); });
+    for (int i = 0; i < GIFT_ICONS; ++i) {
+        UIIconLoot& icon = AddOwnedLootIcon(gameObject, GIFT_X[i], -43);
+        icon.UseQuestBacking();
+        icon.EnableTooltip();
+        icon.Hide();
+        giftIcons[i] = &icon;
+    }
+    imgAttachment = &builder.AddInvisibleImageTo(gameObject, -90, -33, "img_attachment");
+    imgAttachment->SetRaycastTarget(false);
+    imgAttachment->gameObject.SetActive(false);
+    txtSignature = &builder.AddTextBoxTo(gameObject, -42, -55, 100, 50, ink, 20, TextAlignment::Left);
+    WriteInInk(*txtSignature);
+}
+
+void UIPanelMailMessage::SetMessage(std::shared_ptr<MailMessage> inMessage) {
+    targetMessage = std::move(inMessage);
+    const MailMessage& message = *targetMessage;
+    const Locale& texts = *GameServices::Get().locale;
+    txtSubject->SetText(message.subject());
+    txtSender->SetText(texts.Get("MAIL_FORMAT_FROM", {message.sender()}) + ", " + message.GetFormattedDate());
+    txtBody->SetText(message.body());
+
+    for (UIIconLoot* icon : giftIcons) icon->Hide();
+    txtGifts->gameObject.SetActive(message.hasGifts());
+    if (message.hasGifts()) {
+        const auto& gifts = message.giftBundle()->loot();
+        for (std::size_t i = 0; i < gifts.size() && i < giftIcons.size(); ++i) {
+            giftIcons[i]->SetLoot(gifts[i]);
+            giftIcons[i]->ShowTotalQuantity();
+            giftIcons[i]->Show();
+        }
+    }
+
+    imgAttachment->gameObject.SetActive(false);
+    txtSignature->SetText("");
+    if (message.IsDarkLordMessage()) {
+        // His letters come sealed with a little keepsake, and signed with a flourish.
+        imgAttachment->SetSprite(GameServices::Get().uiBuilder->GetUISprite("mail_attachment_1"));
+        imgAttachment->SetNativeSize();
+        imgAttachment->gameObject.SetActive(true);
+        txtSignature->SetText("-" + message.sender());
+    }
+}
+
+bool UIPanelMailMessage::GiftsLabelShown() const { return txtGifts->gameObject.ActiveSelf(); }
+
+bool UIPanelMailMessage::AttachmentShown() const { return imgAttachment->gameObject.ActiveSelf(); }
+
+}  // namespace brim

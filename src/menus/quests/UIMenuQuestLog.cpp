@@ -1,0 +1,171 @@
+#include "menus/quests/UIMenuQuestLog.h"
+
+#include <algorithm>
+
+#include "core/locale/Locale.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIText.h"
+#include "engine/scene/GameObject.h"
+#include "menus/quests/UIPanelQuest.h"
+#include "persistence/save/SaveFile.h"
+#include "persistence/save/SaveManager.h"
+#include "progression/quests/Quest.h"
+#include "ui/GameServices.h"
+#include "ui/builder/UIBuilder.h"
+#include "ui/lists/CellViewGeneric.h"
+#include "ui/lists/ListScrollerManager.h"
+
+namespace brim {
+
+namespace {
+
+SaveFile* CurrentFile() {
+    SaveManager* saves = GameServices::Get().saveManager;
+    return saves && saves->CurrentSaveFileIsSet() ? saves->GetCurrentFile().get() : nullptr;
+}
+
+}  // namespace
+
+void UIMenuQuestLog::Awake() {
+    UIManager::Awake();
+    UIBuilder& builder = *GameServices::Get().uiBuilder;
+    const Locale& texts = *GameServices::Get().locale;
+    AddBacking(0.6f);
+
+    scroller = &builder.AddListScrollRectTo(gameObject, -183, -9, false);
+    scroller->SetBacking(builder.GetUISprite("panel_backing_quest_log"), 13.6f, 10);
+    scroller->SetScrollableAreaSize(240, 226);
+    scroller->MatchScrollbarToScrollableArea();
+    scroller->SetScrollbarBacking(builder.GetUISprite("scrollbar_backing_quest"));
+    scroller->SetScrollbarHandle(builder.GetUISprite("scrollbar_handle_quest"));
+    scroller->SetScrollbarHandleColor(Color::White());
+    scroller->SetScrollbarHandleWidth(20);
+    scroller->SetDelegate(this);
+
+    txtNoActiveQuests =
+        &builder.AddTextBoxTo(gameObject, -250, -100, 150, 200, {1, 1, 1, 0.5f}, 33, TextAlignment::Center);
+    UIBuilder::AllowAutosize(*txtNoActiveQuests, true);
+    txtNoActiveQuests->SetText(texts.Get("NO_ACTIVE_QUESTS"));
+
+    txtTitle = &builder.AddTextBoxTo(gameObject, -269, 126, 200, 50, Color::White(), 36, 1,
+                                     GameServices::Get().fonts.titleFont, false);
+    UIBuilder::AllowAutosize(*txtTitle);
+    txtTitle->SetText(texts.Get("MENU_QUEST_LOG_TITLE"));
+
+    imgQuestLabels = &builder.AddImageTo(gameObject, "quest_labels_active", -170, -154, false);
+    auto tab = [&](const char* inType, float inX) {
+        UIText& text =
+            builder.AddTextBoxTo(gameObject, inX, -180, 100, 40, Color::White(), 28, TextAlignment::Center, true);
+        text.SetVerticalAlignment(TextVerticalAlign::TOP);
+        UIBuilder::AllowAutosize(text);
+        text.SetText(texts.Get(inType));
+        text.gameObject.SetName(std::string("Tab ") + inType);
+        Button& button = builder.AddButtonComponentTo(text.gameObject, false);
+        const std::string type = inType;
+        connections += button.onClick.Connect([this, type] { SetQuestType(type); });
+        return &text;
+    };
+    txtActive = tab(ACTIVE, -278);
+    txtComplete = tab(COMPLETE, -162);
+
+    questPanel = &UIPanelQuest::Create(gameObject, 150, 0);
+    AddCloseButton();
+    if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue) {
+        bus->AddListener(*this);
+        listening = true;
+    }
+    SetQuestType(ACTIVE);
+}
+
+void UIMenuQuestLog::SetQuestType(const std::string& inType) {
+    if (questTypeToDisplay == inType) return;
+    questTypeToDisplay = inType;
+    const bool active = inType == ACTIVE;
+    UIImage& labels = *imgQuestLabels;
+    labels.SetSprite(
+        GameServices::Get().uiBuilder->GetUISprite(active ? "quest_labels_active" : "quest_labels_complete"));
+    labels.SetNativeSize();
+    txtActive->SetColor({1, 1, 1, active ? 1.f : 0.2f});
+    txtComplete->SetColor({1, 1, 1, active ? 0.2f : 1.f});
+    RefreshQuests();
+}
+
+void UIMenuQuestLog::RefreshQuests() {
+    txtNoActiveQuests->gameObject.SetActive(false);
+    quests.clear();
+    if (SaveFile* file = CurrentFile()) {
+        const bool wantClaimed = questTypeToDisplay == COMPLETE;
+        for (const auto& quest : file->GetQuests())
+            if (quest->rewardClaimed() == wantClaimed) quests.push_back(quest);
+        // Open quests: the finished ones first, waiting for their claim.
+        if (!wantClaimed)
+            std::stable_sort(quests.begin(), quests.end(),
+                             [](const auto& inA, const auto& inB) { return inA->isComplete() && !inB->isComplete(); });
+    }
+    if (quests.empty()) {
+        questPanel->gameObject.SetActive(false);
+        txtNoActiveQuests->gameObject.SetActive(true);
+    } else {
+        questPanel->gameObject.SetActive(true);
+        questPanel->SetQuest(quests.front());
+    }
+    scroller->ReloadData(0);
+}
+
+void UIMenuQuestLog::ShowQuest(std::shared_ptr<Quest> inQuest) {
+    questPanel->gameObject.SetActive(true);
+    questPanel->SetQuest(std::move(inQuest));
+}
+
+bool UIMenuQuestLog::NoQuestsTextShown() const { return txtNoActiveQuests->gameObject.ActiveSelf(); }
+
+UIText& UIMenuQuestLog::TabText(const std::string& inType) const {
+    return inType == ACTIVE ? *txtActive : *txtComplete;
+}
+
+int UIMenuQuestLog::GetNumberOfCells(ListScroller&) { return static_cast<int>(quests.size()); }
+
+float UIMenuQuestLog::GetCellViewSize(ListScroller&, int) { return 40; }
+
+CellView& UIMenuQuestLog::GetCellView(ListScroller& inScroller, int inDataIndex, int) {
+    auto& cell = static_cast<CellViewGeneric&>(inScroller.GetCellView(CellViewGeneric::Template()));
+    std::shared_ptr<Quest> quest = quests.at(static_cast<std::size_t>(inDataIndex));
+    cell.gameObject.SetName("Cell " + std::to_string(inDataIndex));
+    cell.SetData(quest);
+    cell.SetText(quest->name());
+    cell.SetupForQuestCells();
+    cell.HideIcon();
+    const SaveFile* file = CurrentFile();
+    const char* backing = quest->isComplete() ? "listbox_quest_complete"
+                          : quest->IsFetchQuest() && file && quest->HasFulfilledAllFetchQuestTasks(*file)
+                              ? "listbox_quest_turn_in"
+                              : "listbox_quest";
+    cell.SetBackingSprite(GameServices::Get().uiBuilder->GetUISprite(backing));
+    if (questPanel->TargetQuest() == quest)
+        cell.HighlightWithArrow();
+    else
+        cell.Dehighlight();
+    connections += cell.ESelected.Connect([this](CellViewGeneric& inCell) {
+        ShowQuest(*inCell.GetDataAs<std::shared_ptr<Quest>>());
+        scroller->RefreshActiveCellViews();
+        inCell.HighlightWithArrow();
+    });
+    return cell;
+}
+
+void UIMenuQuestLog::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string>) {
+    if (inEvent == "QUEST_CLAIMED") RefreshQuests();
+}
+
+void UIMenuQuestLog::Cleanup() {
+    UIManager::Cleanup();
+    if (scroller) scroller->Cleanup();
+    quests.clear();
+    if (questPanel) questPanel->Cleanup();
+    if (listening)
+        if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue) bus->RemoveListener(*this);
+    listening = false;
+}
+
+}  // namespace brim

@@ -1,0 +1,41 @@
+#pragma once
+// Small helpers the character views share: the file in play (for looks that depend on it), pictures and
+// shared materials by name, and the conversion from the rules' colours to the renderer's.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/util/Color.h"
+#include "engine/scene/Color.h"
+
+namespace brim {
+
+class Material;
+class SaveFile;
+struct Sprite;
+
+namespace CharacterViews {
+
+// The file in play, or none (at the title, in tests without a save manager).
+SaveFile* CurrentFile();
+// The picture of that atlas; none when no bundle manager is installed or the name is missing (which the
+// bundle manager records).
+std::shared_ptr<const Sprite> GetSprite(const std::string& inAtlas, std::string_view inName);
+// A shared material of the running game by name; none when no registry is installed.
+std::shared_ptr<const Material> GetMaterial(std::string_view inName);
+// The same material for writing its shared values (every user sees them); none without a registry.
+std::shared_ptr<Material> GetSharedMaterial(std::string_view inName);
+constexpr Color ToColor(const Rgba& inColor) { return {inColor.r, inColor.g, inColor.b, inColor.a}; }
+constexpr Rgba ToRgba(const Color& inColor) { return {inColor.r, inColor.g, inColor.b, inColor.a}; }
+
+inline constexpr std::string_view MAT_UNLIT_SPRITE = "matUnlitSprite";
+inline constexpr std::string_view MAT_UNLIT_SPRITE_COLOR_OVERLAY = "matUnlitSpriteColorOverlay";
+inline constexpr std::string_view MAT_GRAYSCALE = "matGrayscale";
+inline constexpr std::string_view MAT_NEGATIVE = "matNegative";
+inline constexpr std::string_view MAT_ENHANCED_ITEM = "matEnhancedItem";
+inline constexpr std::string_view MAT_DISSOLVE = "matDissolve";
+inline constexpr std::string_view MAT_CAMOUFLAGE = "matCamouflage";
+
+}  // namespace CharacterViews
+}  // namespace brim

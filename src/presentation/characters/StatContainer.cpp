@@ -1,0 +1,213 @@
+#include "presentation/characters/StatContainer.h"
+
+#include "adventure/battle/CharacterBattle.h"
+#include "base/BigInteger.h"
+#include "core/locale/Locale.h"
+#include "core/util/NumberFormat.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/text/TextMesh.h"
+#include "model/characters/CharacterData.h"
+#include "presentation/RenderOrder.h"
+#include "presentation/ViewServices.h"
+#include "presentation/characters/Character.h"
+#include "presentation/characters/CharacterViews.h"
+#include "ui/GameServices.h"
+
+namespace brim {
+
+namespace {
+constexpr Color GREEN{0.f, 1.f, 0.f, 1.f};
+constexpr Color RED{1.f, 0.f, 0.f, 1.f};
+const std::string FREE_SLOT = "icn_";
+const std::string AUTO_CRIT_SLOT = "icn_auto_crit";
+
+std::string SlotName(StatusEffectType inType) { return FREE_SLOT + std::string(EnumName(inType)); }
+
+TextMesh& AddLabel(GameObject& inParent, const char* inName, glm::vec2 inBoxCentre) {
+    GameObject& label = inParent.AddChild(inName);
+    // Left-aligned in its box: the text starts at the box's left edge.
+    label.transform.SetLocalPosition(
+        glm::vec3(inBoxCentre.x - StatContainer::TEXT_BOX_WIDTH / 2.f, inBoxCentre.y, 0.f));
+    auto& text = label.AddComponent<TextMesh>();
+    if (auto font = ViewServices::MainFont()) text.SetFont(font);
+    if (auto material = ViewServices::FontMaterialDefault()) text.SetMaterial(material);
+    text.SetFontSize(StatContainer::TEXT_SIZE);
+    text.SetAlignment(TextAlign::LEFT);
+    text.SetColor(Color::White());
+    text.SetSortingOrder(RenderOrder::ADVENTURE_STAT_CONTAINERS);
+    return text;
+}
+}  // namespace
+
+void StatContainer::Awake() {
+    const int base = RenderOrder::ADVENTURE_STAT_CONTAINERS;
+    GameObject& hpIcon = gameObject.AddChild("Icn HP");
+    hpIcon.transform.SetLocalPosition(glm::vec3(0.f, 0.07f, 0.f));
+    rendrHp = &hpIcon.AddComponent<SpriteRenderer>();
+    rendrHp->SetSprite(CharacterViews::GetSprite("ui", "icon_hp"));
+    rendrHp->SetSortingOrder(base + 2);
+    txtHp = &AddLabel(gameObject, "Txt HP", {0.35f, 0.08f});
+    GameObject& mpIcon = gameObject.AddChild("Icn MP");
+    mpIcon.transform.SetLocalPosition(glm::vec3(0.f, -0.07f, 0.f));
+    rendrMp = &mpIcon.AddComponent<SpriteRenderer>();
+    rendrMp->SetSprite(CharacterViews::GetSprite("ui", "icon_mp"));
+    rendrMp->SetSortingOrder(base + 1);
+    txtMp = &AddLabel(gameObject, "Txt MP", {0.35f, -0.07f});
+    statusIconContainer = &gameObject.AddChild("Status Icons");
+    statusIconContainer->transform.SetLocalPosition(statusContainerOrigin);
+    for (std::size_t i = 0; i < statusIcons.size(); ++i) {
+        GameObject& slot = statusIconContainer->AddChild(FREE_SLOT);
+        slot.transform.SetLocalPosition(glm::vec3(0.11f - 0.16f * static_cast<float>(i), 0.f, 0.f));
+        statusIcons[i] = &slot.AddComponent<SpriteRenderer>();
+        statusIcons[i]->SetSortingOrder(base);
+        statusIcons[i]->SetEnabled(false);
+    }
+}
+
+std::string StatContainer::FormatStat(std::int64_t inValue) {
+    if (inValue < 100000) return std::to_string(inValue);
+    const bool hasLocale = GameServices::IsInstalled() && GameServices::Get().locale;
+    return hasLocale ? FormatBigInt(BigInteger(inValue), *GameServices::Get().locale, false, 5)
+                     : FormatBigInt(BigInteger(inValue), ".", false, 5);
+}
+
+void StatContainer::SetNumber(TextMesh& ioText, std::string inText) {
+    // Long numbers shrink to fit their box rather than run over.
+    ioText.SetFontSize(TEXT_SIZE);
+    ioText.SetText(std::move(inText));
+    if (!ioText.GetFont()) return;
+    const WorldRect bounds = ioText.LocalBounds();
+    const float width = bounds.maxX - bounds.minX;
+    if (width > TEXT_BOX_WIDTH) ioText.SetFontSize(std::max(TEXT_MIN_SIZE, TEXT_SIZE * TEXT_BOX_WIDTH / width));
+}
+
+void StatContainer::AttachToCharacter(Character& inCharacter) {
+    targetCharacter = &inCharacter;
+    gameObject.SetParent(inCharacter.gameObject.Parent());
+    gameObject.SetLayer(inCharacter.gameObject.Layer());
+    for (GameObject* child : gameObject.Children()) child->SetLayer(gameObject.Layer());
+    const CharacterData* data = inCharacter.data;
+    const glm::vec3 at = inCharacter.transform.Position();
+    if (data && data->curFaction() == Faction::PLAYER) {
+        transform.SetPosition(glm::vec3(at.x + (inCharacter.direction == 1 ? -0.6f : 0.4f), at.y + 0.45f, at.z));
+    } else if (data && data->id() == "gaia") {
+        transform.SetPosition(glm::vec3(0.f, at.y + 1.f, at.z));
+    } else {
+        const glm::vec2 base = inCharacter.GetBasePosition();
+        transform.SetPosition(glm::vec3(base.x, base.y - 0.07f, at.z));
+    }
+    const bool chef = data && data->id() == "chef";
+    rendrMp->SetSprite(CharacterViews::GetSprite("ui", chef ? "icon_ingredients" : "icon_mp"));
+    SyncWithCharacter();
+}
+
+void StatContainer::SyncWithCharacter() {
+    if (!targetCharacter || !targetCharacter->data) return;
+    CharacterData& data = *targetCharacter->data;
+    SetNumber(*txtHp, FormatStat(data.curHp()));
+    if (data.id() != "chef") SetNumber(*txtMp, FormatStat(data.curMp()));
+    const std::int64_t hpPercent = GetHpPercent(data);
+    txtHp->SetColor(hpPercent == 100 ? GREEN : hpPercent <= 20 ? RED : Color::White());
+    txtMp->SetColor(GetMpPercent(data) == 100 && data.curMp() != 0 ? GREEN : Color::White());
+    for (SpriteRenderer* slot : statusIcons) {
+        slot->SetEnabled(false);
+        slot->gameObject.SetName(FREE_SLOT);
+    }
+    for (const StatusEffect& effect : data.statusEffects()) {
+        if (effect.turnDuration() == 0 || StatusEffectIsListed(effect.type())) continue;
+        SpriteRenderer* slot = GetNextAvailableStatusIcon();
+        if (!slot) break;
+        slot->gameObject.SetName(SlotName(effect.type()));
+        const SpriteRef icon = StatusEffect::GetStatusEffectSprite(effect.type());
+        slot->SetSprite(CharacterViews::GetSprite(std::string(icon.atlas), icon.name));
+        slot->SetEnabled(true);
+    }
+    if (data.autoCritsRemaining > 0) {
+        if (SpriteRenderer* slot = GetNextAvailableStatusIcon()) {
+            slot->gameObject.SetName(AUTO_CRIT_SLOT);
+            slot->SetSprite(CharacterViews::GetSprite("ui", "icon_auto_crit"));
+            slot->SetEnabled(true);
+        }
+    }
+}
+
+void StatContainer::UpdateMPStatWithNumIngredientsAvailable(int inNum) { SetNumber(*txtMp, std::to_string(inNum)); }
+
+void StatContainer::HideHP() {
+    rendrHp->SetEnabled(false);
+    txtHp->SetEnabled(false);
+}
+
+void StatContainer::ShowHP() {
+    rendrHp->SetEnabled(true);
+    txtHp->SetEnabled(true);
+}
+
+void StatContainer::HideMP() {
+    rendrMp->SetEnabled(false);
+    txtMp->SetEnabled(false);
+    statusIconContainer->transform.SetLocalPosition(glm::vec2(0.f, -0.1f));
+}
+
+void StatContainer::ShowMP() {
+    rendrMp->SetEnabled(true);
+    txtMp->SetEnabled(true);
+    statusIconContainer->transform.SetLocalPosition(statusContainerOrigin);
+}
+
+void StatContainer::OnlyShowStatusEffects() {
+    HideHP();
+    HideMP();
+}
+
+bool StatContainer::StatusEffectIsListed(StatusEffectType inType) const {
+    const std::string name = SlotName(inType);
+    for (const SpriteRenderer* slot : statusIcons)
+        if (slot->gameObject.Name() == name) return true;
+    return false;
+}
+
+SpriteRenderer* StatContainer::GetNextAvailableStatusIcon() const {
+    for (SpriteRenderer* slot : statusIcons)
+        if (!slot->Enabled()) return slot;
+    return nullptr;
+}
+
+glm::vec3 StatContainer::GetPositionOfStatusIcon(StatusEffectType inType) const {
+    const std::string name = SlotName(inType);
+    for (const SpriteRenderer* slot : statusIcons)
+        if (slot->gameObject.Name() == name) return slot->transform.Position();
+    return glm::vec3(0.f);
+}
+
+void StatContainer::InitForPool() {
+    activeInPool = false;
+    gameObject.SetActive(false);
+}
+
+void StatContainer::ActivateForPool() {
+    gameObject.NewGeneration();
+    activeInPool = true;
+    gameObject.SetActive(true);
+}
+
+void StatContainer::DeactivateForPool() {
+    targetCharacter = nullptr;
+    ShowHP();
+    ShowMP();
+    gameObject.SetParent(nullptr);
+    gameObject.DontDestroyOnLoad();
+    gameObject.SetActive(false);
+    activeInPool = false;
+}
+
+std::unique_ptr<MemberPool<StatContainer>> CreateStatContainerPool(World& inWorld, std::size_t inSize) {
+    auto pool = std::make_unique<MemberPool<StatContainer>>(false);
+    MemberPool<StatContainer>* raw = pool.get();
+    pool->CreateComponentPool(inSize, "StatContainer", [raw, &inWorld](const std::string& inName) {
+        return MakePoolMember<StatContainer>(inWorld, *raw, inName);
+    });
+    return pool;
+}
+
+}  // namespace brim

@@ -1,0 +1,259 @@
+#include "story/cutscene/UICutsceneBookend.h"
+
+#include "core/context/GameContext.h"
+#include "core/ids/Flag.h"
+#include "core/ids/ModuleId.h"
+#include "core/locale/Locale.h"
+#include "engine/assets/BundleManager.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIText.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "model/characters/CharacterFlags.h"
+#include "model/characters/PlayerCharacterData.h"
+#include "model/items/EquipmentSlot.h"
+#include "model/items/Item.h"
+#include "persistence/save/SaveFile.h"
+#include "persistence/save/SaveManager.h"
+#include "presentation/ViewServices.h"
+#include "presentation/fx/ScreenFXFactory.h"
+#include "presentation/fx/SpriteFX.h"
+#include "story/StoryManager.h"
+#include "story/StoryScreens.h"
+#include "ui/GameServices.h"
+#include "ui/audio/AudioSystem.h"
+#include "ui/builder/UIBuilder.h"
+#include "ui/modules/IModuleLoader.h"
+#include "ui/screens/TransitionController.h"
+#include "ui/system/UIFlags.h"
+#include "ui/system/UISystem.h"
+
+namespace brim {
+
+namespace {
+
+// The gear the six carried into the castle, every piece at level 8.
+constexpr const char* STARTING_ITEMS[] = {"108", "109", "111", "105", "122", "145", "123", "110", "106", "146"};
+constexpr const char* STARTING_PARTY[] = {"carpenter", "huntress", "nectar_junkie", "nurse", "miner", "blacksmith"};
+constexpr int PRIMAL_GUY_VISTA = 179;
+constexpr int DARK_LORD_PRIMAL_CONCLUSION_1 = 203;
+constexpr int DARK_LORD_PRIMAL_CONCLUSION_2 = 204;
+
+SaveFile* CurrentFile() {
+    SaveManager* saves = GameServices::Get().saveManager;
+    return saves && saves->CurrentSaveFileIsSet() ? saves->GetCurrentFile().get() : nullptr;
+}
+
+AudioSystem* Audio() { return GameServices::Get().audioSystem; }
+
+}  // namespace
+
+void UICutsceneBookend::Awake() {
+    SetFlags(UIFlags::PresentsOnStart);
+    UIManager::Awake();
+    UIBuilder& builder = *GameServices::Get().uiBuilder;
+    txtMessage =
+        &builder.AddTextBoxTo(gameObject, -250, -200, 500, 400, Color::White(), 25, TextAlignment::Center, true);
+    txtMessage->SetVerticalAlignment(TextVerticalAlign::MIDDLE);
+    UIBuilder::AllowAutosize(*txtMessage, true);
+    txtMessage->SetColor({1, 1, 1, 0});
+}
+
+void UICutsceneBookend::OnDestroy() {
+    StopListening();
+    UIManager::OnDestroy();
+}
+
+void UICutsceneBookend::Cleanup() {
+    UIManager::Cleanup();
+    routineSpawnFX.Stop();
+    if (twnSword.IsActive()) twnSword.Kill();
+    if (swordObject) swordObject->Destroy();
+    swordObject = nullptr;
+}
+
+void UICutsceneBookend::StartListening() {
+    if (listening) return;
+    if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue) {
+        bus->AddListener(*this);
+        listening = true;
+    }
+}
+
+void UICutsceneBookend::StopListening() {
+    if (!listening) return;
+    if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue) bus->RemoveListener(*this);
+    listening = false;
+}
+
+void UICutsceneBookend::LoadModule(std::string_view inModuleId) {
+    if (IModuleLoader* loader = GameServices::Get().moduleLoader)
+        loader->LoadModule(inModuleId, LoadScreen::NONE, false);
+}
+
+void UICutsceneBookend::FadeTextIn(const std::string& inLocaleId, float inSeconds) {
+    txtMessage->SetColor({1, 1, 1, 0});
+    txtMessage->SetText(GameServices::Get().locale->Get(inLocaleId));
+    Tween().Fade(*txtMessage, 1.f, inSeconds);
+}
+
+void UICutsceneBookend::FadeTextOut(float inSeconds) { Tween().Fade(*txtMessage, 0.f, inSeconds); }
+
+// ---- The opening
+
+void UICutsceneBookend::ShowIntroCutsceneStart() { sequence = StartRoutine(IntroStart()); }
+
+Routine UICutsceneBookend::IntroStart() {
+    co_await Seconds(0.5f);
+    FadeTextIn("INTRO_TEXT_1", 1.f);
+    co_await Seconds(4.5f);
+    FadeTextOut(1.5f);
+    co_await Seconds(1.5f);
+    if (SaveFile* file = CurrentFile()) IntroStart5(*file);
+    GameContext::dungeonWarpLevel = BigInteger(std::int64_t{98});
+    GameContext::dungeonIsInteractiveCutscene = true;
+    GameContext::dungeonId = DungeonId::CASTLE;
+    LoadModule(ModuleId::DUNGEON);
+}
+
+void UICutsceneBookend::IntroStart5(SaveFile& ioFile) {
+    for (const char* id : STARTING_ITEMS) ioFile.AddItem(Item::GetLeveledItem(id, 8).id(), 1);
+    for (const char* id : STARTING_PARTY) {
+        std::shared_ptr<PlayerCharacterData> hero = PlayerCharacterData::GetPlayerData(id).GetPlayerCopy();
+        // They were ambushed: nobody had time to raise a shield.
+        hero->SetFlags(CharacterFlags::CANT_DEFEND);
+        if (!ioFile.HasClassData(id)) ioFile.AddClassData(id);
+        ioFile.AddPartyMember(hero);
+        Item::AutoEquipCharacter(*hero, ioFile.GetItemList(), nullptr, ioFile);
+    }
+}
+
+// ---- The way back to the tavern
+
+void UICutsceneBookend::ShowIntroCutsceneExit() { sequence = StartRoutine(IntroExit()); }
+
+Routine UICutsceneBookend::IntroExit() {
+    co_await Seconds(0.03f);
+    if (AudioSystem* audio = Audio()) audio->PlaySFX("warp");
+    co_await Seconds(3.97f);
+    FadeTextIn("INTRO_TEXT_2", 1.f);
+    co_await Seconds(6.f);
+    FadeTextOut(1.f);
+    co_await Seconds(1.f);
+    LoadModule(ModuleId::TOWN);
+}
+
+// ---- The primal land
+
+void UICutsceneBookend::ShowPrimalIntroCutscene() {
+    StartListening();
+    sequence = StartRoutine(PrimalIntro());
+}
+
+Routine UICutsceneBookend::PrimalIntro() {
+    co_await Seconds(0.03f);
+    if (AudioSystem* audio = Audio()) audio->PlaySFX("warp");
+    co_await Seconds(3.97f);
+    if (AudioSystem* audio = Audio()) audio->PlayMusic("wind");
+    FadeTextIn("PRIMAL_INTRO_TEXT_1", 1.f);
+    co_await Seconds(2.f);
+    UIBuilder& builder = *GameServices::Get().uiBuilder;
+    auto vista = GameServices::Get().bundleManager->GetNonAtlassedSprite("primal_vista");
+    imgVista = &builder.AddImageTo(gameObject, vista, 0, 0, true);
+    imgVista->SetColor({1, 1, 1, 0});
+    Tween().Fade(*imgVista, 1.f, 4.f);
+    routineSpawnFX = StartRoutine(GenerateDust());
+    co_await Seconds(4.f);
+    if (StoryManager* story = GameServices::Get().storyManager) story->DisplayDialogueById(PRIMAL_GUY_VISTA);
+}
+
+Routine UICutsceneBookend::GenerateDust() {
+    // Dark grit blowing in from the right across the vista, thirty motes a second.
+    ScreenFXFactory* factory = GameServices::Get().fxFactory;
+    Random& dice = ViewServices::Dice();
+    while (factory) {
+        SpriteFX& mote = factory->RequestSpriteFX("particle");
+        mote.SetTint({0, 0, 0, 1});
+        mote.SetPosition({4.f, dice.Range(-1.5f, 1.5f)});
+        mote.SetVelocity(dice.Range(-4.f, -2.5f), dice.Range(-0.5f, 0.5f));
+        mote.SetTimeout(4.f);
+        if (canvas) mote.RenderAboveCanvas(*canvas);
+        co_await Seconds(1.f / 30.f);
+    }
+}
+
+void UICutsceneBookend::PrimalIntro8() {
+    routineSpawnFX.Stop();
+    if (AudioSystem* audio = Audio()) audio->StopMusic("wind");
+    if (SaveFile* file = CurrentFile()) file->SetFlag(Flag::PRIMAL_LAND_HAS_BEEN_INTRODUCED, true);
+    StopListening();
+    LoadModule(ModuleId::TOWN);
+}
+
+void UICutsceneBookend::ShowPrimalConclusionCutscene() {
+    StartListening();
+    sequence = StartRoutine(PrimalConclusion());
+}
+
+Routine UICutsceneBookend::PrimalConclusion() {
+    if (const auto& show = StoryScreens::Get().showPrimalConclusionCharacters) show(true);
+    if (TransitionController* cover = GameServices::Get().transitionController) cover->FadeFromBlack(true, 2.f, 1.f);
+    co_await Seconds(2.5f);
+    if (StoryManager* story = GameServices::Get().storyManager)
+        story->DisplayDialogueById(DARK_LORD_PRIMAL_CONCLUSION_1);
+}
+
+Routine UICutsceneBookend::AfterDialogue(int inDialogue) {
+    if (inDialogue == PRIMAL_GUY_VISTA) {
+        co_await Seconds(1.f);
+        GameServices::Get().uiSystem->RequestOkDialogWithLocaleId("DIALOG_PRIMAL_VISTA", [this] { PrimalIntro8(); });
+    } else if (inDialogue == DARK_LORD_PRIMAL_CONCLUSION_1) {
+        // The sword hangs between them, bobbing, as if it could not decide whose it was.
+        swordObject = &GetWorld().Create("Sword");
+        swordObject->transform.SetPosition(glm::vec3(0.f, -1.f, 0.f));
+        swordObject->transform.SetLocalScale(2.f);
+        rendrSword = &swordObject->AddComponent<SpriteRenderer>();
+        if (SaveFile* file = CurrentFile())
+            rendrSword->SetSprite(
+                ViewServices::Bundles().Get("items", Item::GetItem("99").GetBaseSprite(Gender::MALE, file)));
+        twnSword = Tween().LocalMoveY(*swordObject, -1.1f, 1.5f).SetLoops(-1, LoopType::YOYO);
+        co_await Seconds(1.f);
+        if (StoryManager* story = GameServices::Get().storyManager)
+            story->DisplayDialogueById(DARK_LORD_PRIMAL_CONCLUSION_2);
+    } else if (inDialogue == DARK_LORD_PRIMAL_CONCLUSION_2) {
+        if (twnSword.IsActive()) twnSword.Kill();
+        if (swordObject) swordObject->Destroy();
+        swordObject = nullptr;
+        rendrSword = nullptr;
+        co_await Seconds(1.f);
+        if (SaveFile* file = CurrentFile()) PrimalConclusion6(*file);
+        if (const auto& show = StoryScreens::Get().showPrimalConclusionCharacters) show(false);
+        StopListening();
+        LoadModule(ModuleId::TOWN);
+    }
+}
+
+void UICutsceneBookend::PrimalConclusion6(SaveFile& ioFile) {
+    ioFile.SetFlag(Flag::DARK_LORD_GAVE_SWORD, true);
+    for (const auto& member : ioFile.GetParty()) {
+        if (member->id() != "dark_lord") continue;
+        for (EquipmentSlot& slot : member->equipmentSlots())
+            if (slot.equipmentId() == "99") slot.RemoveEquipment();
+        ioFile.UpdateEquipCounts();
+        if (ioFile.GetNumItemOwned("99") >= BigInteger(std::int64_t{1})) ioFile.RemoveItem("99", 1);
+        break;
+    }
+    ioFile.MarkItemAsSeen(Item::GetItem("99").storageId());
+}
+
+void UICutsceneBookend::ReceiveGlobalEvent(std::string_view inEvent, GameObject*,
+                                           std::span<const std::string> inParams) {
+    if (inEvent != "NPC_DIALOGUE_FINISHED" || inParams.empty()) return;
+    const int id = std::stoi(inParams.front());
+    if (id == PRIMAL_GUY_VISTA || id == DARK_LORD_PRIMAL_CONCLUSION_1 || id == DARK_LORD_PRIMAL_CONCLUSION_2)
+        StartRoutine(AfterDialogue(id));
+}
+
+}  // namespace brim

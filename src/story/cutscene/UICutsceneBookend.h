@@ -1,0 +1,75 @@
+#pragma once
+// UICutsceneBookend: the four short scenes that stand either side of the scripted first trip and of the
+// primal land. The opening gives a new file its six fallen heroes and sends them to the castle; the
+// exit, after the town's ruin is shown, warps to the tavern; the primal intro shows the old land and its
+// guide; the conclusion has the dark lord and the guide face each other over the dark lord's sword,
+// which the guide takes away. Each scene ends by loading the next module. The two primal scenes listen
+// for the ends of their dialogues, and only while they run.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/events/GlobalEventQueue.h"
+#include "engine/routine/Routines.h"
+#include "engine/tween/Tweens.h"
+#include "ui/system/UIManager.h"
+
+namespace brim {
+
+class SaveFile;
+class SpriteRenderer;
+class UIImage;
+class UIText;
+
+class UICutsceneBookend : public UIManager, public IGlobalEventListener {
+public:
+    static constexpr const char* MENU_TYPE_NAME = "UICutsceneBookend";
+
+    void ShowIntroCutsceneStart();
+    void ShowIntroCutsceneExit();
+    void ShowPrimalIntroCutscene();
+    void ShowPrimalConclusionCutscene();
+
+    void ReceiveGlobalEvent(std::string_view inEvent, GameObject* inSource,
+                            std::span<const std::string> inParams) override;
+    void Cleanup() override;
+
+    UIText& Message() const { return *txtMessage; }
+    UIImage* Vista() const { return imgVista; }
+
+    // The start of a new game: ten level-8 items and the six who fell in the castle, none of them able
+    // to defend. Public so the same start can be given to a file without the scene.
+    static void IntroStart5(SaveFile& ioFile);
+    // The sword leaves the dark lord's hands for good; public for the same reason.
+    static void PrimalConclusion6(SaveFile& ioFile);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    Routine IntroStart();
+    Routine IntroExit();
+    Routine PrimalIntro();
+    Routine PrimalConclusion();
+    Routine AfterDialogue(int inDialogue);
+    Routine GenerateDust();
+    void FadeTextIn(const std::string& inLocaleId, float inSeconds);
+    void FadeTextOut(float inSeconds);
+    void PrimalIntro8();
+    void StartListening();
+    void StopListening();
+    static void LoadModule(std::string_view inModuleId);
+
+    UIText* txtMessage = nullptr;
+    UIImage* imgVista = nullptr;
+    RoutineHandle routineSpawnFX;
+    RoutineHandle sequence;
+    SpriteRenderer* rendrSword = nullptr;
+    GameObject* swordObject = nullptr;
+    TweenRef twnSword;
+    bool listening = false;
+};
+
+}  // namespace brim

@@ -1,0 +1,105 @@
+// The mailbox: letters newest first, gifts taken as a letter is opened, and throwing letters away.
+
+#include <gtest/gtest.h>
+
+#include "engine/canvas/Button.h"
+#include "engine/canvas/UIText.h"
+#include "menus/mail/UIMenuMail.h"
+#include "menus/mail/UIPanelMailMessage.h"
+#include "menus/quests/QuestScreensFixture.h"
+#include "progression/mail/MailMessage.h"
+#include "ui/dialogs/UIDialogBox.h"
+#include "ui/widgets/UIIconLoot.h"
+
+namespace brim::testing {
+namespace {
+
+class MailMenuTest : public QuestScreensFixture {
+protected:
+    // A letter of the game's own, with gold inside when asked.
+    std::shared_ptr<MailMessage> Send(int inLocalId, std::uint64_t inGold = 0) {
+        auto letter = std::make_shared<MailMessage>("L" + std::to_string(inLocalId), true);
+        if (inGold) letter->AddGift(LootType::CURRENCY, "GOLD", inGold);
+        file->AddMail(letter);
+        return letter;
+    }
+    BigInteger Gold() const { return file->gold; }
+};
+
+TEST_F(MailMenuTest, OpeningTheBoxTakesOnlyTheNewestLettersGiftsAndEachOtherWhenSelected) {
+    auto older = Send(2, 100);
+    auto newest = Send(3, 40);
+    auto& mail = uiSystem->RequestMenu<UIMenuMail>();
+    Steps(2);
+    ASSERT_EQ(mail.Messages().front(), newest);
+    Seconds(0.2f);
+    EXPECT_EQ(Gold(), BigInteger(std::int64_t{40}));
+    EXPECT_TRUE(newest->read());
+    EXPECT_FALSE(older->read());
+    EXPECT_EQ(log.Named("MAIL_READ"), std::vector<std::string>{"MAIL_READ L3"});
+
+    Click(*mail.gameObject.FindDescendant("Cell 1")->GetComponent<RectTransform>());
+    Seconds(0.2f);
+    ASSERT_EQ(mail.Letter().TargetMessage(), older);
+    EXPECT_EQ(Gold(), BigInteger(std::int64_t{140}));
+    EXPECT_TRUE(mail.Letter().GiftsLabelShown()) << "the gifts stay on the letter once taken";
+
+    // Selecting a letter already read says nothing more.
+    Click(*mail.gameObject.FindDescendant("Cell 0")->GetComponent<RectTransform>());
+    Seconds(0.2f);
+    EXPECT_EQ(log.Named("MAIL_READ").size(), 2u);
+    EXPECT_EQ(Gold(), BigInteger(std::int64_t{140}));
+}
+
+// The box shut in the moment between showing a letter and taking its gifts: the gifts are taken all
+// the same, and nothing of the closed screen is touched.
+TEST_F(MailMenuTest, ClosingTheBoxBeforeTheGiftIsTakenStillHandsItOver) {
+    auto letter = Send(2, 75);
+    auto& mail = uiSystem->RequestMenu<UIMenuMail>();
+    Steps(1);
+    mail.Withdraw();
+    Seconds(0.3f);
+    EXPECT_EQ(uiSystem->GetActiveMenu<UIMenuMail>(), nullptr);
+    EXPECT_TRUE(letter->giftsClaimed());
+    EXPECT_TRUE(letter->read());
+    EXPECT_EQ(Gold(), BigInteger(std::int64_t{75}));
+}
+
+TEST_F(MailMenuTest, ALetterGoesOnlyOnceItsGiftsAreOutAndTheLastLeavesAnEmptyBox) {
+    Send(2, 10);
+    auto& mail = uiSystem->RequestMenu<UIMenuMail>();
+    Steps(1);
+    // In the moment before the gift is taken out, the bin refuses.
+    mail.Letter().DeleteButton().onClick.Emit();
+    Steps(1);
+    ASSERT_NE(uiSystem->GetActiveDialogBox(), nullptr);
+    EXPECT_EQ(uiSystem->GetActiveDialogBox()->Message(), locale.Get("CANT_DELETE_MAIL_WITH_GIFT"));
+    uiSystem->GetActiveDialogBox()->PressOk();
+    Seconds(0.7f);  // the gift is out and the letter has slid into place
+
+    Click(mail.Letter().DeleteButton());
+    Steps(1);
+    ASSERT_NE(uiSystem->GetActiveDialogBox(), nullptr);
+    EXPECT_EQ(uiSystem->GetActiveDialogBox()->Message(), locale.Get("DELETE_MAIL"));
+    uiSystem->GetActiveDialogBox()->PressYes();
+    Steps(2);
+    EXPECT_TRUE(file->GetMailMessages().empty());
+    EXPECT_EQ(log.Named("MAIL_DELETED"), std::vector<std::string>{"MAIL_DELETED L2"});
+    EXPECT_TRUE(mail.NoMailShown());
+    EXPECT_FALSE(mail.Letter().gameObject.ActiveSelf());
+}
+
+TEST_F(MailMenuTest, ALetterWithSevenGiftsShowsFiveAndHandsOverSeven) {
+    auto letter = std::make_shared<MailMessage>("L2", true);
+    const std::vector<std::string> items = {"7", "9", "63", "66", "87", "91", "1"};
+    for (const std::string& id : items) letter->AddGift(LootType::ITEM, id, 1);
+    file->AddMail(letter);
+    auto& mail = uiSystem->RequestMenu<UIMenuMail>();
+    Seconds(0.2f);
+    for (int i = 0; i < UIPanelMailMessage::GIFT_ICONS; ++i)
+        EXPECT_FLOAT_EQ(mail.Letter().GiftIcon(i).transform.LocalScale().x, 1.f) << i;
+    for (const std::string& id : items) EXPECT_EQ(file->GetNumItemOwned(id), BigInteger(std::int64_t{1})) << id;
+}
+
+}  // namespace
+}  // namespace brim::testing

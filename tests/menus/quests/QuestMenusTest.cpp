@@ -1,0 +1,132 @@
+// The quest card and the three quest menus: what a card shows, turning in a fetch quest, the claim
+// queue, the give menu's own quest, and the log's two tabs.
+
+#include <gtest/gtest.h>
+
+#include "engine/canvas/Button.h"
+#include "engine/canvas/UIText.h"
+#include "menus/quests/QuestScreensFixture.h"
+#include "menus/quests/UIMenuClaimQuests.h"
+#include "menus/quests/UIMenuGiveQuest.h"
+#include "menus/quests/UIMenuQuestLog.h"
+#include "menus/quests/UIPanelQuest.h"
+#include "ui/widgets/UIIconLoot.h"
+
+namespace brim::testing {
+namespace {
+
+using QuestMenusTest = QuestScreensFixture;
+
+TEST_F(QuestMenusTest, TheCardShowsItsTasksAndMovesItsLowerRuleUnderTheLast) {
+    for (int id : {14, 4}) {
+        file->GiveQuest(id);
+        auto& menu = uiSystem->RequestMenu<UIMenuGiveQuest>();
+        menu.SetQuest(LogQuest(id));
+        const UIPanelQuest& card = menu.Panel();
+        const int tasks = static_cast<int>(LogQuest(id)->tasks().size());
+        for (int row = 0; row < UIPanelQuest::MAX_TASKS; ++row) EXPECT_EQ(card.TaskRowShown(row), row < tasks);
+        EXPECT_FLOAT_EQ(card.LowerSeparatorY(), 40.f - 23.f * static_cast<float>(tasks)) << "quest " << id;
+        EXPECT_EQ(card.SealText(), locale.Get("ACCEPT"));
+        if (id == 14) {
+            EXPECT_NE(card.TaskText(0).GetText().find("0/20"), std::string::npos) << "an open count shows its progress";
+        }
+        menu.Withdraw();
+        Steps(2);
+    }
+}
+
+// The blacksmith's first fetch: the goods in hand tick the row and offer TURN_IN before the quest is
+// complete; turning in takes the goods and pays.
+TEST_F(QuestMenusTest, AFetchQuestIsTurnedInFromTheLogAndTakesTheGoods) {
+    file->GiveQuest(21);
+    file->AddItem("44", 1);
+    auto& log = uiSystem->RequestMenu<UIMenuQuestLog>();
+    Steps(3);
+    UIPanelQuest& card = log.Panel();
+    ASSERT_EQ(card.TargetQuest(), LogQuest(21));
+    EXPECT_FALSE(LogQuest(21)->isComplete());
+    EXPECT_TRUE(card.TaskTicked(0));
+    ASSERT_TRUE(card.SealShown());
+    EXPECT_EQ(card.SealText(), locale.Get("TURN_IN"));
+
+    Click(card.SealButton());
+    EXPECT_EQ(file->GetNumItemOwned("44"), BigInteger(std::int64_t{0}));
+    EXPECT_TRUE(LogQuest(21)->rewardClaimed());
+    EXPECT_TRUE(LogQuest(21)->isComplete()) << "claiming completes the fetch";
+    EXPECT_EQ(this->log.Named("QUEST_CLAIMED"), std::vector<std::string>{"QUEST_CLAIMED 21"});
+    EXPECT_TRUE(log.NoQuestsTextShown()) << "the active tab is empty now";
+
+    log.SetQuestType(UIMenuQuestLog::COMPLETE);
+    ASSERT_EQ(log.Quests().size(), 1u);
+    EXPECT_FALSE(card.SealShown()) << "a claimed quest has no seal";
+    EXPECT_EQ(card.TaskText(0).GetText().find("1/"), std::string::npos) << "and no counters";
+}
+
+TEST_F(QuestMenusTest, TheClaimMenuPaysFinishedQuestsInLogOrderAndClosesAfterTheLast) {
+    for (int id : {1, 2, 3}) GiveComplete(id);
+    file->GiveQuest(4);  // open, not offered
+    const BigInteger goldBefore = file->gold;
+    Handle<UIMenuClaimQuests> claim = &uiSystem->RequestMenu<UIMenuClaimQuests>();
+    claim->ShowAllCompletedQuests();
+    Steps(3);
+    std::vector<int> shown;
+    for (int i = 0; i < 4 && claim; ++i) {
+        shown.push_back(claim->Panel().TargetQuest()->id());
+        claim->ClaimOrAcceptCurQuest();  // what the back key does
+        Steps(2);
+    }
+    EXPECT_EQ(shown, (std::vector<int>{1, 2, 3}));
+    EXPECT_FALSE(claim) << "gone after the last";
+    EXPECT_EQ(file->gold, goldBefore + BigInteger(std::int64_t{5 + 10 + 10}));
+    EXPECT_FALSE(LogQuest(4)->rewardClaimed());
+}
+
+TEST_F(QuestMenusTest, EachGiveMenuGoesOnlyForItsOwnQuest) {
+    file->GiveQuest(1);
+    file->GiveQuest(2);
+    auto& first = uiSystem->RequestMenu<UIMenuGiveQuest>();
+    first.SetQuest(LogQuest(1));
+    auto& second = uiSystem->RequestMenu<UIMenuGiveQuest>();
+    second.SetQuest(LogQuest(2));
+    Steps(3);
+    second.ClaimOrAcceptCurQuest();
+    EXPECT_EQ(log.Named("QUEST_ACCEPTED"), std::vector<std::string>{"QUEST_ACCEPTED 2"});
+    EXPECT_TRUE(second.WithdrawRequested());
+    EXPECT_FALSE(first.WithdrawRequested());
+}
+
+TEST_F(QuestMenusTest, TheActiveTabPutsFinishedQuestsFirstAndAnEmptyTabSaysSo) {
+    file->GiveQuest(1);
+    file->GiveQuest(2);
+    GiveComplete(3);
+    auto& log = uiSystem->RequestMenu<UIMenuQuestLog>();
+    Steps(3);
+    std::vector<int> order;
+    for (const auto& each : log.Quests()) order.push_back(each->id());
+    EXPECT_EQ(order, (std::vector<int>{3, 1, 2}));
+    EXPECT_EQ(log.Panel().TargetQuest()->id(), 3);
+    EXPECT_EQ(log.Panel().SealText(), locale.Get("CLAIM"));
+
+    log.SetQuestType(UIMenuQuestLog::COMPLETE);
+    EXPECT_TRUE(log.NoQuestsTextShown());
+    EXPECT_FALSE(log.Panel().gameObject.ActiveSelf());
+    EXPECT_FLOAT_EQ(log.TabText(UIMenuQuestLog::ACTIVE).GetColor().a, 0.2f);
+}
+
+TEST_F(QuestMenusTest, ARecipeRewardShowsNoQuantity) {
+    for (const auto& each : Quest::quests()) {
+        if (!each->HasACraftingRecipeReward()) continue;
+        file->GiveQuest(each->id());
+        auto& menu = uiSystem->RequestMenu<UIMenuGiveQuest>();
+        menu.SetQuest(LogQuest(each->id()));
+        const auto& rewards = each->rewardBundle().loot();
+        for (std::size_t i = 0; i < rewards.size(); ++i)
+            EXPECT_EQ(menu.Panel().RewardIcon(static_cast<int>(i))->txtQuantity().gameObject.ActiveSelf(),
+                      rewards[i].lootType() != LootType::CRAFTING_RECIPE);
+        return;
+    }
+    FAIL() << "no quest rewards a recipe";
+}
+
+}  // namespace
+}  // namespace brim::testing

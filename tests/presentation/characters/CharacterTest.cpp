@@ -1,0 +1,208 @@
+// The on-screen character around its picture: the dodge, the status marks, sleep, the exhaustion sign,
+// the shadow's size and place, and the hp and mp readout.
+#include <gtest/gtest.h>
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/text/TextMesh.h"
+#include "presentation/RenderOrder.h"
+#include "presentation/anim/SpriteAnimator.h"
+#include "presentation/characters/CharacterFixture.h"
+#include "presentation/characters/CreatureSprite.h"
+#include "presentation/characters/CustomHumanSprite.h"
+#include "presentation/fx/Shaker.h"
+
+namespace brim::test {
+namespace {
+
+class CharacterTest : public CharacterFixture {};
+
+TEST_F(CharacterTest, ADodgeHopsBackAndGlidesHomeWithoutTheSprite) {
+    auto member = Hire("thief");
+    Character& character = Request(*member);
+    character.transform.SetLocalPosition(glm::vec3(1.f, 0.f, 0.f));
+    character.RecordOrigin();
+    character.PlayAnim(CharacterAnimation::IDLE);
+    character.SetShake(0.1f, 0.f, 0.1f, ShakeType::RANDOM);
+    character.PlayAnim(CharacterAnimation::EVADE);
+    EXPECT_EQ(character.shaker->shakeStrength, 0.f);
+    EXPECT_FLOAT_EQ(character.transform.LocalPosition().x, 0.85f);
+    EXPECT_EQ(character.GetHumanSprite()->curAnimationState, CharacterAnimation::IDLE);
+    Step(30);
+    EXPECT_FLOAT_EQ(character.transform.LocalPosition().x, 1.f);
+}
+
+TEST_F(CharacterTest, StunMarksComeOnceAndGoOnlyAsAPair) {
+    auto troll = Enemy("rat");
+    Character& character = Request(*troll);
+    character.ApplyStatusEffectVisual(StatusEffectType::STUNNED);
+    SpriteRenderer* first = character.rendrStun1;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Shown(first), "stun_sm");
+    character.ApplyStatusEffectVisual(StatusEffectType::STUNNED);
+    EXPECT_EQ(character.rendrStun1, first);
+    EXPECT_EQ(first->SortingOrder(), RenderOrder::ADVENTURE_STAT_CONTAINERS - 1);
+    EXPECT_NEAR(character.rendrStun2->transform.LocalPosition().x, -first->transform.LocalPosition().x, 1e-6f);
+    character.RemoveStatusEffectVisual(StatusEffectType::STUNNED);
+    EXPECT_EQ(character.rendrStun1, nullptr);
+}
+
+TEST_F(CharacterTest, SleepClosesOnlyHumanEyesButEveryLivingSleeperSnores) {
+    auto member = Hire("psychic");
+    auto rat = Enemy("rat");
+    Character& person = Request(*member);
+    Character& beast = Request(*rat);
+    for (CharacterData* each : std::initializer_list<CharacterData*>{member.get(), rat.get()})
+        each->ApplyStatusEffect(StatusEffect(StatusEffectType::SLEEP, 3));
+    person.ApplyStatusEffectVisual(StatusEffectType::SLEEP);
+    beast.ApplyStatusEffectVisual(StatusEffectType::SLEEP);
+    EXPECT_EQ(Shown(person.GetHumanSprite()->sprEyes), "eyes_blink");
+    EXPECT_FALSE(person.GetHumanSprite()->sprPupils->Enabled());
+    Step(2 * 60 + 2);
+    EXPECT_EQ(fx->textFXPool.ActiveCount(), 2u);
+    rat->SetDead(true);
+    const float stopped = beast.sleepZTimer;
+    Step(60);
+    EXPECT_EQ(beast.sleepZTimer, stopped);
+    EXPECT_GT(person.sleepZTimer, 0.9f);
+    person.RemoveStatusEffectVisual(StatusEffectType::SLEEP);
+    EXPECT_EQ(Shown(person.GetHumanSprite()->sprEyes), "eyes_open");
+}
+
+TEST_F(CharacterTest, TheExhaustionSignIsOneAnimationWhileTiredAndNoneAfter) {
+    auto member = Hire("miner");
+    Character& character = Request(*member);
+    member->exhaustionTurnCount = 2;
+    character.SyncExhaustionIndicator();
+    SpriteAnimator* sign = character.animExhaust;
+    ASSERT_NE(sign, nullptr);
+    character.SyncExhaustionIndicator();
+    EXPECT_EQ(character.animExhaust, sign);
+    member->exhaustionTurnCount = 0;
+    character.SyncExhaustionIndicator();
+    EXPECT_EQ(character.animExhaust, nullptr);
+}
+
+TEST(ShadowSizes, TwoDigitNamesAndTheAcceptedRange) {
+    EXPECT_EQ(CharacterShadow::GetSizeTextForSize(3), "_shadow03");
+    EXPECT_EQ(CharacterShadow::GetSizeTextForSize(10), "_shadow10");
+}
+
+TEST_F(CharacterTest, ShadowsAcceptSizesUpToThirtySixAndTheGiantsOwn) {
+    CharacterShadow& shadow = *pools.poolShadows->GetNext();
+    for (int ok : {1, 36, 5000}) EXPECT_NO_THROW(shadow.SetSize(ok)) << ok;
+    for (int bad : {0, -1, 37, 4999}) EXPECT_THROW(shadow.SetSize(bad), std::invalid_argument) << bad;
+    Recycle(shadow);
+    CharacterShadow& fresh = *pools.poolShadows->GetNext();
+    EXPECT_FLOAT_EQ(fresh.rendrShadow->GetColor().a, CharacterShadow::SHADOW_ALPHA);
+}
+
+TEST_F(CharacterTest, ACreaturesShadowIsMirroredWithItAndStaysOnTheGround) {
+    auto rat = Enemy("rat");
+    rat->shadowOffset = {12.f, -3.f};
+    Character& character = Request(*rat);
+    character.transform.SetLocalPosition(glm::vec3(1.f, -0.5f, 0.f));
+    character.SetDirection(-1);
+    character.AddShadow(RenderOrder::ADVENTURE_CHARACTER_SHADOWS);
+    CharacterShadow& shadow = *character.GetShadow();
+    EXPECT_EQ(Shown(shadow.rendrShadow), CharacterShadow::GetSizeTextForSize(rat->shadowSize));
+    EXPECT_NEAR(shadow.transform.Position().x, 1.12f, 1e-5f);
+    EXPECT_NEAR(shadow.transform.Position().y, -0.53f, 1e-5f);
+    character.SetDirection(1);
+    character.SyncFullShadowPosition();
+    EXPECT_NEAR(shadow.transform.Position().x, 0.88f, 1e-5f);
+
+    character.transform.SetLocalPosition(glm::vec3(1.5f, 0.4f, 0.f));  // a jump
+    Step();
+    EXPECT_NEAR(shadow.transform.Position().x, 1.38f, 1e-5f);
+    EXPECT_NEAR(shadow.transform.Position().y, -0.53f, 1e-5f);
+    EXPECT_THROW(character.AddShadow(0), std::logic_error);
+    EXPECT_FLOAT_EQ(character.GetBaseYPosition(), -0.53f);
+}
+
+TEST_F(CharacterTest, AFlyersShadowShrinksAsItRises) {
+    auto bat = Enemy("rat");
+    bat->SetFlightValue(100, 5);
+    bat->shadowSize = 10;
+    Character& character = Request(*bat);
+    character.AddShadow(0);
+    CreatureSprite& sprite = *character.GetCreatureSprite();
+    const std::vector<std::pair<float, std::string>> heights = {
+        {0.1f, "_shadow10"}, {0.3f, "_shadow10"}, {0.5f, "_shadow09"}, {0.8f, "_shadow08"}, {1.f, "_shadow08"}};
+    for (const auto& [y, name] : heights) {
+        sprite.transform.SetLocalPosition(glm::vec3(0.f, y, 0.f));
+        Step();
+        EXPECT_EQ(Shown(character.GetShadow()->rendrShadow), name) << y;
+    }
+}
+
+struct HpCase {
+    std::int64_t hp, maxHp;
+    std::string text;
+    Color color;
+};
+
+TEST_F(CharacterTest, TheReadoutShowsNumbersInTheirColours) {
+    auto member = Hire("thief");
+    Character& character = Request(*member);
+    StatContainer& readout = character.AddStatContainer();
+    const Color green{0.f, 1.f, 0.f, 1.f}, red{1.f, 0.f, 0.f, 1.f};
+    const std::vector<HpCase> cases = {
+        {99999, 99999, "99999", green},  {100, 100, "100", green}, {99, 100, "99", Color::White()},
+        {21, 100, "21", Color::White()}, {20, 100, "20", red},     {0, 100, "0", red},
+    };
+    for (const HpCase& each : cases) {
+        member->stats().Set("max_hp", each.maxHp);
+        member->stats().Set("hp", each.hp);
+        character.SyncStatContainerData();
+        EXPECT_EQ(readout.txtHp->GetText(), each.text);
+        EXPECT_EQ(readout.txtHp->GetColor(), each.color) << each.hp;
+    }
+    EXPECT_EQ(StatContainer::FormatStat(99999), "99999");
+    EXPECT_NE(StatContainer::FormatStat(100000), "100000");
+
+    member->stats().Set("max_mp", 0);
+    member->stats().Set("mp", 0);
+    character.SyncStatContainerData();
+    EXPECT_EQ(readout.txtMp->GetColor(), Color::White());
+}
+
+TEST_F(CharacterTest, StatusIconsTakeOneSlotATypeAndTheAutoCritOnlyAFreeOne) {
+    auto member = Hire("thief");
+    Character& character = Request(*member);
+    StatContainer& readout = character.AddStatContainer();
+    auto& effects = member->statusEffects();
+    effects.emplace_back(StatusEffectType::POISON, 3);
+    effects.emplace_back(StatusEffectType::POISON, 2);
+    effects.emplace_back(StatusEffectType::BURN, 0);  // spent: no icon
+    member->autoCritsRemaining = 1;
+    character.SyncStatContainerData();
+    EXPECT_TRUE(readout.StatusEffectIsListed(StatusEffectType::POISON));
+    EXPECT_FALSE(readout.StatusEffectIsListed(StatusEffectType::BURN));
+    EXPECT_EQ(readout.statusIcons[1]->gameObject.Name(), "icn_auto_crit");
+    EXPECT_EQ(readout.GetPositionOfStatusIcon(StatusEffectType::BURN), glm::vec3(0.f));
+
+    effects.clear();
+    for (auto type : {StatusEffectType::POISON, StatusEffectType::BURN, StatusEffectType::SLEEP,
+                      StatusEffectType::CONFUSION, StatusEffectType::SPEED_DOWN})
+        effects.emplace_back(type, 3);
+    character.SyncStatContainerData();
+    EXPECT_EQ(readout.GetNextAvailableStatusIcon(), nullptr);
+    EXPECT_FALSE(readout.StatusEffectIsListed(StatusEffectType::SPEED_DOWN));
+    for (SpriteRenderer* slot : readout.statusIcons) EXPECT_NE(slot->gameObject.Name(), "icn_auto_crit");
+
+    readout.HideMP();
+    readout.ShowMP();
+    EXPECT_EQ(glm::vec2(readout.statusIconContainer->transform.LocalPosition()), glm::vec2(0.f, -0.22f));
+}
+
+TEST_F(CharacterTest, TheChefsReadoutKeepsItsIngredients) {
+    auto chef = Hire("chef");
+    Character& character = Request(*chef);
+    StatContainer& readout = character.AddStatContainer();
+    readout.UpdateMPStatWithNumIngredientsAvailable(7);
+    character.SyncStatContainerData();
+    EXPECT_EQ(readout.txtMp->GetText(), "7");
+}
+
+}  // namespace
+}  // namespace brim::test

@@ -1,0 +1,89 @@
+// The figures behind the portraits, and the pets: where each stands, which record a portrait follows,
+// and how a pet roams.
+#include <gtest/gtest.h>
+
+#include "model/pets/PetData.h"
+#include "presentation/anim/SpriteAnimator.h"
+#include "presentation/characters/CharacterFixture.h"
+#include "presentation/characters/CharacterPortraitRenderer.h"
+#include "presentation/characters/PetSprite.h"
+#include "ui/input/InputAdapter.h"
+
+namespace brim::test {
+namespace {
+
+class PortraitAndPetTest : public CharacterFixture {};
+
+TEST_F(PortraitAndPetTest, ThePartyStandsInTheGridWithTheExtraFigureLast) {
+    CharacterPortraitRenderer empty(glm::vec3(10.f, 20.f, 0.f));
+    EXPECT_TRUE(empty.charactersBeingRendered.empty());
+    auto stranger = Hire("nurse");
+    EXPECT_EQ(empty.GetCharacterOffset(*stranger, true), glm::vec3(0.f));
+
+    SaveFile& file = StartFile();
+    for (const char* id : {"thief", "miner", "huntress"}) file.AddPartyMember(Hire(id));
+    CharacterPortraitRenderer portraits(glm::vec3(10.f, 20.f, 0.f));
+    portraits.SetExtraCharacter(stranger);
+    portraits.RefreshCharacters();
+    ASSERT_EQ(portraits.charactersBeingRendered.size(), 4u);
+    const Character& extra = *portraits.charactersBeingRendered[3];
+    EXPECT_EQ(extra.data, stranger.get());
+    EXPECT_NEAR(extra.transform.Position().x, 11.1f, 1e-5f);
+    EXPECT_NEAR(extra.transform.Position().y, 20.2f, 1e-5f);
+    EXPECT_EQ(extra.GetOrderInLayer(), CharacterPortraitRenderer::BASE_ORDER);
+
+    const PlayerCharacterData& second = *file.GetParty()[1];
+    const glm::vec3 head = portraits.GetCharacterOffset(second, true);
+    EXPECT_NEAR(head.x, 0.5f, 1e-5f);
+    EXPECT_NEAR(head.y, -0.6f, 1e-5f);
+    EXPECT_NEAR(portraits.GetCharacterOffset(second, false).y, -0.53f, 1e-5f);
+    auto lookalike = std::static_pointer_cast<PlayerCharacterData>(second.GetCopy());
+    EXPECT_EQ(portraits.GetCharacterOffset(*lookalike, true), glm::vec3(0.f));
+
+    portraits.Cleanup();
+    EXPECT_EQ(characters->characterPool.ActiveCount(), 0u);
+    portraits.RefreshCharacters();
+    EXPECT_EQ(portraits.charactersBeingRendered.size(), 3u);
+}
+
+TEST_F(PortraitAndPetTest, PetsOnTheGroundStayPutAndTheRestRoam) {
+    GameObject& rockObject = world().Create("pet_ROCK");
+    auto& rock = rockObject.AddComponent<PetSprite>();
+    rock.SetPet(PetData::GetPet("ROCK"));
+    rock.RoamFree();
+    EXPECT_FALSE(rock.isFreeRoaming);
+    EXPECT_FLOAT_EQ(rock.animPet->transform.LocalPosition().y, -0.1f);
+
+    GameObject& batObject = world().Create("pet_FAIRY");
+    auto& fairy = batObject.AddComponent<PetSprite>();
+    fairy.SetPet(PetData::GetPet("FAIRY"));
+    fairy.RoamFree();
+    EXPECT_TRUE(fairy.isFreeRoaming);
+    EXPECT_EQ(Shown(fairy.animPet->spriteRenderer).rfind("pet_fairy_", 0), 0u);
+
+    // A new pet flipped before it ever walked has no facing to turn from: it stays mirrored.
+    fairy.FlipDirection();
+    EXPECT_LT(fairy.transform.LocalScale().x, 0.f);
+    fairy.FlipDirection();
+    EXPECT_LT(fairy.transform.LocalScale().x, 0.f);
+
+    PetSprite::randomPetPosition = [] { return glm::vec2(3.f, 0.f); };
+    fairy.MoveTo({3.f, 0.f});
+    EXPECT_EQ(fairy.direction, 1);
+    Step(2 * 60);
+    EXPECT_TRUE(fairy.isMoving);
+    Step(62);
+    EXPECT_FALSE(fairy.isMoving);
+    EXPECT_NEAR(fairy.transform.Position().x, 3.f, 1e-4f);
+    PetSprite::randomPetPosition = nullptr;
+
+    int clicks = 0;
+    auto connection = fairy.EClicked.Connect([&clicks](PetSprite&) { ++clicks; });
+    fairy.inputAdapter->OnClick.Emit();
+    fairy.Cleanup();
+    fairy.inputAdapter->OnClick.Emit();
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace brim::test
