@@ -276,7 +276,12 @@ void Main::FirstFrame() {
     record->uiCamera = uiCameraObject.GetComponent<CameraController>();
     GameObject& captureObject = find("Capture Camera 1");
     captureObject.DontDestroyOnLoad();
+    // The portrait figures stand before it far from any scene, drawn 100 pixels to the unit into a
+    // clear texture; the town's HUD switches it on while there are portraits to show.
+    captureObject.transform.SetLocalPosition(glm::vec3(0.f, -100.f, -10.f));
     record->captureCamera1 = captureObject.GetComponent<Camera>();
+    record->captureCamera1->SetOrthographicSize(static_cast<float>(CAPTURE_HEIGHT) / 200.f);
+    record->captureCamera1->SetClear(CameraClear::SOLID_COLOR, Color{0.f, 0.f, 0.f, 0.f});
 
     GameObject& background = world.Create("BackgroundCam");
     auto& backgroundCamera = background.AddComponent<Camera>();

@@ -9,6 +9,7 @@
 #include "menus/quests/UIMenuClaimQuests.h"
 #include "menus/quests/UIMenuGiveQuest.h"
 #include "menus/quests/UIMenuQuestLog.h"
+#include "menus/relics/UIMenuRelics.h"
 #include "menus/results/UIMenuAdventureLog.h"
 #include "menus/results/UIMenuAdventureResults.h"
 #include "story/QuestAndAchievementManager.h"
@@ -38,6 +39,7 @@ void ConnectMenuHooks(Main& inRoot) {
         menu.portraitRenderer = inRenderer;
         menu.RefreshCharacters();
     };
+    HudMenus::openRelics = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuRelics>().ShowRelicsFromCollection(1); };
     HudMenus::openAdventureLog = [](Adventure& inAdventure) {
         GameServices::Get().uiSystem->RequestMenu<UIMenuAdventureLog>().DisplayForAdventure(inAdventure);
     };

@@ -16,6 +16,7 @@
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "hud/hud/HudColors.h"
@@ -59,6 +60,13 @@ std::string Text(std::string_view inId, std::initializer_list<std::string> inPar
 }
 
 }  // namespace
+
+UIHUD::UIHUD() = default;
+UIHUD::~UIHUD() {
+    // A HUD that goes without its clean-up goes with the whole world, its figures with it: they are
+    // past returning to their pool.
+    if (portraitRenderer) portraitRenderer->charactersBeingRendered.clear();
+}
 
 SaveFile* UIHUD::File() const {
     SaveManager* saves = GameServices::Get().saveManager;
@@ -131,6 +139,7 @@ void UIHUD::SetupForTown() {
 
     portraitRenderer = std::make_unique<CharacterPortraitRenderer>();
     partyButton->SetPortraitRenderer(portraitRenderer.get());
+    if (Camera* capture = GameServices::Get().captureCamera1) capture->SetEnabled(true);
 
     playerIcon = &AnchoredImageButton("player_book", AnchorPos::TOP_LEFT, {86, -41}, "Btn Player Book");
     connections += playerIcon->onClick.Connect([] {
@@ -676,7 +685,10 @@ void UIHUD::Cleanup() {
     if (skills) skills->Cleanup();
     if (animQuestNotificationBag) animQuestNotificationBag->Cleanup();
     DestroyTempIcons();
-    if (portraitRenderer) portraitRenderer->Cleanup();
+    if (portraitRenderer) {
+        portraitRenderer->Cleanup();
+        if (Camera* capture = GameServices::Get().captureCamera1) capture->SetEnabled(false);
+    }
     if (partyButton) partyButton->Cleanup();
     if (listening && GameServices::IsInstalled() && GameServices::Get().globalEventQueue)
         GameServices::Get().globalEventQueue->RemoveListener(*this);

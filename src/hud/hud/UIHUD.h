@@ -57,6 +57,9 @@ public:
     static constexpr float BOTTOM_NOTIFICATION_ORIGIN_Y = -23;
     static constexpr float BOTTOM_NOTIFICATION_DISPLAY_Y = 23;
 
+    UIHUD();
+    ~UIHUD() override;
+
     void SetupForModule(const std::string& inModuleId);
     void AttachToAdventure(Adventure& inAdventure);
 

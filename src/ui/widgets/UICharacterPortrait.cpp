@@ -34,7 +34,12 @@ std::shared_ptr<const Sprite> SpriteOfRenderTexture(const RenderTexture& inTextu
     return sprite;
 }
 
-void UICharacterPortrait::Awake() {
+void UICharacterPortrait::Awake() { Build(); }
+
+// Portraits are often made under a strip or panel that is still hidden, where Awake waits for the first
+// showing; whatever is asked of them first builds them.
+void UICharacterPortrait::Build() {
+    if (panel) return;
     UIBuilder& builder = *GameServices::Get().uiBuilder;
     panel = &builder.AddPanelTo(gameObject, PANEL_ID, 0, 0, DEFAULT_SIZE, DEFAULT_SIZE);
     panel->SetRaycastTarget(false);
@@ -53,11 +58,13 @@ void UICharacterPortrait::Awake() {
 }
 
 void UICharacterPortrait::SetSize(float inWidth, float inHeight) {
+    Build();
     panel->Rect().SetSizeDelta({inWidth, inHeight});
     mask->Rect().SetSizeDelta({inWidth - 2 * WINDOW_INSET, inHeight - 2 * WINDOW_INSET});
 }
 
 void UICharacterPortrait::SetPortraitTextureAndOffset(RenderTexture* inTexture, glm::vec3 inOffset) {
+    Build();
     if (inTexture) {
         portrait->SetSprite(SpriteOfRenderTexture(*inTexture));
         portrait->Rect().SetSizeDelta(
@@ -66,6 +73,9 @@ void UICharacterPortrait::SetPortraitTextureAndOffset(RenderTexture* inTexture, 
     portrait->Rect().SetAnchoredPosition({inOffset.x * PIXELS_PER_UNIT, inOffset.y * PIXELS_PER_UNIT});
 }
 
-void UICharacterPortrait::HideBackingPanel() { panel->SetEnabled(false); }
+void UICharacterPortrait::HideBackingPanel() {
+    Build();
+    panel->SetEnabled(false);
+}
 
 }  // namespace brim

@@ -34,14 +34,25 @@ public:
     void SetPortraitTextureAndOffset(RenderTexture* inTexture, glm::vec3 inOffset);
     void HideBackingPanel();
 
-    UIImage& mainPanel() const { return *panel; }
-    UIImage& imgPortrait() const { return *portrait; }
-    UIImage& imgMask() const { return *mask; }
+    UIImage& mainPanel() {
+        Build();
+        return *panel;
+    }
+    UIImage& imgPortrait() {
+        Build();
+        return *portrait;
+    }
+    UIImage& imgMask() {
+        Build();
+        return *mask;
+    }
 
 protected:
     void Awake() override;
 
 private:
+    void Build();
+
     UIImage* panel = nullptr;
     UIImage* mask = nullptr;
     UIImage* portrait = nullptr;
