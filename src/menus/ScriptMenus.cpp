@@ -4,12 +4,16 @@
 #include <stdexcept>
 
 #include "hud/hud/UIHUD.h"
+#include "menus/items/UIMenuItemsNew.h"
 #include "menus/party/UIMenuHire.h"
 #include "menus/relics/UIMenuChooseRelic.h"
 #include "menus/relics/UIMenuRelics.h"
 #include "menus/results/UIMenuClassLevelUp.h"
+#include "menus/services/UIMenuChoices.h"
+#include "menus/shop/UIMenuMakePurchaseNew.h"
 #include "menus/warp/UIMenuWarp.h"
 #include "model/characters/PlayerCharacterData.h"
+#include "model/items/EquipmentSlot.h"
 #include "model/relics/Relic.h"
 #include "persistence/save/SaveFile.h"
 #include "persistence/save/SaveManager.h"
@@ -28,6 +32,11 @@ struct Row {
 };
 
 UISystem& Menus() { return *GameServices::Get().uiSystem; }
+
+const std::string& Word(std::span<const std::string> inWords, const char* inWhat) {
+    if (inWords.empty()) throw std::runtime_error(std::string("the menu needs ") + inWhat);
+    return inWords.front();
+}
 
 const std::vector<Row>& Rows() {
     static const std::vector<Row> rows = {
@@ -70,6 +79,40 @@ const std::vector<Row>& Rows() {
                  const ClassData* data = file && !inWords.empty() ? file->GetClassData(inWords[0]) : nullptr;
                  if (!data) throw std::runtime_error("the file in play has no such class");
                  Menus().RequestMenu<UIMenuClassLevelUp>().SetClassData(*data);
+             }},
+        // A structure's services, as tapping the structure opens them: the structure id.
+        {.name = "UIMenuChoices",
+         .open =
+             [](std::span<const std::string> inWords) {
+                 const std::string& id = Word(inWords, "a structure id");
+                 Menus().RequestMenu<UIMenuChoices>(false, id).GenerateChoicesForStructure(id);
+             }},
+        // The shop of one category, as a structure's service opens it.
+        {.name = "UIMenuMakePurchaseNew",
+         .open =
+             [](std::span<const std::string> inWords) {
+                 Menus().RequestMenu<UIMenuMakePurchaseNew>().DisplayPurchaseCategory(Word(inWords, "a category"), false);
+             }},
+        // The item browser in one of the blacksmith's modes, as his services open it.
+        {.name = "UIMenuItemsNew",
+         .open =
+             [](std::span<const std::string> inWords) {
+                 const std::string& word = Word(inWords, "a mode");
+                 const auto mode = EnumFromName<ItemMenuOperationMode>(word);
+                 if (!mode) throw std::runtime_error("no item browser mode " + word);
+                 if (*mode != ItemMenuOperationMode::EQUIP && *mode != ItemMenuOperationMode::SLOT_GEMS) {
+                     UIMenuChoices::OpenItemBrowser(*mode);
+                     return;
+                 }
+                 // As the first party member's weapon slot (or its gem socket) opens it.
+                 SaveFile& file = *GameServices::Get().saveManager->GetCurrentFile();
+                 if (file.GetParty().empty()) throw std::runtime_error("the party is empty");
+                 EquipmentSlot& slot = file.GetParty().front()->equipmentSlots().front();
+                 UIMenuItemsNew& browser = Menus().RequestMenu<UIMenuItemsNew>();
+                 browser.SetOperationMode(*mode);
+                 browser.SetTargetEquipmentSlot(slot);
+                 browser.SetItemList(file.items);
+                 browser.SetAllowedItemTypes({*mode == ItemMenuOperationMode::SLOT_GEMS ? ItemType::GEM : slot.itemType()});
              }},
     };
     return rows;

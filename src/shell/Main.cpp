@@ -200,8 +200,11 @@ void Main::Awake() {
         if (auto outlined = assets.materials->Find("fontDefault"))
             canvases.SetDefaultMaterial(Graphic::Kind::TEXT_OUTLINED, outlined);
     }
-    canvases.SetInlineSprites(
-        [bundles = bundleManager.get()](std::string_view inName) { return bundles->Get("ui", inName); });
+    // Texts show the interface's icons, and items by their picture names ("i9", a plated item's material).
+    canvases.SetInlineSprites([bundles = bundleManager.get()](std::string_view inName) {
+        const bool item = inName.size() > 1 && inName[0] == 'i' && inName[1] >= '0' && inName[1] <= '9';
+        return bundles->Get(item ? "items" : "ui", inName);
+    });
     record->fonts.mainFont = assets.fontLatinAndCyrillic;
     record->fonts.titleFont = assets.fontLatinAndCyrillic;
     if (assets.materials) {
@@ -541,6 +544,8 @@ void Main::HandleBackKey() {
         top->ForceCloseIfPossible();
         return;
     }
+    // The module's own answer first (the town closes its tavern), then the head-up display's.
+    if (ModuleBH* module = moduleLoader->curModule(); module && module->HandleBackKey()) return;
     // The head-up display's own answers: on a trip a playing party is first switched to manual play;
     // otherwise the options open (the town's tavern hides the options button and keeps the key).
     if (auto* hud = dynamic_cast<UIHUD*>(ui->GetHUD())) {

@@ -1,8 +1,10 @@
 #include "shell/MenuHooks.h"
 
+#include "base/Trace.h"
 #include "engine/device/UrlOpener.h"
 #include "hud/hud/HudMenus.h"
 #include "menus/common/MenuFonts.h"
+#include "menus/items/UIMenuLootTooltip.h"
 #include "menus/options/UIMenuOptions.h"
 #include "menus/party/UIMenuParty.h"
 #include "menus/mail/UIMenuMail.h"
@@ -12,17 +14,41 @@
 #include "menus/relics/UIMenuRelics.h"
 #include "menus/results/UIMenuAdventureLog.h"
 #include "menus/results/UIMenuAdventureResults.h"
+#include "menus/party/IHireHost.h"
+#include "menus/party/UIMenuHire.h"
 #include "story/QuestAndAchievementManager.h"
 #include "menus/title/UIMenuTitle.h"
+#include "menus/warp/UIMenuWarp.h"
+#include "menus/relics/UIMenuChooseRelic.h"
+#include "menus/relics/UIMenuRelic.h"
+#include "menus/services/UIMenuChoices.h"
+#include "menus/shop/UIMenuMakePurchaseNew.h"
+#include "model/relics/Relic.h"
+#include "shell/modules/ModuleInterdimensionalArea.h"
 #include "presentation/ViewServices.h"
 #include "shell/Main.h"
 #include "shell/modules/SceneModules.h"
+#include "presentation/characters/Character.h"
+#include "town/TownMenus.h"
 #include "story/StoryScreens.h"
 #include "ui/GameServices.h"
 #include "ui/system/UISystem.h"
+#include "ui/widgets/UIIconLoot.h"
 #include "ui/widgets/UIItemSprite.h"
 
 namespace brim {
+
+namespace {
+// The hire card's host while the town stands: the town's own hire, which the card's button runs.
+class TownHireHost final : public IHireHost {
+public:
+    std::function<void()> hire;
+    void AttemptToHire(GameObject*, const std::shared_ptr<PlayerCharacterData>&, bool) override {
+        if (hire) hire();
+    }
+};
+TownHireHost townHireHost;
+}  // namespace
 
 void ConnectMenuHooks(Main& inRoot) {
     Main* root = &inRoot;
@@ -30,6 +56,7 @@ void ConnectMenuHooks(Main& inRoot) {
     UIMenuOptions::openUrl = [](const std::string& inUrl) { UrlOpener().Open(inUrl); };
     MenuFonts::lookup = [root](FontFamily inFamily) { return root->FontFor(inFamily); };
     UIItemSprite::findMaterial = [](std::string_view inName) { return ViewServices::FindMaterial(inName); };
+    UIIconLoot::openTooltip = [](const Loot& inLoot) { UIMenuLootTooltip::OpenFor(inLoot); };
     ModuleTitleScreen::requestTitleMenu = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuTitle>(); };
     HudMenus::openOptions = [](const std::string& inModuleId) {
         GameServices::Get().uiSystem->RequestMenu<UIMenuOptions>(true).SetupForModule(inModuleId);
@@ -45,6 +72,46 @@ void ConnectMenuHooks(Main& inRoot) {
     };
     HudMenus::displayAdventureResults = [](Adventure& inAdventure) {
         GameServices::Get().uiSystem->RequestMenu<UIMenuAdventureResults>().DisplayForAdventure(inAdventure);
+    };
+    TownMenus::openHireCard = [](Character* inCharacter, PlayerCharacterData& inData, std::function<void()> inHire) {
+        townHireHost.hire = std::move(inHire);
+        // The card reads the patron's own record, which the tavern keeps while the patron sits there.
+        std::shared_ptr<PlayerCharacterData> shown(&inData, [](PlayerCharacterData*) {});
+        GameServices::Get().uiSystem->RequestMenu<UIMenuHire>().LinkToTownCharacterData(
+            &townHireHost, inCharacter ? &inCharacter->gameObject : nullptr, std::move(shown));
+    };
+    // The town's menus that are built so far; the rest trace their absence when asked for.
+    TownMenus::openMenu = [](std::string_view inMenuType) {
+        UISystem& menus = *GameServices::Get().uiSystem;
+        if (inMenuType == UIMenuWarp::MENU_TYPE_NAME) menus.RequestMenu<UIMenuWarp>();
+        else if (inMenuType == UIMenuOptions::MENU_TYPE_NAME) menus.RequestMenu<UIMenuOptions>();
+        else if (inMenuType == "UIMenuMail") menus.RequestMenu<UIMenuMail>();
+        else Trace::Format("town: no menu {} to open", inMenuType);
+    };
+    // A structure's services, named after the structure so that the tutorial can tell them apart.
+    TownMenus::openStructureChoices = [](std::string_view inStructureId) {
+        const std::string id(inStructureId);
+        GameServices::Get().uiSystem->RequestMenu<UIMenuChoices>(false, id).GenerateChoicesForStructure(id);
+    };
+    StoryScreens::Get().openStructureChoices = TownMenus::openStructureChoices;
+    TownMenus::openPetShop = [](std::string_view inPetId) {
+        auto& shop = GameServices::Get().uiSystem->RequestMenu<UIMenuMakePurchaseNew>();
+        shop.DisplayPurchaseCategory("PET", false);
+        shop.SetFeaturedPurchase(std::string(inPetId));
+    };
+    ModuleInterdimensionalArea::openRelicChoice = [](std::span<const std::string_view> inRelicIds) {
+        GameServices::Get().uiSystem->RequestMenu<UIMenuChooseRelic>().DisplayRelicChoicesFromSet(inRelicIds);
+    };
+    // The last relic of a dimension: shown with an "OK!" that cannot be declined; the menu's own
+    // confirmation signal ends with the menu, so the one-shot listener needs no keeping.
+    ModuleInterdimensionalArea::openFixedRelic = [](std::string_view inRelicId, std::function<void()> inConfirmed) {
+        UIMenuRelic& menu = GameServices::Get().uiSystem->RequestMenu<UIMenuRelic>();
+        menu.SetRelic(Relic::GetRelic(inRelicId));
+        menu.AddChooseButton();
+        menu.ForceUserToChooseCurrentRelic();
+        menu.ERelicConfirmed.Connect([confirmed = std::move(inConfirmed)](const Relic&) {
+            if (confirmed) confirmed();
+        }).Release();
     };
     StoryScreens& story = StoryScreens::Get();
     story.openGiveQuest = [](std::shared_ptr<Quest> inQuest) {
@@ -66,8 +133,17 @@ void DisconnectMenuHooks() {
     UIMenuOptions::openUrl = nullptr;
     MenuFonts::lookup = nullptr;
     UIItemSprite::findMaterial = nullptr;
+    UIIconLoot::openTooltip = nullptr;
     ModuleTitleScreen::requestTitleMenu = nullptr;
     HudMenus::Clear();
+    TownMenus::openMenu = nullptr;
+    TownMenus::openHireCard = nullptr;
+    TownMenus::openStructureChoices = nullptr;
+    TownMenus::openPetShop = nullptr;
+    StoryScreens::Get().openStructureChoices = nullptr;
+    ModuleInterdimensionalArea::openRelicChoice = nullptr;
+    ModuleInterdimensionalArea::openFixedRelic = nullptr;
+    townHireHost.hire = nullptr;
     StoryScreens& story = StoryScreens::Get();
     story.openGiveQuest = nullptr;
     story.openClaimQuests = nullptr;

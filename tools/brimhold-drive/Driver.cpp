@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -21,7 +22,13 @@
 #include "engine/window/Window.h"
 #include "menus/ScriptMenus.h"
 #include "model/relics/Relic.h"
+#include "core/ids/Flag.h"
+#include "core/ids/GameStat.h"
+#include "persistence/save/QuickStart.h"
 #include "persistence/save/SaveFile.h"
+#include "model/characters/PlayerCharacterData.h"
+#include "model/items/EquipmentSlot.h"
+#include "model/items/Item.h"
 #include "persistence/save/SaveManager.h"
 #include "shell/Main.h"
 #include "shell/modules/ModuleLoader.h"
@@ -217,6 +224,12 @@ void Driver::Execute(const Command& inCommand) {
         Steps(1);
         PushMouse(at, SDL_MOUSEBUTTONUP);
         Steps(1);
+    } else if (what == "point") {
+        Window& window = host->GetWindow();
+        const glm::vec2 at{std::stof(args[0]) * static_cast<float>(window.Width()),
+                           std::stof(args[1]) * static_cast<float>(window.Height())};
+        PushMouse(at, SDL_MOUSEMOTION);
+        Steps(1);
     } else if (what == "key") {
         PushKey(args[0]);
     } else if (what == "type") {
@@ -243,6 +256,23 @@ void Driver::Execute(const Command& inCommand) {
         const std::filesystem::path file = (shots.empty() ? std::filesystem::path(".") : shots) / args[0];
         host->Draw(file);
         std::printf("%s\n", file.string().c_str());
+    } else if (what == "prepare-file") {
+        SaveManager* saves = host->GetMain().GetSaveManager();
+        std::shared_ptr<SaveFile> file = saves ? saves->GetFile(std::stoi(args[0])) : nullptr;
+        if (!file) throw std::runtime_error("there is no file " + args[0]);
+        if (args[1] == "opening") {
+            // As the scripted first trip leaves a new file: its opening seen, one trip made, and the
+            // town and its tutorial still ahead.
+            file->SetFlag(Flag::SEEN_INTRO_CUTSCENE, true);
+            file->AugmentGameStat(GameStat::DUNGEON_TRIPS, 1);
+        } else {
+            SetDimensionInFile(*file, std::stoi(args[1]), 0, 0.0);
+        }
+        for (std::size_t i = 2; i < args.size(); ++i) {
+            if (args[i] == "portal") file->SetFlag(Flag::PORTAL_IS_ACTIVE, true);
+            else file->AddPurchase(args[i]);
+        }
+        saves->SaveGameData(false);
     } else if (what == "restart") {
         Stop();
         Start();
@@ -253,6 +283,13 @@ void Driver::Execute(const Command& inCommand) {
         Steps(1);
     } else if (what == "give") {
         Give(args);
+    } else if (what == "enter-file") {
+        // The slot becomes the file in play where the script stands, as if its module had opened it.
+        SaveManager& saves = *host->GetMain().GetSaveManager();
+        const std::shared_ptr<SaveFile> file = saves.GetFile(static_cast<std::int32_t>(std::stol(args[0])));
+        if (!file) throw std::runtime_error("there is no slot " + args[0]);
+        saves.LoadFileForPlay(file);
+        Steps(1);
     }
 }
 
@@ -279,7 +316,21 @@ void Driver::Give(const std::vector<std::string>& inArgs) {
         file->AddRelic(std::make_shared<Relic>(Relic::GetRelic(inArgs[1]).GetCopy()));
     else if (what == "purchase")
         file->AddPurchase(inArgs[1]);
-    else if (what == "flag")
+    else if (what == "member") {
+        // An adventurer of that class joins the party, wearing the given items in the first slots that take them.
+        if (inArgs.size() < 2) throw std::runtime_error("give member needs a class");
+        auto member = std::dynamic_pointer_cast<PlayerCharacterData>(PlayerCharacterData::GetPlayerData(inArgs[1]).GetCopy());
+        for (std::size_t i = 2; i < inArgs.size(); ++i) {
+            const Item& worn = Item::GetItem(inArgs[i]);
+            auto slot = std::find_if(member->equipmentSlots().begin(), member->equipmentSlots().end(), [&](const EquipmentSlot& each) {
+                return each.IsEmpty() && worn.IsType(each.itemType());
+            });
+            if (slot == member->equipmentSlots().end()) throw std::runtime_error(inArgs[1] + " has no free slot for " + inArgs[i]);
+            slot->SetEquipment(worn.id());
+        }
+        file->AddPartyMember(member);
+        file->UpdateEquipCounts();
+    } else if (what == "flag")
         file->SetFlag(static_cast<std::int32_t>(amount(1)), true);
     else if (what == "best") {
         const auto dungeon = EnumFromName<DungeonId>(inArgs[1]);

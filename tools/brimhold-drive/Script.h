@@ -6,6 +6,8 @@
 //   wait-switch [SECONDS]         until the next change of module begins
 //   wait SECONDS                  moves the clock on
 //   click NAME                    moves the pointer onto the object and presses and releases it there
+//   point X Y                     moves the pointer to that fraction of the window's width and height
+//                                 (0 0 is the top left corner) and leaves it there
 //   key NAME                      presses and releases a key ("Escape", "Return", "A" ...)
 //   type TEXT                     types the text
 //   expect NAME                   the object is there now;  expect-not NAME: it is not
@@ -19,7 +21,15 @@
 //   allow-missing BUNDLE/NAME     a picture or sound known to be missing does not fail the run
 //   open-menu NAME [WORD...]      opens a menu as its own opener would (menus/ScriptMenus.h lists them)
 //   give WHAT [ID] [AMOUNT]       puts something in the file in play: gold, essence, caps or credits N;
-//                                 item ID N; relic ID; purchase ID; best DUNGEON LEVEL; flag ID
+//                                 item ID N; relic ID; purchase ID; best DUNGEON LEVEL; flag ID;
+//                                 member CLASS [ITEM]: an adventurer joins, wearing that item
+//   enter-file SLOT               that slot becomes the file in play, the module staying as it is
+//   prepare-file SLOT DIMENSION [WORD...]
+//                                 fills that file as a player who has just reached the dimension would
+//                                 hold it (the town built, the story caught up) and writes the save data,
+//                                 so that the file opens in town; each word is a purchase it also owns,
+//                                 or "portal", which lights the town's portal; the dimension "opening"
+//                                 leaves the file as the scripted first trip does, the town's tutorial ahead
 
 #include <filesystem>
 #include <string>

@@ -44,6 +44,11 @@ std::shared_ptr<const Sprite> BundleManager::Get(const std::string& inAtlasId, s
     return sprite;
 }
 
+bool BundleManager::Contains(const std::string& inAtlasId, std::string_view inAssetId) const {
+    auto atlas = atlases.find(inAtlasId);
+    return atlas != atlases.end() && atlas->second->Contains(inAssetId);
+}
+
 template <typename Bundle>
 Bundle& BundleManager::BundleOfKind(const std::string& inBundleId) {
     auto found = bundles.find(inBundleId);

@@ -46,6 +46,9 @@ public:
     // The sprite inAssetId of atlas inAtlasId: the cached one, or a new one from the atlas. A missing
     // name is recorded once and answers nothing until the cache is flushed.
     std::shared_ptr<const Sprite> Get(const std::string& inAtlasId, std::string_view inAssetId);
+    // Whether the atlas has a picture of that name; asking records nothing, for a picture that may
+    // rightly be absent (a shop row without a thumbnail of its own).
+    bool Contains(const std::string& inAtlasId, std::string_view inAssetId) const;
     // A picture of the bundle inBundleId (by default "not_atlassed").
     std::shared_ptr<const Sprite> GetBundleSprite(const std::string& inBundleId, std::string_view inAssetId);
     std::shared_ptr<const Sprite> GetNonAtlassedSprite(std::string_view inAssetId) {

@@ -72,17 +72,25 @@ std::shared_ptr<PlayerCharacterData> HireIntoParty(SaveFile& ioFile, const Playe
     return hired;
 }
 
+void PayHireCost(SaveFile& ioFile, const PlayerCharacterData& inClass) { ioFile.SpendGold(HireCost(inClass)); }
+
+HireOptions CoatCheckOptions(const SaveFile& inFile, const PlayerCharacterData& inClass, bool inUseCoatCheckPreferences) {
+    HireOptions options;
+    if (!inUseCoatCheckPreferences || !inFile.HasClassData(inClass.id()) ||
+        !inFile.OptionSetTo(Option::AUTO_EQUIP, static_cast<int>(OptionValue::ON)))
+        return options;
+    const ClassData* record = inFile.GetClassData(inClass.id());
+    options.equipmentPreferences = &record->loadoutPreferences();
+    options.chefMenuChoices = record->chefMenuChoices();
+    return options;
+}
+
 std::shared_ptr<PlayerCharacterData> HireFromTavern(SaveFile& ioFile, const PlayerCharacterData& inClass,
                                                     bool inUseCoatCheckPreferences, std::optional<Rgba> inSkinColor,
                                                     Random& inDice) {
-    ioFile.SpendGold(HireCost(inClass));
-    HireOptions options{.skinColor = inSkinColor};
-    const ClassData* record = ioFile.HasClassData(inClass.id()) ? ioFile.GetClassData(inClass.id()) : nullptr;
-    if (inUseCoatCheckPreferences && record &&
-        ioFile.OptionSetTo(Option::AUTO_EQUIP, static_cast<int>(OptionValue::ON))) {
-        options.equipmentPreferences = &record->loadoutPreferences();
-        options.chefMenuChoices = record->chefMenuChoices();
-    }
+    PayHireCost(ioFile, inClass);
+    HireOptions options = CoatCheckOptions(ioFile, inClass, inUseCoatCheckPreferences);
+    options.skinColor = inSkinColor;
     return HireIntoParty(ioFile, inClass, options, inDice);
 }
 

@@ -39,6 +39,12 @@ struct HireOptions {
 std::shared_ptr<PlayerCharacterData> HireIntoParty(SaveFile& ioFile, const PlayerCharacterData& inClass,
                                                    const HireOptions& inOptions, Random& inDice);
 
+// Pays the class's hire cost; after a clean CheckHire only.
+void PayHireCost(SaveFile& ioFile, const PlayerCharacterData& inClass);
+// The class's remembered gear and meals, when inUseCoatCheckPreferences is set, the file equips
+// automatically and knows the class; otherwise none.
+HireOptions CoatCheckOptions(const SaveFile& inFile, const PlayerCharacterData& inClass, bool inUseCoatCheckPreferences);
+
 // The paid hire after a clean CheckHire: spends the hire cost and hires with the class's remembered gear
 // and meals when inUseCoatCheckPreferences is set, the file equips automatically and knows the class.
 std::shared_ptr<PlayerCharacterData> HireFromTavern(SaveFile& ioFile, const PlayerCharacterData& inClass,

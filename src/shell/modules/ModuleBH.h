@@ -4,6 +4,7 @@
 // Init loads that scene (a step later), its OnSceneLoaded sets it up and raises InitComplete, and its
 // Cleanup takes down what it made when the module loader moves on.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +33,8 @@ public:
         if (inLoadedSceneName == scene) OnSceneLoaded(inLoadedSceneName);
     }
     virtual void Cleanup() {}
+    // The module's own answer to the back key once no dialog or menu took it; false when it has none.
+    virtual bool HandleBackKey() { return false; }
 
     void DispatchInitComplete() { InitComplete.Emit(); }
 

@@ -68,6 +68,7 @@ public:
     void SetHUDFactory(HUDFactory inFactory) { hudFactory = std::move(inFactory); }
     UIManager& RequestHUD();
     bool HUDIsActive() const { return static_cast<bool>(hud); }
+    bool HasHUDFactory() const { return static_cast<bool>(hudFactory); }
     UIManager* GetHUD() const { return hud.Get(); }
     void DestroyHUD();
     UIPanelCurrencyDisplay* currencyDisplay() const;

@@ -135,8 +135,11 @@ void UIIconLoot::SetLoot(const Loot& inLoot) {
                 backing->SetColor(Color::White());
             }
             backing->SetNativeSize();
-            levelBadge->SetSprite(builder.GetUISprite("item_lvl_" + std::to_string(shown.level())));
-            levelBadge->SetNativeSize();
+            // A first level wears no badge, and has no picture for one.
+            if (shown.level() > 1) {
+                levelBadge->SetSprite(builder.GetUISprite("item_lvl_" + std::to_string(shown.level())));
+                levelBadge->SetNativeSize();
+            }
             Switch(*levelBadge, shown.level() > 1);
             break;
         }

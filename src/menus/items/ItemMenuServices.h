@@ -1,0 +1,41 @@
+#pragma once
+// The few things every item screen reaches for: the file in play, the texts, the builder and the menus,
+// and the yellow of emphasised numbers.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/rules/Refusal.h"
+#include "engine/scene/Color.h"
+
+namespace brim {
+
+class BigInteger;
+class GameObject;
+class Locale;
+class SaveFile;
+class UIBuilder;
+class UISystem;
+
+namespace ItemMenus {
+
+inline constexpr Color YELLOW = {1.f, 235.f / 255.f, 4.f / 255.f, 1.f};
+
+std::shared_ptr<SaveFile> CurrentFile();
+SaveFile& File();
+Locale& Texts();
+UIBuilder& Builder();
+UISystem& Menus();
+std::string Text(std::string_view inId, std::vector<std::string> inParams = {});
+// A number with the language's thousands separators.
+std::string Number(const BigInteger& inValue);
+// The refusal as an OK dialog.
+void Refuse(const Refusal& inRefusal);
+void PlaySound(std::string_view inName);
+void Broadcast(std::string_view inEvent, std::vector<std::string> inParams = {}, GameObject* inSource = nullptr);
+
+}  // namespace ItemMenus
+
+}  // namespace brim

@@ -1,0 +1,85 @@
+#include "menus/items/UIPanelItemType.h"
+
+#include <cctype>
+#include <string>
+
+#include "engine/canvas/Button.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/UIImage.h"
+#include "engine/scene/GameObject.h"
+#include "menus/items/ItemMenuServices.h"
+#include "model/crafting/CraftingRecipe.h"
+#include "persistence/save/SaveFile.h"
+#include "ui/builder/UIBuilder.h"
+#include "ui/widgets/UINewIndicator.h"
+
+namespace brim {
+
+namespace {
+
+constexpr Color HIGHLIGHT = {1.f, 0.f, 1.f, 1.f};
+
+std::string Lower(std::string_view inText) {
+    std::string out(inText);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+}  // namespace
+
+void UIPanelItemType::SetAllowedTypes(std::vector<ItemType> inTypes) {
+    for (UIImage* tab : tabs) tab->gameObject.Destroy();
+    tabs.clear();
+    icons.clear();
+    clicks.Clear();
+    types = std::move(inTypes);
+    UIBuilder& builder = ItemMenus::Builder();
+    const float n = static_cast<float>(types.size());
+    float y = (n - 1) * 23.f;  // centred on the owner, give or take the half pixel
+    for (ItemType type : types) {
+        UIImage& tab = builder.AddImageTo(gameObject, "btn_craft_tab", TAB_X, y, true);
+        tab.gameObject.SetName("Tab " + std::string(EnumName(type)));
+        UIImage& icon = builder.AddImageTo(tab.gameObject, "icon_craft_" + Lower(EnumName(type)), 70, 0, false);
+        icon.gameObject.SetName("Icon " + std::string(EnumName(type)));
+        Button& button = builder.AddButtonComponentTo(tab.gameObject, true);
+        clicks += button.onClick.Connect([this, type] { Press(type); });
+        tabs.push_back(&tab);
+        icons.push_back(&icon);
+        y -= TAB_STEP;
+    }
+}
+
+void UIPanelItemType::Press(ItemType inType) {
+    SetHighlightedType(inType);
+    ETypeUpdated(inType);
+}
+
+void UIPanelItemType::SetHighlightedType(ItemType inType) {
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        const bool on = types[i] == inType;
+        tabs[i]->transform.SetLocalX(on ? HIGHLIGHTED_TAB_X : TAB_X);
+        tabs[i]->SetColor(on ? HIGHLIGHT : Color::White());
+    }
+}
+
+void UIPanelItemType::MarkTypesAsNewIfTheyContainUnseenCraftingRecipes() {
+    for (UINewIndicator* badge : badges) badge->gameObject.Destroy();
+    badges.clear();
+    std::shared_ptr<SaveFile> file = ItemMenus::CurrentFile();
+    if (!file) return;
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        if (!CraftingRecipe::FileHasAnUnseenRecipeForItemType(*file, types[i])) continue;
+        badges.push_back(&ItemMenus::Builder().AddNewIndicatorTo(tabs[i]->gameObject, 70, 0));
+    }
+}
+
+void UIPanelItemType::Cleanup() {
+    tabs.clear();
+    icons.clear();
+    badges.clear();
+    clicks.Clear();
+    ETypeUpdated.DisconnectAll();
+    types.clear();
+}
+
+}  // namespace brim

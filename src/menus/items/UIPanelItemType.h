@@ -1,0 +1,45 @@
+#pragma once
+// UIPanelItemType: the strip of item-type tabs down the left edge of the item browser and the item
+// compendium, one per type, centred on its owner. A press highlights the tab and tells the owner which
+// type to list; in the browser's craft mode a tab wears a "new" badge while it holds a recipe the
+// player has not looked at.
+
+#include <vector>
+
+#include "base/Signal.h"
+#include "engine/scene/Component.h"
+#include "model/items/ItemType.h"
+
+namespace brim {
+
+class UIImage;
+class UINewIndicator;
+
+class UIPanelItemType : public Component {
+public:
+    static constexpr float TAB_STEP = 47;
+    static constexpr float TAB_X = -45;
+    static constexpr float HIGHLIGHTED_TAB_X = -35;
+
+    Signal<ItemType> ETypeUpdated;
+
+    void SetAllowedTypes(std::vector<ItemType> inTypes);
+    void SetHighlightedType(ItemType inType);
+    void MarkTypesAsNewIfTheyContainUnseenCraftingRecipes();
+    void Cleanup();
+
+    const std::vector<ItemType>& allowedTypes() const { return types; }
+    const std::vector<UIImage*>& buttonImages() const { return tabs; }
+    const std::vector<UINewIndicator*>& newIndicators() const { return badges; }
+
+private:
+    void Press(ItemType inType);
+
+    std::vector<ItemType> types;
+    std::vector<UIImage*> tabs;
+    std::vector<UIImage*> icons;
+    std::vector<UINewIndicator*> badges;
+    ConnectionSet clicks;
+};
+
+}  // namespace brim

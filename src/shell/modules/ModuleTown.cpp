@@ -1,0 +1,333 @@
+#include "shell/modules/ModuleTown.h"
+
+#include <array>
+
+#include "adventure/arena/ArenaChallenge.h"
+#include "core/context/GameContext.h"
+#include "core/ids/DungeonId.h"
+#include "core/ids/Flag.h"
+#include "core/ids/GameStat.h"
+#include "core/ids/ModuleId.h"
+#include "core/ids/PurchaseId.h"
+#include "core/ids/SceneName.h"
+#include "core/locale/Locale.h"
+#include "core/util/NumberFormat.h"
+#include "engine/input/WorldRaycaster.h"
+#include "hud/hud/UIHUD.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "model/crafting/CraftingRecipe.h"
+#include "persistence/save/LocalTime.h"
+#include "persistence/save/SaveFile.h"
+#include "persistence/save/SaveManager.h"
+#include "presentation/camera/CameraController.h"
+#include "progression/dialogue/NPCDialogue.h"
+#include "progression/mail/MailMessage.h"
+#include "progression/story/StorySegment.h"
+#include "shell/Main.h"
+#include "story/StoryManager.h"
+#include "town/Stables.h"
+#include "town/Tavern.h"
+#include "town/Town.h"
+#include "town/TownArt.h"
+#include "town/TownMenus.h"
+#include "town/TownScenes.h"
+#include "ui/GameServices.h"
+#include "ui/audio/AudioSystem.h"
+#include "ui/input/CursorController.h"
+#include "ui/modules/IModuleLoader.h"
+#include "ui/notifications/UINotificationSystem.h"
+#include "ui/system/UISystem.h"
+
+namespace brim {
+
+namespace {
+
+std::shared_ptr<SaveFile> CurrentFile() {
+    SaveManager* saves = GameServices::Get().saveManager;
+    return saves ? saves->GetCurrentFile() : nullptr;
+}
+
+UISystem& UI() { return *GameServices::Get().uiSystem; }
+
+void Broadcast(std::string_view inEvent, GameObject* inSource = nullptr) {
+    if (GlobalEventQueue* events = GameServices::Get().globalEventQueue) events->BroadcastEvent(inEvent, inSource, {});
+}
+
+// The story's gate out of each dimension: once its dark lord's battle is reached, the exploring is over.
+struct DimensionGate {
+    int dimension;
+    int exploreSegment;
+    int travelSegment;
+};
+namespace SS = StorySegment;
+// clang-format off
+constexpr std::array<DimensionGate, 9> kGates = {{
+    {.dimension = 2, .exploreSegment = SS::EXPLORE_D2, .travelSegment = SS::TRAVEL_TO_D3},
+    {.dimension = 3, .exploreSegment = SS::EXPLORE_D3, .travelSegment = SS::TRAVEL_TO_D4},
+    {.dimension = 4, .exploreSegment = SS::EXPLORE_D4, .travelSegment = SS::TRAVEL_TO_D5},
+    {.dimension = 5, .exploreSegment = SS::EXPLORE_D5, .travelSegment = SS::TRAVEL_TO_D6},
+    {.dimension = 6, .exploreSegment = SS::EXPLORE_D6, .travelSegment = SS::TRAVEL_TO_D7},
+    {.dimension = 7, .exploreSegment = SS::EXPLORE_D7, .travelSegment = SS::TRAVEL_TO_D8},
+    {.dimension = 8, .exploreSegment = SS::EXPLORE_D8, .travelSegment = SS::TRAVEL_TO_D9},
+    {.dimension = 9, .exploreSegment = SS::EXPLORE_D9, .travelSegment = SS::TRAVEL_TO_D10},
+    {.dimension = 10, .exploreSegment = SS::EXPLORE_D10, .travelSegment = SS::TRAVEL_TO_D11},
+}};
+// clang-format on
+
+// The menus opened with a structure's services, by town command.
+struct StructureCommand {
+    std::string_view command;
+    std::string_view structure;
+};
+constexpr std::array<StructureCommand, 4> kStructureMenus = {{
+    {.command = "open_carpenter_shop", .structure = "CARPENTER_SHOP"},
+    {.command = "open_blacksmith_shop", .structure = "BLACKSMITH_SHOP"},
+    {.command = "open_wizard_shop", .structure = "WIZARD_SHOP"},
+    {.command = "open_adventure_guild", .structure = "ADVENTURE_GUILD"},
+}};
+
+void ResetCursor() {
+    if (CursorController* cursor = GameServices::Get().cursorController) cursor->SwitchToNormalState();
+}
+
+}  // namespace
+
+ModuleTown::ModuleTown(World& inWorld) : ModuleBH(inWorld, ModuleId::TOWN, SceneName::TOWN) {}
+
+ModuleTown::~ModuleTown() {
+    if (listening && GameServices::IsInstalled())
+        if (GlobalEventQueue* events = GameServices::Get().globalEventQueue) events->RemoveListener(*this);
+}
+
+void ModuleTown::Init() {
+    GetWorld().SetSceneBuilder(std::string(SceneName::TOWN), TownScenes::BuildTown);
+    ModuleBH::Init();
+}
+
+void ModuleTown::OnSceneLoaded(const std::string&) {
+    GameServices& services = GameServices::Get();
+    auto file = CurrentFile();
+    if (!file) return DispatchInitComplete();
+    const int d = file->GetCurDimension();
+    MailMessage::ProcessMailForDimension(d, *file, false);
+    if (d >= 2 && d <= 10) {
+        const DimensionGate& gate = kGates[static_cast<std::size_t>(d - 2)];
+        if (file->GetHighestLevelCompleted(DungeonId::CASTLE) >= BigInteger(file->GetDarkLordFightBattleNum()) &&
+            !file->HasCompletedStorySegment(gate.exploreSegment))
+            file->CompleteCurStorySegmentAndMoveTo(gate.travelSegment);
+    } else if (d == 11 && !file->HasClassData("dark_lord")) {
+        file->AddClassData("dark_lord");
+    }
+    file->CheckForJanitorUnlock();
+
+    // The town's buildings and townsfolk are picked from the main camera.
+    if (services.mainCamera && !services.mainCamera->gameObject.GetComponent<WorldRaycaster>())
+        services.mainCamera->gameObject.AddComponent<WorldRaycaster>();
+    if (GameObject* object = GetWorld().Find("Town")) town = object->GetComponent<Town>();
+    GameObject& tavernObject = GetWorld().Create("Tavern");
+    tavern = &tavernObject.AddComponent<Tavern>();
+    if (town) tavern->LinkToTown(*town);
+    tavern->Close();
+
+    if (services.uiSystem) {
+        if (services.uiSystem->HasHUDFactory())
+            if (auto* hud = dynamic_cast<UIHUD*>(&services.uiSystem->RequestHUD())) hud->SetupForModule(std::string(ModuleId::TOWN));
+        services.uiSystem->RequestNotificationSystem();
+    }
+    if (Main::instance) Main::instance->CheckForBattleCredits();
+    if (services.globalEventQueue && !listening) {
+        services.globalEventQueue->AddListener(*this);
+        listening = true;
+    }
+    DispatchInitComplete();
+
+    file->AugmentGameStat(GameStat::TIMES_ENTERED_TOWN, 1);
+    Broadcast("ENTERED_TOWN");
+    if (d > 10 && !file->FlagIsSet(Flag::HAS_BEEN_NOTIFIED_OF_BOSS_RUSH)) {
+        file->SetFlag(Flag::HAS_BEEN_NOTIFIED_OF_BOSS_RUSH, true);
+        if (services.uiSystem) UI().RequestOkDialogWithLocaleId("DIALOG_BOSS_RUSH_NOTIFICATION");
+    }
+    CheckForNewCraftingRecipes();
+}
+
+void ModuleTown::CheckForNewCraftingRecipes() {
+    auto file = CurrentFile();
+    if (!file || !file->HasPurchase(PurchaseId::BLACKSMITH_SHOP)) return;
+    const auto recipes = static_cast<std::int32_t>(CraftingRecipe::GetCraftableRecipesForFile(*file).size());
+    if (file->craftingRecipesCollected >= recipes) return;
+    file->craftingRecipesCollected = recipes;
+    UISystem* ui = GameServices::Get().uiSystem;
+    Locale* locale = GameServices::Get().locale;
+    if (ui && locale)
+        ui->RequestNotificationSystem().QueueNotification(NotificationType::NEW_CRAFTING_RECIPES,
+                                                          locale->Get("NEW_CRAFTING_RECIPES"));
+}
+
+void ModuleTown::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string> inParams) {
+    const std::string p = inParams.empty() ? std::string() : inParams[0];
+    if (inEvent == "FINISHED_BATTLE_CREDITS_ADVENTURE") {
+        if (tavern) tavern->RefreshPatronsOnOpen();
+    } else if (inEvent == "PURCHASE_MADE") {
+        CheckForNewCraftingRecipes();
+    } else if (inEvent == "MENU_WITHDRAWN") {
+        if (UISystem::IsMenuName("Stables", p)) CloseStables();
+    } else if (inEvent == "TOWN_REQUEST") {
+        if (town && town->interactionAllowed) HandleTownRequest(p);
+    }
+}
+
+void ModuleTown::HandleTownRequest(const std::string& inCommand) {
+    auto file = CurrentFile();
+    GameServices& services = GameServices::Get();
+    if (!file || !services.uiSystem) return;
+    const NPCDialogue* requested = nullptr;
+    if (inCommand.find("show_dialogue") != std::string::npos) {
+        const std::vector<std::string> pieces = TownArt::Split(inCommand, '_');
+        requested = &NPCDialogue::GetDialogue(std::stoi(pieces.at(2)));
+    }
+    if (const NPCDialogue* waiting = town->GetFirstHighPriorityDialogueIfExists()) {
+        if (!requested || !requested->prohibitsOtherTownRequests()) {
+            const std::string name = services.locale ? services.locale->Get("CHARACTER_" + waiting->targetNPC() + "_NAME")
+                                                     : waiting->targetNPC();
+            UI().RequestOkDialog(services.locale ? services.locale->Get("MUST_SPEAK_TO_NPC", {name}) : "MUST_SPEAK_TO_NPC");
+            return;
+        }
+    }
+    if (requested) {
+        if (services.storyManager) services.storyManager->DisplayDialogue(*requested);
+        return;
+    }
+
+    if (inCommand == "open_tavern") {
+        town->Deactivate();
+        ResetCursor();
+        tavern->Open();
+        if (services.globalEventQueue) services.globalEventQueue->BroadcastEvent("ENTERED_TAVERN", &tavern->gameObject, {});
+    } else if (inCommand == "close_tavern") {
+        if (file->GetCurStorySegment() <= 199 && file->GetPartySize() == 0) {
+            UI().RequestOkDialogWithLocaleId("NEED_TO_HIRE_PARTY_MEMBER");
+            return;
+        }
+        tavern->Close();
+        town->Activate();
+        if (services.globalEventQueue) services.globalEventQueue->BroadcastEvent("EXITED_TAVERN", &tavern->gameObject, {});
+    } else if (inCommand == "refresh_tavern") {
+        const std::string cost =
+            CommaFormatStringNumber(file->GetTavernRefreshCostForCurParty().ToString(), *services.locale) + "g";
+        UI().RequestYesNoDialog(services.locale->Get("REFRESH_TAVERN", {cost}), [this] { RefreshTavernOnYes(); });
+    } else if (inCommand == "open_arena") {
+        TownMenus::OpenMenu("UIMenuArena");
+    } else if (inCommand == "open_mailbox") {
+        TownMenus::OpenMenu("UIMenuMail");
+    } else if (inCommand == "open_magic_fountain") {
+        TownMenus::OpenMenu("UIMenuEssenceConversion");
+    } else if (inCommand == "open_portal") {
+        if (!file->FlagIsSet(Flag::PORTAL_IS_ACTIVE)) UI().RequestOkDialogWithLocaleId("DIALOG_INACTIVE_PORTAL");
+        else AskPortalQuestions();
+    } else if (inCommand == "enter_dungeon") {
+        if (file->GetPartySize() == 0) {
+            UI().RequestOkDialogWithLocaleId("NOT_ENOUGH_PARTY_MEMBERS");
+            return;
+        }
+        GameContext::dungeonId = DungeonId::CASTLE;
+        if (file->HasPurchase(PurchaseId::WIZARD_SHOP)) TownMenus::OpenMenu("UIMenuWarp");
+        else BeginAdventure();
+    } else if (inCommand == "warp_into_dungeon") {
+        BeginAdventure();
+    } else if (inCommand == "enter_arena") {
+        EnterArena();
+    } else if (inCommand == "open_stables") {
+        OpenStables();
+    } else {
+        for (const StructureCommand& each : kStructureMenus)
+            if (inCommand == each.command) TownMenus::OpenStructureChoices(each.structure);
+    }
+}
+
+void ModuleTown::RefreshTavernOnYes() {
+    auto file = CurrentFile();
+    GameServices& services = GameServices::Get();
+    if (!file) return;
+    const BigInteger cost = file->GetTavernRefreshCostForCurParty();
+    if (!file->CanAffordGold(cost)) {
+        UI().RequestDialogNotEnoughGold();
+        return;
+    }
+    if (services.audioSystem) services.audioSystem->PlaySFX("cash", 1.f);
+    file->SpendGold(cost);
+    file->ClearPatronLimit();
+    if (tavern) tavern->RefreshPatrons();
+    file->AugmentGameStat(GameStat::BEDS_USED, 1);
+}
+
+void ModuleTown::AskPortalQuestions() {
+    UI().RequestYesNoDialogWithLocaleId("DIALOG_USE_PORTAL_1", [this] {
+        std::vector<std::string> warnings = {"DIALOG_USE_PORTAL_2", "DIALOG_USE_PORTAL_3", "DIALOG_USE_PORTAL_4"};
+        UI().RequestOkChainWithLocaleIds(
+            [this] {
+                UI().RequestYesNoDialogWithLocaleId("DIALOG_USE_PORTAL_5", [this] {
+                    if (town) town->UsePortal();
+                });
+            },
+            warnings);
+    });
+}
+
+void ModuleTown::BeginAdventure() {
+    if (IModuleLoader* loader = GameServices::Get().moduleLoader) loader->LoadModule(ModuleId::DUNGEON_LOADER, LoadScreen::NONE, false);
+}
+
+void ModuleTown::EnterArena() {
+    auto file = CurrentFile();
+    std::shared_ptr<const ArenaChallenge> challenge = currentArenaChallenge ? currentArenaChallenge() : nullptr;
+    if (!file || !challenge) return;
+    GameContext::arenaChallenge = challenge;
+    file->arenaLastEnteredAt = LocalNow();
+    if (challenge->isBossRush()) GameContext::disableRelics = true;
+    file->TrimPartyForArena(challenge->maxTeamSize());
+    GameContext::dungeonId = DungeonId::ARENA;
+    BeginAdventure();
+}
+
+void ModuleTown::OpenStables() {
+    if (town) town->Deactivate();
+    ResetCursor();
+    stables = &GetWorld().Create("Stables").AddComponent<Stables>();
+    TownMenus::OpenMenu("UIMenuStables");
+}
+
+void ModuleTown::CloseStables() {
+    if (!stables) return;
+    stables->Cleanup();
+    stables->gameObject.Destroy();
+    stables = nullptr;
+    if (town) town->Activate();
+}
+
+bool ModuleTown::HandleBackKey() {
+    if (tavern && tavern->IsOpen()) {
+        if (GlobalEventQueue* events = GameServices::Get().globalEventQueue)
+            events->BroadcastEvent("TOWN_REQUEST", nullptr, {std::string("close_tavern")});
+        return true;
+    }
+    return false;
+}
+
+void ModuleTown::Cleanup() {
+    GameServices& services = GameServices::Get();
+    if (listening && services.globalEventQueue) services.globalEventQueue->RemoveListener(*this);
+    listening = false;
+    if (services.uiSystem) {
+        services.uiSystem->DestroyHUD();
+        services.uiSystem->DestroyNotificationSystem();
+    }
+    if (services.storyManager) services.storyManager->DestroyTutorialArrow();
+    if (stables) CloseStables();
+    if (town) town->Cleanup();
+    if (tavern) tavern->Cleanup();
+    town = nullptr;
+    tavern = nullptr;
+}
+
+}  // namespace brim

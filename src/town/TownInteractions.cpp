@@ -1,0 +1,189 @@
+// Taps in the town and hiring. A tap asks for something by broadcasting "TOWN_REQUEST"; the town module
+// decides whether the town may have it now. Hiring lives here because the adventurer steps out of the
+// tavern or off the street: the patrons, the hire card and the dark lord all hire through AttemptToHire.
+
+#include <string>
+
+#include "core/events/GlobalEventQueue.h"
+#include "progression/story/StorySegment.h"
+#include "core/util/Chance.h"
+#include "model/characters/PlayerCharacterData.h"
+#include "persistence/save/SaveFile.h"
+#include "persistence/save/SaveManager.h"
+#include "presentation/ViewServices.h"
+#include "presentation/characters/Character.h"
+#include "progression/dialogue/NPCDialogue.h"
+#include "progression/tavern/Hiring.h"
+#include "story/StoryManager.h"
+#include "town/Town.h"
+#include "town/TownArt.h"
+#include "town/TownMenus.h"
+#include "town/TownStructureSprite.h"
+#include "core/locale/Locale.h"
+#include "model/structures/StructureData.h"
+#include "ui/GamePools.h"
+#include "ui/GameServices.h"
+#include "ui/audio/AudioSystem.h"
+#include "ui/system/UISystem.h"
+
+namespace brim {
+
+namespace {
+
+void Request(const std::string& inCommand) {
+    if (GlobalEventQueue* events = GameServices::Get().globalEventQueue)
+        events->BroadcastEvent("TOWN_REQUEST", nullptr, {inCommand});
+}
+
+void RequestDialogue(const NPCDialogue& inDialogue) { Request("show_dialogue_" + std::to_string(inDialogue.id())); }
+
+void ShowDialogue(int inId) {
+    if (StoryManager* story = GameServices::Get().storyManager) story->DisplayDialogueById(inId);
+}
+
+void OkDialog(std::string_view inId) {
+    if (UISystem* ui = GameServices::Get().uiSystem) ui->RequestOkDialogWithLocaleId(inId);
+}
+
+}  // namespace
+
+void Town::ClickBtnNPC(Character& inCharacter) {
+    if (!interactionAllowed || !inCharacter.data) return;
+    StoryManager* story = GameServices::Get().storyManager;
+    auto file = File();
+    if (!story || !file) return;
+    const std::string id = inCharacter.data->id();
+    if (story->NPCHasActiveDialogue(id)) {
+        RequestDialogue(story->GetFirstActiveUnseenDialogueForNPC(id));
+        return;
+    }
+    if (story->OnNPCTappedWithoutDialogue(id)) return;
+    const int dimension = file->GetCurDimension();
+    const bool inDungeon = file->DarkLordIsInDungeon(DungeonId::CASTLE);
+    if (id == "dark_lord") {
+        if (dimension == 4) {
+            ShowDialogue(inDungeon ? 63 : 69);
+        } else if (dimension == 6) {
+            if (!inDungeon) {
+                ShowDialogue(102);
+            } else {
+                const BigInteger level = file->GetHighestLevelCompleted(DungeonId::CASTLE);
+                ShowDialogue(level > BigInteger(400) ? 101 : level > BigInteger(200) ? 100 : 89);
+            }
+        } else if (dimension == 8) {
+            ShowDialogue(inDungeon ? (file->HasCompletedQuest(38) ? 122 : 116) : 124);
+        } else if (dimension == 11) {
+            if (file->PartyContainsCharacterClass("dark_lord")) OkDialog("DARK_LORD_ALREADY_IN_PARTY");
+            else OpenHireMenuForTownCharacter(inCharacter);
+        }
+    } else if (id == "primal_guy" && file->HasCompletedNPCDialogue(178)) {
+        const int roll = ViewServices::Dice().Range(1, 4);
+        ShowDialogue(roll == 1 ? 206 : roll == 2 ? 207 : 208);
+    }
+}
+
+void Town::ClickBtnStructure(TownStructureSprite& inSprite) {
+    if (inSprite.isUnderConstruction()) {
+        FinishStructureUnderConstruction(inSprite);
+        return;
+    }
+    const auto structure = inSprite.targetStructure();
+    if (!structure) return;
+    StoryManager* story = GameServices::Get().storyManager;
+    if (structure->id() != "TAVERN" && structure->hasOwner() && story && story->NPCHasActiveDialogue(structure->owner())) {
+        RequestDialogue(story->GetFirstActiveUnseenDialogueForNPC(structure->owner()));
+        return;
+    }
+    Request("open_" + TownArt::Lower(structure->id()));
+}
+
+void Town::ClickBtnDungeon() { Request("enter_dungeon"); }
+
+const NPCDialogue* Town::GetFirstHighPriorityDialogueIfExists() const {
+    StoryManager* story = GameServices::Get().storyManager;
+    if (!story) return nullptr;
+    std::vector<std::string> candidates;
+    for (Character* character : loadedCharacters)
+        if (character->isNPC && character->data) candidates.push_back(character->data->id());
+    for (TownStructureSprite* sprite : sprites)
+        if (auto structure = sprite->targetStructure(); structure && structure->hasOwner())
+            candidates.push_back(structure->owner());
+    for (const std::string& candidate : candidates) {
+        if (!story->NPCHasActiveDialogue(candidate)) continue;
+        const NPCDialogue& dialogue = story->GetFirstActiveUnseenDialogueForNPC(candidate);
+        if (dialogue.prohibitsOtherTownRequests()) return &dialogue;
+    }
+    return nullptr;
+}
+
+Character* Town::GetNPC(std::string_view inId) const {
+    for (Character* character : loadedCharacters)
+        if (character->isNPC && character->data && character->data->id() == inId) return character;
+    return nullptr;
+}
+
+void Town::RemoveNPC(std::string_view inId) {
+    Character* character = GetNPC(inId);
+    if (!character) return;
+    std::erase_if(npcClicks, [character](const auto& each) { return each.first == character; });
+    std::erase(loadedCharacters, character);
+    GameServices& services = GameServices::Get();
+    if (services.pools && services.pools->poolRecycler) services.pools->poolRecycler->Recycle(*character);
+}
+
+void Town::OpenHireMenuForTownCharacter(Character& inCharacter) {
+    auto* data = dynamic_cast<PlayerCharacterData*>(inCharacter.data);
+    if (!data) return;
+    Handle<Character> held(inCharacter);
+    TownMenus::OpenHireCard(&inCharacter, *data, [this, held, data] {
+        AttemptToHire(held.Get(), *data, true);
+    });
+}
+
+void Town::AttemptToHire(Character* inCharacter, PlayerCharacterData& inCharacterData, bool inUseCoatCheckPreferences) {
+    auto file = File();
+    UISystem* ui = GameServices::Get().uiSystem;
+    if (!file) return;
+    if (const Verdict refusal = CheckHire(*file, inCharacterData)) {
+        if (!ui) return;
+        if (refusal->localeId == "NOT_ENOUGH_GOLD") {
+            ui->RequestDialogNotEnoughGold();
+        } else if (refusal->localeId == "CAN_ONLY_HIRE_ONE_X") {
+            Locale* locale = GameServices::Get().locale;
+            ui->RequestOkDialog(locale ? locale->Get(refusal->localeId, {inCharacterData.name()}) : refusal->localeId);
+        } else {
+            ui->RequestOkDialogWithLocaleId(refusal->localeId);
+        }
+        return;
+    }
+    PayHireCost(*file, inCharacterData);
+    const HireOptions remembered = CoatCheckOptions(*file, inCharacterData, inUseCoatCheckPreferences);
+    HireCharacter(inCharacter, inCharacterData, remembered.equipmentPreferences, false, remembered.chefMenuChoices);
+}
+
+std::shared_ptr<PlayerCharacterData> Town::HireCharacter(Character* inCharacter, const PlayerCharacterData& inCharacterData,
+                                                         const std::vector<ClassEquipmentPreference>* inEquipmentPreferences,
+                                                         bool inSilentMode,
+                                                         const std::vector<std::string>* inChefMenuChoices) {
+    auto file = File();
+    if (!file) return nullptr;
+    HireOptions options{.equipmentPreferences = inEquipmentPreferences, .chefMenuChoices = inChefMenuChoices};
+    if (inCharacter) {
+        const Color skin = inCharacter->GetSkinColor();
+        options.skinColor = Rgba{skin.r, skin.g, skin.b, skin.a};
+    }
+    // The hire's own bottle and stool are drawn by the rules' dice, as the simulated player's are.
+    auto hired = HireIntoParty(*file, inCharacterData, options, RuleDice());
+    GameServices& services = GameServices::Get();
+    if (!inSilentMode) {
+        if (services.audioSystem) services.audioSystem->PlaySFX(hired->id() == "nectar_junkie" ? "burp" : "cash", 1.f);
+        if (file->StoryIsAt(StorySegment::FIRST_EQUIPMENT) && services.uiSystem)
+            services.uiSystem->RequestOkDialogWithLocaleId("DIALOG_AUTO_EQUIP");
+        if (services.globalEventQueue)
+            services.globalEventQueue->BroadcastEvent("CHAR_HIRED", inCharacter ? &inCharacter->gameObject : nullptr,
+                                                      {hired->id()});
+    }
+    return hired;
+}
+
+}  // namespace brim

@@ -1,0 +1,367 @@
+// The item browser as the player meets it: what it lists and in which order, what each operation does
+// to the file, the guards on a second press, and the smaller screens around it.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "core/ids/GameStat.h"
+#include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIText.h"
+#include "menus/MenusFixture.h"
+#include "menus/items/UIMenuChoosePlating.h"
+#include "menus/items/UIMenuItemsNew.h"
+#include "menus/items/UIMenuLootTooltip.h"
+#include "menus/items/UIMenuRecipeBreakdown.h"
+#include "menus/items/UIPanelItemOperations.h"
+#include "menus/items/UIPanelItemType.h"
+#include "menus/items/UIPanelLootTooltip.h"
+#include "model/crafting/CraftingRecipe.h"
+#include "model/items/EnhancedItem.h"
+#include "model/items/PlatingData.h"
+#include "ui/GamePools.h"
+#include "ui/dialogs/UIDialogBox.h"
+#include "ui/widgets/UIButtonBuy.h"
+#include "ui/widgets/UIIconLoot.h"
+#include "ui/widgets/UISelectionBox.h"
+
+namespace brim {
+
+namespace {
+
+using Mode = ItemMenuOperationMode;
+
+std::string Read(const std::filesystem::path& inPath) {
+    std::ifstream in(testing::SourceDir() / inPath);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class ItemBrowserTest : public testing::MenusFixture {
+protected:
+    ItemBrowserTest() {
+        // The game's own items: the crystals, the plating materials and what they are made into.
+        Item::ClearCatalogue();
+        Item::LoadFromJsonText(Read("data/item_data.json"), "item_data.json");
+        PlatingData::CreatePlatingData();
+        CraftingRecipe::CreateRecipes();
+        pools.poolUILootIcons = CreateLootIconPool(world);
+        services.pools = &pools;
+        saves->LoadFileForPlay(saves->GetFile(1));
+        file = saves->GetCurrentFile();
+        file->items.clear();
+        file->party.clear();
+    }
+
+    // The next test of this process finds the small table the other menu tests were built on.
+    ~ItemBrowserTest() override {
+        uiSystem->DestroyAllMenus();
+        Steps(1);
+        Item::ClearCatalogue();
+        Item::LoadFromJsonText(Read("tests/persistence/save/fixtures/items.json"), "items.json");
+    }
+
+    UIMenuItemsNew& Open(Mode inMode, const Item::List& inList, const std::vector<ItemType>& inTypes) {
+        UIMenuItemsNew& menu = uiSystem->RequestMenu<UIMenuItemsNew>();
+        menu.SetOperationMode(inMode);
+        menu.SetItemList(inList);
+        menu.SetAllowedItemTypes(inTypes);
+        Steps(2);
+        return menu;
+    }
+
+    std::shared_ptr<Item> Plated(std::string_view inLevel10, Rarity inRarity) {
+        std::shared_ptr<EnhancedItem> plated =
+            Item::GetItem(inLevel10).GetEnhancedCopy("9", file->GetNextEnchantedItemId());
+        plated->SetRarity(inRarity);
+        plated->SetPlating("9", 1);
+        file->AddEnhancedItem(plated);
+        return plated;
+    }
+
+    GamePools pools;
+    std::shared_ptr<SaveFile> file;
+};
+
+TEST_F(ItemBrowserTest, TheListingSortsByRarityValueAndLevelAndCondensesLevels) {
+    file->AddItem("12", 1);
+    file->AddItem("12_3", 1);
+    file->AddItem("12_2", 1);
+    file->AddItem("3", 2);
+    file->AddItem("13", 1);
+    file->GetItem("3")->SetRarity(Rarity::MYTHIC);
+    file->AddItem("99", 1);  // never for sale
+    UIMenuItemsNew& menu = Open(Mode::SELL, file->items, UIMenuItemsNew::EquipmentTypes());
+
+    ASSERT_EQ(menu.shownItemList().size(), 2u);
+    EXPECT_EQ(menu.shownItemList()[0]->id(), "3");     // mythic before anything dearer
+    EXPECT_EQ(menu.shownItemList()[1]->id(), "12_3");  // one row for the swords: the level that sorts first
+    EXPECT_EQ(menu.featuredItem()->id(), "3");
+
+    // Levels reached by the arrows, highest first and round again.
+    menu.SetFeaturedItem(menu.shownItemList()[1]);
+    UIPanelItemOperations& panel = menu.itemOperationsPanel();
+    ASSERT_EQ(panel.itemLevelVariants().size(), 3u);
+    panel.ClickBtnItemLevelUp();
+    EXPECT_EQ(panel.targetItem()->id(), "12_2");
+    panel.ClickBtnItemLevelUp();
+    panel.ClickBtnItemLevelUp();
+    EXPECT_EQ(panel.targetItem()->id(), "12_3");
+    EXPECT_EQ(menu.featuredItem()->id(), "12_3");
+}
+
+TEST_F(ItemBrowserTest, SetUpOutOfOrderNamesTheMissingStep) {
+    struct Case {
+        std::function<void(UIMenuItemsNew&)> call;
+        std::string message;
+    };
+    const Item::List none;
+    const Case cases[] = {
+        {.call = [&](UIMenuItemsNew& m) { m.SetItemList(none); },
+         .message = "Cannot set an item/recipe list until an operation mode has been set"},
+        {.call =
+             [&](UIMenuItemsNew& m) {
+                 m.SetOperationMode(Mode::SELL);
+                 m.SetAllowedItemTypes({ItemType::GEM});
+             },
+         .message = "Cannot set allowed item types until an item or recipe list has been provided"},
+        {.call =
+             [&](UIMenuItemsNew& m) {
+                 m.SetOperationMode(Mode::SELL);
+                 m.SetItemList(none);
+                 m.SetAllowedItemTypes({});
+             },
+         .message = "Did not specify at least one item type for allowed item types"},
+        {.call =
+             [&](UIMenuItemsNew& m) {
+                 m.SetOperationMode(Mode::SELL);
+                 m.SetItemList(none);
+                 m.SetAllowedItemTypes({ItemType::GEM, ItemType::NONE});
+             },
+         .message = "Item type 'none' is not a valid choice when setting allowed item types "},
+    };
+    for (const Case& c : cases) {
+        UIMenuItemsNew& menu = uiSystem->RequestMenu<UIMenuItemsNew>();
+        try {
+            c.call(menu);
+            ADD_FAILURE() << "no error for: " << c.message;
+        } catch (const std::exception& error) {
+            EXPECT_EQ(std::string(error.what()), c.message);
+        }
+        menu.Withdraw();
+        Steps(1);
+    }
+}
+
+// Selling the last copy moves the panel on; the browser then features the sword's other level, and a
+// second press meant for the old one is ignored until the lockout has run out.
+TEST_F(ItemBrowserTest, SellingTheLastCopyMovesOnAndLocksTheButton) {
+    file->AddItem("12_5", 1);
+    file->AddItem("12_3", 1);
+    file->AddItem("12", 1);
+    UIMenuItemsNew& menu = Open(Mode::SELL, file->items, UIMenuItemsNew::EquipmentTypes());
+    UIPanelItemOperations& panel = menu.itemOperationsPanel();
+    ASSERT_EQ(menu.featuredItem()->id(), "12_5");
+    panel.ClickBtnItemLevelUp();  // to level 3
+    ASSERT_EQ(panel.targetItem()->id(), "12_3");
+    panel.btnBuy().Press();
+    EXPECT_FALSE(file->GetItem("12_3"));
+    EXPECT_EQ(panel.targetItem()->id(), "12");  // variants run from the highest level down
+    EXPECT_EQ(file->GetGameStat(GameStat::ITEMS_SOLD), 1u);
+
+    panel.ClickBtnItemLevelDown();  // back to level 5, the browser's featured item
+    panel.btnBuy().Press();
+    ASSERT_FALSE(file->GetItem("12_5"));
+    EXPECT_EQ(menu.featuredItem()->id(), "12");
+    EXPECT_GT(panel.btnBuyLockoutTimer(), 0);
+    panel.btnBuy().Press();
+    EXPECT_TRUE(file->GetItem("12"));
+    Seconds(1.6f);
+    panel.btnBuy().Press();
+    EXPECT_FALSE(file->GetItem("12"));
+}
+
+// After a dismantle the rarest plated item is featured; a double tap must not destroy it too.
+TEST_F(ItemBrowserTest, ASecondTapAfterADismantleIsIgnored) {
+    Plated("12_10", Rarity::COMMON);
+    Plated("3_10", Rarity::COMMON);
+    UIMenuItemsNew& menu = Open(Mode::PLATE, file->items, UIMenuItemsNew::EquipmentTypes());
+    menu.slctPlatingFilter()->NextLabel();
+    ASSERT_EQ(menu.operationMode(), Mode::DISMANTLE);
+    UIPanelItemOperations& panel = menu.itemOperationsPanel();
+    const std::shared_ptr<Item> first = menu.featuredItem();
+    ASSERT_TRUE(first && first->IsPlated());
+
+    panel.btnBuy().Press();
+    EXPECT_EQ(file->GetNumPlatedItems(), 1);
+    EXPECT_EQ(file->GetNumItemOwned(first->baseId() + "_10"), BigInteger(1));
+    ASSERT_NE(menu.featuredItem(), first);
+    EXPECT_EQ(menu.txtNumItemsPlated()->GetText(), "1/" + std::to_string(file->GetMaxPlatedItemSlots()));
+    panel.btnBuy().Press();
+    EXPECT_EQ(file->GetNumPlatedItems(), 1);
+    Seconds(1.6f);
+    panel.btnBuy().Press();
+    EXPECT_EQ(file->GetNumPlatedItems(), 0);
+}
+
+TEST_F(ItemBrowserTest, BuyingAllTakesWhatFitsAtTheUnitPriceShown) {
+    std::shared_ptr<Item> gems = Item::GetItem("67").GetCopy();
+    gems->quantity = 40;
+    gems->SetRarity(Rarity::RARE);
+    gems->value = 20;
+    file->blacksmithInventory = {gems};
+    file->AddItem("67", 80);
+    file->gold = 100000;
+    UIMenuItemsNew& menu = Open(Mode::BUY, file->blacksmithInventory, {ItemType::ALL});
+    UIPanelItemOperations& panel = menu.itemOperationsPanel();
+    EXPECT_EQ(panel.availableBuyQuantities(), (std::vector<std::int32_t>{1, 5, 10, 25, UIPanelItemOperations::ALL}));
+    panel.ClickBtnItemQuantityDown();  // wraps to "all"
+    EXPECT_EQ(panel.btnBuy().txtBuy().GetText(), locale.Get("BUY_X", {locale.Get("ALL")}));
+    EXPECT_EQ(panel.btnBuy().purchasePrice(), BigInteger(50 * 20 * 40));
+    panel.btnBuy().Press();
+    EXPECT_EQ(file->GetNumItemOwned("67"), BigInteger(99));
+    EXPECT_EQ(file->GetGold(), BigInteger(100000 - 50 * 20 * 19));
+    EXPECT_EQ(gems->quantity, 21);
+    EXPECT_EQ(log.Named("ITEM_BOUGHT"), std::vector<std::string>{"ITEM_BOUGHT 67"});
+}
+
+TEST_F(ItemBrowserTest, CraftAllAsksWithTheCountAndMakesThatMany) {
+    CraftingRecipe& recipe = CraftingRecipe::CreateRecipeFor("67", 100);
+    recipe.AddIngredient("8", 2);
+    file->AddItem("8", 14);
+    file->gold = 450;
+    UIMenuItemsNew& menu = uiSystem->RequestMenu<UIMenuItemsNew>();
+    menu.SetOperationMode(Mode::CRAFT);
+    menu.SetRecipeList({&recipe});
+    menu.SetAllowedItemTypes(UIMenuItemsNew::ListingTypes());
+    EXPECT_FALSE(menu.btnCraftAll().sceneObject->ActiveSelf());
+    menu.SetHighlightedItemType(ItemType::GEM);
+    ASSERT_TRUE(menu.featuredItem());
+    ASSERT_EQ(menu.featuredItem()->id(), "67");
+    EXPECT_TRUE(file->HasSeenCraftingRecipeForItem(67));
+
+    menu.ClickBtnCraftAll();
+    EXPECT_EQ(uiSystem->DialogBox().Message(),
+              locale.Get("CRAFT_ALL_CONFIRM", {Item::GetItem("67").name(), "4", "400"}));
+    EXPECT_EQ(file->GetNumItemOwned("67"), BigInteger(0));  // nothing until the player says yes
+    uiSystem->DialogBox().PressYes();
+    EXPECT_EQ(file->GetNumItemOwned("67"), BigInteger(4));
+    EXPECT_EQ(file->GetGold(), BigInteger(50));
+    EXPECT_EQ(file->GetGameStat(GameStat::ITEMS_CRAFTED), 4u);
+}
+
+// The question's Yes, pressed as the player presses it, crafts as many as it said.
+TEST_F(ItemBrowserTest, CraftAllYesAnswersARealClick) {
+    CraftingRecipe& recipe = CraftingRecipe::CreateRecipeFor("67", 100);
+    recipe.AddIngredient("8", 2);
+    file->AddItem("8", 14);
+    file->gold = 450;
+    UIMenuItemsNew& menu = uiSystem->RequestMenu<UIMenuItemsNew>();
+    menu.SetOperationMode(Mode::CRAFT);
+    menu.SetRecipeList({&recipe});
+    menu.SetAllowedItemTypes(UIMenuItemsNew::ListingTypes());
+    menu.SetHighlightedItemType(ItemType::GEM);
+    Steps(10);
+    menu.ClickBtnCraftAll();
+    Steps(30);
+    GameObject* yes = world.Find("UIDialogBox/Dialog Panel/Btn Yes");
+    ASSERT_TRUE(yes);
+    Click(*yes->GetComponent<Button>());
+    EXPECT_EQ(file->GetNumItemOwned("67"), BigInteger(4));
+}
+
+TEST_F(ItemBrowserTest, QuickSelectAsksOnceForAnotherModeAndCloses) {
+    UIMenuItemsNew& menu = Open(Mode::SELL, file->items, UIMenuItemsNew::ListingTypes());
+    menu.MakeQuickSelectRequest(Mode::SELL);
+    EXPECT_TRUE(log.Named("BLACKSMITH_QUICKSELECT_REQUEST").empty());
+    menu.MakeQuickSelectRequest(Mode::CRAFT);
+    menu.MakeQuickSelectRequest(Mode::BUY);
+    EXPECT_EQ(log.Named("BLACKSMITH_QUICKSELECT_REQUEST"),
+              std::vector<std::string>{"BLACKSMITH_QUICKSELECT_REQUEST CRAFT"});
+    Seconds(0.1f);
+    EXPECT_TRUE(uiSystem->GetActiveMenu<UIMenuItemsNew>());
+    Seconds(0.3f);
+    EXPECT_FALSE(uiSystem->GetActiveMenu<UIMenuItemsNew>());
+}
+
+TEST_F(ItemBrowserTest, TabsStandCentredAndTheHighlightedOneStandsOut) {
+    struct Case {
+        std::vector<ItemType> types;
+        std::vector<float> ys;
+    };
+    const Case cases[] = {
+        {.types = UIMenuItemsNew::EquipmentTypes(), .ys = {46, -1, -48}},
+        {.types = UIMenuItemsNew::ListingTypes(), .ys = {115, 68, 21, -26, -73, -120}},
+    };
+    for (const Case& c : cases) {
+        UIMenuItemsNew& menu = Open(Mode::SELL, file->items, c.types);
+        const auto& tabs = menu.itemTypePanel().buttonImages();
+        ASSERT_EQ(tabs.size(), c.ys.size());
+        for (std::size_t i = 0; i < tabs.size(); ++i) EXPECT_FLOAT_EQ(tabs[i]->transform.LocalPosition().y, c.ys[i]);
+        EXPECT_FLOAT_EQ(tabs[0]->transform.LocalPosition().x, UIPanelItemType::HIGHLIGHTED_TAB_X);
+        EXPECT_FLOAT_EQ(tabs[1]->transform.LocalPosition().x, UIPanelItemType::TAB_X);
+        menu.Withdraw();
+        Steps(1);
+    }
+}
+
+TEST_F(ItemBrowserTest, TheTooltipShowsPlatedNumbersRecipesAndAmounts) {
+    UIMenuLootTooltip& gold = uiSystem->RequestMenu<UIMenuLootTooltip>();
+    gold.SetTooltipTarget(Loot(LootType::CURRENCY, "GOLD", BigInteger(1234567)));
+    EXPECT_EQ(gold.panelTooltip()->txtName().GetText(), "1,234,567 " + locale.Get("GOLD"));
+    EXPECT_EQ(gold.panelTooltip()->txtNumOwned().GetText(), "");
+    gold.Withdraw();
+
+    UIMenuLootTooltip& recipe = uiSystem->RequestMenu<UIMenuLootTooltip>();
+    recipe.SetTooltipTarget(Loot(LootType::CRAFTING_RECIPE, "13", BigInteger(1)));
+    EXPECT_EQ(recipe.panelTooltip()->txtNumOwned().GetText(), locale.Get("RECIPE"));
+    EXPECT_TRUE(recipe.btnItemRequirements().sceneObject);
+    recipe.ClickBtnItemRequirements();
+    EXPECT_TRUE(uiSystem->GetActiveMenu<UIMenuRecipeBreakdown>());
+
+    for (int i = 0; i < 7; ++i) file->GetNextEnchantedItemId();
+    std::shared_ptr<Item> plated = Plated("12_10", Rarity::COMMON);
+    ASSERT_EQ(plated->id(), "12_e_9_7");
+    UIMenuItemsNew& menu = Open(Mode::PLATE, file->items, UIMenuItemsNew::EquipmentTypes());
+    menu.slctPlatingFilter()->NextLabel();
+    EXPECT_EQ(menu.itemOperationsPanel().panelItem().txtNumOwned().GetText(), "#7");
+}
+
+TEST_F(ItemBrowserTest, TheBreakdownListsItemRowsAndReddensShortfalls) {
+    LootBundle ingredients;
+    ingredients.AddGold(500);
+    ingredients.AddLoot(LootType::ITEM, "8", 5);
+    ingredients.AddLoot(LootType::ITEM, "116", 2);
+    ingredients.AddLoot(LootType::ITEM, "9", 1);
+    file->AddItem("8", 2);
+    file->AddItem("116", 5);
+    UIMenuRecipeBreakdown& menu = uiSystem->RequestMenu<UIMenuRecipeBreakdown>();
+    menu.SetRequirementsBundle(ingredients);
+    ASSERT_EQ(menu.lootIcons().size(), 3u);
+    const float ys[] = {83, 28, -27};
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(menu.lootIcons()[i]->transform.LocalPosition().y, ys[i]);
+    EXPECT_NE(menu.detailLines()[0]->GetText().find("<color=red>"), std::string::npos);
+    EXPECT_EQ(menu.detailLines()[1]->GetText().find("<color=red>"), std::string::npos);
+    EXPECT_TRUE(menu.detailLines()[2]->GetText().ends_with(". "));
+}
+
+TEST_F(ItemBrowserTest, ClosingThePlatingChooserPricesWithTheChosenPlating) {
+    file->AddItem("12_10", 1);
+    UIMenuItemsNew& menu = Open(Mode::PLATE, file->items, UIMenuItemsNew::EquipmentTypes());
+    UIPanelItemOperations& panel = menu.itemOperationsPanel();
+    ASSERT_EQ(panel.platingType(), "9");
+    UIMenuChoosePlating& chooser = uiSystem->RequestMenu<UIMenuChoosePlating>();
+    EXPECT_EQ(chooser.platingButtons().size(), PlatingData::platingData().size() - 1);
+    chooser.SetTargetPlating("30");
+    chooser.Withdraw();
+    EXPECT_EQ(log.Named("CHANGED_PLATING_TYPE"), std::vector<std::string>{"CHANGED_PLATING_TYPE 30"});
+    EXPECT_EQ(panel.platingType(), "30");
+    EXPECT_EQ(panel.purchaseRequirements(), PlatingData::GetPlatingRequirement("30", Rarity::COMMON));
+    EXPECT_EQ(panel.txtCurPlatingType().GetText(), locale.Get("PLATING_TYPE", {Item::GetItem("30").name()}));
+}
+
+}  // namespace
+
+}  // namespace brim

@@ -1,0 +1,126 @@
+// A structure's column of services: which buttons each structure shows and where, and the
+// liquidation's questions and what it counts.
+
+#include <gtest/gtest.h>
+
+#include "core/ids/GameStat.h"
+#include "core/ids/Option.h"
+#include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIText.h"
+#include "menus/MenusFixture.h"
+#include "menus/services/UIMenuChoices.h"
+#include "ui/GamePools.h"
+#include "ui/dialogs/UIDialogBox.h"
+#include "ui/widgets/UIIconLoot.h"
+
+namespace brim {
+
+namespace {
+
+class StructureServicesTest : public testing::MenusFixture {
+protected:
+    StructureServicesTest() {
+        pools.poolUILootIcons = CreateLootIconPool(world);
+        services.pools = &pools;
+        saves->LoadFileForPlay(saves->GetFile(1));
+        file = saves->GetCurrentFile();
+    }
+
+    UIMenuChoices& Open(const std::string& inId) {
+        UIMenuChoices& menu = uiSystem->RequestMenu<UIMenuChoices>(false, inId);
+        menu.GenerateChoicesForStructure(inId);
+        Steps(2);
+        return menu;
+    }
+
+    std::vector<std::string> Labels(const UIMenuChoices& inMenu) const {
+        std::vector<std::string> out;
+        for (int i = 0; i < inMenu.buttonsSet(); ++i) out.push_back(inMenu.button(i).text->GetText());
+        return out;
+    }
+
+    GamePools pools;
+    std::shared_ptr<SaveFile> file;
+};
+
+TEST_F(StructureServicesTest, EachStructureShowsItsServicesInACentredColumn) {
+    struct Case {
+        std::function<void()> prepare;
+        std::string structure;
+        std::vector<std::string> labels;
+        float height;
+    };
+    const Case cases[] = {
+        {.prepare = [] {}, .structure = "WIZARD_SHOP", .labels = {"WARP"}, .height = 95},
+        {.prepare =
+             [this] {
+                 file->curDimension = 11;
+                 file->MarkNPCDialogueComplete(172);
+             },
+         .structure = "WIZARD_SHOP",
+         .labels = {"WARP", "CUSTOMIZE_TOWN", "ODDITY_SHOP"},
+         .height = 185},
+        {.prepare = [] {},
+         .structure = "BLACKSMITH_SHOP",
+         .labels = {"UPGRADES", "CRAFT", "BUY", "SELL", "LEVEL_ITEM", "LIQUIDATE"},
+         .height = 320},
+        {.prepare = [this] { file->MarkNPCDialogueComplete(174); },
+         .structure = "BLACKSMITH_SHOP",
+         .labels = {"UPGRADES", "CRAFT", "BUY", "SELL", "LEVEL_ITEM", "PLATING", "LIQUIDATE"},
+         .height = 365},
+        {.prepare = [] {}, .structure = "TAVERN", .labels = {"UPGRADES", "NECTARS", "CUSTOMIZE_TAVERN"}, .height = 185},
+        {.prepare = [] {}, .structure = "NOWHERE", .labels = {}, .height = 50},
+    };
+    for (const Case& c : cases) {
+        c.prepare();
+        UIMenuChoices& menu = Open(c.structure);
+        std::vector<std::string> expected;
+        for (const std::string& id : c.labels) expected.push_back(locale.Get(id));
+        EXPECT_EQ(Labels(menu), expected) << c.structure;
+        EXPECT_FLOAT_EQ(menu.mainPanel().Rect().SizeDelta().y, c.height) << c.structure;
+        // The column is centred, 45 apart, and the tutorial finds the buttons by their first names.
+        for (int i = 0; i < menu.buttonsSet(); ++i) {
+            EXPECT_EQ(menu.button(i).sceneObject->Name(), "Btn Choice " + std::to_string(i));
+            EXPECT_FLOAT_EQ(menu.button(i).sceneObject->transform.LocalPosition().y,
+                            22.5f * (menu.buttonsSet() - 1) - 45.f * i);
+        }
+        EXPECT_EQ(menu.gameObject.Name(), "ui_UIMenuChoices" + c.structure);
+        menu.Withdraw();
+        Steps(1);
+    }
+}
+
+TEST_F(StructureServicesTest, LiquidatingToZeroAsksTwiceAndCountsWhatItSold) {
+    for (Option keep : {Option::LIQUIDATE_KEEP_NUM_ACCESSORY, Option::LIQUIDATE_KEEP_NUM_RESOURCE,
+                        Option::LIQUIDATE_KEEP_NUM_EQUIPMENT, Option::LIQUIDATE_KEEP_NUM_GEM})
+        file->SetOption(keep, 0);
+    file->AddItem("13", 3);
+    const BigInteger goldBefore = file->GetGold();
+    UIMenuChoices& menu = Open("BLACKSMITH_SHOP");
+    ASSERT_TRUE(menu.liquidator());
+
+    menu.ClickBtnLiquidate();
+    EXPECT_EQ(uiSystem->DialogBox().Message(), locale.Get("LIQUIDATE_TO_ZERO_CONFIRM"));
+    uiSystem->DialogBox().PressYes();
+    EXPECT_TRUE(uiSystem->DialogBox().Message().starts_with(locale.Get("LIQUIDATE_CONFIRM", {""}).substr(0, 10)));
+    EXPECT_EQ(file->GetNumItemOwned("13"), BigInteger(3));  // nothing sold before the last yes
+    uiSystem->DialogBox().PressYes();
+    EXPECT_EQ(file->GetNumItemOwned("13"), BigInteger(0));
+    EXPECT_GT(file->GetGold(), goldBefore);
+    EXPECT_GE(file->GetGameStat(GameStat::ITEMS_SOLD), 3u);
+    EXPECT_EQ(file->GetGameStat(GameStat::TIMES_LIQUIDATED), 1u);
+    EXPECT_EQ(log.Named("LIQUIDATED").size(), 1u);
+}
+
+TEST_F(StructureServicesTest, APlatingRequestBeforeTheThirdForgeOnlyExplains) {
+    file->MarkNPCDialogueComplete(174);
+    UIMenuChoices& menu = Open("BLACKSMITH_SHOP");
+    menu.ClickBtnPlating();
+    EXPECT_EQ(uiSystem->DialogBox().Message(),
+              locale.Get("REQUIRES_X", {Purchasable::GetPurchasable("FORGE_3").name()}));
+    EXPECT_EQ(uiSystem->GetNumActiveMenus(), 1);
+}
+
+}  // namespace
+
+}  // namespace brim

@@ -1,0 +1,139 @@
+// The shop: what it lists and in which order, how a row reads at each stage, and what a purchase does.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/canvas/UIText.h"
+#include "menus/MenusFixture.h"
+#include "menus/shop/UIMenuMakePurchaseNew.h"
+#include "progression/purchases/Purchasable.h"
+#include "progression/purchases/PurchaseLevelRequirement.h"
+#include "ui/GamePools.h"
+#include "ui/dialogs/UIDialogBox.h"
+#include "ui/widgets/UIButtonBuy.h"
+#include "ui/widgets/UIIconLoot.h"
+#include "ui/widgets/UISelectionBox.h"
+
+namespace brim {
+
+namespace {
+
+class ShopTest : public testing::MenusFixture {
+protected:
+    ShopTest() {
+        pools.poolUILootIcons = CreateLootIconPool(world);
+        services.pools = &pools;
+        saves->LoadFileForPlay(saves->GetFile(1));
+        file = saves->GetCurrentFile();
+    }
+
+    UIMenuMakePurchaseNew& Open(const std::string& inCategory) {
+        UIMenuMakePurchaseNew& menu = uiSystem->RequestMenu<UIMenuMakePurchaseNew>();
+        menu.DisplayPurchaseCategory(inCategory, false);
+        Steps(2);
+        return menu;
+    }
+
+    std::vector<std::string> Ids(const UIMenuMakePurchaseNew& inMenu) const {
+        std::vector<std::string> out;
+        for (const auto& each : inMenu.purchases()) out.push_back(each->id());
+        return out;
+    }
+
+    GamePools pools;
+    std::shared_ptr<SaveFile> file;
+};
+
+TEST_F(ShopTest, WhatIsMaxedGoesToTheBackAndTheRestKeepsCatalogueOrder) {
+    UIMenuMakePurchaseNew& first = Open("BLACKSMITH");
+    const std::vector<std::string> before = Ids(first);
+    ASSERT_GE(before.size(), 2u);
+    EXPECT_EQ(log.Named("MENU_UPDATED"), std::vector<std::string>{"MENU_UPDATED ui_UIMenuMakePurchaseNew"});
+    EXPECT_EQ(first.txtTitle->GetText(), locale.Get("MENU_BLACKSMITH_PURCHASES_TITLE"));
+    // The second forge waits for the blacksmith's errand, the third for his word on plating.
+    EXPECT_EQ(std::count(before.begin(), before.end(), "FORGE_2"), 0);
+    first.Withdraw();
+    Steps(1);
+
+    file->AddPurchase(before.front(), true);
+    UIMenuMakePurchaseNew& menu = Open("BLACKSMITH");
+    std::vector<std::string> expected(before.begin() + 1, before.end());
+    expected.push_back(before.front());
+    EXPECT_EQ(Ids(menu), expected);
+    EXPECT_EQ(menu.featuredPurchase()->id(), before[1]);
+
+    menu.SetFeaturedPurchase(before.front());
+    const bool multi = Purchasable::GetPurchasable(before.front()).hasMultipleLevels();
+    EXPECT_EQ(menu.txtPurchaseStatus().GetText(), locale.Get(multi ? "MAXED_OUT" : "PURCHASED"));
+    EXPECT_FALSE(menu.btnBuy().gameObject.ActiveSelf());
+    EXPECT_FALSE(menu.btnBuy2().gameObject.ActiveSelf());
+    try {
+        menu.SetFeaturedPurchase("NECTAR_MINER");
+        ADD_FAILURE() << "a row from another category was featured";
+    } catch (const std::exception& error) {
+        EXPECT_EQ(std::string(error.what()), "Purchase id NECTAR_MINER does not exist in this list");
+    }
+}
+
+TEST_F(ShopTest, BuyingWithGoldRaisesTheRowAndStaysOpenOnIt) {
+    UIMenuMakePurchaseNew& menu = Open("BLACKSMITH");
+    const std::string id = menu.featuredPurchase()->id();
+    const Purchasable& row = Purchasable::GetPurchasable(id);
+    const PurchaseLevelRequirement& price = row.levelRequirements().front();
+    ASSERT_EQ(price.currency, Currency::GOLD);
+    file->gold = price.amount + BigInteger(5);
+    if (price.includesLoot())
+        for (const Loot& each : price.loot->loot())
+            file->AddItem(each.id(), static_cast<std::int32_t>(each.quantity.ToInt64Saturated()));
+    menu.SetFeaturedPurchase(id);
+    EXPECT_EQ(menu.btnBuy().purchasePrice(), price.amount);
+    menu.btnBuy().Press();
+    EXPECT_EQ(file->GetPurchaseLevel(id), 1);
+    EXPECT_EQ(file->GetGold(), BigInteger(5));
+    EXPECT_EQ(log.Named("PURCHASE_MADE"), std::vector<std::string>{"PURCHASE_MADE " + id});
+    EXPECT_TRUE(uiSystem->GetActiveMenu<UIMenuMakePurchaseNew>());
+    EXPECT_EQ(menu.featuredPurchase()->id(), id);
+    if (row.hasMultipleLevels())
+        EXPECT_EQ(menu.txtPurchaseLevel().GetText(), locale.Get("LV_X/Y", {"1", std::to_string(row.maxLevel())}));
+    else
+        EXPECT_EQ(menu.txtPurchaseStatus().GetText(), locale.Get("PURCHASED"));
+}
+
+TEST_F(ShopTest, AToggleableRowAtItsTopShowsItsSwitchAndTheSwitchSetsTheFile) {
+    file->AddPurchase("MAGIC_CLOCK", true);
+    file->SetPurchaseActiveState("MAGIC_CLOCK", true);
+    UIMenuMakePurchaseNew& menu = Open("TAVERN");
+    menu.SetFeaturedPurchase("MAGIC_CLOCK");
+    ASSERT_TRUE(menu.slctActive().gameObject.ActiveSelf());
+    EXPECT_EQ(menu.slctActive().curData(), "2");
+    EXPECT_EQ(menu.txtPurchaseStatus().GetText(), "");
+    menu.slctActive().NextLabel();
+    EXPECT_FALSE(file->PurchaseIsActive("MAGIC_CLOCK"));
+}
+
+TEST_F(ShopTest, ACheapSingleLevelRowWarnsThatCapsAreNotWorthIt) {
+    for (const auto& each : Purchasable::GetAllPurchasables()) {
+        if (each->category() != "TAVERN" || each->hasMultipleLevels() || each->capsMaxOutCost() <= 0) continue;
+        if (!UIMenuMakePurchaseNew::IsListed(*each, "TAVERN", false)) continue;
+        const PurchaseLevelRequirement& price = each->GetNextLevelRequirement();
+        UIMenuMakePurchaseNew& menu = Open("TAVERN");
+        menu.SetFeaturedPurchase(each->id());
+        ASSERT_TRUE(menu.btnBuy2().gameObject.ActiveSelf());
+        file->caps = each->capsMaxOutCost();
+        menu.btnBuy2().Press();
+        const bool cheap = price.currency == Currency::GOLD && price.amount <= BigInteger(200);
+        EXPECT_EQ(uiSystem->DialogBox().Message(),
+                  locale.Get(cheap ? "SPEND_CAPS_EVEN_THOUGH_NOT_WORTH" : "CONFIRM_SPEND_CAPS"))
+            << each->id();
+        uiSystem->DialogBox().PressYes();
+        EXPECT_TRUE(file->PurchaseIsMaxed(each->id()));
+        EXPECT_EQ(file->GetCaps(), 0);
+        return;
+    }
+    GTEST_SKIP() << "no single-level tavern row has a caps price";
+}
+
+}  // namespace
+
+}  // namespace brim

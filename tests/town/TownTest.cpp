@@ -1,0 +1,211 @@
+// The town's street: its layout and bounds by the number of major buildings, the dimension's backdrop,
+// gliding to a building, taps through the scroll catcher, and the requests a tap sends.
+
+#include <gtest/gtest.h>
+
+#include "core/ids/PurchaseId.h"
+#include "engine/scene/GameObject.h"
+#include "presentation/camera/ParallaxController.h"
+#include "town/TownFixture.h"
+
+namespace brim::testing {
+namespace {
+
+class TownTest : public TownFixture {
+protected:
+    std::vector<std::string> Requests() const { return log.Named("TOWN_REQUEST"); }
+};
+
+TEST_F(TownTest, StreetWidthAndScrollBoundsFollowTheMajorBuildings) {
+    struct Case {
+        std::vector<std::string_view> extra;  // beyond the tavern and the portal of a new file
+        int majors;
+        float streetX;
+        bool scrolls;
+    };
+    const Case cases[] = {
+        {.extra = {}, .majors = 2, .streetX = -8.2f, .scrolls = false},
+        {.extra = {"CARPENTER_SHOP", "MAILBOX"}, .majors = 3, .streetX = -9.225f, .scrolls = false},
+        // With a fourth the street scrolls and starts at its left end.
+        {.extra = {"CARPENTER_SHOP", "BLACKSMITH_SHOP"}, .majors = 4, .streetX = -8.8f, .scrolls = true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.majors);
+        for (std::string_view id : each.extra) file->AddPurchase(id);
+        Town& town = StartTown();
+        EXPECT_EQ(town.numMajorStructures, each.majors);
+        EXPECT_EQ(town.Scrolls(), each.scrolls);
+        EXPECT_NEAR(town.StreetX(), each.streetX, 1e-4f);
+        const float width = static_cast<float>(each.majors + 6) * 2.05f;
+        EXPECT_NEAR(town.townMinX, 8.8f - width, 1e-4f);
+        EXPECT_NEAR(town.townMaxX, -8.8f, 1e-4f);
+        world.Find("Town")->Destroy();
+        Steps(1);
+    }
+}
+
+TEST_F(TownTest, BuildingsStandInStreetOrderWithTheSmithSecondAndMinorOnesBetween) {
+    Own({"CARPENTER_SHOP", "BLACKSMITH_SHOP", "MAILBOX"});
+    Town& town = StartTown();
+    const auto& sprites = town.structureSprites();
+    ASSERT_GE(sprites.size(), 5u);
+    EXPECT_EQ(sprites[1]->targetStructure()->id(), "BLACKSMITH_SHOP");
+    for (TownStructureSprite* sprite : sprites) {
+        const glm::vec3 at = sprite->transform.LocalPosition();
+        EXPECT_EQ(sprite->gameObject.Name(), "Btn " + sprite->targetStructure()->id());
+        if (sprite->targetStructure()->type() == TownStructureType::MINOR) {
+            EXPECT_NEAR(at.y, 0.40f, 1e-5f);
+            EXPECT_NEAR(at.z, 0.1f, 1e-5f);
+            EXPECT_NEAR(std::fmod(at.x - 8.195f + 20.5f, 2.05f), 0.f, 1e-3f) << "between two major buildings";
+            EXPECT_EQ(sprite->GetOrderInLayer(), 6);
+        } else {
+            EXPECT_NEAR(at.y, 0.52f, 1e-5f);
+            EXPECT_EQ(sprite->GetOrderInLayer(), 5);
+        }
+    }
+}
+
+TEST_F(TownTest, LaterDimensionsAlwaysHaveTheirSmith) {
+    file->curDimension = 4;
+    ASSERT_FALSE(file->HasPurchase(PurchaseId::BLACKSMITH_SHOP));
+    Town& town = StartTown();
+    EXPECT_TRUE(file->HasPurchase(PurchaseId::BLACKSMITH_SHOP));
+    EXPECT_EQ(town.structureSprites()[1]->targetStructure()->id(), "BLACKSMITH_SHOP");
+}
+
+TEST_F(TownTest, DimensionsHideTheirMountainsAndClouds) {
+    struct Case {
+        int dimension;
+        float cloudsFar, cloudsNear, mountainsFar, mountainsNear;
+    };
+    const Case cases[] = {
+        {.dimension = 1, .cloudsFar = 0.5f, .cloudsNear = 0.6f, .mountainsFar = 1.f, .mountainsNear = 1.f},
+        {.dimension = 3, .cloudsFar = 0.f, .cloudsNear = 0.f, .mountainsFar = 1.f, .mountainsNear = 1.f},
+        {.dimension = 9, .cloudsFar = 0.f, .cloudsNear = 0.f, .mountainsFar = 1.f, .mountainsNear = 0.f},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.dimension);
+        file->curDimension = each.dimension;
+        Town& town = StartTown();
+        EXPECT_FLOAT_EQ(town.cloudsFarAlpha, each.cloudsFar);
+        EXPECT_FLOAT_EQ(town.cloudsNearAlpha, each.cloudsNear);
+        EXPECT_FLOAT_EQ(town.rendrMountainsFar->GetColor().a, each.mountainsFar);
+        EXPECT_FLOAT_EQ(town.rendrMountainsNear->GetColor().a, each.mountainsNear);
+        world.Find("Town")->Destroy();
+        Steps(1);
+    }
+}
+
+TEST_F(TownTest, LastDimensionWithoutCloudsKeepsTheStripsButShowsThemClear) {
+    file->curDimension = 11;
+    file->SetTownCustomizationSetting("TOWN_CLOUDS", "CLOUDS_NONE");
+    Town& town = StartTown();
+    EXPECT_TRUE(town.useTownCustomizationSettings);
+    ASSERT_NE(town.pcCloudsFar, nullptr);
+    EXPECT_FLOAT_EQ(town.cloudsFarAlpha, 0.f);
+    EXPECT_FLOAT_EQ(town.cloudsNearAlpha, 0.f);
+}
+
+TEST_F(TownTest, ScrollingToABuildingStopsAtTheStreetsEndUnlessTheBoundsAreUnlocked) {
+    // Three majors or fewer: nothing moves and the handler runs at once.
+    {
+        Town& town = StartTown();
+        bool called = false;
+        const float before = town.StreetX();
+        town.ScrollToStructure("TAVERN", [&] { called = true; }, false);
+        EXPECT_TRUE(called);
+        EXPECT_FLOAT_EQ(town.StreetX(), before);
+        world.Find("Town")->Destroy();
+        Steps(1);
+    }
+    Own({"CARPENTER_SHOP", "BLACKSMITH_SHOP", "WIZARD_SHOP", "ARENA"});
+    Town& town = StartTown();
+    const std::string leftmost = town.structureSprites().front()->targetStructure()->id();
+    const std::string rightmost = town.structureSprites().back()->targetStructure()->id();
+
+    bool arrived = false;
+    town.ScrollToStructure(rightmost, [&] { arrived = true; }, false);
+    Seconds(5.f);
+    EXPECT_TRUE(arrived);
+    EXPECT_NEAR(town.StreetX(), town.townMinX, 1e-3f) << "locked: the street's right end, not the building centred";
+
+    town.UnlockBoundsWhenScrollingToTarget();
+    town.ScrollToStructure(leftmost, nullptr, true);
+    EXPECT_NEAR(town.GetSpriteForStructure(leftmost).transform.Position().x, 0.f, 1e-3f);
+    EXPECT_GT(town.StreetX(), town.townMaxX) << "unlocked, the building is centred beyond the normal range";
+}
+
+TEST_F(TownTest, QuickReleaseIsATapAndTheCatcherStepsAsideForAMoment) {
+    Town& town = StartTown();
+    GameObject* catcher = world.Find("Town")->Find("Btn Scroll");
+    ASSERT_NE(catcher, nullptr);
+
+    town.OnTownMouseDown();
+    Steps(3);
+    town.OnTownMouseUp();
+    EXPECT_FALSE(catcher->ActiveSelf());
+    EXPECT_GT(town.timeUntilTownClickReenabled, 0.f);
+
+    // A second release while the catcher is away is ignored entirely.
+    town.townMouseDown = true;
+    town.OnTownMouseUp();
+    EXPECT_TRUE(town.townMouseDown);
+
+    Seconds(0.5f);
+    EXPECT_TRUE(catcher->ActiveSelf());
+
+    // Held longer than a tap: the catcher stays.
+    town.OnTownMouseDown();
+    Seconds(0.3f);
+    town.OnTownMouseUp();
+    EXPECT_TRUE(catcher->ActiveSelf());
+}
+
+TEST_F(TownTest, TapsAskForTheBuildingOrTheDungeon) {
+    Town& town = StartTown();
+    town.ClickBtnStructure(town.GetSpriteForStructure("TAVERN"));
+    town.ClickBtnStructure(town.GetSpriteForStructure("PORTAL"));
+    town.ClickBtnDungeon();
+    EXPECT_EQ(Requests(), (std::vector<std::string>{"TOWN_REQUEST open_tavern", "TOWN_REQUEST open_portal",
+                                                    "TOWN_REQUEST enter_dungeon"}));
+}
+
+TEST_F(TownTest, MajorBuildingRisesAsASiteThatOnlyATapFinishes) {
+    Town& town = StartTown();
+    file->AddPurchase("CARPENTER_SHOP");
+    bus.BroadcastEvent("PURCHASE_MADE", nullptr, {std::string("CARPENTER_SHOP")});
+    TownStructureSprite& site = town.GetSpriteForStructure("CARPENTER_SHOP");
+    EXPECT_TRUE(site.isUnderConstruction());
+    EXPECT_TRUE(log.Named("STRUCTURE_BUILT").empty());
+    for (TownStructureSprite* other : town.structureSprites())
+        if (other != &site) {
+            EXPECT_FALSE(other->isUnderConstruction());
+        }
+
+    town.ClickBtnStructure(site);
+    EXPECT_FALSE(site.isUnderConstruction());
+    EXPECT_EQ(log.Named("STRUCTURE_BUILT"), std::vector<std::string>{"STRUCTURE_BUILT CARPENTER_SHOP"});
+    EXPECT_TRUE(Requests().empty()) << "finishing the site opens nothing";
+}
+
+TEST_F(TownTest, MinorBuildingAppearsAtOnceWithItsLetter) {
+    Town& town = StartTown();
+    file->AddPurchase("MAILBOX");
+    bus.BroadcastEvent("PURCHASE_MADE", nullptr, {std::string("MAILBOX")});
+    EXPECT_FALSE(town.GetSpriteForStructure("MAILBOX").isUnderConstruction());
+    EXPECT_EQ(log.Named("STRUCTURE_BUILT"), std::vector<std::string>{"STRUCTURE_BUILT MAILBOX"});
+    EXPECT_TRUE(file->HasReceivedLocalMailMessage(1));
+}
+
+TEST_F(TownTest, PortalRepairLightsThePortalAndGivesTheTownBack) {
+    Town& town = StartTown();
+    bus.BroadcastEvent("PORTAL_CAN_BE_FIXED");
+    Seconds(1.f);  // without effects the gems arrive at once
+    EXPECT_TRUE(file->FlagIsSet(Flag::PORTAL_IS_ACTIVE));
+    EXPECT_TRUE(town.interactionAllowed);
+    EXPECT_EQ(log.Named("PORTAL_IS_FIXED").size(), 1u);
+    EXPECT_TRUE(Shows(*town.GetSpriteForStructure("PORTAL").sprMain, "town", "portal_fixed"));
+}
+
+}  // namespace
+}  // namespace brim::testing
