@@ -5,6 +5,10 @@
 
 #include "hud/hud/UIHUD.h"
 #include "menus/items/UIMenuItemsNew.h"
+#include "menus/info/UIMenuAchievements.h"
+#include "menus/info/UIMenuCredits.h"
+#include "menus/info/UIMenuGameInfo.h"
+#include "menus/info/UIMenuRecords.h"
 #include "menus/party/UIMenuHire.h"
 #include "menus/relics/UIMenuChooseRelic.h"
 #include "menus/relics/UIMenuRelics.h"
@@ -40,6 +44,11 @@ const std::string& Word(std::span<const std::string> inWords, const char* inWhat
 
 const std::vector<Row>& Rows() {
     static const std::vector<Row> rows = {
+        {.name = "UIMenuGameInfo", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuGameInfo>(); }},
+        {.name = "UIMenuRecords", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuRecords>(); }},
+        {.name = "UIMenuAchievements",
+         .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuAchievements>(); }},
+        {.name = "UIMenuCredits", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuCredits>(); }},
         {.name = "UIMenuWarp", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuWarp>(); }},
         // As the HUD's relic button opens it, on the first collection unless another is named.
         {.name = "UIMenuRelics",

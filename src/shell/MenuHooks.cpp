@@ -1,12 +1,15 @@
 #include "shell/MenuHooks.h"
 
 #include "base/Trace.h"
+#include "core/util/DataFiles.h"
 #include "engine/device/UrlOpener.h"
 #include "hud/hud/HudMenus.h"
 #include "menus/common/MenuFonts.h"
 #include "menus/items/UIMenuLootTooltip.h"
 #include "menus/options/UIMenuOptions.h"
 #include "menus/party/UIMenuParty.h"
+#include "menus/info/UIMenuCredits.h"
+#include "menus/info/UIMenuGameInfo.h"
 #include "menus/mail/UIMenuMail.h"
 #include "menus/quests/UIMenuClaimQuests.h"
 #include "menus/quests/UIMenuGiveQuest.h"
@@ -67,6 +70,8 @@ void ConnectMenuHooks(Main& inRoot) {
         menu.RefreshCharacters();
     };
     HudMenus::openRelics = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuRelics>().ShowRelicsFromCollection(1); };
+    HudMenus::openGameInfo = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuGameInfo>(); };
+    UIMenuCredits::readCreditsText = [root] { return root->GetDataFiles().Read("data/CREDITS"); };
     HudMenus::openAdventureLog = [](Adventure& inAdventure) {
         GameServices::Get().uiSystem->RequestMenu<UIMenuAdventureLog>().DisplayForAdventure(inAdventure);
     };
@@ -136,6 +141,7 @@ void DisconnectMenuHooks() {
     UIIconLoot::openTooltip = nullptr;
     ModuleTitleScreen::requestTitleMenu = nullptr;
     HudMenus::Clear();
+    UIMenuCredits::readCreditsText = nullptr;
     TownMenus::openMenu = nullptr;
     TownMenus::openHireCard = nullptr;
     TownMenus::openStructureChoices = nullptr;
