@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "hud/hud/UIHUD.h"
+#include "menus/chef/UIMenuChefMenu.h"
 #include "menus/items/UIMenuItemsNew.h"
 #include "menus/info/UIMenuAchievements.h"
 #include "menus/info/UIMenuCredits.h"
@@ -50,6 +51,18 @@ const std::vector<Row>& Rows() {
          .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuAchievements>(); }},
         {.name = "UIMenuCredits", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuCredits>(); }},
         {.name = "UIMenuWarp", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuWarp>(); }},
+        // As the chef's party panel opens it: the first chef of the party.
+        {.name = "UIMenuChefMenu",
+         .open =
+             [](std::span<const std::string>) {
+                 SaveFile& file = *GameServices::Get().saveManager->GetCurrentFile();
+                 for (const auto& member : file.GetParty())
+                     if (member->id() == "chef") {
+                         Menus().RequestMenu<UIMenuChefMenu>().SetChefCharacterData(member);
+                         return;
+                     }
+                 throw std::runtime_error("the party has no chef");
+             }},
         // As the HUD's relic button opens it, on the first collection unless another is named.
         {.name = "UIMenuRelics",
          .open =

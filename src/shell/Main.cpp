@@ -95,6 +95,7 @@
 #include "ui/system/UIManager.h"
 #include "ui/system/UISystem.h"
 #include "hud/hud/UIHUD.h"
+#include "skill_animation/SkillAnimations.h"
 
 namespace brim {
 
@@ -251,6 +252,7 @@ void Main::BuildStartSceneObjects() {
 void Main::Awake2() {
     BuildRuleCatalogues(*dataFiles);
     Achievement::CreateAchievements();
+    RegisterSkillAnimations();
     if (assets.materials)
         if (auto sprite = assets.materials->Find("matUnlitSprite")) sprite->SetFloat("_FlashStrength", 0.f);
 }

@@ -30,6 +30,7 @@
 #include "shell/modules/ModuleInterdimensionalArea.h"
 #include "presentation/ViewServices.h"
 #include "shell/Main.h"
+#include "shell/StoryHooks.h"
 #include "shell/modules/SceneModules.h"
 #include "presentation/characters/Character.h"
 #include "town/TownMenus.h"
@@ -131,6 +132,7 @@ void ConnectMenuHooks(Main& inRoot) {
         if (auto* quests = GameServices::Get().questAndAchievementManager) quests->DisplayCompletedQuests();
     };
     HudMenus::openMail = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuMail>(); };
+    ConnectStoryHooks();
 }
 
 void DisconnectMenuHooks() {
@@ -154,6 +156,7 @@ void DisconnectMenuHooks() {
     story.openGiveQuest = nullptr;
     story.openClaimQuests = nullptr;
     story.openClaimQuest = nullptr;
+    DisconnectStoryHooks();
 }
 
 }  // namespace brim

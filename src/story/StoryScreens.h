@@ -42,10 +42,6 @@ struct StoryScreens {
     std::function<void()> openClaimQuests;
     std::function<void(std::shared_ptr<Quest> inQuest)> openClaimQuest;
 
-    // ---- On-screen characters: the dark lord and the primal guide face each other in the primal land's
-    // last scene (shown, then given back).
-    std::function<void(bool inShow)> showPrimalConclusionCharacters;
-
     // ---- Outside services
     // The analytics event "tutorial_progress" with a value.
     std::function<void(std::string_view inValue)> reportTutorialProgress;

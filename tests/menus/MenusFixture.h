@@ -37,6 +37,8 @@ protected:
         services.saveManager = saves.get();
         services.moduleLoader = &loader;
     }
+    // The save manager goes before the scene: menus still open then find no file rather than a dead one.
+    ~MenusFixture() override { services.saveManager = nullptr; }
 
     // The window closed and the game started again: what the save-data file kept. The menus are gone.
     SaveManager& Restarted() {

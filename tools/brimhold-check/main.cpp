@@ -2,7 +2,10 @@
 // to the rules the game's code leans on, and the art sources to the pictures the rows ask for. Each
 // breach prints one line naming the file, the row and the key; any breach fails the run.
 //
-//   brimhold-check [tree]     (the tree holding data/, by default the working folder)
+//   brimhold-check [--texts] [tree]     (the tree holding data/, by default the working folder)
+//
+// Texts the catalogues show or the sources name that English lacks are counted in every run and are
+// breaches, one line each, with --texts.
 
 #include <fmt/format.h>
 
@@ -12,6 +15,9 @@
 
 #include "brimhold-check/ArtChecks.h"
 #include "brimhold-check/DataChecks.h"
+#include "brimhold-check/TextChecks.h"
+#include "core/context/GameContext.h"
+#include "core/context/VersionInfo.h"
 #include "core/ids/SkillId.h"
 #include "core/locale/Language.h"
 #include "core/services/StandaloneRuleServices.h"
@@ -29,8 +35,10 @@
 #include "model/status/StatusEffect.h"
 #include "model/structures/StructureData.h"
 #include "progression/dialogue/NPCDialogue.h"
+#include "progression/mail/MailMessage.h"
 #include "progression/mastery/MasteryReward.h"
 #include "progression/purchases/Purchasable.h"
+#include "progression/quests/Quest.h"
 
 namespace {
 
@@ -51,13 +59,26 @@ check::DataTable ReadTable(const DataFiles& inFiles, std::string_view inPath, st
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::filesystem::path tree = argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::current_path();
+    bool strictTexts = false;
+    std::filesystem::path tree = std::filesystem::current_path();
+    for (int a = 1; a < argc; ++a) {
+        const std::string_view arg = argv[a];
+        if (arg == "--texts") strictTexts = true;
+        else if (arg == "--help") {
+            std::printf("brimhold-check [--texts] [tree]: holds the data of the tree to the rules the game leans on\n");
+            return 0;
+        } else if (arg.starts_with("--")) {
+            std::fprintf(stderr, "brimhold-check: unknown option %s\n", argv[a]);
+            return 2;
+        } else tree = arg;
+    }
     if (!std::filesystem::is_directory(tree / "data")) {
         std::fprintf(stderr, "brimhold-check: %s holds no data folder\n", tree.string().c_str());
         return 2;
     }
     StandaloneRuleServices services(1, {tree});
     check::Findings findings;
+    check::Findings textFindings;  // kept apart unless --texts
     std::vector<std::string> refused;
     const auto attempt = [&](const std::function<void()>& inStep) {
         try {
@@ -88,6 +109,8 @@ int main(int argc, char** argv) {
     const bool haveCosmetics = attempt([&] { CosmeticItem::LoadDataFiles(files); });
     const bool haveClasses = attempt([&] { PlayerCharacterData::LoadFromJson(files); });
     const bool haveEnemies = attempt([&] { EnemyCharacterData::LoadFromJson(files); });
+    const bool haveQuests = haveItems && attempt([] { Quest::CreateQuests(); });
+    const bool haveMail = attempt([] { MailMessage::CreateLocalMessages(); });
 
     check::GameTables tables;
     tables.items = ReadTable(files, Item::DATA_FILE, "items");
@@ -118,6 +141,18 @@ int main(int argc, char** argv) {
                 const std::string key = "CHARACTER_" + id.substr(id.find(':') + 1) + "_NAME";
                 if (!texts.HasKey(key)) findings.Add(*table, i, "id", "no English text " + key);
             }
+        // And every text the catalogues show or the sources name.
+        // A fresh file prints the quests' tasks; it is dated by the build.
+        const bool haveBuild = attempt([&] {
+            const BuildVersion build = ParseVersionAsset(tables.versionText);
+            GameContext::SetVersion(build.version);
+            GameContext::SetFileVersion(build.fileVersion);
+        });
+        if (haveBuild && haveItems && haveClasses && haveEnemies && haveQuests && haveMail) {
+            std::vector<check::TextAsk> asks = check::CatalogueTextAsks(texts);
+            for (check::TextAsk& ask : check::CodeTextAsks(tree / "src")) asks.push_back(std::move(ask));
+            check::CheckTexts(texts, asks, strictTexts ? findings : textFindings);
+        }
     }
 
     // Every picture a held family of the data asks for is drawn (a tree without art sources skips this).
@@ -126,6 +161,9 @@ int main(int argc, char** argv) {
         check::CheckArt(tables, check::ReadArtNames(tree / "assets/art"), findings, artNotes);
     for (const std::string& line : artNotes) std::printf("%s\n", line.c_str());
 
+    if (!textFindings.empty())
+        std::printf("brimhold-check: %zu texts the game asks for are not in English (--texts lists them)\n",
+                    textFindings.lines().size());
     for (const std::string& line : refused) std::fprintf(stderr, "%s\n", line.c_str());
     for (const std::string& line : findings.lines()) std::fprintf(stderr, "%s\n", line.c_str());
     const std::size_t total = refused.size() + findings.lines().size();

@@ -3,11 +3,16 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
+#include "core/context/GameContext.h"
+#include "core/ids/ModuleId.h"
+#include "core/ids/Option.h"
 #include "core/locale/Locale.h"
+#include "core/services/RuleServices.h"
 #include "engine/app/App.h"
 #include "engine/assets/BundleManager.h"
 #include "engine/canvas/Canvas.h"
@@ -24,6 +29,8 @@
 #include "model/relics/Relic.h"
 #include "core/ids/Flag.h"
 #include "core/ids/GameStat.h"
+#include "progression/story/StorySegment.h"
+#include "core/ids/DungeonId.h"
 #include "persistence/save/QuickStart.h"
 #include "persistence/save/SaveFile.h"
 #include "model/characters/PlayerCharacterData.h"
@@ -269,8 +276,16 @@ void Driver::Execute(const Command& inCommand) {
             SetDimensionInFile(*file, std::stoi(args[1]), 0, 0.0);
         }
         for (std::size_t i = 2; i < args.size(); ++i) {
-            if (args[i] == "portal") file->SetFlag(Flag::PORTAL_IS_ACTIVE, true);
-            else file->AddPurchase(args[i]);
+            if (args[i] == "portal") {
+                file->SetFlag(Flag::PORTAL_IS_ACTIVE, true);
+            } else if (args[i] == "dark-lord") {
+                // The dimension's dark lord beaten as the rules record his fall: the castle cleared to
+                // his battle and the story moved on to the journey out.
+                file->UpdateHighestLevelCompletedIfHigher(DungeonId::CASTLE, BigInteger(file->GetDarkLordFightBattleNum()));
+                file->CompleteCurStorySegmentAndMoveTo(StorySegment::TRAVEL_TO_D2 + (file->GetCurDimension() - 1) * 100);
+            } else {
+                file->AddPurchase(args[i]);
+            }
         }
         saves->SaveGameData(false);
     } else if (what == "restart") {
@@ -290,7 +305,57 @@ void Driver::Execute(const Command& inCommand) {
         if (!file) throw std::runtime_error("there is no slot " + args[0]);
         saves.LoadFileForPlay(file);
         Steps(1);
+    } else if (what == "trip") {
+        SetOutOnTrip(args);
+    } else if (what == "option") {
+        SetOption(args);
     }
+}
+
+void Driver::SetOutOnTrip(const std::vector<std::string>& inArgs) {
+    SaveManager& saves = *host->GetMain().GetSaveManager();
+    const std::shared_ptr<SaveFile> file = saves.GetCurrentFile();
+    if (!file) throw std::runtime_error("there is no file in play to set out with");
+    const auto dungeon = EnumFromName<DungeonId>(inArgs[0]);
+    if (!dungeon) throw std::runtime_error("no dungeon " + inArgs[0]);
+    std::vector<std::string> classes;
+    for (std::size_t i = 1; i < inArgs.size(); ++i) {
+        const std::string& word = inArgs[i];
+        if (!word.empty() && std::isdigit(static_cast<unsigned char>(word[0]))) {
+            GameContext::dungeonWarpLevel = BigInteger(std::stoll(word));
+        } else if (word == "auto" || word == "manual") {
+            file->SetOption(Option::AUTO_COMBAT, static_cast<int>(word == "auto" ? OptionValue::ON : OptionValue::OFF));
+        } else if (word.rfind("seed=", 0) == 0) {
+            RuleServices::Current().Dice().Seed(std::stoull(word.substr(5)));
+        } else {
+            classes.push_back(word);
+        }
+    }
+    if (file->GetParty().empty()) {
+        if (classes.empty()) classes = {"nectar_junkie"};
+        for (const std::string& id : classes) {
+            if (!CharacterData::Exists(id)) throw std::runtime_error("no class " + id);
+            if (!file->HasClassData(id)) file->AddClassData(id);
+            file->AddPartyMember(PlayerCharacterData::GetPlayerData(id).GetPlayerCopy());
+        }
+    }
+    GameContext::dungeonId = *dungeon;
+    host->GetMain().GetModuleLoader().LoadModule(ModuleId::DUNGEON, LoadScreen::NONE, false);
+    Steps(1);
+}
+
+void Driver::SetOption(const std::vector<std::string>& inArgs) {
+    SaveManager& saves = *host->GetMain().GetSaveManager();
+    const std::shared_ptr<SaveFile> file = saves.GetCurrentFile();
+    if (!file) throw std::runtime_error("there is no file in play to set an option of");
+    auto number = [](const std::string& inWord, auto inParsed) -> int {
+        if (inParsed) return static_cast<int>(*inParsed);
+        return std::stoi(inWord);
+    };
+    const int option = number(inArgs[0], EnumFromName<Option>(inArgs[0]));
+    const int value = number(inArgs[1], EnumFromName<OptionValue>(inArgs[1]));
+    file->SetOption(option, value);
+    Steps(1);
 }
 
 void Driver::Give(const std::vector<std::string>& inArgs) {
@@ -330,8 +395,12 @@ void Driver::Give(const std::vector<std::string>& inArgs) {
         }
         file->AddPartyMember(member);
         file->UpdateEquipCounts();
-    } else if (what == "flag")
+    } else if (what == "dimension")
+        file->curDimension = static_cast<std::int32_t>(amount(1));
+    else if (what == "flag")
         file->SetFlag(static_cast<std::int32_t>(amount(1)), true);
+    else if (what == "dialogue")
+        file->MarkNPCDialogueComplete(static_cast<std::int32_t>(amount(1)));
     else if (what == "best") {
         const auto dungeon = EnumFromName<DungeonId>(inArgs[1]);
         if (!dungeon) throw std::runtime_error("no dungeon " + inArgs[1]);

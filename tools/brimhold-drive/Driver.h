@@ -41,6 +41,8 @@ private:
     void PushKey(const std::string& inName);
     void PushText(const std::string& inText);
     void Give(const std::vector<std::string>& inArgs);
+    void SetOutOnTrip(const std::vector<std::string>& inArgs);
+    void SetOption(const std::vector<std::string>& inArgs);
     void CheckHealth() const;
 
     HostOptions options;

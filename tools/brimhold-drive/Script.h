@@ -22,14 +22,22 @@
 //   open-menu NAME [WORD...]      opens a menu as its own opener would (menus/ScriptMenus.h lists them)
 //   give WHAT [ID] [AMOUNT]       puts something in the file in play: gold, essence, caps or credits N;
 //                                 item ID N; relic ID; purchase ID; best DUNGEON LEVEL; flag ID;
-//                                 member CLASS [ITEM]: an adventurer joins, wearing that item
+//                                 dialogue ID: an NPC dialogue counts as heard;
+//                                 member CLASS [ITEM]: an adventurer joins, wearing that item;
+//                                 dimension N
 //   enter-file SLOT               that slot becomes the file in play, the module staying as it is
 //   prepare-file SLOT DIMENSION [WORD...]
 //                                 fills that file as a player who has just reached the dimension would
 //                                 hold it (the town built, the story caught up) and writes the save data,
 //                                 so that the file opens in town; each word is a purchase it also owns,
-//                                 or "portal", which lights the town's portal; the dimension "opening"
+//                                 "portal", which lights the town's portal, or "dark-lord", the
+//                                 dimension's dark lord beaten as his fall is recorded; the dimension "opening"
 //                                 leaves the file as the scripted first trip does, the town's tutorial ahead
+//   trip DUNGEON [WORD...]        sets out from the file in play into CASTLE, PRIMAL or ARENA, as the
+//                                 town's door would: a number is the start battle, "auto" or "manual"
+//                                 the combat switch, "seed=N" the rules' dice, and class ids hire a
+//                                 party when the file has none
+//   option ID VALUE               sets an option of the file in play (ids and values by name or number)
 
 #include <filesystem>
 #include <string>

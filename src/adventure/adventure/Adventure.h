@@ -301,7 +301,7 @@ private:
     void OnEnemyLootEarned(CharacterData& inCharacter, const LootBundle& inLoot, std::int32_t inKeys);
     void OnBattleEnded(CharacterTeam* inWinningTeam);
     void OnPlayerTeamReviveOffered();
-    void OnPlayerTeamRevived() { EPlayerTeamRevived.Emit(*this); }
+    void OnPlayerTeamRevived();
     void OnBattleCreditTurnLimitExceeded() { RaiseCreditEvent(BattleCreditEvent::ABORTED_FOR_TURN_LIMIT_EXCEEDED); }
 
     static const std::array<StepFn, kNumSteps> stepsInAnAdventure;

@@ -10,6 +10,7 @@
 #include "adventure/arena/ArenaChallenge.h"
 #include "adventure/dungeon/DungeonData.h"
 #include "adventure/skills/Skill.h"
+#include "adventure/trip/SpawnPattern.h"
 #include "base/Saturating.h"
 #include "core/events/GlobalEventQueue.h"
 #include "core/ids/ItemId.h"
@@ -198,6 +199,16 @@ void Adventure::OnTeamReviveAccepted() {
 }
 
 void Adventure::OnTeamReviveDeclined() { battleManager.ReceivePlayerTeamReviveResponse(false); }
+
+// The party rises where its formation put it at the battle's start, facing the enemy again: members that
+// were turned around before they fell would otherwise come back offering their backs.
+void Adventure::OnPlayerTeamRevived() {
+    const std::size_t partySize = playerTeam.members.size();
+    playerTeam.SyncCharactersToSpawnPattern(curBattleIsAmbush
+                                                ? SpawnPattern::GetAmbushedPlayerSpawnPatternForTeamSize(partySize)
+                                                : SpawnPattern::GetStandardPlayerSpawnPatternForTeamSize(partySize));
+    EPlayerTeamRevived.Emit(*this);
+}
 
 void Adventure::InsertBattleCredits(std::int32_t inCredits) {
     isUsingBattleCredits = trip.isUsingBattleCredits = true;

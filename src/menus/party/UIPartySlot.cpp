@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "hud/skills/UISkillReadout.h"
+#include "menus/chef/UIMenuChefMenu.h"
 #include "menus/party/PartyPortrait.h"
 #include "menus/party/UIEquipSlot.h"
 #include "menus/party/UIMenuCharacterStatsAndLoadout.h"
@@ -231,7 +232,7 @@ void UIPartySlot::ClickBtnStatsAndLoadout() {
 
 void UIPartySlot::ClickBtnChefMenu() {
     if (inSwitchMode) return;
-    if (openChefMenu) openChefMenu(character);
+    GameServices::Get().uiSystem->RequestMenu<UIMenuChefMenu>().SetChefCharacterData(character);
 }
 
 void UIPartySlot::ClickBtnSwitch() { ESwitchRequested(*this); }

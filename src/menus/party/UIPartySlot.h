@@ -41,7 +41,6 @@ public:
     // the one type it may list.
     using ItemBrowserOpener = std::function<void(std::string_view inMode, EquipmentSlot& inSlot, ItemType inType)>;
     static inline ItemBrowserOpener openItemBrowser;
-    static inline std::function<void(const std::shared_ptr<PlayerCharacterData>&)> openChefMenu;
 
     CharacterPortraitRenderer* portraitRenderer = nullptr;
     Signal<UIPartySlot&> ESwitchRequested;

@@ -231,6 +231,8 @@ void AdventureBackground::Flash(Color inColor) {
 
 // ---- The dark lord's throne
 
+bool AdventureBackground::DarkLordIsOnThrone() const { return static_cast<bool>(animDarkLord); }
+
 void AdventureBackground::AddDarkLordToThrone() {
     if (animDarkLord || !objExtras) return;
     animDarkLord = AddAnimatedProp(*objExtras, CurDarkLordName() + "_sit", {0.f, 1.32f}, -9995, 2, 0.25f, true);

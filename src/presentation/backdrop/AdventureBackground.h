@@ -83,7 +83,7 @@ public:
     void Flash(Color inColor);
 
     void AddDarkLordToThrone();
-    bool DarkLordIsOnThrone() const { return static_cast<bool>(animDarkLord); }
+    bool DarkLordIsOnThrone() const;
     void MakeDarkLordGetUpAndTeleport();
 
     void ShowAltPathWarpPortal();

@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "adventure/adventure/Adventure.h"
 #include "adventure/arena/ArenaChallenge.h"
 #include "core/context/GameContext.h"
 #include "core/events/GlobalEventQueue.h"
@@ -15,8 +16,12 @@
 #include "engine/scene/World.h"
 #include "persistence/save/SaveFile.h"
 #include "persistence/save/SaveManager.h"
+#include "hud/hud/UIHUD.h"
+#include "presentation/observer/CharacterDeathSequence.h"
+#include "presentation/observer/VisualAdventureObserver.h"
 #include "story/cutscene/UICutsceneBookend.h"
 #include "ui/GameServices.h"
+#include "ui/modules/IModuleLoader.h"
 #include "ui/audio/AudioSystem.h"
 #include "ui/screens/UILoadScreens.h"
 #include "ui/screens/UISplashScreen.h"
@@ -107,16 +112,55 @@ int ModuleDungeon::TakeStartBattle() {
     return start;
 }
 
+ModuleDungeon::~ModuleDungeon() = default;
+
 void ModuleDungeon::OnSceneLoaded(const std::string&) {
     startBattle = TakeStartBattle();
-    if (auto file = CurrentFile()) {
-        if (file->OptionSetTo(Option::AUTOCOMBAT_ALWAYS_STARTS_ON, static_cast<int>(OptionValue::YES)))
-            file->SetOption(Option::AUTO_COMBAT, static_cast<int>(OptionValue::ON));
-        file->RecordNewDungeonTripAndMarkPartyForDeletion();
+    auto file = CurrentFile();
+    if (!file) {
+        DispatchInitComplete();
+        return;
     }
-    // The trip itself, its presentation and the head-up display join here once they exist.
+    GameServices& services = GameServices::Get();
+    CharacterDeathSequence::Install();
+    adventure = std::make_unique<Adventure>(GameContext::dungeonId, file->GetParty(), startBattle);
+    if (GameContext::dungeonIsInteractiveCutscene) adventure->SetAsInteractiveCutscene();
     GameContext::dungeonIsInteractiveCutscene = false;
+    if (file->OptionSetTo(Option::AUTOCOMBAT_ALWAYS_STARTS_ON, static_cast<int>(OptionValue::YES)))
+        file->SetOption(Option::AUTO_COMBAT, static_cast<int>(OptionValue::ON));
+    if (file->OptionSetTo(Option::AUTO_COMBAT, static_cast<int>(OptionValue::ON))) adventure->SetInputMode(InputMode::AUTO);
+    else adventure->SetInputMode(InputMode::MANUAL);
+
+    // The observer attaches first, so that for every event both take its handler runs before the HUD's.
+    auto& visual = GetWorld().Create("Visual Adventure Observer").AddComponent<VisualAdventureObserver>();
+    visual.AttachToAdventure(*adventure);
+    observer = &visual;
+    VisualAdventureObserver::onInteractiveCutsceneEnded = [] {
+        if (IModuleLoader* loader = GameServices::Get().moduleLoader)
+            loader->LoadModule(ModuleId::TOWN_INTRO, LoadScreen::NONE, false);
+    };
+    if (services.uiSystem) {
+        if (auto* hud = dynamic_cast<UIHUD*>(&services.uiSystem->RequestHUD())) {
+            hud->SetupForModule(std::string(ModuleId::DUNGEON));
+            hud->AttachToAdventure(*adventure);
+        }
+        services.uiSystem->RequestNotificationSystem();
+    }
+    file->RecordNewDungeonTripAndMarkPartyForDeletion();
+    adventure->Start();
     DispatchInitComplete();
+}
+
+void ModuleDungeon::Cleanup() {
+    if (adventure) adventure->Cleanup();
+    if (observer) observer->Cleanup();
+    observer = nullptr;
+    GameServices& services = GameServices::Get();
+    if (services.uiSystem) {
+        services.uiSystem->DestroyHUD();
+        services.uiSystem->DestroyNotificationSystem();
+    }
+    adventure.reset();
 }
 
 // ---- Cutscene bookend

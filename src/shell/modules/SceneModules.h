@@ -8,13 +8,16 @@
 //   ModuleCutsceneBookend   the cutscenes either side of the first trip and of the primal dimension.
 
 #include <functional>
+#include <memory>
 
 #include "engine/routine/Routines.h"
 #include "shell/modules/ModuleBH.h"
 
 namespace brim {
 
+class Adventure;
 class Component;
+class IAdventureObserver;
 class SpriteRenderer;
 
 class ModuleSplashScreen : public ModuleBH {
@@ -61,10 +64,16 @@ protected:
 class ModuleDungeon : public ModuleBH {
 public:
     explicit ModuleDungeon(World& inWorld);
+    ~ModuleDungeon() override;
     // The battle the trip starts at: the warp level when one is set (reset for the next trip), else 1; a
     // boss rush starts at 10 whatever was set.
     static int TakeStartBattle();
     int startBattle = 1;
+    // The trip, and the presentation that watches it, for the module's life.
+    std::unique_ptr<Adventure> adventure;
+    IAdventureObserver* observer = nullptr;
+
+    void Cleanup() override;
 
 protected:
     void OnSceneLoaded(const std::string& inName) override;

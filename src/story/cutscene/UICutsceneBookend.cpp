@@ -4,6 +4,7 @@
 #include "core/ids/Flag.h"
 #include "core/ids/ModuleId.h"
 #include "core/locale/Locale.h"
+#include "core/pools/IPoolable.h"
 #include "engine/assets/BundleManager.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/UIImage.h"
@@ -18,6 +19,8 @@
 #include "persistence/save/SaveFile.h"
 #include "persistence/save/SaveManager.h"
 #include "presentation/ViewServices.h"
+#include "presentation/characters/Character.h"
+#include "presentation/characters/CharacterFactory.h"
 #include "presentation/fx/ScreenFXFactory.h"
 #include "presentation/fx/SpriteFX.h"
 #include "story/StoryManager.h"
@@ -72,6 +75,7 @@ void UICutsceneBookend::Cleanup() {
     if (twnSword.IsActive()) twnSword.Kill();
     if (swordObject) swordObject->Destroy();
     swordObject = nullptr;
+    ReturnConclusionCharacters();
 }
 
 void UICutsceneBookend::StartListening() {
@@ -198,7 +202,7 @@ void UICutsceneBookend::ShowPrimalConclusionCutscene() {
 }
 
 Routine UICutsceneBookend::PrimalConclusion() {
-    if (const auto& show = StoryScreens::Get().showPrimalConclusionCharacters) show(true);
+    ShowConclusionCharacters();
     if (TransitionController* cover = GameServices::Get().transitionController) cover->FadeFromBlack(true, 2.f, 1.f);
     co_await Seconds(2.5f);
     if (StoryManager* story = GameServices::Get().storyManager)
@@ -229,9 +233,33 @@ Routine UICutsceneBookend::AfterDialogue(int inDialogue) {
         rendrSword = nullptr;
         co_await Seconds(1.f);
         if (SaveFile* file = CurrentFile()) PrimalConclusion6(*file);
-        if (const auto& show = StoryScreens::Get().showPrimalConclusionCharacters) show(false);
+        ReturnConclusionCharacters();
         StopListening();
         LoadModule(ModuleId::TOWN);
+    }
+}
+
+// The dark lord on the left and the primal guide on the right, at twice their size, face each other.
+void UICutsceneBookend::ShowConclusionCharacters() {
+    CharacterFactory* factory = GameServices::Get().charFactory;
+    if (!factory) return;
+    auto place = [factory](std::string_view inId, float inX) {
+        Character& figure = factory->RequestCharacterPrototype(inId);
+        figure.transform.SetPosition(glm::vec3(inX, -1.4f, 0.f));
+        figure.transform.SetLocalScale(2.f);
+        figure.RecordOrigin();
+        figure.PlayAnim(CharacterAnimation::IDLE);
+        return &figure;
+    };
+    charDarkLord = place("dark_lord", -2.f);
+    charPrimalGuy = place("primal_guy", 2.f);
+    charPrimalGuy->FlipDirection();
+}
+
+void UICutsceneBookend::ReturnConclusionCharacters() {
+    for (Character** figure : {&charDarkLord, &charPrimalGuy}) {
+        if (*figure && (*figure)->IsActiveInPool()) ObjectPoolRecycler{}.Recycle(**figure);
+        *figure = nullptr;
     }
 }
 

@@ -17,6 +17,7 @@
 
 namespace brim {
 
+class Character;
 class SaveFile;
 class SpriteRenderer;
 class UIImage;
@@ -58,6 +59,8 @@ private:
     void FadeTextIn(const std::string& inLocaleId, float inSeconds);
     void FadeTextOut(float inSeconds);
     void PrimalIntro8();
+    void ShowConclusionCharacters();
+    void ReturnConclusionCharacters();
     void StartListening();
     void StopListening();
     static void LoadModule(std::string_view inModuleId);
@@ -66,6 +69,9 @@ private:
     UIImage* imgVista = nullptr;
     RoutineHandle routineSpawnFX;
     RoutineHandle sequence;
+    // Pooled figures, given back when the scene ends.
+    Character* charDarkLord = nullptr;
+    Character* charPrimalGuy = nullptr;
     SpriteRenderer* rendrSword = nullptr;
     GameObject* swordObject = nullptr;
     TweenRef twnSword;

@@ -9,6 +9,7 @@
 #include "adventure/battle/CharacterBattle.h"
 #include "adventure/dungeon/DungeonData.h"
 #include "adventure/skills/Skill.h"
+#include "adventure/trip/SpawnPattern.h"
 #include "core/ids/PurchaseId.h"
 #include "core/locale/Locale.h"
 
@@ -219,13 +220,22 @@ TEST_F(AdventureStepsTest, AFallenPartyIsOfferedOneReviveATrip) {
     ConnectionSet listening;
     listening += trip.EOfferPlayerTeamRevive.Connect([&](Adventure& a) {
         ++offers;
+        for (const auto& member : a.playerTeam.members) FlipDirection(*member);  // turned around as they fell
         a.OnTeamReviveAccepted();
     });
-    listening += trip.EPlayerTeamRevived.Connect([&](Adventure&) { ++revived; });
+    int facingTheirFormation = 0;
+    listening += trip.EPlayerTeamRevived.Connect([&](Adventure& a) {
+        ++revived;
+        const SpawnPattern& formation = SpawnPattern::GetStandardPlayerSpawnPatternForTeamSize(a.playerTeam.members.size());
+        for (std::size_t i = 0; i < a.playerTeam.members.size(); ++i)
+            facingTheirFormation +=
+                a.playerTeam.members[i]->direction == (formation.spawnPoints()[i].direction == Direction::RIGHT ? 1 : -1);
+    });
     trip.Start();
     EXPECT_TRUE(trip.complete());
     EXPECT_EQ(offers, 1);
     EXPECT_EQ(revived, 1);
+    EXPECT_EQ(facingTheirFormation, 1) << "a revived member facing away would take back attacks";
     EXPECT_FALSE(file->TeamReviveIsAvailable());
     EXPECT_EQ(std::count_if(trip.log().begin(), trip.log().end(),
                             [](const LogMessage& m) { return m.iconSpriteName == "icon_log_start"; }),

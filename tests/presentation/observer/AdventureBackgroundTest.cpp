@@ -14,7 +14,11 @@
 #include "persistence/save/SaveFile.h"
 #include "presentation/anim/SpriteAnimator.h"
 #include "presentation/backdrop/AdventureBackground.h"
-#include "presentation/observer/ObserverFixture.h"
+#include "adventure/adventure/RuleCatalogues.h"
+#include "core/locale/Language.h"
+#include "core/services/StandaloneRuleServices.h"
+#include "model/ModelFixture.h"
+#include "presentation/ViewFixture.h"
 
 namespace brim::test {
 namespace {
@@ -27,9 +31,21 @@ public:
     int teleports = 0;
 };
 
-class AdventureBackgroundTest : public ObserverFixture {
+class AdventureBackgroundTest : public ViewFixture {
 protected:
     AdventureBackgroundTest() {
+        GameContext::SetVersion(VersionInfo("r_1.4.0_300"));
+        rules = std::make_unique<StandaloneRuleServices>(1, std::vector<std::filesystem::path>{SourceDir()});
+        services.globalEventQueue = &rules->bus;
+        static bool catalogues = [this] {
+            BuildRuleCatalogues(rules->dataFiles);
+            return true;
+        }();
+        (void)catalogues;
+        file = std::make_shared<SaveFile>();
+        file->Init();
+        file->StartFresh();
+        rules->services.currentFile = file;
         Link("core", {"tex_black", "tex_white", "invisible_pixel", "_shadow12", "particle", "particle_13"});
         std::vector<std::string> adventure = {
             "cave_column",    "armory_foreground", "kitchen_floor_light",    "bg_kitchen_details",
@@ -53,6 +69,10 @@ protected:
         return count;
     }
 
+    GlobalEventQueue& bus() { return rules->bus; }
+
+    std::unique_ptr<StandaloneRuleServices> rules;
+    std::shared_ptr<SaveFile> file;
     AdventureBackground* backdrop = nullptr;
 };
 

@@ -1,0 +1,62 @@
+#include "menus/chef/CellViewMealData.h"
+
+#include "engine/canvas/Button.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/UIImage.h"
+#include "engine/scene/GameObject.h"
+#include "model/meals/MealData.h"
+#include "ui/GameServices.h"
+#include "ui/builder/UIBuilder.h"
+#include "ui/widgets/UISpriteAnimator.h"
+
+namespace brim {
+
+const CellTemplate& CellViewMealData::Template() {
+    static const CellTemplate cellTemplate{
+        TEMPLATE_NAME, [](GameObject& inParent) -> CellView& {
+            GameObject& object = inParent.AddChild("Cell");
+            object.AddComponent<RectTransform>().SetSizeDelta({CELL_SIZE, CELL_SIZE});
+            return object.AddComponent<CellViewMealData>();
+        }};
+    return cellTemplate;
+}
+
+void CellViewMealData::Awake() {
+    UIBuilder& builder = *GameServices::Get().uiBuilder;
+    if (!gameObject.GetComponent<RectTransform>())
+        gameObject.AddComponent<RectTransform>().SetSizeDelta({CELL_SIZE, CELL_SIZE});
+    backing = &builder.AddPanelTo(gameObject, 9, 0, 0, 70, 70);
+    backing->gameObject.SetName("Backing");
+    backing->transform.SetLocalScale(1.1f);
+    picture = &builder.AddImageTo(gameObject, builder.InvisibleSprite(), 0, 0, false);
+    picture->gameObject.SetName("meal sprite");
+    button = &builder.AddButtonComponentTo(gameObject, true);
+    click = button->onClick.Connect([this] { ESelected(*this); });
+    arrow = &builder.AddAnimatedSpriteTo(gameObject, 0, 35);
+    arrow->gameObject.SetName("arrow_select_3");
+    arrow->CreateAnimation("ui", "arrow_select_3", 3, 1.f / 12.f, AnimLoop::FORWARD);
+    arrow->transform.SetLocalRotation(-90);
+    arrow->gameObject.SetActive(false);
+}
+
+void CellViewMealData::OnDestroy() {
+    if (arrow) arrow->Cleanup();
+    click.Disconnect();
+    meal = nullptr;
+    ESelected.DisconnectAll();
+}
+
+void CellViewMealData::SetMealData(const MealData& inMeal, bool inClearSubscribers) {
+    if (inClearSubscribers) ESelected.DisconnectAll();
+    meal = &inMeal;
+    picture->SetSprite(GameServices::Get().uiBuilder->GetUISprite(inMeal.GetSprite()));
+    picture->SetNativeSize();
+}
+
+void CellViewMealData::HighlightWithArrow() { arrow->gameObject.SetActive(true); }
+
+void CellViewMealData::Dehighlight() { arrow->gameObject.SetActive(false); }
+
+bool CellViewMealData::highlighted() const { return arrow->gameObject.ActiveSelf(); }
+
+}  // namespace brim

@@ -1,0 +1,92 @@
+#include "presentation/observer/ObserverServices.h"
+
+#include "core/locale/Locale.h"
+#include "core/services/RuleServices.h"
+#include "engine/app/App.h"
+#include "engine/assets/BundleManager.h"
+#include "model/cosmetics/CosmeticItemType.h"
+#include "model/items/Item.h"
+#include "persistence/save/SaveFile.h"
+#include "persistence/save/SaveManager.h"
+#include "presentation/ViewServices.h"
+#include "ui/GameServices.h"
+#include "ui/audio/AudioSystem.h"
+#include "ui/notifications/UINotificationSystem.h"
+#include "ui/system/UISystem.h"
+
+namespace brim::ObserverServices {
+
+namespace {
+
+GameServices* Services() { return GameServices::IsInstalled() ? &GameServices::Get() : nullptr; }
+AudioSystem* Audio() { return Services() ? Services()->audioSystem : nullptr; }
+// The player's frame rate, kept while low power mode holds the game at 30.
+int preferredFrameRate = 0;
+
+}  // namespace
+
+SaveFile* File() { return RuleServices::IsInstalled() ? RuleServices::Current().currentFile.get() : nullptr; }
+ScreenFXFactory* Fx() { return Services() ? Services()->fxFactory : nullptr; }
+TransitionController* Transitions() { return Services() ? Services()->transitionController : nullptr; }
+
+void PlaySFX(std::string_view inName) {
+    if (AudioSystem* audio = Audio()) audio->PlaySFX(inName);
+}
+
+void PlayMusic(std::string_view inName) {
+    if (inName.empty()) return;
+    if (AudioSystem* audio = Audio()) audio->PlayMusic(inName);
+}
+
+void StopAllLoopedAudio() {
+    if (AudioSystem* audio = Audio()) audio->StopAllLoopedAudio();
+}
+
+void FadeOutAllLoopedAudio(float inSpeed) {
+    if (AudioSystem* audio = Audio()) audio->FadeOutAllLoopedAudio(inSpeed);
+}
+
+std::string Text(std::string_view inId, std::initializer_list<std::string> inParams) {
+    if (Services() && Services()->locale) return Services()->locale->Get(inId, inParams);
+    return std::string(inId);
+}
+
+void ShowMidscreenNotification(const std::string& inText) {
+    if (!Services() || !Services()->uiSystem) return;
+    if (UINotificationSystem* notes = Services()->uiSystem->notificationSystem())
+        notes->ShowMidscreenNotification(inText);
+}
+
+std::shared_ptr<const Sprite> ItemBaseSprite(std::string_view inItemId) {
+    if (!Item::Exists(inItemId)) return nullptr;
+    return ViewServices::Bundles().Get("items", Item::GetItem(inItemId).GetBaseSprite(Gender::MALE, File()));
+}
+
+void SaveGameData(bool inUseBackupPath) {
+    if (Services() && Services()->saveManager) Services()->saveManager->SaveGameData(inUseBackupPath);
+}
+
+void SetScreenNeverSleeps() { screenMaySleep = false; }
+
+void AllowScreenSleep() { screenMaySleep = true; }
+
+void SetLowPowerFrameRate() {
+    if (!Services() || !Services()->app) return;
+    App& app = *Services()->app;
+    if (app.TargetFrameRate() == 30) return;
+    preferredFrameRate = app.TargetFrameRate();
+    app.SetTargetFrameRate(30);
+}
+
+void RestorePreferredFrameRate() {
+    if (!Services() || !Services()->app) return;
+    App& app = *Services()->app;
+    if (app.TargetFrameRate() != 30) return;
+    app.SetTargetFrameRate(preferredFrameRate > 0 ? preferredFrameRate : 60);
+}
+
+int TargetFrameRate() { return Services() && Services()->app ? Services()->app->TargetFrameRate() : 60; }
+
+bool DisplayDialogueById(int inDialogueId) { return displayDialogue && displayDialogue(inDialogueId); }
+
+}  // namespace brim::ObserverServices

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "engine/canvas/Button.h"
+#include "engine/canvas/ListScroller.h"
+#include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIText.h"
+#include "menus/chef/CellViewMealData.h"
+#include "menus/chef/UIMenuChefMenu.h"
+#include "menus/party/PartyMenusFixture.h"
+#include "model/characters/ClassData.h"
+#include "model/meals/MealData.h"
+
+namespace brim {
+namespace {
+
+class ChefMenuTest : public testing::PartyMenusFixture {
+protected:
+    UIMenuChefMenu& Open(const std::shared_ptr<PlayerCharacterData>& inChef) {
+        auto& menu = uiSystem->RequestMenu<UIMenuChefMenu>();
+        menu.SetChefCharacterData(inChef);
+        Steps(2);
+        return menu;
+    }
+    // The strip's cell showing a meal, once the strip is in view.
+    CellViewMealData& CellFor(UIMenuChefMenu& inMenu, std::string_view inMeal) {
+        for (CellView* cell : inMenu.scroller().ActiveCellViews()) {
+            auto& meal = static_cast<CellViewMealData&>(*cell);
+            if (meal.targetMealData()->id() == inMeal) return meal;
+        }
+        throw std::runtime_error("no cell for " + std::string(inMeal));
+    }
+    void OpenStripOn(UIMenuChefMenu& inMenu, int inSlot) {
+        Click(*inMenu.mealButtons()[static_cast<std::size_t>(inSlot)]);
+        Click(*inMenu.btnChangeAndSelectMeal().button);
+        Seconds(0.3f);
+    }
+};
+
+TEST_F(ChefMenuTest, ANewChefCooksTheDefaultMenuFromTheLightMeals) {
+    auto chef = Member("chef");
+    chef->chefMenuChoices().clear();  // a chef from a file older than menus
+    auto& menu = Open(chef);
+    EXPECT_EQ(menu.allowedMeals(), (std::vector<std::string>{"MEAL_0", "MEAL_1", "MEAL_2"}));
+    EXPECT_EQ(chef->chefMenuChoices(), MealData::GenerateDefaultChefMenu());
+    ASSERT_EQ(menu.mealButtons().size(), 4u);
+    EXPECT_EQ(menu.txtMealName().GetText(), MealData::GetMeal("MEAL_1").name());
+
+    auto gappy = Member("chef");
+    gappy->chefMenuChoices() = {"MEAL_2", "", "MEAL_1", "MEAL_1"};
+    auto& second = Open(gappy);
+    EXPECT_EQ(gappy->chefMenuChoices()[1], "MEAL_0");
+    second.ClickMealButtonIndex(1);
+    EXPECT_EQ(second.curMealData()->id(), "MEAL_0");
+
+    EXPECT_THROW(uiSystem->RequestMenu<UIMenuChefMenu>().SetChefCharacterData(Member("janitor")),
+                 std::invalid_argument);
+}
+
+TEST_F(ChefMenuTest, MasteryAddsTheMealsItHasEarned) {
+    auto chef = Member("chef");
+    ClassData& record = *file->GetClassData("chef");
+    record.IncreaseMasteryXp(1e15);
+    record.CalculateMasteryLevelAndStatBoost();
+    ASSERT_GE(record.masteryLevel(), 9);
+    auto& menu = Open(chef);
+    const std::vector<std::string> first = {"MEAL_0", "MEAL_1", "MEAL_2", "MEAL_3", "MEAL_4"};
+    ASSERT_GE(menu.allowedMeals().size(), first.size());
+    EXPECT_TRUE(std::equal(first.begin(), first.end(), menu.allowedMeals().begin()));
+}
+
+// Select writes the highlighted meal into the chosen place alone; changing that place again starts from
+// the meal just put there, so selecting straight away keeps it.
+TEST_F(ChefMenuTest, SelectPutsTheMealInItsPlaceAndChangingAgainStartsFromIt) {
+    auto chef = Member("chef");
+    chef->chefMenuChoices() = {"MEAL_1", "MEAL_2", "MEAL_0", "MEAL_0"};
+    auto& menu = Open(chef);
+    OpenStripOn(menu, 2);
+    EXPECT_EQ(menu.menuMode(), "SELECT");
+    ASSERT_TRUE(menu.scrollerIsFullyVisible());
+    EXPECT_FALSE(menu.mealButtons()[0]->Interactable());
+    EXPECT_TRUE(CellFor(menu, "MEAL_0").highlighted());
+
+    Click(CellFor(menu, "MEAL_2").btnMain());
+    EXPECT_EQ(menu.txtMealName().GetText(), MealData::GetMeal("MEAL_2").name());
+    EXPECT_FALSE(CellFor(menu, "MEAL_0").highlighted());
+    Click(*menu.btnChangeAndSelectMeal().button);
+    EXPECT_EQ(chef->chefMenuChoices(), (std::vector<std::string>{"MEAL_1", "MEAL_2", "MEAL_2", "MEAL_0"}));
+    EXPECT_EQ(menu.mealImages()[2]->GetSprite(), menu.mealImages()[1]->GetSprite());  // at once
+    EXPECT_EQ(menu.curMealData()->id(), "MEAL_2");
+
+    // A touch on a cell while the strip slides away changes nothing.
+    Click(CellFor(menu, "MEAL_1").btnMain());
+    Seconds(0.3f);
+    EXPECT_EQ(menu.menuMode(), "CHANGE");
+    EXPECT_FALSE(menu.objMealChoices().ActiveSelf());
+    EXPECT_TRUE(menu.mealButtons()[0]->Interactable());
+
+    Click(*menu.btnChangeAndSelectMeal().button);
+    Seconds(0.3f);
+    EXPECT_TRUE(CellFor(menu, "MEAL_2").highlighted());
+    Click(*menu.btnChangeAndSelectMeal().button);
+    Seconds(0.3f);
+    EXPECT_EQ(chef->chefMenuChoices()[2], "MEAL_2");
+}
+
+TEST_F(ChefMenuTest, ClosingTeachesTheChefClassTheMenuButNotAHalfMadeChoice) {
+    auto chef = Member("chef");
+    chef->chefMenuChoices() = {"MEAL_1", "MEAL_2", "MEAL_0", "MEAL_0"};
+    auto& menu = Open(chef);
+    OpenStripOn(menu, 0);
+    Click(CellFor(menu, "MEAL_2").btnMain());
+    Click(*menu.btnChangeAndSelectMeal().button);
+    Seconds(0.3f);
+    OpenStripOn(menu, 3);
+    Click(CellFor(menu, "MEAL_1").btnMain());  // highlighted, never selected
+    menu.Withdraw();
+    Seconds(1);
+    const std::vector<std::string> kept = {"MEAL_2", "MEAL_2", "MEAL_0", "MEAL_0"};
+    EXPECT_EQ(chef->chefMenuChoices(), kept);
+    ASSERT_NE(file->GetClassData("chef")->chefMenuChoices(), nullptr);
+    EXPECT_EQ(*file->GetClassData("chef")->chefMenuChoices(), kept);
+}
+
+}  // namespace
+}  // namespace brim

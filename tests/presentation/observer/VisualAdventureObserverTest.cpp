@@ -1,0 +1,229 @@
+// The trip on screen: watching a trip changes nothing in it, deaths and loot hold it until the last one
+// is over, and the faults of the presentation's first drafts stay mended.
+
+#include <gtest/gtest.h>
+
+#include "adventure/adventure/Adventure.h"
+#include "core/ids/Flag.h"
+#include "core/ids/Option.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "model/characters/EnemyCharacterData.h"
+#include "presentation/backdrop/AdventureBackground.h"
+#include "presentation/characters/Character.h"
+#include "presentation/observer/CharacterDeathSequence.h"
+#include "presentation/observer/ObserverFixture.h"
+#include "ui/screens/TransitionController.h"
+#include "ui/util/SceneUtils.h"
+
+namespace brim::test {
+namespace {
+
+// What a trip's end says about it, enough to tell two trips apart.
+struct TripEnd {
+    std::int64_t battleNum = 0;
+    std::int64_t enemiesKilled = 0;
+    std::string gold;
+    std::size_t logLines = 0;
+    int nextRuleRoll = 0;
+    friend bool operator==(const TripEnd&, const TripEnd&) = default;
+};
+
+class VisualAdventureObserverTest : public ObserverFixture {
+protected:
+    void SetUp() override {
+        ObserverFixture::SetUp();
+        CharacterDeathSequence::Install();
+    }
+    void TearDown() override { Character::playDeathSequence = nullptr; }
+
+    TripEnd EndOf(const Adventure& inTrip) {
+        return {.battleNum = inTrip.battleNum,
+                .enemiesKilled = inTrip.enemiesKilled,
+                .gold = file->gold.ToString(),
+                .logLines = inTrip.log().size(),
+                .nextRuleRoll = rules->dice.Range(0, 1'000'000)};
+    }
+
+    // The same seed and party, once alone and once watched; the file starts fresh each time.
+    TripEnd Play(std::uint64_t inSeed, bool inWatched) {
+        file = std::make_shared<SaveFile>();
+        file->id = 1;
+        file->Init();
+        file->StartFresh();
+        rules->services.currentFile = file;
+        HireParty({"nectar_junkie", "thief"});
+        rules->dice.Seed(inSeed);
+        Adventure& trip = MakeTrip();
+        VisualAdventureObserver* observer = nullptr;
+        if (inWatched) {
+            observer = &MakeObserver();
+            observer->AttachToAdventure(trip);
+        }
+        trip.Start();
+        if (inWatched) {
+            EXPECT_TRUE(StepUntilComplete(trip, 60 * 30)) << "the watched trip never ended";
+        }
+        EXPECT_TRUE(trip.complete());
+        TripEnd end = EndOf(trip);
+        if (observer) {
+            observer->Cleanup();
+            observer->gameObject.Destroy();
+            Step();
+        }
+        return end;
+    }
+};
+
+TEST_F(VisualAdventureObserverTest, AWatchedTripEndsAsTheSameTripRunAlone) {
+    for (std::uint64_t seed : {3u, 11u}) {
+        const TripEnd alone = Play(seed, false);
+        const TripEnd watched = Play(seed, true);
+        EXPECT_GT(alone.battleNum, 2);
+        EXPECT_GT(alone.enemiesKilled, 2);
+        EXPECT_EQ(watched, alone) << "seed " << seed;
+    }
+}
+
+TEST_F(VisualAdventureObserverTest, DeathsThatReportAtOnceResumeTheTripOnceAfterAllHaveStarted) {
+    HireParty({"thief"});
+    Adventure& trip = MakeTrip();
+    trip.Start();  // run alone to its end: a finished trip ignores the observer's resumes
+    ASSERT_TRUE(trip.complete());
+    VisualAdventureObserver& observer = MakeObserver();
+    ObserverTestAccess::Observe(observer, trip);
+    std::vector<std::shared_ptr<EnemyCharacterData>> rats;
+    auto& dying = ObserverTestAccess::Dying(observer);
+    for (int i = 0; i < 3; ++i) {
+        rats.push_back(Enemy("rat"));
+        rats.back()->SetCurFaction(Faction::ENEMY);
+        dying.push_back(&Request(*rats.back()));
+    }
+    int resumes = 0;
+    int startedWhenResumed = 0;
+    auto counting = observer.EResumed.Connect([&] {
+        ++resumes;
+        for (Character* each : dying) startedWhenResumed += each->EFinishedDeathAnimation.ListenerCount() == 0 ? 1 : 0;
+    });
+    ASSERT_EQ(CharacterDeathSequence::Choose(*dying.front()), CharacterDeathSequence::Kind::PLAIN_FADE);
+    ObserverTestAccess::ProcessCharacterDeaths(observer);
+    EXPECT_EQ(resumes, 1);
+    EXPECT_EQ(observer.NumCharactersWaitingOn(), 0);
+    for (Character* each : dying) Recycle(*each);
+    dying.clear();
+    observer.Cleanup();
+}
+
+TEST_F(VisualAdventureObserverTest, AFallenAdventurerRetreatsOnScreenWithoutTurningHisRecord) {
+    auto hero = Hire("thief");
+    Character& character = Request(*hero);
+    character.transform.SetPosition(glm::vec2(-1.f, 0.f));
+    character.RecordOrigin();
+    character.SetDirection(1);
+    bool finished = false;
+    auto done = character.EFinishedDeathAnimation.Connect([&](Character&) { finished = true; });
+    character.PlayAnim(CharacterAnimation::DIE);
+    EXPECT_EQ(character.direction, -1);
+    EXPECT_EQ(hero->direction, 1) << "the rules' facing is not the view's to change";
+    Step(70);
+    EXPECT_TRUE(finished);
+    EXPECT_NEAR(character.transform.LocalPosition().x, -5.f, 1e-3);
+    Recycle(character);
+}
+
+TEST_F(VisualAdventureObserverTest, TheDarkLordComesToHisFightEvenWhenHeWasNeverSeatedOnHisThrone) {
+    HireParty({"thief"});
+    file->SetFlag(Flag::SEEN_INTRO_CUTSCENE, true);
+    Adventure& trip = MakeTrip();
+    trip.Start();
+    ASSERT_TRUE(trip.complete());
+    trip.battleNum = 100;
+    ASSERT_TRUE(file->DarkLordFightsAtBattle(100, DungeonId::CASTLE));
+    VisualAdventureObserver& observer = MakeObserver();
+    ObserverTestAccess::Observe(observer, trip);
+    ASSERT_FALSE(observer.adventureBackground().DarkLordIsOnThrone());
+    int resumes = 0;
+    auto counting = observer.EResumed.Connect([&] { ++resumes; });
+    ObserverTestAccess::FinishBattleStartPause(observer);
+    Step(60 * 6);
+    EXPECT_EQ(resumes, 0) << "his entrance takes 6.35 s";
+    Step(60);
+    EXPECT_EQ(resumes, 1);
+    observer.Cleanup();
+}
+
+TEST_F(VisualAdventureObserverTest, EveryMineshaftIsDugInTheCavernsEvenTwoInARow) {
+    HireParty({"thief"});
+    Adventure& trip = MakeTrip();
+    trip.Start();
+    ASSERT_TRUE(trip.complete());
+    VisualAdventureObserver& observer = MakeObserver();
+    ObserverTestAccess::Observe(observer, trip);
+    observer.OnAdventureStarted(trip);
+    trip.enemyTeam.members.clear();
+    trip.curArea = AdventureArea::JAIL;
+    const AdventureBackground& backdrop = observer.adventureBackground();
+    for (bool mineshaft : {true, true, false}) {
+        trip.curBattleIsMineshaft = mineshaft;
+        observer.OnBattleStarted(trip);
+        EXPECT_EQ(backdrop.targetArea, mineshaft ? AdventureArea::CAVERNS : AdventureArea::JAIL);
+        EXPECT_EQ(backdrop.areaGraphicsWereLoadedFor, backdrop.targetArea);
+    }
+    observer.Cleanup();
+}
+
+TEST_F(VisualAdventureObserverTest, WhiteFlashesFollowTheFlashOptionAndKeepTheirTiming) {
+    HireParty({"thief"});
+    Adventure& trip = MakeTrip();
+    trip.Start();
+    ASSERT_TRUE(trip.complete());
+    auto& cover =
+        TransitionController::Create(world().Create("Transition"), Utils::GetBlackSprite(), Utils::GetWhiteSprite());
+    cover.Init();
+    services.transitionController = &cover;
+    for (OptionValue flashes : {OptionValue::ON, OptionValue::OFF}) {
+        file->SetOption(Option::FLASH_EFFECTS, static_cast<int>(flashes));
+        VisualAdventureObserver& observer = MakeObserver();
+        ObserverTestAccess::Observe(observer, trip);
+        int resumes = 0;
+        auto counting = observer.EResumed.Connect([&] { ++resumes; });
+        ObserverTestAccess::TransformPrimalBoss(observer);
+        Step();
+        if (flashes == OptionValue::ON)
+            EXPECT_GT(cover.Alpha(), 0.5f);
+        else
+            EXPECT_EQ(cover.Alpha(), 0.f) << "no white flash with flashes switched off";
+        Step(58);
+        EXPECT_EQ(resumes, 0);
+        Step(4);
+        EXPECT_EQ(resumes, 1) << "the boss joins the battle a second after the flash, shown or not";
+        observer.Cleanup();
+        Step(30);
+    }
+    services.transitionController = nullptr;
+}
+
+TEST_F(VisualAdventureObserverTest, ARevivedPartyTakesBackTheFacingsOfItsFormation) {
+    HireParty({"thief", "nurse"});
+    Adventure& trip = MakeTrip();
+    trip.Start();
+    ASSERT_TRUE(trip.complete());
+    VisualAdventureObserver& observer = MakeObserver();
+    ObserverTestAccess::Observe(observer, trip);
+    observer.OnAdventureStarted(trip);
+    trip.enemyTeam.members.clear();
+    for (const auto& member : trip.playerTeam.members) member->direction = 1;
+    observer.OnBattleStarted(trip);
+    // They retreated facing away, on screen only; the rules keep (and on a revive restore) the formation.
+    for (Character* each : observer.PlayerCharacters()) each->direction = -1;
+    observer.OnPlayerTeamRevived(trip);
+    ASSERT_EQ(observer.PlayerCharacters().size(), 2u);
+    for (Character* each : observer.PlayerCharacters()) {
+        EXPECT_EQ(each->direction, 1) << "the revived party faces the enemy on screen as in the rules";
+        EXPECT_EQ(each->data->direction, 1);
+    }
+    observer.Cleanup();
+}
+
+}  // namespace
+}  // namespace brim::test

@@ -1,0 +1,203 @@
+#pragma once
+// A battle line on the view stage for the skill animations: adventurers and creatures standing where a
+// battle puts them, facing each other, with shadows, drawing orders and their worn equipment, and the
+// table of animations registered as the game registers it. It counts completions, writes down the
+// sounds asked for and the backdrop flashes, and takes snapshots of how each character stands.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/context/GameContext.h"
+#include "engine/render/SpriteRenderer.h"
+#include "model/items/Item.h"
+#include "presentation/RenderOrder.h"
+#include "presentation/characters/CharacterFixture.h"
+#include "presentation/characters/CustomHumanSprite.h"
+#include "presentation/characters/ItemSprite.h"
+#include "presentation/observer/SkillAnimationTable.h"
+#include "skill_animation/SkillAnimations.h"
+#include "skill_animation/SkillAnimator.h"
+
+namespace brim::test {
+
+// How a character stands: everything a skill's animation may touch and must give back.
+struct Stance {
+    glm::vec3 position{0.f};
+    float rotation = 0.f;
+    int direction = 0;
+    int order = 0;
+    bool shadowShown = false;
+    std::vector<const void*> handSprites;
+    std::vector<glm::vec3> handPlaces;
+    std::vector<bool> equipmentShown;
+    friend bool operator==(const Stance&, const Stance&) = default;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Stance& inStance) {
+    return os << "at (" << inStance.position.x << ", " << inStance.position.y << ", " << inStance.position.z
+              << ") turned " << inStance.rotation << " facing " << inStance.direction << " order " << inStance.order
+              << " shadow " << inStance.shadowShown << " hands " << inStance.handSprites.size() << "/"
+              << inStance.equipmentShown.size();
+}
+
+// Every global event with its parameters.
+class Announcements : public IGlobalEventListener {
+public:
+    std::vector<std::pair<std::string, std::vector<std::string>>> heard;
+    void ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string> inParams) override {
+        heard.emplace_back(std::string(inEvent), std::vector<std::string>(inParams.begin(), inParams.end()));
+    }
+};
+
+class SkillAnimationFixture : public CharacterFixture {
+protected:
+    void SetUp() override {
+        CharacterFixture::SetUp();
+        if (IsSkipped()) return;
+        // Pooled characters outlive the scene they stand in; so do these.
+        stage->DontDestroyOnLoad();
+        SkillAnimationTable::Clear();
+        RegisterSkillAnimations();
+        SkillAnimator::soundLog = &sounds;
+        SkillAnimator::critFlash = [this](VisualAdventureObserver*, Color inColor) { flashes.push_back(inColor); };
+        events.AddListener(eventLog);
+        file = &StartFile();
+    }
+    void TearDown() override {
+        SkillAnimator::soundLog = nullptr;
+        SkillAnimator::critFlash = nullptr;
+        GameContext::SetGameAnimationSpeed(1.f);
+        SkillAnimationTable::Clear();
+    }
+
+    // An adventurer of the party (or, with inForEnemy, an arena opponent) holding the weapons; the party's
+    // weapons are in the file's inventory, an opponent's only on him.
+    Character& Adventurer(std::string_view inClass, const std::vector<std::string>& inWeapons, glm::vec2 inAt,
+                          bool inForEnemy) {
+        auto member = Hire(inClass);
+        if (inForEnemy) member->SetCurFaction(Faction::ENEMY);
+        const char* slots[] = {"WEAPON_1", "WEAPON_2"};
+        for (std::size_t i = 0; i < inWeapons.size() && i < 2; ++i) {
+            member->EquipSlot(slots[i], inWeapons[i]);
+            if (!inForEnemy) file->AddItem(inWeapons[i], 1);
+        }
+        keep.push_back(member);
+        return Stand(*member, inAt, inForEnemy ? -1 : 1);
+    }
+    Character& Creature(std::string_view inId, glm::vec2 inAt, CharacterFlags inFlags = CharacterFlags::NONE) {
+        auto enemy = Enemy(inId);
+        enemy->SetFlags(inFlags);
+        keep.push_back(enemy);
+        return Stand(*enemy, inAt, -1);
+    }
+    Character& Stand(CharacterData& ioData, glm::vec2 inAt, int inDirection) {
+        ioData.spawnPosition = {inAt.x, inAt.y};
+        ioData.direction = inDirection;
+        Character& character = Request(ioData);
+        character.transform.SetLocalPosition(glm::vec3(inAt, 0.f));
+        character.SyncDirection();
+        character.RecordOrigin();
+        character.SetOrderInLayer(2500 - static_cast<int>(inAt.y * 100.f) + static_cast<int>(line.size()));
+        character.AddShadow(RenderOrder::ADVENTURE_CHARACTER_SHADOWS);
+        character.LoadEquipmentSprites();
+        character.LoadAdventureSprites();
+        character.PlayAnim(CharacterAnimation::IDLE);
+        line.push_back(&character);
+        return character;
+    }
+
+    SkillAnimator& Animation(std::string_view inSkillId) {
+        auto* animation = dynamic_cast<SkillAnimator*>(SkillAnimationTable::Find(inSkillId));
+        if (!animation) throw std::logic_error("no animation for " + std::string(inSkillId));
+        return *animation;
+    }
+    // Starts one use and counts its completions.
+    SkillAnimator& Play(std::string_view inSkillId, Character& inSource, const std::vector<Character*>& inTargets) {
+        SkillAnimator& animation = Animation(inSkillId);
+        completion = animation.EAnimationComplete.Connect([this] { ++completions; });
+        animation.Play(inSource, inTargets, nullptr);
+        return animation;
+    }
+    // Steps until the use reports completion; false when it did not within inSeconds.
+    bool RunToCompletion(float inSeconds = 12.f) {
+        for (int frame = 0; frame < static_cast<int>(inSeconds * 60.f) && completions == 0; ++frame) Step();
+        return completions > 0;
+    }
+
+    Stance StanceOf(Character& inCharacter) const {
+        Stance stance;
+        stance.position = inCharacter.transform.LocalPosition();
+        stance.rotation = inCharacter.transform.LocalRotation();
+        stance.direction = inCharacter.direction;
+        stance.order = inCharacter.GetOrderInLayer();
+        stance.shadowShown = inCharacter.HasShadow() && inCharacter.GetShadow()->rendrShadow->Enabled();
+        if (CustomHumanSprite* human = inCharacter.GetHumanSprite()) {
+            // Poses move the hands; compare them in one pose.
+            inCharacter.SetPose(CharacterPose::IDLE_1);
+            for (const SpriteRenderer* hand :
+                 {human->sprHandLeft, human->sprHandRight, human->sprHandLeftHeldObject, human->sprHandRightHeldObject})
+                stance.handSprites.push_back(hand->GetSprite().get());
+            stance.handPlaces = {human->handLeftContainer->transform.LocalPosition(),
+                                 human->handRightContainer->transform.LocalPosition()};
+            for (const ItemSprite* each : human->equipmentSprites)
+                stance.equipmentShown.push_back(each->spriteRenderer->Enabled());
+        }
+        return stance;
+    }
+    std::vector<Stance> Stances() const {
+        std::vector<Stance> all;
+        for (Character* each : line) all.push_back(StanceOf(*each));
+        return all;
+    }
+
+    // The effects on screen now, by id.
+    std::map<std::string, int> EffectsShown() const {
+        std::map<std::string, int> shown;
+        for (const auto list : {fx->spriteFXPool.GetPool(), fx->spriteFXPool.GetOverflow()})
+            for (const auto& each : list)
+                if (each->IsActiveInPool()) ++shown[each->id];
+        return shown;
+    }
+    std::vector<const SpriteFX*> EffectsOf(std::string_view inId) const {
+        std::vector<const SpriteFX*> found;
+        for (const auto list : {fx->spriteFXPool.GetPool(), fx->spriteFXPool.GetOverflow()})
+            for (const auto& each : list)
+                if (each->IsActiveInPool() && each->id == inId) found.push_back(each.get());
+        return found;
+    }
+    // Steps inFrames frames, counting every effect that shows meanwhile (each hand-out once).
+    void StepAndTally(int inFrames) {
+        for (int frame = 0; frame < inFrames; ++frame) {
+            Tally();
+            Step();
+        }
+        Tally();
+    }
+    void Tally() {
+        for (const auto list : {fx->spriteFXPool.GetPool(), fx->spriteFXPool.GetOverflow()})
+            for (const auto& each : list)
+                if (each->IsActiveInPool() && seen.insert({each.get(), each->gameObject.Generation()}).second)
+                    ++tally[each->id];
+    }
+    int Count(std::string_view inSound) const {
+        return static_cast<int>(std::count(sounds.begin(), sounds.end(), inSound));
+    }
+
+    SaveFile* file = nullptr;
+    std::vector<std::shared_ptr<CharacterData>> keep;
+    std::vector<Character*> line;
+    std::vector<std::string> sounds;
+    std::vector<Color> flashes;
+    Announcements eventLog;
+    std::set<std::pair<const void*, std::uint32_t>> seen;
+    std::map<std::string, int> tally;
+    int completions = 0;
+    ScopedConnection completion;
+};
+
+}  // namespace brim::test

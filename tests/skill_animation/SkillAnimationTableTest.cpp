@@ -1,0 +1,228 @@
+// Every skill animation, played from each side the data allows, at the normal and the doubled speed,
+// to its end and also cut off by leaving the scene in mid-use: it must report completion exactly once,
+// give every character back its place, rotation, facing, drawing order, shadow and hands, and leave no
+// effect behind. A new animation is one more row.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <set>
+
+#include "adventure/skills/Skill.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraView.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "skill_animation/SkillAnimationFixture.h"
+
+namespace brim::test {
+namespace {
+
+struct SkillRow {
+    std::string_view skill;
+    // An adventurer class (party member, or arena opponent on the enemy side) or a creature.
+    std::string_view character;
+    bool creature = false;
+    std::vector<std::string> weapons;
+    int targets = 1;
+    CharacterFlags flags = CharacterFlags::NONE;
+    std::string_view name;  // the case's own name, when one skill has several rows
+};
+
+const std::vector<SkillRow>& Rows() {
+    // clang-format off
+    static const std::vector<SkillRow> rows = {
+        {.skill = "STRIKE", .character = "blacksmith"},
+        {.skill = "STRIKE", .character = "carpenter", .weapons = {"152"}, .name = "buzz_saw"},
+        {.skill = "STRIKE", .character = "carpenter", .weapons = {"192"}, .name = "time_sword"},
+        {.skill = "STRIKE", .character = "guard", .creature = true, .name = "creature"},
+        {.skill = "STRIKE", .character = "fly", .creature = true, .name = "flyer"},
+        {.skill = "STRIKE", .character = "guard", .creature = true, .flags = CharacterFlags::IN_GROUND, .name = "burrower"},
+        {.skill = "STRIKE_HORIZONTAL_LARGE", .character = "guard", .creature = true},
+        {.skill = "STRIKE_HORIZONTAL_MEDIUM", .character = "guard", .creature = true},
+        {.skill = "STRIKE_HORIZONTAL_MEDIUM_BLUE", .character = "guard", .creature = true, .targets = 2},
+        {.skill = "STRIKE_LARGE", .character = "guard", .creature = true},
+        {.skill = "STRIKE_MEDIUM_BLUE", .character = "guard", .creature = true},
+        {.skill = "STRIKE_SWORD_SLASH", .character = "guard", .creature = true},
+        {.skill = "CROSSCUT", .character = "guard", .creature = true},
+        {.skill = "DEFEND", .character = "blacksmith"},
+        {.skill = "SURRENDER", .character = "guard", .creature = true},
+        {.skill = "DUAL_STRIKE", .character = "dual_wield", .weapons = {"99", "152"}},
+        {.skill = "PICKAXE", .character = "miner"},
+        {.skill = "SHADOW_SLICER", .character = "dark_lord", .weapons = {"99"}, .targets = 3},
+        {.skill = "SHADOW_SLICER_2", .character = "janitor", .targets = 2},
+        {.skill = "SWEEPING_SMASH", .character = "dark_lord", .targets = 3},
+    };
+    // clang-format on
+    return rows;
+}
+
+struct SkillCase {
+    const SkillRow* row = nullptr;
+    bool forEnemy = false;
+    float speed = 1.f;
+    bool leaveMidway = false;
+};
+
+void PrintTo(const SkillCase& inCase, std::ostream* os) {
+    *os << inCase.row->skill << " by " << inCase.row->character
+        << (inCase.forEnemy ? " for the enemy" : " for the party") << " at speed " << inCase.speed
+        << (inCase.leaveMidway ? ", the scene left midway" : "");
+}
+
+std::vector<SkillCase> Cases() {
+    std::vector<SkillCase> cases;
+    for (const SkillRow& row : Rows())
+        for (bool forEnemy : {false, true}) {
+            if (row.creature && !forEnemy) continue;  // creatures fight for the enemy
+            for (float speed : {1.f, 2.f})
+                for (bool leave : {false, true})
+                    cases.push_back({.row = &row, .forEnemy = forEnemy, .speed = speed, .leaveMidway = leave});
+        }
+    return cases;
+}
+
+std::string CaseName(const testing::TestParamInfo<SkillCase>& inInfo) {
+    const SkillCase& c = inInfo.param;
+    std::string name(c.row->skill);
+    if (!c.row->name.empty()) name += "_" + std::string(c.row->name);
+    name += c.forEnemy ? "_enemy" : "_party";
+    name += c.speed > 1.f ? "_fast" : "_normal";
+    if (c.leaveMidway) name += "_left";
+    return name;
+}
+
+class EverySkillAnimation : public SkillAnimationFixture, public testing::WithParamInterface<SkillCase> {};
+
+TEST_P(EverySkillAnimation, CompletesOnceAndLeavesTheFieldAsItWas) {
+    const SkillCase& c = GetParam();
+    const SkillRow& row = *c.row;
+    GameContext::SetGameAnimationSpeed(c.speed);
+
+    // The user's side stands at its battle places, the other side faces it.
+    const float side = c.forEnemy ? 1.f : -1.f;
+    Character& source = row.creature ? Creature(row.character, {1.2f, -0.5f}, row.flags)
+                                     : Adventurer(row.character, row.weapons, {1.2f * side, -0.5f}, c.forEnemy);
+    std::vector<Character*> targets;
+    for (int i = 0; i < row.targets; ++i) {
+        const glm::vec2 at{-(1.2f + 0.6f * static_cast<float>(i)) * side, -0.3f - 0.25f * static_cast<float>(i)};
+        targets.push_back(c.forEnemy ? &Adventurer("blacksmith", {}, at, false) : &Creature("guard", at));
+    }
+    Step(3);
+    const std::vector<Stance> before = Stances();
+
+    Play(row.skill, source, targets);
+    if (c.leaveMidway) {
+        Step(12);
+        world().LoadScene("scene_town");
+        Step(2);
+    }
+    ASSERT_TRUE(RunToCompletion()) << "the use never reported completion";
+    Step(240);  // time for every effect of the use to play out
+
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(SkillAnimator::Current(), nullptr);
+    EXPECT_EQ(EffectsShown(), (std::map<std::string, int>{}));
+    const std::vector<Stance> after = Stances();
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        EXPECT_NEAR(after[i].position.x, before[i].position.x, 1e-4f) << "character " << i;
+        EXPECT_NEAR(after[i].position.y, before[i].position.y, 1e-4f) << "character " << i;
+        Stance left = after[i], right = before[i];
+        left.position = right.position = {};
+        EXPECT_EQ(left, right) << "character " << i;
+    }
+    EXPECT_TRUE(Missing().empty()) << ::testing::PrintToString(Missing());
+}
+
+INSTANTIATE_TEST_SUITE_P(SkillAnimations, EverySkillAnimation, testing::ValuesIn(Cases()), CaseName);
+
+// Each skill on screen, a picture every tenth of a second: something must move, and with BRIMHOLD_SHOTS
+// set the frames are written there as one strip a skill, to be looked at.
+class EverySkillOnScreen : public SkillAnimationFixture, public testing::WithParamInterface<const SkillRow*> {
+protected:
+    static constexpr int WIDTH = 660, HEIGHT = 371, COLUMNS = 3;
+    void SetUp() override {
+        SkillAnimationFixture::SetUp();
+        if (IsSkipped()) return;
+        target = std::make_unique<RenderTexture>(WIDTH, HEIGHT);
+        camera = &world().Create("Main Camera").AddComponent<Camera>();
+        camera->gameObject.DontDestroyOnLoad();
+        // Twice as close as in battle, on the middle of the field, so the art's pixels can be told apart.
+        camera->SetOrthographicSize(CameraView::NativeFitSize(static_cast<float>(WIDTH) / HEIGHT) / 2.f);
+        camera->transform.SetLocalPosition(glm::vec3(0.f, -0.2f, 0.f));
+        camera->SetClear(CameraClear::SOLID_COLOR, Color::FromBytes(46, 40, 62));
+        camera->SetTarget(target.get());
+    }
+    std::vector<std::uint8_t> Shoot() {
+        EXPECT_TRUE(camera->Render());
+        return target->ReadPixels();
+    }
+    std::unique_ptr<RenderTexture> target;
+    Camera* camera = nullptr;
+};
+
+TEST_P(EverySkillOnScreen, MovesAndIsDrawn) {
+    const SkillRow& row = *GetParam();
+    const bool forEnemy = row.creature;
+    const float side = forEnemy ? 1.f : -1.f;
+    Character& source = row.creature ? Creature(row.character, {1.2f, -0.5f}, row.flags)
+                                     : Adventurer(row.character, row.weapons, {1.2f * side, -0.5f}, forEnemy);
+    std::vector<Character*> targets;
+    for (int i = 0; i < row.targets; ++i) {
+        const glm::vec2 at{-(1.2f + 0.6f * static_cast<float>(i)) * side, -0.3f - 0.25f * static_cast<float>(i)};
+        targets.push_back(forEnemy ? &Adventurer("blacksmith", {}, at, false) : &Creature("guard", at));
+    }
+    Step(3);
+    std::vector<std::vector<std::uint8_t>> frames{Shoot()};
+    Play(row.skill, source, targets);
+    for (int shot = 0; shot < 11 && (completions == 0 || shot < 3); ++shot) {
+        Step(6);
+        frames.push_back(Shoot());
+    }
+    ASSERT_TRUE(RunToCompletion());
+    int changed = 0;
+    for (std::size_t i = 1; i < frames.size(); ++i)
+        for (std::size_t p = 0; p < frames[0].size(); p += 4) changed += frames[i][p] != frames[0][p];
+    if (row.skill != "DEFEND" && row.skill != "SURRENDER") {
+        EXPECT_GT(changed, 200);
+    }
+    if (const char* shots = std::getenv("BRIMHOLD_SHOTS")) {
+        const int rows = static_cast<int>((frames.size() + COLUMNS - 1) / COLUMNS);
+        std::vector<std::uint8_t> strip(static_cast<std::size_t>(WIDTH * COLUMNS * HEIGHT * rows * 4), 0);
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            const int ox = static_cast<int>(i % COLUMNS) * WIDTH, oy = static_cast<int>(i / COLUMNS) * HEIGHT;
+            for (int y = 0; y < HEIGHT; ++y)
+                std::copy_n(frames[i].begin() + static_cast<std::ptrdiff_t>(y * WIDTH * 4), WIDTH * 4,
+                            strip.begin() + static_cast<std::ptrdiff_t>(((oy + y) * WIDTH * COLUMNS + ox) * 4));
+        }
+        std::filesystem::create_directories(shots);
+        std::string name = "skill_" + std::string(row.skill) + (row.name.empty() ? "" : "_" + std::string(row.name));
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        WritePng(std::filesystem::path(shots) / (name + ".png"), WIDTH * COLUMNS, HEIGHT * rows, strip);
+    }
+}
+
+std::vector<const SkillRow*> RowPointers() {
+    std::vector<const SkillRow*> rows;
+    for (const SkillRow& row : Rows()) rows.push_back(&row);
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(SkillAnimations, EverySkillOnScreen, testing::ValuesIn(RowPointers()),
+                         [](const testing::TestParamInfo<const SkillRow*>& inInfo) {
+                             std::string name(inInfo.param->skill);
+                             if (!inInfo.param->name.empty()) name += "_" + std::string(inInfo.param->name);
+                             return name;
+                         });
+
+TEST_F(SkillAnimationFixture, EveryRowOfTheTableIsPlayedAbove) {
+    std::set<std::string_view> played;
+    for (const SkillRow& row : Rows()) played.insert(row.skill);
+    for (std::string_view id : SkillAnimationIds()) EXPECT_TRUE(played.contains(id)) << id;
+    for (std::string_view id : SkillAnimationIds()) EXPECT_TRUE(Skill::Exists(id)) << id << " is no skill";
+}
+
+}  // namespace
+}  // namespace brim::test

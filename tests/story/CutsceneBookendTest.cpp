@@ -1,0 +1,117 @@
+// The story's bookends: the six who fell at the start of a new game, and the dark lord's sword in the
+// primal land's last scene.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/ids/Flag.h"
+#include "model/characters/CharacterFlags.h"
+#include "model/items/EquipmentSlot.h"
+#include "model/items/Item.h"
+#include "story/StoryFixture.h"
+#include "story/cutscene/UICutsceneBookend.h"
+#include "ui/modules/IModuleLoader.h"
+
+namespace brim::testing {
+namespace {
+
+class NotingLoader : public IModuleLoader {
+public:
+    void LoadModule(std::string_view inModuleId, LoadScreen, bool) override { requests.emplace_back(inModuleId); }
+    std::string_view CurModuleId() const override { return "CUTSCENE_BOOKEND"; }
+    bool IsSwitching() const override { return false; }
+    std::vector<std::string> requests;
+};
+
+class CutsceneBookendTest : public StoryFixture {
+protected:
+    CutsceneBookendTest() { services.moduleLoader = &loader; }
+    ~CutsceneBookendTest() override { services.moduleLoader = nullptr; }
+
+    bool SwordStands() { return world.Find("Sword") != nullptr; }
+
+    NotingLoader loader;
+};
+
+TEST_F(CutsceneBookendTest, ANewGameStartsWithTheSixWhoFellEquippedAndUnableToDefend) {
+    UICutsceneBookend::IntroStart5(*file);
+
+    std::vector<std::string> party;
+    std::multiset<std::string> worn;
+    for (const auto& member : file->GetParty()) {
+        party.push_back(member->id());
+        EXPECT_TRUE(member->FlagIsSet(CharacterFlags::CANT_DEFEND)) << member->id();
+        for (const EquipmentSlot& slot : member->equipmentSlots())
+            if (!slot.IsEmpty()) worn.insert(slot.equipmentId());
+    }
+    EXPECT_EQ(party,
+              (std::vector<std::string>{"carpenter", "huntress", "nectar_junkie", "nurse", "miner", "blacksmith"}));
+    // Every one of the ten pieces is owned once and worn by someone.
+    std::multiset<std::string> gear;
+    for (const char* id : {"108", "109", "111", "105", "122", "145", "123", "110", "106", "146"}) {
+        const std::string levelled = Item::GetLeveledItem(id, 8).id();
+        gear.insert(levelled);
+        EXPECT_EQ(file->GetNumItemOwned(levelled), BigInteger(std::int64_t{1})) << id;
+    }
+    EXPECT_EQ(worn, gear);
+
+    // The start is for an empty party: a seventh hero does not fit.
+    EXPECT_THROW(UICutsceneBookend::IntroStart5(*file), std::exception);
+}
+
+TEST_F(CutsceneBookendTest, TheSwordLeavesOnlyADarkLordInTheParty) {
+    const std::int32_t sword = Item::GetItem("99").storageId();
+    struct Case {
+        const char* name;
+        bool darkLordHired;
+        std::uint64_t swordsAfter;
+    };
+    for (const Case& each : {Case{"hired, wielding it, with a spare", true, 1}, Case{"never hired", false, 2}}) {
+        file->StartFresh();
+        file->AddItem("99", 2);
+        if (each.darkLordHired) {
+            file->AddClassData("dark_lord");
+            auto lord = PlayerCharacterData::GetPlayerData("dark_lord").GetPlayerCopy();
+            file->AddPartyMember(lord);
+            lord->equipmentSlots().front().SetEquipment("99");
+            file->UpdateEquipCounts();
+        }
+        UICutsceneBookend::PrimalConclusion6(*file);
+        EXPECT_TRUE(file->FlagIsSet(Flag::DARK_LORD_GAVE_SWORD)) << each.name;
+        EXPECT_TRUE(file->HasSeenItem(sword)) << each.name;
+        EXPECT_EQ(file->GetNumItemOwned("99"), BigInteger(static_cast<std::int64_t>(each.swordsAfter))) << each.name;
+        for (const auto& member : file->GetParty())
+            for (const EquipmentSlot& slot : member->equipmentSlots()) EXPECT_NE(slot.equipmentId(), "99") << each.name;
+    }
+}
+
+// The last scene waits on its own two dialogues and nothing else, then hands the file to the town.
+TEST_F(CutsceneBookendTest, ThePrimalConclusionFollowsOnlyItsOwnDialogues) {
+    auto& bookend = uiSystem->RequestMenu<UICutsceneBookend>();
+    bookend.ShowPrimalConclusionCutscene();
+    Seconds(2.6f);
+    ASSERT_EQ(RequestedDialogue(), 203);
+
+    Raise("NPC_DIALOGUE_FINISHED", {"202"});
+    Raise("NPC_DIALOGUE_FINISHED", {"205"});
+    Raise("ENTERED_TOWN");
+    Seconds(1.5f);
+    EXPECT_FALSE(SwordStands()) << "someone else's words bring no sword";
+    EXPECT_TRUE(loader.requests.empty());
+
+    PressOkThroughEverything();
+    Steps(2);
+    EXPECT_TRUE(SwordStands()) << "the sword hangs between them";
+    Seconds(1.1f);
+    ASSERT_EQ(RequestedDialogue(), 204);
+
+    PressOkThroughEverything(400);
+    Seconds(1.2f);
+    EXPECT_FALSE(SwordStands());
+    EXPECT_TRUE(file->FlagIsSet(Flag::DARK_LORD_GAVE_SWORD));
+    EXPECT_EQ(loader.requests, std::vector<std::string>{"TOWN"});
+}
+
+}  // namespace
+}  // namespace brim::testing

@@ -1,0 +1,191 @@
+// The watched battle's figure: the real game, headless, shows a trip of a party of six on automatic in
+// the castle, as the player would watch it. While six stand against five with 500 sprite effects live
+// on screen, each frame's logic (the step: the observer, the characters, the effects, the tweens) and its
+// draw calls are measured; then the trip goes on, unpictured but watched, for a thousand battles, and the
+// resident memory must stay flat.
+// Limits: at most 2 ms of logic a frame, at most 60 draw calls, and at most 8 MB grown from battle 100
+// to the last.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "adventure/adventure/Adventure.h"
+#include "brimhold-bench/Benchmark.h"
+#include "core/context/GameContext.h"
+#include "core/ids/ModuleId.h"
+#include "engine/app/App.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "model/characters/PlayerCharacterData.h"
+#include "persistence/save/SaveFile.h"
+#include "persistence/save/SaveManager.h"
+#include "presentation/ViewServices.h"
+#include "presentation/fx/ScreenFXFactory.h"
+#include "presentation/observer/CharacterDeathSequence.h"
+#include "presentation/observer/VisualAdventureObserver.h"
+#include "shell/GameHost.h"
+#include "shell/Main.h"
+#include "shell/modules/ModuleLoader.h"
+#include "ui/GameServices.h"
+#include "ui/modules/IModuleLoader.h"
+
+namespace brim::bench {
+
+namespace {
+
+struct Options {
+    int frames = 600;
+    std::int64_t battles = 1000;
+} options;
+
+constexpr double MAX_LOGIC_MS = 2.0;
+constexpr int MAX_DRAW_CALLS = 60;
+constexpr long MAX_GROWTH_KB = 8 * 1024;
+constexpr int LIVE_EFFECTS = 500;
+
+using Clock = std::chrono::steady_clock;
+
+long ResidentKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
+double Median(std::vector<double> inValues) {
+    if (inValues.empty()) return 0.0;
+    std::sort(inValues.begin(), inValues.end());
+    return inValues[inValues.size() / 2];
+}
+
+// Sparks drifting over the battle, looping, so that a busy fight's worth stays on screen.
+void KeepEffectsLive(ScreenFXFactory& ioFactory) {
+    Random& dice = ViewServices::Dice();
+    const std::size_t live = ioFactory.spriteFXPool.ActiveCount();
+    for (std::size_t i = live; i < static_cast<std::size_t>(LIVE_EFFECTS); ++i)
+        ioFactory.RequestSpriteFX(i % 2 ? "star_twinkle" : "dark_ball")
+            .SetPosition({dice.Range(-3.f, 3.f), dice.Range(-1.5f, 1.5f)})
+            .SetVelocity(dice.Range(-0.5f, 0.5f), dice.Range(-0.5f, 0.5f))
+            .SetConstantRotation(dice.Range(-90.f, 90.f))
+            .LoopPositionIfOffscreen();
+}
+
+int Run() {
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / "brimhold-bench-battle-view";
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    HostOptions host;
+    host.headless = true;
+    host.dataFolder = data;
+    host.launch.seed = 1;
+    if (!std::getenv("BRIMHOLD_ASSETS")) host.assetFolder = BRIMHOLD_BUILD_ASSETS;
+    GameHost game(host);
+    auto atTitle = [] {
+        IModuleLoader* loader = GameServices::IsInstalled() ? GameServices::Get().moduleLoader : nullptr;
+        return loader && loader->CurModuleId() == ModuleId::TITLE_SCREEN && !loader->IsSwitching();
+    };
+    for (int step = 0; step < 60 * 15 && !atTitle(); ++step) game.Step();
+    GameServices& services = GameServices::Get();
+    if (!services.fxFactory || !services.charFactory || !services.saveManager) {
+        fmt::print("battle-view: the game did not finish starting\n");
+        return 1;
+    }
+
+    SaveManager& saves = *services.saveManager;
+    std::shared_ptr<SaveFile> file = saves.GetMainFile();
+    file->StartFresh();
+    saves.LoadFileForPlay(file);
+    for (std::string_view id : {"carpenter", "nurse", "thief", "psychic", "darkmage", "nectar_junkie"}) {
+        if (!file->HasClassData(id)) file->AddClassData(id);
+        file->AddPartyMember(PlayerCharacterData::GetPlayerData(id).GetPlayerCopy());
+    }
+    CharacterDeathSequence::Install();
+    auto trip = std::make_unique<Adventure>(DungeonId::CASTLE, file->GetParty(), 1);
+    for (const auto& member : trip->playerTeam.members) {
+        member->stats().Set("max_hp", 1e15);
+        member->stats().Set("hp", 1e15);
+        member->stats().Set("atk", 1e15);
+    }
+    trip->SetInputMode(InputMode::AUTO);
+    trip->battleLimit = BigInteger(options.battles);
+    auto& observer =
+        game.GetApp().GetWorld().Create("Visual Adventure Observer").AddComponent<VisualAdventureObserver>();
+    observer.AttachToAdventure(*trip);
+    trip->Start();
+
+    // The frames: six against five, with the effects kept live.
+    std::vector<double> logicMs;
+    int maxDrawCalls = 0;
+    Renderer* renderer = Renderer::Current();
+    for (int frame = 0; frame < 60 * 600 && static_cast<int>(logicMs.size()) < options.frames && !trip->complete();
+         ++frame) {
+        const bool sixAgainstFive = observer.PlayerCharacters().size() == 6 && observer.EnemyCharacters().size() == 5;
+        if (sixAgainstFive) KeepEffectsLive(*services.fxFactory);
+        const Clock::time_point start = Clock::now();
+        game.Step();
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        game.Draw();
+        if (!sixAgainstFive || services.fxFactory->spriteFXPool.ActiveCount() < static_cast<std::size_t>(LIVE_EFFECTS))
+            continue;
+        logicMs.push_back(ms);
+        if (renderer) maxDrawCalls = std::max(maxDrawCalls, renderer->Stats().drawCalls);
+    }
+    services.fxFactory->ClearFX();
+
+    // The long watch: a thousand battles, stepped but not drawn.
+    long residentAt100 = 0;
+    const Clock::time_point longStart = Clock::now();
+    std::int64_t steps = 0;
+    while (!trip->complete() && steps < 60LL * 60 * 120) {
+        game.Step();
+        ++steps;
+        if (residentAt100 == 0 && trip->battleNum >= 100) residentAt100 = ResidentKb();
+    }
+    const double longSeconds = std::chrono::duration<double>(Clock::now() - longStart).count();
+    const long residentAtEnd = ResidentKb();
+    const std::int64_t battles = trip->battleNum;
+    observer.Cleanup();
+    trip->Cleanup();
+
+    const double medianMs = Median(logicMs);
+    const double worstMs = logicMs.empty() ? 0.0 : *std::max_element(logicMs.begin(), logicMs.end());
+    fmt::print(
+        "battle-view: {} frames of six against five with {} effects live: logic {:.3f} ms a frame (median), "
+        "{:.3f} ms at worst, {} draw calls at most\n",
+        logicMs.size(), LIVE_EFFECTS, medianMs, worstMs, maxDrawCalls);
+    fmt::print(
+        "battle-view: watched to battle {} in {:.1f} s ({} steps); resident {} kB at battle 100, {} kB at the end\n",
+        battles, longSeconds, steps, residentAt100, residentAtEnd);
+    const bool measured = !logicMs.empty();
+    const bool fast = medianMs <= MAX_LOGIC_MS;
+    const bool fewCalls = maxDrawCalls <= MAX_DRAW_CALLS;
+    const bool flat = residentAt100 > 0 && residentAtEnd - residentAt100 <= MAX_GROWTH_KB;
+    const bool allBattles = battles >= options.battles;
+    fmt::print("battle-view: logic {}, draw calls {}, memory {}, battles {}\n", fast ? "held" : "MISSED",
+               fewCalls ? "held" : "MISSED", flat ? "flat" : "GROWS", allBattles ? "all watched" : "CUT SHORT");
+    std::filesystem::remove_all(data);
+    return measured && fast && fewCalls && flat && allBattles ? 0 : 1;
+}
+
+const bool registered = RegisterBenchmark(
+    {.name = "battle-view",
+     .summary = "a watched battle of six against five with 500 effects, and a thousand watched battles",
+     .addOptions =
+         [](CLI::App& inCommand) {
+             inCommand.add_option("--frames", options.frames, "six-against-five frames to measure");
+             inCommand.add_option("--battles", options.battles, "battles to watch for the memory figure");
+         },
+     .run = [] { return Run(); }});
+
+}  // namespace
+
+}  // namespace brim::bench

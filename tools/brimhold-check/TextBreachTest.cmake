@@ -1,0 +1,37 @@
+# Takes one dialogue line out of a copy of the English texts, and puts beside the copy a source that
+# names one text outright and builds another by joining; expects brimhold-check --texts to name the
+# dialogue line with its dialogue and speaker and the named text with its file, and not the joined one.
+# Run with -DTOOL=<brimhold-check> -DSOURCE=<tree> -DWORK=<scratch folder>.
+file(REMOVE_RECURSE "${WORK}")
+file(COPY "${SOURCE}/data" DESTINATION "${WORK}")
+set(texts "${WORK}/data/locale/en/dialogue.json")
+file(READ "${texts}" text)
+string(REGEX REPLACE "[^\n]*\"CONVO_OWNER_JUNKIE_1\"[^\n]*\n" "" broken "${text}")
+if(broken STREQUAL text)
+  message(FATAL_ERROR "the tavern owner's first line was not found to take out")
+endif()
+file(WRITE "${texts}" "${broken}")
+file(WRITE "${WORK}/src/menus/Sample.cpp" [=[
+void Sample(UISystem& ui, const std::string& id) {
+    ui.RequestOkDialogWithLocaleId("DIALOG_NEVER_WRITTEN");  // named: asked for
+    label.SetText(texts.Get("JOINED_" + id));                // joined: the catalogues' to ask for
+    ui.RequestOkChainWithLocaleIds({"DIALOG_INTRO_1", "CHAIN_NEVER_WRITTEN"});
+}
+]=])
+execute_process(COMMAND "${TOOL}" --texts "${WORK}" RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(result EQUAL 0)
+  message(FATAL_ERROR "brimhold-check --texts passed texts without the tavern owner's first line")
+endif()
+foreach(expected
+    "no English text CONVO_OWNER_JUNKIE_1 \\(asked by dialogue 1 OWNER_INTRO_1 line 1 of 2, tavern_owner\\)"
+    "no English text DIALOG_NEVER_WRITTEN \\(asked by src/menus/Sample.cpp\\)"
+    "no English text CHAIN_NEVER_WRITTEN \\(asked by src/menus/Sample.cpp\\)")
+  if(NOT err MATCHES "${expected}")
+    message(FATAL_ERROR "expected '${expected}' among:\n${err}")
+  endif()
+endforeach()
+foreach(unexpected "JOINED_" "text DIALOG_INTRO_1 ")
+  if(err MATCHES "${unexpected}")
+    message(FATAL_ERROR "'${unexpected}' was reported:\n${err}")
+  endif()
+endforeach()

@@ -1,0 +1,244 @@
+#include "brimhold-check/TextChecks.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+
+#include "base/EnumNames.h"
+#include "core/ids/AchievementId.h"
+#include "core/ids/NPCDialogueId.h"
+#include "core/locale/Locale.h"
+#include "persistence/save/SaveFile.h"
+#include "progression/dialogue/NPCDialogue.h"
+#include "progression/mail/MailMessage.h"
+#include "progression/purchases/Purchasable.h"
+#include "progression/quests/Quest.h"
+
+namespace brim::check {
+
+namespace {
+
+// Runs a catalogue's own text call and takes every id it asked for in vain.
+class AskRecorder {
+public:
+    AskRecorder(const Locale& inTexts, std::vector<TextAsk>& ioAsks) : texts(inTexts), asks(ioAsks) {}
+
+    void Through(const std::string& inWho, const std::function<void()>& inCall) {
+        const std::size_t before = texts.MissingIds().size();
+        inCall();
+        const auto& missing = texts.MissingIds();
+        for (std::size_t i = before; i < missing.size(); ++i) asks.push_back({missing[i], inWho});
+    }
+    void Direct(std::string inId, const std::string& inWho) { asks.push_back({std::move(inId), inWho}); }
+
+private:
+    const Locale& texts;
+    std::vector<TextAsk>& asks;
+};
+
+}  // namespace
+
+std::vector<TextAsk> CatalogueTextAsks(const Locale& inTexts) {
+    std::vector<TextAsk> asks;
+    AskRecorder ask(inTexts, asks);
+
+    for (const auto& dialogue : NPCDialogue::dialogues()) {
+        // Named with its speaker, so that whoever writes the line knows whose voice it is.
+        const std::string who = "dialogue " + std::to_string(dialogue->id()) + " " +
+                                std::string(EnumName(static_cast<NPCDialogueId>(dialogue->id())));
+        const auto& lines = dialogue->dialogueLines();
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            const std::string& line = lines[k];
+            const std::size_t bar = line.find('|');
+            ask.Direct(line.substr(bar + 1), who + " line " + std::to_string(k + 1) + " of " +
+                                                 std::to_string(lines.size()) + ", " + line.substr(0, bar));
+        }
+    }
+
+    SaveFile file;
+    file.Init();
+    file.StartFresh();
+    for (const auto& quest : Quest::quests()) {
+        const std::string who = "quest " + std::to_string(quest->id());
+        ask.Through(who, [&] {
+            (void)quest->name();
+            (void)quest->description();
+        });
+        for (std::size_t k = 0; k < quest->tasks().size(); ++k)
+            ask.Through(who + " task " + std::to_string(k + 1), [&] {
+                (void)quest->tasks()[k].Print(file, true);
+                (void)quest->tasks()[k].Print(file, false);
+            });
+        if (quest->uniqueRewards())
+            for (const std::string& reward : *quest->uniqueRewards()) ask.Direct("UREWARD_" + reward, who);
+    }
+
+    for (const auto& letter : MailMessage::localMessages())
+        ask.Through("letter " + letter->id(), [&] {
+            (void)letter->sender();
+            (void)letter->subject();
+            (void)letter->body();
+        });
+
+    for (const auto& purchase : Purchasable::GetAllPurchasables())
+        ask.Through("purchase " + purchase->id(), [&] {
+            (void)purchase->name();
+            (void)purchase->description();
+        });
+
+    for (AchievementId id : EnumValues<AchievementId>()) {
+        const std::string number = std::to_string(static_cast<int>(id));
+        const std::string who = "achievement " + number;
+        ask.Direct("ACHIEVEMENT_" + number + "_NAME", who);
+        ask.Direct("ACHIEVEMENT_" + number + "_DESC", who);
+    }
+    return asks;
+}
+
+namespace {
+
+struct Token {
+    enum Kind { WORD, TEXT, MARK } kind;
+    std::string text;
+};
+
+bool IsWordChar(char inC) { return std::isalnum(static_cast<unsigned char>(inC)) || inC == '_'; }
+
+// The words, string literals and marks of a source, comments left out.
+std::vector<Token> Tokenise(const std::string& inSource) {
+    std::vector<Token> tokens;
+    const std::size_t n = inSource.size();
+    std::size_t i = 0;
+    while (i < n) {
+        const char c = inSource[i];
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            ++i;
+        } else if (c == '/' && i + 1 < n && inSource[i + 1] == '/') {
+            i = inSource.find('\n', i);
+            if (i == std::string::npos) i = n;
+        } else if (c == '/' && i + 1 < n && inSource[i + 1] == '*') {
+            i = inSource.find("*/", i + 2);
+            i = i == std::string::npos ? n : i + 2;
+        } else if (c == '"') {
+            const bool raw = !tokens.empty() && tokens.back().kind == Token::WORD && tokens.back().text.ends_with('R');
+            std::string text;
+            if (raw) {
+                tokens.pop_back();
+                const std::size_t open = inSource.find('(', i);
+                if (open == std::string::npos) break;
+                const std::string close = ")" + inSource.substr(i + 1, open - i - 1) + "\"";
+                const std::size_t stop = inSource.find(close, open);
+                if (stop == std::string::npos) break;
+                text = inSource.substr(open + 1, stop - open - 1);
+                i = stop + close.size();
+            } else {
+                for (++i; i < n && inSource[i] != '"'; ++i) {
+                    if (inSource[i] == '\\' && i + 1 < n) ++i;
+                    text += inSource[i];
+                }
+                ++i;
+            }
+            tokens.push_back({Token::TEXT, std::move(text)});
+        } else if (c == '\'') {
+            // A character literal, or a digit separator inside a number.
+            if (i > 0 && std::isalnum(static_cast<unsigned char>(inSource[i - 1]))) {
+                ++i;
+            } else {
+                for (++i; i < n && inSource[i] != '\''; ++i)
+                    if (inSource[i] == '\\') ++i;
+                ++i;
+            }
+        } else if (IsWordChar(c)) {
+            std::size_t j = i;
+            while (j < n && IsWordChar(inSource[j])) ++j;
+            tokens.push_back({Token::WORD, inSource.substr(i, j - i)});
+            i = j;
+        } else {
+            tokens.push_back({Token::MARK, std::string(1, c)});
+            ++i;
+        }
+    }
+    return tokens;
+}
+
+// "ABC_DEF": upper case, digits and inner underscores, at least two parts.
+bool IsTextIdShape(std::string_view inText) {
+    if (inText.size() < 3 || !std::isupper(static_cast<unsigned char>(inText.front())) || inText.back() == '_')
+        return false;
+    bool joined = false;
+    for (char c : inText) {
+        if (c == '_')
+            joined = true;
+        else if (!std::isupper(static_cast<unsigned char>(c)) && !std::isdigit(static_cast<unsigned char>(c)))
+            return false;
+    }
+    return joined && inText.find("__") == std::string_view::npos;
+}
+
+bool IsMark(const std::vector<Token>& inTokens, std::size_t inAt, std::string_view inMarks) {
+    return inAt < inTokens.size() && inTokens[inAt].kind == Token::MARK &&
+           inMarks.find(inTokens[inAt].text[0]) != std::string_view::npos;
+}
+
+bool IsLocaleCall(const Token& inWord) {
+    if (inWord.kind != Token::WORD) return false;
+    const std::string& w = inWord.text;
+    return w == "Get" || w == "GetLocale" || w.ends_with("LocaleId");
+}
+
+// Literal i stands in a "...LocaleIds({...})" list.
+bool InLocaleIdList(const std::vector<Token>& inTokens, std::size_t inAt) {
+    std::size_t k = inAt;
+    while (k >= 2 && inTokens[k - 1].kind == Token::MARK && inTokens[k - 1].text == "," &&
+           inTokens[k - 2].kind == Token::TEXT)
+        k -= 2;
+    return k >= 3 && IsMark(inTokens, k - 1, "{") && IsMark(inTokens, k - 2, "(") &&
+           inTokens[k - 3].kind == Token::WORD && inTokens[k - 3].text.ends_with("LocaleIds");
+}
+
+bool OnlyNamesAText(std::string_view inText) {
+    for (std::string_view prefix : {"DIALOG_", "NOTIF_", "CHEF_TUTORIAL_", "PURCHASED_"})
+        if (inText.starts_with(prefix)) return true;
+    return false;
+}
+
+}  // namespace
+
+std::vector<TextAsk> CodeTextAsks(const std::filesystem::path& inSrc) {
+    std::vector<TextAsk> asks;
+    if (!std::filesystem::is_directory(inSrc)) return asks;
+    std::vector<std::filesystem::path> sources;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(inSrc)) {
+        const auto extension = entry.path().extension();
+        if (entry.is_regular_file() && (extension == ".cpp" || extension == ".h")) sources.push_back(entry.path());
+    }
+    std::sort(sources.begin(), sources.end());
+    for (const auto& path : sources) {
+        std::ifstream in(path);
+        std::stringstream source;
+        source << in.rdbuf();
+        const std::vector<Token> tokens = Tokenise(source.str());
+        const std::string who = "src/" + std::filesystem::relative(path, inSrc).generic_string();
+        for (std::size_t i = 0; i < tokens.size(); ++i) {
+            const Token& token = tokens[i];
+            // A whole id: what follows is not a join ("UREWARD_" + id).
+            if (token.kind != Token::TEXT || !IsTextIdShape(token.text) || !IsMark(tokens, i + 1, ",)}")) continue;
+            const bool named = (i >= 2 && IsMark(tokens, i - 1, "(") && IsLocaleCall(tokens[i - 2])) ||
+                               (i >= 2 && IsMark(tokens, i - 1, "{") && tokens[i - 2].text == "Refusal");
+            if (named || InLocaleIdList(tokens, i) || OnlyNamesAText(token.text)) asks.push_back({token.text, who});
+        }
+    }
+    return asks;
+}
+
+void CheckTexts(const Locale& inTexts, const std::vector<TextAsk>& inAsks, Findings& ioFindings) {
+    std::set<std::string> reported;
+    for (const TextAsk& ask : inAsks)
+        if (!inTexts.HasKey(ask.id) && reported.insert(ask.id).second)
+            ioFindings.AddForFile("data/locale/en", "no English text " + ask.id + " (asked by " + ask.askedBy + ")");
+}
+
+}  // namespace brim::check

@@ -1,0 +1,38 @@
+#pragma once
+// Texts the game can ask for that English does not hold. The list is derived, never written by hand:
+// the catalogues are asked for every text they show (each dialogue line, each quest's name and tasks,
+// each letter, purchase and achievement), and the game's sources are read for the text ids their
+// calls name outright. A missing one would show the player "ϴ".
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "brimhold-check/Findings.h"
+
+namespace brim {
+class Locale;
+}
+
+namespace brim::check {
+
+// One text id and who asks for it ("dialogue 164 line 3", "src/story/StoryRules.cpp").
+struct TextAsk {
+    std::string id;
+    std::string askedBy;
+};
+
+// Every text the built catalogues show: dialogues, quests, letters, purchases, achievements. The
+// quests' task lines are printed through inTexts so that the names they weave in are asked for too.
+std::vector<TextAsk> CatalogueTextAsks(const Locale& inTexts);
+
+// The ids that the sources under inSrc hand to the locale by name: the first argument of a Get or a
+// "...LocaleId" call, the lists of "...LocaleIds" calls, refusals, and every literal of the prefixes
+// that only name texts (DIALOG_, NOTIF_, CHEF_TUTORIAL_, PURCHASED_). Ids built by joining are the
+// catalogues' to ask for.
+std::vector<TextAsk> CodeTextAsks(const std::filesystem::path& inSrc);
+
+// One line for every id English lacks, naming the first who asks for it.
+void CheckTexts(const Locale& inTexts, const std::vector<TextAsk>& inAsks, Findings& ioFindings);
+
+}  // namespace brim::check
