@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "hud/hud/UIHUD.h"
+#include "menus/arena/UIMenuArena.h"
+#include "menus/arena/UIMenuArenaRank.h"
 #include "menus/chef/UIMenuChefMenu.h"
 #include "menus/items/UIMenuItemsNew.h"
 #include "menus/info/UIMenuAchievements.h"
@@ -16,6 +18,7 @@
 #include "menus/results/UIMenuClassLevelUp.h"
 #include "menus/services/UIMenuChoices.h"
 #include "menus/shop/UIMenuMakePurchaseNew.h"
+#include "menus/stables/UIMenuStables.h"
 #include "menus/warp/UIMenuWarp.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "model/items/EquipmentSlot.h"
@@ -51,6 +54,19 @@ const std::vector<Row>& Rows() {
          .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuAchievements>(); }},
         {.name = "UIMenuCredits", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuCredits>(); }},
         {.name = "UIMenuWarp", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuWarp>(); }},
+        // As the town opens it at the arena's door.
+        {.name = "UIMenuArena", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuArena>(); }},
+        // A rank's levels, as the arena's desk opens them: the rank's name.
+        {.name = "UIMenuArenaRank",
+         .open =
+             [](std::span<const std::string> inWords) {
+                 const std::string& word = Word(inWords, "a rank");
+                 const auto rank = EnumFromName<ArenaRank>(word);
+                 if (!rank) throw std::runtime_error("no arena rank " + word);
+                 Menus().RequestMenu<UIMenuArenaRank>().ShowRank(*rank);
+             }},
+        // As the town opens it on a visit to the stables.
+        {.name = "UIMenuStables", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuStables>(); }},
         // As the chef's party panel opens it: the first chef of the party.
         {.name = "UIMenuChefMenu",
          .open =

@@ -208,6 +208,7 @@ void Main::Awake() {
     });
     record->fonts.mainFont = assets.fontLatinAndCyrillic;
     record->fonts.titleFont = assets.fontLatinAndCyrillic;
+    record->fonts.latinAndCyrillic = assets.fontLatinAndCyrillic;
     if (assets.materials) {
         record->fonts.fontMaterialDefault = assets.materials->Find("fontDefault").get();
         record->fonts.fontMaterialPlain = assets.materials->Find("fontPlain").get();

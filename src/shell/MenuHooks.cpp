@@ -24,6 +24,9 @@
 #include "menus/warp/UIMenuWarp.h"
 #include "menus/relics/UIMenuChooseRelic.h"
 #include "menus/relics/UIMenuRelic.h"
+#include "menus/relics/UIMenuRelics.h"
+#include "menus/arena/UIMenuArena.h"
+#include "menus/stables/UIMenuStables.h"
 #include "menus/services/UIMenuChoices.h"
 #include "menus/shop/UIMenuMakePurchaseNew.h"
 #include "model/relics/Relic.h"
@@ -92,6 +95,8 @@ void ConnectMenuHooks(Main& inRoot) {
         if (inMenuType == UIMenuWarp::MENU_TYPE_NAME) menus.RequestMenu<UIMenuWarp>();
         else if (inMenuType == UIMenuOptions::MENU_TYPE_NAME) menus.RequestMenu<UIMenuOptions>();
         else if (inMenuType == "UIMenuMail") menus.RequestMenu<UIMenuMail>();
+        else if (inMenuType == UIMenuStables::MENU_TYPE_NAME) menus.RequestMenu<UIMenuStables>();
+        else if (inMenuType == UIMenuArena::MENU_TYPE_NAME) menus.RequestMenu<UIMenuArena>();
         else Trace::Format("town: no menu {} to open", inMenuType);
     };
     // A structure's services, named after the structure so that the tutorial can tell them apart.
@@ -132,6 +137,7 @@ void ConnectMenuHooks(Main& inRoot) {
         if (auto* quests = GameServices::Get().questAndAchievementManager) quests->DisplayCompletedQuests();
     };
     HudMenus::openMail = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuMail>(); };
+    HudMenus::openRelics = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuRelics>().ShowRelicsFromCollection(1); };
     ConnectStoryHooks();
 }
 

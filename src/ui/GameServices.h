@@ -48,6 +48,8 @@ class UISystem;
 struct GameFonts {
     std::shared_ptr<Font> mainFont;
     std::shared_ptr<Font> titleFont;
+    // What players type is shown in this face whatever the language: names are Latin or Cyrillic.
+    std::shared_ptr<Font> latinAndCyrillic;
     Material* fontMaterialDefault = nullptr;  // outlined
     Material* fontMaterialPlain = nullptr;
 };

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/InputField.h"
+#include "engine/text/TestFont.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "ui/UIFixture.h"
+#include "ui/lists/ListScrollerManager.h"
+#include "ui/widgets/UISpriteAnimator.h"
 #include "ui/notifications/UINotificationSystem.h"
 #include "ui/widgets/UICheckbox.h"
 #include "ui/widgets/UINewIndicator.h"
@@ -85,6 +89,47 @@ TEST_F(WidgetsTest, PanelsAreChosenBySizeAndTextSpacingBySize) {
     auto& rect = builder.AddElementTo(host.gameObject, "Pinned", 0, 0, {10, 10});
     builder.AnchorElementTo(rect, AnchorPos::TOP_LEFT, {0, 0});
     EXPECT_EQ(rect.AnchoredPosition(), glm::vec2(25, 1));
+}
+
+TEST_F(WidgetsTest, TheBookOpensOnTwoFramedPagesWithItsListButtonsAndTurningCorners) {
+    UIImage& frame = builder.AddBookFrameImage(host.gameObject, 1, "class");
+    EXPECT_EQ(frame.gameObject.Name(), "img_book_frame_class");
+    EXPECT_EQ(glm::vec2(frame.transform.LocalPosition()), UIBuilder::GetRightBookFramePosition());
+    EXPECT_EQ(glm::vec2(builder.AddBookFrameImage(host.gameObject, -1, "scroller").transform.LocalPosition()),
+              glm::vec2(-133, 25));
+
+    TextButton tab = builder.AddBookButtonTo(host.gameObject, "Bestiary", 0, -60);
+    EXPECT_EQ(tab.sceneObject->Name(), "Btn Bestiary");
+    int clicks = 0;
+    auto connection = tab.button->onClick.Connect([&] { ++clicks; });
+    Click(glm::vec2(0, -60));
+    EXPECT_EQ(clicks, 1);
+
+    ListScrollerManager& list = builder.AddBookScroller(host.gameObject);
+    EXPECT_EQ(list.rectTransformScroller->SizeDelta(), glm::vec2(199, 238));
+    EXPECT_EQ(glm::vec2(list.transform.LocalPosition()), glm::vec2(-146, 25));
+    EXPECT_EQ(list.imgScrollbarHandle->GetColor(), (Color{1, 0, 0, 1}));
+
+    // The corner curls at the outer edge of each page; the right one is the left one mirrored.
+    UISpriteAnimator& left = builder.AddBookPageTurnAnim(host.gameObject, -1);
+    UISpriteAnimator& right = builder.AddBookPageTurnAnim(host.gameObject, 1);
+    EXPECT_EQ(glm::vec2(left.transform.LocalPosition()), glm::vec2(-244, -103));
+    EXPECT_EQ(glm::vec2(right.transform.LocalPosition()), glm::vec2(244, -103));
+    EXPECT_EQ(left.transform.LocalScale().x, 1);
+    EXPECT_EQ(right.transform.LocalScale().x, -1);
+    EXPECT_EQ(right.AnimationName(), "book_pageturn");
+}
+
+TEST_F(WidgetsTest, ANameIsTypedInBlackPlainLettersOfTheLatinAndCyrillicFace) {
+    services.fonts.mainFont = testing::MakeTestFont();
+    services.fonts.latinAndCyrillic = testing::MakeTestFont();
+    InputField& field = builder.AddTextInputTo(host.gameObject, 0, 0, 300, 40, 30);
+    EXPECT_EQ(field.TextComponent().GetFont(), services.fonts.latinAndCyrillic);
+    EXPECT_EQ(field.TextComponent().GetColor(), Color::Black());
+    EXPECT_FALSE(field.TextComponent().Outline());
+    EXPECT_EQ(field.gameObject.GetComponent<RectTransform>()->SizeDelta(), glm::vec2(300, 40));
+    Click(glm::vec2(0, 0));
+    EXPECT_TRUE(field.IsFocused());
 }
 
 class NotificationTest : public testing::UIFixture {

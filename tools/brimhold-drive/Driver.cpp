@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "adventure/paths/AutoKeyAndPathSettings.h"
 #include "core/context/GameContext.h"
 #include "core/ids/ModuleId.h"
 #include "core/ids/Option.h"
@@ -405,6 +406,16 @@ void Driver::Give(const std::vector<std::string>& inArgs) {
         const auto dungeon = EnumFromName<DungeonId>(inArgs[1]);
         if (!dungeon) throw std::runtime_error("no dungeon " + inArgs[1]);
         file->UpdateHighestLevelCompletedIfHigher(*dungeon, BigInteger(amount(2)));
+    } else if (what == "key-paths") {
+        // Keys open every locked portal, none kept back for healing; "unknown" adds the chance in
+        // percent of stepping through an open portal when no locked one is taken.
+        AutoKeyAndPathSettings& settings = file->GetKeyAndPathSettings();
+        settings.SetAllowedPaths({AltPathResult::FLAME_TRAP, AltPathResult::POISON_TRAP, AltPathResult::DROWSY_TRAP,
+                                  AltPathResult::HEAL, AltPathResult::WARP, AltPathResult::BONUS_TREASURE,
+                                  AltPathResult::MINE_SHAFT});
+        settings.saveKeysForHealing = false;
+        settings.teamHPHealPercent = 101;
+        settings.percentageChanceToPickUnknownPath = static_cast<std::int32_t>(amount(1));
     } else {
         throw std::runtime_error("nothing called " + what + " can be given");
     }

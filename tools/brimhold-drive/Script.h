@@ -24,7 +24,8 @@
 //                                 item ID N; relic ID; purchase ID; best DUNGEON LEVEL; flag ID;
 //                                 dialogue ID: an NPC dialogue counts as heard;
 //                                 member CLASS [ITEM]: an adventurer joins, wearing that item;
-//                                 dimension N
+//                                 dimension N; key-paths UNKNOWN: keys open every locked portal, and an
+//                                 open one is taken UNKNOWN percent of the time
 //   enter-file SLOT               that slot becomes the file in play, the module staying as it is
 //   prepare-file SLOT DIMENSION [WORD...]
 //                                 fills that file as a player who has just reached the dimension would

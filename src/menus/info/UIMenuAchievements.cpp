@@ -7,7 +7,6 @@
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
-#include "menus/common/BookLook.h"
 #include "persistence/save/SaveFile.h"
 #include "persistence/save/SaveManager.h"
 #include "story/Achievement.h"
@@ -53,9 +52,9 @@ void UIMenuAchievements::Awake() {
     UIManager::Awake();
     UIBuilder& builder = Builder();
     AddBacking(0);
-    BookLook::AddBookBackingImage(gameObject);
-    BookLook::AddBookFrameImage(gameObject, -1, "empty");
-    BookLook::AddBookFrameImage(gameObject, 1, "empty");
+    builder.AddBookBackingImage(gameObject);
+    builder.AddBookFrameImage(gameObject, -1, "empty");
+    builder.AddBookFrameImage(gameObject, 1, "empty");
     AddCloseButton();
 
     int column = 0;

@@ -11,7 +11,6 @@
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "menus/common/BookLook.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
 
@@ -27,9 +26,9 @@ void UIMenuCredits::Awake() {
     UIBuilder& builder = *GameServices::Get().uiBuilder;
     const Locale& texts = *GameServices::Get().locale;
     AddBacking(0);
-    BookLook::AddBookBackingImage(gameObject);
-    BookLook::AddBookFrameImage(gameObject, -1, "empty");
-    BookLook::AddBookFrameImage(gameObject, 1, "empty");
+    builder.AddBookBackingImage(gameObject);
+    builder.AddBookFrameImage(gameObject, -1, "empty");
+    builder.AddBookFrameImage(gameObject, 1, "empty");
     AddCloseButton();
 
     const Color ink{GameContext::COLOR_PAPER_INK.r, GameContext::COLOR_PAPER_INK.g, GameContext::COLOR_PAPER_INK.b, 1};
@@ -39,7 +38,7 @@ void UIMenuCredits::Awake() {
         bundles && bundles->HasBundle(BundleManager::NOT_ATLASSED))
         logo = bundles->GetNonAtlassedSprite("logo_credits");
     UIImage& logoImage =
-        builder.AddImageTo(gameObject, logo ? logo : builder.InvisibleSprite(), -BookLook::PAGE_X, 80, false);
+        builder.AddImageTo(gameObject, logo ? logo : builder.InvisibleSprite(), -UIBuilder::BOOK_PAGE_X, 80, false);
     logoImage.SetNativeSize();
     logoImage.transform.SetLocalScale(0.3f);
     UIText& main = builder.AddTextBoxTo(gameObject, -243, -100, 223, 132, ink, 19, TextAlignment::Center);
@@ -47,8 +46,8 @@ void UIMenuCredits::Awake() {
     main.SetText(texts.Get("CREDITS_PROGRAMMING") + "\n" + texts.Get("CREDITS_ART") + "\n" +
                  texts.Get("CREDITS_MUSIC") + "\n");
 
-    UIImage& window =
-        builder.AddImageTo(gameObject, builder.GetSprite("town", "book_credits_mask"), BookLook::PAGE_X, MASK_Y, false);
+    UIImage& window = builder.AddImageTo(gameObject, builder.GetSprite("town", "book_credits_mask"),
+                                         UIBuilder::BOOK_PAGE_X, MASK_Y, false);
     window.SetNativeSize();
     window.gameObject.SetName("Credits Mask");
     window.gameObject.AddComponent<SpriteMask>().SetShowMaskGraphic(false);

@@ -2,12 +2,12 @@
 
 #include "core/locale/Locale.h"
 #include "engine/canvas/Button.h"
-#include "menus/common/BookLook.h"
 #include "menus/info/UIMenuAchievements.h"
 #include "menus/info/UIMenuCredits.h"
 #include "menus/info/UIMenuRecords.h"
 #include "ui/GameServices.h"
 #include "ui/builder/TextButton.h"
+#include "ui/builder/UIBuilder.h"
 #include "ui/system/UISound.h"
 #include "ui/system/UISystem.h"
 
@@ -16,11 +16,12 @@ namespace brim {
 void UIMenuGameInfo::Awake() {
     UIManager::Awake();
     PlayUISfx("quest_accept");
+    UIBuilder& builder = *GameServices::Get().uiBuilder;
     AddBacking(0.6f);
     AllowBackingToClose();
-    BookLook::AddBookBackingImage(gameObject);
-    BookLook::AddBookFrameImage(gameObject, -1, "empty");
-    BookLook::AddBookFrameImage(gameObject, 1, "empty");
+    builder.AddBookBackingImage(gameObject);
+    builder.AddBookFrameImage(gameObject, -1, "empty");
+    builder.AddBookFrameImage(gameObject, 1, "empty");
 
     const Locale& texts = *GameServices::Get().locale;
     struct Tab {
@@ -50,7 +51,7 @@ void UIMenuGameInfo::Awake() {
         {.label = "CREDITS", .x = 133, .y = -20, .click = &UIMenuGameInfo::ClickBtnCredits, .connected = true},
     };
     for (const Tab& tab : tabs) {
-        TextButton button = BookLook::AddBookButtonTo(gameObject, texts.Get(tab.label), tab.x, tab.y);
+        TextButton button = builder.AddBookButtonTo(gameObject, texts.Get(tab.label), tab.x, tab.y);
         const auto click = tab.click;
         connections += button.button->onClick.Connect([this, click] { (this->*click)(); });
         if (!tab.connected) button.Disable();

@@ -12,7 +12,6 @@
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
-#include "menus/common/BookLook.h"
 #include "model/characters/CharacterData.h"
 #include "model/characters/ClassData.h"
 #include "model/relics/Relic.h"
@@ -191,11 +190,11 @@ void UIMenuRecords::Awake() {
     UIBuilder& builder = *GameServices::Get().uiBuilder;
     if (SaveManager* saves = GameServices::Get().saveManager) file = saves->GetCurrentFile();
     AddBacking(0);
-    BookLook::AddBookBackingImage(gameObject);
-    BookLook::AddBookFrameImage(gameObject, -1, "empty");
-    BookLook::AddBookFrameImage(gameObject, 1, "empty");
-    animTurnLeft = &BookLook::AddBookPageTurnAnim(gameObject, -1);
-    animTurnRight = &BookLook::AddBookPageTurnAnim(gameObject, 1);
+    builder.AddBookBackingImage(gameObject);
+    builder.AddBookFrameImage(gameObject, -1, "empty");
+    builder.AddBookFrameImage(gameObject, 1, "empty");
+    animTurnLeft = &builder.AddBookPageTurnAnim(gameObject, -1);
+    animTurnRight = &builder.AddBookPageTurnAnim(gameObject, 1);
     turnLeft = &builder.AddButtonComponentTo(animTurnLeft->gameObject, true);
     turnLeft->gameObject.SetName("Btn Page Left");
     turnRight = &builder.AddButtonComponentTo(animTurnRight->gameObject, true);

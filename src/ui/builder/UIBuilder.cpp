@@ -5,6 +5,7 @@
 #include "core/context/GameContext.h"
 #include "engine/assets/BundleManager.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/InputField.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
@@ -15,6 +16,7 @@
 #include "ui/lists/ListScrollerManager.h"
 #include "ui/widgets/UICheckbox.h"
 #include "ui/widgets/UINewIndicator.h"
+#include "ui/widgets/UIPanelBasicStats.h"
 #include "ui/widgets/UISelectionBox.h"
 #include "ui/widgets/UISpriteAnimator.h"
 
@@ -110,6 +112,22 @@ UISpriteAnimator& UIBuilder::AddAnimatedSpriteTo(GameObject& inParent, float inX
     return image.gameObject.AddComponent<UISpriteAnimator>();
 }
 
+UIImage& UIBuilder::AddBookBackingImage(GameObject& inParent) {
+    return AddImageTo(inParent, GetSprite("town", "book_backing"), 0, 0, false);
+}
+
+UIImage& UIBuilder::AddBookFrameImage(GameObject& inParent, int inSide, const std::string& inFrameName) {
+    return AddImageTo(inParent, GetSprite("town", "book_frame_" + inFrameName), static_cast<float>(inSide) * BOOK_PAGE_X,
+                      BOOK_PAGE_Y, false);
+}
+
+UISpriteAnimator& UIBuilder::AddBookPageTurnAnim(GameObject& inParent, int inSide) {
+    UISpriteAnimator& anim = AddAnimatedSpriteTo(inParent, static_cast<float>(inSide) * 244.f, -103.f);
+    anim.CreateAnimation("town", "book_pageturn", 3, 0.33f, AnimLoop::YOYO);
+    if (inSide == 1) anim.transform.SetLocalScale(glm::vec3(-1.f, 1.f, 1.f));
+    return anim;
+}
+
 UIText& UIBuilder::AddTextBoxTo(GameObject& inParent, float inX, float inY, float inWidth, float inHeight,
                                 Color inColor, int inSize, int inAlign, std::shared_ptr<const Font> inFont,
                                 bool inAllowRaycast) {
@@ -195,6 +213,31 @@ TextButton UIBuilder::AddTextButtonTo(GameObject& inParent, const std::string& i
     return TextButton(button, label);
 }
 
+TextButton UIBuilder::AddBookButtonTo(GameObject& inParent, const std::string& inLabel, float inX, float inY) {
+    UIImage& image = AddImageTo(inParent, GetSprite("town", "book_button"), inX, inY, true);
+    UIText& label = AddTextBoxTo(image.gameObject, -72.5f, -12.f, 145.f, 30.f, Color::White(), 28, 1, nullptr, true);
+    label.SetText(inLabel);
+    AllowAutosize(label, false);
+    Button& button = AddButtonComponentTo(image.gameObject, true);
+    image.gameObject.SetName("Btn " + inLabel);
+    return TextButton(button, label);
+}
+
+InputField& UIBuilder::AddTextInputTo(GameObject& inParent, float inX, float inY, float inWidth, float inHeight,
+                                      int inSize) {
+    RectTransform& rect = AddElementTo(inParent, "Text Input", inX, inY, {inWidth, inHeight});
+    auto& field = rect.gameObject.AddComponent<UIImage>(GetUISprite("text_input_field"), ImageType::SLICED);
+    field.SetRaycastTarget(true);
+    InputField& input = rect.gameObject.AddComponent<InputField>();
+    const GameFonts& fonts = GameServices::Get().fonts;
+    input.SetFont(fonts.latinAndCyrillic ? fonts.latinAndCyrillic : fonts.mainFont);
+    input.SetFontSize(static_cast<float>(inSize));
+    input.SetTextColor(Color::Black());
+    input.TextComponent().SetOutline(false);
+    input.PlaceholderComponent().SetOutline(false);
+    return input;
+}
+
 UICheckbox& UIBuilder::AddCheckboxTo(GameObject& inParent, const std::string& inLabel, float inX, float inY) {
     RectTransform& rect = AddElementTo(inParent, "Checkbox " + inLabel, inX, inY, {16, 16});
     auto& box = rect.gameObject.AddComponent<UICheckbox>();
@@ -209,6 +252,22 @@ UISelectionBox& UIBuilder::AddSelectionBoxTo(GameObject& inParent, float inX, fl
 
 ListScrollerManager& UIBuilder::AddListScrollRectTo(GameObject& inParent, float inX, float inY, bool inIsHorizontal) {
     return ListScrollerManager::Create(inParent, inX, inY, inIsHorizontal);
+}
+
+ListScrollerManager& UIBuilder::AddBookScroller(GameObject& inParent) {
+    ListScrollerManager& list = AddListScrollRectTo(inParent, -146.f, 25.f, false);
+    list.SetGenericBackingAndSize();
+    list.SetScrollableAreaSize(199, 238);
+    list.SetScrollbarBacking(GetUISprite("scrollbar_backing_book"));
+    list.SetScrollbarHandleColor(Color{1, 0, 0, 1});
+    list.SetScrollbarHandleWidth(11);
+    list.MatchScrollbarToScrollableArea();
+    list.SetInvisibleBacking();
+    return list;
+}
+
+UIPanelBasicStats& UIBuilder::AddBasicStatPanelTo(GameObject& inParent, float inX, float inY) {
+    return UIPanelBasicStats::AddTo(inParent, inX, inY);
 }
 
 UINewIndicator& UIBuilder::AddNewIndicatorTo(GameObject& inParent, float inX, float inY) {

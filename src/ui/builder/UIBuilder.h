@@ -22,6 +22,7 @@ class Button;
 class BundleManager;
 class Font;
 class GameObject;
+class InputField;
 class ListScrollerManager;
 class RectTransform;
 class Sprite;
@@ -30,6 +31,7 @@ class UIIconLoot;
 class UIImage;
 class Loot;
 class UINewIndicator;
+class UIPanelBasicStats;
 class UISelectionBox;
 class UISpriteAnimator;
 class UIText;
@@ -67,6 +69,18 @@ public:
     UISpriteAnimator& AddAnimatedSpriteTo(GameObject& inParent, float inX, float inY);
     static int PlainPanelId(float inWidth, float inHeight) { return std::min(inWidth, inHeight) <= 75 ? 3 : 6; }
 
+    // ---- The book: the open volume behind the info book, the compendiums and the class book. Its two
+    // pages are centred at x -133 and 133, y 25; frames, buttons and the page turn come from "town".
+    static constexpr float BOOK_PAGE_X = 133.f;
+    static constexpr float BOOK_PAGE_Y = 25.f;
+    UIImage& AddBookBackingImage(GameObject& inParent);
+    // inSide: -1 the left page, +1 the right.
+    UIImage& AddBookFrameImage(GameObject& inParent, int inSide, const std::string& inFrameName);
+    static glm::vec2 GetLeftBookFramePosition() { return {-BOOK_PAGE_X, BOOK_PAGE_Y}; }
+    static glm::vec2 GetRightBookFramePosition() { return {BOOK_PAGE_X, BOOK_PAGE_Y}; }
+    // The corner of a page curling back and forth, mirrored on the right page.
+    UISpriteAnimator& AddBookPageTurnAnim(GameObject& inParent, int inSide);
+
     // ---- Texts. The box's lower-left corner is at (inX, inY); no font means the main font.
     UIText& AddTextBoxTo(GameObject& inParent, float inX, float inY, float inWidth, float inHeight, Color inColor,
                          int inSize, int inAlign, std::shared_ptr<const Font> inFont, bool inAllowRaycast);
@@ -88,11 +102,20 @@ public:
                             float inY, float inWidth);
     TextButton AddTextButtonTo(GameObject& inParent, const std::string& inLabel, float inX, float inY, float inWidth,
                                float inHeight, int inFontSize, bool inAllowMultiline);
+    // A ribbon-tab button printed on the book's page.
+    TextButton AddBookButtonTo(GameObject& inParent, const std::string& inLabel, float inX, float inY);
+
+    // ---- Typing: a one-line field in black on paper, in the Latin and Cyrillic face. Typed text is shown
+    // as typed, never read as tags.
+    InputField& AddTextInputTo(GameObject& inParent, float inX, float inY, float inWidth, float inHeight, int inSize);
 
     // ---- Composite widgets
     UICheckbox& AddCheckboxTo(GameObject& inParent, const std::string& inLabel, float inX, float inY);
     UISelectionBox& AddSelectionBoxTo(GameObject& inParent, float inX, float inY);
     ListScrollerManager& AddListScrollRectTo(GameObject& inParent, float inX, float inY, bool inIsHorizontal);
+    // The list on the book's left page: 199 by 238, no backing of its own, a red knob in the gutter.
+    ListScrollerManager& AddBookScroller(GameObject& inParent);
+    UIPanelBasicStats& AddBasicStatPanelTo(GameObject& inParent, float inX, float inY);
     UINewIndicator& AddNewIndicatorTo(GameObject& inParent, float inX, float inY);
     // The next icon of the loot-icon pool under inParent, showing inLoot when given; the caller gives it
     // back (RecycleLootIcon) when done. Throws when all 30 are out.

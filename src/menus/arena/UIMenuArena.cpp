@@ -1,0 +1,164 @@
+#include "menus/arena/UIMenuArena.h"
+
+#include "adventure/arena/ArenaEntrance.h"
+#include "core/context/GameContext.h"
+#include "core/ids/Flag.h"
+#include "core/locale/Locale.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIText.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "menus/arena/UIMenuArenaRank.h"
+#include "persistence/save/SaveFile.h"
+#include "persistence/save/SaveManager.h"
+#include "ui/GameServices.h"
+#include "ui/builder/UIBuilder.h"
+#include "ui/system/UISystem.h"
+
+namespace brim {
+
+namespace {
+
+constexpr float kPanelY = 14;
+constexpr float kRankStep = 60;
+constexpr Color kInfoColor = Color::FromBytes(0xFF, 0xEB, 0x04);
+
+UIBuilder& Builder() { return *GameServices::Get().uiBuilder; }
+Locale& Texts() { return *GameServices::Get().locale; }
+UISystem& Menus() { return *GameServices::Get().uiSystem; }
+
+SaveFile* CurrentFile() {
+    SaveManager* saves = GameServices::Get().saveManager;
+    return saves && saves->GetCurrentFile() ? saves->GetCurrentFile().get() : nullptr;
+}
+
+const char* RankSprite(ArenaRank inRank) {
+    switch (inRank) {
+        case ArenaRank::COMPETITOR:
+            return "arena_rank_1";
+        case ArenaRank::WARRIOR:
+            return "arena_rank_2";
+        case ArenaRank::BOSS_RUSH:
+            return "arena_boss_rush";
+    }
+    return "arena_rank_1";
+}
+
+}  // namespace
+
+void UIMenuArena::Awake() {
+    UIManager::Awake();
+    AddBacking(0.6f);
+    AllowBackingToClose();
+    AddTitle("ARENA_NAME", false, -170, 119);
+    Builder().AddPanelTo(gameObject, 6, 0, kPanelY, 432, 220);
+
+    const SaveFile* file = CurrentFile();
+    ranks = &Builder().AddElementTo(gameObject, "Ranks", 0, 0).gameObject;
+    if (file) shown = ArenaEntrance::RanksShown(*file);
+    float y = kPanelY + static_cast<float>(shown.size() - 1) * kRankStep / 2;
+    for (ArenaRank rank : shown) {
+        Button& button = Builder().AddImageButtonTo(*ranks, RankSprite(rank), 0, y);
+        button.gameObject.SetName("Btn Rank " + std::string(EnumName(rank)));
+        button.transform.SetLocalScale(1.5f);
+        UIText& caption =
+            Builder().AddTextBoxTo(button.gameObject, -70, -20, 140, 40, Color::White(), 25, TextAlignment::Center);
+        caption.SetText(Texts().Get(std::string(EnumName(rank))));
+        UIBuilder::AllowAutosize(caption);
+        connections += button.onClick.Connect([this, rank] { AttemptShowRank(rank); });
+        if (file && !ArenaEntrance::HasUnlockedRank(*file, rank)) {
+            // Hung just clear of the plaque's right end.
+            const float plaqueHalf = button.gameObject.GetComponent<RectTransform>()->SizeDelta().x * 1.5f / 2;
+            UIImage& lock =
+                Builder().AddImageTo(*ranks, Builder().GetSprite("adventure", "lock"), plaqueHalf + 15, y, false);
+            lock.gameObject.SetName("Lock " + std::string(EnumName(rank)));
+        }
+        y -= kRankStep;
+    }
+
+    entranceInfo = &Builder().AddTextBoxTo(gameObject, -150, 0, 300, 25, kInfoColor, 27, TextAlignment::Center);
+    entranceInfo->gameObject.SetName("Txt Entrance Info");
+    UIBuilder::AllowAutosize(*entranceInfo);
+    entranceInfoOrigin = glm::vec2(entranceInfo->transform.LocalPosition());
+    unlockNow = Builder().AddTextButtonTo(gameObject, Texts().Get("UNLOCK_NOW"), 0, -17, 160, 40, 25, false);
+    unlockNow.sceneObject->SetName("Btn Unlock Now");
+    connections += unlockNow.button->onClick.Connect([this] { ClickBtnUnlockArena(); });
+    TextButton scripts =
+        Builder().AddTextButtonTo(gameObject, Texts().Get("NECTAR_SCRIPTS"), 0, -141, 160, 40, 25, false);
+    scripts.ChangePanel(9);
+    scripts.sceneObject->SetName("Btn Nectar Scripts");
+    connections += scripts.button->onClick.Connect([this] { ClickBtnNectarScripts(); });
+    Button& explain = Builder().AddImageButtonTo(gameObject, "icon_question", 107, -141);
+    explain.gameObject.SetName("Btn Explain Nectar Scripts");
+    connections += explain.onClick.Connect([this] { ClickBtnExplainNectarScripts(); });
+    AddCloseButton();
+    UpdateArenaEntranceInfo();
+}
+
+void UIMenuArena::Update() {
+    UIManager::Update();
+    entranceCheckTimer += GetWorld().Time().deltaTime;
+    if (entranceCheckTimer < REFRESH_SECONDS) return;
+    entranceCheckTimer = 0;
+    UpdateArenaEntranceInfo();
+}
+
+void UIMenuArena::UpdateArenaEntranceInfo() {
+    unlockNow.sceneObject->SetActive(false);
+    const SaveFile* file = CurrentFile();
+    if (!file || file->ArenaIsAvailable()) {
+        entranceInfo->SetText("");
+        ranks->SetActive(true);
+        return;
+    }
+    entranceInfo->SetText(ArenaEntrance::WaitMessage(*file, Texts()));
+    ranks->SetActive(false);
+    entranceInfo->transform.SetLocalPosition(entranceInfoOrigin);
+    if (GameContext::ALLOW_ADS) {
+        entranceInfo->transform.SetLocalPosition(entranceInfoOrigin + glm::vec2(0, 10));
+        unlockNow.sceneObject->SetActive(true);
+    }
+}
+
+void UIMenuArena::AttemptShowRank(ArenaRank inRank) {
+    const SaveFile* file = CurrentFile();
+    const auto& challenges = ArenaChallenge::GetChallengesForRank(inRank);
+    if (!file || challenges.empty()) return;
+    challenge = &challenges.front();
+    if (const Verdict refused = ArenaEntrance::Check(*file, *challenge)) {
+        if (refused->localeId == "ARENA_IN_X")
+            Menus().RequestOkDialog(ArenaEntrance::WaitMessage(*file, Texts()));
+        else
+            Menus().RequestOkDialog(Texts().Get(refused->localeId, refused->params));
+        return;
+    }
+    if (ArenaEntrance::TeamTooLarge(*file, *challenge)) {
+        Menus().RequestYesNoDialog(Texts().Get("ARENA_TEAM_TOO_LARGE", {std::to_string(challenge->maxTeamSize())}),
+                                   [this, inRank] { ShowRank(inRank); });
+        return;
+    }
+    ShowRank(inRank);
+}
+
+void UIMenuArena::ShowRank(ArenaRank inRank) { Menus().RequestMenu<UIMenuArenaRank>().ShowRank(inRank); }
+
+void UIMenuArena::ClickBtnUnlockArena() {
+    // No advert network is reachable from this build: the attempt ends as an advert closed early would.
+    Menus().RequestYesNoDialogWithLocaleId("UNLOCK_AD",
+                                           [] { Menus().RequestOkDialogWithLocaleId("REWARD_INCOMPLETE"); });
+}
+
+void UIMenuArena::ClickBtnNectarScripts() {
+    // The script list opens here once it is built.
+}
+
+void UIMenuArena::ClickBtnExplainNectarScripts() {
+    if (SaveFile* file = CurrentFile()) file->SetFlag(Flag::SEEN_NECTAR_SCRIPT_MENU, true);
+    std::vector<std::string> ids = {"DIALOG_NECTAR_SCRIPT_1", "DIALOG_NECTAR_SCRIPT_2", "DIALOG_NECTAR_SCRIPT_3",
+                                    "DIALOG_NECTAR_SCRIPT_4"};
+    Menus().RequestOkChainWithLocaleIds({}, ids);
+}
+
+}  // namespace brim

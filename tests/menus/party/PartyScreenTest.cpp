@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "core/context/GameContext.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIText.h"
+#include "menus/party/PartyMenusFixture.h"
+#include "menus/party/UIMenuParty.h"
+#include "menus/party/UIMenuPartyStats.h"
+#include "menus/party/UIPartySlot.h"
+#include "presentation/characters/CharacterPortraitRenderer.h"
+
+namespace brim {
+namespace {
+
+class PartyScreenTest : public testing::PartyMenusFixture {
+protected:
+    ~PartyScreenTest() override { GameContext::disableRelics = false; }
+    UIMenuParty& Open() {
+        auto& menu = uiSystem->RequestMenu<UIMenuParty>();
+        menu.portraitRenderer = &portraits;
+        menu.RefreshCharacters();
+        Steps(2);
+        return menu;
+    }
+    void Hire(int inCount) {
+        static const char* const classes[] = {"nectar_junkie", "janitor", "carpenter", "miner", "nurse", "thief"};
+        for (int i = 0; i < inCount; ++i) Member(classes[i]);
+    }
+    static glm::vec2 At(const Component& inWidget) { return glm::vec2(inWidget.transform.LocalPosition()); }
+
+    CharacterPortraitRenderer portraits{glm::vec3(0.f)};
+};
+
+// Up to three members stand in one centred column; four to six in two columns of three.
+TEST_F(PartyScreenTest, PanelsStandInOneColumnOrTwo) {
+    struct Layout {
+        int members;
+        std::vector<glm::vec2> places;
+    };
+    const Layout layouts[] = {
+        {.members = 1, .places = {{0, 0}}},
+        {.members = 2, .places = {{0, 52}, {0, -52}}},
+        {.members = 3, .places = {{0, 124}, {0, 20}, {0, -84}}},
+        {.members = 4, .places = {{-164, 124}, {-164, 20}, {-164, -84}, {164, 124}}},
+        {.members = 6, .places = {{-164, 124}, {-164, 20}, {-164, -84}, {164, 124}, {164, 20}, {164, -84}}},
+    };
+    for (const Layout& layout : layouts) {
+        file->DeleteParty();
+        Hire(layout.members);
+        UIMenuParty& menu = Open();
+        ASSERT_EQ(menu.partySlots().size(), layout.places.size());
+        for (std::size_t i = 0; i < layout.places.size(); ++i) {
+            EXPECT_EQ(At(*menu.partySlots()[i]), layout.places[i]) << layout.members << " members, panel " << i;
+            EXPECT_EQ(menu.partySlots()[i]->targetCharacter(), file->GetParty()[i]);
+        }
+        EXPECT_EQ(menu.btnSwitch().gameObject.ActiveSelf(), layout.members >= 2);
+        EXPECT_EQ(menu.txtNoParty().GetText(), "");
+        uiSystem->DestroyAllMenus();
+        Steps(1);
+    }
+}
+
+TEST_F(PartyScreenTest, AnEmptyPartySaysSoAndItsBonusesAreNone) {
+    UIMenuParty& menu = Open();
+    EXPECT_TRUE(menu.partySlots().empty());
+    EXPECT_EQ(menu.txtNoParty().GetText(), locale.Get("NO_PARTY_MEMBERS"));
+    EXPECT_EQ(menu.txtHireSome().GetText(), "(" + locale.Get("HIRE_SOME") + ")");
+    EXPECT_FALSE(menu.btnSwitch().gameObject.ActiveSelf());
+    Click(menu.btnPartyStats());
+    Steps(2);
+    auto* popup = uiSystem->GetActiveMenu<UIMenuPartyStats>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->txtStats().GetText(), locale.Get("NO_BONUS_STATS"));
+}
+
+// Tap one, tap another: they trade places in the file at once, the panels jump, and the screen stays in
+// switch mode for the next swap. The source tapped again is let go; taps during the jump are ignored.
+TEST_F(PartyScreenTest, TwoTapsSwapMembersAndTheScreenStaysReadyForMore) {
+    Hire(3);
+    const auto first = file->GetParty()[0], second = file->GetParty()[1], third = file->GetParty()[2];
+    UIMenuParty& menu = Open();
+    Click(menu.btnSwitch());
+    ASSERT_TRUE(menu.switchModeActive());
+    EXPECT_NE(menu.txtSwitchInfo().GetText(), "");
+    Click(menu.partySlots()[0]->btnSwitch());
+    EXPECT_TRUE(menu.partySlots()[0]->isRequestingSwitch());
+    Click(menu.partySlots()[0]->btnSwitch());
+    EXPECT_EQ(menu.switchTarget1(), nullptr);
+    EXPECT_FALSE(menu.partySlots()[0]->isRequestingSwitch());
+
+    Click(menu.partySlots()[0]->btnSwitch());
+    Click(menu.partySlots()[2]->btnSwitch());
+    EXPECT_TRUE(menu.isPerformingSwitch());
+    EXPECT_EQ(file->GetParty(), (std::vector{third, second, first}));  // written before the jump
+    EXPECT_FALSE(menu.btnPartyStats().Interactable());
+    menu.OnSlotSwitchRequested(*menu.partySlots()[1]);  // mid-jump
+    Seconds(0.4f);
+    EXPECT_FALSE(menu.isPerformingSwitch());
+    EXPECT_EQ(file->GetParty(), (std::vector{third, second, first}));
+    EXPECT_EQ(log.Named("PARTY_ORDER_CHANGED").size(), 1u);
+    EXPECT_TRUE(menu.switchModeActive());
+    EXPECT_EQ(menu.switchTarget1(), nullptr);
+    EXPECT_TRUE(menu.btnPartyStats().Interactable());
+    EXPECT_EQ(menu.partySlots()[0]->targetCharacter(), third);
+    EXPECT_EQ(menu.partySlots()[0]->txtName().GetText(), "1. " + third->name());
+
+    Click(menu.btnSwitch());
+    EXPECT_FALSE(menu.switchModeActive());
+    EXPECT_EQ(menu.txtSwitchInfo().GetText(), "");
+}
+
+TEST_F(PartyScreenTest, AMemberFiredElsewhereLeavesThePanelsAtOnce) {
+    Hire(2);
+    UIMenuParty& menu = Open();
+    file->RemovePartyMember(*file->GetParty()[1]);
+    bus.BroadcastEvent("CHAR_FIRED");
+    ASSERT_EQ(menu.partySlots().size(), 1u);
+    EXPECT_EQ(At(*menu.partySlots()[0]), glm::vec2(0, 0));
+    EXPECT_FALSE(menu.btnSwitch().gameObject.ActiveSelf());
+}
+
+// From the second dimension the screen can leave the relics out; closing it always counts them again.
+TEST_F(PartyScreenTest, RelicsMayBeLeftOutUntilTheScreenCloses) {
+    Hire(1);
+    EXPECT_EQ(Open().btnRelicToggle(), nullptr);
+    uiSystem->DestroyAllMenus();
+    Steps(1);
+
+    file->IncrementDimension();
+    UIMenuParty& menu = Open();
+    ASSERT_NE(menu.btnRelicToggle(), nullptr);
+    EXPECT_TRUE(menu.imgRelicCheck()->gameObject.ActiveSelf());
+    Click(*menu.btnRelicToggle());
+    EXPECT_TRUE(GameContext::disableRelics);
+    EXPECT_FALSE(menu.imgRelicCheck()->gameObject.ActiveSelf());
+    EXPECT_EQ(menu.partySlots().size(), 1u);
+    menu.Withdraw();
+    Seconds(1);
+    EXPECT_FALSE(GameContext::disableRelics);
+    EXPECT_TRUE(Open().imgRelicCheck()->gameObject.ActiveSelf());
+}
+
+}  // namespace
+}  // namespace brim
