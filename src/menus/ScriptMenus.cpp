@@ -7,6 +7,7 @@
 #include "menus/arena/UIMenuArena.h"
 #include "menus/arena/UIMenuArenaRank.h"
 #include "menus/chef/UIMenuChefMenu.h"
+#include "menus/classes/UIMenuClassMastery.h"
 #include "menus/items/UIMenuItemsNew.h"
 #include "menus/info/UIMenuAchievements.h"
 #include "menus/info/UIMenuCredits.h"
@@ -20,6 +21,7 @@
 #include "menus/shop/UIMenuMakePurchaseNew.h"
 #include "menus/stables/UIMenuStables.h"
 #include "menus/warp/UIMenuWarp.h"
+#include "model/characters/ClassData.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "model/items/EquipmentSlot.h"
 #include "model/relics/Relic.h"
@@ -54,6 +56,15 @@ const std::vector<Row>& Rows() {
          .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuAchievements>(); }},
         {.name = "UIMenuCredits", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuCredits>(); }},
         {.name = "UIMenuWarp", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuWarp>(); }},
+        // As the class book's mastery button opens it: the class, whose record the file holds.
+        {.name = "UIMenuClassMastery",
+         .open =
+             [](std::span<const std::string> inWords) {
+                 SaveFile& file = *GameServices::Get().saveManager->GetCurrentFile();
+                 const ClassData* record = file.GetClassData(Word(inWords, "a class"));
+                 if (!record) throw std::runtime_error("the file in play has no such class");
+                 Menus().RequestMenu<UIMenuClassMastery>().SetTargetClass(*record);
+             }},
         // As the town opens it at the arena's door.
         {.name = "UIMenuArena", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuArena>(); }},
         // A rank's levels, as the arena's desk opens them: the rank's name.

@@ -6,6 +6,9 @@
 #include "core/util/Color.h"
 #include "presentation/backdrop/ViewColors.h"
 #include "presentation/observer/SkillAnimationTable.h"
+#include "presentation/observer/VisualAdventureObserver.h"
+#include "skill_animation/projectiles/MeteorAnimation.h"
+#include "skill_animation/projectiles/ProjectileAnimation.h"
 #include "skill_animation/strikes/StrikeAnimation.h"
 #include "skill_animation/weapons/WeaponSkillAnimations.h"
 
@@ -34,6 +37,59 @@ auto Strike(StrikeLook inLook) {
     };
 }
 
+constexpr Color kBlack{0.f, 0.f, 0.f, 1.f};
+constexpr Color kWindGreen{0.f, 1.f, 0.f, 1.f};
+
+auto Projectile(ProjectileLook inLook) {
+    return [inLook](std::string_view inId) -> std::unique_ptr<SkillAnimation> {
+        return std::make_unique<ProjectileAnimation>(std::string(inId), inLook);
+    };
+}
+
+using enum StartMove;
+using enum AimPoint;
+using enum ArrivalEnd;
+constexpr auto EMBERS = ProjectileTrail::EMBERS, DRIPS = ProjectileTrail::DRIPS,
+               EMBERS_AND_SMOKE = ProjectileTrail::EMBERS_AND_SMOKE;
+constexpr auto AIR_EXPLOSION = ArrivalMark::AIR_EXPLOSION, DARK_FLAME = ArrivalMark::DARK_FLAME,
+               SPLASH = ArrivalMark::SPLASH, SMOKE = ArrivalMark::SMOKE, CRYSTAL_BURST = ArrivalMark::CRYSTAL_BURST,
+               WEB = ArrivalMark::WEB, RUBBLE = ArrivalMark::RUBBLE, NAIL = ArrivalMark::NAIL,
+               ARC_BURST = ArrivalMark::ARC_BURST;
+
+// The fireballs, the slime balls and the darts share their looks with their variants.
+const ProjectileLook kFireball{.start = CAST,
+                               .launchSound = "fireball",
+                               .fx = "fireball",
+                               .flicker = true,
+                               .speed = 2.f,
+                               .trail = EMBERS,
+                               .arrivalSounds = {"burn"},
+                               .mark = AIR_EXPLOSION,
+                               .end = WAIT,
+                               .wait = 1.f};
+const ProjectileLook kSlimeBall{.start = CAST,
+                                .launchSound = "spit",
+                                .fx = "bubble",
+                                .slimeTint = true,
+                                .speed = 2.f,
+                                .trail = DRIPS,
+                                .arrivalSounds = {"splat"},
+                                .mark = SPLASH};
+ProjectileLook Dart(std::string inFx) {
+    return {.start = ATTACK,
+            .launchSound = "dart",
+            .fx = std::move(inFx),
+            .turned = true,
+            .speed = 6.f,
+            .arrivalSounds = {"hit"}};
+}
+ProjectileLook With(ProjectileLook inLook, std::string inFx, AimPoint inAim, ArrivalMark inMark) {
+    inLook.fx = std::move(inFx);
+    inLook.aim = inAim;
+    inLook.mark = inMark;
+    return inLook;
+}
+
 constexpr Color kStrikeBlue = ToColor(HexToColor("5f81fd"));
 constexpr Color kGreen{0.f, 1.f, 0.f, 1.f};
 
@@ -55,6 +111,25 @@ const std::vector<AnimationRow>& Rows() {
         {.id = "SHADOW_SLICER", .make = MakeNamed<ShadowSlicerAnimation>},
         {.id = "SHADOW_SLICER_2", .make = MakeNamed<ShadowSlicerAnimation>},
         {.id = "SWEEPING_SMASH", .make = Make<SweepingSmashAnimation>},
+        {.id = "PYROBLAST", .make = Projectile(kFireball)},
+        {.id = "DARK_FLAME", .make = Projectile(With(kFireball, "dark_flame_ball", BASE, DARK_FLAME))},
+        {.id = "FETID_BLAST", .make = Projectile(kFireball)},
+        {.id = "DREDGE", .make = Projectile(kSlimeBall)},
+        {.id = "TAR_BALL", .make = Projectile(kSlimeBall)},
+        {.id = "INFECT", .make = Projectile(kSlimeBall)},
+        {.id = "SKULL_BASH", .make = Projectile({.start = ATTACK, .launchSound = "slash_horizontal", .fx = "skullbash", .mirroredWhenFirstTargetLeft = true, .speed = 4.f, .trail = EMBERS_AND_SMOKE, .arrivalSounds = {"slash_sword"}, .mark = SMOKE})},
+        {.id = "BONE_TOSS", .make = Projectile({.start = ATTACK, .launchSound = "throw", .fx = "bone", .spin = -1000.f, .speed = 6.f, .arrivalSounds = {"hit_hard"}})},
+        {.id = "CRYSTAL_TOSS", .make = Projectile({.start = ATTACK, .launchSound = "throw", .fx = "crystal_boulder", .tint = kBlack, .spin = -1000.f, .scale = 0.33f, .speed = 4.f, .arrivalSounds = {"hit_hard"}, .mark = CRYSTAL_BURST})},
+        {.id = "DART", .make = Projectile(Dart("dart"))},
+        {.id = "KNIFE", .make = Projectile(Dart("knife"))},
+        {.id = "FEATHER_SHOT", .make = Projectile(Dart("feather"))},
+        {.id = "ROCK_TOSS", .make = Projectile({.start = HIDE_HANDS_THEN_ATTACK, .launchSound = "throw", .fx = "rock", .speed = 7.f, .arrivalSounds = {"hit_hard"}, .end = HANDS_BACK})},
+        {.id = "WEB_BALL", .make = Projectile({.start = CAST, .launchSound = "spit_2", .fx = "web_ball", .speed = 2.f, .arrivalSounds = {"web"}, .mark = WEB, .end = WAIT, .wait = 0.8f})},
+        {.id = "BOULDER", .make = Projectile({.start = CAST, .launchSound = "drop", .fx = "custom_sprite", .customSprite = "fx_boulder", .from = LaunchPoint::CENTER_ABOVE, .fromOffset = {0.f, 3.f}, .speed = 5.f, .mark = RUBBLE, .end = BOULDER, .wait = 1.5f})},
+        {.id = "SWIFT_METAL", .make = Projectile({.start = CAST, .launchSound = "throw", .fx = "nail", .turned = true, .from = LaunchPoint::CENTER_ABOVE, .fromOffset = {0.2f, 4.f}, .aim = BASE_RAISED, .speed = 14.f, .arrivalSounds = {"hit_hard", "clink"}, .mark = NAIL, .shakeEachArrival = true, .end = WAIT, .wait = 1.f})},
+        {.id = "DISORIENT", .make = Projectile({.start = CAST, .launchSound = "dark_ball", .fx = "dark_ball", .arcSeconds = 1.2f, .arrivalSounds = {"explosion_dark"}, .mark = ARC_BURST, .arcBurst = "air_explosion_2", .end = WAIT, .wait = 1.f})},
+        {.id = "WHIRLWIND", .make = Projectile({.start = CAST, .launchSound = "wind", .fx = "wind", .tint = kWindGreen, .arcSeconds = 1.f, .arcScaled = true, .arrivalSounds = {"wind_hit"}})},
+        {.id = "METEOR", .make = Make<MeteorAnimation>},
     };
     // clang-format on
     return rows;
@@ -63,6 +138,13 @@ const std::vector<AnimationRow>& Rows() {
 }  // namespace
 
 void RegisterSkillAnimations() {
+    // A use flashes the backdrop through the observer that started it.
+    SkillAnimator::critFlash = [](VisualAdventureObserver* inObserver, Color inColor) {
+        if (inObserver) inObserver->CritFlash(inColor);
+    };
+    SkillAnimator::flashBackground = [](VisualAdventureObserver* inObserver) {
+        if (inObserver) inObserver->FlashBackground();
+    };
     for (const AnimationRow& row : Rows()) SkillAnimationTable::Register(std::string(row.id), row.make(row.id));
 }
 

@@ -7,7 +7,8 @@
 
 namespace brim {
 
-// Registers one animation object for every skill id below (and forgets none registered before).
+// Registers one animation object for every skill id below (and forgets none registered before), and lets
+// the animations flash the backdrop through the observer.
 void RegisterSkillAnimations();
 // The ids of the table, in its order.
 std::vector<std::string_view> SkillAnimationIds();

@@ -129,8 +129,11 @@ void SkillAnimator::FinishAndCleanupAnimations() {
 void SkillAnimator::Abandon() {
     if (!animating) return;
     RemoveProps();
+    // Characters going down with the scene (or with the whole game) are left alone: their records may
+    // already be gone.
     for (const Rest& each : restingPlaces)
-        if (Character* character = each.character.Get()) PutAtRest(*character, each);
+        if (Character* character = each.character.Get(); character && !character->gameObject.IsDestroying())
+            PutAtRest(*character, each);
     CleanupAnimations();
     adventureObserver = nullptr;
     animating = false;

@@ -27,7 +27,8 @@ struct SkillRow {
     std::vector<std::string> weapons;
     int targets = 1;
     CharacterFlags flags = CharacterFlags::NONE;
-    std::string_view name;  // the case's own name, when one skill has several rows
+    std::string_view name;      // the case's own name, when one skill has several rows
+    bool artElsewhere = false;  // asks for pictures another part of the game draws
 };
 
 const std::vector<SkillRow>& Rows() {
@@ -53,6 +54,25 @@ const std::vector<SkillRow>& Rows() {
         {.skill = "SHADOW_SLICER", .character = "dark_lord", .weapons = {"99"}, .targets = 3},
         {.skill = "SHADOW_SLICER_2", .character = "janitor", .targets = 2},
         {.skill = "SWEEPING_SMASH", .character = "dark_lord", .targets = 3},
+        {.skill = "PYROBLAST", .character = "guard", .creature = true, .targets = 3},
+        {.skill = "DARK_FLAME", .character = "wizard", .targets = 2},
+        {.skill = "FETID_BLAST", .character = "guard", .creature = true},
+        {.skill = "DREDGE", .character = "guard", .creature = true, .targets = 2},
+        {.skill = "TAR_BALL", .character = "guard", .creature = true},
+        {.skill = "INFECT", .character = "guard", .creature = true},
+        {.skill = "SKULL_BASH", .character = "blacksmith"},
+        {.skill = "BONE_TOSS", .character = "guard", .creature = true},
+        {.skill = "CRYSTAL_TOSS", .character = "guard", .creature = true, .artElsewhere = true},
+        {.skill = "DART", .character = "guard", .creature = true, .targets = 2},
+        {.skill = "KNIFE", .character = "guard", .creature = true},
+        {.skill = "FEATHER_SHOT", .character = "fly", .creature = true},
+        {.skill = "ROCK_TOSS", .character = "guard", .creature = true},
+        {.skill = "WEB_BALL", .character = "guard", .creature = true},
+        {.skill = "BOULDER", .character = "guard", .creature = true, .targets = 2},
+        {.skill = "SWIFT_METAL", .character = "carpenter", .targets = 2},
+        {.skill = "DISORIENT", .character = "guard", .creature = true},
+        {.skill = "WHIRLWIND", .character = "guard", .creature = true, .targets = 3},
+        {.skill = "METEOR", .character = "guard", .creature = true},
     };
     // clang-format on
     return rows;
@@ -133,7 +153,9 @@ TEST_P(EverySkillAnimation, CompletesOnceAndLeavesTheFieldAsItWas) {
         left.position = right.position = {};
         EXPECT_EQ(left, right) << "character " << i;
     }
-    EXPECT_TRUE(Missing().empty()) << ::testing::PrintToString(Missing());
+    if (!row.artElsewhere) {
+        EXPECT_TRUE(Missing().empty()) << ::testing::PrintToString(Missing());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(SkillAnimations, EverySkillAnimation, testing::ValuesIn(Cases()), CaseName);
@@ -142,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(SkillAnimations, EverySkillAnimation, testing::ValuesIn
 // set the frames are written there as one strip a skill, to be looked at.
 class EverySkillOnScreen : public SkillAnimationFixture, public testing::WithParamInterface<const SkillRow*> {
 protected:
-    static constexpr int WIDTH = 660, HEIGHT = 371, COLUMNS = 3;
+    static constexpr int WIDTH = 660, HEIGHT = 371, COLUMNS = 4;
     void SetUp() override {
         SkillAnimationFixture::SetUp();
         if (IsSkipped()) return;
@@ -177,7 +199,7 @@ TEST_P(EverySkillOnScreen, MovesAndIsDrawn) {
     Step(3);
     std::vector<std::vector<std::uint8_t>> frames{Shoot()};
     Play(row.skill, source, targets);
-    for (int shot = 0; shot < 11 && (completions == 0 || shot < 3); ++shot) {
+    for (int shot = 0, after = 0; shot < 23 && after<3; ++shot, after += completions> 0) {
         Step(6);
         frames.push_back(Shoot());
     }

@@ -12,6 +12,7 @@
 #include "engine/scene/World.h"
 #include "hud/skills/UISkillReadout.h"
 #include "menus/chef/UIMenuChefMenu.h"
+#include "menus/items/UIMenuItemsNew.h"
 #include "menus/party/PartyPortrait.h"
 #include "menus/party/UIEquipSlot.h"
 #include "menus/party/UIMenuCharacterStatsAndLoadout.h"
@@ -203,7 +204,7 @@ void UIPartySlot::ClickEquipSlot(UIEquipSlot& inSlot) {
         GameServices::Get().uiSystem->RequestOkDialogWithLocaleId("SLOT_EQUIPMENT_CANNOT_BE_CHANGED");
         return;
     }
-    OpenItemBrowser("EQUIP", inSlot, inSlot.targetSlot()->itemType());
+    OpenItemBrowser(ItemMenuOperationMode::EQUIP, inSlot, inSlot.targetSlot()->itemType());
 }
 
 void UIPartySlot::ClickGemsForEquipSlot(UIEquipSlot& inSlot) {
@@ -216,12 +217,18 @@ void UIPartySlot::ClickGemsForEquipSlot(UIEquipSlot& inSlot) {
         GameServices::Get().uiSystem->RequestOkDialogWithLocaleId("ITEM_NO_SLOTS");
         return;
     }
-    OpenItemBrowser("SLOT_GEMS", inSlot, ItemType::GEM);
+    OpenItemBrowser(ItemMenuOperationMode::SLOT_GEMS, inSlot, ItemType::GEM);
 }
 
-void UIPartySlot::OpenItemBrowser(std::string_view inMode, UIEquipSlot& inSlot, ItemType inType) {
+void UIPartySlot::OpenItemBrowser(ItemMenuOperationMode inMode, UIEquipSlot& inSlot, ItemType inType) {
     targetEquipmentSlot = inSlot.targetSlot();
-    if (openItemBrowser) openItemBrowser(inMode, *character->GetEquipmentSlot(inSlot.targetSlot()->id()), inType);
+    SaveFile* file = CurrentFile();
+    if (!file) return;
+    UIMenuItemsNew& browser = GameServices::Get().uiSystem->RequestMenu<UIMenuItemsNew>();
+    browser.SetOperationMode(inMode);
+    browser.SetTargetEquipmentSlot(*character->GetEquipmentSlot(inSlot.targetSlot()->id()));
+    browser.SetItemList(file->items);
+    browser.SetAllowedItemTypes({inType});
 }
 
 void UIPartySlot::ClickBtnStatsAndLoadout() {

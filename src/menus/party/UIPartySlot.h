@@ -16,6 +16,7 @@
 #include "engine/scene/Color.h"
 #include "engine/scene/Component.h"
 #include "glm/vec2.hpp"
+#include "menus/items/ItemMenuOperationMode.h"
 #include "model/items/ItemType.h"
 
 namespace brim {
@@ -36,11 +37,6 @@ public:
     static constexpr Color COLOR_PANEL_SWITCH = Color::FromBytes(0xff, 0x66, 0x00);
     static constexpr Color COLOR_PANEL_SWITCH_FLASH = Color::FromBytes(0xff, 0xb0, 0x7c);
     static constexpr glm::vec2 slotPositions[5] = {{-6.2f, 24}, {40.8f, 24}, {87.8f, 24}, {134.8f, 24}, {134.8f, -23}};
-
-    // The item browser, which another screen provides: the mode ("EQUIP" or "SLOT_GEMS"), the slot and
-    // the one type it may list.
-    using ItemBrowserOpener = std::function<void(std::string_view inMode, EquipmentSlot& inSlot, ItemType inType)>;
-    static inline ItemBrowserOpener openItemBrowser;
 
     CharacterPortraitRenderer* portraitRenderer = nullptr;
     Signal<UIPartySlot&> ESwitchRequested;
@@ -90,7 +86,7 @@ private:
     void AddEquipSlot(EquipmentSlot& inSlot, float inX, float inY);
     Button& AddPressArea(GameObject& inParent, float inX, float inY, float inWidth, float inHeight, std::string inName,
                          CursorDownUpListener*& outListener);
-    void OpenItemBrowser(std::string_view inMode, UIEquipSlot& inSlot, ItemType inType);
+    void OpenItemBrowser(ItemMenuOperationMode inMode, UIEquipSlot& inSlot, ItemType inType);
 
     std::shared_ptr<PlayerCharacterData> character;
     UIImage* panel = nullptr;

@@ -1,5 +1,7 @@
 #include "shell/modules/ModuleInterdimensionalArea.h"
 
+#include "shell/modules/SceneTimeline.h"
+
 #include <numbers>
 
 #include "base/Trace.h"
@@ -48,8 +50,6 @@ ModuleInterdimensionalArea::~ModuleInterdimensionalArea() {
         if (GlobalEventQueue* events = GameServices::Get().globalEventQueue) events->RemoveListener(*this);
 }
 
-Component* ModuleInterdimensionalArea::Host() { return Main::instance; }
-
 ModuleInterdimensionalArea::DimensionPassage ModuleInterdimensionalArea::PassageFor(int inDimension) {
     // clang-format off
     static constexpr DimensionPassage kPassages[] = {
@@ -81,6 +81,8 @@ void ModuleInterdimensionalArea::ShowDialogue(int inId) {
 
 void ModuleInterdimensionalArea::OnSceneLoaded(const std::string&) {
     GameServices& services = GameServices::Get();
+    // The passage's timings and its stream of particles belong to the scene and end with it.
+    timeline = Handle<SceneTimeline>(SceneTimeline::On(GetWorld(), "Interdimensional Area"));
     travelToNextDimensionUponExit = true;
     if (services.globalEventQueue && !listening) {
         services.globalEventQueue->AddListener(*this);

@@ -15,6 +15,7 @@
 #include "engine/routine/Routines.h"
 #include "engine/scene/Handle.h"
 #include "shell/modules/ModuleBH.h"
+#include "shell/modules/SceneTimeline.h"
 
 namespace brim {
 
@@ -70,7 +71,8 @@ private:
     void ExitArea();
     void Finish();
     static void ShowDialogue(int inId);
-    static Component* Host();
+    Component* Host() const { return timeline.Get(); }
+    Handle<SceneTimeline> timeline;
     bool listening = false;
 };
 

@@ -1,5 +1,7 @@
 #include "shell/modules/ModuleTownIntro.h"
 
+#include "shell/modules/SceneTimeline.h"
+
 #include "core/context/GameContext.h"
 #include "core/ids/ModuleId.h"
 #include "core/ids/SceneName.h"
@@ -33,8 +35,6 @@ ModuleTownIntro::~ModuleTownIntro() {
         if (GlobalEventQueue* events = GameServices::Get().globalEventQueue) events->RemoveListener(*this);
 }
 
-Component* ModuleTownIntro::Host() { return Main::instance; }
-
 void ModuleTownIntro::Init() {
     GetWorld().SetSceneBuilder(std::string(SceneName::TOWN_INTRO), TownScenes::BuildTownIntro);
     ModuleBH::Init();
@@ -42,6 +42,8 @@ void ModuleTownIntro::Init() {
 
 void ModuleTownIntro::OnSceneLoaded(const std::string&) {
     GameServices& services = GameServices::Get();
+    // The sequence belongs to the ruins: it ends with the scene.
+    timeline = Handle<SceneTimeline>(SceneTimeline::On(GetWorld(), "Town Ruined"));
     if (GameObject* normal = GetWorld().Find("Town Normal")) {
         townModelNormal = normal->GetComponent<TownIntroModel>();
         if (services.fxFactory) {
@@ -115,7 +117,7 @@ void ModuleTownIntro::OwnerStepsOut() {
                 Host()->Tween()
                     .MoveY(tavernOwner->gameObject, tavernOwner->transform.Position().y - 0.6f, 0.7f)
                     .Ease(Ease::OUT_EXPO)
-                    .OnComplete([] {
+                    .OnComplete([this] {
                         Host()->Tween().DelayedCall(0.3f, [] {
                             if (StoryManager* story = GameServices::Get().storyManager) story->DisplayDialogueById(167);
                         }, false);

@@ -12,6 +12,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/tween/Tweens.h"
 #include "shell/modules/ModuleBH.h"
+#include "shell/modules/SceneTimeline.h"
 
 namespace brim {
 
@@ -52,7 +53,8 @@ private:
     void OwnerStepsOut();
     void ShowWarpTrinket();
     void RemoveWarpTrinket();
-    static Component* Host();
+    Component* Host() const { return timeline.Get(); }
+    Handle<SceneTimeline> timeline;
     bool listening = false;
 };
 

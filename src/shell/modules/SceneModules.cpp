@@ -170,9 +170,13 @@ ModuleCutsceneBookend::ModuleCutsceneBookend(World& inWorld)
 
 void ModuleCutsceneBookend::OnSceneLoaded(const std::string&) {
     GameServices& services = GameServices::Get();
+    // Which half of the opening this is must be read before the file is replaced: the fresh file has
+    // made no trip, and would be sent into the castle again.
+    const auto played = CurrentFile();
+    const bool openingTripMade = played && played->GetGameStat(GameStat::DUNGEON_TRIPS) != 0;
     if (GameContext::cutsceneId == 1) {
         auto file = CurrentFile();
-        if (file && file->GetGameStat(GameStat::DUNGEON_TRIPS) != 0 && services.saveManager) {
+        if (openingTripMade && services.saveManager) {
             // The scripted first trip is over: the file starts again in its slot with the account kept,
             // seen the intro, and is written at once so that a quit now cannot bring the trip back.
             SaveManager& saves = *services.saveManager;
@@ -188,9 +192,8 @@ void ModuleCutsceneBookend::OnSceneLoaded(const std::string&) {
             case 2: bookend.ShowPrimalIntroCutscene(); break;
             case 3: bookend.ShowPrimalConclusionCutscene(); break;
             default: {
-                auto file = CurrentFile();
-                if (file && file->GetGameStat(GameStat::DUNGEON_TRIPS) == 0) bookend.ShowIntroCutsceneStart();
-                else bookend.ShowIntroCutsceneExit();
+                if (openingTripMade) bookend.ShowIntroCutsceneExit();
+                else bookend.ShowIntroCutsceneStart();
                 break;
             }
         }

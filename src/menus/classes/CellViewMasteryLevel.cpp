@@ -1,0 +1,102 @@
+#include "menus/classes/CellViewMasteryLevel.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "adventure/skills/Skill.h"
+#include "core/context/GameContext.h"
+#include "core/locale/Locale.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIText.h"
+#include "engine/scene/GameObject.h"
+#include "model/meals/MealData.h"
+#include "ui/GameServices.h"
+#include "ui/builder/UIBuilder.h"
+
+namespace brim {
+
+namespace {
+constexpr float kIconRoom = 34;
+}  // namespace
+
+const CellTemplate& CellViewMasteryLevel::Template() {
+    static const CellTemplate cellTemplate{TEMPLATE_NAME, [](GameObject& inParent) -> CellView& {
+                                               GameObject& object = inParent.AddChild("Cell");
+                                               object.AddComponent<RectTransform>().SetSizeDelta(CELL_SIZE);
+                                               return object.AddComponent<CellViewMasteryLevel>();
+                                           }};
+    return cellTemplate;
+}
+
+void CellViewMasteryLevel::Awake() {
+    UIBuilder& builder = *GameServices::Get().uiBuilder;
+    if (!gameObject.GetComponent<RectTransform>()) gameObject.AddComponent<RectTransform>().SetSizeDelta(CELL_SIZE);
+    backing = &gameObject.AddComponent<UIImage>(builder.GetUISprite("panel_7"), ImageType::SLICED);
+    button = &builder.AddButtonComponentTo(gameObject, true);
+    click = button->onClick.Connect([this] { ClickBtnMain(); });
+    levelText = &builder.AddTextBoxTo(gameObject, -205, -20, 130, 40, Color::White(), 25, TextAlignment::Left);
+    levelText->gameObject.SetName("Txt Level");
+    rewardText = &builder.AddTextBoxTo(gameObject, 60, -20, 160, 40, Color::White(), 21, TextAlignment::Left);
+    rewardText->gameObject.SetName("Txt Reward");
+    UIBuilder::AllowAutosize(*rewardText, true);
+    defaultIcon = builder.GetUISprite("notification_bubble_2");
+    icon = &builder.AddImageTo(gameObject, defaultIcon, 40, 0, false);
+    icon->gameObject.SetName("Img Icon");
+}
+
+void CellViewMasteryLevel::OnDestroy() {
+    click.Disconnect();
+    ESelected.DisconnectAll();
+    reward.reset();
+}
+
+void CellViewMasteryLevel::SetMasteryRewardAndLevel(const std::optional<MasteryReward>& inReward, int inLevel,
+                                                    bool inAttained) {
+    UIBuilder& builder = *GameServices::Get().uiBuilder;
+    reward = inReward;
+    level = inLevel;
+    icon->SetSprite(defaultIcon);
+    icon->SetNativeSize();
+    icon->transform.SetLocalScale(1.f);
+    const bool milestone = inLevel % 5 == 0;
+    levelText->SetText(GameServices::Get().locale->Get("LV") + fmt::format(" <size={}><color={}>{}</color></size>",
+                                                                           milestone ? 58 : 25,
+                                                                           milestone ? "yellow" : "white", inLevel));
+    if (reward) {
+        rewardText->SetText(reward->ToString());
+        std::shared_ptr<const Sprite> picture;
+        switch (reward->rewardType()) {
+            case MasteryRewardType::CHEF_MEAL:
+                picture = builder.GetUISprite(MealData::GetMeal(reward->id()).GetSprite());
+                break;
+            case MasteryRewardType::RELIC:
+                picture = builder.GetSprite("relics", "relic_" + reward->id());
+                break;
+            case MasteryRewardType::SKILL:
+                picture = builder.GetUISprite(Skill::GetSkill(reward->id()).GetIconSprite(false));
+                break;
+            default:
+                break;
+        }
+        if (picture) {
+            icon->SetSprite(std::move(picture));
+            icon->SetNativeSize();
+        }
+        // A meal or a relic is drawn larger than a row: it is shrunk to sit inside it.
+        const glm::vec2 size = icon->Rect().SizeDelta();
+        const float tallest = std::max(size.x, size.y);
+        icon->transform.SetLocalScale(tallest > kIconRoom ? kIconRoom / tallest : 1.f);
+    } else {
+        rewardText->SetText("-");
+    }
+    const Rgba dim = GameContext::COLOR_NOT_CRAFTABLE;
+    backing->SetColor(inAttained ? Color::White() : Color{dim.r, dim.g, dim.b, 1});
+    ESelected.DisconnectAll();
+}
+
+void CellViewMasteryLevel::ClickBtnMain() { ESelected(*this); }
+
+}  // namespace brim

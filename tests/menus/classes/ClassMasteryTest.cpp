@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "core/util/NumberFormat.h"
+#include "engine/canvas/ListScroller.h"
+#include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIText.h"
+#include "menus/classes/CellViewMasteryLevel.h"
+#include "menus/classes/UIMenuClassMastery.h"
+#include "menus/party/PartyMenusFixture.h"
+#include "model/characters/ClassData.h"
+#include "ui/dialogs/UIDialogBox.h"
+
+namespace brim {
+namespace {
+
+class ClassMasteryTest : public testing::PartyMenusFixture {
+protected:
+    UIMenuClassMastery& OpenAtLevel(std::string_view inClass, int inLevel) {
+        if (!file->HasClassData(inClass)) file->AddClassData(inClass);
+        ClassData& record = *file->GetClassData(inClass);
+        record.IncreaseMasteryXp(MasteryReward::GetXPRequiredForLevel(inLevel));
+        record.CalculateMasteryLevelAndStatBoost();
+        auto& menu = uiSystem->RequestMenu<UIMenuClassMastery>();
+        menu.SetTargetClass(record);
+        Steps(2);
+        return menu;
+    }
+    static CellViewMasteryLevel* Row(UIMenuClassMastery& inMenu, int inLevel) {
+        return static_cast<CellViewMasteryLevel*>(inMenu.scroller().CellViewAt(inLevel - 1));
+    }
+};
+
+TEST_F(ClassMasteryTest, TheListOpensAtTheTopOrWhereTheClassHasGot) {
+    UIMenuClassMastery& early = OpenAtLevel("nurse", 5);
+    ASSERT_EQ(early.targetClass()->masteryLevel(), 5);
+    EXPECT_EQ(early.scroller().NumberOfCells(), 50);
+    EXPECT_EQ(early.scroller().ScrollPosition(), 0.f);
+    EXPECT_EQ(early.txtMasteryInfo().GetText(), early.targetClass()->PrintMasteryDataToString(true, true));
+
+    UIMenuClassMastery& later = OpenAtLevel("miner", 30);
+    EXPECT_NEAR(later.scroller().NormalizedScrollPosition(), 30.f / 50.f, 0.01f);
+}
+
+// Every fifth level is a taller row in large gold; the levels reached are lit, the rest dimmed.
+TEST_F(ClassMasteryTest, RowsShowTheirLevelRewardAndWhetherTheClassHasGotThere) {
+    UIMenuClassMastery& menu = OpenAtLevel("nurse", 3);
+    EXPECT_EQ(menu.GetCellViewSize(menu.scroller(), 3), UIMenuClassMastery::ROW_HEIGHT);
+    EXPECT_EQ(menu.GetCellViewSize(menu.scroller(), 4), UIMenuClassMastery::MILESTONE_ROW_HEIGHT);
+    ASSERT_NE(Row(menu, 5), nullptr);
+    EXPECT_NE(Row(menu, 5)->txtLevel().GetText().find("<size=58><color=yellow>5</color>"), std::string::npos);
+    EXPECT_NE(Row(menu, 4)->txtLevel().GetText().find("<size=25><color=white>4</color>"), std::string::npos);
+    EXPECT_EQ(Row(menu, 3)->imgBacking().GetColor(), Color::White());
+    EXPECT_NE(Row(menu, 4)->imgBacking().GetColor(), Color::White());
+
+    EXPECT_EQ(Row(menu, 1)->txtReward().GetText(), "-");
+    menu.OnCellSelected(*Row(menu, 1));
+    Steps(2);
+    EXPECT_EQ(uiSystem->GetActiveDialogBox(), nullptr);  // nothing to explain at level 1
+
+    int rewarded = 2;
+    while (!Row(menu, rewarded)->targetReward()) ++rewarded;
+    EXPECT_EQ(Row(menu, rewarded)->txtReward().GetText(), Row(menu, rewarded)->targetReward()->ToString());
+    menu.OnCellSelected(*Row(menu, rewarded));
+    Steps(2);
+    ASSERT_NE(uiSystem->GetActiveDialogBox(), nullptr);
+    const std::string xp = FormatBigInt(BigInteger(MasteryReward::GetXPRequiredForLevel(rewarded)), locale, true, 5);
+    const std::string tail = locale.Get("REQUIRES_X_XP", {xp});
+    const std::string& message = uiSystem->GetActiveDialogBox()->Message();
+    ASSERT_GE(message.size(), tail.size());
+    EXPECT_EQ(message.substr(message.size() - tail.size()), tail);
+}
+
+}  // namespace
+}  // namespace brim

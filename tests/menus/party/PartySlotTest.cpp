@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "core/ids/Flag.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/UIText.h"
+#include "menus/chef/UIMenuChefMenu.h"
+#include "menus/items/UIMenuItemsNew.h"
+#include "menus/party/PartyMenusFixture.h"
+#include "menus/party/UIEquipSlot.h"
+#include "menus/party/UIMenuParty.h"
+#include "menus/party/UIPartySlot.h"
+#include "model/items/EquipmentSlot.h"
+#include "presentation/characters/CharacterPortraitRenderer.h"
+#include "ui/GamePools.h"
+#include "ui/dialogs/UIDialogBox.h"
+#include "ui/widgets/UIIconLoot.h"
+
+namespace brim {
+namespace {
+
+class PartySlotTest : public testing::PartyMenusFixture {
+protected:
+    PartySlotTest() {
+        pools.poolUILootIcons = CreateLootIconPool(world);
+        services.pools = &pools;
+    }
+    UIPartySlot& Panel(std::size_t inIndex) {
+        if (!menu) {
+            menu = &uiSystem->RequestMenu<UIMenuParty>();
+            menu->portraitRenderer = &portraits;
+            menu->RefreshCharacters();
+            Steps(2);
+        }
+        return *menu->partySlots().at(inIndex);
+    }
+    UIEquipSlot& SlotOfType(UIPartySlot& inPanel, ItemType inType) {
+        for (UIEquipSlot* slot : inPanel.uiEquipSlots())
+            if (slot->targetSlot()->itemType() == inType) return *slot;
+        throw std::runtime_error("no such slot");
+    }
+    std::string DialogAndClose() {
+        Steps(2);
+        UIDialogBox* box = uiSystem->GetActiveDialogBox();
+        if (!box) return "";
+        std::string message = box->Message();
+        box->PressOk();
+        Steps(2);
+        return message;
+    }
+
+    GamePools pools;
+    CharacterPortraitRenderer portraits{glm::vec3(0.f)};
+    UIMenuParty* menu = nullptr;
+};
+
+TEST_F(PartySlotTest, APanelShowsTheClassesSlotsAndLocksTheRest) {
+    Member("nectar_junkie");  // weapon, shield, armour
+    Member("thief");          // weapon, armour and two accessories
+    EXPECT_EQ(Panel(0).uiEquipSlots().size(), 3u);
+    EXPECT_EQ(Panel(0).lockedSlotCount(), 2u);
+    EXPECT_EQ(Panel(1).uiEquipSlots().size(), 4u);
+    EXPECT_EQ(Panel(1).lockedSlotCount(), 1u);
+    EXPECT_EQ(Panel(1).txtName().GetText(), "2. " + file->GetParty()[1]->name());
+}
+
+// The chef counts ingredients where others count mana, keeps his cleaver and opens his menu from the panel.
+TEST_F(PartySlotTest, TheChefsPanelCountsIngredientsAndKeepsHisWeapon) {
+    auto chef = Member("chef");
+    UIPartySlot& panel = Panel(0);
+    const std::string third = panel.txtStats().GetText().substr(panel.txtStats().GetText().rfind('\n') + 1);
+    EXPECT_EQ(third, std::to_string(file->GetNumIngredientsAvailable()));
+    ASSERT_NE(panel.btnChefMenu(), nullptr);
+    Click(SlotOfType(panel, ItemType::WEAPON).btnMain());
+    EXPECT_EQ(DialogAndClose(), locale.Get("SLOT_EQUIPMENT_CANNOT_BE_CHANGED"));
+    Click(*panel.btnChefMenu());
+    Steps(2);
+    auto* chefMenu = uiSystem->GetActiveMenu<UIMenuChefMenu>();
+    ASSERT_NE(chefMenu, nullptr);
+    EXPECT_EQ(chefMenu->chefData(), chef.get());
+}
+
+// The dark lord's sword is his own until he hands it over; then his weapon slot opens the item browser.
+TEST_F(PartySlotTest, TheDarkLordsWeaponSlotOpensOnlyAfterHeGaveHisSword) {
+    Member("dark_lord");
+    UIPartySlot& panel = Panel(0);
+    Click(SlotOfType(panel, ItemType::WEAPON).btnMain());
+    EXPECT_EQ(DialogAndClose(), locale.Get("SLOT_EQUIPMENT_CANNOT_BE_CHANGED"));
+    file->SetFlag(Flag::DARK_LORD_GAVE_SWORD, true);
+    Click(SlotOfType(panel, ItemType::WEAPON).btnMain());
+    Steps(2);
+    auto* browser = uiSystem->GetActiveMenu<UIMenuItemsNew>();
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(browser->operationMode(), ItemMenuOperationMode::EQUIP);
+}
+
+TEST_F(PartySlotTest, InSwitchModeThePanelOnlyAsksToMove) {
+    Member("nectar_junkie");
+    Member("janitor");
+    UIPartySlot& panel = Panel(0);
+    Click(menu->btnSwitch());
+    Click(SlotOfType(panel, ItemType::SHIELD).btnMain());
+    Steps(2);
+    EXPECT_EQ(uiSystem->GetActiveMenu<UIMenuItemsNew>(), nullptr);
+    EXPECT_TRUE(panel.isRequestingSwitch());  // the click landed on the catcher over the whole panel
+}
+
+// Only an equipped item with room for gems offers its gem button.
+TEST_F(PartySlotTest, TheFirstGemSlotIsThatOfAnItemWithRoomForGems) {
+    file->AddItem("1", 1);   // a weapon without gem slots
+    file->AddItem("12", 1);  // a weapon with them
+    auto first = Member("nectar_junkie");
+    auto second = Member("janitor");
+    first->EquipSlot("WEAPON_1", "1");
+    EXPECT_EQ(Panel(0).GetFirstActiveGemSlot(), nullptr);
+    EXPECT_EQ(menu->GetFirstActiveGemSlot(), nullptr);
+    uiSystem->DestroyAllMenus();
+    Steps(1);
+    menu = nullptr;
+
+    second->EquipSlot("WEAPON_1", "12");
+    EXPECT_EQ(Panel(0).GetFirstActiveGemSlot(), nullptr);
+    ASSERT_NE(Panel(1).GetFirstActiveGemSlot(), nullptr);
+    EXPECT_EQ(menu->GetFirstActiveGemSlot(), Panel(1).GetFirstActiveGemSlot());
+}
+
+}  // namespace
+}  // namespace brim

@@ -1,0 +1,183 @@
+// The skill animations' figure: the real game, headless, with six adventurers facing five guards, plays
+// the busiest skills one after another through the table of animations (fireballs with their embers on
+// every enemy, nails and their debris, slime with its drips, the double strike with its sparks, the thrown
+// shadow blade, the boulder and its rubble) while 400 other effects stay live on screen, and measures each
+// frame's logic (the step: the animations, the characters, the effects, the tweens and routines).
+// Limit: at most 3 ms of logic a frame, median, outside the graphics driver.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "brimhold-bench/Benchmark.h"
+#include "core/ids/ModuleId.h"
+#include "engine/app/App.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "model/characters/EnemyCharacterData.h"
+#include "model/characters/PlayerCharacterData.h"
+#include "persistence/save/SaveFile.h"
+#include "persistence/save/SaveManager.h"
+#include "presentation/RenderOrder.h"
+#include "presentation/ViewServices.h"
+#include "presentation/characters/Character.h"
+#include "presentation/characters/CharacterFactory.h"
+#include "presentation/fx/ScreenFXFactory.h"
+#include "presentation/observer/SkillAnimationTable.h"
+#include "shell/GameHost.h"
+#include "skill_animation/SkillAnimator.h"
+#include "ui/GameServices.h"
+#include "ui/modules/IModuleLoader.h"
+
+namespace brim::bench {
+
+namespace {
+
+struct Options {
+    int frames = 900;
+} options;
+
+constexpr double MAX_LOGIC_MS = 3.0;
+constexpr std::size_t BACKGROUND_EFFECTS = 400;
+
+using Clock = std::chrono::steady_clock;
+
+double Median(std::vector<double> inValues) {
+    if (inValues.empty()) return 0.0;
+    std::sort(inValues.begin(), inValues.end());
+    return inValues[inValues.size() / 2];
+}
+
+int Run() {
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / "brimhold-bench-skill-animations";
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    HostOptions host;
+    host.headless = true;
+    host.dataFolder = data;
+    host.launch.seed = 1;
+    if (!std::getenv("BRIMHOLD_ASSETS")) host.assetFolder = BRIMHOLD_BUILD_ASSETS;
+    // The characters' records outlive the game that shows them.
+    std::vector<std::shared_ptr<CharacterData>> keep;
+    GameHost game(host);
+    auto atTitle = [] {
+        IModuleLoader* loader = GameServices::IsInstalled() ? GameServices::Get().moduleLoader : nullptr;
+        return loader && loader->CurModuleId() == ModuleId::TITLE_SCREEN && !loader->IsSwitching();
+    };
+    for (int step = 0; step < 60 * 15 && !atTitle(); ++step) game.Step();
+    GameServices& services = GameServices::Get();
+    if (!services.fxFactory || !services.charFactory || !services.saveManager || SkillAnimationTable::Size() == 0) {
+        fmt::print("skill-animations: the game did not finish starting\n");
+        return 1;
+    }
+    SaveManager& saves = *services.saveManager;
+    std::shared_ptr<SaveFile> file = saves.GetMainFile();
+    file->StartFresh();
+    saves.LoadFileForPlay(file);
+
+    // The battle line: the party on the left facing right, the guards on the right facing left.
+    World& world = game.GetApp().GetWorld();
+    GameObject& line = world.Create("skill_bench_line");
+    std::vector<Character*> party, enemies;
+    auto stand = [&](std::shared_ptr<CharacterData> inData, glm::vec2 inAt, int inFacing) -> Character& {
+        inData->spawnPosition = {inAt.x, inAt.y};
+        inData->direction = inFacing;
+        Character& character = services.charFactory->RequestCharacter(*inData);
+        character.gameObject.SetParent(&line, false);
+        character.transform.SetLocalPosition(glm::vec3(inAt, 0.f));
+        character.SyncDirection();
+        character.RecordOrigin();
+        character.SetOrderInLayer(2500 - static_cast<int>(inAt.y * 100.f));
+        character.AddShadow(RenderOrder::ADVENTURE_CHARACTER_SHADOWS);
+        character.LoadEquipmentSprites();
+        character.LoadAdventureSprites();
+        character.PlayAnim(CharacterAnimation::IDLE);
+        keep.push_back(std::move(inData));
+        return character;
+    };
+    const char* classes[] = {"dual_wield", "dark_lord", "carpenter", "wizard", "nurse", "blacksmith"};
+    for (int i = 0; i < 6; ++i) {
+        auto member = PlayerCharacterData::GetPlayerData(classes[i]).GetPlayerCopy();
+        if (i == 0) {
+            member->EquipSlot("WEAPON_1", "99");
+            member->EquipSlot("WEAPON_2", "192");
+            file->AddItem("99", 1);
+            file->AddItem("192", 1);
+        }
+        party.push_back(
+            &stand(member, {-0.8f - 0.45f * static_cast<float>(i % 3), -0.2f - 0.4f * static_cast<float>(i / 3)}, 1));
+    }
+    for (int i = 0; i < 5; ++i)
+        enemies.push_back(&stand(EnemyCharacterData::GetEnemyData("guard").GetEnemyCopy(),
+                                 {0.8f + 0.5f * static_cast<float>(i % 3), -0.2f - 0.4f * static_cast<float>(i / 3)},
+                                 -1));
+
+    struct Use {
+        std::string_view skill;
+        int source;  // index into the party
+    };
+    const Use uses[] = {{"PYROBLAST", 3},     {"SWIFT_METAL", 2}, {"DREDGE", 4},     {"DUAL_STRIKE", 0},
+                        {"SHADOW_SLICER", 1}, {"BOULDER", 5},     {"SKULL_BASH", 5}, {"METEOR", 3}};
+    std::size_t next = 0;
+    int completed = 0;
+    bool playing = false;
+    ScopedConnection done;
+    auto playNext = [&] {
+        const Use& use = uses[next++ % std::size(uses)];
+        auto* animation = dynamic_cast<SkillAnimator*>(SkillAnimationTable::Find(use.skill));
+        if (!animation) return;
+        std::vector<Character*> targets =
+            use.skill == "DUAL_STRIKE" || use.skill == "METEOR" ? std::vector<Character*>{enemies[0]} : enemies;
+        done = animation->EAnimationComplete.Connect([&] {
+            playing = false;
+            ++completed;
+        });
+        playing = true;
+        animation->Play(*party[static_cast<std::size_t>(use.source)], targets, nullptr);
+    };
+
+    Random& dice = ViewServices::Dice();
+    ScreenFXFactory& fx = *services.fxFactory;
+    std::vector<double> logicMs;
+    std::size_t mostEffects = 0;
+    for (int frame = 0; frame < options.frames; ++frame) {
+        if (!playing) playNext();
+        // Sparks drifting over the field, looping, so that a busy fight's worth stays on screen.
+        while (fx.spriteFXPool.ActiveCount() < BACKGROUND_EFFECTS)
+            fx.RequestSpriteFX(fx.spriteFXPool.ActiveCount() % 2 ? "star_twinkle" : "dark_ball")
+                .SetPosition({dice.Range(-3.f, 3.f), dice.Range(-1.5f, 1.5f)})
+                .SetVelocity(dice.Range(-0.5f, 0.5f), dice.Range(-0.5f, 0.5f))
+                .LoopPositionIfOffscreen();
+        const Clock::time_point start = Clock::now();
+        game.Step();
+        logicMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        mostEffects = std::max(mostEffects, fx.spriteFXPool.ActiveCount());
+    }
+    fx.ClearFX();
+
+    const double medianMs = Median(logicMs);
+    const double worstMs = logicMs.empty() ? 0.0 : *std::max_element(logicMs.begin(), logicMs.end());
+    fmt::print(
+        "skill-animations: {} frames, {} uses played, up to {} effects live: logic {:.3f} ms a frame (median), "
+        "{:.3f} ms at worst\n",
+        logicMs.size(), completed, mostEffects, medianMs, worstMs);
+    const bool held = completed > 0 && medianMs <= MAX_LOGIC_MS;
+    if (!held) fmt::print("skill-animations: a limit was missed (uses completed, {:.1f} ms a frame)\n", MAX_LOGIC_MS);
+    return held ? 0 : 1;
+}
+
+const bool registered = RegisterBenchmark(
+    {.name = "skill-animations",
+     .summary = "the busiest skill animations played in turn over 400 live effects, logic alone",
+     .addOptions = [](CLI::App& inCommand) { inCommand.add_option("--frames", options.frames, "frames to measure"); },
+     .run = [] { return Run(); }});
+
+}  // namespace
+
+}  // namespace brim::bench
