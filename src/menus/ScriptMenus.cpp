@@ -13,7 +13,11 @@
 #include "menus/info/UIMenuCredits.h"
 #include "menus/info/UIMenuGameInfo.h"
 #include "menus/info/UIMenuRecords.h"
+#include "menus/mail/UIMenuMail.h"
 #include "menus/party/UIMenuHire.h"
+#include "menus/quests/UIMenuClaimQuests.h"
+#include "menus/quests/UIMenuGiveQuest.h"
+#include "menus/quests/UIMenuQuestLog.h"
 #include "menus/relics/UIMenuChooseRelic.h"
 #include "menus/relics/UIMenuRelics.h"
 #include "menus/results/UIMenuClassLevelUp.h"
@@ -27,6 +31,7 @@
 #include "model/relics/Relic.h"
 #include "persistence/save/SaveFile.h"
 #include "persistence/save/SaveManager.h"
+#include "progression/quests/Quest.h"
 #include "ui/GameServices.h"
 #include "ui/system/UISystem.h"
 
@@ -56,6 +61,22 @@ const std::vector<Row>& Rows() {
          .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuAchievements>(); }},
         {.name = "UIMenuCredits", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuCredits>(); }},
         {.name = "UIMenuWarp", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuWarp>(); }},
+        // The quest screens as the HUD's quest button and the story open them: the log, every quest
+        // waiting to be claimed, or one quest of the log just given (its id the first word).
+        {.name = "UIMenuQuestLog", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuQuestLog>(); }},
+        {.name = "UIMenuClaimQuests",
+         .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuClaimQuests>().ShowAllCompletedQuests(); }},
+        {.name = "UIMenuGiveQuest",
+         .open =
+             [](std::span<const std::string> inWords) {
+                 SaveManager* saves = GameServices::Get().saveManager;
+                 const SaveFile* file = saves ? saves->GetCurrentFile().get() : nullptr;
+                 const int id = std::stoi(Word(inWords, "the quest's id"));
+                 if (!file || !file->HasQuest(id)) throw std::runtime_error("the file in play has no such quest");
+                 for (const auto& quest : file->GetQuests())
+                     if (quest->id() == id) Menus().RequestMenu<UIMenuGiveQuest>().SetQuest(quest);
+             }},
+        {.name = "UIMenuMail", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuMail>(); }},
         // As the class book's mastery button opens it: the class, whose record the file holds.
         {.name = "UIMenuClassMastery",
          .open =

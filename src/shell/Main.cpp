@@ -80,6 +80,7 @@
 #include "shell/modules/ModuleLoader.h"
 #include "ui/GamePools.h"
 #include "ui/audio/AudioSystem.h"
+#include "menus/options/UIMenuOptions.h"
 #include "menus/quests/UIMenuClaimQuests.h"
 #include "menus/quests/UIMenuGiveQuest.h"
 #include "story/Achievement.h"
@@ -580,6 +581,9 @@ void Main::OnApplicationQuit() {
     if (QuitWouldSave()) {
         const FileResult saved = saveManager->SaveGameData(false);
         if (!saved.ok) Trace::Format("The save data could not be written on quitting: {}", saved.error);
+    } else if (record->uiSystem) {
+        // Volumes moved in the options are kept even when the window closes over the open menu.
+        if (auto* options = record->uiSystem->GetActiveMenu<UIMenuOptions>()) options->SaveVolumesIfMoved();
     }
     applicationIsQutting = true;
     record->applicationIsQuitting = true;

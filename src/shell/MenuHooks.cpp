@@ -19,6 +19,7 @@
 #include "menus/results/UIMenuAdventureResults.h"
 #include "menus/party/IHireHost.h"
 #include "menus/party/UIMenuHire.h"
+#include "story/Achievement.h"
 #include "story/QuestAndAchievementManager.h"
 #include "menus/title/UIMenuTitle.h"
 #include "menus/warp/UIMenuWarp.h"
@@ -39,6 +40,7 @@
 #include "town/TownMenus.h"
 #include "story/StoryScreens.h"
 #include "ui/GameServices.h"
+#include "ui/notifications/UINotificationSystem.h"
 #include "ui/system/UISystem.h"
 #include "ui/widgets/UIIconLoot.h"
 #include "ui/widgets/UIItemSprite.h"
@@ -61,6 +63,11 @@ void ConnectMenuHooks(Main& inRoot) {
     Main* root = &inRoot;
     UIMenuTitle::quitApplication = [root] { root->Quit(); };
     UIMenuOptions::openUrl = [](const std::string& inUrl) { UrlOpener().Open(inUrl); };
+    // The corner card names the achievement earned, not its number.
+    UINotificationSystem::achievementName = [](int inId) {
+        const Achievement* found = Achievement::GetAchievement(inId);
+        return found ? found->name() : std::to_string(inId);
+    };
     MenuFonts::lookup = [root](FontFamily inFamily) { return root->FontFor(inFamily); };
     UIItemSprite::findMaterial = [](std::string_view inName) { return ViewServices::FindMaterial(inName); };
     UIIconLoot::openTooltip = [](const Loot& inLoot) { UIMenuLootTooltip::OpenFor(inLoot); };
@@ -144,6 +151,7 @@ void ConnectMenuHooks(Main& inRoot) {
 void DisconnectMenuHooks() {
     UIMenuTitle::quitApplication = nullptr;
     UIMenuOptions::openUrl = nullptr;
+    UINotificationSystem::achievementName = nullptr;
     MenuFonts::lookup = nullptr;
     UIItemSprite::findMaterial = nullptr;
     UIIconLoot::openTooltip = nullptr;

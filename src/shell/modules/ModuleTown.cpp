@@ -320,7 +320,8 @@ bool ModuleTown::HandleBackKey() {
             events->BroadcastEvent("TOWN_REQUEST", nullptr, {std::string("close_tavern")});
         return true;
     }
-    return false;
+    // While the town takes no input (a scene plays, a menu's way in is under way) the key opens nothing.
+    return town && !town->interactionAllowed;
 }
 
 void ModuleTown::Cleanup() {
