@@ -10,6 +10,10 @@
 #include "menus/classes/UIMenuClassMastery.h"
 #include "menus/items/UIMenuItemCompendium.h"
 #include "menus/items/UIMenuItemsNew.h"
+#include "menus/info/UIMenuAchievements.h"
+#include "menus/info/UIMenuCredits.h"
+#include "menus/info/UIMenuGameInfo.h"
+#include "menus/info/UIMenuRecords.h"
 #include "menus/mail/UIMenuMail.h"
 #include "menus/party/UIMenuHire.h"
 #include "menus/quests/UIMenuClaimQuests.h"
@@ -53,6 +57,11 @@ const std::string& Word(std::span<const std::string> inWords, const char* inWhat
 
 const std::vector<Row>& Rows() {
     static const std::vector<Row> rows = {
+        {.name = "UIMenuGameInfo", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuGameInfo>(); }},
+        {.name = "UIMenuRecords", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuRecords>(); }},
+        {.name = "UIMenuAchievements",
+         .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuAchievements>(); }},
+        {.name = "UIMenuCredits", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuCredits>(); }},
         {.name = "UIMenuWarp", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuWarp>(); }},
         // The quest screens as the HUD's quest button and the story open them: the log, every quest
         // waiting to be claimed, or one quest of the log just given (its id the first word).
