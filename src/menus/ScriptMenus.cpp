@@ -8,14 +8,24 @@
 #include "menus/arena/UIMenuArenaRank.h"
 #include "menus/chef/UIMenuChefMenu.h"
 #include "menus/classes/UIMenuClassMastery.h"
+#include "menus/items/UIMenuItemCompendium.h"
 #include "menus/items/UIMenuItemsNew.h"
+#include "menus/info/UIMenuAchievements.h"
+#include "menus/info/UIMenuCredits.h"
+#include "menus/info/UIMenuGameInfo.h"
+#include "menus/info/UIMenuRecords.h"
+#include "menus/mail/UIMenuMail.h"
 #include "menus/party/UIMenuHire.h"
+#include "menus/quests/UIMenuClaimQuests.h"
+#include "menus/quests/UIMenuGiveQuest.h"
+#include "menus/quests/UIMenuQuestLog.h"
 #include "menus/relics/UIMenuChooseRelic.h"
 #include "menus/relics/UIMenuRelics.h"
 #include "menus/results/UIMenuClassLevelUp.h"
 #include "menus/services/UIMenuChoices.h"
 #include "menus/shop/UIMenuMakePurchaseNew.h"
 #include "menus/stables/UIMenuStables.h"
+#include "menus/trips/UIMenuKeyAndPathSettings.h"
 #include "menus/warp/UIMenuWarp.h"
 #include "model/characters/ClassData.h"
 #include "model/characters/PlayerCharacterData.h"
@@ -23,6 +33,7 @@
 #include "model/relics/Relic.h"
 #include "persistence/save/SaveFile.h"
 #include "persistence/save/SaveManager.h"
+#include "progression/quests/Quest.h"
 #include "ui/GameServices.h"
 #include "ui/system/UISystem.h"
 
@@ -46,7 +57,28 @@ const std::string& Word(std::span<const std::string> inWords, const char* inWhat
 
 const std::vector<Row>& Rows() {
     static const std::vector<Row> rows = {
+        {.name = "UIMenuGameInfo", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuGameInfo>(); }},
+        {.name = "UIMenuRecords", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuRecords>(); }},
+        {.name = "UIMenuAchievements",
+         .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuAchievements>(); }},
+        {.name = "UIMenuCredits", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuCredits>(); }},
         {.name = "UIMenuWarp", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuWarp>(); }},
+        // The quest screens as the HUD's quest button and the story open them: the log, every quest
+        // waiting to be claimed, or one quest of the log just given (its id the first word).
+        {.name = "UIMenuQuestLog", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuQuestLog>(); }},
+        {.name = "UIMenuClaimQuests",
+         .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuClaimQuests>().ShowAllCompletedQuests(); }},
+        {.name = "UIMenuGiveQuest",
+         .open =
+             [](std::span<const std::string> inWords) {
+                 SaveManager* saves = GameServices::Get().saveManager;
+                 const SaveFile* file = saves ? saves->GetCurrentFile().get() : nullptr;
+                 const int id = std::stoi(Word(inWords, "the quest's id"));
+                 if (!file || !file->HasQuest(id)) throw std::runtime_error("the file in play has no such quest");
+                 for (const auto& quest : file->GetQuests())
+                     if (quest->id() == id) Menus().RequestMenu<UIMenuGiveQuest>().SetQuest(quest);
+             }},
+        {.name = "UIMenuMail", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuMail>(); }},
         // As the class book's mastery button opens it: the class, whose record the file holds.
         {.name = "UIMenuClassMastery",
          .open =
@@ -81,6 +113,17 @@ const std::vector<Row>& Rows() {
                      }
                  throw std::runtime_error("the party has no chef");
              }},
+        // The item compendium as the info book opens it, or with RESOURCE as the chef's menu opens it.
+        {.name = "UIMenuItemCompendium",
+         .open =
+             [](std::span<const std::string> inWords) {
+                 UIMenuItemCompendium& book = Menus().RequestMenu<UIMenuItemCompendium>();
+                 if (inWords.empty() || inWords[0] != "RESOURCE") return;
+                 book.ShowItemsForType(ItemType::RESOURCE);
+                 book.RemoveItemTypePanel();
+             }},
+        {.name = "UIMenuKeyAndPathSettings",
+         .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuKeyAndPathSettings>(); }},
         // As the HUD's relic button opens it, on the first collection unless another is named.
         {.name = "UIMenuRelics",
          .open =

@@ -80,6 +80,7 @@
 #include "shell/modules/ModuleLoader.h"
 #include "ui/GamePools.h"
 #include "ui/audio/AudioSystem.h"
+#include "menus/options/UIMenuOptions.h"
 #include "menus/quests/UIMenuClaimQuests.h"
 #include "menus/quests/UIMenuGiveQuest.h"
 #include "story/Achievement.h"
@@ -282,7 +283,12 @@ void Main::FirstFrame() {
     record->uiCamera = uiCameraObject.GetComponent<CameraController>();
     GameObject& captureObject = find("Capture Camera 1");
     captureObject.DontDestroyOnLoad();
+    // The portrait figures stand before it far from any scene, drawn 100 pixels to the unit into a
+    // clear texture; the town's HUD switches it on while there are portraits to show.
+    captureObject.transform.SetLocalPosition(glm::vec3(0.f, -100.f, -10.f));
     record->captureCamera1 = captureObject.GetComponent<Camera>();
+    record->captureCamera1->SetOrthographicSize(static_cast<float>(CAPTURE_HEIGHT) / 200.f);
+    record->captureCamera1->SetClear(CameraClear::SOLID_COLOR, Color{0.f, 0.f, 0.f, 0.f});
 
     GameObject& background = world.Create("BackgroundCam");
     auto& backgroundCamera = background.AddComponent<Camera>();
@@ -575,6 +581,9 @@ void Main::OnApplicationQuit() {
     if (QuitWouldSave()) {
         const FileResult saved = saveManager->SaveGameData(false);
         if (!saved.ok) Trace::Format("The save data could not be written on quitting: {}", saved.error);
+    } else if (record->uiSystem) {
+        // Volumes moved in the options are kept even when the window closes over the open menu.
+        if (auto* options = record->uiSystem->GetActiveMenu<UIMenuOptions>()) options->SaveVolumesIfMoved();
     }
     applicationIsQutting = true;
     record->applicationIsQuitting = true;

@@ -1,19 +1,25 @@
 #include "shell/MenuHooks.h"
 
 #include "base/Trace.h"
+#include "core/util/DataFiles.h"
 #include "engine/device/UrlOpener.h"
 #include "hud/hud/HudMenus.h"
 #include "menus/common/MenuFonts.h"
 #include "menus/items/UIMenuLootTooltip.h"
 #include "menus/options/UIMenuOptions.h"
+#include "menus/party/UIMenuParty.h"
+#include "menus/info/UIMenuCredits.h"
+#include "menus/info/UIMenuGameInfo.h"
 #include "menus/mail/UIMenuMail.h"
 #include "menus/quests/UIMenuClaimQuests.h"
 #include "menus/quests/UIMenuGiveQuest.h"
 #include "menus/quests/UIMenuQuestLog.h"
+#include "menus/relics/UIMenuRelics.h"
 #include "menus/results/UIMenuAdventureLog.h"
 #include "menus/results/UIMenuAdventureResults.h"
 #include "menus/party/IHireHost.h"
 #include "menus/party/UIMenuHire.h"
+#include "story/Achievement.h"
 #include "story/QuestAndAchievementManager.h"
 #include "menus/title/UIMenuTitle.h"
 #include "menus/warp/UIMenuWarp.h"
@@ -26,6 +32,8 @@
 #include "menus/shop/UIMenuMakePurchaseNew.h"
 #include "model/relics/Relic.h"
 #include "shell/modules/ModuleInterdimensionalArea.h"
+#include "menus/trips/UIMenuKeyAndPathSettings.h"
+#include "menus/trips/UIMenuSpendBattleCredits.h"
 #include "presentation/ViewServices.h"
 #include "shell/Main.h"
 #include "shell/StoryHooks.h"
@@ -34,6 +42,7 @@
 #include "town/TownMenus.h"
 #include "story/StoryScreens.h"
 #include "ui/GameServices.h"
+#include "ui/notifications/UINotificationSystem.h"
 #include "ui/system/UISystem.h"
 #include "ui/widgets/UIIconLoot.h"
 #include "ui/widgets/UIItemSprite.h"
@@ -56,6 +65,11 @@ void ConnectMenuHooks(Main& inRoot) {
     Main* root = &inRoot;
     UIMenuTitle::quitApplication = [root] { root->Quit(); };
     UIMenuOptions::openUrl = [](const std::string& inUrl) { UrlOpener().Open(inUrl); };
+    // The corner card names the achievement earned, not its number.
+    UINotificationSystem::achievementName = [](int inId) {
+        const Achievement* found = Achievement::GetAchievement(inId);
+        return found ? found->name() : std::to_string(inId);
+    };
     MenuFonts::lookup = [root](FontFamily inFamily) { return root->FontFor(inFamily); };
     UIItemSprite::findMaterial = [](std::string_view inName) { return ViewServices::FindMaterial(inName); };
     UIIconLoot::openTooltip = [](const Loot& inLoot) { UIMenuLootTooltip::OpenFor(inLoot); };
@@ -63,6 +77,14 @@ void ConnectMenuHooks(Main& inRoot) {
     HudMenus::openOptions = [](const std::string& inModuleId) {
         GameServices::Get().uiSystem->RequestMenu<UIMenuOptions>(true).SetupForModule(inModuleId);
     };
+    HudMenus::openParty = [](CharacterPortraitRenderer* inRenderer) {
+        UIMenuParty& menu = GameServices::Get().uiSystem->RequestMenu<UIMenuParty>(true);
+        menu.portraitRenderer = inRenderer;
+        menu.RefreshCharacters();
+    };
+    HudMenus::openRelics = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuRelics>().ShowRelicsFromCollection(1); };
+    HudMenus::openGameInfo = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuGameInfo>(); };
+    UIMenuCredits::readCreditsText = [root] { return root->GetDataFiles().Read("data/CREDITS"); };
     HudMenus::openAdventureLog = [](Adventure& inAdventure) {
         GameServices::Get().uiSystem->RequestMenu<UIMenuAdventureLog>().DisplayForAdventure(inAdventure);
     };
@@ -126,16 +148,20 @@ void ConnectMenuHooks(Main& inRoot) {
     HudMenus::openMail = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuMail>(); };
     HudMenus::openRelics = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuRelics>().ShowRelicsFromCollection(1); };
     ConnectStoryHooks();
+    UIMenuWarp::openKeyAndPathSettings = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuKeyAndPathSettings>(); };
+    UIMenuWarp::openQuickBattles = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuSpendBattleCredits>(); };
 }
 
 void DisconnectMenuHooks() {
     UIMenuTitle::quitApplication = nullptr;
     UIMenuOptions::openUrl = nullptr;
+    UINotificationSystem::achievementName = nullptr;
     MenuFonts::lookup = nullptr;
     UIItemSprite::findMaterial = nullptr;
     UIIconLoot::openTooltip = nullptr;
     ModuleTitleScreen::requestTitleMenu = nullptr;
     HudMenus::Clear();
+    UIMenuCredits::readCreditsText = nullptr;
     TownMenus::openMenu = nullptr;
     TownMenus::openHireCard = nullptr;
     TownMenus::openStructureChoices = nullptr;
@@ -149,6 +175,8 @@ void DisconnectMenuHooks() {
     story.openClaimQuests = nullptr;
     story.openClaimQuest = nullptr;
     DisconnectStoryHooks();
+    UIMenuWarp::openKeyAndPathSettings = nullptr;
+    UIMenuWarp::openQuickBattles = nullptr;
 }
 
 }  // namespace brim

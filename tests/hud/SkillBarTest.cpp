@@ -112,7 +112,7 @@ TEST_F(SkillBarTest, ATownHudHasNoSkillBarToAskAbout) {
 
 TEST_F(SkillBarTest, AReadoutPagesThroughTheOwnSkills) {
     GameObject& parent = world.Create("Panel");
-    UISkillReadout& readout = UISkillReadout::AddTo(parent, 0, 0);
+    UISkillReadout& readout = AddSkillReadoutTo(parent, 0, 0);
     auto nurse = Member("nurse");
     struct Case {
         int maxPerPage, page;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/util/OutsideAddresses.h"
 #include "engine/canvas/Slider.h"
 #include "engine/canvas/UIImage.h"
@@ -38,6 +40,22 @@ TEST_F(OptionsTest, VolumesAreStoredAsPercentagesAndSurviveARestart) {
     EXPECT_EQ(again.GetGlobalVolume(), 40);
     EXPECT_EQ(again.GetGlobalMusicVolume(), 25);
     EXPECT_EQ(again.GetGlobalSfxVolume(), 0);
+}
+
+// The window may close over the open menu: the volumes moved since the last write are written then, and
+// nothing is written when none has moved.
+TEST_F(OptionsTest, VolumesMovedSurviveTheGameClosingOverTheOpenMenu) {
+    auto& menu = uiSystem->RequestMenu<UIMenuOptions>();
+    Steps(2);
+    menu.sldGlobalVolume().SetValue(30);
+    menu.SaveVolumesIfMoved();
+    const std::filesystem::path save = folder.path / SaveManager::FILE_NAME;
+    std::filesystem::remove(save);
+    menu.SaveVolumesIfMoved();  // written already: nothing more to write
+    EXPECT_FALSE(std::filesystem::exists(save));
+    menu.sldGlobalVolume().SetValue(45);
+    menu.SaveVolumesIfMoved();
+    EXPECT_EQ(Restarted().GetGlobalVolume(), 45);
 }
 
 TEST_F(OptionsTest, TheFileOptionsAreStoredWhenTheMenuCloses) {

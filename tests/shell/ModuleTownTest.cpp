@@ -109,5 +109,20 @@ TEST_F(ModuleTownTest, RequestsWaitWhileTheTownIsBusy) {
     EXPECT_FALSE(town.tavern->IsOpen());
 }
 
+// The back key is the town's to answer while the tavern is open (it asks to close it) and while the town
+// takes no input (it is swallowed); otherwise it goes on to the head-up display's options.
+TEST_F(ModuleTownTest, TheBackKeyClosesTheTavernAndWaitsWhileTheTownIsBusy) {
+    ModuleTown& town = EnterTown();
+    EXPECT_FALSE(town.HandleBackKey());
+    town.town->DisableInput();
+    EXPECT_TRUE(town.HandleBackKey());
+    town.town->EnableInput();
+    Request("open_tavern");
+    ASSERT_TRUE(town.tavern->IsOpen());
+    EXPECT_TRUE(town.HandleBackKey());
+    Steps(1);
+    EXPECT_EQ(Shown(), locale.Get("NEED_TO_HIRE_PARTY_MEMBER"));  // the close was asked for, and refused
+}
+
 }  // namespace
 }  // namespace brim::testing

@@ -8,17 +8,25 @@
 #include <set>
 #include <sstream>
 
+#include "core/ids/AchievementId.h"
 #include "core/ids/PurchaseCategory.h"
 #include "core/ids/PurchaseId.h"
 #include "core/ids/Rarity.h"
+#include "core/ids/SkillId.h"
 #include "model/characters/EnemyCharacterData.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "model/cosmetics/CosmeticItem.h"
 #include "model/cosmetics/CosmeticItemType.h"
 #include "model/items/AdventureArea.h"
 #include "model/items/Item.h"
+#include "model/meals/FishData.h"
+#include "model/meals/MealData.h"
 #include "model/pets/PetData.h"
+#include "model/relics/Relic.h"
+#include "model/status/StatusEffect.h"
 #include "model/structures/StructureData.h"
+#include "presentation/fx/EffectTable.h"
+#include "presentation/fx/FX.h"
 #include "progression/dialogue/DialogueLocation.h"
 #include "progression/dialogue/NPCDialogue.h"
 #include "progression/purchases/Purchasable.h"
@@ -34,13 +42,22 @@ struct Wanted {
     std::string rowId;
     std::string key;
     std::ptrdiff_t row = -1;  // the row itself, where ids repeat across a table (cosmetics number per type)
+    bool mayBeBlank = false;  // the last frame of an effect that fades out to nothing
 };
 
+// Whether a family's pictures must stay inside their canvases: scenery and panels run to their edges on
+// purpose, while a creature or an icon cut by its canvas is a fault. Counted faults are only listed until
+// the family's canvases are mended; then hold it.
+enum class Bounds { Free, Counted, Held };
+
 // A family of pictures and whether it is held to its names yet. Flip `held` once a family is drawn.
+// Two pictures of one likeness group (two creatures, two items, two icons) must not be the same picture.
 struct Family {
     std::string_view name;
     bool held;
     std::function<void(std::vector<Wanted>&)> collect;
+    Bounds bounds = Bounds::Free;
+    std::string_view likeness;
 };
 
 bool IsCastle(const EnemyCharacterData& inEnemy) { return SharesArea(inEnemy.spawnAreas, AdventureArea::ALL_CASTLE); }
@@ -180,9 +197,12 @@ std::string Lower(std::string inText) {
 }
 
 // Frames of an animation the game plays by name: `name_1` .. `name_N`.
-void WantFrames(std::vector<Wanted>& ioWanted, std::string_view inAtlas, std::string_view inName, int inCount) {
+void WantFrames(std::vector<Wanted>& ioWanted, std::string_view inAtlas, std::string_view inName, int inCount,
+                bool inFadesOut = false) {
     for (int frame = 1; frame <= inCount; ++frame)
-        ioWanted.push_back({std::string(inAtlas), fmt::format("{}_{}", inName, frame)});
+        ioWanted.push_back({.atlas = std::string(inAtlas),
+                            .name = fmt::format("{}_{}", inName, frame),
+                            .mayBeBlank = inFadesOut && frame == inCount});
 }
 
 // One structure's exterior in a theme, with the pieces that theme lays over it: the arena's open gate
@@ -262,7 +282,8 @@ void CollectScreens(std::vector<Wanted>& ioWanted) {
         ioWanted.push_back({"adventure", fmt::format("lords_prison_crack_{}", stage)});
 }
 
-// Every place a battle is fought, with the props the battle lays over some of them.
+// Every place a battle is fought, with the props the battle lays over some of them and the portal an
+// alternative path opens.
 void CollectPlaces(std::vector<Wanted>& ioWanted) {
     for (AdventureArea area : EnumValues<AdventureArea>()) {
         if (area == AdventureArea::NONE || area == AdventureArea::ALL_CASTLE || area == AdventureArea::ALL_PRIMAL)
@@ -270,9 +291,9 @@ void CollectPlaces(std::vector<Wanted>& ioWanted) {
         ioWanted.push_back({"not_atlassed", "bg_" + Lower(std::string(EnumName(area)))});
     }
     ioWanted.push_back({"not_atlassed", "bg_gaia"});
-    for (std::string_view prop :
-         {"armory_foreground", "kitchen_floor_light", "bg_kitchen_details", "gaia_trees", "janitor_bucket",
-          "janitor_sign", "throne_room_floor_destroyed_front", "throne_room_floor_destroyed_back", "cave_column"})
+    for (std::string_view prop : {"armory_foreground", "kitchen_floor_light", "bg_kitchen_details", "gaia_trees",
+                                  "janitor_bucket", "janitor_sign", "throne_room_floor_destroyed_front",
+                                  "throne_room_floor_destroyed_back", "cave_column", "path_warp_portal"})
         ioWanted.push_back({"adventure", std::string(prop)});
     for (std::string_view animation : {"kitchen_fire", "kitchen_soup", "kitchen_soup_bubble"})
         WantFrames(ioWanted, "adventure", animation, 4);
@@ -331,6 +352,83 @@ void CollectOtherTowns(std::vector<Wanted>& ioWanted) {
         ioWanted.push_back({"not_atlassed", Lower(row->id())});
 }
 
+// Every effect the battle asks for by id: the flip-books of the effect table and the still of every
+// other id.
+void CollectEffects(std::vector<Wanted>& ioWanted) {
+    for (std::string_view id : FX::All()) {
+        if (const auto animation = EffectTable::FindAnimation(id)) {
+            // A one-shot effect may end on a frame it has faded out of entirely.
+            WantFrames(ioWanted, animation->atlas, EffectTable::AnimationName(id, *animation), animation->frames,
+                       animation->loop == AnimationLoop::NONE);
+        } else if (const FXStill still = EffectTable::StillFor(id); !still.sprite.empty()) {
+            ioWanted.push_back({std::string(still.atlas), std::string(still.sprite)});
+        }
+    }
+}
+
+// The coins gold is broken into as it drops, the shards an ore bursts into and the pieces the lords'
+// prison flies apart in.
+void CollectShards(const GameTables& inTables, std::vector<Wanted>& ioWanted) {
+    // The coins, largest first as the drop takes them, one sprite a value.
+    for (int value : {1, 2, 5, 25, 100, 500, 1000, 5000, 25000, 50000, 100000, 250000, 1000000, 5000000})
+        ioWanted.push_back({"core", fmt::format("denom_{}", value)});
+    for (const auto& enemy : EnemyCharacterData::enemyCollectionList()) {
+        if (!enemy->isOre()) continue;
+        for (std::string_view size : {"s", "m", "l"})
+            ioWanted.push_back(
+                {"core", fmt::format("fx_shard_{}_{}", enemy->storageId, size), &inTables.enemies, enemy->id(), "id"});
+    }
+    for (int piece = 1; piece <= 3; ++piece)
+        ioWanted.push_back({"adventure", fmt::format("lords_prison_shard_{}", piece)});
+}
+
+// Every skill's icon in its two sizes; the skills that work on their own share a good and a bad badge.
+void CollectSkillIcons(std::vector<Wanted>& ioWanted) {
+    std::set<std::string> names;
+    for (std::string_view id : SkillId::validIds) {
+        std::string name = IsPassiveSkill(id) ? (id == SkillId::MAGIC_INEPT ? "skill_static_bad" : "skill_static_good")
+                                              : "skill_" + Lower(std::string(id));
+        names.insert(name);
+        names.insert(name + "_tiny");
+    }
+    for (const std::string& name : names) ioWanted.push_back({"ui", name});
+}
+
+// The shop's thumbnail of every row it sells but buildings and pets (which show their own pictures),
+// and the one it shows for a row without its picture.
+void CollectShopIcons(std::vector<Wanted>& ioWanted) {
+    for (const auto& row : Purchasable::GetAllPurchasables()) {
+        if (row->category() == PurchaseCategory::STRUCTURE || row->category() == PurchaseCategory::PET) continue;
+        ioWanted.push_back({"ui", "thumbnail_" + Lower(row->id())});
+    }
+    ioWanted.push_back({"ui", "thumbnail_missing"});
+}
+
+// The chef's meals on the menu and flying at a foe, and every fish in the look of the water it came from.
+void CollectMealsAndFish(std::vector<Wanted>& ioWanted) {
+    for (const MealData& meal : MealData::meals())
+        if (meal.id() != "MEAL_0") ioWanted.push_back({"ui", meal.GetSprite()});
+    for (const FishData& fish : FishData::fish())
+        for (AdventureArea area : EnumValues<AdventureArea>()) {
+            if (area == AdventureArea::NONE || area == AdventureArea::ALL_CASTLE || area == AdventureArea::ALL_PRIMAL)
+                continue;
+            ioWanted.push_back({"items", fish.GetSprite(area)});
+        }
+}
+
+// Every relic's bottle, and the first relic's mask of light.
+void CollectRelics(std::vector<Wanted>& ioWanted) {
+    for (const Relic& relic : Relic::relics()) ioWanted.push_back({"relics", "relic_" + relic.id()});
+    ioWanted.push_back({"relics", "relic_1_mask"});
+}
+
+void CollectStatusesAndAchievements(std::vector<Wanted>& ioWanted) {
+    for (StatusEffectType type : EnumValues<StatusEffectType>())
+        ioWanted.push_back({"ui", StatusEffect::GetStatusEffectSprite(type).name});
+    for (AchievementId achievement : EnumValues<AchievementId>())
+        ioWanted.push_back({"ui", fmt::format("achievement_{}", static_cast<int>(achievement))});
+}
+
 std::vector<Family> Families(const GameTables& inTables) {
     const auto creatures = [&inTables](std::function<bool(const EnemyCharacterData&)> inWhich) {
         return [&inTables, inWhich](std::vector<Wanted>& ioWanted) { CollectCreatures(inTables, ioWanted, inWhich); };
@@ -340,19 +438,22 @@ std::vector<Family> Families(const GameTables& inTables) {
     };
     return {
         {"creatures of the castle", true,
-         creatures([](const EnemyCharacterData& e) { return IsCastle(e) && !e.isOre() && !IsStoryFoe(e); })},
+         creatures([](const EnemyCharacterData& e) { return IsCastle(e) && !e.isOre() && !IsStoryFoe(e); }),
+         Bounds::Held, "creature"},
         {"story foes of the castle", true,
-         creatures([](const EnemyCharacterData& e) { return IsCastle(e) && IsStoryFoe(e); })},
+         creatures([](const EnemyCharacterData& e) { return IsCastle(e) && IsStoryFoe(e); }), Bounds::Held, "creature"},
         {"creatures of the primal lands", true,
-         creatures([](const EnemyCharacterData& e) { return !IsCastle(e) && !e.isOre() && !IsStoryFoe(e); })},
+         creatures([](const EnemyCharacterData& e) { return !IsCastle(e) && !e.isOre() && !IsStoryFoe(e); }),
+         Bounds::Held, "creature"},
         {"story foes of the primal lands", true,
-         creatures([](const EnemyCharacterData& e) { return !IsCastle(e) && IsStoryFoe(e); })},
-        {"ore nodes", true, creatures([](const EnemyCharacterData& e) { return e.isOre(); })},
-        {"weapons", true, ofType(ItemType::WEAPON)},
-        {"shields", true, ofType(ItemType::SHIELD)},
-        {"accessories", true, ofType(ItemType::ACCESSORY)},
-        {"gems", true, ofType(ItemType::GEM)},
-        {"materials", true, ofType(ItemType::RESOURCE)},
+         creatures([](const EnemyCharacterData& e) { return !IsCastle(e) && IsStoryFoe(e); }), Bounds::Held,
+         "creature"},
+        {"ore nodes", true, creatures([](const EnemyCharacterData& e) { return e.isOre(); }), Bounds::Held, "creature"},
+        {"weapons", true, ofType(ItemType::WEAPON), Bounds::Held, "item"},
+        {"shields", true, ofType(ItemType::SHIELD), Bounds::Held, "item"},
+        {"accessories", true, ofType(ItemType::ACCESSORY), Bounds::Held, "item"},
+        {"gems", true, ofType(ItemType::GEM), Bounds::Held, "item"},
+        {"materials", true, ofType(ItemType::RESOURCE), Bounds::Held, "item"},
         {"armour on the male figure, with capes", true,
          [&inTables](std::vector<Wanted>& ioWanted) {
              CollectItems(inTables, ioWanted, [](const Item& inItem, std::vector<std::string>& outNames) {
@@ -391,14 +492,15 @@ std::vector<Family> Families(const GameTables& inTables) {
                  for (int frame = 1; frame <= 3; ++frame)
                      ioWanted.push_back({std::string(first.atlas), stem + std::to_string(frame), nullptr, {}, {}});
              }
-         }},
+         },
+         Bounds::Held, "pet"},
         {"the home town: scenery, buildings and the street's animations", true, CollectHomeTown},
         {"the structures in their other five looks", true, CollectThemes},
-        {"the towns of the other dimensions and the scenery the shop sells", false, CollectOtherTowns},
+        {"the towns of the other dimensions and the scenery the shop sells", true, CollectOtherTowns},
         {"the tavern, its furniture in every style, and the stables", true, CollectTavern},
         {"the title, the load screens, the primal vista, the prison and the escape portal", true, CollectScreens},
         {"the battle's places and their props", true, CollectPlaces},
-        {"the lords on the throne and the janitor at his mop", false, CollectThroneScenes},
+        {"the lords on the throne and the janitor at his mop", true, CollectThroneScenes},
         {"the loot icon's backings, frames and level badges", true,
          [](std::vector<Wanted>& ioWanted) {
              for (std::string_view name : {"item_backing", "item_backing_recipe", "item_backing_mythic"})
@@ -413,6 +515,14 @@ std::vector<Family> Families(const GameTables& inTables) {
              for (int level = 2; level <= 11; ++level)
                  ioWanted.push_back({"ui", "item_lvl_" + std::to_string(level), nullptr, {}, {}});
          }},
+        {"the battle's effects", true, CollectEffects, Bounds::Held},
+        {"coins, ore shards and the prison's shards", true,
+         [&inTables](std::vector<Wanted>& ioWanted) { CollectShards(inTables, ioWanted); }, Bounds::Counted},
+        {"skill icons, large and tiny", true, CollectSkillIcons, Bounds::Held, "icon"},
+        {"status icons and achievements", true, CollectStatusesAndAchievements, Bounds::Held, "icon"},
+        {"the shop's thumbnails", true, CollectShopIcons, Bounds::Counted, "thumbnail"},
+        {"the chef's meals and the fish of every water", true, CollectMealsAndFish, Bounds::Held, "item"},
+        {"relics", true, CollectRelics, Bounds::Held, "relic"},
     };
 }
 
@@ -456,30 +566,84 @@ ArtNames ReadArtNames(const std::filesystem::path& inArtFolder) {
     return names;
 }
 
-void CheckArt(const GameTables& inTables, const ArtNames& inArt, Findings& ioFindings,
-              std::vector<std::string>& ioNotes) {
+void CheckArt(const GameTables& inTables, const ArtNames& inArt, const Pictures& inPictures, Findings& ioFindings,
+              std::vector<std::string>& ioNotes, bool inListEveryName) {
     const auto drawn = [&inArt](const Wanted& inWanted) {
         const auto atlas = inArt.find(inWanted.atlas);
         return atlas != inArt.end() && atlas->second.contains(inWanted.name);
     };
+    const auto facts = [&inPictures](const Wanted& inWanted) -> const PictureFacts* {
+        const auto atlas = inPictures.find(inWanted.atlas);
+        if (atlas == inPictures.end()) return nullptr;
+        const auto found = atlas->second.find(inWanted.name);
+        return found == atlas->second.end() ? nullptr : &found->second;
+    };
+    // A likeness group's pictures by digest, across families: the first name that showed each.
+    std::map<std::string_view, std::map<std::uint64_t, const Wanted*>> likenesses;
+    std::vector<std::vector<Wanted>> kept;
     for (const Family& family : Families(inTables)) {
-        std::vector<Wanted> wanted;
+        std::vector<Wanted>& wanted = kept.emplace_back();
         family.collect(wanted);
-        std::size_t missing = 0;
-        const Wanted* firstMissing = nullptr;
-        for (const Wanted& want : wanted) {
-            if (drawn(want)) continue;
-            ++missing;
-            if (!firstMissing) firstMissing = &want;
+        std::size_t missing = 0, faulty = 0, cut = 0;
+        std::string firstMissing, firstCut;
+        std::set<std::string> seen;
+        std::vector<std::string> details;
+        const auto fault = [&](const Wanted& inWanted, std::string inMessage) {
+            ++faulty;
             if (family.held)
-                Report(want, fmt::format("the atlas {} draws no {}, which the game asks for", want.atlas, want.name),
-                       ioFindings);
+                Report(inWanted, std::move(inMessage), ioFindings);
+            else if (inListEveryName)
+                details.push_back("art:   " + std::move(inMessage));
+        };
+        for (const Wanted& want : wanted) {
+            if (!seen.insert(want.atlas + "/" + want.name).second) continue;  // asked for by several rows
+            if (!drawn(want)) {
+                ++missing;
+                if (firstMissing.empty()) firstMissing = want.name;
+                if (family.held)
+                    Report(want,
+                           fmt::format("the atlas {} draws no {}, which the game asks for", want.atlas, want.name),
+                           ioFindings);
+                else if (inListEveryName)
+                    details.push_back(fmt::format("art:   missing {}/{}", want.atlas, want.name));
+                continue;
+            }
+            const PictureFacts* picture = facts(want);
+            if (!picture) continue;  // its folder could not be painted; that error is reported already
+            if (picture->blank && !want.mayBeBlank) {
+                fault(want, fmt::format("{}/{} paints nothing", want.atlas, want.name));
+                continue;
+            }
+            // An outline that runs one pixel past the edge is lost quietly; more is a drawing cut in two.
+            if (family.bounds != Bounds::Free && picture->reach > 1) {
+                std::string message =
+                    fmt::format("{}/{} is cut off by its canvas: {} pixels lost, up to {} past the {} edge", want.atlas,
+                                want.name, picture->beyond, picture->reach, picture->sides);
+                if (family.bounds == Bounds::Held) {
+                    fault(want, std::move(message));
+                } else {
+                    if (cut++ == 0) firstCut = want.name;
+                    if (inListEveryName) details.push_back("art:   " + std::move(message));
+                }
+            }
+            if (family.likeness.empty()) continue;
+            auto [first, isNew] = likenesses[family.likeness].emplace(picture->digest, &want);
+            const PictureFacts* other = isNew ? nullptr : facts(*first->second);
+            if (other && other->sprite != picture->sprite)
+                fault(want, fmt::format("{}/{} is the very picture of {}/{}", want.atlas, want.name,
+                                        first->second->atlas, first->second->name));
         }
         if (!family.held)
             ioNotes.push_back(
-                missing == 0 ? fmt::format("art: {}: all {} drawn; hold the family to them", family.name, wanted.size())
-                             : fmt::format("art: {}: {} of {} still to draw (the first: {})", family.name, missing,
-                                           wanted.size(), firstMissing->name));
+                missing + faulty == 0
+                    ? fmt::format("art: {}: all {} drawn; hold the family to them", family.name, seen.size())
+                    : fmt::format("art: {}: {} of {} still to draw{}{}", family.name, missing, seen.size(),
+                                  firstMissing.empty() ? "" : " (the first: " + firstMissing + ")",
+                                  faulty ? fmt::format(", {} to mend", faulty) : ""));
+        if (cut > 0)
+            ioNotes.push_back(fmt::format("art: {}: {} pictures cut off by their canvas (the first: {})", family.name,
+                                          cut, firstCut));
+        ioNotes.insert(ioNotes.end(), details.begin(), details.end());
     }
     // A creature drawn with more frames than its row plays has the two out of step.
     for (const auto& enemy : EnemyCharacterData::enemyCollectionList()) {

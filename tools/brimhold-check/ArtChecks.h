@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "brimhold-check/ArtPictures.h"
 #include "brimhold-check/DataChecks.h"
 
 namespace brim::check {
@@ -22,9 +23,12 @@ using ArtNames = std::map<std::string, std::set<std::string>>;
 // from K draws NAME_K .. NAME_<K+N-1>, any other sprite its own name. Previews draw nothing.
 ArtNames ReadArtNames(const std::filesystem::path& inArtFolder);
 
-// Needs the item, enemy, class and cosmetic catalogues loaded. Breaches of held families go to
-// ioFindings; one line for each family still being drawn goes to ioNotes.
-void CheckArt(const GameTables& inTables, const ArtNames& inArt, Findings& ioFindings,
-              std::vector<std::string>& ioNotes);
+// Needs every catalogue loaded. Each picture a family asks for must be drawn, must paint something, and
+// in a family that stands whole must stay inside its canvas; two names of one likeness (two creatures,
+// two items, two icons) must not show the same picture. Breaches of held families go to ioFindings; one
+// line for each family still being drawn goes to ioNotes, followed, with inListEveryName, by a line for
+// every name it lacks and every picture to mend.
+void CheckArt(const GameTables& inTables, const ArtNames& inArt, const Pictures& inPictures, Findings& ioFindings,
+              std::vector<std::string>& ioNotes, bool inListEveryName = false);
 
 }  // namespace brim::check

@@ -2,16 +2,19 @@
 // to the rules the game's code leans on, and the art sources to the pictures the rows ask for. Each
 // breach prints one line naming the file, the row and the key; any breach fails the run.
 //
-//   brimhold-check [--texts] [tree]     (the tree holding data/, by default the working folder)
+//   brimhold-check [--texts] [--missing] [tree]   (the tree holding data/, by default the working folder)
 //
 // Texts the catalogues show or the sources name that English lacks are counted in every run and are
-// breaches, one line each, with --texts.
+// breaches, one line each, with --texts. --missing lists, under each family of pictures still being
+// drawn, every picture it lacks and every one to mend.
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 #include "brimhold-check/ArtChecks.h"
 #include "brimhold-check/DataChecks.h"
@@ -29,6 +32,8 @@
 #include "model/cosmetics/CosmeticItem.h"
 #include "model/crafting/CraftingRecipe.h"
 #include "model/items/Item.h"
+#include "model/meals/FishData.h"
+#include "model/meals/MealData.h"
 #include "model/pets/PetData.h"
 #include "model/relics/Relic.h"
 #include "model/stats/Stats.h"
@@ -59,13 +64,16 @@ check::DataTable ReadTable(const DataFiles& inFiles, std::string_view inPath, st
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool strictTexts = false;
+    bool strictTexts = false, listMissing = false;
     std::filesystem::path tree = std::filesystem::current_path();
     for (int a = 1; a < argc; ++a) {
         const std::string_view arg = argv[a];
         if (arg == "--texts") strictTexts = true;
+        else if (arg == "--missing") listMissing = true;
         else if (arg == "--help") {
-            std::printf("brimhold-check [--texts] [tree]: holds the data of the tree to the rules the game leans on\n");
+            std::printf(
+                "brimhold-check [--texts] [--missing] [tree]: holds the data of the tree to the rules the game "
+                "leans on\n");
             return 0;
         } else if (arg.starts_with("--")) {
             std::fprintf(stderr, "brimhold-check: unknown option %s\n", argv[a]);
@@ -94,6 +102,8 @@ int main(int argc, char** argv) {
     Stats::BuildDefaultStats();
     StatusEffect::CreateAncillaryTypeData();
     CharacterData::InitCharacterCollection();
+    MealData::CreateMeals();
+    FishData::CreateFish();
     for (std::string_view id : SkillId::validIds)
         SkillFacts::Register({.id = std::string(id), .isStatic = check::IsPassiveSkill(id)});
     MasteryReward::CreateClassRewards();
@@ -157,8 +167,11 @@ int main(int argc, char** argv) {
 
     // Every picture a held family of the data asks for is drawn (a tree without art sources skips this).
     std::vector<std::string> artNotes;
-    if (haveItems && haveEnemies && std::filesystem::is_directory(tree / "assets/art"))
-        check::CheckArt(tables, check::ReadArtNames(tree / "assets/art"), findings, artNotes);
+    if (haveItems && haveEnemies && std::filesystem::is_directory(tree / "assets/art")) {
+        const int jobs = static_cast<int>(std::max(1u, std::min(8u, std::thread::hardware_concurrency())));
+        const check::Pictures pictures = check::PaintPictures(tree / "assets/art", jobs, refused);
+        check::CheckArt(tables, check::ReadArtNames(tree / "assets/art"), pictures, findings, artNotes, listMissing);
+    }
     for (const std::string& line : artNotes) std::printf("%s\n", line.c_str());
 
     if (!textFindings.empty())

@@ -402,6 +402,13 @@ void Driver::Give(const std::vector<std::string>& inArgs) {
         file->SetFlag(static_cast<std::int32_t>(amount(1)), true);
     else if (what == "dialogue")
         file->MarkNPCDialogueComplete(static_cast<std::int32_t>(amount(1)));
+    else if (what == "quest") {
+        // Into the quest log; "done" after the id completes every task at once.
+        const auto id = static_cast<std::int32_t>(amount(1));
+        file->GiveQuest(id);
+        if (inArgs.size() > 2 && inArgs[2] == "done") file->GetQuest(id).ForceCompletion();
+    } else if (what == "mail")
+        file->SendLocalMailMessage(static_cast<std::int32_t>(amount(1)));
     else if (what == "best") {
         const auto dungeon = EnumFromName<DungeonId>(inArgs[1]);
         if (!dungeon) throw std::runtime_error("no dungeon " + inArgs[1]);

@@ -22,7 +22,8 @@
 //   open-menu NAME [WORD...]      opens a menu as its own opener would (menus/ScriptMenus.h lists them)
 //   give WHAT [ID] [AMOUNT]       puts something in the file in play: gold, essence, caps or credits N;
 //                                 item ID N; relic ID; purchase ID; best DUNGEON LEVEL; flag ID;
-//                                 dialogue ID: an NPC dialogue counts as heard;
+//                                 dialogue ID: an NPC dialogue counts as heard; quest ID [done];
+//                                 mail N: the game's own letter N arrives;
 //                                 member CLASS [ITEM]: an adventurer joins, wearing that item;
 //                                 dimension N; key-paths UNKNOWN: keys open every locked portal, and an
 //                                 open one is taken UNKNOWN percent of the time

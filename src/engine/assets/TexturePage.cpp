@@ -11,6 +11,8 @@ namespace brim {
 TexturePage::TexturePage(std::string inName, Image inPixels)
     : name(std::move(inName)), width(inPixels.width), height(inPixels.height), pixels(std::move(inPixels)) {}
 
+TexturePage::TexturePage(std::string inName, std::shared_ptr<Texture> inTexture)
+    : name(std::move(inName)), width(inTexture->Width()), height(inTexture->Height()), texture(std::move(inTexture)) {}
 TexturePage::TexturePage(std::string inName, std::string inPath, int inWidth, int inHeight)
     : name(std::move(inName)), path(std::move(inPath)), width(inWidth), height(inHeight) {}
 

@@ -16,6 +16,9 @@ class Texture;
 class TexturePage {
 public:
     TexturePage(std::string inName, Image inPixels);
+    // A page over a texture already on the card (a render target), which it shares: sprites cut from it
+    // show whatever was drawn there last.
+    TexturePage(std::string inName, std::shared_ptr<Texture> inTexture);
     // A page of the PNG file at inPath, whose header has been read and found to be inWidth by inHeight.
     TexturePage(std::string inName, std::string inPath, int inWidth, int inHeight);
     ~TexturePage();

@@ -9,6 +9,7 @@
 namespace brim {
 
 class Adventure;
+class CharacterPortraitRenderer;
 
 struct HudMenus {
     static inline std::function<void(const std::string& inModuleId)> openOptions;
@@ -18,7 +19,8 @@ struct HudMenus {
     static inline std::function<void()> displayCompletedQuests;
     static inline std::function<void()> openMail;
     static inline std::function<void()> openRelics;
-    static inline std::function<void()> openParty;
+    // The party screen, showing its portraits from the town's renderer.
+    static inline std::function<void(CharacterPortraitRenderer*)> openParty;
     static inline std::function<void(Adventure&)> openAdventureLog;
     static inline std::function<void(Adventure&)> displayAdventureResults;
 

@@ -16,11 +16,13 @@
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "hud/hud/HudColors.h"
 #include "hud/hud/HudMenus.h"
 #include "hud/hud/UIButtonAuto.h"
+#include "hud/hud/UIPartyButton.h"
 #include "hud/rooms/UIAltPathRoom.h"
 #include "hud/rooms/UITreasureRoom.h"
 #include "hud/skills/UISkillContainer.h"
@@ -28,6 +30,7 @@
 #include "persistence/save/SaveManager.h"
 #include "presentation/ViewServices.h"
 #include "presentation/anim/SpriteAnimator.h"
+#include "presentation/characters/CharacterPortraitRenderer.h"
 #include "presentation/fx/ScreenFXFactory.h"
 #include "presentation/text/TextWrapper.h"
 #include "ui/GameServices.h"
@@ -57,6 +60,13 @@ std::string Text(std::string_view inId, std::initializer_list<std::string> inPar
 }
 
 }  // namespace
+
+UIHUD::UIHUD() = default;
+UIHUD::~UIHUD() {
+    // A HUD that goes without its clean-up goes with the whole world, its figures with it: they are
+    // past returning to their pool.
+    if (portraitRenderer) portraitRenderer->charactersBeingRendered.clear();
+}
 
 SaveFile* UIHUD::File() const {
     SaveManager* saves = GameServices::Get().saveManager;
@@ -102,6 +112,12 @@ void UIHUD::Awake() {
     if (SaveManager* saves = GameServices::Get().saveManager) currency->SetTargetFile(saves->GetCurrentFile());
     builder.AnchorElementTo(currencyRect, AnchorPos::BOTTOM_LEFT, {10, 6});
 
+    RectTransform& partyRect = builder.AddElementTo(gameObject, "Btn Party", 0, 0);
+    partyButton = &partyRect.gameObject.AddComponent<UIPartyButton>();
+    partyButton->Hide();
+    builder.AnchorElementTo(partyRect, AnchorPos::BOTTOM_MIDDLE, {85, 33});
+    partyOrigin = partyRect.AnchoredPosition();
+
     if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue) {
         bus->AddListener(*this);
         listening = true;
@@ -120,6 +136,10 @@ void UIHUD::SetupForModule(const std::string& inModuleId) {
 void UIHUD::SetupForTown() {
     UIBuilder& builder = *GameServices::Get().uiBuilder;
     SaveFile* file = File();
+
+    portraitRenderer = std::make_unique<CharacterPortraitRenderer>();
+    partyButton->SetPortraitRenderer(portraitRenderer.get());
+    if (Camera* capture = GameServices::Get().captureCamera1) capture->SetEnabled(true);
 
     playerIcon = &AnchoredImageButton("player_book", AnchorPos::TOP_LEFT, {86, -41}, "Btn Player Book");
     connections += playerIcon->onClick.Connect([] {
@@ -492,6 +512,43 @@ void UIHUD::DestroyTempIcons() {
     temporaryIcons.clear();
 }
 
+// ---- The party strip
+
+void UIHUD::ShowPartyButton() {
+    if (partyButton) partyButton->Show();
+}
+
+void UIHUD::HidePartyButton() {
+    if (partyButton) partyButton->Hide();
+}
+
+void UIHUD::RefreshPartyButton() {
+    if (partyButton && portraitRenderer) partyButton->RefreshCharacters();
+}
+
+bool UIHUD::PartyButtonIsHidden() const { return !partyButton || partyButton->IsHidden(); }
+
+void UIHUD::PresentPartyButton() {
+    if (!partyButton) return;
+    partyButton->Show();
+    RectTransform* rect = &RectOf(*partyButton);
+    rect->SetAnchoredPosition(partyOrigin - glm::vec2(0, 50));
+    GameObject* hud = &gameObject;
+    Tween()
+        .Value<float>([rect] { return rect->AnchoredPosition().y; },
+                      [rect](float inY) { rect->SetAnchoredPosition({rect->AnchoredPosition().x, inY}); },
+                      partyOrigin.y, 0.5f, &partyButton->gameObject)
+        .Ease(Ease::OUT_EXPO)
+        .OnComplete([hud] {
+            if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue)
+                bus->BroadcastEvent("PARTY_BUTTON_PRESENTED", hud, {});
+        });
+}
+
+void UIHUD::RerenderPortraits() {
+    if (portraitRenderer) portraitRenderer->RefreshCharacters();
+}
+
 // ---- The bottom strip
 
 void UIHUD::ShowBottomNotification(const std::string& inText) {
@@ -543,6 +600,10 @@ void UIHUD::SharedRefresh(std::string_view inEvent, std::span<const std::string>
         DestroyTempIcons();
         BuildTavernIcons();
     }
+    if (inEvent == "ITEM_PLATED") {
+        RerenderPortraits();
+        RefreshPartyButton();
+    }
 }
 
 void UIHUD::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string> inParams) {
@@ -574,8 +635,19 @@ void UIHUD::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<
     } else if (inEvent == "CAPS_EARNED" || inEvent == "CAPS_SPENT") {
         currency->UpdateCaps();
     } else if (inEvent == "FINISHED_BATTLE_CREDITS_ADVENTURE") {
+        RerenderPortraits();
+        RefreshPartyButton();
         currency->UpdateGold();
         currency->UpdateEssence();
+    } else if (inEvent == "CHAR_COSMETIC_CHANGED") {
+        RerenderPortraits();
+    } else if (inEvent == "CHAR_HIRED" || inEvent == "CHAR_FIRED" || inEvent == "CHAR_EQUIPMENT_CHANGED" ||
+               inEvent == "PARTY_ORDER_CHANGED") {
+        // The strip stays hidden on a trip, where there are no portraits to show.
+        if (!portraitRenderer) return;
+        if (PartyButtonIsHidden()) PresentPartyButton();
+        RerenderPortraits();
+        RefreshPartyButton();
     } else if (inEvent == "ENTERED_TAVERN") {
         options->gameObject.SetActive(false);
         BuildTavernIcons();
@@ -613,6 +685,11 @@ void UIHUD::Cleanup() {
     if (skills) skills->Cleanup();
     if (animQuestNotificationBag) animQuestNotificationBag->Cleanup();
     DestroyTempIcons();
+    if (portraitRenderer) {
+        portraitRenderer->Cleanup();
+        if (Camera* capture = GameServices::Get().captureCamera1) capture->SetEnabled(false);
+    }
+    if (partyButton) partyButton->Cleanup();
     if (listening && GameServices::IsInstalled() && GameServices::Get().globalEventQueue)
         GameServices::Get().globalEventQueue->RemoveListener(*this);
     listening = false;

@@ -13,6 +13,7 @@
 // It is where flying loot lands (ViewServices::lootDestinations), and the menu system asks it for the
 // currency strip (IHUDLink). There is at most one, made by the menu system on request.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@ namespace brim {
 class Adventure;
 class Button;
 class CharacterData;
+class CharacterPortraitRenderer;
 class Input;
 class RectTransform;
 class SaveFile;
@@ -40,6 +42,7 @@ class UIAltPathRoom;
 class UIButtonAuto;
 class UIImage;
 class UIPanelCurrencyDisplay;
+class UIPartyButton;
 class UISkillContainer;
 class UIText;
 class UITreasureRoom;
@@ -53,6 +56,9 @@ public:
     static constexpr const char* MENU_TYPE_NAME = "UIHUD";
     static constexpr float BOTTOM_NOTIFICATION_ORIGIN_Y = -23;
     static constexpr float BOTTOM_NOTIFICATION_DISPLAY_Y = 23;
+
+    UIHUD();
+    ~UIHUD() override;
 
     void SetupForModule(const std::string& inModuleId);
     void AttachToAdventure(Adventure& inAdventure);
@@ -75,6 +81,16 @@ public:
     IAltPathRoom& RequestAltPathRoom() override;
     ITreasureRoom& RequestTreasureRoom() override;
     void DisplayAdventureResults(Adventure& inAdventure) override;
+
+    // The town's party strip; each does nothing where there is none.
+    void ShowPartyButton();
+    void HidePartyButton();
+    void RefreshPartyButton();
+    // Shows the strip and slides it up into place, then tells the story it is there.
+    void PresentPartyButton();
+    bool PartyButtonIsHidden() const;
+    // The figures behind every portrait of the town's screens; none on a trip.
+    CharacterPortraitRenderer* GetPortraitRenderer() const { return portraitRenderer.get(); }
 
     void ShowBottomNotification(const std::string& inText);
     void Enable() { gameObject.SetActive(true); }
@@ -116,6 +132,8 @@ public:
     Button* btnMail() const { return mail; }
     Button* btnCollectCredits() const { return collectCredits; }
     Button* btnLog() const { return logButton; }
+    UIPartyButton& btnParty() const { return *partyButton; }
+    glm::vec2 btnPartyOrigin() const { return partyOrigin; }
     const std::vector<Handle<GameObject>>& tempIcons() const { return temporaryIcons; }
     Adventure* observedAdventure() const { return adventure; }
     bool showFPHIgnoringWarpedLevels = false;
@@ -144,6 +162,7 @@ private:
     void DestroyTempIcons();
     void SharedRefresh(std::string_view inEvent, std::span<const std::string> inParams);
     void UpdateTownFrame(float inDeltaTime);
+    void RerenderPortraits();
 
     std::string moduleId;
     Button* options = nullptr;
@@ -155,9 +174,12 @@ private:
     UIText* dimension = nullptr;
     float refillSparkleTimer = 0;
     bool lockGlobalEventUpdates = false;
+    glm::vec2 partyOrigin{0, 0};
+    UIPartyButton* partyButton = nullptr;
     Button* mail = nullptr;
     UIImage* mailBubble = nullptr;
     UIText* mailCount = nullptr;
+    std::unique_ptr<CharacterPortraitRenderer> portraitRenderer;
     SpriteAnimator* animQuestNotificationBag = nullptr;
     UIText* questCount = nullptr;
     Button* collectCredits = nullptr;

@@ -13,9 +13,13 @@
 
 namespace brim {
 
-UISkillReadout& UISkillReadout::AddTo(GameObject& inParent, float inX, float inY) {
+UISkillReadout& AddSkillReadoutTo(GameObject& inParent, float inX, float inY) {
     RectTransform& rect = GameServices::Get().uiBuilder->AddElementTo(inParent, "Skill Readout", inX, inY);
     return rect.gameObject.AddComponent<UISkillReadout>();
+}
+
+UISkillReadout& UISkillReadout::AddTo(GameObject& inParent, float inX, float inY) {
+    return AddSkillReadoutTo(inParent, inX, inY);
 }
 
 void UISkillReadout::ClearReadout() {

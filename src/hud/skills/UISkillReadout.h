@@ -16,7 +16,7 @@ class UIText;
 
 class UISkillReadout : public Component {
 public:
-    // A new readout under inParent at (inX, inY).
+    // A new readout under inParent at (inX, inY); the same as AddSkillReadoutTo.
     static UISkillReadout& AddTo(GameObject& inParent, float inX, float inY);
 
     // inMaxPerPage -1 shows every skill; inPage counts from 1.
@@ -28,5 +28,9 @@ public:
     std::vector<UIImage*> skillIcons;
     std::vector<UIText*> skillDescTexts;
 };
+
+// The builder's way to put a readout on a screen: an element "Skill Readout" under inParent at (inX, inY).
+// It lives beside the readout rather than in the builder, which stands a tier below the HUD.
+UISkillReadout& AddSkillReadoutTo(GameObject& inParent, float inX, float inY);
 
 }  // namespace brim

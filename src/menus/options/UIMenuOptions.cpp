@@ -190,10 +190,14 @@ void UIMenuOptions::Withdraw() {
     if (withdrawRequested) return;
     StoreOptions();
     // Volumes are device settings: on disk now, so that closing the window next keeps them.
-    if (volumesChanged)
-        if (SaveManager* saves = GameServices::Get().saveManager) saves->SaveGameData();
-    volumesChanged = false;
+    SaveVolumesIfMoved();
     UIManager::Withdraw();
+}
+
+void UIMenuOptions::SaveVolumesIfMoved() {
+    if (!volumesChanged) return;
+    volumesChanged = false;
+    if (SaveManager* saves = GameServices::Get().saveManager) saves->SaveGameData();
 }
 
 }  // namespace brim

@@ -28,6 +28,9 @@ public:
     static int RoundVolume(float inValue);
 
     void Withdraw() override;
+    // Writes the save data when a volume has moved since the last write: the window may be closed with
+    // the menu still open, and the volumes are the device's, whatever state the file is in.
+    void SaveVolumesIfMoved();
 
     Slider& sldGlobalVolume() const { return *globalVolume; }
     Slider& sldMusic() const { return *music; }

@@ -18,6 +18,12 @@ std::string FormatTripTime(std::chrono::seconds inTime) {
     return fmt::format("{:02}:{:02}:{:02}", total / 3600, total / 60 % 60, total % 60);
 }
 
+std::shared_ptr<const Sprite> GetSpriteIcon(const LogMessage& inMessage) {
+    if (inMessage.iconSpriteName.empty()) return nullptr;
+    const std::string atlas = inMessage.iconSpriteAtlas.empty() ? "ui" : inMessage.iconSpriteAtlas;
+    return GameServices::Get().uiBuilder->GetSprite(atlas, inMessage.iconSpriteName);
+}
+
 namespace {
 Color ToColor(const Rgba& inColor) { return {inColor.r, inColor.g, inColor.b, inColor.a}; }
 }  // namespace
@@ -43,10 +49,7 @@ void UILogMessage::SetMessage(const LogMessage& inMessage) {
     line2->SetText(inMessage.line2);
     line2->SetColor(ToColor(inMessage.line2Color));
     time->SetText(FormatTripTime(std::chrono::duration_cast<std::chrono::seconds>(inMessage.time)));
-    std::shared_ptr<const Sprite> sprite;
-    if (!inMessage.iconSpriteName.empty())
-        sprite = builder.GetSprite(inMessage.iconSpriteAtlas.empty() ? "ui" : inMessage.iconSpriteAtlas,
-                                   inMessage.iconSpriteName);
+    const std::shared_ptr<const Sprite> sprite = GetSpriteIcon(inMessage);
     icon->SetSprite(sprite ? sprite : builder.InvisibleSprite());
     icon->SetNativeSize();
     const float width = sprite && sprite->width > 0 ? static_cast<float>(sprite->width) : 28.f;

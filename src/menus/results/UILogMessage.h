@@ -3,6 +3,7 @@
 // began, and the icons of any statuses that had a hand in it.
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 namespace brim {
 
 struct LogMessage;
+struct Sprite;
 class UIImage;
 class UIText;
 
@@ -38,6 +40,10 @@ private:
     UIText* time = nullptr;
     std::vector<UIImage*> statuses;
 };
+
+// The message's icon: the trip names it (atlas "ui" unless it says otherwise) and the view fetches it;
+// none for a message that names no icon.
+std::shared_ptr<const Sprite> GetSpriteIcon(const LogMessage& inMessage);
 
 // "{hours:00}:{minutes:00}:{seconds:00}", the hours counted whole past a day.
 std::string FormatTripTime(std::chrono::seconds inTime);

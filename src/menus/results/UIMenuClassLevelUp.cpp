@@ -123,13 +123,15 @@ void UIMenuClassLevelUp::ShowLevelReward() {
 
 void UIMenuClassLevelUp::AllowConfirmAndExit() {
     ok.sceneObject->SetActive(true);
-    twnAutoAdvance = Tween().DelayedCall(AUTO_ADVANCE_DELAY, [this] { ClickBtnOk(); });
+    twnAutoAdvance = Tween().DelayedCall(AUTO_ADVANCE_DELAY, [this] { AutoAdvance(); });
 }
 
-void UIMenuClassLevelUp::ClickBtnOk() {
+void UIMenuClassLevelUp::AutoAdvance() {
     twnAutoAdvance.Kill();
     Withdraw();
 }
+
+void UIMenuClassLevelUp::ClickBtnOk() { AutoAdvance(); }
 
 Routine UIMenuClassLevelUp::GenerateSparkles() {
     Random& dice = ViewServices::Dice();

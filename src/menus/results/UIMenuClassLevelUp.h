@@ -26,6 +26,8 @@ public:
 
     void SetClassData(const ClassData& inClass);
     void ClickBtnOk();
+    // The close that follows OK by itself when nobody presses it.
+    void AutoAdvance();
 
     UIText& txtName() const { return *name; }
     UIText& txtLevel() const { return *level; }

@@ -16,6 +16,7 @@
 #include "persistence/save/Liquidator.h"
 #include "persistence/save/SaveFile.h"
 #include "progression/purchases/Purchasable.h"
+#include "story/StoryManager.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/system/UISystem.h"
@@ -149,7 +150,7 @@ void UIMenuChoices::GenerateChoicesForStructure(const std::string& inStructId) {
         Button& help = builder.AddImageButtonTo(*extras, "icon_question", 100, LineOf(platingAt));
         help.gameObject.SetName("Btn Plating Help");
         connections += help.onClick.Connect([] {
-            if (showDialogue) showDialogue(PLATING_HELP_DIALOGUE);
+            if (StoryManager* story = GameServices::Get().storyManager) story->DisplayDialogueById(PLATING_HELP_DIALOGUE);
         });
     }
     liquidation = std::make_unique<Liquidator>(file);

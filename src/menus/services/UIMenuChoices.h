@@ -36,8 +36,6 @@ public:
     static inline std::function<void()> openStructureThemes;
     static inline std::function<void()> openLiquidationSettings;
     static inline std::function<void()> openGuildRewards;
-    // The story's conversation by its number (the blacksmith explaining plating).
-    static inline std::function<void(int inDialogueId)> showDialogue;
 
     UIMenuChoices();
     ~UIMenuChoices() override;

@@ -132,7 +132,14 @@ void ModuleTown::OnSceneLoaded(const std::string&) {
 
     if (services.uiSystem) {
         if (services.uiSystem->HasHUDFactory())
-            if (auto* hud = dynamic_cast<UIHUD*>(&services.uiSystem->RequestHUD())) hud->SetupForModule(std::string(ModuleId::TOWN));
+            if (auto* hud = dynamic_cast<UIHUD*>(&services.uiSystem->RequestHUD())) {
+                hud->SetupForModule(std::string(ModuleId::TOWN));
+                // The party strip joins the town once the opening is over.
+                if (file->HasCompletedStorySegment(0)) {
+                    hud->ShowPartyButton();
+                    hud->RefreshPartyButton();
+                }
+            }
         services.uiSystem->RequestNotificationSystem();
     }
     if (Main::instance) Main::instance->CheckForBattleCredits();
@@ -295,6 +302,7 @@ void ModuleTown::OpenStables() {
     ResetCursor();
     stables = &GetWorld().Create("Stables").AddComponent<Stables>();
     TownMenus::OpenMenu("UIMenuStables");
+    if (auto* hud = dynamic_cast<UIHUD*>(GameServices::Get().uiSystem->GetHUD())) hud->HidePartyButton();
 }
 
 void ModuleTown::CloseStables() {
@@ -303,6 +311,7 @@ void ModuleTown::CloseStables() {
     stables->gameObject.Destroy();
     stables = nullptr;
     if (town) town->Activate();
+    if (auto* hud = dynamic_cast<UIHUD*>(GameServices::Get().uiSystem->GetHUD())) hud->ShowPartyButton();
 }
 
 bool ModuleTown::HandleBackKey() {
@@ -311,7 +320,8 @@ bool ModuleTown::HandleBackKey() {
             events->BroadcastEvent("TOWN_REQUEST", nullptr, {std::string("close_tavern")});
         return true;
     }
-    return false;
+    // While the town takes no input (a scene plays, a menu's way in is under way) the key opens nothing.
+    return town && !town->interactionAllowed;
 }
 
 void ModuleTown::Cleanup() {

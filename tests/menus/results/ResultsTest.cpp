@@ -1,8 +1,11 @@
 // The trip's results, its log and the class fanfare, over a trip made by the rules.
 
 #include "adventure/adventure/Adventure.h"
+#include "adventure/trip/LogMessage.h"
 #include "core/util/NumberFormat.h"
+#include "engine/assets/Sprite.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "hud/HudFixture.h"
 #include "menus/results/UILogMessage.h"
@@ -171,6 +174,26 @@ TEST_F(ResultsTest, TheLogPagesEightAtATime) {
         menu.Withdraw();
         Steps(1);
     }
+}
+
+TEST_F(ResultsTest, ALogRowFetchesItsIconAndDropsThePreviousStatuses) {
+    UILogMessage& row = world.Create("Row").AddComponent<UILogMessage>();
+    LogMessage poisoned(std::chrono::seconds(65), "line one", "line two");
+    poisoned.SetIcon("", "icon_clock");
+    poisoned.SetAssociatedStatusEffects({StatusEffectType::POISON, StatusEffectType::STUNNED});
+    row.SetMessage(poisoned);
+    ASSERT_NE(GetSpriteIcon(poisoned), nullptr) << "an icon without an atlas comes from the interface's";
+    EXPECT_EQ(GetSpriteIcon(poisoned)->name, "icon_clock");
+    EXPECT_EQ(row.imgIcon().GetSprite(), GetSpriteIcon(poisoned));
+    EXPECT_FLOAT_EQ(row.imgIcon().transform.LocalScale().x * static_cast<float>(GetSpriteIcon(poisoned)->width), 28.f);
+    ASSERT_EQ(row.statusIcons().size(), 2u);
+    EXPECT_FLOAT_EQ(row.statusIcons()[1]->transform.LocalPosition().x, 220.f);
+
+    const LogMessage plain(std::chrono::seconds(3), "nothing to show");
+    EXPECT_EQ(GetSpriteIcon(plain), nullptr);
+    row.SetMessage(plain);
+    EXPECT_TRUE(row.statusIcons().empty());
+    EXPECT_EQ(row.txtTime().GetText(), "00:00:03");
 }
 
 TEST(TripTime, HoursRunPastADay) {

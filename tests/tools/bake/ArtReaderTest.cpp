@@ -27,6 +27,9 @@ TEST(ArtReader, BadSourcesNameFileLineAndWhatWasExpected) {
         {"sprite a 10\n", 3, "expected 'sprite NAME WIDTH HEIGHT [words]'"},
         {"sprite a 0 10\n", 3, "expected a size from 1 to 4096"},
         {"sprite a 10 10 frams=2\n", 3, "unknown word 'frams=2'"},
+        {"sprite a 10 10 pad=0\n", 3, "expected pad from 1 to 64"},
+        {"sprite a 10 10 pad=2\n  red ball 5 5 2\nsprite b 10 10 from=a pad=2\n", 5,
+         "a variant of a padded sprite takes its base's pad"},
         {"sprite a 10 10\n  red ball 5 5 2 move=1\n", 4, "move expects 2 numbers"},
         {"red ball 5 5 2\n", 3, "expected ramp, key, part, sprite or preview, got 'red'"},
         {"sprite a 10 10\n  + ball 5 5 2\n", 4, "'+' needs a shape layer just before it"},
@@ -91,6 +94,24 @@ TEST(ArtReader, VariantsCopyTheirBaseAndSwapRamps) {
     EXPECT_EQ(b.layers[0].ramp, "blue");
     EXPECT_EQ(b.layers[1].ramp, "red");
     EXPECT_EQ(b.layers[2].ramp, "red");  // the variant's own detail is not swapped
+}
+
+TEST(ArtReader, PaddingGrowsTheCanvasAndMovesTheDrawingAndPivotWithIt) {
+    const ArtBook book = ReadArtText(kPalette +
+                                     "sprite a 10 12 pivot=bottom pad=3\n  red ball 5 10 4\n"
+                                     "sprite b 10 12 pivot=bottom from=a\n  blue box 1 1 2 2\n");
+    for (const char* name : {"a", "b"}) {
+        const Sprite& sprite = *book.Find(name);
+        EXPECT_EQ(sprite.w, 16) << name;
+        EXPECT_EQ(sprite.h, 18) << name;
+        EXPECT_DOUBLE_EQ(sprite.pivotX, 8) << name;
+        EXPECT_DOUBLE_EQ(sprite.pivotY, 15) << name;
+    }
+    // Each layer moves once: the variant's copy of the base's ball, and its own box.
+    const Sprite& b = *book.Find("b");
+    ASSERT_EQ(b.layers.size(), 2u);
+    EXPECT_EQ(b.layers[0].motions.size(), 1u);
+    EXPECT_EQ(b.layers[1].motions.size(), 1u);
 }
 
 }  // namespace

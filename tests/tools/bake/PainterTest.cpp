@@ -126,5 +126,22 @@ TEST(Painter, TranslucentLayersShowWhatIsBeneath) {
     EXPECT_NEAR(corner.a, 128, 1);
 }
 
+TEST(Painter, APaddedSpriteIsTheSameDrawingWithWhatItsCanvasCutAway) {
+    // A ball hanging over the bottom edge: padded, the cut part shows and the rest is unchanged.
+    const ArtBook book = ReadArtText(kPalette +
+                                     "sprite cut 16 16 pivot=bottom\n  red ball 8 13 6\n"
+                                     "sprite whole 16 16 pivot=bottom pad=4\n  red ball 8 13 6\n");
+    const Image cut = PaintOne(book, "cut"), whole = PaintOne(book, "whole");
+    ASSERT_EQ(whole.w, 24);
+    ASSERT_EQ(whole.h, 24);
+    // Near the cut the clipped shape is lit differently; the upper half is the same picture.
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 16; ++x) EXPECT_EQ(cut.at(x, y), whole.at(x + 4, y + 4)) << x << "," << y;
+    int below = 0;
+    for (int y = 20; y < 24; ++y)
+        for (int x = 0; x < 24; ++x) below += whole.at(x, y).a > 0;
+    EXPECT_GT(below, 10);
+}
+
 }  // namespace
 }  // namespace brim::bake

@@ -203,6 +203,19 @@ private:
     }
 
     void CloseBlock() {
+        if (sprite && sprite->pad > 0) {
+            // The canvas grows on every side and everything drawn so far moves with it; layers a variant
+            // copied from a padded base have moved already.
+            const int pad = sprite->pad;
+            sprite->w += 2 * pad;
+            sprite->h += 2 * pad;
+            sprite->pivotX += pad;
+            sprite->pivotY += pad;
+            for (size_t i = padMoved; i < sprite->layers.size(); ++i)
+                sprite->layers[i].motions.push_back(
+                    {Motion::Kind::Fixed, {1, 0, 0, 1, static_cast<double>(pad), static_cast<double>(pad)}});
+        }
+        padMoved = 0;
         if (sprite) {
             if (keep)
                 book.sprites.push_back(std::move(*sprite));
@@ -326,6 +339,9 @@ private:
                 if (!base) Fail(inRaw, "expected an earlier sprite after from=, got '" + value + "'");
             } else if (word == "swap") {
                 ReadSwap(inRaw, value, swap);
+            } else if (word == "pad") {
+                made.pad = static_cast<int>(Number(inRaw, value));
+                if (made.pad < 1 || made.pad > 64) Fail(inRaw, "expected pad from 1 to 64");
             } else if (word == "coarse") {
                 made.coarse = static_cast<int>(Number(inRaw, value));
                 if (made.coarse < 1 || made.coarse > 16) Fail(inRaw, "expected coarse from 1 to 16");
@@ -335,12 +351,19 @@ private:
                 made.haze = *colour;
             } else {
                 Fail(inRaw, "unknown word '" + token +
-                                "' (expected frames=, first=, pivot=, border=, from=, swap=, haze=, coarse=, loop or mirror)");
+                                "' (expected frames=, first=, pivot=, border=, from=, swap=, haze=, coarse=, pad=, "
+                                "loop or mirror)");
             }
         }
         if (base) {
             made.layers = base->layers;
             for (Layer& layer : made.layers) Swap(layer, swap);
+            // A variant of a padded sprite stands on the same grown canvas: give it the base's size.
+            if (base->pad > 0) {
+                if (made.pad > 0) Fail(inRaw, "a variant of a padded sprite takes its base's pad; give it no pad=");
+                made.pad = base->pad;
+                padMoved = made.layers.size();
+            }
         } else if (!swap.empty()) {
             Fail(inRaw, "swap= on a sprite needs from=");
         }
@@ -733,6 +756,7 @@ private:
     std::optional<Sprite> sprite;
     Part* part = nullptr;
     bool keep = true;
+    size_t padMoved = 0;  // layers of the open sprite that a padded base has moved already
     int lastLayerDepth = -1;
 };
 

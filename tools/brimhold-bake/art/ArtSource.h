@@ -77,6 +77,7 @@ struct Sprite {
     bool mirror = false;
     bool loop = false;     // frames play round (0 1 2 3 0 ..): the motions go out and come back
     int coarse = 1;        // painted, then redrawn in blocks of this many pixels (the low-resolution looks)
+    int pad = 0;           // pixels added on every side, the drawing and its pivot moved with them
     bool preview = false;  // only drawn on contact sheets
     Rgba haze{40, 36, 64, 255};
     std::vector<Layer> layers;

@@ -1,0 +1,128 @@
+#include "menus/trips/UIMenuKeyAndPathSettings.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/context/GameContext.h"
+#include "core/locale/Locale.h"
+#include "engine/canvas/UIText.h"
+#include "engine/scene/GameObject.h"
+#include "persistence/save/SaveFile.h"
+#include "persistence/save/SaveManager.h"
+#include "ui/GameServices.h"
+#include "ui/builder/UIBuilder.h"
+#include "ui/widgets/UICheckbox.h"
+#include "ui/widgets/UISelectionBox.h"
+
+namespace brim {
+
+namespace {
+
+constexpr float LEFT = -235;
+constexpr float BOX_X = 165;
+constexpr float STRIP_Y = -32;
+
+struct PathBox {
+    AltPathResult path;
+    const char* labelId;
+    float x, y;
+};
+// Heal, treasure and mine shaft in a row; the warp above the mine shaft.
+constexpr PathBox PATH_BOXES[] = {
+    {.path = AltPathResult::HEAL, .labelId = "HEAL", .x = LEFT, .y = STRIP_Y - 22},
+    {.path = AltPathResult::BONUS_TREASURE, .labelId = "BONUS_TREASURE", .x = -70, .y = STRIP_Y - 22},
+    {.path = AltPathResult::MINE_SHAFT, .labelId = "MINE_SHAFT", .x = 90, .y = STRIP_Y - 22},
+    {.path = AltPathResult::WARP, .labelId = "WARP", .x = 90, .y = STRIP_Y + 16},
+};
+
+Locale& Texts() { return *GameServices::Get().locale; }
+
+int DataOf(const UISelectionBox& inBox) { return std::stoi(inBox.curData()); }
+
+}  // namespace
+
+void UIMenuKeyAndPathSettings::Awake() {
+    UIManager::Awake();
+    UIBuilder& builder = *GameServices::Get().uiBuilder;
+    AddTitle("MENU_KEY_AND_PATH_SETTINGS_TITLE", false, -271, 142);
+    AddBacking(0.8f);
+    AddCloseButton();
+    builder.AddPanelTo(gameObject, 0, 0, GameContext::NATIVE_WIDTH * 0.8f, GameContext::NATIVE_HEIGHT * 0.75f);
+    builder.AddBlackPanelTo(gameObject, 0, STRIP_Y, 495, 87, 0.25f);
+
+    SaveManager* saves = GameServices::Get().saveManager;
+    std::shared_ptr<SaveFile> file = saves ? saves->GetCurrentFile() : nullptr;
+    if (!file || !file->keyAndPathSettings) throw std::logic_error("the key and path settings need a file in play");
+    pathSettings = file->keyAndPathSettings;
+    const AutoKeyAndPathSettings& record = *pathSettings;
+
+    saveKeys = &builder.AddCheckboxTo(gameObject, Texts().Get("SAVE_KEYS_FOR_HEALING_2"), LEFT, 108);
+    saveKeys->SetTextArea(420, 16);
+    saveKeys->SetCheck(record.saveKeysForHealing);
+
+    hpPercent =
+        &AddPercentRow("Slct Heal HP Percent", "HEAL_AT_HP_PERCENT", 78, 20, 5, 5, 20, record.teamHPHealPercent);
+    mpPercent =
+        &AddPercentRow("Slct Heal MP Percent", "HEAL_AT_MP_PERCENT", 48, 20, 5, 5, 20, record.teamMPHealPercent);
+
+    UIText& allow =
+        builder.AddTextBoxTo(gameObject, LEFT - 8, STRIP_Y + 8, 200, 18, Color::White(), 20, TextAlignment::Left);
+    allow.SetText(Texts().Get("ALLOW_KEYS_FOR"));
+    for (std::size_t i = 0; i < KEY_PATHS.size(); ++i) {
+        const PathBox& each = PATH_BOXES[i];
+        allowPath[i] = &builder.AddCheckboxTo(gameObject, Texts().Get(each.labelId), each.x, each.y);
+        allowPath[i]->SetTextArea(130, 16);
+        allowPath[i]->SetCheck(record.IsAllowedPath(each.path));
+    }
+
+    unknownChance = &AddPercentRow("Slct Chance Unknown Path", "CHANCE_PATH_IF_NO_KEY", -105, 19, 0, 25, 5,
+                                   record.percentageChanceToPickUnknownPath);
+}
+
+UISelectionBox& UIMenuKeyAndPathSettings::AddPercentRow(const char* inName, const char* inLabelId, float inY,
+                                                        int inLabelSize, int inFrom, int inStep, int inCount,
+                                                        int inValue) {
+    UIBuilder& builder = *GameServices::Get().uiBuilder;
+    UIText& label =
+        builder.AddTextBoxTo(gameObject, LEFT - 8, inY - 9, 300, 18, Color::White(), inLabelSize, TextAlignment::Left);
+    label.SetText(Texts().Get(inLabelId));
+    UIBuilder::AllowAutosize(label);
+    UISelectionBox& box = builder.AddSelectionBoxTo(gameObject, BOX_X, inY);
+    box.gameObject.SetName(inName);
+    std::vector<std::string> labels, data;
+    for (int i = 0; i < inCount; ++i) {
+        const int value = inFrom + i * inStep;
+        labels.push_back(std::to_string(value) + "%");
+        data.push_back(std::to_string(value));
+    }
+    box.SetLabels(std::move(labels));
+    box.SetLabelDataValues(std::move(data));
+    box.SetArrowSpacing(50);
+    box.SetCurLabelByData(std::to_string(inValue));  // a value off the list leaves the first shown
+    return box;
+}
+
+UICheckbox& UIMenuKeyAndPathSettings::chkAllowPath(AltPathResult inPath) const {
+    for (std::size_t i = 0; i < KEY_PATHS.size(); ++i)
+        if (KEY_PATHS[i] == inPath) return *allowPath[i];
+    throw std::invalid_argument("no key may be spent on that path");
+}
+
+void UIMenuKeyAndPathSettings::Cleanup() {
+    if (pathSettings && saveKeys) {
+        AutoKeyAndPathSettings& record = *pathSettings;
+        record.saveKeysForHealing = saveKeys->isChecked();
+        record.teamHPHealPercent = DataOf(*hpPercent);
+        record.teamMPHealPercent = DataOf(*mpPercent);
+        std::vector<AltPathResult> allowed;
+        for (std::size_t i = 0; i < KEY_PATHS.size(); ++i)
+            if (allowPath[i]->isChecked()) allowed.push_back(KEY_PATHS[i]);
+        record.SetAllowedPaths(allowed);
+        record.percentageChanceToPickUnknownPath = DataOf(*unknownChance);
+    }
+    pathSettings.reset();
+    UIManager::Cleanup();
+}
+
+}  // namespace brim
