@@ -8,6 +8,7 @@
 #include "menus/arena/UIMenuArenaRank.h"
 #include "menus/chef/UIMenuChefMenu.h"
 #include "menus/classes/UIMenuClassMastery.h"
+#include "menus/common/UIMenuSetScriptName.h"
 #include "menus/items/UIMenuItemCompendium.h"
 #include "menus/items/UIMenuItemsNew.h"
 #include "menus/info/UIMenuAchievements.h"
@@ -87,6 +88,13 @@ const std::vector<Row>& Rows() {
                  const ClassData* record = file.GetClassData(Word(inWords, "a class"));
                  if (!record) throw std::runtime_error("the file in play has no such class");
                  Menus().RequestMenu<UIMenuClassMastery>().SetTargetClass(*record);
+             }},
+        // The name entry alone, nobody listening: with a word, as a rename starting from that name.
+        {.name = "UIMenuSetScriptName",
+         .open =
+             [](std::span<const std::string> inWords) {
+                 auto& entry = Menus().RequestMenu<UIMenuSetScriptName>();
+                 if (!inWords.empty()) entry.SetExistingName(inWords[0]);
              }},
         // As the town opens it at the arena's door.
         {.name = "UIMenuArena", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuArena>(); }},
