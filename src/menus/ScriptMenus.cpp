@@ -24,6 +24,8 @@
 #include "menus/relics/UIMenuRelics.h"
 #include "menus/results/UIMenuClassLevelUp.h"
 #include "menus/services/UIMenuChoices.h"
+#include "menus/services/UIMenuEssenceConversion.h"
+#include "menus/services/UIMenuLiquidate.h"
 #include "menus/shop/UIMenuMakePurchaseNew.h"
 #include "menus/stables/UIMenuStables.h"
 #include "menus/trips/UIMenuKeyAndPathSettings.h"
@@ -178,6 +180,11 @@ const std::vector<Row>& Rows() {
                  const std::string& id = Word(inWords, "a structure id");
                  Menus().RequestMenu<UIMenuChoices>(false, id).GenerateChoicesForStructure(id);
              }},
+        // The magic fountain, as the town opens it.
+        {.name = "UIMenuEssenceConversion",
+         .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuEssenceConversion>(); }},
+        // The blacksmith's keep amounts, as the cog beside his LIQUIDATE opens them.
+        {.name = "UIMenuLiquidate", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuLiquidate>(); }},
         // The shop of one category, as a structure's service opens it.
         {.name = "UIMenuMakePurchaseNew",
          .open =

@@ -29,6 +29,7 @@
 #include "menus/arena/UIMenuArena.h"
 #include "menus/stables/UIMenuStables.h"
 #include "menus/services/UIMenuChoices.h"
+#include "menus/services/UIMenuEssenceConversion.h"
 #include "menus/shop/UIMenuMakePurchaseNew.h"
 #include "model/relics/Relic.h"
 #include "shell/modules/ModuleInterdimensionalArea.h"
@@ -106,6 +107,7 @@ void ConnectMenuHooks(Main& inRoot) {
         else if (inMenuType == "UIMenuMail") menus.RequestMenu<UIMenuMail>();
         else if (inMenuType == UIMenuStables::MENU_TYPE_NAME) menus.RequestMenu<UIMenuStables>();
         else if (inMenuType == UIMenuArena::MENU_TYPE_NAME) menus.RequestMenu<UIMenuArena>();
+        else if (inMenuType == UIMenuEssenceConversion::MENU_TYPE_NAME) menus.RequestMenu<UIMenuEssenceConversion>();
         else Trace::Format("town: no menu {} to open", inMenuType);
     };
     // A structure's services, named after the structure so that the tutorial can tell them apart.
