@@ -55,7 +55,7 @@ protected:
         GameContext::canvasScaleFactor = 2.f;
         // The baked atlases beside the tests when the build made them (pictures keep their sizes, so the
         // pointer finds small widgets); else empty ones, where every picture is a plain block.
-        for (const char* atlas : {"ui", "core", "town", "enemy", "items", "adventure", "character"}) {
+        for (const char* atlas : {"ui", "core", "town", "enemy", "items"}) {
             const std::filesystem::path baked = std::filesystem::path("assets/atlases") / (std::string(atlas) + ".json");
             if (std::filesystem::exists(baked)) {
                 bundles.LinkAtlas(atlas, SpriteAtlas::Load(baked.string()));

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/assets/BundleManager.h"
+#include "engine/assets/SpriteAtlas.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
@@ -21,6 +25,19 @@ class CustomizeClassTest : public testing::PartyMenusFixture {
 protected:
     // The buy button shows its price as loot icons.
     CustomizeClassTest() {
+        // The padlocks and the pieces' pictures; empty atlases where the build has not baked them.
+        for (const char* atlas : {"adventure", "character"}) {
+            const std::filesystem::path baked =
+                std::filesystem::path("assets/atlases") / (std::string(atlas) + ".json");
+            if (std::filesystem::exists(baked)) {
+                bundles.LinkAtlas(atlas, SpriteAtlas::Load(baked.string()));
+                continue;
+            }
+            AtlasLayout layout;
+            layout.name = atlas;
+            bundles.LinkAtlas(atlas, std::make_shared<SpriteAtlas>(std::move(layout),
+                                                                   std::vector<std::shared_ptr<const TexturePage>>{}));
+        }
         pools.poolUILootIcons = CreateLootIconPool(world);
         services.pools = &pools;
     }
