@@ -7,7 +7,9 @@
 #include "menus/arena/UIMenuArena.h"
 #include "menus/arena/UIMenuArenaRank.h"
 #include "menus/chef/UIMenuChefMenu.h"
+#include "menus/classes/UIMenuClassData.h"
 #include "menus/classes/UIMenuClassMastery.h"
+#include "menus/common/UIMenuSetScriptName.h"
 #include "menus/items/UIMenuItemCompendium.h"
 #include "menus/items/UIMenuItemsNew.h"
 #include "menus/info/UIMenuAchievements.h"
@@ -23,6 +25,8 @@
 #include "menus/relics/UIMenuRelics.h"
 #include "menus/results/UIMenuClassLevelUp.h"
 #include "menus/services/UIMenuChoices.h"
+#include "menus/services/UIMenuEssenceConversion.h"
+#include "menus/services/UIMenuLiquidate.h"
 #include "menus/shop/UIMenuMakePurchaseNew.h"
 #include "menus/stables/UIMenuStables.h"
 #include "menus/trips/UIMenuKeyAndPathSettings.h"
@@ -79,6 +83,8 @@ const std::vector<Row>& Rows() {
                      if (quest->id() == id) Menus().RequestMenu<UIMenuGiveQuest>().SetQuest(quest);
              }},
         {.name = "UIMenuMail", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuMail>(); }},
+        // The class book, as the info book's characters ribbon opens it.
+        {.name = "UIMenuClassData", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuClassData>(); }},
         // As the class book's mastery button opens it: the class, whose record the file holds.
         {.name = "UIMenuClassMastery",
          .open =
@@ -87,6 +93,13 @@ const std::vector<Row>& Rows() {
                  const ClassData* record = file.GetClassData(Word(inWords, "a class"));
                  if (!record) throw std::runtime_error("the file in play has no such class");
                  Menus().RequestMenu<UIMenuClassMastery>().SetTargetClass(*record);
+             }},
+        // The name entry alone, nobody listening: with a word, as a rename starting from that name.
+        {.name = "UIMenuSetScriptName",
+         .open =
+             [](std::span<const std::string> inWords) {
+                 auto& entry = Menus().RequestMenu<UIMenuSetScriptName>();
+                 if (!inWords.empty()) entry.SetExistingName(inWords[0]);
              }},
         // As the town opens it at the arena's door.
         {.name = "UIMenuArena", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuArena>(); }},
@@ -170,6 +183,11 @@ const std::vector<Row>& Rows() {
                  const std::string& id = Word(inWords, "a structure id");
                  Menus().RequestMenu<UIMenuChoices>(false, id).GenerateChoicesForStructure(id);
              }},
+        // The magic fountain, as the town opens it.
+        {.name = "UIMenuEssenceConversion",
+         .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuEssenceConversion>(); }},
+        // The blacksmith's keep amounts, as the cog beside his LIQUIDATE opens them.
+        {.name = "UIMenuLiquidate", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuLiquidate>(); }},
         // The shop of one category, as a structure's service opens it.
         {.name = "UIMenuMakePurchaseNew",
          .open =

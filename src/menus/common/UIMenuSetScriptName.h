@@ -1,0 +1,49 @@
+#pragma once
+// UIMenuSetScriptName: the little box that asks for a name. Whoever opens it (the script list for a new
+// script, a copy or a rename; the recruiter for a team loadout) may change the prompt and the starting
+// text, listens to ENameChosen and takes the trimmed name from there. The box knows nothing of what is
+// being named and changes nothing itself.
+//
+// A name is 3 to 20 characters once the blanks at either end are gone; anything else is refused with a
+// dialog and the box stays open with what was typed. Closing it any other way names nothing. The name is
+// handed over before the box withdraws, so the opener's handler runs with the box still on screen.
+
+#include <string>
+#include <string_view>
+
+#include "base/Signal.h"
+#include "ui/builder/TextButton.h"
+#include "ui/system/UIManager.h"
+
+namespace brim {
+
+class InputField;
+class UIText;
+
+class UIMenuSetScriptName : public UIManager {
+public:
+    static constexpr const char* MENU_TYPE_NAME = "UIMenuSetScriptName";
+    static constexpr int MIN_NAME_LENGTH = 3;
+    static constexpr int MAX_NAME_LENGTH = 20;
+
+    // The trimmed name, if it is one the box accepts.
+    static bool IsAcceptableName(std::string_view inTrimmed);
+    static std::string Trimmed(std::string_view inText);
+
+    Signal<const std::string&> ENameChosen;
+
+    void SetExistingName(const std::string& inName);
+    void ClearExistingName();
+    void ClickBtnConfirm();
+
+    UIText* txtLabel = nullptr;
+    InputField* txtInput = nullptr;
+    TextButton btnConfirm;
+
+    void Cleanup() override;
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace brim
