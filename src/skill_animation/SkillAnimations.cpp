@@ -7,13 +7,14 @@
 #include "presentation/backdrop/ViewColors.h"
 #include "presentation/observer/SkillAnimationTable.h"
 #include "presentation/observer/VisualAdventureObserver.h"
+#include "skill_animation/casts/CastAnimationRows.h"
+#include "skill_animation/moves/ChargeAnimations.h"
+#include "skill_animation/moves/StealAnimation.h"
+#include "skill_animation/moves/StompAnimation.h"
 #include "skill_animation/projectiles/ClockedSkillAnimations.h"
 #include "skill_animation/projectiles/MeteorAnimation.h"
 #include "skill_animation/projectiles/ProjectileAnimation.h"
 #include "skill_animation/projectiles/VolleySkillAnimations.h"
-#include "skill_animation/moves/ChargeAnimations.h"
-#include "skill_animation/moves/StealAnimation.h"
-#include "skill_animation/moves/StompAnimation.h"
 #include "skill_animation/spawners/CasterSpawnerAnimations.h"
 #include "skill_animation/spawners/ScreenSpawnerAnimations.h"
 #include "skill_animation/spawners/TargetSpawnerAnimations.h"
@@ -188,11 +189,13 @@ void RegisterSkillAnimations() {
         if (inObserver) inObserver->FlashBackground();
     };
     for (const AnimationRow& row : Rows()) SkillAnimationTable::Register(std::string(row.id), row.make(row.id));
+    for (const CastAnimationRow& row : CastAnimationRows()) SkillAnimationTable::Register(std::string(row.id), row.make());
 }
 
 std::vector<std::string_view> SkillAnimationIds() {
     std::vector<std::string_view> ids;
     for (const AnimationRow& row : Rows()) ids.push_back(row.id);
+    for (const CastAnimationRow& row : CastAnimationRows()) ids.push_back(row.id);
     return ids;
 }
 
