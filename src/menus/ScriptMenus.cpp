@@ -24,6 +24,8 @@
 #include "menus/relics/UIMenuRelics.h"
 #include "menus/results/UIMenuClassLevelUp.h"
 #include "menus/services/UIMenuChoices.h"
+#include "menus/services/UIMenuChoosePurchase.h"
+#include "menus/services/UIMenuCustomizeStructures.h"
 #include "menus/services/UIMenuEssenceConversion.h"
 #include "menus/services/UIMenuLiquidate.h"
 #include "menus/shop/UIMenuMakePurchaseNew.h"
@@ -185,6 +187,15 @@ const std::vector<Row>& Rows() {
          .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuEssenceConversion>(); }},
         // The blacksmith's keep amounts, as the cog beside his LIQUIDATE opens them.
         {.name = "UIMenuLiquidate", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuLiquidate>(); }},
+        // The customisation shop of a group (GROUP_TOWN or GROUP_TAVERN), as the wizard and the tavern open it.
+        {.name = "UIMenuChoosePurchase",
+         .open =
+             [](std::span<const std::string> inWords) {
+                 Menus().RequestMenu<UIMenuChoosePurchase>().SetupFor(Word(inWords, "a group"));
+             }},
+        // The carpenter's restyling of the buildings, over the town.
+        {.name = "UIMenuCustomizeStructures",
+         .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuCustomizeStructures>(); }},
         // The shop of one category, as a structure's service opens it.
         {.name = "UIMenuMakePurchaseNew",
          .open =
