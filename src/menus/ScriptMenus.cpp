@@ -7,6 +7,7 @@
 #include "menus/arena/UIMenuArena.h"
 #include "menus/arena/UIMenuArenaRank.h"
 #include "menus/chef/UIMenuChefMenu.h"
+#include "menus/classes/UIMenuClassData.h"
 #include "menus/classes/UIMenuClassMastery.h"
 #include "menus/common/UIMenuSetScriptName.h"
 #include "menus/items/UIMenuItemCompendium.h"
@@ -84,6 +85,8 @@ const std::vector<Row>& Rows() {
                      if (quest->id() == id) Menus().RequestMenu<UIMenuGiveQuest>().SetQuest(quest);
              }},
         {.name = "UIMenuMail", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuMail>(); }},
+        // The class book, as the info book's characters ribbon opens it.
+        {.name = "UIMenuClassData", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuClassData>(); }},
         // As the class book's mastery button opens it: the class, whose record the file holds.
         {.name = "UIMenuClassMastery",
          .open =

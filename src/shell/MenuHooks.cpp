@@ -4,6 +4,7 @@
 #include "core/util/DataFiles.h"
 #include "engine/device/UrlOpener.h"
 #include "hud/hud/HudMenus.h"
+#include "menus/classes/UIMenuClassData.h"
 #include "menus/common/MenuFonts.h"
 #include "menus/items/UIMenuLootTooltip.h"
 #include "menus/options/UIMenuOptions.h"
@@ -85,6 +86,7 @@ void ConnectMenuHooks(Main& inRoot) {
     };
     HudMenus::openRelics = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuRelics>().ShowRelicsFromCollection(1); };
     HudMenus::openGameInfo = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuGameInfo>(); };
+    UIMenuGameInfo::openClassData = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuClassData>(); };
     UIMenuCredits::readCreditsText = [root] { return root->GetDataFiles().Read("data/CREDITS"); };
     HudMenus::openAdventureLog = [](Adventure& inAdventure) {
         GameServices::Get().uiSystem->RequestMenu<UIMenuAdventureLog>().DisplayForAdventure(inAdventure);
@@ -164,6 +166,7 @@ void DisconnectMenuHooks() {
     ModuleTitleScreen::requestTitleMenu = nullptr;
     HudMenus::Clear();
     UIMenuCredits::readCreditsText = nullptr;
+    UIMenuGameInfo::openClassData = nullptr;
     TownMenus::openMenu = nullptr;
     TownMenus::openHireCard = nullptr;
     TownMenus::openStructureChoices = nullptr;

@@ -7,9 +7,12 @@
 #include "presentation/backdrop/ViewColors.h"
 #include "presentation/observer/SkillAnimationTable.h"
 #include "presentation/observer/VisualAdventureObserver.h"
+#include "skill_animation/casts/CastAnimationRows.h"
 #include "skill_animation/projectiles/ClockedSkillAnimations.h"
 #include "skill_animation/projectiles/MeteorAnimation.h"
 #include "skill_animation/projectiles/ProjectileAnimation.h"
+#include "skill_animation/projectiles/VolleySkillAnimations.h"
+#include "skill_animation/spells/ConvergingSkillAnimations.h"
 #include "skill_animation/strikes/StrikeAnimation.h"
 #include "skill_animation/weapons/WeaponSkillAnimations.h"
 
@@ -133,6 +136,14 @@ const std::vector<AnimationRow>& Rows() {
         {.id = "METEOR", .make = Make<MeteorAnimation>},
         {.id = "ARMAGEDDON", .make = Make<ArmageddonAnimation>},
         {.id = "WRONG_NUMBER", .make = Make<WrongNumberAnimation>},
+        // Volleys, converging spells, spawners, leaps, charges and thefts.
+        {.id = "BONE_SPLINTER", .make = Make<BoneSplinterAnimation>},
+        {.id = "STUN", .make = Make<StunAnimation>},
+        {.id = "LASER", .make = MakeNamed<LaserAnimation>},
+        {.id = "TECH_LASER", .make = MakeNamed<LaserAnimation>},
+        {.id = "BUBBLE_CANNON", .make = Make<BubbleCannonAnimation>},
+        {.id = "TRANSMUTE", .make = Make<TransmuteAnimation>},
+        {.id = "REGRESS", .make = Make<RegressAnimation>},
     };
     // clang-format on
     return rows;
@@ -149,11 +160,13 @@ void RegisterSkillAnimations() {
         if (inObserver) inObserver->FlashBackground();
     };
     for (const AnimationRow& row : Rows()) SkillAnimationTable::Register(std::string(row.id), row.make(row.id));
+    for (const CastAnimationRow& row : CastAnimationRows()) SkillAnimationTable::Register(std::string(row.id), row.make());
 }
 
 std::vector<std::string_view> SkillAnimationIds() {
     std::vector<std::string_view> ids;
     for (const AnimationRow& row : Rows()) ids.push_back(row.id);
+    for (const CastAnimationRow& row : CastAnimationRows()) ids.push_back(row.id);
     return ids;
 }
 
