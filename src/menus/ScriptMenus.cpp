@@ -12,7 +12,9 @@
 #include "menus/common/UIMenuSetScriptName.h"
 #include "menus/items/UIMenuItemCompendium.h"
 #include "menus/items/UIMenuItemsNew.h"
+#include "menus/guild/UIMenuGuildRewards.h"
 #include "menus/info/UIMenuAchievements.h"
+#include "menus/info/UIMenuBestiary.h"
 #include "menus/info/UIMenuCredits.h"
 #include "menus/info/UIMenuGameInfo.h"
 #include "menus/info/UIMenuRecords.h"
@@ -34,6 +36,7 @@
 #include "menus/trips/UIMenuKeyAndPathSettings.h"
 #include "menus/warp/UIMenuWarp.h"
 #include "model/characters/ClassData.h"
+#include "model/characters/EnemyCharacterData.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "model/items/EquipmentSlot.h"
 #include "model/relics/Relic.h"
@@ -184,6 +187,20 @@ const std::vector<Row>& Rows() {
              [](std::span<const std::string> inWords) {
                  const std::string& id = Word(inWords, "a structure id");
                  Menus().RequestMenu<UIMenuChoices>(false, id).GenerateChoicesForStructure(id);
+             }},
+        // The adventure guild's rewards, as its GUILD_REWARDS service opens them.
+        {.name = "UIMenuGuildRewards", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuGuildRewards>(); }},
+        // The book of enemies, as the info book's BESTIARY ribbon opens it; an area's name turns to its page,
+        // and an enemy's id after it shows that enemy as a tap on its row does.
+        {.name = "UIMenuBestiary",
+         .open =
+             [](std::span<const std::string> inWords) {
+                 UIMenuBestiary& book = Menus().RequestMenu<UIMenuBestiary>();
+                 if (inWords.empty()) return;
+                 const auto area = EnumFromName<AdventureArea>(inWords[0]);
+                 if (!area) throw std::runtime_error("no adventure area " + inWords[0]);
+                 book.ShowEnemiesForArea(*area);
+                 if (inWords.size() > 1) book.SetFeaturedEnemy(EnemyCharacterData::GetEnemyData(inWords[1]));
              }},
         // The magic fountain, as the town opens it.
         {.name = "UIMenuEssenceConversion",

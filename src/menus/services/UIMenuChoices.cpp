@@ -9,6 +9,7 @@
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
+#include "menus/guild/UIMenuGuildRewards.h"
 #include "menus/items/ItemMenuServices.h"
 #include "menus/items/UIMenuItemsNew.h"
 #include "menus/services/UIMenuChoosePurchase.h"
@@ -132,9 +133,7 @@ void UIMenuChoices::GenerateChoicesForStructure(const std::string& inStructId) {
         if (file.HasCompletedNPCDialogue(ODDITY_DIALOGUE))
             SetButton("ODDITY_SHOP", [this] { OpenShop("ODDITY", false); });
     } else if (structId == "ADVENTURE_GUILD") {
-        SetButton("GUILD_REWARDS", [] {
-            if (openGuildRewards) openGuildRewards();
-        });
+        SetButton("GUILD_REWARDS", [] { ItemMenus::Menus().RequestMenu<UIMenuGuildRewards>(); });
     }
 
     panel->Rect().SetSizeDelta({panel->Rect().SizeDelta().x, BUTTON_STEP * static_cast<float>(numSet) + 50});
