@@ -2,6 +2,7 @@
 // A driver script: one command a line, '#' starts a comment, words split at blanks and a word in double
 // quotes may hold blanks. The commands (times are seconds of the game's virtual clock):
 //   wait-for NAME [SECONDS]       until an active object of that name or path is there (default 30 s)
+//   wait-visible MENU [SECONDS]   until that menu is on screen (default 30 s)
 //   wait-module ID [SECONDS]      until that module is current and its switch is over
 //   wait-switch [SECONDS]         until the next change of module begins
 //   wait SECONDS                  moves the clock on
@@ -40,6 +41,10 @@
 //                                 the combat switch, "seed=N" the rules' dice, and class ids hire a
 //                                 party when the file has none
 //   option ID VALUE               sets an option of the file in play (ids and values by name or number)
+// With --stand-in DIR the game plays against the stand-in server on that folder:
+//   server-fault NAME             it misbehaves from now on: garbage, bomb, stall, die, or none
+//   server-file PATH FILE         copies FILE (beside the script) to PATH in its folder (news/en.json ...)
+//   server-mail SLOT LINE         a letter waits on the server for that slot's account
 
 #include <filesystem>
 #include <string>
