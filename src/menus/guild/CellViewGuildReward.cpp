@@ -19,6 +19,9 @@ namespace brim {
 
 namespace {
 
+// A reached reward's row: the guild's green, against which the white level and the gold text both read.
+constexpr Color LIT = {0x3c / 255.f, 0x7a / 255.f, 0x48 / 255.f, 1.f};
+
 std::string Lower(std::string inText) {
     std::transform(inText.begin(), inText.end(), inText.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -92,7 +95,7 @@ void CellViewGuildReward::SetGuildReward(const GuildReward& inReward, bool inAtt
         if (item.IsType(ItemType::ARMOR)) icon->transform.SetLocalPosition(glm::vec2(ICON_X, 8));
     }
     icon->SetNativeSize();
-    backing->SetColor(inAttained ? Color::White() : ToColor(GameContext::COLOR_NOT_CRAFTABLE));
+    backing->SetColor(inAttained ? LIT : ToColor(GameContext::COLOR_NOT_CRAFTABLE));
     ESelected.DisconnectAll();
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "adventure/adventure/RuleCatalogues.h"
+#include "core/context/GameContext.h"
 #include "core/ids/GameStat.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
@@ -77,13 +78,15 @@ TEST_F(GuildRewardsTest, RowsBeyondTheDeepestLevelAreDimmedAndLevelsCarrySeparat
                           {.level = 9'000, .lit = true, .shown = "9,000"},
                           {.level = 10'000, .lit = false, .shown = "10,000"},
                           {.level = 2'000'000, .lit = false, .shown = "2,000,000"}};
+    const Color dim = {GameContext::COLOR_NOT_CRAFTABLE.r, GameContext::COLOR_NOT_CRAFTABLE.g,
+                       GameContext::COLOR_NOT_CRAFTABLE.b, GameContext::COLOR_NOT_CRAFTABLE.a};
     for (const Case& c : cases) {
         CellViewGuildReward& row = Row(menu, IndexAt(menu, c.level));
         ASSERT_TRUE(row.targetReward());
         EXPECT_EQ(row.targetReward()->challengeTarget(), c.level);
         EXPECT_EQ(row.txtLevel().GetText(), locale.Get("LEVEL_X", {c.shown}));
         EXPECT_EQ(row.txtReward().GetText(), row.targetReward()->ToString());
-        EXPECT_EQ(row.imgBacking().GetColor() == Color::White(), c.lit) << c.level;
+        EXPECT_EQ(row.imgBacking().GetColor() == dim, !c.lit) << c.level;
     }
 }
 
