@@ -17,6 +17,7 @@ namespace brim {
 namespace {
 
 constexpr Color kPartTint = Color::FromBytes(0xFF, 0x00, 0xFF);
+constexpr Color kSemicolonColor = Color::FromBytes(0x3B, 0x22, 0x4C);
 
 UIBuilder& Builder() { return *GameServices::Get().uiBuilder; }
 Locale& Texts() { return *GameServices::Get().locale; }
@@ -60,7 +61,8 @@ void CellViewNectarScriptTrigger::Awake() {
     };
     btnPriority = part({.name = "Btn Priority", .x = -240, .width = 30, .multiline = false});
     btnTarget = part({.name = "Btn Target", .x = -177, .width = 75, .multiline = false});
-    txtSemicolon = &Builder().AddTextBoxTo(gameObject, -147, -13, 30, 30, Color::White(), 30, TextAlignment::Center);
+    // Dark, so that it reads on the pale row between the two buttons it joins.
+    txtSemicolon = &Builder().AddTextBoxTo(gameObject, -147, -13, 30, 30, kSemicolonColor, 30, TextAlignment::Center);
     txtSemicolon->gameObject.SetName("Txt Semicolon");
     txtSemicolon->SetText(":");
     btnCondition = part({.name = "Btn Condition", .x = -57, .width = 135, .multiline = false});

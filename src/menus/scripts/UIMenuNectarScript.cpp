@@ -100,10 +100,12 @@ void UIMenuNectarScript::Awake() {
     btnPriorityUp = &Builder().AddImageButtonTo(*panelPriority, "btn_next", 0, 40);
     btnPriorityUp->gameObject.SetName("Btn Priority Up");
     btnPriorityUp->transform.SetLocalRotation(90);
+    btnPriorityUp->transform.SetLocalScale(2.f);  // a thumb's worth to press again and again
     connections += btnPriorityUp->onClick.Connect([this] { ClickBtnPriorityUp(); });
     btnPriorityDown = &Builder().AddImageButtonTo(*panelPriority, "btn_next", 0, -30);
     btnPriorityDown->gameObject.SetName("Btn Priority Down");
     btnPriorityDown->transform.SetLocalRotation(-90);
+    btnPriorityDown->transform.SetLocalScale(2.f);
     connections += btnPriorityDown->onClick.Connect([this] { ClickBtnPriorityDown(); });
     btnPriorityDone = Builder().AddTextButtonTo(*panelPriority, Texts().Get("DONE"), 0, -90, 75, 30, 30, false);
     btnPriorityDone.sceneObject->SetName("Btn Priority Done");
