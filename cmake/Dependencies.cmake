@@ -26,4 +26,7 @@ target_link_libraries(brimhold_stb INTERFACE stb)
 add_library(brimhold_glm INTERFACE)
 target_compile_definitions(brimhold_glm INTERFACE GLM_FORCE_SILENT_WARNINGS)
 add_library(brimhold_httplib INTERFACE)
-target_link_libraries(brimhold_httplib INTERFACE OpenSSL::SSL OpenSSL::Crypto Threads::Threads)
+# Debian builds the library apart from its header; the header must see the options it was built with.
+target_link_libraries(brimhold_httplib INTERFACE cpp-httplib OpenSSL::SSL OpenSSL::Crypto ZLIB::ZLIB Threads::Threads)
+target_compile_definitions(brimhold_httplib INTERFACE CPPHTTPLIB_OPENSSL_SUPPORT CPPHTTPLIB_ZLIB_SUPPORT
+                                                      CPPHTTPLIB_BROTLI_SUPPORT)

@@ -7,6 +7,7 @@
 #include "menus/arena/UIMenuArena.h"
 #include "menus/arena/UIMenuArenaRank.h"
 #include "menus/chef/UIMenuChefMenu.h"
+#include "menus/classes/UIMenuClassData.h"
 #include "menus/classes/UIMenuClassMastery.h"
 #include "menus/common/UIMenuSetScriptName.h"
 #include "menus/items/UIMenuItemCompendium.h"
@@ -25,6 +26,8 @@
 #include "menus/scripts/UIMenuNectarScripts.h"
 #include "menus/results/UIMenuClassLevelUp.h"
 #include "menus/services/UIMenuChoices.h"
+#include "menus/services/UIMenuEssenceConversion.h"
+#include "menus/services/UIMenuLiquidate.h"
 #include "menus/shop/UIMenuMakePurchaseNew.h"
 #include "menus/stables/UIMenuStables.h"
 #include "menus/trips/UIMenuKeyAndPathSettings.h"
@@ -81,6 +84,8 @@ const std::vector<Row>& Rows() {
                      if (quest->id() == id) Menus().RequestMenu<UIMenuGiveQuest>().SetQuest(quest);
              }},
         {.name = "UIMenuMail", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuMail>(); }},
+        // The class book, as the info book's characters ribbon opens it.
+        {.name = "UIMenuClassData", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuClassData>(); }},
         // As the class book's mastery button opens it: the class, whose record the file holds.
         {.name = "UIMenuClassMastery",
          .open =
@@ -182,6 +187,11 @@ const std::vector<Row>& Rows() {
                  const std::string& id = Word(inWords, "a structure id");
                  Menus().RequestMenu<UIMenuChoices>(false, id).GenerateChoicesForStructure(id);
              }},
+        // The magic fountain, as the town opens it.
+        {.name = "UIMenuEssenceConversion",
+         .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuEssenceConversion>(); }},
+        // The blacksmith's keep amounts, as the cog beside his LIQUIDATE opens them.
+        {.name = "UIMenuLiquidate", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuLiquidate>(); }},
         // The shop of one category, as a structure's service opens it.
         {.name = "UIMenuMakePurchaseNew",
          .open =

@@ -4,6 +4,7 @@
 #include "core/util/DataFiles.h"
 #include "engine/device/UrlOpener.h"
 #include "hud/hud/HudMenus.h"
+#include "menus/classes/UIMenuClassData.h"
 #include "menus/common/MenuFonts.h"
 #include "menus/items/UIMenuLootTooltip.h"
 #include "menus/options/UIMenuOptions.h"
@@ -29,6 +30,7 @@
 #include "menus/arena/UIMenuArena.h"
 #include "menus/stables/UIMenuStables.h"
 #include "menus/services/UIMenuChoices.h"
+#include "menus/services/UIMenuEssenceConversion.h"
 #include "menus/shop/UIMenuMakePurchaseNew.h"
 #include "model/relics/Relic.h"
 #include "shell/modules/ModuleInterdimensionalArea.h"
@@ -84,6 +86,7 @@ void ConnectMenuHooks(Main& inRoot) {
     };
     HudMenus::openRelics = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuRelics>().ShowRelicsFromCollection(1); };
     HudMenus::openGameInfo = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuGameInfo>(); };
+    UIMenuGameInfo::openClassData = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuClassData>(); };
     UIMenuCredits::readCreditsText = [root] { return root->GetDataFiles().Read("data/CREDITS"); };
     HudMenus::openAdventureLog = [](Adventure& inAdventure) {
         GameServices::Get().uiSystem->RequestMenu<UIMenuAdventureLog>().DisplayForAdventure(inAdventure);
@@ -106,6 +109,7 @@ void ConnectMenuHooks(Main& inRoot) {
         else if (inMenuType == "UIMenuMail") menus.RequestMenu<UIMenuMail>();
         else if (inMenuType == UIMenuStables::MENU_TYPE_NAME) menus.RequestMenu<UIMenuStables>();
         else if (inMenuType == UIMenuArena::MENU_TYPE_NAME) menus.RequestMenu<UIMenuArena>();
+        else if (inMenuType == UIMenuEssenceConversion::MENU_TYPE_NAME) menus.RequestMenu<UIMenuEssenceConversion>();
         else Trace::Format("town: no menu {} to open", inMenuType);
     };
     // A structure's services, named after the structure so that the tutorial can tell them apart.
@@ -162,6 +166,7 @@ void DisconnectMenuHooks() {
     ModuleTitleScreen::requestTitleMenu = nullptr;
     HudMenus::Clear();
     UIMenuCredits::readCreditsText = nullptr;
+    UIMenuGameInfo::openClassData = nullptr;
     TownMenus::openMenu = nullptr;
     TownMenus::openHireCard = nullptr;
     TownMenus::openStructureChoices = nullptr;

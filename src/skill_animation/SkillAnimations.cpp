@@ -10,6 +10,8 @@
 #include "skill_animation/projectiles/ClockedSkillAnimations.h"
 #include "skill_animation/projectiles/MeteorAnimation.h"
 #include "skill_animation/projectiles/ProjectileAnimation.h"
+#include "skill_animation/projectiles/VolleySkillAnimations.h"
+#include "skill_animation/spells/ConvergingSkillAnimations.h"
 #include "skill_animation/strikes/StrikeAnimation.h"
 #include "skill_animation/weapons/WeaponSkillAnimations.h"
 
@@ -133,6 +135,14 @@ const std::vector<AnimationRow>& Rows() {
         {.id = "METEOR", .make = Make<MeteorAnimation>},
         {.id = "ARMAGEDDON", .make = Make<ArmageddonAnimation>},
         {.id = "WRONG_NUMBER", .make = Make<WrongNumberAnimation>},
+        // Volleys, converging spells, spawners, leaps, charges and thefts.
+        {.id = "BONE_SPLINTER", .make = Make<BoneSplinterAnimation>},
+        {.id = "STUN", .make = Make<StunAnimation>},
+        {.id = "LASER", .make = MakeNamed<LaserAnimation>},
+        {.id = "TECH_LASER", .make = MakeNamed<LaserAnimation>},
+        {.id = "BUBBLE_CANNON", .make = Make<BubbleCannonAnimation>},
+        {.id = "TRANSMUTE", .make = Make<TransmuteAnimation>},
+        {.id = "REGRESS", .make = Make<RegressAnimation>},
     };
     // clang-format on
     return rows;

@@ -20,6 +20,7 @@
 #include "presentation/fx/ScreenFXFactory.h"
 #include "skill_animation/SkillAnimationStage.h"
 #include "ui/GameServices.h"
+#include "ui/IScreenShaker.h"
 #include "ui/audio/AudioSystem.h"
 
 namespace brim {
@@ -209,6 +210,11 @@ void SkillAnimator::StopRoutine(RoutineHandle& ioRoutine) {
 }
 
 float SkillAnimator::TimeMod() { return GameContext::animationTimeMod; }
+
+float SkillAnimator::FrameTime() const {
+    const SkillAnimationStage* owner = stage.Get();
+    return owner ? owner->GetWorld().Time().deltaTime : 0.f;
+}
 float SkillAnimator::SpeedMod() { return GameContext::animationSpeedMod; }
 
 // ---- Effects, sounds and flashes
@@ -233,6 +239,17 @@ void SkillAnimator::CritFlash(Color inColor) {
 
 void SkillAnimator::FlashBackground() {
     if (flashBackground) flashBackground(adventureObserver);
+}
+
+void SkillAnimator::ShakeCamera(float inStrength, float inReduceAmt, float inReduceInterval) {
+    if (GameServices::IsInstalled())
+        if (IScreenShaker* shaker = GameServices::Get().screenShaker)
+            shaker->ShakeScreen(inStrength, inReduceAmt, inReduceInterval);
+}
+
+void SkillAnimator::StopCameraShake() {
+    if (GameServices::IsInstalled())
+        if (IScreenShaker* shaker = GameServices::Get().screenShaker) shaker->CancelScreenShake();
 }
 
 std::shared_ptr<const Sprite> SkillAnimator::ItemIcon(std::string_view inItemId) {

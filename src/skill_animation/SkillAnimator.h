@@ -107,6 +107,8 @@ protected:
     void StopRoutine(RoutineHandle& ioRoutine);
     static float TimeMod();
     static float SpeedMod();
+    // The game time the last frame took, on the stage's clock (0 without a stage).
+    float FrameTime() const;
 
     // Effects, sounds and flashes.
     static ScreenFXFactory& Fx();
@@ -114,6 +116,9 @@ protected:
     static void PlaySFX(std::string_view inName);
     void CritFlash(Color inColor);
     void FlashBackground();
+    // The camera's shake, through the shell's shaker; nothing where none is installed.
+    static void ShakeCamera(float inStrength, float inReduceAmt, float inReduceInterval);
+    static void StopCameraShake();
     // The male picture of a catalogue item, from the items atlas.
     static std::shared_ptr<const Sprite> ItemIcon(std::string_view inItemId);
     static std::shared_ptr<const Sprite> Picture(const std::string& inAtlas, std::string_view inName);

@@ -75,6 +75,16 @@ const std::vector<SkillRow>& Rows() {
         {.skill = "METEOR", .character = "guard", .creature = true},
         {.skill = "ARMAGEDDON", .character = "guard", .creature = true, .artElsewhere = true},
         {.skill = "WRONG_NUMBER", .character = "guard", .creature = true},
+        // Volleys, converging spells, spawners, leaps, charges and thefts.
+        {.skill = "BONE_SPLINTER", .character = "guard", .creature = true, .targets = 3},
+        {.skill = "BONE_SPLINTER", .character = "guard", .creature = true, .name = "alone"},
+        {.skill = "STUN", .character = "dual_wield", .weapons = {"99", "152"}},
+        {.skill = "STUN", .character = "guard", .creature = true, .name = "creature"},
+        {.skill = "LASER", .character = "guard", .creature = true, .targets = 2},
+        {.skill = "TECH_LASER", .character = "carpenter"},
+        {.skill = "BUBBLE_CANNON", .character = "guard", .creature = true, .targets = 3},
+        {.skill = "TRANSMUTE", .character = "wizard"},
+        {.skill = "REGRESS", .character = "guard", .creature = true, .targets = 3},
     };
     // clang-format on
     return rows;

@@ -30,7 +30,7 @@ foreach(expected
     message(FATAL_ERROR "expected '${expected}' among:\n${err}")
   endif()
 endforeach()
-foreach(unexpected "JOINED_" "text DIALOG_INTRO_1 ")
+foreach(unexpected "JOINED_" "English text DIALOG_INTRO_1 ")
   if(err MATCHES "${unexpected}")
     message(FATAL_ERROR "'${unexpected}' was reported:\n${err}")
   endif()

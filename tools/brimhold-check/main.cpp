@@ -5,8 +5,10 @@
 //   brimhold-check [--texts] [--missing] [tree]   (the tree holding data/, by default the working folder)
 //
 // Texts the catalogues show or the sources name that English lacks are counted in every run and are
-// breaches, one line each, with --texts. --missing lists, under each family of pictures still being
-// drawn, every picture it lacks and every one to mend.
+// breaches, one line each, with --texts. So are the texts each other language still lacks, counted a
+// language a line; a text a language has is held to English in every run (placeholders, tags, glyphs).
+// --missing lists, under each family of pictures still being drawn, every picture it lacks and every
+// one to mend.
 
 #include <fmt/format.h>
 
@@ -18,6 +20,7 @@
 
 #include "brimhold-check/ArtChecks.h"
 #include "brimhold-check/DataChecks.h"
+#include "brimhold-check/LanguageChecks.h"
 #include "brimhold-check/TextChecks.h"
 #include "core/context/GameContext.h"
 #include "core/context/VersionInfo.h"
@@ -87,6 +90,9 @@ int main(int argc, char** argv) {
     StandaloneRuleServices services(1, {tree});
     check::Findings findings;
     check::Findings textFindings;  // kept apart unless --texts
+    check::Findings untranslated;  // likewise
+    std::vector<check::TextAsk> asks;
+    std::vector<std::string> languageCounts;
     std::vector<std::string> refused;
     const auto attempt = [&](const std::function<void()>& inStep) {
         try {
@@ -159,11 +165,16 @@ int main(int argc, char** argv) {
             GameContext::SetFileVersion(build.fileVersion);
         });
         if (haveBuild && haveItems && haveClasses && haveEnemies && haveQuests && haveMail) {
-            std::vector<check::TextAsk> asks = check::CatalogueTextAsks(texts);
+            asks = check::CatalogueTextAsks(texts);
             for (check::TextAsk& ask : check::CodeTextAsks(tree / "src")) asks.push_back(std::move(ask));
             check::CheckTexts(texts, asks, strictTexts ? findings : textFindings);
         }
     }
+
+    // Every language, held to English.
+    attempt([&] {
+        check::CheckAllLanguages(tree, asks, findings, strictTexts ? findings : untranslated, languageCounts);
+    });
 
     // Every picture a held family of the data asks for is drawn (a tree without art sources skips this).
     std::vector<std::string> artNotes;
@@ -177,6 +188,7 @@ int main(int argc, char** argv) {
     if (!textFindings.empty())
         std::printf("brimhold-check: %zu texts the game asks for are not in English (--texts lists them)\n",
                     textFindings.lines().size());
+    for (const std::string& line : languageCounts) std::printf("%s\n", line.c_str());
     for (const std::string& line : refused) std::fprintf(stderr, "%s\n", line.c_str());
     for (const std::string& line : findings.lines()) std::fprintf(stderr, "%s\n", line.c_str());
     const std::size_t total = refused.size() + findings.lines().size();

@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "menus/items/ItemMenuServices.h"
 #include "menus/items/UIMenuItemsNew.h"
+#include "menus/services/UIMenuLiquidate.h"
 #include "menus/shop/UIMenuMakePurchaseNew.h"
 #include "model/crafting/CraftingRecipe.h"
 #include "persistence/save/Liquidator.h"
@@ -143,9 +144,7 @@ void UIMenuChoices::GenerateChoicesForStructure(const std::string& inStructId) {
     UIBuilder& builder = ItemMenus::Builder();
     Button& settings = builder.AddImageButtonTo(*extras, "btn_options", 100, LineOf(liquidateAt));
     settings.gameObject.SetName("Btn Liquidation Settings");
-    connections += settings.onClick.Connect([] {
-        if (openLiquidationSettings) openLiquidationSettings();
-    });
+    connections += settings.onClick.Connect([] { ItemMenus::Menus().RequestMenu<UIMenuLiquidate>(); });
     if (platingAt >= 0 && file.PurchaseIsMaxed(THIRD_FORGE)) {
         Button& help = builder.AddImageButtonTo(*extras, "icon_question", 100, LineOf(platingAt));
         help.gameObject.SetName("Btn Plating Help");

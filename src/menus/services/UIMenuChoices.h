@@ -34,7 +34,6 @@ public:
     // The screens of other corners of the town that a service opens; whoever builds them connects them.
     static inline std::function<void(const std::string& inGroup)> openCustomisationShop;
     static inline std::function<void()> openStructureThemes;
-    static inline std::function<void()> openLiquidationSettings;
     static inline std::function<void()> openGuildRewards;
 
     UIMenuChoices();

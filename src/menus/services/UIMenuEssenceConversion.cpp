@@ -1,0 +1,97 @@
+#include "menus/services/UIMenuEssenceConversion.h"
+
+#include "core/context/GameContext.h"
+#include "core/util/NumberFormat.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/UIText.h"
+#include "engine/scene/GameObject.h"
+#include "menus/items/ItemMenuServices.h"
+#include "persistence/save/SaveFile.h"
+#include "presentation/backdrop/ViewColors.h"
+#include "presentation/fx/ScreenFXFactory.h"
+#include "progression/fountain/EssenceConversion.h"
+#include "ui/GameServices.h"
+#include "ui/builder/UIBuilder.h"
+#include "ui/system/UISystem.h"
+
+namespace brim {
+
+namespace {
+
+std::string Short(const BigInteger& inValue) { return FormatBigInt(inValue, ItemMenus::Texts(), true, 5); }
+
+}  // namespace
+
+void UIMenuEssenceConversion::Awake() {
+    UIManager::Awake();
+    UIBuilder& builder = ItemMenus::Builder();
+    AddBacking(0.6f);
+    AllowBackingToClose();
+    AddCloseButton();
+    builder.AddPanelTo(gameObject, 0, 0, GameContext::NATIVE_WIDTH * 0.65f, GameContext::NATIVE_HEIGHT * 0.7f);
+
+    UIText& explanation =
+        builder.AddTextBoxTo(gameObject, -175, 65, 350, 30, Color::White(), 23, TextAlignment::Center);
+    explanation.gameObject.SetName("Txt Explanation");
+    UIBuilder::AllowAutosize(explanation, true);
+    explanation.SetText(
+        ItemMenus::Text("ESSENCE_CONVERSION_EXPLANATION", {std::to_string(EssenceConversion::GOLD_PER_ESSENCE)}));
+    UIText& label = builder.AddTextBoxTo(gameObject, -140, -14, 100, 25, Color::White(), 18, TextAlignment::Center);
+    label.SetText(ItemMenus::Text("ESSENCE") + ":");
+
+    earned = &builder.AddTextBoxTo(gameObject, -160, -50, 140, 45, ToColor(GameContext::COLOR_ESSENCE_2), 50,
+                                   TextAlignment::Center);
+    earned->gameObject.SetName("Txt Essence Earned");
+    UIBuilder::AllowAutosize(*earned);
+    cost = &builder.AddTextBoxTo(gameObject, 27, -65, 140, 35, ItemMenus::YELLOW, 35, TextAlignment::Center);
+    cost->gameObject.SetName("Txt Gold Cost");
+    UIBuilder::AllowAutosize(*cost);
+
+    higher = &builder.AddImageButtonTo(gameObject, "btn_next", -90, 30);
+    higher->gameObject.SetName("Btn Higher");
+    higher->transform.SetLocalRotation(90);
+    connections += higher->onClick.Connect([this] { ClickBtnConvertHigher(); });
+    lower = &builder.AddImageButtonTo(gameObject, "btn_next", -90, -75);
+    lower->gameObject.SetName("Btn Lower");
+    lower->transform.SetLocalRotation(-90);
+    connections += lower->onClick.Connect([this] { ClickBtnConvertLower(); });
+
+    throwIn = builder.AddTextButtonTo(gameObject, ItemMenus::Text("THROW_IN"), 100, 0, 140, 60, 30, false);
+    throwIn.sceneObject->SetName("Btn Throw In");
+    connections += throwIn.button->onClick.Connect([this] { ClickBtnConvert(); });
+
+    AdjustDesiredEssence(BigInteger(-1));
+}
+
+void UIMenuEssenceConversion::AdjustDesiredEssence(const BigInteger& inRequested) {
+    essenceDesired = EssenceConversion::ClampRequest(ItemMenus::File(), inRequested);
+    earned->SetText(ItemMenus::Number(essenceDesired));
+    cost->SetText(ItemMenus::Text("X_GOLD", {ItemMenus::Number(EssenceConversion::GoldCost(essenceDesired))}));
+}
+
+void UIMenuEssenceConversion::ClickBtnConvert() {
+    const BigInteger price = EssenceConversion::GoldCost(essenceDesired);
+    if (EssenceConversion::Check(ItemMenus::File(), essenceDesired)) {
+        ItemMenus::Menus().RequestDialogNotEnoughGold();
+        return;
+    }
+    ItemMenus::Menus().RequestYesNoDialog(
+        ItemMenus::Text("ESSENCE_CONVERT_CONFIRM", {Short(price), Short(essenceDesired)}), [this] { OnConvertYes(); });
+}
+
+void UIMenuEssenceConversion::OnConvertYes() {
+    // The check ran when the gold went up to the rim; nothing between the question and the answer spends.
+    SaveFile& file = ItemMenus::File();
+    if (EssenceConversion::Check(file, essenceDesired)) {
+        ItemMenus::Menus().RequestDialogNotEnoughGold();
+        return;
+    }
+    EssenceConversion::Convert(file, essenceDesired);
+    ItemMenus::PlaySound("cash");
+    ItemMenus::PlaySound("cap_reveal");
+    if (ScreenFXFactory* effects = GameServices::Get().fxFactory)
+        effects->RequestGlowBalls(glm::vec2(0.f), 60, 2.2f, 0.6f, ToColor(GameContext::COLOR_ESSENCE_1), canvas);
+    AdjustDesiredEssence(BigInteger(-1));
+}
+
+}  // namespace brim

@@ -1,0 +1,35 @@
+#include "progression/fountain/EssenceConversion.h"
+
+#include <stdexcept>
+
+#include "persistence/save/SaveFile.h"
+
+namespace brim::EssenceConversion {
+
+BigInteger MaxEssence(const SaveFile& inFile) {
+    const BigInteger affordable = inFile.GetGold() / BigInteger(GOLD_PER_ESSENCE);
+    return affordable < BigInteger(1) ? BigInteger(1) : affordable;
+}
+
+BigInteger ClampRequest(const SaveFile& inFile, const BigInteger& inRequested) {
+    const BigInteger most = MaxEssence(inFile);
+    if (inRequested > most) return BigInteger(1);
+    if (inRequested <= BigInteger(0)) return most;
+    return inRequested;
+}
+
+BigInteger GoldCost(const BigInteger& inEssence) { return inEssence * BigInteger(GOLD_PER_ESSENCE); }
+
+Verdict Check(const SaveFile& inFile, const BigInteger& inEssence) {
+    if (inEssence <= BigInteger(0)) throw std::logic_error("Tried to convert " + inEssence.ToString() + " essence");
+    if (!inFile.CanAffordGold(GoldCost(inEssence))) return Refusal{"NOT_ENOUGH_GOLD"};
+    return std::nullopt;
+}
+
+void Convert(SaveFile& ioFile, const BigInteger& inEssence) {
+    if (Verdict no = Check(ioFile, inEssence)) throw std::logic_error("Essence conversion refused: " + no->localeId);
+    ioFile.AddEssence(inEssence);
+    ioFile.SpendGold(GoldCost(inEssence));
+}
+
+}  // namespace brim::EssenceConversion
