@@ -8,6 +8,7 @@
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
+#include "menus/classes/UIMenuClassData.h"
 #include "menus/common/UIMenuSetScriptName.h"
 #include "menus/scripts/UIMenuNectarScript.h"
 #include "persistence/save/SaveFile.h"
@@ -246,9 +247,7 @@ void UIMenuNectarScripts::ClickBtnAssignScripts() {
     Menus().RequestOkDialogWithLocaleId("DIALOG_ASSIGN_SCRIPTS", [this] { OpenClassDataMenu(); });
 }
 
-void UIMenuNectarScripts::OpenClassDataMenu() {
-    // The class book, where each class is given its script, opens here once it is built.
-}
+void UIMenuNectarScripts::OpenClassDataMenu() { Menus().RequestMenu<UIMenuClassData>(); }
 
 // ---- The list
 

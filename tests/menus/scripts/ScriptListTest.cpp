@@ -2,6 +2,7 @@
 
 #include "core/ids/Flag.h"
 #include "engine/canvas/UIText.h"
+#include "menus/classes/UIMenuClassData.h"
 #include "menus/scripts/ScriptMenusFixture.h"
 #include "model/characters/ClassData.h"
 
@@ -135,10 +136,15 @@ TEST_F(ScriptListTest, AssigningExplainsItselfOnlyTheFirstTime) {
     Click(*list.btnAssignScripts.button);
     EXPECT_EQ(DialogText(), locale.Get("DIALOG_ASSIGN_SCRIPTS"));
     EXPECT_TRUE(file->FlagIsSet(Flag::SCRIPT_ASSIGNMENT_EXPLAINED));
+    EXPECT_EQ(Find<UIMenuClassData>(), nullptr);
     uiSystem->DialogBox().PressOk();
+    Steps(2);
+    ASSERT_NE(Find<UIMenuClassData>(), nullptr);
+    Find<UIMenuClassData>()->Withdraw();
     Steps(2);
     Click(*list.btnAssignScripts.button);
     EXPECT_EQ(uiSystem->GetActiveDialogBox(), nullptr);
+    EXPECT_NE(Find<UIMenuClassData>(), nullptr);
 }
 
 // What the editor changed is part of the file: it is there after the game starts again.
@@ -151,6 +157,9 @@ TEST_F(ScriptListTest, EditsOutliveARestart) {
     Seconds(0.2f);
     editor.ClickBtnPriorityUp();
     const auto edited = script->triggers;
+    ASSERT_FALSE(file->GetAllClassData().empty());
+    const std::string classId = file->GetAllClassData().front()->characterId();
+    file->GetAllClassData().front()->SetCustomNectarScriptId(script->id);
     saves->SaveGameData();
     SaveManager& again = Restarted();
     again.LoadFileForPlay(again.GetFile(1));
@@ -159,6 +168,10 @@ TEST_F(ScriptListTest, EditsOutliveARestart) {
     EXPECT_EQ(reloaded[0]->name, "Lasting");
     EXPECT_EQ(reloaded[0]->triggers, edited);
     EXPECT_EQ(reloaded[0]->triggers[0].target, NectarScriptTarget::SELF);
+    // The class still follows it: the battle finds the script by the number the class keeps.
+    const ClassData* record = again.GetCurrentFile()->GetClassData(classId);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(again.GetCurrentFile()->GetNectarScriptById(record->customNectarScriptId()), reloaded[0]);
 }
 
 }  // namespace
