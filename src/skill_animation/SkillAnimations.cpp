@@ -7,6 +7,7 @@
 #include "presentation/backdrop/ViewColors.h"
 #include "presentation/observer/SkillAnimationTable.h"
 #include "presentation/observer/VisualAdventureObserver.h"
+#include "skill_animation/casts/CastAnimationRows.h"
 #include "skill_animation/projectiles/ClockedSkillAnimations.h"
 #include "skill_animation/projectiles/MeteorAnimation.h"
 #include "skill_animation/projectiles/ProjectileAnimation.h"
@@ -159,11 +160,13 @@ void RegisterSkillAnimations() {
         if (inObserver) inObserver->FlashBackground();
     };
     for (const AnimationRow& row : Rows()) SkillAnimationTable::Register(std::string(row.id), row.make(row.id));
+    for (const CastAnimationRow& row : CastAnimationRows()) SkillAnimationTable::Register(std::string(row.id), row.make());
 }
 
 std::vector<std::string_view> SkillAnimationIds() {
     std::vector<std::string_view> ids;
     for (const AnimationRow& row : Rows()) ids.push_back(row.id);
+    for (const CastAnimationRow& row : CastAnimationRows()) ids.push_back(row.id);
     return ids;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
 #include "menus/classes/UIMenuClassMastery.h"
+#include "menus/classes/UIMenuCustomizeClass.h"
 #include "model/characters/ClassData.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "persistence/save/SaveFile.h"
@@ -211,7 +212,7 @@ void UIMenuClassData::ClickBtnCustomize() {
         Menus().RequestOkDialogWithLocaleId("DARK_LORD_CANT_CUSTOMIZE");
         return;
     }
-    if (openCustomize) openCustomize(featured);
+    Menus().RequestMenu<UIMenuCustomizeClass>().SetTargetClass(featured);
 }
 
 // ---- The list

@@ -8,7 +8,6 @@
 // player turns to another class or closes the book, so that stepping through the scripts with the arrows
 // changes nothing until he means it. Opened with RequestMenu alone: it reads the file in play.
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,9 +34,6 @@ public:
     static constexpr float PROGRESS_BAR_WIDTH = 151;
     static constexpr float PROGRESS_BAR_HEIGHT = 16;
     static constexpr const char* DEFAULT_SCRIPT = "DEFAULT";
-
-    // The wardrobe of the featured class.
-    static inline std::function<void(std::shared_ptr<ClassData>)> openCustomize;
 
     void SetFeaturedClassData(std::shared_ptr<ClassData> inClass);
     void SaveCurrentClassPreference();

@@ -5,6 +5,7 @@
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "menus/classes/UIMenuClassData.h"
+#include "menus/classes/UIMenuCustomizeClass.h"
 #include "menus/party/PartyMenusFixture.h"
 #include "model/characters/ClassData.h"
 #include "ui/dialogs/UIDialogBox.h"
@@ -24,8 +25,6 @@ protected:
         first = file->AddNewNectarScriptWithName("Careful")->id;
         second = file->AddNewNectarScriptWithName("Reckless")->id;
     }
-    ~ClassDataTest() override { UIMenuClassData::openCustomize = nullptr; }
-
     UIMenuClassData& Open() {
         auto& menu = uiSystem->RequestMenu<UIMenuClassData>();
         Steps(2);
@@ -167,8 +166,6 @@ TEST_F(ClassDataTest, TheBarFillsWithProgressAndIsFullAtTheTop) {
 }
 
 TEST_F(ClassDataTest, TheDarkLordKeepsHisWardrobeShutBelowHisSkinLevel) {
-    int opened = 0;
-    UIMenuClassData::openCustomize = [&opened](std::shared_ptr<ClassData>) { ++opened; };
     file->AddClassData("dark_lord");
     UIMenuClassData& menu = Open();
     menu.OnCellSelected(Cell(menu, "dark_lord"));
@@ -176,14 +173,16 @@ TEST_F(ClassDataTest, TheDarkLordKeepsHisWardrobeShutBelowHisSkinLevel) {
     Steps(2);
     ASSERT_NE(uiSystem->GetActiveDialogBox(), nullptr);
     EXPECT_EQ(uiSystem->GetActiveDialogBox()->Message(), locale.Get("DARK_LORD_CANT_CUSTOMIZE"));
-    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(uiSystem->GetActiveMenu<UIMenuCustomizeClass>(), nullptr);
 
     ClassData& lord = Record("dark_lord");
     lord.IncreaseMasteryXp(MasteryReward::GetXPRequiredForLevel(
         lord.GetLevelRequiredForMasteryRewardType(MasteryRewardType::CHANGE_DARK_LORD_SKIN)));
     lord.CalculateMasteryLevelAndStatBoost();
     menu.ClickBtnCustomize();
-    EXPECT_EQ(opened, 1);
+    Steps(2);
+    ASSERT_NE(uiSystem->GetActiveMenu<UIMenuCustomizeClass>(), nullptr);
+    EXPECT_EQ(uiSystem->GetActiveMenu<UIMenuCustomizeClass>()->targetClass(), &lord);
 }
 
 }  // namespace

@@ -1,0 +1,77 @@
+#include "menus/classes/CellViewCosmeticItem.h"
+
+#include "engine/canvas/Button.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/UIImage.h"
+#include "engine/scene/GameObject.h"
+#include "menus/classes/UIIconCosmetic.h"
+#include "model/cosmetics/CosmeticItem.h"
+#include "persistence/save/SaveFile.h"
+#include "persistence/save/SaveManager.h"
+#include "ui/GameServices.h"
+#include "ui/builder/UIBuilder.h"
+#include "ui/input/CursorController.h"
+#include "ui/input/InputAdapter.h"
+#include "ui/widgets/UISpriteAnimator.h"
+
+namespace brim {
+
+const CellTemplate& CellViewCosmeticItem::Template() {
+    static const CellTemplate cellTemplate{
+        TEMPLATE_NAME, [](GameObject& inParent) -> CellView& {
+            GameObject& object = inParent.AddChild("Cell");
+            object.AddComponent<RectTransform>().SetSizeDelta({CELL_SIZE, CELL_SIZE});
+            return object.AddComponent<CellViewCosmeticItem>();
+        }};
+    return cellTemplate;
+}
+
+void CellViewCosmeticItem::Awake() {
+    UIBuilder& builder = *GameServices::Get().uiBuilder;
+    if (!gameObject.GetComponent<RectTransform>())
+        gameObject.AddComponent<RectTransform>().SetSizeDelta({CELL_SIZE, CELL_SIZE});
+    backing = &builder.AddPanelTo(gameObject, 9, 0, 0, 66, 66);
+    backing->gameObject.SetName("Backing");
+    backing->transform.SetLocalScale(1.1f);
+    button = &builder.AddButtonComponentTo(gameObject, false);
+    click = button->onClick.Connect([this] { ClickBtnMain(); });
+    if (GameServices::Get().cursorController) gameObject.AddComponent<CursorHoverListener>();
+
+    RectTransform& holder = builder.AddElementTo(gameObject, "Icon Cosmetic", 0, 0, {50, 50});
+    icon = &holder.gameObject.AddComponent<UIIconCosmetic>();
+
+    arrow = &builder.AddAnimatedSpriteTo(gameObject, 0, 35);
+    arrow->gameObject.SetName("arrow_select_3");
+    arrow->CreateAnimation("ui", "arrow_select_3", 3, 1.f / 12.f, AnimLoop::FORWARD);
+    arrow->transform.SetLocalRotation(-90);
+    arrow->gameObject.SetActive(false);
+
+    lock = &builder.AddImageTo(gameObject, builder.GetSprite("adventure", "lock"), 28, -25, false);
+    lock->gameObject.SetName("Img Lock");
+    lock->Rect().SetSizeDelta({30, 30});
+    lock->gameObject.SetActive(false);
+}
+
+void CellViewCosmeticItem::OnDestroy() {
+    if (arrow) arrow->Cleanup();
+    click.Disconnect();
+    item = nullptr;
+    ESelected.DisconnectAll();
+}
+
+void CellViewCosmeticItem::SetCosmeticItem(const CosmeticItem& inCosmetic, bool inClearSubscribers) {
+    if (inClearSubscribers) ESelected.DisconnectAll();
+    item = &inCosmetic;
+    icon->SetCosmetic(inCosmetic);
+    SaveManager* saves = GameServices::Get().saveManager;
+    const SaveFile* file = saves ? saves->GetCurrentFile().get() : nullptr;
+    lock->gameObject.SetActive(file && !inCosmetic.UnlockConditionSatisfiedBySaveFile(*file));
+}
+
+void CellViewCosmeticItem::HighlightWithArrow() { arrow->gameObject.SetActive(true); }
+
+void CellViewCosmeticItem::Dehighlight() { arrow->gameObject.SetActive(false); }
+
+bool CellViewCosmeticItem::IsHighlighted() const { return arrow->gameObject.ActiveSelf(); }
+
+}  // namespace brim

@@ -1,0 +1,431 @@
+#include "menus/classes/UIMenuCustomizeClass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "core/context/GameContext.h"
+#include "core/events/GlobalEventQueue.h"
+#include "core/ids/GlobalEvent.h"
+#include "core/locale/Locale.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIText.h"
+#include "engine/scene/GameObject.h"
+#include "hud/hud/UIHUD.h"
+#include "menus/classes/CellViewCosmeticItem.h"
+#include "model/characters/ClassData.h"
+#include "model/characters/PlayerCharacterData.h"
+#include "model/cosmetics/CosmeticItem.h"
+#include "persistence/save/SaveFile.h"
+#include "persistence/save/SaveManager.h"
+#include "presentation/characters/CharacterPortraitRenderer.h"
+#include "presentation/fx/ScreenFXFactory.h"
+#include "progression/purchases/CosmeticPurchase.h"
+#include "progression/purchases/PurchaseTransaction.h"
+#include "ui/GameServices.h"
+#include "ui/builder/UIBuilder.h"
+#include "ui/input/CursorController.h"
+#include "ui/lists/ListScrollerManager.h"
+#include "ui/system/UISound.h"
+#include "ui/system/UISystem.h"
+#include "ui/widgets/UIButtonBuy.h"
+#include "ui/widgets/UICharacterPortrait.h"
+
+namespace brim {
+
+namespace {
+
+constexpr float kPortraitSize = 75;
+constexpr float kLargePortraitScale = 2.5f;
+constexpr float kTypeButtonsY = -50;
+constexpr float kLordButtonSize = 90;
+constexpr float kFirstLordX = -255;
+constexpr float kLordStep = 102;
+constexpr const char* kDarkLord = "dark_lord";
+
+UIBuilder& Builder() { return *GameServices::Get().uiBuilder; }
+Locale& Texts() { return *GameServices::Get().locale; }
+UISystem& Menus() { return *GameServices::Get().uiSystem; }
+bool WithMouse() { return GameContext::curInteractionMode == InteractMode::MOUSE; }
+
+std::string TypeName(CosmeticItemType inType) { return std::string(EnumName(inType)); }
+
+std::int32_t& FieldOf(ClassData& ioClass, CosmeticItemType inType) {
+    switch (inType) {
+        case CosmeticItemType::HAIR:
+            return ioClass.hair;
+        case CosmeticItemType::ACCESSORY:
+            return ioClass.accessory;
+        case CosmeticItemType::EYES:
+            return ioClass.eyes;
+        case CosmeticItemType::SKIN:
+            return ioClass.skin;
+    }
+    throw std::invalid_argument("no cosmetic field of type " + TypeName(inType));
+}
+
+}  // namespace
+
+CharacterPortraitRenderer* UIMenuCustomizeClass::Renderer() const {
+    UIHUD* shown = hud.Get();
+    return shown ? shown->GetPortraitRenderer() : nullptr;
+}
+
+SaveFile* UIMenuCustomizeClass::File() const {
+    SaveManager* saves = GameServices::Get().saveManager;
+    return saves && saves->GetCurrentFile() ? saves->GetCurrentFile().get() : nullptr;
+}
+
+void UIMenuCustomizeClass::Awake() {
+    UIManager::Awake();
+    UIBuilder& builder = Builder();
+    AddBacking(0.8f);
+    AddCloseButton();
+
+    auto addPortrait = [&](const char* inName, float inX) {
+        RectTransform& holder = builder.AddElementTo(gameObject, inName, inX, 100, {kPortraitSize, kPortraitSize});
+        UICharacterPortrait& portrait = holder.gameObject.AddComponent<UICharacterPortrait>();
+        portrait.SetSize(kPortraitSize, kPortraitSize);
+        portrait.HideBackingPanel();
+        return &portrait;
+    };
+    portraitSmall = addPortrait("Portrait Small", -50);
+    portraitLarge = addPortrait("Portrait Large", 50);
+    portraitLarge->transform.SetLocalScale(kLargePortraitScale);
+
+    options = &builder.AddElementTo(gameObject, "cosmetic options", 0, 0).gameObject;
+
+    itemsGroup = &builder.AddElementTo(gameObject, "cosmetic items", 0, POS_ITEMS_HIDDEN_Y).gameObject;
+    list = &builder.AddListScrollRectTo(*itemsGroup, 0, 0, true);
+    list->SetGenericBackingAndSize();
+    list->SetScrollableAreaSize(600, static_cast<int>(CellViewCosmeticItem::CELL_SIZE));
+    list->MatchBackingToScrollableArea();
+    list->SetCellSpacing(10);
+    list->rectTransformScrollbar->gameObject.SetActive(false);  // dragged, or scrolled by where the pointer rests
+    list->SetDelegate(this);
+    if (WithMouse()) list->DisableScrolling();
+
+    TextButton byDefault = builder.AddTextButtonTo(*itemsGroup, Texts().Get("DEFAULT"), -230, 123, 150, 40, 30, false);
+    byDefault.sceneObject->SetName("Btn Default");
+    byDefault.ChangePanel(9);
+    btnDefault = byDefault.button;
+    connections += btnDefault->onClick.Connect([this] { ClickBtnDefault(); });
+
+    unlockInfo = &builder.AddTextBoxTo(*itemsGroup, 0, -75, 300, 30, Color::White(), 22, TextAlignment::Right);
+    unlockInfo->gameObject.SetName("Txt Unlock Info");
+    UIBuilder::AllowAutosize(*unlockInfo);
+    itemsGroup->SetActive(false);
+
+    GameObject& buyHolder = gameObject.AddChild("Buy Holder");
+    buyHolder.transform.SetLocalPosition(glm::vec2(0, -137));
+    buy = &buyHolder.AddComponent<UIButtonBuy>();
+    buy->SetCurrencyOrigin(GameServices::Get().saveManager ? GameServices::Get().saveManager->GetCurrentFile()
+                                                           : nullptr);
+    buy->RecordOrigin();
+    connections +=
+        buy->EPurchaseValidated.Connect([this](UIButtonBuy& inButton) { OnPurchaseChoiceValidated(inButton); });
+    buyHolder.SetActive(false);
+
+    // The confirm button takes the close button's corner while the strip is up.
+    confirm = &builder.AddImageButtonTo(gameObject, "btn_next", 0, 0);
+    confirm->gameObject.SetName("Btn Confirm Cosmetic");
+    confirm->transform.SetLocalScale(2.5f);  // the little arrow of the page turns, grown to a corner button
+    builder.AnchorElementToBottomRight(*confirm->gameObject.GetComponent<RectTransform>(), {0, 0});
+    connections += confirm->onClick.Connect([this] { ClickBtnConfirmCosmetic(); });
+    confirm->gameObject.SetActive(false);
+}
+
+void UIMenuCustomizeClass::SetTargetClass(std::shared_ptr<ClassData> inClass) {
+    if (target || !inClass) return;
+    target = std::move(inClass);
+    model = PlayerCharacterData::GetPlayerData(target->characterId()).GetPlayerCopy();
+    model->ApplyClassDataCosmetics(*target, false);
+
+    hud = dynamic_cast<UIHUD*>(Menus().GetHUD());
+    RefreshCharacterModel(true);
+
+    if (target->characterId() == kDarkLord) {
+        AddLordButtons();
+        return;
+    }
+    AddTypeButton(CosmeticItemType::HAIR, -200, kTypeButtonsY);
+    AddTypeButton(CosmeticItemType::ACCESSORY, -80, kTypeButtonsY);
+    AddTypeButton(CosmeticItemType::EYES, 80, kTypeButtonsY);
+    AddTypeButton(CosmeticItemType::SKIN, 200, kTypeButtonsY);
+    SyncIconsToClassData();
+    auto addLock = [&](CosmeticItemType inType, float inX) {
+        UIImage& lock =
+            Builder().AddImageTo(*options, Builder().GetSprite("adventure", "lock"), inX, kTypeButtonsY, false);
+        lock.gameObject.SetName("Lock " + TypeName(inType));
+        lock.SetNativeSize();
+    };
+    if (!target->HasUnlockedEyeCustomization()) addLock(CosmeticItemType::EYES, 80);
+    if (!target->HasUnlockedSkinCustomization()) addLock(CosmeticItemType::SKIN, 200);
+}
+
+void UIMenuCustomizeClass::AddTypeButton(CosmeticItemType inType, float inX, float inY) {
+    RectTransform& holder = Builder().AddElementTo(*options, "icon " + TypeName(inType), inX, inY,
+                                                   {CellViewCosmeticItem::CELL_SIZE, CellViewCosmeticItem::CELL_SIZE});
+    auto& cell = holder.gameObject.AddComponent<CellViewCosmeticItem>();
+    icons[static_cast<int>(inType)] = &cell;
+    UIText& label =
+        Builder().AddTextBoxTo(*options, inX - 75, inY - 50, 150, 30, Color::White(), 20, TextAlignment::Center);
+    label.gameObject.SetName("Txt " + TypeName(inType));
+    label.SetText(Texts().Get(TypeName(inType)));
+    connections += cell.ESelected.Connect([this, inType](CellViewCosmeticItem&) { ShowCosmeticItems(inType); });
+}
+
+void UIMenuCustomizeClass::AddLordButtons() {
+    UIBuilder& builder = Builder();
+    lordMarker = &builder.AddImageTo(*options, "arrow_marker", 0, 0, false);
+    lordMarker->gameObject.SetName("Img Dark Lord Skin Highlight");
+    lordMarker->SetNativeSize();
+    lordMarker->transform.SetLocalRotation(180);
+    const SaveFile* file = File();
+    for (int i = 0; i < 6; ++i) {
+        const std::string lordId = LORD_SKINS[i];
+        const float x = kFirstLordX + kLordStep * static_cast<float>(i);
+        Button& button = builder.AddPanelButtonTo(*options, 9, x, kTypeButtonsY, kLordButtonSize, kLordButtonSize);
+        button.gameObject.SetName("Btn Lord " + lordId);
+        UIImage& face = builder.AddImageTo(button.gameObject, "char_portrait_" + lordId + "_1", 0, 0, false);
+        face.SetNativeSize();
+        connections += button.onClick.Connect([this, lordId, &button] { ClickLordSkin(lordId, button); });
+        lords.push_back(&button);
+        if (file && file->darkLordSkin == lordId) MoveLordMarkerTo(button);
+    }
+    // A file that never chose wears the first face.
+    if (file && file->darkLordSkin.empty()) MoveLordMarkerTo(*lords.front());
+}
+
+void UIMenuCustomizeClass::MoveLordMarkerTo(const Button& inButton) {
+    const glm::vec3 at = inButton.transform.LocalPosition();
+    lordMarker->transform.SetLocalPosition(glm::vec2(at.x, at.y - MARKER_BELOW_LORD));
+}
+
+void UIMenuCustomizeClass::ClickLordSkin(std::string_view inLordId, Button& inButton) {
+    if (SaveFile* file = File()) file->darkLordSkin = std::string(inLordId);
+    RefreshCharacterModel(false);
+    MoveLordMarkerTo(inButton);
+}
+
+void UIMenuCustomizeClass::SyncIconsToClassData() {
+    if (!target) return;
+    for (const CosmeticItemType type :
+         {CosmeticItemType::HAIR, CosmeticItemType::ACCESSORY, CosmeticItemType::EYES, CosmeticItemType::SKIN})
+        if (CellViewCosmeticItem* cell = icon(type))
+            cell->SetCosmeticItem(CosmeticItem::GetItem(target->GetIdOfCurCosmeticType(type), type), false);
+}
+
+void UIMenuCustomizeClass::ShowCosmeticItems(CosmeticItemType inType) {
+    if (!target || sliding) return;
+    const bool gated = (inType == CosmeticItemType::SKIN && !target->HasUnlockedSkinCustomization()) ||
+                       (inType == CosmeticItemType::EYES && !target->HasUnlockedEyeCustomization());
+    if (gated) {
+        const std::int32_t level = target->GetLevelRequiredForMasteryRewardType(
+            inType == CosmeticItemType::SKIN ? MasteryRewardType::CHANGE_SKIN_COLOR
+                                             : MasteryRewardType::CHANGE_EYE_COLOR);
+        if (level == -1)
+            Menus().RequestOkDialog(Texts().Get("CANT_CHANGE_COSMETIC_X", {Texts().Get(TypeName(inType))}));
+        else
+            Menus().RequestOkDialog(Texts().Get("CHANGE_COSMETIC_AT_LV_X", {std::to_string(level)}));
+        return;
+    }
+    options->SetActive(false);
+    curType = inType;
+    featured = &CosmeticItem::GetItem(target->GetIdOfCurCosmeticType(inType), inType);
+    sliding = true;
+    itemsGroup->SetActive(true);
+
+    const SaveFile* file = File();
+    items = CosmeticItem::GetItemsOfTypeForClass(inType, target->characterId(), file);
+    if (file)
+        std::stable_sort(items.begin(), items.end(), [file](const CosmeticItem* a, const CosmeticItem* b) {
+            return a->GetSortingWeight(*file) < b->GetSortingWeight(*file);
+        });
+    ReloadScrollerAndScrollToFeaturedItem();
+    maxScrollX = list->listScroller->ScrollSize();
+
+    Tween().LocalMoveY(*itemsGroup, POS_ITEMS_SHOWN_Y, SLIDE_SECONDS).Ease(Ease::OUT_CUBIC).OnComplete([this] {
+        OnSlideInFinished();
+    });
+    // The strip is left only through the confirm button, which wants a piece the file owns.
+    if (btnClose) btnClose->gameObject.SetActive(false);
+}
+
+void UIMenuCustomizeClass::OnSlideInFinished() {
+    fullyVisible = true;
+    sliding = false;
+    confirm->gameObject.SetActive(true);
+}
+
+void UIMenuCustomizeClass::HideCosmeticItems() {
+    fullyVisible = false;
+    sliding = true;
+    confirm->gameObject.SetActive(false);
+    Tween().LocalMoveY(*itemsGroup, POS_ITEMS_HIDDEN_Y, SLIDE_SECONDS).Ease(Ease::IN_CUBIC).OnComplete([this] {
+        OnSlideOutFinished();
+    });
+}
+
+void UIMenuCustomizeClass::OnSlideOutFinished() {
+    sliding = false;
+    itemsGroup->SetActive(false);
+    options->SetActive(true);
+    SyncIconsToClassData();
+    if (btnClose) btnClose->gameObject.SetActive(true);
+}
+
+void UIMenuCustomizeClass::ReloadScrollerAndScrollToFeaturedItem() {
+    const auto found = std::find(items.begin(), items.end(), featured);
+    const int index = found == items.end() ? 0 : static_cast<int>(found - items.begin());
+    const float position =
+        index > 0 ? std::min(1.f, static_cast<float>(index + 1) / static_cast<float>(items.size())) : 0.f;
+    list->ReloadData(position);
+    if (WithMouse()) {
+        ListScroller& strip = *list->listScroller;
+        strip.SetNormalizedScrollPosition(std::min(1.f, strip.NormalizedScrollPosition() + 0.01f));
+    }
+}
+
+void UIMenuCustomizeClass::OnCellSelected(CellViewCosmeticItem& inCell) {
+    if (sliding || !inCell.targetItem()) return;
+    list->RefreshActiveCellViews();
+    inCell.HighlightWithArrow();
+    SetFeaturedItem(*inCell.targetItem());
+}
+
+void UIMenuCustomizeClass::ClickBtnDefault() {
+    if (sliding || !target) return;
+    SetFeaturedItem(CosmeticItem::GetItem(
+        PlayerCharacterData::GetDefaultCosmeticForClass(target->characterId(), curType), curType));
+    ReloadScrollerAndScrollToFeaturedItem();
+}
+
+void UIMenuCustomizeClass::SetFeaturedItem(const CosmeticItem& inCosmetic) {
+    if (!target) return;
+    featured = &inCosmetic;
+    // Tried on at once, paid for or not: the strip will not let go until it is.
+    FieldOf(*target, inCosmetic.type()) = inCosmetic.id();
+    RefreshCharacterModel(inCosmetic.type() != CosmeticItemType::SKIN);
+
+    buy->gameObject.SetActive(false);
+    unlockInfo->SetText("");
+    const SaveFile* file = File();
+    if (!file || inCosmetic.UnlockConditionSatisfiedBySaveFile(*file)) return;
+    const std::string& condition = inCosmetic.unlockCondition();
+    if (condition == CosmeticItem::PURCHASE) {
+        buy->SetPrice(GetLinkedPurchaseData(inCosmetic).GetNextLevelRequirement());
+        buy->SetTextAsBuy();
+        buy->gameObject.SetActive(true);
+    } else if (condition == CosmeticItem::DIMENSION) {
+        unlockInfo->SetText(Texts().Get("COMPLETE_DIMENSION_X", {std::to_string(inCosmetic.GetRequiredDimension())}));
+    } else if (condition == CosmeticItem::GUILD) {
+        unlockInfo->SetText(Texts().Get("EARNED_FROM_ADVENTURE_GUILD"));
+    } else {
+        throw std::logic_error("customize menu does not know how to process unlock condition: " + condition);
+    }
+}
+
+void UIMenuCustomizeClass::OnPurchaseChoiceValidated(UIButtonBuy& inButton) {
+    if (sliding || !featured) return;
+    SaveFile* file = File();
+    if (!file || featured->unlockCondition() != CosmeticItem::PURCHASE) return;
+    const PaidWith payment = inButton.purchaseCurrencyType() == Currency::CAPS ? PaidWith::CAPS : PaidWith::GOLD;
+    const std::string id = GetLinkedPurchaseData(*featured).id();
+    if (Verdict no = CheckPurchase(*file, id, payment)) {
+        Menus().RequestOkDialog(Texts().Get(no->localeId, no->params));
+        return;
+    }
+    MakePurchase(*file, id, payment);
+    if (payment != PaidWith::CAPS) {
+        PlayUISfx("cash");
+        PlayUISfx("cap_reveal");
+    }
+    SetFeaturedItem(*featured);
+    list->ReloadDataAndPreserveScrollPosition();
+    if (ScreenFXFactory* effects = GameServices::Get().fxFactory)
+        effects->RequestGlowBalls(glm::vec2(inButton.transform.Position()), 60, 2.2f, 0.6f, std::nullopt, canvas);
+}
+
+void UIMenuCustomizeClass::ClickBtnConfirmCosmetic() {
+    if (sliding || !featured) return;
+    const SaveFile* file = File();
+    if (!file || featured->UnlockConditionSatisfiedBySaveFile(*file)) {
+        HideCosmeticItems();
+        return;
+    }
+    Menus().RequestOkDialogWithLocaleId(featured->unlockCondition() == CosmeticItem::PURCHASE ? "THING_NEEDS_PURCHASED"
+                                                                                              : "THING_NOT_UNLOCKED");
+}
+
+void UIMenuCustomizeClass::RefreshCharacterModel(bool inIgnoreSkin) {
+    if (!target || !model) return;
+    model->ApplyClassDataCosmetics(*target, inIgnoreSkin);
+    CharacterPortraitRenderer* renderer = Renderer();
+    if (!renderer) return;
+    renderer->SetExtraCharacter(model);
+    renderer->RefreshCharacters();
+    const glm::vec3 offset = renderer->GetCharacterOffset(*model, false);
+    RenderTexture* texture = GameServices::Get().captureTexture1;
+    portraitSmall->SetPortraitTextureAndOffset(texture, offset);
+    portraitLarge->SetPortraitTextureAndOffset(texture, offset);
+}
+
+// ---- The strip
+
+int UIMenuCustomizeClass::GetNumberOfCells(ListScroller&) { return static_cast<int>(items.size()); }
+
+float UIMenuCustomizeClass::GetCellViewSize(ListScroller&, int) { return CellViewCosmeticItem::CELL_SIZE; }
+
+CellView& UIMenuCustomizeClass::GetCellView(ListScroller& inScroller, int inDataIndex, int) {
+    auto& cell = static_cast<CellViewCosmeticItem&>(inScroller.GetCellView(CellViewCosmeticItem::Template()));
+    cell.gameObject.SetName("Cell " + std::to_string(inDataIndex));
+    const CosmeticItem* piece = items[static_cast<std::size_t>(inDataIndex)];
+    cell.SetCosmeticItem(*piece, true);
+    if (piece == featured)
+        cell.HighlightWithArrow();
+    else
+        cell.Dehighlight();
+    connections += cell.ESelected.Connect([this](CellViewCosmeticItem& inCell) { OnCellSelected(inCell); });
+    return cell;
+}
+
+// Pointer-edge scrolling: with a mouse the strip does not drag, it runs toward the edge the pointer
+// rests near, faster the nearer.
+void UIMenuCustomizeClass::Update() {
+    UIManager::Update();
+    if (!WithMouse() || !fullyVisible || !list) return;
+    CursorController* cursor = GameServices::Get().cursorController;
+    if (!cursor) return;
+    const glm::vec2 away = cursor->GetNormalizedDistanceFromCenterOfScreen();
+    if (away.y <= -0.5f || away.y >= 0.1f || std::abs(away.x) <= 0.3f) return;
+    ListScroller& strip = *list->listScroller;
+    strip.SetScrollPosition(std::clamp(strip.ScrollPosition() + away.x * std::abs(away.x) * 30.f, 0.f, maxScrollX));
+}
+
+void UIMenuCustomizeClass::Withdraw() {
+    if (target) {
+        if (SaveFile* file = File()) file->SyncCosmeticItemsForPartyMembersOfClass(target->characterId());
+        if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue)
+            bus->BroadcastEvent(GlobalEvent::CHAR_COSMETIC_CHANGED, &gameObject, {target->characterId()});
+    }
+    UIManager::Withdraw();
+}
+
+void UIMenuCustomizeClass::Cleanup() {
+    if (buy) buy->Cleanup();
+    UIManager::Cleanup();
+    // The model was only lent to the portrait grid.
+    CharacterPortraitRenderer* renderer = Renderer();
+    if (renderer && model && renderer->extraCharacterData == model) {
+        renderer->SetExtraCharacter(nullptr);
+        renderer->RefreshCharacters();
+    }
+    hud = nullptr;
+    if (list) list->Cleanup();
+    list = nullptr;
+}
+
+}  // namespace brim

@@ -1,0 +1,126 @@
+#pragma once
+// UIMenuCustomizeClass: the wardrobe of one class. Four buttons show what every adventurer of the class
+// wears of hair, accessory, eyes and skin; each opens a strip of the pieces the class may wear, and a
+// large live model wears whatever is picked. A piece still locked can be tried on all the same, and one
+// the shop sells is bought on the spot; the strip only lets go on a piece the file owns, so the class
+// never walks off in something unpaid for. The dark lord instead picks one of six lord faces, freely
+// once his mastery allows it.
+//
+// A piece picked is written into the class record at once; closing the screen re-dresses the party's
+// members of the class and says so. Opened from the class book: RequestMenu, then SetTargetClass.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/canvas/ListScroller.h"
+#include "engine/scene/Handle.h"
+#include "model/cosmetics/CosmeticItemType.h"
+#include "ui/system/UIManager.h"
+
+namespace brim {
+
+class Button;
+class CellViewCosmeticItem;
+class CharacterPortraitRenderer;
+class ClassData;
+class CosmeticItem;
+class ListScrollerManager;
+class PlayerCharacterData;
+class SaveFile;
+class UIButtonBuy;
+class UICharacterPortrait;
+class UIHUD;
+
+class UIMenuCustomizeClass : public UIManager, public IListDataSource {
+public:
+    static constexpr const char* MENU_TYPE_NAME = "UIMenuCustomizeClass";
+    static constexpr float POS_ITEMS_HIDDEN_Y = -450;
+    static constexpr float POS_ITEMS_SHOWN_Y = -40;
+    static constexpr float SLIDE_SECONDS = 0.2f;
+    static constexpr float MARKER_BELOW_LORD = 55;
+    static constexpr const char* LORD_SKINS[6] = {"dark_lord",  "darker_lord",   "dark_lady",
+                                                  "light_lord", "vacation_lord", "darkest_lord"};
+
+    void SetTargetClass(std::shared_ptr<ClassData> inClass);
+
+    void ClickBtnHair() { ShowCosmeticItems(CosmeticItemType::HAIR); }
+    void ClickBtnAccessory() { ShowCosmeticItems(CosmeticItemType::ACCESSORY); }
+    void ClickBtnEyes() { ShowCosmeticItems(CosmeticItemType::EYES); }
+    void ClickBtnSkin() { ShowCosmeticItems(CosmeticItemType::SKIN); }
+    void ClickBtnDefault();
+    void ClickBtnConfirmCosmetic();
+    void OnCellSelected(CellViewCosmeticItem& inCell);
+    void OnPurchaseChoiceValidated(UIButtonBuy& inButton);
+    void ClickLordSkin(std::string_view inLordId, Button& inButton);
+
+    void ShowCosmeticItems(CosmeticItemType inType);
+    void HideCosmeticItems();
+    void SetFeaturedItem(const CosmeticItem& inCosmetic);
+    void ReloadScrollerAndScrollToFeaturedItem();
+    void RefreshCharacterModel(bool inIgnoreSkin);
+    void SyncIconsToClassData();
+
+    int GetNumberOfCells(ListScroller& inScroller) override;
+    float GetCellViewSize(ListScroller& inScroller, int inDataIndex) override;
+    CellView& GetCellView(ListScroller& inScroller, int inDataIndex, int inCellIndex) override;
+
+    void Withdraw() override;
+    void Cleanup() override;
+
+    const ClassData* targetClass() const { return target.get(); }
+    const PlayerCharacterData* modelCharacterData() const { return model.get(); }
+    CosmeticItemType curCosmeticType() const { return curType; }
+    const std::vector<const CosmeticItem*>& curItemList() const { return items; }
+    const CosmeticItem* featuredItem() const { return featured; }
+    bool transitionTweenIsActive() const { return sliding; }
+    bool scrollerIsFullyVisible() const { return fullyVisible; }
+    ListScrollerManager& scroller() const { return *list; }
+    GameObject& objCosmeticOptions() const { return *options; }
+    GameObject& objCosmeticItems() const { return *itemsGroup; }
+    CellViewCosmeticItem* icon(CosmeticItemType inType) const { return icons[static_cast<int>(inType)]; }
+    Button& btnConfirmCosmetic() const { return *confirm; }
+    UIButtonBuy& btnBuy() const { return *buy; }
+    UIText& txtUnlockInfo() const { return *unlockInfo; }
+    const std::vector<Button*>& lordButtons() const { return lords; }
+    UIImage* imgDarkLordSkinHighlight() const { return lordMarker; }
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    void AddTypeButton(CosmeticItemType inType, float inX, float inY);
+    void AddLordButtons();
+    void MoveLordMarkerTo(const Button& inButton);
+    void OnSlideInFinished();
+    void OnSlideOutFinished();
+    SaveFile* File() const;
+    CharacterPortraitRenderer* Renderer() const;
+
+    std::shared_ptr<ClassData> target;
+    std::shared_ptr<PlayerCharacterData> model;
+    // The town's portrait grid belongs to its HUD, which may go first when the town closes.
+    Handle<UIHUD> hud;
+    UICharacterPortrait* portraitSmall = nullptr;
+    UICharacterPortrait* portraitLarge = nullptr;
+    GameObject* options = nullptr;
+    CellViewCosmeticItem* icons[4] = {};
+    GameObject* itemsGroup = nullptr;
+    ListScrollerManager* list = nullptr;
+    CosmeticItemType curType = CosmeticItemType::HAIR;
+    std::vector<const CosmeticItem*> items;
+    const CosmeticItem* featured = nullptr;
+    float maxScrollX = 0;
+    bool sliding = false;
+    bool fullyVisible = false;
+    Button* confirm = nullptr;
+    Button* btnDefault = nullptr;
+    UIButtonBuy* buy = nullptr;
+    UIText* unlockInfo = nullptr;
+    std::vector<Button*> lords;
+    UIImage* lordMarker = nullptr;
+};
+
+}  // namespace brim

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/assets/BundleManager.h"
+#include "engine/assets/SpriteAtlas.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIText.h"
+#include "menus/classes/CellViewCosmeticItem.h"
+#include "menus/classes/UIMenuCustomizeClass.h"
+#include "menus/party/PartyMenusFixture.h"
+#include "model/characters/ClassData.h"
+#include "model/cosmetics/CosmeticItem.h"
+#include "progression/purchases/CosmeticPurchase.h"
+#include "ui/GamePools.h"
+#include "ui/dialogs/UIDialogBox.h"
+#include "ui/lists/ListScrollerManager.h"
+#include "ui/widgets/UIButtonBuy.h"
+
+namespace brim {
+namespace {
+
+class CustomizeClassTest : public testing::PartyMenusFixture {
+protected:
+    // The buy button shows its price as loot icons.
+    CustomizeClassTest() {
+        // The padlocks and the pieces' pictures; empty atlases where the build has not baked them.
+        for (const char* atlas : {"adventure", "character"}) {
+            const std::filesystem::path baked =
+                std::filesystem::path("assets/atlases") / (std::string(atlas) + ".json");
+            if (std::filesystem::exists(baked)) {
+                bundles.LinkAtlas(atlas, SpriteAtlas::Load(baked.string()));
+                continue;
+            }
+            AtlasLayout layout;
+            layout.name = atlas;
+            bundles.LinkAtlas(atlas, std::make_shared<SpriteAtlas>(std::move(layout),
+                                                                   std::vector<std::shared_ptr<const TexturePage>>{}));
+        }
+        pools.poolUILootIcons = CreateLootIconPool(world);
+        services.pools = &pools;
+    }
+    ~CustomizeClassTest() override { services.pools = nullptr; }
+
+    UIMenuCustomizeClass& Open(std::string_view inClass) {
+        if (!file->HasClassData(inClass)) file->AddClassData(inClass);
+        auto record = std::shared_ptr<ClassData>(file->GetAllClassData()[0]);
+        for (const auto& each : file->GetAllClassData())
+            if (each->characterId() == inClass) record = each;
+        auto& menu = uiSystem->RequestMenu<UIMenuCustomizeClass>();
+        menu.SetTargetClass(record);
+        Steps(2);
+        return menu;
+    }
+    UIMenuCustomizeClass& OpenStrip(std::string_view inClass, CosmeticItemType inType) {
+        UIMenuCustomizeClass& menu = Open(inClass);
+        menu.ShowCosmeticItems(inType);
+        Steps(30);  // the slide
+        return menu;
+    }
+    static const CosmeticItem& FirstWith(const UIMenuCustomizeClass& inMenu, std::string_view inCondition) {
+        for (const CosmeticItem* each : inMenu.curItemList())
+            if (each->unlockCondition() == inCondition) return *each;
+        throw std::runtime_error("no piece unlocked that way on the strip");
+    }
+    std::string DialogText() {
+        Steps(2);
+        UIDialogBox* box = uiSystem->GetActiveDialogBox();
+        if (!box) return "";
+        std::string message = box->Message();
+        box->Withdraw();
+        Steps(2);
+        return message;
+    }
+    ClassData& Miner() { return *file->GetClassData("miner"); }
+
+    GamePools pools;
+};
+
+// Cheaper pieces come first: the free ones, then those of a dimension, then the bought ones by price.
+TEST_F(CustomizeClassTest, TheStripListsTheClassesPiecesFreeFirst) {
+    UIMenuCustomizeClass& menu = OpenStrip("miner", CosmeticItemType::HAIR);
+    ASSERT_TRUE(menu.scrollerIsFullyVisible());
+    EXPECT_FALSE(menu.objCosmeticOptions().ActiveSelf());
+    EXPECT_FALSE(menu.btnClose->gameObject.ActiveSelf());
+    EXPECT_TRUE(menu.btnConfirmCosmetic().gameObject.ActiveSelf());
+    ASSERT_FALSE(menu.curItemList().empty());
+    for (std::size_t i = 1; i < menu.curItemList().size(); ++i)
+        EXPECT_LE(menu.curItemList()[i - 1]->GetSortingWeight(*file), menu.curItemList()[i]->GetSortingWeight(*file));
+    EXPECT_EQ(menu.featuredItem()->id(), Miner().hair);
+    for (const CosmeticItem* each : menu.curItemList())
+        EXPECT_NE(each->unlockCondition(), CosmeticItem::PERFECT_RELICS);  // not listed until earned
+}
+
+TEST_F(CustomizeClassTest, ALockedHairIsWornButTheStripWillNotLetGoOfIt) {
+    UIMenuCustomizeClass& menu = OpenStrip("miner", CosmeticItemType::HAIR);
+    const CosmeticItem& bought = FirstWith(menu, CosmeticItem::PURCHASE);
+    menu.SetFeaturedItem(bought);
+    EXPECT_EQ(Miner().hair, bought.id());
+    EXPECT_EQ(menu.modelCharacterData()->hair, bought.id());
+    EXPECT_TRUE(menu.btnBuy().gameObject.ActiveSelf());
+    EXPECT_EQ(menu.btnBuy().purchasePrice(), GetLinkedPurchaseData(bought).GetNextLevelRequirement().amount);
+    menu.ClickBtnConfirmCosmetic();
+    EXPECT_EQ(DialogText(), locale.Get("THING_NEEDS_PURCHASED"));
+    EXPECT_TRUE(menu.scrollerIsFullyVisible());
+
+    const CosmeticItem& far = FirstWith(menu, CosmeticItem::DIMENSION);
+    menu.SetFeaturedItem(far);
+    EXPECT_FALSE(menu.btnBuy().gameObject.ActiveSelf());
+    EXPECT_EQ(menu.txtUnlockInfo().GetText(),
+              locale.Get("COMPLETE_DIMENSION_X", {std::to_string(far.GetRequiredDimension())}));
+    menu.ClickBtnConfirmCosmetic();
+    EXPECT_EQ(DialogText(), locale.Get("THING_NOT_UNLOCKED"));
+
+    menu.ClickBtnDefault();
+    EXPECT_EQ(Miner().hair, PlayerCharacterData::GetDefaultCosmeticForClass("miner", CosmeticItemType::HAIR));
+    EXPECT_EQ(menu.txtUnlockInfo().GetText(), "");
+    menu.ClickBtnConfirmCosmetic();
+    EXPECT_TRUE(menu.transitionTweenIsActive());
+    menu.ClickBtnDefault();  // ignored while the strip slides away
+    Steps(30);
+    EXPECT_TRUE(menu.objCosmeticOptions().ActiveSelf());
+    EXPECT_TRUE(menu.btnClose->gameObject.ActiveSelf());
+    EXPECT_EQ(menu.icon(CosmeticItemType::HAIR)->targetItem()->id(), Miner().hair);
+}
+
+TEST_F(CustomizeClassTest, BuyingAPiecePaysForItAndUnlocksIt) {
+    UIMenuCustomizeClass& menu = OpenStrip("miner", CosmeticItemType::HAIR);
+    const CosmeticItem& bought = FirstWith(menu, CosmeticItem::PURCHASE);
+    const BigInteger price = GetLinkedPurchaseData(bought).GetNextLevelRequirement().amount;
+    menu.SetFeaturedItem(bought);
+
+    file->gold = price - BigInteger(1);
+    menu.OnPurchaseChoiceValidated(menu.btnBuy());
+    EXPECT_EQ(DialogText(), locale.Get("NOT_ENOUGH_GOLD"));
+    EXPECT_FALSE(bought.UnlockConditionSatisfiedBySaveFile(*file));
+    EXPECT_EQ(file->gold, price - BigInteger(1));
+
+    file->gold = price + BigInteger(5);
+    menu.OnPurchaseChoiceValidated(menu.btnBuy());
+    EXPECT_TRUE(bought.UnlockConditionSatisfiedBySaveFile(*file));
+    EXPECT_EQ(file->gold, BigInteger(5));
+    EXPECT_FALSE(menu.btnBuy().gameObject.ActiveSelf());
+    Steps(2);
+    for (int i = 0; i < menu.scroller().listScroller->NumberOfCells(); ++i)
+        if (auto* cell = static_cast<CellViewCosmeticItem*>(menu.scroller().listScroller->CellViewAt(i)))
+            if (cell->targetItem() == &bought) {
+                EXPECT_FALSE(cell->imgLock().gameObject.ActiveSelf());
+            }
+    menu.ClickBtnConfirmCosmetic();
+    Steps(30);
+    EXPECT_TRUE(menu.objCosmeticOptions().ActiveSelf());
+    EXPECT_EQ(Miner().hair, bought.id());
+}
+
+TEST_F(CustomizeClassTest, EyesAndSkinWaitForTheirMasteryLevel) {
+    UIMenuCustomizeClass& menu = Open("miner");
+    ASSERT_FALSE(Miner().HasUnlockedEyeCustomization());
+    const std::int32_t level = Miner().GetLevelRequiredForMasteryRewardType(MasteryRewardType::CHANGE_EYE_COLOR);
+    ASSERT_GT(level, 1);
+    menu.ClickBtnEyes();
+    EXPECT_EQ(DialogText(), locale.Get("CHANGE_COSMETIC_AT_LV_X", {std::to_string(level)}));
+    EXPECT_FALSE(menu.objCosmeticItems().ActiveSelf());
+    EXPECT_TRUE(menu.objCosmeticOptions().ActiveSelf());
+    EXPECT_NE(menu.objCosmeticOptions().Find("Lock EYES"), nullptr);
+
+    Miner().IncreaseMasteryXp(MasteryReward::GetXPRequiredForLevel(level));
+    Miner().CalculateMasteryLevelAndStatBoost();
+    menu.ClickBtnEyes();
+    Steps(30);
+    EXPECT_TRUE(menu.scrollerIsFullyVisible());
+    EXPECT_EQ(menu.curCosmeticType(), CosmeticItemType::EYES);
+}
+
+TEST_F(CustomizeClassTest, TheDarkLordPicksAFaceInsteadOfPieces) {
+    UIMenuCustomizeClass& menu = Open("dark_lord");
+    ASSERT_EQ(menu.lordButtons().size(), 6u);
+    EXPECT_EQ(menu.icon(CosmeticItemType::HAIR), nullptr);
+    ASSERT_NE(menu.imgDarkLordSkinHighlight(), nullptr);
+    for (std::size_t i : {3u, 1u}) {
+        Button& button = *menu.lordButtons()[i];
+        button.onClick();
+        EXPECT_EQ(file->darkLordSkin, UIMenuCustomizeClass::LORD_SKINS[i]);
+        EXPECT_EQ(menu.imgDarkLordSkinHighlight()->transform.LocalPosition().x, button.transform.LocalPosition().x);
+        EXPECT_EQ(menu.imgDarkLordSkinHighlight()->transform.LocalPosition().y,
+                  button.transform.LocalPosition().y - UIMenuCustomizeClass::MARKER_BELOW_LORD);
+    }
+}
+
+// Closing re-dresses the party's members of the class and says so, whether or not anything changed.
+TEST_F(CustomizeClassTest, ClosingRedressesThePartysMembersOfTheClass) {
+    auto member = Member("miner");
+    auto nurse = Member("nurse");
+    const std::int32_t nurseHair = nurse->hair;
+    {
+        UIMenuCustomizeClass& menu = Open("miner");
+        menu.Withdraw();
+        Steps(2);
+        EXPECT_EQ(log.Named("CHAR_COSMETIC_CHANGED"), std::vector<std::string>{"CHAR_COSMETIC_CHANGED miner"});
+    }
+    UIMenuCustomizeClass& menu = OpenStrip("miner", CosmeticItemType::HAIR);
+    const CosmeticItem* other = nullptr;
+    for (const CosmeticItem* each : menu.curItemList())
+        if (each->unlockCondition().empty() && each->id() != Miner().hair) other = each;
+    ASSERT_NE(other, nullptr);
+    const CosmeticItem& free = *other;
+    menu.SetFeaturedItem(free);
+    EXPECT_NE(member->hair, free.id());  // not until the screen closes
+    menu.ClickBtnConfirmCosmetic();
+    Steps(30);
+    menu.Withdraw();
+    Steps(2);
+    EXPECT_EQ(member->hair, free.id());
+    EXPECT_EQ(nurse->hair, nurseHair);
+    EXPECT_EQ(log.Named("CHAR_COSMETIC_CHANGED").size(), 2u);
+}
+
+}  // namespace
+}  // namespace brim
