@@ -21,6 +21,7 @@
 #include "menus/quests/UIMenuClaimQuests.h"
 #include "menus/quests/UIMenuGiveQuest.h"
 #include "menus/quests/UIMenuQuestLog.h"
+#include "menus/recruiter/UIMenuRecruiter.h"
 #include "menus/relics/UIMenuChooseRelic.h"
 #include "menus/relics/UIMenuRelics.h"
 #include "menus/scripts/UIMenuNectarScripts.h"
@@ -116,6 +117,8 @@ const std::vector<Row>& Rows() {
                  if (!rank) throw std::runtime_error("no arena rank " + word);
                  Menus().RequestMenu<UIMenuArenaRank>().ShowRank(*rank);
              }},
+        // The recruiter's desk, as the tavern opens it when the recruiter is touched.
+        {.name = "UIMenuRecruiter", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuRecruiter>(); }},
         // As the town opens it on a visit to the stables.
         {.name = "UIMenuStables", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuStables>(); }},
         // As the chef's party panel opens it: the first chef of the party.

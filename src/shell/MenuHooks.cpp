@@ -15,6 +15,7 @@
 #include "menus/quests/UIMenuClaimQuests.h"
 #include "menus/quests/UIMenuGiveQuest.h"
 #include "menus/quests/UIMenuQuestLog.h"
+#include "menus/recruiter/UIMenuRecruiter.h"
 #include "menus/relics/UIMenuRelics.h"
 #include "menus/results/UIMenuAdventureLog.h"
 #include "menus/results/UIMenuAdventureResults.h"
@@ -108,6 +109,7 @@ void ConnectMenuHooks(Main& inRoot) {
         else if (inMenuType == UIMenuOptions::MENU_TYPE_NAME) menus.RequestMenu<UIMenuOptions>();
         else if (inMenuType == "UIMenuMail") menus.RequestMenu<UIMenuMail>();
         else if (inMenuType == UIMenuStables::MENU_TYPE_NAME) menus.RequestMenu<UIMenuStables>();
+        else if (inMenuType == UIMenuRecruiter::MENU_TYPE_NAME) menus.RequestMenu<UIMenuRecruiter>();
         else if (inMenuType == UIMenuArena::MENU_TYPE_NAME) menus.RequestMenu<UIMenuArena>();
         else if (inMenuType == UIMenuEssenceConversion::MENU_TYPE_NAME) menus.RequestMenu<UIMenuEssenceConversion>();
         else Trace::Format("town: no menu {} to open", inMenuType);

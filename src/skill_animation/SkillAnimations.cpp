@@ -8,10 +8,16 @@
 #include "presentation/observer/SkillAnimationTable.h"
 #include "presentation/observer/VisualAdventureObserver.h"
 #include "skill_animation/casts/CastAnimationRows.h"
+#include "skill_animation/moves/ChargeAnimations.h"
+#include "skill_animation/moves/StealAnimation.h"
+#include "skill_animation/moves/StompAnimation.h"
 #include "skill_animation/projectiles/ClockedSkillAnimations.h"
 #include "skill_animation/projectiles/MeteorAnimation.h"
 #include "skill_animation/projectiles/ProjectileAnimation.h"
 #include "skill_animation/projectiles/VolleySkillAnimations.h"
+#include "skill_animation/spawners/CasterSpawnerAnimations.h"
+#include "skill_animation/spawners/ScreenSpawnerAnimations.h"
+#include "skill_animation/spawners/TargetSpawnerAnimations.h"
 #include "skill_animation/spells/ConvergingSkillAnimations.h"
 #include "skill_animation/strikes/StrikeAnimation.h"
 #include "skill_animation/weapons/WeaponSkillAnimations.h"
@@ -144,6 +150,29 @@ const std::vector<AnimationRow>& Rows() {
         {.id = "BUBBLE_CANNON", .make = Make<BubbleCannonAnimation>},
         {.id = "TRANSMUTE", .make = Make<TransmuteAnimation>},
         {.id = "REGRESS", .make = Make<RegressAnimation>},
+        {.id = "BURP", .make = MakeNamed<BurpAnimation>},
+        {.id = "SCREECH", .make = MakeNamed<BurpAnimation>},
+        {.id = "TAUNT", .make = Make<TauntAnimation>},
+        {.id = "FLUSTERSTORM", .make = Make<FlusterstormAnimation>},
+        {.id = "LOVESTRUCK", .make = Make<LovestruckAnimation>},
+        {.id = "MEDITATE", .make = MakeNamed<MeditateAnimation>},
+        {.id = "MEDITATE_2", .make = MakeNamed<MeditateAnimation>},
+        {.id = "CHROMABURST", .make = Make<ChromaburstAnimation>},
+        {.id = "RECHARGE", .make = Make<RechargeAnimation>},
+        {.id = "GROUP_HEAL", .make = Make<GroupHealAnimation>},
+        {.id = "SHARPEN", .make = Make<SharpenAnimation>},
+        {.id = "TORMENT", .make = Make<TormentAnimation>},
+        {.id = "SMITE", .make = MakeNamed<SmiteAnimation>},
+        {.id = "STUN_BOLT", .make = MakeNamed<SmiteAnimation>},
+        {.id = "ANIME_BLADE", .make = Make<AnimeBladeAnimation>},
+        {.id = "CUSPATE_BLADE", .make = Make<CuspateBladeAnimation>},
+        {.id = "DIAL_IT_UP", .make = Make<DialItUpAnimation>},
+        {.id = "STOMP_1", .make = MakeNamed<StompAnimation>},
+        {.id = "STOMP_2", .make = MakeNamed<StompAnimation>},
+        {.id = "TRAMPLE", .make = Make<TrampleAnimation>},
+        {.id = "GRAVITY_SLAM", .make = Make<GravitySlamAnimation>},
+        {.id = "PILFER", .make = MakeNamed<StealAnimation>},
+        {.id = "RANSACK", .make = MakeNamed<StealAnimation>},
     };
     // clang-format on
     return rows;

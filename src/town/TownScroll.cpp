@@ -42,6 +42,7 @@ void Town::SetupScrollCatcher() {
     GameObject* catcher = gameObject.Find("Btn Scroll");
     if (!catcher) return;
     objScroll = Handle<GameObject>(*catcher);
+    if (GameInputModule* input = GameServices::Get().customInputModule) input->LetThrough(*catcher);
     if (auto* renderer = catcher->GetComponent<SpriteRenderer>()) Utils::SetAlpha(*renderer, 0.f);
     iaTownScroll = catcher->GetComponent<InputAdapter>();
     maxScrollSpeed = 1.f;
@@ -144,6 +145,9 @@ void Town::PassTapThroughCatcher() {
             return;
         GameObject* handler = EventSystem::HandlerOf<IPointerClickHandler>(hit.object);
         if (!handler) return;
+        // As for any click under a restriction, the tutorial hears of it before the handler runs.
+        if (services.customInputModule && services.customInputModule->PointerHitsAreRestricted())
+            services.customInputModule->ClickExecutedOnRestrictedRaycast.Emit();
         PointerEventData click;
         click.position = at;
         click.hit = hit;

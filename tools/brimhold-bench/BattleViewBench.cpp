@@ -1,8 +1,10 @@
-// The watched battle's figure: the real game, headless, shows a trip of a party of six on automatic in
-// the castle, as the player would watch it. While six stand against five with 500 sprite effects live
-// on screen, each frame's logic (the step: the observer, the characters, the effects, the tweens) and its
-// draw calls are measured; then the trip goes on, unpictured but watched, for a thousand battles, and the
-// resident memory must stay flat.
+// The watched battle's figure: the real game, headless, shows a trip of a party of six on automatic, as
+// the player would watch it. No ordinary battle of the castle brings more than four foes, so the trip is
+// made in the primal land, whose swamp now and then sends a pack of seven: while six stand against five
+// or more with 500 sprite effects live on screen, each frame's logic (the step: the observer, the
+// characters, the effects, the tweens) and its draw calls are measured. The party wins every other
+// battle at once, and during the measured one strikes too softly to end it; then the trip goes on,
+// unpictured but watched, for a thousand battles, and the resident memory must stay flat.
 // Limits: at most 2 ms of logic a frame, at most 60 draw calls, and at most 8 MB grown from battle 100
 // to the last.
 
@@ -44,6 +46,7 @@ namespace {
 struct Options {
     int frames = 600;
     std::int64_t battles = 1000;
+    std::uint64_t seed = 3;
 } options;
 
 constexpr double MAX_LOGIC_MS = 2.0;
@@ -86,7 +89,7 @@ int Run() {
     HostOptions host;
     host.headless = true;
     host.dataFolder = data;
-    host.launch.seed = 1;
+    host.launch.seed = options.seed;
     if (!std::getenv("BRIMHOLD_ASSETS")) host.assetFolder = BRIMHOLD_BUILD_ASSETS;
     GameHost game(host);
     auto atTitle = [] {
@@ -109,12 +112,15 @@ int Run() {
         file->AddPartyMember(PlayerCharacterData::GetPlayerData(id).GetPlayerCopy());
     }
     CharacterDeathSequence::Install();
-    auto trip = std::make_unique<Adventure>(DungeonId::CASTLE, file->GetParty(), 1);
+    auto trip = std::make_unique<Adventure>(DungeonId::PRIMAL, file->GetParty(), 1);
+    const auto strikeWith = [&trip](double inAttack) {
+        for (const auto& member : trip->playerTeam.members) member->stats().Set("atk", inAttack);
+    };
     for (const auto& member : trip->playerTeam.members) {
         member->stats().Set("max_hp", 1e15);
         member->stats().Set("hp", 1e15);
-        member->stats().Set("atk", 1e15);
     }
+    strikeWith(1e15);
     trip->SetInputMode(InputMode::AUTO);
     trip->battleLimit = BigInteger(options.battles);
     auto& observer =
@@ -122,13 +128,14 @@ int Run() {
     observer.AttachToAdventure(*trip);
     trip->Start();
 
-    // The frames: six against five, with the effects kept live.
+    // The frames: six against five or more, with the effects kept live.
     std::vector<double> logicMs;
     int maxDrawCalls = 0;
     Renderer* renderer = Renderer::Current();
     for (int frame = 0; frame < 60 * 600 && static_cast<int>(logicMs.size()) < options.frames && !trip->complete();
          ++frame) {
-        const bool sixAgainstFive = observer.PlayerCharacters().size() == 6 && observer.EnemyCharacters().size() == 5;
+        const bool sixAgainstFive = observer.PlayerCharacters().size() == 6 && observer.EnemyCharacters().size() >= 5;
+        strikeWith(sixAgainstFive ? 1.0 : 1e15);
         if (sixAgainstFive) KeepEffectsLive(*services.fxFactory);
         const Clock::time_point start = Clock::now();
         game.Step();
@@ -140,6 +147,7 @@ int Run() {
         if (renderer) maxDrawCalls = std::max(maxDrawCalls, renderer->Stats().drawCalls);
     }
     services.fxFactory->ClearFX();
+    strikeWith(1e15);
 
     // The long watch: a thousand battles, stepped but not drawn.
     long residentAt100 = 0;
@@ -159,7 +167,7 @@ int Run() {
     const double medianMs = Median(logicMs);
     const double worstMs = logicMs.empty() ? 0.0 : *std::max_element(logicMs.begin(), logicMs.end());
     fmt::print(
-        "battle-view: {} frames of six against five with {} effects live: logic {:.3f} ms a frame (median), "
+        "battle-view: {} frames of six against five or more with {} effects live: logic {:.3f} ms a frame (median), "
         "{:.3f} ms at worst, {} draw calls at most\n",
         logicMs.size(), LIVE_EFFECTS, medianMs, worstMs, maxDrawCalls);
     fmt::print(
@@ -178,11 +186,12 @@ int Run() {
 
 const bool registered = RegisterBenchmark(
     {.name = "battle-view",
-     .summary = "a watched battle of six against five with 500 effects, and a thousand watched battles",
+     .summary = "a watched battle of six against five or more with 500 effects, and a thousand watched battles",
      .addOptions =
          [](CLI::App& inCommand) {
              inCommand.add_option("--frames", options.frames, "six-against-five frames to measure");
              inCommand.add_option("--battles", options.battles, "battles to watch for the memory figure");
+             inCommand.add_option("--seed", options.seed, "the trip's dice");
          },
      .run = [] { return Run(); }});
 

@@ -216,6 +216,16 @@ void Driver::Execute(const Command& inCommand) {
         const bool began = StepUntil([&] { return !loader.IsSwitching(); }, limit) &&
                            StepUntil([&] { return loader.IsSwitching(); }, limit);
         if (!began) throw std::runtime_error("no change of module began in time");
+    } else if (what == "wait-visible") {
+        const float limit = args.size() > 1 ? Seconds(args[1]) : DEFAULT_WAIT;
+        const auto onScreen = [&] {
+            GameObject* object = Find(args[0]);
+            const UIManager* menu = object ? object->GetComponent<UIManager>() : nullptr;
+            return menu && menu->IsVisible();
+        };
+        if (!StepUntil(onScreen, limit))
+            throw std::runtime_error(args[0] + " did not come on screen within " + (args.size() > 1 ? args[1] : "30") +
+                                     " s");
     } else if (what == "expect-visible" || what == "expect-hidden") {
         GameObject* object = Find(args[0]);
         const UIManager* menu = object ? object->GetComponent<UIManager>() : nullptr;

@@ -2,6 +2,7 @@
 // A driver script: one command a line, '#' starts a comment, words split at blanks and a word in double
 // quotes may hold blanks. The commands (times are seconds of the game's virtual clock):
 //   wait-for NAME [SECONDS]       until an active object of that name or path is there (default 30 s)
+//   wait-visible MENU [SECONDS]   until that menu is on screen (default 30 s)
 //   wait-module ID [SECONDS]      until that module is current and its switch is over
 //   wait-switch [SECONDS]         until the next change of module begins
 //   wait SECONDS                  moves the clock on

@@ -4,6 +4,7 @@
 
 #include "adventure/adventure/Adventure.h"
 #include "adventure/arena/ArenaChallenge.h"
+#include "adventure/dungeon/DungeonData.h"
 #include "core/context/GameContext.h"
 #include "core/events/GlobalEventQueue.h"
 #include "core/ids/Flag.h"
@@ -11,14 +12,17 @@
 #include "core/ids/ModuleId.h"
 #include "core/ids/Option.h"
 #include "core/ids/SceneName.h"
+#include "core/services/RuleServices.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "persistence/save/SaveFile.h"
 #include "persistence/save/SaveManager.h"
 #include "hud/hud/UIHUD.h"
+#include "model/items/Item.h"
 #include "presentation/observer/CharacterDeathSequence.h"
 #include "presentation/observer/VisualAdventureObserver.h"
+#include "story/QuestAndAchievementManager.h"
 #include "story/cutscene/UICutsceneBookend.h"
 #include "ui/GameServices.h"
 #include "ui/modules/IModuleLoader.h"
@@ -124,6 +128,8 @@ void ModuleDungeon::OnSceneLoaded(const std::string&) {
     GameServices& services = GameServices::Get();
     CharacterDeathSequence::Install();
     adventure = std::make_unique<Adventure>(GameContext::dungeonId, file->GetParty(), startBattle);
+    adventureEnded = adventure->EAdventureEnded.Connect(
+        [this](Adventure& inTrip, const AdventureStats&, const LootBundle&) { OnAdventureEnded(inTrip); });
     if (GameContext::dungeonIsInteractiveCutscene) adventure->SetAsInteractiveCutscene();
     GameContext::dungeonIsInteractiveCutscene = false;
     if (file->OptionSetTo(Option::AUTOCOMBAT_ALWAYS_STARTS_ON, static_cast<int>(OptionValue::YES)))
@@ -135,6 +141,7 @@ void ModuleDungeon::OnSceneLoaded(const std::string&) {
     auto& visual = GetWorld().Create("Visual Adventure Observer").AddComponent<VisualAdventureObserver>();
     visual.AttachToAdventure(*adventure);
     observer = &visual;
+    if (services.questAndAchievementManager) services.questAndAchievementManager->ConnectToAdventure(*adventure);
     VisualAdventureObserver::onInteractiveCutsceneEnded = [] {
         if (IModuleLoader* loader = GameServices::Get().moduleLoader)
             loader->LoadModule(ModuleId::TOWN_INTRO, LoadScreen::NONE, false);
@@ -151,7 +158,15 @@ void ModuleDungeon::OnSceneLoaded(const std::string&) {
     DispatchInitComplete();
 }
 
+void ModuleDungeon::OnAdventureEnded(Adventure& inAdventure) {
+    adventureEnded.Disconnect();
+    auto file = CurrentFile();
+    if (!file || inAdventure.isInteractiveCutscene || inAdventure.dungeon().IsAnArena()) return;
+    Item::GenerateBlacksmithInventoryForFile(*file, inAdventure.blacksmithFinds(), RuleServices::Current().Dice());
+}
+
 void ModuleDungeon::Cleanup() {
+    adventureEnded.Disconnect();
     if (adventure) adventure->Cleanup();
     if (observer) observer->Cleanup();
     observer = nullptr;

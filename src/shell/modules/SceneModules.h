@@ -77,6 +77,12 @@ public:
 
 protected:
     void OnSceneLoaded(const std::string& inName) override;
+
+private:
+    // At the trip's end, outside the arena and the opening's scripted trip, the blacksmith restocks from
+    // what the trip found. Leaving the dungeon is the results screen's business.
+    void OnAdventureEnded(Adventure& inAdventure);
+    ScopedConnection adventureEnded;
 };
 
 class ModuleCutsceneBookend : public ModuleBH {

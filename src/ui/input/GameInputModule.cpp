@@ -8,8 +8,9 @@
 namespace brim {
 
 GameInputModule::GameInputModule(EventSystem& inEvents) : events(inEvents) {
-    events.SetClickObserver([this](GameObject&) {
-        if (restricted) ClickExecutedOnRestrictedRaycast.Emit();
+    // A relay's own click is no click on anything allowed: it announces the one it hands on.
+    events.SetClickObserver([this](GameObject& inClicked) {
+        if (restricted && !IsRelay(inClicked)) ClickExecutedOnRestrictedRaycast.Emit();
     });
 }
 
@@ -43,8 +44,17 @@ void GameInputModule::LiftRestriction() {
     events.SetHitFilter(nullptr);
 }
 
+void GameInputModule::LetThrough(GameObject& inRelay) {
+    std::erase_if(relays, [](const Handle<GameObject>& inEach) { return !inEach.Get(); });
+    relays.emplace_back(&inRelay);
+}
+
+bool GameInputModule::IsRelay(const GameObject& inObject) const {
+    return std::any_of(relays.begin(), relays.end(), [&](const Handle<GameObject>& inEach) { return inEach.Get() == &inObject; });
+}
+
 bool GameInputModule::Allows(const GameObject& inHit) const {
-    if (!restricted) return true;
+    if (!restricted || IsRelay(inHit)) return true;
     if (std::find(allowedNames.begin(), allowedNames.end(), ANY) != allowedNames.end()) return true;
     for (const GameObject* each = &inHit; each; each = each->Parent()) {
         for (const auto& permitted : allowed)

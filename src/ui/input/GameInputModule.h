@@ -37,16 +37,22 @@ public:
     void LiftRestriction();
     bool PointerHitsAreRestricted() const { return restricted; }
     bool Allows(const GameObject& inHit) const;
+    // An object that takes every tap and hands it on to what lies below it, asking Allows itself (the
+    // town's scroll catcher, spread over the street): whatever the restriction, it is let through, or
+    // nothing below it could ever be reached.
+    void LetThrough(GameObject& inRelay);
 
     // A click on an allowed object while restricted, raised before the object's handlers.
     Signal<> ClickExecutedOnRestrictedRaycast;
 
 private:
     void Install();
+    bool IsRelay(const GameObject& inObject) const;
 
     EventSystem& events;
     std::vector<Handle<GameObject>> allowed;
     std::vector<std::string> allowedNames;
+    std::vector<Handle<GameObject>> relays;
     bool restricted = false;
 };
 

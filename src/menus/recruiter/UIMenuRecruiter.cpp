@@ -1,0 +1,395 @@
+#include "menus/recruiter/UIMenuRecruiter.h"
+
+#include <exception>
+
+#include "core/context/GameContext.h"
+#include "core/locale/Locale.h"
+#include "core/util/Chance.h"
+#include "core/util/NumberFormat.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIText.h"
+#include "engine/scene/GameObject.h"
+#include "menus/common/UIMenuSetScriptName.h"
+#include "menus/party/UIMenuHire.h"
+#include "model/characters/PlayerCharacterData.h"
+#include "model/pets/PetData.h"
+#include "persistence/save/SaveFile.h"
+#include "persistence/save/SaveManager.h"
+#include "persistence/save/TeamLoadout.h"
+#include "presentation/fx/ScreenFXFactory.h"
+#include "progression/purchases/Purchasable.h"
+#include "progression/tavern/TeamLoadouts.h"
+#include "ui/GameServices.h"
+#include "ui/builder/UIBuilder.h"
+#include "ui/system/UISound.h"
+#include "ui/system/UISystem.h"
+#include "ui/widgets/UIButtonBuy.h"
+
+namespace brim {
+
+namespace {
+
+constexpr float kSpecialsY = 100;
+constexpr float kSpecialSize = 85;
+constexpr float kSpecialStep = 95;
+constexpr float kFirstPortraitX = -182;
+constexpr float kPortraitStep = 73;
+constexpr const char* kPortraitUnknown = "char_portrait_mystery_1";
+constexpr const char* kPortraitNone = "char_portrait_none";
+
+UIBuilder& Builder() { return *GameServices::Get().uiBuilder; }
+Locale& Texts() { return *GameServices::Get().locale; }
+UISystem& Menus() { return *GameServices::Get().uiSystem; }
+
+void Refuse(const Refusal& inRefusal) { Menus().RequestOkDialog(Texts().Get(inRefusal.localeId, inRefusal.params)); }
+
+}  // namespace
+
+std::vector<std::string> UIMenuRecruiter::SpecialCharacters(const SaveFile& inFile) {
+    std::vector<std::string> ids{"chef", "wizard", "blacksmith", "tavern_owner"};
+    if (inFile.HasClassData("janitor")) ids.emplace_back("janitor");
+    return ids;
+}
+
+std::string_view UIMenuRecruiter::SpecialCharacterGate(std::string_view inId) {
+    if (inId == "chef") return "NECTAR_CHEF";
+    if (inId == "wizard") return "NECTAR_WIZARD";
+    if (inId == "blacksmith") return "NECTAR_BLACKSMITH";
+    if (inId == "tavern_owner") return "NECTAR_TAVERN_OWNER";
+    return {};
+}
+
+SaveFile* UIMenuRecruiter::File() const {
+    SaveManager* saves = GameServices::Get().saveManager;
+    return saves && saves->GetCurrentFile() ? saves->GetCurrentFile().get() : nullptr;
+}
+
+void UIMenuRecruiter::Awake() {
+    UIManager::Awake();
+    UIBuilder& builder = Builder();
+    AddBacking(0.8f);
+    AddCloseButton();
+
+    UIText& heading = builder.AddTextBoxTo(gameObject, -250, 140, 300, 20, Color::White(), 25, TextAlignment::Left);
+    heading.gameObject.SetName("Txt Special Characters");
+    heading.SetText(Texts().Get("SPECIAL_CHARACTERS"));
+
+    SaveFile* file = File();
+    if (file) BuildSpecialCharacters(*file);
+
+    editName = &builder.AddImageButtonTo(gameObject, "btn_edit", -272, 15);
+    editName->gameObject.SetName("Btn Edit Loadout Name");
+    connections += editName->onClick.Connect([this] { ClickBtnEditLoadoutName(); });
+    loadoutName = &builder.AddTextBoxTo(gameObject, -250, 5, 500, 20, Color::White(), 25, TextAlignment::Left);
+    loadoutName->gameObject.SetName("Txt Loadout Name");
+    UIBuilder::AllowAutosize(*loadoutName);
+    // A loadout's name is typed by the player: shown as it stands.
+    loadoutName->SetRichText(false);
+
+    BuildLoadoutPanel();
+
+    hireCost = file ? TeamLoadouts::HireCost(*file) : BigInteger(TeamLoadouts::MIN_HIRE_COST);
+    hireGold.text->SetText(Texts().Get("X_GOLD", {FormatBigInt(hireCost, Texts(), true, 5)}));
+    UpdateLoadoutPanelForLoadoutNumber(1);
+}
+
+void UIMenuRecruiter::BuildSpecialCharacters(const SaveFile& inFile) {
+    const std::vector<std::string> ids = SpecialCharacters(inFile);
+    const float first = -static_cast<float>(ids.size() - 1) * kSpecialStep / 2;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const std::string id = ids[i];
+        const float x = first + kSpecialStep * static_cast<float>(i);
+        Button& button = Builder().AddPanelButtonTo(gameObject, 9, x, kSpecialsY, kSpecialSize, kSpecialSize);
+        button.gameObject.SetName("Btn Special " + id);
+        UIImage& face = Builder().AddImageTo(button.gameObject, "char_portrait_" + id + "_1", 0, 0, false);
+        face.SetNativeSize();
+        connections += button.onClick.Connect([this, id] { ClickBtnHireSpecialCharacter(id); });
+        specials.push_back(&button);
+    }
+}
+
+void UIMenuRecruiter::BuildLoadoutPanel() {
+    UIBuilder& builder = Builder();
+    loadoutPanel = &builder.AddElementTo(gameObject, "Loadout Panel", 0, -75).gameObject;
+    builder.AddPanelTo(*loadoutPanel, 0, 0, 500, 160).gameObject.SetName("Panel");
+
+    Button& previous = builder.AddImageButtonTo(*loadoutPanel, "arrow_select_2", -262, 0);
+    previous.gameObject.SetName("Btn Prev Slot");
+    previous.transform.SetLocalScale(glm::vec3(-1, 1, 1));
+    connections += previous.onClick.Connect([this] { ClickBtnPrevSlot(); });
+    Button& next = builder.AddImageButtonTo(*loadoutPanel, "arrow_select_2", 262, 0);
+    next.gameObject.SetName("Btn Next Slot");
+    connections += next.onClick.Connect([this] { ClickBtnNextSlot(); });
+
+    for (int i = 0; i < PORTRAIT_COUNT; ++i) {
+        UIImage& portrait = builder.AddImageTo(*loadoutPanel, kPortraitUnknown,
+                                               kFirstPortraitX + kPortraitStep * static_cast<float>(i), 20, false);
+        portrait.gameObject.SetName("Portrait " + std::to_string(i));
+        portrait.SetNativeSize();
+        portraitImages.push_back(&portrait);
+    }
+    pet = &builder.AddImageTo(*loadoutPanel, builder.InvisibleSprite(), -214, -32, false);
+    pet->gameObject.SetName("Img Pet");
+    pet->gameObject.SetActive(false);
+
+    saveParty = builder.AddTextButtonTo(*loadoutPanel, Texts().Get("SAVE_CUR_PARTY"), 0, -40, 200, 30, 25, false);
+    saveParty.sceneObject->SetName("Btn Save Cur Party");
+    connections += saveParty.button->onClick.Connect([this] { ClickBtnSaveCurPartyToLoadout(); });
+    hireLabel = &builder.AddTextBoxTo(*loadoutPanel, -230, -50, 120, 20, Color::White(), 25, TextAlignment::Right);
+    hireLabel->gameObject.SetName("Txt Hire Party");
+    hireLabel->SetText(Texts().Get("HIRE_PARTY"));
+    UIBuilder::AllowAutosize(*hireLabel);
+    hireGold = builder.AddTextButtonTo(*loadoutPanel, "", -50, -40, 100, 30, 25, false);
+    hireGold.sceneObject->SetName("Btn Hire Party With Gold");
+    UIBuilder::AllowAutosize(*hireGold.text);
+    connections += hireGold.button->onClick.Connect([this] { ClickBtnHirePartyWithGold(); });
+    hireAd = builder.AddTextButtonTo(*loadoutPanel, Texts().Get("WATCH_AD"), 80, -40, 130, 30, 25, false);
+    hireAd.sceneObject->SetName("Btn Hire Party With Ad");
+    connections += hireAd.button->onClick.Connect([this] { ClickBtnHirePartyWithAd(); });
+    deleteLoadout = &builder.AddImageButtonTo(*loadoutPanel, "btn_delete", 200, -40);
+    deleteLoadout->gameObject.SetName("Btn Delete Loadout");
+    connections += deleteLoadout->onClick.Connect([this] { ClickBtnDeleteLoadout(); });
+
+    auto makeBuy = [&](const char* inName, float inX, const char* inCaption) {
+        GameObject& holder = loadoutPanel->AddChild(inName);
+        holder.transform.SetLocalPosition(glm::vec2(inX, 0));
+        UIButtonBuy& made = holder.AddComponent<UIButtonBuy>();
+        made.SetCurrencyOrigin(GameServices::Get().saveManager ? GameServices::Get().saveManager->GetCurrentFile()
+                                                               : nullptr);
+        made.RecordOrigin();
+        made.SetWidth(190);
+        made.SetTextWithLocaleId(inCaption);
+        connections +=
+            made.EPurchaseValidated.Connect([this](UIButtonBuy& inButton) { OnPurchaseChoiceValidated(inButton); });
+        return &made;
+    };
+    buyOne = makeBuy("Buy Holder", -110, "UNLOCK_SLOT");
+    buyAll = makeBuy("Buy Holder 2", 110, "UNLOCK_ALL_SLOTS");
+    // Each button's own press area carries a name of its own.
+    if (GameObject* inner = buyAll->gameObject.Find("Btn Buy")) inner->SetName("Btn Buy 2");
+}
+
+void UIMenuRecruiter::ShowPortrait(int inIndex, const std::string& inSprite) {
+    UIImage& portrait = *portraitImages[static_cast<std::size_t>(inIndex)];
+    portrait.SetSprite(Builder().GetUISprite(inSprite));
+    portrait.SetNativeSize();
+}
+
+void UIMenuRecruiter::UpdateLoadoutPanelForLoadoutNumber(int inSlot) {
+    saveParty.sceneObject->SetActive(false);
+    deleteLoadout->gameObject.SetActive(false);
+    hireLabel->gameObject.SetActive(false);
+    hireGold.sceneObject->SetActive(false);
+    hireAd.sceneObject->SetActive(false);
+    pet->gameObject.SetActive(false);
+
+    if (inSlot < 1) inSlot = MAX_SLOTS_THAT_CAN_BE_SHOWN;
+    if (inSlot > MAX_SLOTS_THAT_CAN_BE_SHOWN) inSlot = 1;
+    slot = inSlot;
+    SaveFile* file = File();
+    loadout = file ? file->GetTeamLoadout(slot) : nullptr;
+
+    std::string title = Texts().Get("LOADOUT_SLOT_X", {std::to_string(slot)});
+    if (loadout && !loadout->name.empty()) title += " (" + loadout->name + ")";
+    loadoutName->SetText(title);
+
+    const bool unlocked = file && file->TeamLoadoutSlotIsUnlocked(slot);
+    for (UIImage* portrait : portraitImages) portrait->gameObject.SetActive(unlocked);
+    buyOne->gameObject.SetActive(!unlocked);
+    buyAll->gameObject.SetActive(!unlocked);
+    editName->gameObject.SetActive(unlocked && loadout);
+
+    if (!unlocked) {
+        goldUnlockRequirement.Empty();
+        goldUnlockRequirement.AddGold(TeamLoadouts::SlotGoldPrice(slot));
+        buyOne->SetPrice(goldUnlockRequirement);
+        buyOne->SetTextWithLocaleId("UNLOCK_SLOT");
+        capsUnlockRequirement.Empty();
+        capsUnlockRequirement.AddCaps(BigInteger(std::int64_t{TeamLoadouts::CAPS_FOR_ALL_SLOTS}));
+        buyAll->SetPrice(capsUnlockRequirement);
+        buyAll->SetTextWithLocaleId("UNLOCK_ALL_SLOTS");
+        return;
+    }
+    if (!loadout) {
+        for (int i = 0; i < PORTRAIT_COUNT; ++i) ShowPortrait(i, kPortraitUnknown);
+        saveParty.sceneObject->SetActive(true);
+        return;
+    }
+    for (int i = 0; i < PORTRAIT_COUNT; ++i) {
+        const auto& member =
+            i < static_cast<int>(loadout->members.size()) ? loadout->members[static_cast<std::size_t>(i)] : nullptr;
+        ShowPortrait(i, member ? "char_portrait_" + member->classId + "_1" : std::string(kPortraitNone));
+    }
+    if (!loadout->petId.empty() && file->HasPetData(loadout->petId)) {
+        const SpriteRef sprite = file->GetPetData(loadout->petId).GetBaseSprite();
+        pet->SetSprite(Builder().GetSprite(std::string(sprite.atlas), sprite.name));
+        pet->SetNativeSize();
+        pet->gameObject.SetActive(true);
+    }
+    hireLabel->gameObject.SetActive(true);
+    hireGold.sceneObject->SetActive(true);
+    deleteLoadout->gameObject.SetActive(true);
+    hireAd.sceneObject->SetActive(GameContext::ALLOW_ADS && static_cast<bool>(requestRecruiterHireAd));
+}
+
+void UIMenuRecruiter::ClickBtnNextSlot() {
+    keptName.reset();
+    UpdateLoadoutPanelForLoadoutNumber(slot + 1);
+}
+
+void UIMenuRecruiter::ClickBtnPrevSlot() {
+    keptName.reset();
+    UpdateLoadoutPanelForLoadoutNumber(slot - 1);
+}
+
+// ---- Opening slots
+
+void UIMenuRecruiter::OnPurchaseChoiceValidated(UIButtonBuy& inButton) {
+    SaveFile* file = File();
+    if (!file || file->TeamLoadoutSlotIsUnlocked(slot)) return;
+    const bool withCaps = &inButton == buyAll;
+    const PaidWith payment = withCaps ? PaidWith::CAPS : PaidWith::GOLD;
+    if (Verdict no = TeamLoadouts::CheckUnlockSlot(*file, slot, payment)) return Refuse(*no);
+    TeamLoadouts::UnlockSlot(*file, slot, payment);
+    if (withCaps) {
+        PlayUISfx("caps");
+        PlayUISfx("cap_reveal");
+    } else {
+        PlayUISfx("cash");
+    }
+    if (ScreenFXFactory* effects = GameServices::Get().fxFactory)
+        effects->RequestGlowBalls(glm::vec2(inButton.transform.Position()), 60, 2.2f, 0.6f, std::nullopt, canvas);
+    UpdateLoadoutPanelForLoadoutNumber(slot);
+}
+
+// ---- Special characters
+
+void UIMenuRecruiter::ClickBtnHireSpecialCharacter(const std::string& inId) {
+    const SaveFile* file = File();
+    if (!file) return;
+    const std::string_view gate = SpecialCharacterGate(inId);
+    if (!gate.empty() && !file->HasPurchase(gate)) {
+        Menus().RequestOkDialog(Texts().Get("CANT_HIRE_X_UNTIL_Y", {PlayerCharacterData::GetPlayerData(inId).name(),
+                                                                    Purchasable::GetPurchasable(gate).name()}));
+        return;
+    }
+    Menus().RequestMenu<UIMenuHire>().LinkToTownCharacterData(nullptr, nullptr,
+                                                              PlayerCharacterData::GetPlayerData(inId).GetPlayerCopy());
+}
+
+// ---- Saving, naming and tearing out
+
+void UIMenuRecruiter::ClickBtnSaveCurPartyToLoadout() {
+    SaveFile* file = File();
+    if (!file) return;
+    if (Verdict no = TeamLoadouts::CheckSaveParty(*file)) return Refuse(*no);
+    TeamLoadouts::SaveParty(*file, slot, keptName.value_or(""));
+    keptName.reset();
+    Menus().RequestOkDialog(Texts().Get("PARTY_SAVED_TO_SLOT_X", {std::to_string(slot)}));
+    UpdateLoadoutPanelForLoadoutNumber(slot);
+}
+
+void UIMenuRecruiter::ClickBtnEditLoadoutName() {
+    if (!loadout) return;
+    UIMenuSetScriptName& entry = Menus().RequestMenu<UIMenuSetScriptName>();
+    if (entry.txtLabel) entry.txtLabel->SetText(Texts().Get("NAME"));
+    entry.SetExistingName(loadout->name);
+    nameConnections.Clear();
+    nameConnections += entry.ENameChosen.Connect([this](const std::string& inName) { OnLoadoutNameChosen(inName); });
+    nameConnections += entry.OnWithdrawn.Connect([this](UIManager&) { nameConnections.Clear(); });
+}
+
+void UIMenuRecruiter::OnLoadoutNameChosen(const std::string& inName) {
+    if (!loadout) return;
+    loadout->name = inName;
+    UpdateLoadoutPanelForLoadoutNumber(slot);
+}
+
+void UIMenuRecruiter::ClickBtnDeleteLoadout() {
+    if (!loadout) return;
+    Menus().RequestYesNoDialogWithLocaleId("DELETE_LOADOUT", [this] {
+        SaveFile* file = File();
+        if (!file || !loadout) return;
+        // Saving into the same slot straight away keeps the old name.
+        keptName = loadout->name;
+        file->SetTeamLoadout(slot, nullptr);
+        UpdateLoadoutPanelForLoadoutNumber(slot);
+    });
+}
+
+// ---- Hiring a saved party
+
+void UIMenuRecruiter::ClickBtnHirePartyWithGold() {
+    hireMethod = HIRE_WITH_GOLD;
+    CheckForPartyOverwrite();
+}
+
+void UIMenuRecruiter::ClickBtnHirePartyWithAd() {
+    hireMethod = HIRE_WITH_AD;
+    CheckForPartyOverwrite();
+}
+
+void UIMenuRecruiter::CheckForPartyOverwrite() {
+    const SaveFile* file = File();
+    if (!file || !loadout) return;
+    if (file->GetParty().empty()) {
+        AttemptToHireCurLoadoutToParty();
+        return;
+    }
+    Menus().RequestYesNoDialogWithLocaleId("REPLACE_CUR_PARTY", [this] { AttemptToHireCurLoadoutToParty(); });
+}
+
+void UIMenuRecruiter::AttemptToHireCurLoadoutToParty() {
+    const SaveFile* file = File();
+    if (!file || !loadout) return;
+    const bool withGold = hireMethod == HIRE_WITH_GOLD;
+    if (Verdict no = TeamLoadouts::CheckHire(*file, *loadout, withGold)) return Refuse(*no);
+    if (withGold) {
+        PlayUISfx("cash");
+        FinalizeLoadoutHire();
+        return;
+    }
+    if (!requestRecruiterHireAd) return;
+    std::weak_ptr<bool> stillHere = alive;
+    requestRecruiterHireAd([this, stillHere](bool inWatched) {
+        const std::shared_ptr<bool> here = stillHere.lock();
+        if (here && *here) OnHireAdAttemptComplete(inWatched);
+    });
+}
+
+void UIMenuRecruiter::OnHireAdAttemptComplete(bool inWatched) {
+    if (!inWatched) {
+        Menus().RequestOkDialogWithLocaleId("REWARD_INCOMPLETE");
+        return;
+    }
+    FinalizeLoadoutHire();
+}
+
+void UIMenuRecruiter::FinalizeLoadoutHire() {
+    SaveFile* file = File();
+    if (!file || !loadout) return;
+    // The loadout is held here: the hire may not pull it from under itself.
+    const std::shared_ptr<TeamLoadout> hiring = loadout;
+    try {
+        TeamLoadouts::Hire(*file, *hiring, hireMethod == HIRE_WITH_GOLD, RuleDice());
+    } catch (const std::exception&) {
+        Menus().RequestOkDialogWithLocaleId("UNKNOWN_ERROR");
+        return;
+    }
+    Menus().RequestOkDialogWithLocaleId("PARTY_HIRED");
+}
+
+void UIMenuRecruiter::Cleanup() {
+    UIManager::Cleanup();
+    *alive = false;
+    nameConnections.Clear();
+    if (buyOne) buyOne->Cleanup();
+    if (buyAll) buyAll->Cleanup();
+    buyOne = buyAll = nullptr;
+    goldUnlockRequirement.Empty();
+    capsUnlockRequirement.Empty();
+}
+
+}  // namespace brim
