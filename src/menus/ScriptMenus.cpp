@@ -9,6 +9,7 @@
 #include "menus/chef/UIMenuChefMenu.h"
 #include "menus/classes/UIMenuClassData.h"
 #include "menus/classes/UIMenuClassMastery.h"
+#include "menus/classes/UIMenuCustomizeClass.h"
 #include "menus/common/UIMenuSetScriptName.h"
 #include "menus/items/UIMenuItemCompendium.h"
 #include "menus/items/UIMenuItemsNew.h"
@@ -87,6 +88,20 @@ const std::vector<Row>& Rows() {
         {.name = "UIMenuMail", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuMail>(); }},
         // The class book, as the info book's characters ribbon opens it.
         {.name = "UIMenuClassData", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuClassData>(); }},
+        // The wardrobe of a class of the file in play, as the class book's button opens it once its gate
+        // is passed.
+        {.name = "UIMenuCustomizeClass",
+         .open =
+             [](std::span<const std::string> inWords) {
+                 SaveFile& file = *GameServices::Get().saveManager->GetCurrentFile();
+                 const std::string& id = Word(inWords, "a class");
+                 for (const auto& record : file.GetAllClassData())
+                     if (record->characterId() == id) {
+                         Menus().RequestMenu<UIMenuCustomizeClass>().SetTargetClass(record);
+                         return;
+                     }
+                 throw std::runtime_error("the file in play has no such class");
+             }},
         // As the class book's mastery button opens it: the class, whose record the file holds.
         {.name = "UIMenuClassMastery",
          .open =

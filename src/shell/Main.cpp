@@ -86,6 +86,7 @@
 #include "story/Achievement.h"
 #include "story/QuestAndAchievementManager.h"
 #include "story/StoryManager.h"
+#include "shell/OnlineHooks.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/dialogs/UIDialogBox.h"
 #include "ui/dialogs/UIDialogueBox.h"
@@ -172,6 +173,7 @@ void Main::Awake() {
     record->screenShaker = this;
     globalEventQueue = std::make_unique<GlobalEventQueue>();
     record->globalEventQueue = globalEventQueue.get();
+    online = std::make_unique<OnlineHooks>(launch, assets.saveFolder, *record, gameObject);
 
     dice.Seed(launch.seed ? *launch.seed : FreshSeed());
     ViewServices::Dice().Seed(dice.NextU64());
@@ -338,6 +340,7 @@ void Main::FirstFrame() {
     record->saveManager = saveManager.get();
     saveManager->LoadGameData();
     saveManager->MarkAllFilesWithPlatformVisited(GameContext::platform);
+    online->AtFirstFrame(*saveManager);
 
     if (GameContext::isDesktop) {
         ApplyPreferredResolution();
@@ -404,6 +407,7 @@ void Main::Start2() {
     locale->SetLanguage(launch.language ? *launch.language : saveManager->GetPreferredLanguage());
     record->fonts.mainFont = FontFor(locale->font());
     record->fonts.titleFont = record->fonts.mainFont;
+    online->AtSecondStage(*locale);
     CustomHumanSprite::LoadPieces();
 }
 

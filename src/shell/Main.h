@@ -40,6 +40,7 @@ class GameInputModule;
 class GlobalEventQueue;
 class Locale;
 class ModuleLoader;
+class OnlineHooks;
 class RenderTexture;
 class SaveManager;
 class ScreenFXFactory;
@@ -141,6 +142,8 @@ private:
     std::unique_ptr<ItemSpriteFactory> itemFactory;
     std::unique_ptr<ScreenFXFactory> fxFactory;
     std::unique_ptr<GamePools> pools;
+    // Last, so that the gateway goes first and its listeners leave the bus while it stands.
+    std::unique_ptr<OnlineHooks> online;
     ScopedConnection newModuleConnection;
     ScopedConnection sceneLoadedConnection;
     bool firstFrameDone = false;

@@ -1,9 +1,11 @@
 // The skill animations' figure: the real game, headless, with six adventurers facing five guards, plays
 // the busiest skills one after another through the table of animations (fireballs with their embers on
 // every enemy, nails and their debris, slime with its drips, the double strike with its sparks, the thrown
-// shadow blade, the boulder and its rubble) while 400 other effects stay live on screen, and measures each
-// frame's logic (the step: the animations, the characters, the effects, the tweens and routines).
-// Limit: at most 3 ms of logic a frame, median, outside the graphics driver.
+// shadow blade, the boulder and its rubble, the deluge's 400 bubbles in one frame, a guard's smite on the
+// whole party with some 720 sparks alive at once) while 400 other effects stay live on screen, and
+// measures each frame's logic (the step: the animations, the characters, the effects, the tweens and
+// routines), for the whole run and for each skill's own frames.
+// Limit: at most 3 ms of logic a frame, median, outside the graphics driver, overall and for every skill.
 
 #include <fmt/format.h>
 
@@ -11,6 +13,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,7 +43,8 @@ namespace brim::bench {
 namespace {
 
 struct Options {
-    int frames = 900;
+    // Two rounds of every use.
+    int frames = 2400;
 } options;
 
 constexpr double MAX_LOGIC_MS = 3.0;
@@ -120,34 +124,49 @@ int Run() {
 
     struct Use {
         std::string_view skill;
-        int source;  // index into the party
+        int source;            // index into the party, or into the guards for a guard's skill
+        bool byGuard = false;  // a guard uses it on the whole party
     };
-    const Use uses[] = {{"PYROBLAST", 3},     {"SWIFT_METAL", 2}, {"DREDGE", 4},     {"DUAL_STRIKE", 0},
-                        {"SHADOW_SLICER", 1}, {"BOULDER", 5},     {"SKULL_BASH", 5}, {"METEOR", 3}};
+    const Use uses[] = {{"PYROBLAST", 3}, {"SWIFT_METAL", 2}, {"DREDGE", 4}, {"DUAL_STRIKE", 0}, {"SHADOW_SLICER", 1},
+                        {"BOULDER", 5},   {"SKULL_BASH", 5},  {"METEOR", 3}, {"DELUGE", 3},      {"SMITE", 0, true}};
+    std::vector<std::string_view> absent;
+    for (const Use& use : uses)
+        if (!SkillAnimationTable::Find(use.skill)) absent.push_back(use.skill);
     std::size_t next = 0;
     int completed = 0;
     bool playing = false;
+    std::string_view current;
     ScopedConnection done;
     auto playNext = [&] {
         const Use& use = uses[next++ % std::size(uses)];
         auto* animation = dynamic_cast<SkillAnimator*>(SkillAnimationTable::Find(use.skill));
         if (!animation) return;
-        std::vector<Character*> targets =
-            use.skill == "DUAL_STRIKE" || use.skill == "METEOR" ? std::vector<Character*>{enemies[0]} : enemies;
+        std::vector<Character*> targets = use.byGuard ? party
+                                          : use.skill == "DUAL_STRIKE" || use.skill == "METEOR"
+                                              ? std::vector<Character*>{enemies[0]}
+                                              : enemies;
         done = animation->EAnimationComplete.Connect([&] {
             playing = false;
             ++completed;
         });
         playing = true;
-        animation->Play(*party[static_cast<std::size_t>(use.source)], targets, nullptr);
+        current = use.skill;
+        const std::vector<Character*>& side = use.byGuard ? enemies : party;
+        animation->Play(*side[static_cast<std::size_t>(use.source)], targets, nullptr);
     };
 
     Random& dice = ViewServices::Dice();
     ScreenFXFactory& fx = *services.fxFactory;
     std::vector<double> logicMs;
     std::size_t mostEffects = 0;
+    struct SkillFigures {
+        std::vector<double> logicMs;
+        std::size_t mostEffects = 0;
+    };
+    std::map<std::string_view, SkillFigures> bySkill;
     for (int frame = 0; frame < options.frames; ++frame) {
         if (!playing) playNext();
+        const std::string_view measured = playing ? current : std::string_view{};
         // Sparks drifting over the field, looping, so that a busy fight's worth stays on screen.
         while (fx.spriteFXPool.ActiveCount() < BACKGROUND_EFFECTS)
             fx.RequestSpriteFX(fx.spriteFXPool.ActiveCount() % 2 ? "star_twinkle" : "dark_ball")
@@ -156,8 +175,15 @@ int Run() {
                 .LoopPositionIfOffscreen();
         const Clock::time_point start = Clock::now();
         game.Step();
-        logicMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        mostEffects = std::max(mostEffects, fx.spriteFXPool.ActiveCount());
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        const std::size_t live = fx.spriteFXPool.ActiveCount();
+        logicMs.push_back(ms);
+        mostEffects = std::max(mostEffects, live);
+        if (!measured.empty()) {
+            SkillFigures& figures = bySkill[measured];
+            figures.logicMs.push_back(ms);
+            figures.mostEffects = std::max(figures.mostEffects, live);
+        }
     }
     fx.ClearFX();
 
@@ -167,14 +193,23 @@ int Run() {
         "skill-animations: {} frames, {} uses played, up to {} effects live: logic {:.3f} ms a frame (median), "
         "{:.3f} ms at worst\n",
         logicMs.size(), completed, mostEffects, medianMs, worstMs);
-    const bool held = completed > 0 && medianMs <= MAX_LOGIC_MS;
+    bool held = completed > 0 && medianMs <= MAX_LOGIC_MS && absent.empty();
+    for (const auto& [skill, figures] : bySkill) {
+        const double skillMedian = Median(figures.logicMs);
+        const double skillWorst = *std::max_element(figures.logicMs.begin(), figures.logicMs.end());
+        fmt::print("  {:<14} {:4} frames, up to {:4} effects live: {:.3f} ms (median), {:.3f} ms at worst\n", skill,
+                   figures.logicMs.size(), figures.mostEffects, skillMedian, skillWorst);
+        held = held && skillMedian <= MAX_LOGIC_MS;
+    }
+    for (std::string_view skill : absent) fmt::print("  {:<14} has no animation in the table\n", skill);
     if (!held) fmt::print("skill-animations: a limit was missed (uses completed, {:.1f} ms a frame)\n", MAX_LOGIC_MS);
     return held ? 0 : 1;
 }
 
 const bool registered = RegisterBenchmark(
     {.name = "skill-animations",
-     .summary = "the busiest skill animations played in turn over 400 live effects, logic alone",
+     .summary = "the busiest skill animations, the deluge and the smite among them, played in turn over 400 live "
+                "effects, logic alone",
      .addOptions = [](CLI::App& inCommand) { inCommand.add_option("--frames", options.frames, "frames to measure"); },
      .run = [] { return Run(); }});
 

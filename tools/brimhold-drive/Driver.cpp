@@ -198,6 +198,8 @@ void Driver::Execute(const Command& inCommand) {
     const auto& args = inCommand.args;
     if (what == "allow-missing") {
         allowedMissing.insert(args[0]);
+    } else if (what.starts_with("server-")) {
+        ServerCommand(inCommand);
     } else if (what == "wait") {
         Steps(StepsFor(Seconds(args[0])));
     } else if (what == "wait-for") {

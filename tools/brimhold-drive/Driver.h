@@ -16,6 +16,7 @@
 
 namespace brim {
 class GameObject;
+class StandInServer;
 }
 
 namespace brim::drive {
@@ -27,6 +28,13 @@ public:
 
     // Runs the script; the first failure throws std::runtime_error naming its line.
     void Run(const std::vector<Command>& inScript);
+
+    // The stand-in for the outside services that a run may play against (--stand-in), and its folder;
+    // the "server-" commands fail without one.
+    StandInServer* standIn = nullptr;
+    std::filesystem::path standInFolder;
+    // Where "server-file" finds the files it copies: beside the script.
+    std::filesystem::path scriptFolder;
 
 private:
     void Execute(const Command& inCommand);
@@ -44,6 +52,7 @@ private:
     void SetOutOnTrip(const std::vector<std::string>& inArgs);
     void SetOption(const std::vector<std::string>& inArgs);
     void CheckHealth() const;
+    void ServerCommand(const Command& inCommand);
 
     HostOptions options;
     std::filesystem::path shots;

@@ -6,6 +6,8 @@ file(STRINGS "${SCRIPT}" flag_lines REGEX "^#!")
 set(extra "")
 foreach(line IN LISTS flag_lines)
   string(REGEX REPLACE "^#! *" "" line "${line}")
+  # "@RUN@" names this run's own folder, for what a script keeps beside its data (a server's folder).
+  string(REPLACE "@RUN@" "${RUN}" line "${line}")
   separate_arguments(words UNIX_COMMAND "${line}")
   list(APPEND extra ${words})
 endforeach()

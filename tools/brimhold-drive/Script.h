@@ -45,6 +45,10 @@
 //                                 the combat switch, "seed=N" the rules' dice, and class ids hire a
 //                                 party when the file has none
 //   option ID VALUE               sets an option of the file in play (ids and values by name or number)
+// With --stand-in DIR the game plays against the stand-in server on that folder:
+//   server-fault NAME             it misbehaves from now on: garbage, bomb, stall, die, or none
+//   server-file PATH FILE         copies FILE (beside the script) to PATH in its folder (news/en.json ...)
+//   server-mail SLOT LINE         a letter waits on the server for that slot's account
 
 #include <filesystem>
 #include <string>

@@ -3,8 +3,11 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <memory>
 
 #include "brimhold-drive/Driver.h"
+#include "brimhold-server/StandInServer.h"
 #include "brimhold/LaunchFlags.h"
 #include "core/locale/Language.h"
 
@@ -12,11 +15,12 @@ int main(int argc, char** argv) {
     CLI::App cli{"Plays Brimhold by a script, with no display, on the game's own clock."};
     brim::LaunchFlags flags;
     flags.AddTo(cli);
-    std::string script, shots, language;
+    std::string script, shots, language, standInFolder;
     cli.add_option("SCRIPT", script, "the script to play")->required()->check(CLI::ExistingFile);
     cli.add_option("--shots", shots, "folder for the screenshots (default: the current folder)");
     cli.add_option("--language", language, "language of the run: en, de, fr, pt, ru, zh, es or ko")
         ->check(CLI::IsMember({"en", "de", "fr", "pt", "ru", "zh", "es", "ko"}));
+    cli.add_option("--stand-in", standInFolder, "play against the stand-in server on this folder (emptied first)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -29,9 +33,24 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 8; ++i)
             if (language == codes[i]) options.launch.language = static_cast<brim::Language>(i);
     }
+    std::unique_ptr<brim::StandInServer> standIn;
+    if (!standInFolder.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(standInFolder, ignored);
+        std::filesystem::create_directories(standInFolder, ignored);
+        standIn = std::make_unique<brim::StandInServer>(brim::StandInOptions{.dir = standInFolder});
+        if (standIn->Start() == 0) {
+            std::fprintf(stderr, "brimhold-drive: the stand-in server could not listen\n");
+            return 1;
+        }
+        options.launch.serverUrl = standIn->BaseUrl();
+    }
     try {
         const auto commands = brim::drive::ReadScript(script);
         brim::drive::Driver driver(options, shots);
+        driver.standIn = standIn.get();
+        driver.standInFolder = standInFolder;
+        driver.scriptFolder = std::filesystem::path(script).parent_path();
         driver.Run(commands);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "brimhold-drive: %s\n", error.what());

@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "ui/system/UISound.h"
 #include "menus/files/UIPanelFileInfo.h"
+#include "menus/files/UIPanelNews.h"
 #include "persistence/save/SaveFile.h"
 #include "persistence/save/SaveManager.h"
 #include "ui/GameServices.h"
@@ -40,6 +41,11 @@ void UIMenuFileAndNews::Awake() {
     connections += panel->EClick.Connect([this](UIPanelFileInfo&) { ClickBtnMainFile(); });
     panel->AddSettingsButton();
     ShowFile(1);
+
+    RectTransform& newsHolder = builder.AddElementTo(gameObject, "News Panel", PANEL_NEWS_POSITION.x, PANEL_NEWS_POSITION.y);
+    news = &newsHolder.gameObject.AddComponent<UIPanelNews>();
+    // The newest item shows itself once the screen has settled, and only news already here count.
+    Tween().DelayedCall(0.225f, [this] { news->ShowLatestNewsIfUnread(); }, false);
 
     // The dimming and the panel arriving together.
     auto sequence = Tween().Sequence();
@@ -96,6 +102,8 @@ void UIMenuFileAndNews::ClickBtnMainFile() {
 
 void UIMenuFileAndNews::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string>) {
     if (inEvent == "LOCAL_FILE_REPLACED_WITH_IMPORTED_FILE" || inEvent == "LOCAL_FILE_RESTARTED_AS_NEW") ShowFile(fileNum);
+    if (inEvent == "NEWS_DOWNLOADED" && news) news->LoadNews();
+    if (inEvent == "LOCALE_SET" && news) news->ClearNews();
 }
 
 void UIMenuFileAndNews::Cleanup() {

@@ -12,6 +12,7 @@ namespace brim {
 
 class SaveFile;
 class UIPanelFileInfo;
+class UIPanelNews;
 class UISelectionBox;
 
 class UIMenuFileAndNews : public UIManager, public IGlobalEventListener {
@@ -26,6 +27,7 @@ public:
     UIPanelFileInfo& panelFileInfo() const { return *panel; }
     UISelectionBox& slctFileNum() const { return *fileChooser; }
     UIText& CloudNotice() const { return *cloudNotice; }
+    UIPanelNews& panelNews() const { return *news; }
 
     void Present() override;
     void Cleanup() override;
@@ -39,6 +41,7 @@ private:
     UIPanelFileInfo* panel = nullptr;
     UISelectionBox* fileChooser = nullptr;
     UIText* cloudNotice = nullptr;
+    UIPanelNews* news = nullptr;
     int fileNum = 1;
     bool listening = false;
 };

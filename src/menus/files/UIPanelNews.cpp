@@ -1,0 +1,113 @@
+#include "menus/files/UIPanelNews.h"
+
+#include "base/Trace.h"
+#include "core/locale/Locale.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIText.h"
+#include "engine/scene/GameObject.h"
+#include "menus/files/UIMenuViewNewsItem.h"
+#include "online/backend/Backend.h"
+#include "persistence/save/SaveManager.h"
+#include "ui/GameServices.h"
+#include "ui/builder/UIBuilder.h"
+#include "ui/system/UISystem.h"
+
+namespace brim {
+
+void CellViewNewsItem::Awake() {
+    UIBuilder& builder = *GameServices::Get().uiBuilder;
+    if (!gameObject.GetComponent<RectTransform>()) gameObject.AddComponent<RectTransform>().SetSizeDelta({290, 40});
+    imgBacking = &builder.AddPanelTo(gameObject, 11, 0, 0, 290, 40);
+    imgIcon = &builder.AddImageTo(gameObject, "icon_news", -125, 0, false);
+    subject = &builder.AddTextBoxTo(gameObject, -107, -10, 240, 20, Color::White(), 18, TextAlignment::Left);
+    subject->gameObject.SetName("Txt Subject");
+    // The subject is the publisher's text: shown as written, never read as markup.
+    subject->SetRichText(false);
+    UIBuilder::AllowAutosize(*subject);
+    button = &builder.AddInvisibleButtonTo(gameObject, 0, 0, 290, 40, true);
+    button->gameObject.SetName("Btn News Item");
+    connections += button->onClick.Connect([this] { ESelected(*this); });
+}
+
+void CellViewNewsItem::OnDestroy() {
+    connections.Clear();
+    ESelected.DisconnectAll();
+}
+
+void CellViewNewsItem::SetNewsItem(NewsItem inItem) {
+    imgIcon->SetSprite(GameServices::Get().uiBuilder->GetUISprite("icon_news"));
+    imgIcon->SetNativeSize();
+    ESelected.DisconnectAll();
+    item = std::move(inItem);
+    subject->SetText(item.subject);
+}
+
+void UIPanelNews::Awake() {
+    UIBuilder& builder = *GameServices::Get().uiBuilder;
+    if (!gameObject.GetComponent<RectTransform>()) gameObject.AddComponent<RectTransform>();
+    builder.AddBlackPanelTo(gameObject, 0, -21, 300, 92, 0.8f).gameObject.SetName("News Backing");
+    UIText& heading = builder.AddTextBoxTo(gameObject, -145, 23, 200, 25, Color::White(), 28, TextAlignment::Left);
+    heading.gameObject.SetName("Txt News");
+    heading.SetText(GameServices::Get().locale->Get("NEWS"));
+    UIBuilder::AllowAutosize(heading);
+    cantLoad = &builder.AddTextBoxTo(gameObject, -100, -71, 200, 100, Color::White(), 22, TextAlignment::Center);
+    cantLoad->gameObject.SetName("Txt Cant Load News");
+    UIBuilder::AllowAutosize(*cantLoad, true);
+    LoadNews();
+}
+
+void UIPanelNews::LoadNews() {
+    cantLoad->SetText("");
+    loaded = false;
+    items.clear();
+    Backend* backend = GameServices::Get().backend;
+    Locale& locale = *GameServices::Get().locale;
+    if (!backend || !backend->titleNews || backend->titleNews->empty()) {
+        ClearNews();
+        cantLoad->SetText(locale.Get("CANT_LOAD_NEWS"));
+        return;
+    }
+    NewsText news = ParseNews(*backend->titleNews);
+    if (!news.error.empty()) {
+        ClearNews();
+        Trace::Format("could not parse news: {}", news.error);
+        cantLoad->SetText(locale.Get("CANT_PARSE_NEWS"));
+        return;
+    }
+    ClearNews();
+    UIBuilder& builder = *GameServices::Get().uiBuilder;
+    for (std::size_t i = 0; i < news.items.size(); ++i) {
+        items.push_back(news.items[i]);
+        RectTransform& holder = builder.AddElementTo(gameObject, "News Item " + std::to_string(i), 0,
+                                                     -static_cast<float>(i) * (NEWS_ITEM_HEIGHT + NEWS_ITEM_SPACING),
+                                                     {290, NEWS_ITEM_HEIGHT});
+        CellViewNewsItem& cell = holder.gameObject.AddComponent<CellViewNewsItem>();
+        cell.SetNewsItem(news.items[i]);
+        connections +=
+            cell.ESelected.Connect([this](CellViewNewsItem& inCell) { DisplayNewsItem(inCell.targetNewsItem()); });
+        cells.push_back(&cell);
+    }
+    loaded = true;
+}
+
+void UIPanelNews::ClearNews() {
+    for (CellViewNewsItem* cell : cells) cell->gameObject.Destroy();
+    cells.clear();
+}
+
+void UIPanelNews::ShowLatestNewsIfUnread() {
+    if (!loaded || items.empty()) return;
+    SaveManager* saves = GameServices::Get().saveManager;
+    const std::optional<NewsItem> newest = NewestNewsItem(items);
+    if (!saves || !newest || saves->GetLatestNewsReadId() >= newest->id) return;
+    saves->SetLatestNewsReadId(newest->id);
+    DisplayNewsItem(*newest);
+}
+
+void UIPanelNews::DisplayNewsItem(const NewsItem& inItem) {
+    GameServices::Get().uiSystem->RequestMenu<UIMenuViewNewsItem>().SetNewsItem(inItem);
+}
+
+}  // namespace brim

@@ -1,0 +1,63 @@
+#include "shell/OnlineHooks.h"
+
+#include "core/context/GameContext.h"
+#include "core/locale/Locale.h"
+#include "engine/device/DeviceId.h"
+#include "engine/scene/GameObject.h"
+#include "menus/files/BackendScreens.h"
+#include "menus/files/UIMenuFileManagement.h"
+#include "menus/files/UIPanelFileInfo.h"
+#include "menus/options/UIMenuOptionsAdvanced.h"
+#include "online/backend/Backend.h"
+#include "online/backend/BackendPump.h"
+#include "story/StoryScreens.h"
+#include "ui/GameServices.h"
+#include "ui/system/UISystem.h"
+
+namespace brim {
+
+OnlineHooks::OnlineHooks(const LaunchSettings& inLaunch, const std::filesystem::path& inDataFolder,
+                         GameServices& ioRecord, GameObject& inRoot)
+    : record(ioRecord) {
+    gateway = std::make_unique<Backend>(Backend::Settings{.serverUrl = inLaunch.serverUrl,
+                                                          .dataFolder = inDataFolder,
+                                                          .platform = inLaunch.platform,
+                                                          .deviceId = DeviceId::LoadOrCreate(inDataFolder)});
+    screens = std::make_unique<BackendScreens>();
+    gateway->SetView(screens.get());
+    gateway->Attach(nullptr, record.globalEventQueue, nullptr);
+    record.backend = gateway.get();
+    inRoot.AddComponent<BackendPump>(*gateway);
+
+    Backend* backend = gateway.get();
+    UIPanelFileInfo::openFileManagement = [](std::shared_ptr<SaveFile> inFile) {
+        GameServices::Get().uiSystem->RequestMenu<UIMenuFileManagement>().SetTargetFile(std::move(inFile));
+    };
+    UIMenuOptionsAdvanced::backendPlayerId = [backend] { return backend->GetBackendPlayerId(); };
+    StoryScreens& story = StoryScreens::Get();
+    story.reportAchievement = [backend](std::string_view inPluginId) { backend->ReportAchievement(inPluginId); };
+    story.reportTutorialProgress = [backend](std::string_view inValue) {
+        backend->UpdateCustomEvent("tutorial_progress", inValue, false, false);
+    };
+}
+
+OnlineHooks::~OnlineHooks() {
+    UIPanelFileInfo::openFileManagement = nullptr;
+    UIMenuOptionsAdvanced::backendPlayerId = nullptr;
+    StoryScreens::Get().reportAchievement = nullptr;
+    StoryScreens::Get().reportTutorialProgress = nullptr;
+    if (record.backend == gateway.get()) record.backend = nullptr;
+    gateway->SetView(nullptr);
+    gateway->Cleanup();
+}
+
+void OnlineHooks::AtFirstFrame(SaveManager& inSaves) { gateway->Attach(&inSaves, record.globalEventQueue, nullptr); }
+
+void OnlineHooks::AtSecondStage(const Locale& inLocale) {
+    gateway->Attach(record.saveManager, record.globalEventQueue, &inLocale);
+    if (inLocale.curLang()) gateway->DownloadTitleNews(*inLocale.curLang());
+    gateway->DownloadTitleData();
+    if (GameContext::PlatformIsGooglePlayOrIOS()) gateway->InitGameServices();
+}
+
+}  // namespace brim

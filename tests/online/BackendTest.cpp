@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "base/SafeFile.h"
+#include "core/ids/Flag.h"
+#include "online/BackendFixture.h"
+#include "online/backend/Backend.h"
+#include "online/http/WireFormat.h"
+#include "persistence/save/LocalTime.h"
+
+namespace brim::test {
+namespace {
+
+using nlohmann::json;
+
+TEST_F(BackendTest, OfflineTheGameIsWholeAndWhatThePlayerStartedEndsInADialog) {
+    auto offline = MakeBackend("", folder / "data", Platform::GOOGLE_PLAY);
+    PlayedMainFile();
+    offline->DownloadTitleNews(Language::EN);
+    offline->DownloadTitleData();
+    offline->LoginFile(*manager->GetFile(1));
+    ASSERT_TRUE(Settle(*offline));
+    EXPECT_FALSE(offline->titleNews);
+    EXPECT_EQ(log.Count("NEWS_DOWNLOADED"), 2);
+    EXPECT_EQ(log.Count("BACKEND_LOGIN_FAILURE"), 1);
+    EXPECT_FALSE(offline->IsLoggedIn());
+    EXPECT_TRUE(view.messages.empty());  // background requests fail quietly
+
+    offline->LoadFileFromBrimholdServer(GuidText(manager->GetFile(1)->guid));
+    offline->ImportFileWithTransferCode("ABC234");
+    ASSERT_TRUE(Settle(*offline));
+    EXPECT_EQ(view.loading, (std::vector<std::string>{"LOADING_FILE", "REQUESTING_TRANSFER_CODE_FILE"}));
+    EXPECT_EQ(view.messages, (std::vector<std::string>{"Something went wrong.", "Something went wrong."}));
+    EXPECT_FALSE(view.overlayUp);
+    EXPECT_TRUE(view.browsers.empty());
+}
+
+HttpResponse Exchange(Backend& ioBackend, HttpRequest inRequest) {
+    auto exchange = ioBackend.Http().Send(std::move(inRequest));
+    EXPECT_TRUE(ioBackend.Http().PollUntilIdle(std::chrono::seconds(20)));
+    return exchange->response;
+}
+
+TEST_F(BackendTest, AFileMovesToASecondDataFolderByTransferCodeAndIsEqual) {
+    std::shared_ptr<SaveFile> file = PlayedMainFile();
+    // What any reader of this slot holds: the slot as read back, its repairs done.
+    const std::vector<std::uint8_t> original = SaveFile::FromCompressedBytes(file->ToCompressedBytes())->ToBytes();
+    ASSERT_EQ(Exchange(*backend, backend->GenerateWebRequestToSendFileToBHServer(*file)).status, 200);
+    const HttpResponse issued = Exchange(*backend, backend->GenerateTransferCodeRequest(*file));
+    ASSERT_EQ(issued.status, 200);
+    const std::string code = json::parse(issued.body)["result"]["code"];
+
+    // The second device: its own data folder, its own gateway.
+    auto otherManager = MakeManager(folder / "other");
+    auto other = MakeBackend(server->BaseUrl(), folder / "other", Platform::IOS);
+    other->Attach(otherManager.get(), &bus, locale.get());
+    other->ImportFileWithTransferCode(code);
+    ASSERT_TRUE(Settle(*other));
+    EXPECT_EQ(view.loading, std::vector<std::string>{"REQUESTING_TRANSFER_CODE_FILE"});
+    EXPECT_TRUE(view.messages.empty());
+    EXPECT_FALSE(view.overlayUp);
+    ASSERT_EQ(view.browsers.size(), 1u);
+    ASSERT_EQ(view.browsers[0].size(), 1u);
+    std::shared_ptr<SaveFile> arrived = view.browsers[0][0];
+    EXPECT_EQ(arrived->ToBytes(), original);
+
+    // And the same slot comes back from the server by its identifier.
+    backend->LoadFileFromBrimholdServer(GuidText(file->guid));
+    ASSERT_TRUE(Settle(*backend));
+    ASSERT_EQ(view.browsers.size(), 2u);
+    EXPECT_EQ(view.browsers[1][0]->ToBytes(), original);
+}
+
+TEST_F(BackendTest, EveryBadReplyEndsInADialogAndNeverInTheBrowser) {
+    server.reset();
+    StandInOptions options{.dir = folder / "server"};
+    server = std::make_unique<StandInServer>(options);
+    ASSERT_GT(server->Start(), 0);
+    auto quick = MakeBackend(server->BaseUrl(), folder / "data", Platform::GOOGLE_PLAY);
+    Backend::Settings settings{.serverUrl = server->BaseUrl(),
+                               .dataFolder = folder / "data",
+                               .platform = Platform::GOOGLE_PLAY,
+                               .deviceId = "d3v1ce",
+                               .stallTimeout = std::chrono::seconds(1)};
+    quick = std::make_unique<Backend>(settings);
+    quick->Attach(manager.get(), &bus, locale.get());
+    quick->SetView(&view);
+
+    struct Case {
+        ServerFault fault;
+        const char* code;
+        std::string message;
+    };
+    const Case cases[] = {
+        {ServerFault::NONE, "QQQQQQ", "Error: no such code"},
+        {ServerFault::GARBAGE, "QQQQQQ", "That file cannot be read."},
+        {ServerFault::BOMB, "QQQQQQ", "Something went wrong."},
+        {ServerFault::STALL, "QQQQQQ", "Something went wrong."},
+        {ServerFault::DIE, "QQQQQQ", "Something went wrong."},
+    };
+    for (const Case& each : cases) {
+        view = RecordingView{};
+        server->SetFault(each.fault);
+        quick->ImportFileWithTransferCode(each.code);
+        ASSERT_TRUE(Settle(*quick));
+        EXPECT_EQ(view.messages, std::vector<std::string>{each.message}) << static_cast<int>(each.fault);
+        EXPECT_TRUE(view.browsers.empty());
+        EXPECT_FALSE(view.overlayUp);
+    }
+    // An unreadable file is reported to the maker with its bytes, once.
+    server->SetFault(ServerFault::NONE);
+    view = RecordingView{};
+    const std::string junk = "not a slot at all";
+    quick->AttemptToDeserializeImportedFileAndSendToBrowserMenu(
+        std::span(reinterpret_cast<const std::uint8_t*>(junk.data()), junk.size()));
+    ASSERT_TRUE(Settle(*quick));
+    EXPECT_EQ(view.messages, std::vector<std::string>{"That file cannot be read."});
+    EXPECT_EQ(ReadTextFile(folder / "server" / "reports" / "1.bin"), junk);
+    EXPECT_FALSE(std::filesystem::exists(folder / "server" / "reports" / "2.bin"));
+    const auto report = ReadTextFile(folder / "server" / "reports" / "1.json");
+    ASSERT_TRUE(report);
+    const json described = json::parse(*report);
+    EXPECT_EQ(described["DeviceId"], "d3v1ce");
+    EXPECT_EQ(described["Error"].get<std::string>().rfind("[Platform: Google Play]: ", 0), 0u);
+}
+
+TEST_F(BackendTest, AnErrorBodyBecomesTheLocalisedMessageOfItsCode) {
+    struct Case {
+        const char* body;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"errorCode":"invalid_code","message":"x"})", "Error: no such code"},
+        {R"({"errorCode":"Lower_Play_Time"})", "Error: the server's copy has more play time"},
+        {R"(<html>bad gateway</html>)", "Something went wrong."},
+        {R"({"message":"no code"})", "Something went wrong."},
+        {R"({"errorCode":42})", "Something went wrong."},
+        {R"({"errorCode":""})", "Something went wrong."},
+        {R"([])", "Something went wrong."},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(backend->ConvertKWErrorJsonIntoMessage(each.body), each.message) << each.body;
+    EXPECT_EQ(backend->DescribeUnsuccessfulReply({.completed = true, .status = 500, .body = ""}),
+              "Something went wrong.");
+    EXPECT_EQ(backend->DescribeUnsuccessfulReply({.completed = true, .status = 204}), "Something went wrong.");
+}
+
+TEST_F(BackendTest, MailComesOnceIntoTheSlotThatAskedWithItsOwnLogin) {
+    PlayedMainFile();
+    auto second = MakeRichFile(2);
+    manager->OverwriteSlotWithFile(2, second);
+    std::shared_ptr<SaveFile> one = manager->GetFile(1), two = manager->GetFile(2);
+    const std::size_t oneBefore = one->GetMailMessages().size(), twoBefore = two->GetMailMessages().size();
+
+    backend->LoginFile(*one);
+    ASSERT_TRUE(Settle(*backend));
+    ASSERT_TRUE(backend->IsLoggedInAs(*one));
+    // Logged in, but as another slot: its session would fetch the wrong letters.
+    EXPECT_FALSE(backend->IsLoggedInAs(*two));
+    backend->DownloadNewUserMail(*two);
+    EXPECT_EQ(log.Count("CHECK_MAIL_FAIL"), 1);
+
+    std::filesystem::create_directories(folder / "server" / "mail");
+    std::ofstream(folder / "server" / "mail" / (GuidText(two->guid) + ".txt")) << "G#G:x:500\nnot a letter\nG#E:x:30\n";
+    backend->LoginFile(*two);
+    ASSERT_TRUE(Settle(*backend));
+    manager->SetLastExaminedFile(one);  // the player looked at slot 1 meanwhile
+    backend->DownloadNewUserMail(*two);
+    ASSERT_TRUE(Settle(*backend));
+    EXPECT_EQ(log.Count("CHECK_MAIL_SUCCESS:2"), 1);
+    EXPECT_EQ(two->GetMailMessages().size(), twoBefore + 2);
+    EXPECT_EQ(one->GetMailMessages().size(), oneBefore);
+
+    backend->DownloadNewUserMail(*two);
+    ASSERT_TRUE(Settle(*backend));
+    EXPECT_EQ(log.Count("CHECK_MAIL_SUCCESS:0"), 1);
+    EXPECT_EQ(two->GetMailMessages().size(), twoBefore + 2);
+}
+
+TEST_F(BackendTest, AMailReplyCountsWhatWasAddedAndRefusesWhatItDoesNotKnow) {
+    struct Case {
+        HttpResponse reply;
+        std::optional<int> added;
+    };
+    const Case cases[] = {
+        {{.completed = true, .status = 200, .body = R"({"resultCode":1,"data":"G#G:x:5|junk|G#E:x:3"})"}, 2},
+        {{.completed = true, .status = 200, .body = R"({"resultCode":1,"data":"junk"})"}, 0},
+        {{.completed = true, .status = 200, .body = R"({"resultCode":0,"data":""})"}, 0},
+        {{.completed = true, .status = 200, .body = R"({"resultCode":7,"data":"G#G:x:5"})"}, std::nullopt},
+        {{.completed = true, .status = 200, .body = R"({"resultCode":"1","data":"G#G:x:5"})"}, std::nullopt},
+        {{.completed = true, .status = 200, .body = R"(G#G:x:5)"}, std::nullopt},
+        {{.completed = true, .status = 401, .body = R"({"resultCode":1,"data":"G#G:x:5"})"}, std::nullopt},
+        {{.completed = false, .error = "timed out"}, std::nullopt},
+    };
+    for (const Case& each : cases) {
+        auto file = MakeRichFile(1);
+        const std::size_t before = file->GetMailMessages().size();
+        EXPECT_EQ(Backend::DeliverMailReply(each.reply, *file), each.added) << each.reply.body;
+        EXPECT_EQ(file->GetMailMessages().size(), before + each.added.value_or(0));
+    }
+}
+
+TEST_F(BackendTest, TitleDataSetsTheAnniversaryFlagInEverySlotOnlyForOne) {
+    for (const char* value : {"0", "1"}) {
+        std::ofstream(folder / "server" / "title-data.json")
+            << json{{"result", {{"is_anniversary_week", value}, {"other", "x"}}}}.dump();
+        backend->DownloadTitleData();
+        ASSERT_TRUE(Settle(*backend));
+        for (int slot = 1; slot <= 3; ++slot)
+            EXPECT_EQ(manager->GetFile(slot)->FlagIsSet(Flag::LOGGED_IN_DURING_ANNIVERSARY), value[0] == '1') << value;
+    }
+    EXPECT_EQ(log.Count("NEWS_DOWNLOADED"), 2);
+}
+
+TEST_F(BackendTest, ABackupMarksTheSlotThatWasSentAfterADay) {
+    std::shared_ptr<SaveFile> one = PlayedMainFile();
+    manager->OverwriteSlotWithFile(2, MakeRichFile(2));
+    std::shared_ptr<SaveFile> two = manager->GetFile(2);
+    const SaveDateTime start = LocalNow();
+    EXPECT_FALSE(Backend::AutomaticBackupIsDue(*one, AddDuration(one->lastUploadDate, std::chrono::hours(23))));
+    EXPECT_TRUE(Backend::AutomaticBackupIsDue(*one, AddDuration(one->lastUploadDate, std::chrono::hours(24))));
+
+    manager->SetCurrentFile(one);
+    const SaveDateTime twoBefore = two->lastUploadDate;
+    backend->BackupCurrentFileToBrimholdServer();
+    manager->SetCurrentFile(two);  // the player moved on before the answer came
+    ASSERT_TRUE(Settle(*backend));
+    EXPECT_EQ(one->lastUploadDate, start);
+    EXPECT_EQ(two->lastUploadDate, twoBefore);
+    EXPECT_TRUE(std::filesystem::exists(folder / "server" / "saves" / (GuidText(one->guid) + ".sav")));
+}
+
+TEST_F(BackendTest, ThePlatformCloudKeepsTheMainSlotOnPhonesOnceSignedIn) {
+    std::shared_ptr<SaveFile> main = PlayedMainFile();
+    auto desktop = MakeBackend(server->BaseUrl(), folder / "data", Platform::STEAM);
+    desktop->InitGameServices();
+    desktop->BackupMainFileToNativeCloudService(true);
+    desktop->ReportAchievement("ACH_FIRST_TRIP");
+    EXPECT_FALSE(desktop->PlatformServices().ReadCloud(Backend::CLOUD_KEY_COMPRESSED));
+
+    backend->BackupMainFileToNativeCloudService(true);  // not signed in yet
+    EXPECT_FALSE(backend->PlatformServices().ReadCloud(Backend::CLOUD_KEY_COMPRESSED));
+    backend->ReportAchievement("ACH_FIRST_TRIP");
+    EXPECT_TRUE(backend->PlatformServices().ReportedAchievements().empty());
+
+    backend->InitGameServices();
+    ASSERT_TRUE(backend->GameServicesInitialized());
+    backend->BackupMainFileToNativeCloudService(true);
+    main->AddCaps(5);
+    backend->BackupMainFileToNativeCloudService(true);  // each trip end writes again
+    backend->ReportAchievement("ACH_FIRST_TRIP");
+    backend->ReportAchievement("ACH_FIRST_TRIP");
+    EXPECT_EQ(backend->PlatformServices().ReportedAchievements(), std::vector<std::string>{"ACH_FIRST_TRIP"});
+
+    backend->RequestCloudSaveBrowser();
+    ASSERT_EQ(view.browsers.size(), 1u);
+    EXPECT_EQ(view.browsers[0][0]->GetCaps(), main->GetCaps());
+    EXPECT_EQ(view.browsers[0][0]->guid, main->guid);
+    EXPECT_FALSE(view.overlayUp);
+    EXPECT_FALSE(backend->IS_ATTEMPTING_NATIVE_CLOUD_READ);
+}
+
+TEST_F(BackendTest, AnalyticsAreKeptOnlyWhileASlotIsInPlay) {
+    backend->UpdateCustomEvent("trip_end", "first", true, true);
+    EXPECT_FALSE(std::filesystem::exists(backend->PlatformServices().AnalyticsPath()));
+    std::shared_ptr<SaveFile> main = PlayedMainFile();
+    manager->SetCurrentFile(main);
+    backend->UpdateCustomEvent("trip_end", "first", true, true);
+    const json line = json::parse(*ReadTextFile(backend->PlatformServices().AnalyticsPath()));
+    EXPECT_EQ(line["event"], "trip_end");
+    EXPECT_EQ(line["progress"], "first");
+    EXPECT_EQ(line["gold"], std::numeric_limits<std::int32_t>::max());  // the rich file holds more
+    EXPECT_EQ(line["dimension"], main->GetCurDimension());
+}
+
+}  // namespace
+}  // namespace brim::test
