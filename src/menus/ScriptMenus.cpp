@@ -13,7 +13,9 @@
 #include "menus/common/UIMenuSetScriptName.h"
 #include "menus/items/UIMenuItemCompendium.h"
 #include "menus/items/UIMenuItemsNew.h"
+#include "menus/guild/UIMenuGuildRewards.h"
 #include "menus/info/UIMenuAchievements.h"
+#include "menus/info/UIMenuBestiary.h"
 #include "menus/info/UIMenuCredits.h"
 #include "menus/info/UIMenuGameInfo.h"
 #include "menus/info/UIMenuRecords.h"
@@ -28,6 +30,8 @@
 #include "menus/scripts/UIMenuNectarScripts.h"
 #include "menus/results/UIMenuClassLevelUp.h"
 #include "menus/services/UIMenuChoices.h"
+#include "menus/services/UIMenuChoosePurchase.h"
+#include "menus/services/UIMenuCustomizeStructures.h"
 #include "menus/services/UIMenuEssenceConversion.h"
 #include "menus/services/UIMenuLiquidate.h"
 #include "menus/shop/UIMenuMakePurchaseNew.h"
@@ -35,6 +39,7 @@
 #include "menus/trips/UIMenuKeyAndPathSettings.h"
 #include "menus/warp/UIMenuWarp.h"
 #include "model/characters/ClassData.h"
+#include "model/characters/EnemyCharacterData.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "model/items/EquipmentSlot.h"
 #include "model/relics/Relic.h"
@@ -205,11 +210,34 @@ const std::vector<Row>& Rows() {
                  const std::string& id = Word(inWords, "a structure id");
                  Menus().RequestMenu<UIMenuChoices>(false, id).GenerateChoicesForStructure(id);
              }},
+        // The adventure guild's rewards, as its GUILD_REWARDS service opens them.
+        {.name = "UIMenuGuildRewards", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuGuildRewards>(); }},
+        // The book of enemies, as the info book's BESTIARY ribbon opens it; an area's name turns to its page,
+        // and an enemy's id after it shows that enemy as a tap on its row does.
+        {.name = "UIMenuBestiary",
+         .open =
+             [](std::span<const std::string> inWords) {
+                 UIMenuBestiary& book = Menus().RequestMenu<UIMenuBestiary>();
+                 if (inWords.empty()) return;
+                 const auto area = EnumFromName<AdventureArea>(inWords[0]);
+                 if (!area) throw std::runtime_error("no adventure area " + inWords[0]);
+                 book.ShowEnemiesForArea(*area);
+                 if (inWords.size() > 1) book.SetFeaturedEnemy(EnemyCharacterData::GetEnemyData(inWords[1]));
+             }},
         // The magic fountain, as the town opens it.
         {.name = "UIMenuEssenceConversion",
          .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuEssenceConversion>(); }},
         // The blacksmith's keep amounts, as the cog beside his LIQUIDATE opens them.
         {.name = "UIMenuLiquidate", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuLiquidate>(); }},
+        // The customisation shop of a group (GROUP_TOWN or GROUP_TAVERN), as the wizard and the tavern open it.
+        {.name = "UIMenuChoosePurchase",
+         .open =
+             [](std::span<const std::string> inWords) {
+                 Menus().RequestMenu<UIMenuChoosePurchase>().SetupFor(Word(inWords, "a group"));
+             }},
+        // The carpenter's restyling of the buildings, over the town.
+        {.name = "UIMenuCustomizeStructures",
+         .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuCustomizeStructures>(); }},
         // The shop of one category, as a structure's service opens it.
         {.name = "UIMenuMakePurchaseNew",
          .open =

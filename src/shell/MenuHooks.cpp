@@ -6,6 +6,7 @@
 #include "hud/hud/HudMenus.h"
 #include "menus/classes/UIMenuClassData.h"
 #include "menus/common/MenuFonts.h"
+#include "menus/items/UIMenuItemCompendium.h"
 #include "menus/items/UIMenuLootTooltip.h"
 #include "menus/options/UIMenuOptions.h"
 #include "menus/party/UIMenuParty.h"
@@ -88,6 +89,7 @@ void ConnectMenuHooks(Main& inRoot) {
     HudMenus::openRelics = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuRelics>().ShowRelicsFromCollection(1); };
     HudMenus::openGameInfo = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuGameInfo>(); };
     UIMenuGameInfo::openClassData = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuClassData>(); };
+    UIMenuGameInfo::openItemCompendium = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuItemCompendium>(); };
     UIMenuCredits::readCreditsText = [root] { return root->GetDataFiles().Read("data/CREDITS"); };
     HudMenus::openAdventureLog = [](Adventure& inAdventure) {
         GameServices::Get().uiSystem->RequestMenu<UIMenuAdventureLog>().DisplayForAdventure(inAdventure);
@@ -169,6 +171,7 @@ void DisconnectMenuHooks() {
     HudMenus::Clear();
     UIMenuCredits::readCreditsText = nullptr;
     UIMenuGameInfo::openClassData = nullptr;
+    UIMenuGameInfo::openItemCompendium = nullptr;
     TownMenus::openMenu = nullptr;
     TownMenus::openHireCard = nullptr;
     TownMenus::openStructureChoices = nullptr;

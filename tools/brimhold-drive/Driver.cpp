@@ -30,6 +30,7 @@
 #include "model/relics/Relic.h"
 #include "core/ids/Flag.h"
 #include "core/ids/GameStat.h"
+#include "model/characters/EnemyCharacterData.h"
 #include "progression/story/StorySegment.h"
 #include "core/ids/DungeonId.h"
 #include "persistence/save/QuickStart.h"
@@ -441,6 +442,16 @@ void Driver::Give(const std::vector<std::string>& inArgs) {
         file->SetFlag(static_cast<std::int32_t>(amount(1)), true);
     else if (what == "dialogue")
         file->MarkNPCDialogueComplete(static_cast<std::int32_t>(amount(1)));
+    else if (what == "kill") {
+        // That many of an enemy defeated, as the bestiary counts them: "give kill dragon 3".
+        const EnemyCharacterData& enemy = EnemyCharacterData::GetEnemyData(inArgs[1]);
+        for (long long i = 0; i < amount(2); ++i) file->IncrementEnemyKillCount(enemy.storageId);
+    } else if (what == "stat") {
+        // A game statistic set outright by its name: "give stat HIGHEST_DUNGEON_LEVEL 9999".
+        const auto stat = EnumFromName<GameStat>(inArgs[1]);
+        if (!stat) throw std::runtime_error("no game statistic " + inArgs[1]);
+        file->SetGameStat(*stat, static_cast<std::uint64_t>(amount(2)));
+    }
     else if (what == "quest") {
         // Into the quest log; "done" after the id completes every task at once.
         const auto id = static_cast<std::int32_t>(amount(1));

@@ -232,11 +232,15 @@ void World::RunDestruction() {
                     object->destroying = true;
                     for (auto& component : object->components) all.emplace_back(component.get());
                 }
+                // One taken out from under the dying root by a neighbour's farewell (a pooled icon handed
+                // back) is saved, and must wake as it was when it is used again.
                 for (const Handle<Component>& each : all) {
-                    if (Component* component = each.Get()) disable(*component);
+                    if (Component* component = each.Get(); component && component->gameObject.destroying)
+                        disable(*component);
                 }
                 for (const Handle<Component>& each : all) {
-                    if (Component* component = each.Get()) destroy(*component);
+                    if (Component* component = each.Get(); component && component->gameObject.destroying)
+                        destroy(*component);
                 }
             }
         }

@@ -3,6 +3,7 @@
 #include "core/locale/Locale.h"
 #include "engine/canvas/Button.h"
 #include "menus/info/UIMenuAchievements.h"
+#include "menus/info/UIMenuBestiary.h"
 #include "menus/info/UIMenuCredits.h"
 #include "menus/info/UIMenuRecords.h"
 #include "ui/GameServices.h"
@@ -45,7 +46,7 @@ void UIMenuGameInfo::Awake() {
          .x = -133,
          .y = -20,
          .click = &UIMenuGameInfo::ClickBtnBestiary,
-         .connected = static_cast<bool>(openBestiary)},
+         .connected = true},
         {.label = "ACHIEVEMENTS", .x = 133, .y = 80, .click = &UIMenuGameInfo::ClickBtnAchievements, .connected = true},
         {.label = "RECORDS", .x = 133, .y = 30, .click = &UIMenuGameInfo::ClickBtnRecords, .connected = true},
         {.label = "CREDITS", .x = 133, .y = -20, .click = &UIMenuGameInfo::ClickBtnCredits, .connected = true},
@@ -67,9 +68,7 @@ void UIMenuGameInfo::ClickBtnItemCompendium() {
     if (openItemCompendium) openItemCompendium();
 }
 
-void UIMenuGameInfo::ClickBtnBestiary() {
-    if (openBestiary) openBestiary();
-}
+void UIMenuGameInfo::ClickBtnBestiary() { GameServices::Get().uiSystem->RequestMenu<UIMenuBestiary>(); }
 
 void UIMenuGameInfo::ClickBtnAchievements() { GameServices::Get().uiSystem->RequestMenu<UIMenuAchievements>(); }
 

@@ -19,7 +19,6 @@ public:
     // The reference screens kept by other parts of the game; a tab whose screen is not connected is dimmed.
     static inline std::function<void()> openClassData;
     static inline std::function<void()> openItemCompendium;
-    static inline std::function<void()> openBestiary;
 
     void ClickBtnCharacters();
     void ClickBtnItemCompendium();

@@ -9,8 +9,11 @@
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
+#include "menus/guild/UIMenuGuildRewards.h"
 #include "menus/items/ItemMenuServices.h"
 #include "menus/items/UIMenuItemsNew.h"
+#include "menus/services/UIMenuChoosePurchase.h"
+#include "menus/services/UIMenuCustomizeStructures.h"
 #include "menus/services/UIMenuLiquidate.h"
 #include "menus/shop/UIMenuMakePurchaseNew.h"
 #include "model/crafting/CraftingRecipe.h"
@@ -99,13 +102,13 @@ void UIMenuChoices::GenerateChoicesForStructure(const std::string& inStructId) {
         SetButton("NECTARS", [this] { OpenShop("NECTAR", false); });
         SetButton("CUSTOMIZE_TAVERN", [this] {
             Withdraw();
-            if (openCustomisationShop) openCustomisationShop("GROUP_TAVERN");
+            ItemMenus::Menus().RequestMenu<UIMenuChoosePurchase>().SetupFor("GROUP_TAVERN");
         });
     } else if (structId == "CARPENTER_SHOP") {
         SetButton("BUILD_STRUCTURE", [this] { OpenShop("STRUCTURE", true); });
         if (file.HasCompletedNPCDialogue(THEMES_DIALOGUE))
             SetButton("CUSTOMIZE_STRUCTURES", [this] {
-                if (openStructureThemes) openStructureThemes();
+                ItemMenus::Menus().RequestMenu<UIMenuCustomizeStructures>();
                 Withdraw();
             });
     } else if (structId == "BLACKSMITH_SHOP") {
@@ -125,14 +128,12 @@ void UIMenuChoices::GenerateChoicesForStructure(const std::string& inStructId) {
         if (file.curDimension > 10)
             SetButton("CUSTOMIZE_TOWN", [this] {
                 Withdraw();
-                if (openCustomisationShop) openCustomisationShop("GROUP_TOWN");
+                ItemMenus::Menus().RequestMenu<UIMenuChoosePurchase>().SetupFor("GROUP_TOWN");
             });
         if (file.HasCompletedNPCDialogue(ODDITY_DIALOGUE))
             SetButton("ODDITY_SHOP", [this] { OpenShop("ODDITY", false); });
     } else if (structId == "ADVENTURE_GUILD") {
-        SetButton("GUILD_REWARDS", [] {
-            if (openGuildRewards) openGuildRewards();
-        });
+        SetButton("GUILD_REWARDS", [] { ItemMenus::Menus().RequestMenu<UIMenuGuildRewards>(); });
     }
 
     panel->Rect().SetSizeDelta({panel->Rect().SizeDelta().x, BUTTON_STEP * static_cast<float>(numSet) + 50});

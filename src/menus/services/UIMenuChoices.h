@@ -31,11 +31,6 @@ public:
     static constexpr int NUM_BUTTONS = 7;
     static constexpr float BUTTON_STEP = 45;
 
-    // The screens of other corners of the town that a service opens; whoever builds them connects them.
-    static inline std::function<void(const std::string& inGroup)> openCustomisationShop;
-    static inline std::function<void()> openStructureThemes;
-    static inline std::function<void()> openGuildRewards;
-
     UIMenuChoices();
     ~UIMenuChoices() override;
 

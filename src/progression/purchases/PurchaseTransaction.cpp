@@ -35,7 +35,7 @@ Verdict CheckPurchase(const SaveFile& inFile, std::string_view inId, PaidWith in
     return std::nullopt;
 }
 
-void MakePurchase(SaveFile& inFile, std::string_view inId, PaidWith inPayment) {
+void MakePurchase(SaveFile& inFile, std::string_view inId, PaidWith inPayment, bool inAnnounce) {
     if (auto refusal = CheckPurchase(inFile, inId, inPayment))
         throw std::logic_error("Purchase " + std::string(inId) + " refused: " + refusal->localeId);
     const Purchasable& row = Purchasable::GetPurchasable(inId);
@@ -48,7 +48,7 @@ void MakePurchase(SaveFile& inFile, std::string_view inId, PaidWith inPayment) {
         if (price.loot) inFile.DeductLootBundleFromInventory(*price.loot);
     }
     inFile.AddPurchase(inId, inPayment == PaidWith::CAPS);
-    RuleServices::Current().Bus().BroadcastEvent(GlobalEvent::PURCHASE_MADE, nullptr, {std::string(inId)});
+    if (inAnnounce) RuleServices::Current().Bus().BroadcastEvent(GlobalEvent::PURCHASE_MADE, nullptr, {std::string(inId)});
 }
 
 }  // namespace brim

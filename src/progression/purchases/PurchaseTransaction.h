@@ -16,8 +16,9 @@ enum class PaidWith { GOLD, CAPS };
 // A row at its last level, or caps for a row without a caps price, is a programming error
 // (std::logic_error).
 Verdict CheckPurchase(const SaveFile& inFile, std::string_view inId, PaidWith inPayment);
-// Pays, raises the purchase (to its last level for caps) and broadcasts "PURCHASE_MADE" with the id.
-// Caps paid for a nectar come back at the next new dimension.
-void MakePurchase(SaveFile& inFile, std::string_view inId, PaidWith inPayment);
+// Pays, raises the purchase (to its last level for caps) and broadcasts "PURCHASE_MADE" with the id, unless
+// told to keep quiet (a structure's look is bought without telling the town). Caps paid for a nectar come
+// back at the next new dimension.
+void MakePurchase(SaveFile& inFile, std::string_view inId, PaidWith inPayment, bool inAnnounce = true);
 
 }  // namespace brim

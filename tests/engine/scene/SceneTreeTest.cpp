@@ -160,6 +160,34 @@ TEST_F(SceneTree, LateChildrenOfADyingObjectAndChildrenSavedFromIt) {
     EXPECT_EQ(world.ObjectCount(), 1u);
 }
 
+// A pool's member handed back by its holder's farewell: taken out from under the dying holder in the
+// middle of the destruction, it neither says goodbye nor wakes a second time when it is used again.
+TEST_F(SceneTree, AChildSavedByItsParentsFarewellIsNotFinished) {
+    GameObject& holder = world.Create("Holder");
+    GameObject& member = holder.AddChild("Member");
+    member.AddComponent<Recorder>(log, "member");
+    struct Returner : Component {
+        GameObject* member = nullptr;
+        void OnDestroy() override {
+            member->SetParent(nullptr);
+            member->SetActive(false);
+        }
+    };
+    // The holder's own component comes first, as a menu's does before the icons under it.
+    holder.AddComponent<Returner>().member = &member;
+    Step();
+    TakeLog();
+    holder.Destroy();
+    Step();
+    EXPECT_EQ(TakeLog(), (Log{"member:OnDisable"}));
+    EXPECT_FALSE(member.IsDestroying());
+    member.SetActive(true);
+    Step();
+    EXPECT_EQ(TakeLog(), (Log{"member:OnEnable", "member:Update", "member:LateUpdate"}))
+        << "awake once for its whole life";
+    EXPECT_EQ(world.ObjectCount(), 1u);
+}
+
 TEST_F(SceneTree, RemovedComponentGoesAndTheObjectStays) {
     GameObject& object = world.Create("Object");
     object.AddComponent<Recorder>(log, "one");

@@ -1,0 +1,160 @@
+#include "menus/guild/UIMenuGuildRewards.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+#include "core/context/GameContext.h"
+#include "engine/assets/BundleManager.h"
+#include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIText.h"
+#include "engine/scene/GameObject.h"
+#include "menus/guild/CellViewGuildReward.h"
+#include "menus/items/ItemMenuServices.h"
+#include "menus/items/UIMenuLootTooltip.h"
+#include "model/loot/Loot.h"
+#include "persistence/save/SaveFile.h"
+#include "progression/guild/GuildReward.h"
+#include "ui/GameServices.h"
+#include "ui/builder/UIBuilder.h"
+#include "ui/lists/ListScrollerManager.h"
+#include "ui/system/UISystem.h"
+
+namespace brim {
+
+namespace {
+
+std::string Lower(std::string inText) {
+    std::transform(inText.begin(), inText.end(), inText.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return inText;
+}
+
+UIImage& Picture(GameObject& inParent, std::shared_ptr<const Sprite> inSprite, float inX, float inY) {
+    UIImage& image = ItemMenus::Builder().AddImageTo(inParent, std::move(inSprite), inX, inY, false);
+    image.SetNativeSize();
+    return image;
+}
+
+}  // namespace
+
+void UIMenuGuildRewards::Awake() {
+    UIManager::Awake();
+    UIBuilder& builder = ItemMenus::Builder();
+    AddBacking(0.8f);
+    AddCloseButton();
+    AddTitle("GUILD_REWARDS", false, -300, 132);
+    category = &builder.AddTextBoxTo(gameObject, -290, 114, 200, 20, Color::White(), 20, TextAlignment::Left);
+    category->gameObject.SetName("Txt Challenge Category");
+    UIBuilder::AllowAutosize(*category, true);
+    SetChallengeType(GuildChallengeType::MAIN_DUNGEON_LEVEL);
+    list = &builder.AddListScrollRectTo(gameObject, 0, -28, false);
+    list->SetGenericBackingAndSize();
+    list->SetScrollableAreaSize(460, 260);
+    list->MatchBackingToScrollableArea();
+    list->MatchScrollbarToScrollableArea();
+    list->SetDelegate(this);
+    list->ReloadData(0);
+}
+
+void UIMenuGuildRewards::SetChallengeType(GuildChallengeType inType) {
+    if (inType != GuildChallengeType::MAIN_DUNGEON_LEVEL)
+        throw std::invalid_argument("guild reward menu does not know how to display challenge category: " +
+                                    std::string(EnumName(inType)));
+    shown = GuildReward::GetRewardsOfChallengeType(inType);
+    category->SetText(ItemMenus::Text("STAT_HIGHEST_LEVEL"));
+}
+
+int UIMenuGuildRewards::GetNumberOfCells(ListScroller&) { return static_cast<int>(shown.size()); }
+
+float UIMenuGuildRewards::GetCellViewSize(ListScroller&, int) { return CELL_HEIGHT; }
+
+CellView& UIMenuGuildRewards::GetCellView(ListScroller& inScroller, int inDataIndex, int) {
+    auto& cell = static_cast<CellViewGuildReward&>(inScroller.GetCellView(CellViewGuildReward::Template()));
+    const GuildReward& reward = *shown[static_cast<std::size_t>(inDataIndex)];
+    cell.gameObject.SetName("Cell " + std::to_string(inDataIndex));
+    std::shared_ptr<SaveFile> file = ItemMenus::CurrentFile();
+    cell.SetGuildReward(reward, file && GuildReward::FileQualifies(*file, reward));
+    connections += cell.ESelected.Connect([this](CellViewGuildReward& inCell) { OnCellSelected(inCell); });
+    return cell;
+}
+
+void UIMenuGuildRewards::OnCellSelected(CellViewGuildReward& inCell) {
+    const GuildReward* reward = inCell.targetReward();
+    if (!reward) return;
+    UISystem& menus = ItemMenus::Menus();
+    const std::string& value = reward->rewardValue();
+    switch (reward->rewardType()) {
+        case GuildRewardType::RECIPE:
+            menus.RequestMenu<UIMenuLootTooltip>().SetTooltipTarget(
+                Loot(LootType::CRAFTING_RECIPE, value, BigInteger(1)));
+            break;
+        case GuildRewardType::STRUCTURE_THEME: {
+            std::string sprite = Lower(value);
+            std::replace(sprite.begin(), sprite.end(), '|', '_');
+            menus.RequestMenu<UIMenuShowcaseSprite>().SetSprite("town", sprite, 0, 0);
+            break;
+        }
+        case GuildRewardType::TOWN_THEME:
+            menus.RequestMenu<UIMenuShowcaseTownTheme>().SetTheme(Lower(value));
+            break;
+        case GuildRewardType::TAVERN_THEME:
+            menus.RequestMenu<UIMenuShowcaseTavernTheme>().SetTheme(Lower(value));
+            break;
+        default:
+            menus.RequestOkDialog(reward->ToString());
+    }
+}
+
+void UIMenuGuildRewards::Cleanup() {
+    if (list) list->Cleanup();
+    UIManager::Cleanup();
+}
+
+// ---- The showcases
+
+void UIMenuShowcaseSprite::Awake() {
+    UIManager::Awake();
+    AddBacking(0.8f);
+    AllowBackingToClose();
+    AddCloseButton();
+}
+
+void UIMenuShowcaseSprite::SetSprite(const std::string& inAtlas, const std::string& inSprite, float inX, float inY) {
+    Picture(gameObject, ItemMenus::Builder().GetSprite(inAtlas, inSprite), inX, inY).gameObject.SetName("Img Showcase");
+}
+
+void UIMenuShowcaseTownTheme::Awake() {
+    UIManager::Awake();
+    AddBacking(0.8f);
+    AllowBackingToClose();
+}
+
+void UIMenuShowcaseTownTheme::SetTheme(const std::string& inTheme) {
+    UIBuilder& builder = ItemMenus::Builder();
+    BundleManager& bundles = *GameServices::Get().bundleManager;
+    Picture(gameObject, bundles.GetNonAtlassedSprite("sky_" + inTheme), 0, 100);
+    Picture(gameObject, builder.GetSprite("town", "mountains_far_" + inTheme), 0, 0);
+    for (float x : {-236.f, -118.f, 0.f, 118.f, 236.f})
+        Picture(gameObject, builder.GetSprite("town", "treeline_" + inTheme), x, -8);
+    for (float x : {-204.f, 0.f, 204.f})
+        Picture(gameObject, builder.GetSprite("town", "ground_empty_" + inTheme), x, -177);
+    AddCloseButton();  // above the pictures
+}
+
+void UIMenuShowcaseTavernTheme::Awake() {
+    UIManager::Awake();
+    AddBacking(0.9f);
+    AllowBackingToClose();
+}
+
+void UIMenuShowcaseTavernTheme::SetTheme(const std::string& inTheme) {
+    UIBuilder& builder = ItemMenus::Builder();
+    Picture(gameObject, builder.GetSprite("tavern", "counter_" + inTheme), 0, 50);
+    for (float x : {-157.f, -117.f, -77.f})
+        Picture(gameObject, builder.GetSprite("tavern", "stool_" + inTheme), x, -83);
+    for (float x : {-150.f, -30.f, 90.f}) Picture(gameObject, builder.GetSprite("tavern", "table_" + inTheme), x, -120);
+    AddCloseButton();
+}
+
+}  // namespace brim

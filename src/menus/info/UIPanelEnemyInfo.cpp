@@ -1,0 +1,168 @@
+#include "menus/info/UIPanelEnemyInfo.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <string>
+
+#include "engine/assets/BundleManager.h"
+#include "engine/canvas/Masks.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIText.h"
+#include "engine/scene/GameObject.h"
+#include "menus/items/ItemMenuServices.h"
+#include "menus/items/UIPanelItemInfo.h"
+#include "model/characters/EnemyCharacterData.h"
+#include "model/items/Item.h"
+#include "persistence/save/SaveFile.h"
+#include "ui/GameServices.h"
+#include "ui/builder/UIBuilder.h"
+#include "ui/widgets/UIIconLoot.h"
+
+namespace brim {
+
+namespace {
+
+constexpr float WINDOW_Y = 79.5f;
+constexpr float DROP_SPACING = 50;
+constexpr const char* HUNTRESS = "huntress";
+
+std::string Lower(std::string_view inText) {
+    std::string out(inText);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+UIText& PageText(GameObject& inParent, const char* inName, float inX, float inY, float inWidth, float inHeight,
+                 int inSize, Color inColor = UIPanelItemInfo::PAPER_INK) {
+    UIText& text = ItemMenus::Builder().AddTextBoxTo(inParent, inX, inY, inWidth, inHeight, inColor, inSize,
+                                                     TextAlignment::Center);
+    text.gameObject.SetName(inName);
+    text.SetOutline(false);
+    UIBuilder::AllowAutosize(text, true);
+    return text;
+}
+
+}  // namespace
+
+glm::vec2 UIPanelEnemyInfo::PortraitOffset(std::string_view inEnemyId) {
+    // clang-format off
+    static const std::map<std::string, glm::vec2, std::less<>> offsets = {
+        {"mushroom", {0, 12}}, {"cave_troll", {0, -23}}, {"tunneler", {-4, -1}}, {"dragon", {41, -34}},
+        {"gorgon", {11, -21}}, {"guard", {-15, -13}}, {"friendly_ghost", {0, -31}}, {"jailer", {9, -11}},
+        {"brute", {0, -27}}, {"ghost_dragon", {21, -42}}, {"abomination", {-4, -23}}, {"radish", {0, 24}},
+        {"eggplant", {0, 24}}, {"carrot", {0, 24}}, {"glazed_guardian", {-2, -5}}, {"iron_chef", {8, -41}},
+        {"protein_chef", {-4, -8}}, {"bacon_source", {40, 54}}, {"pike_knight", {0, 13}}, {"pit_champion", {7, -12}},
+        {"lancer", {17, -16}}, {"dragoon", {17, -16}}, {"skull_commander", {-1, -43}}, {"uberjailer", {3, -11}},
+        {"spectral_king", {14, -40}}, {"prince_oink", {0, 8}}, {"corrupt_hero", {11, -32}},
+        {"twilight_priestess", {1, -13}}, {"royal_commander", {-5, -49}}, {"vampire_aristocrat", {-3, -36}},
+        {"chameleon", {13, -17}}, {"lobster", {18, -52}}, {"dark_lord_mech", {-26, -57}},
+        {"dark_lady_large", {-6, -46}}, {"the_darkest_one", {0, -59}}, {"tar_mushroom", {0, 5}},
+        {"bone_maiden", {-2, -15}}, {"fish_maiden", {-1, -3}}, {"sludge_serpent", {4, -44}}, {"aqua_wurm", {5, -37}},
+        {"tartle", {0, -30}}, {"great_tortoise", {27, -17}}, {"grime_lady", {-6, -12}}, {"coral_dryad", {0, -50}},
+        {"stinker", {0, 12}}, {"dimetrodope", {0, 10}}, {"clubbo", {0, -23}}, {"brontaur", {72, -48}},
+        {"plantotherium", {0, -45}}, {"dryad_punisher", {-12, -1}}, {"tropical_aberration", {1, -51}},
+        {"snekky", {0, -10}}, {"spirit_beast", {58, -43}}, {"snake_lord", {-1, -1}}, {"sky_dancer", {0, -28}},
+        {"veldt_warlord", {0, -55}}, {"rhinolord", {-2, 1}}, {"drake_queen", {41, -39}},
+        {"primal_boss_1", {-7, -24}}, {"primal_boss_2", {25, -25}}, {"primal_boss_3", {48, -17}},
+        {"primal_boss_4", {-14, -16}}, {"primal_boss_5", {-22, -25}}, {"primal_boss_6", {70, -47}},
+        {"primal_boss_7", {23, -51}}, {"primal_boss_9", {0, -43}}, {"gaia", {0, -59}}, {"hamnibal", {-1, -55}},
+        {"darker_lord_large", {3, -59}}, {"phone", {0, -7}}, {"light_lord_large", {9, -43}},
+        {"vacation_lord_large", {-10, -55}}, {"darkest_lord_large", {1, -68}}, {"septica", {-14, -17}},
+        {"rotten_terror", {7, -16}}, {"bone_girl", {-8, -4}}, {"salad_fingers", {-6, 0}}, {"arbor_wurm", {31, -28}},
+        {"sapphire_lady", {-3, -4}}, {"primal_boss_8", {0, -41}},
+    };
+    // clang-format on
+    const auto found = offsets.find(inEnemyId);
+    return found == offsets.end() ? glm::vec2(0) : found->second;
+}
+
+void UIPanelEnemyInfo::Awake() {
+    UIBuilder& builder = ItemMenus::Builder();
+    if (!gameObject.GetComponent<RectTransform>()) gameObject.AddComponent<RectTransform>();
+    // The window: only its shape counts, clipping the home and the enemy to the leather patch of the page.
+    window = &builder.AddImageTo(gameObject, builder.GetSprite("town", "book_enemy_mask"), 0, WINDOW_Y, false);
+    window->gameObject.SetName("Img Portrait Window");
+    window->SetNativeSize();
+    window->Rect().SetSizeDelta(window->Rect().SizeDelta() + glm::vec2(0, 2));
+    window->gameObject.AddComponent<SpriteMask>();
+    backdrop = &builder.AddImageTo(window->gameObject, builder.InvisibleSprite(), 0, 0, false);
+    backdrop->gameObject.SetName("Img Area Background");
+    backdrop->SetAlpha(0.5f);
+    portrait = &builder.AddImageTo(window->gameObject, builder.InvisibleSprite(), 0, 0, false);
+    portrait->gameObject.SetName("Img Enemy Sprite");
+
+    hp = &PageText(gameObject, "Txt Hp", -38, 6, 33, 20, 30);
+    atk = &PageText(gameObject, "Txt Atk", 27, 6, 33, 20, 30);
+    drops = &PageText(gameObject, "Txt Drops", -100, -25, 200, 26, 20);
+    defeated = &PageText(gameObject, "Txt Defeated", -100, -109, 200, 35, 20, ItemMenus::YELLOW);
+    defeated->SetOutline(true);
+}
+
+void UIPanelEnemyInfo::SetArea(AdventureArea inArea) {
+    BundleManager& bundles = *GameServices::Get().bundleManager;
+    backdrop->SetSprite(bundles.GetNonAtlassedSprite("bg_" + Lower(EnumName(inArea))));
+    backdrop->SetNativeSize();
+}
+
+void UIPanelEnemyInfo::SetEnemy(const EnemyCharacterData& inEnemy) {
+    enemy = &inEnemy;
+    ClearDropIcons();
+    UIBuilder& builder = ItemMenus::Builder();
+    std::shared_ptr<SaveFile> file = ItemMenus::CurrentFile();
+    if (!file || !file->HasSeenEnemy(inEnemy.storageId)) {
+        portrait->SetSprite(builder.InvisibleSprite());
+        drops->SetText(ItemMenus::Text("ENEMY_NOT_DISCOVERED"));
+        hp->SetText("");
+        atk->SetText("");
+        defeated->SetText("");
+        return;
+    }
+    const SpriteRef sprite = inEnemy.GetBaseSprite();
+    portrait->SetSprite(builder.GetSprite(std::string(sprite.atlas), sprite.name));
+    portrait->SetNativeSize();
+    portrait->transform.SetLocalPosition(PortraitOffset(inEnemy.id()));
+    hp->SetText(std::to_string(inEnemy.baseStats().Get("hp")));
+    atk->SetText(std::to_string(inEnemy.baseStats().Get("atk")));
+
+    if (inEnemy.itemDrops.empty()) {
+        drops->SetText(ItemMenus::Text("NO_DROPS"));
+    } else {
+        drops->SetText(ItemMenus::Text("DROPS"));
+        float x = (1.f - static_cast<float>(inEnemy.itemDrops.size())) * DROP_SPACING / 2;
+        for (const std::string& id : inEnemy.itemDrops) {
+            UIIconLoot& icon = builder.AddLootIconTo(gameObject, nullptr, x, -44);
+            icon.SetItem(Item::GetItem(id));
+            icon.EnableTooltip();
+            icon.HideBackingPanel();
+            icons.push_back(&icon);
+            x += DROP_SPACING;
+        }
+    }
+
+    std::string tally =
+        ItemMenus::Text("X_DEFEATED", {ItemMenus::Number(BigInteger(file->GetEnemyKillCount(inEnemy.storageId)))});
+    if (file->HasClassData(HUNTRESS)) {
+        tally +=
+            "\n" + ItemMenus::Text("X_CAPTURED_Y_BONUS",
+                                   {ItemMenus::Number(BigInteger(file->GetHuntressCaptureCount(inEnemy.storageId))),
+                                    fmt::format("{:.2f}", file->GetHuntressCaptureBonus(inEnemy.storageId))});
+    }
+    defeated->SetText(tally);
+}
+
+void UIPanelEnemyInfo::ClearDropIcons() {
+    for (UIIconLoot* icon : icons)
+        if (icon && icon->IsActiveInPool()) RecycleLootIcon(*icon);
+    icons.clear();
+}
+
+void UIPanelEnemyInfo::Cleanup() {
+    ClearDropIcons();
+    enemy = nullptr;
+}
+
+void UIPanelEnemyInfo::OnDestroy() { ClearDropIcons(); }
+
+}  // namespace brim

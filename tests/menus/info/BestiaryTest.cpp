@@ -1,0 +1,131 @@
+// The bestiary on the game's own enemies: the order of the areas, what an enemy never slain keeps to
+// itself, the row of drops, the huntress's tally and the page corner that only turns back from an area.
+
+#include <gtest/gtest.h>
+
+#include "adventure/adventure/RuleCatalogues.h"
+#include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIText.h"
+#include "menus/MenusFixture.h"
+#include "menus/info/UIMenuBestiary.h"
+#include "menus/info/UIPanelEnemyInfo.h"
+#include "model/characters/EnemyCharacterData.h"
+#include "model/characters/PlayerCharacterData.h"
+#include "ui/GamePools.h"
+#include "ui/lists/CellViewGeneric.h"
+#include "ui/widgets/UIIconLoot.h"
+
+namespace brim {
+
+namespace {
+
+class BestiaryTest : public testing::MenusFixture {
+protected:
+    BestiaryTest() {
+        BuildRuleCatalogues(rules.dataFiles);  // the game's own enemies
+        // The areas' large pictures, which the window shows behind each enemy.
+        pictures.LoadBundle(BundleManager::NOT_ATLASSED);
+        services.bundleManager = &pictures;
+        pools.poolUILootIcons = CreateLootIconPool(world);
+        services.pools = &pools;
+        saves->LoadFileForPlay(saves->GetFile(1));
+        file = saves->GetCurrentFile();
+    }
+    ~BestiaryTest() override {
+        uiSystem->DestroyAllMenus();
+        Steps(1);
+        services.bundleManager = &bundles;
+    }
+    UIMenuBestiary& Open() {
+        auto& book = uiSystem->RequestMenu<UIMenuBestiary>();
+        Steps(2);
+        return book;
+    }
+    void Slay(std::string_view inId, int inTimes = 1) {
+        for (int i = 0; i < inTimes; ++i)
+            file->IncrementEnemyKillCount(EnemyCharacterData::GetEnemyData(inId).storageId);
+    }
+
+    BundleManager pictures{"assets/bundles"};
+    GamePools pools;
+    std::shared_ptr<SaveFile> file;
+};
+
+TEST_F(BestiaryTest, TheCastlesAreasComeFirstAndTheCornerTurnsBackOnlyFromAnArea) {
+    UIMenuBestiary& book = Open();
+    const std::vector<AdventureArea> expected = {
+        AdventureArea::CAVERNS,     AdventureArea::JAIL,      AdventureArea::KITCHEN, AdventureArea::ARMORY,
+        AdventureArea::THRONE_ROOM, AdventureArea::TAR_SWAMP, AdventureArea::RIVER,   AdventureArea::VELDT,
+        AdventureArea::JUNGLE,      AdventureArea::MOUNTAIN};
+    EXPECT_EQ(book.areas(), expected);
+    EXPECT_EQ(book.currentlyShowing(), "areas");
+    book.ClickBtnBack();
+    EXPECT_EQ(book.currentlyShowing(), "areas");
+    book.ShowEnemiesForArea(AdventureArea::JAIL);
+    EXPECT_EQ(book.currentlyShowing(), "enemies");
+    EXPECT_EQ(book.curArea(), AdventureArea::JAIL);
+    book.ClickBtnBack();
+    EXPECT_EQ(book.currentlyShowing(), "areas");
+}
+
+TEST_F(BestiaryTest, AnEnemyNeverSlainIsQuestionMarksOverABareBackdrop) {
+    UIMenuBestiary& book = Open();
+    book.ShowEnemiesForArea(AdventureArea::CAVERNS);
+    Steps(1);
+    ASSERT_FALSE(book.enemies().empty());
+    for (const EnemyCharacterData* each : book.enemies()) EXPECT_FALSE(each->isOre());
+    GameObject* row = book.GetChildByName("Cell 0");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->GetComponent<CellViewGeneric>()->txtName().GetText(), locale.Get("QUESTION_MARKS"));
+    UIPanelEnemyInfo& panel = book.enemyPanel();
+    EXPECT_EQ(panel.txtDrops().GetText(), locale.Get("ENEMY_NOT_DISCOVERED"));
+    EXPECT_EQ(panel.txtHp().GetText(), "");
+    EXPECT_EQ(panel.txtDefeated().GetText(), "");
+    EXPECT_TRUE(panel.dropIcons().empty());
+
+    Slay(book.enemies().front()->id(), 4);
+    book.ShowEnemiesForArea(AdventureArea::CAVERNS);
+    Steps(1);
+    const EnemyCharacterData& first = *book.enemies().front();
+    EXPECT_EQ(book.GetChildByName("Cell 0")->GetComponent<CellViewGeneric>()->txtName().GetText(), first.name());
+    EXPECT_EQ(panel.txtHp().GetText(), std::to_string(first.baseStats().Get("hp")));
+    EXPECT_EQ(panel.txtDefeated().GetText(), locale.Get("X_DEFEATED", {"4"}));
+}
+
+TEST_F(BestiaryTest, DropsStandInACentredRowAndTheHuntressCountsHerCaptures) {
+    // The first enemy of the catalogue with three drops, and one with none if the game has one.
+    const EnemyCharacterData* three = nullptr;
+    for (const auto& each : EnemyCharacterData::enemyCollectionList())
+        if (!three && each->itemDrops.size() == 3 && !each->isOre()) three = each.get();
+    ASSERT_TRUE(three);
+    Slay(three->id());
+    UIMenuBestiary& book = Open();
+    book.ShowEnemiesForArea(AdventureArea::CAVERNS);
+    book.SetFeaturedEnemy(*three);
+    UIPanelEnemyInfo& panel = book.enemyPanel();
+    ASSERT_EQ(panel.dropIcons().size(), 3u);
+    EXPECT_EQ(panel.txtDrops().GetText(), locale.Get("DROPS"));
+    const float xs[] = {-50, 0, 50};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(panel.dropIcons()[i]->transform.LocalPosition().x, xs[i]);
+        EXPECT_FLOAT_EQ(panel.dropIcons()[i]->transform.LocalPosition().y, -44);
+    }
+    EXPECT_EQ(panel.imgEnemySprite().transform.LocalPosition().x, UIPanelEnemyInfo::PortraitOffset(three->id()).x);
+
+    file->AddClassData("huntress");
+    ASSERT_TRUE(file->HasClassData("huntress"));
+    for (int i = 0; i < 1500; ++i) file->IncrementHuntressCaptures(three->storageId);
+    book.SetFeaturedEnemy(*three);
+    EXPECT_EQ(panel.dropIcons().size(), 3u) << "the old icons went back before the new ones came";
+    EXPECT_EQ(panel.txtDefeated().GetText(),
+              locale.Get("X_DEFEATED", {"1"}) + "\n" + locale.Get("X_CAPTURED_Y_BONUS", {"1,500", "1000.00"}));
+}
+
+TEST(EnemyPortraits, ThoseOutOfTheTableStandAtTheCentre) {
+    EXPECT_EQ(UIPanelEnemyInfo::PortraitOffset("mushroom"), glm::vec2(0, 12));
+    EXPECT_EQ(UIPanelEnemyInfo::PortraitOffset("rat"), glm::vec2(0, 0));
+    EXPECT_EQ(UIPanelEnemyInfo::PortraitOffset("nobody_at_all"), glm::vec2(0, 0));
+}
+
+}  // namespace
+}  // namespace brim

@@ -1,0 +1,127 @@
+// The guild's board of rewards: dimmed rows beyond the file's deepest level, levels with the language's
+// separators, and what each kind of reward shows when tapped.
+
+#include <gtest/gtest.h>
+
+#include "adventure/adventure/RuleCatalogues.h"
+#include "core/context/GameContext.h"
+#include "core/ids/GameStat.h"
+#include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIText.h"
+#include "menus/MenusFixture.h"
+#include "menus/guild/CellViewGuildReward.h"
+#include "menus/guild/UIMenuGuildRewards.h"
+#include "menus/items/UIMenuLootTooltip.h"
+#include "progression/guild/GuildReward.h"
+#include "ui/GamePools.h"
+#include "ui/dialogs/UIDialogBox.h"
+#include "ui/lists/ListScrollerManager.h"
+#include "ui/widgets/UIIconLoot.h"
+
+namespace brim {
+
+namespace {
+
+class GuildRewardsTest : public testing::MenusFixture {
+protected:
+    GuildRewardsTest() {
+        BuildRuleCatalogues(rules.dataFiles);  // the game's own items, whose recipes the guild hands out
+        pictures.LoadBundle(BundleManager::NOT_ATLASSED);  // the skies of the town's looks
+        services.bundleManager = &pictures;
+        pools.poolUILootIcons = CreateLootIconPool(world);
+        services.pools = &pools;
+        saves->LoadFileForPlay(saves->GetFile(1));
+        file = saves->GetCurrentFile();
+    }
+    UIMenuGuildRewards& Open() {
+        auto& menu = uiSystem->RequestMenu<UIMenuGuildRewards>();
+        Steps(2);
+        return menu;
+    }
+    // The row of a reward, scrolled into view as a list that opens on it does.
+    CellViewGuildReward& Row(UIMenuGuildRewards& inMenu, int inIndex) {
+        const float count = static_cast<float>(inMenu.rewards().size());
+        inMenu.scroller().ReloadData(inIndex == 0 ? 0.f : std::min(1.f, (inIndex + 1) / count));
+        Steps(1);
+        GameObject* cell = inMenu.GetChildByName("Cell " + std::to_string(inIndex));
+        if (!cell) throw std::runtime_error("no row " + std::to_string(inIndex));
+        return *cell->GetComponent<CellViewGuildReward>();
+    }
+    int IndexAt(const UIMenuGuildRewards& inMenu, std::int64_t inLevel) const {
+        for (std::size_t i = 0; i < inMenu.rewards().size(); ++i)
+            if (inMenu.rewards()[i]->challengeTarget() == inLevel) return static_cast<int>(i);
+        return -1;
+    }
+
+    ~GuildRewardsTest() override {
+        uiSystem->DestroyAllMenus();
+        Steps(1);
+        services.bundleManager = &bundles;
+    }
+
+    BundleManager pictures{"assets/bundles"};
+    GamePools pools;
+    std::shared_ptr<SaveFile> file;
+};
+
+TEST_F(GuildRewardsTest, RowsBeyondTheDeepestLevelAreDimmedAndLevelsCarrySeparators) {
+    file->SetGameStat(GameStat::HIGHEST_DUNGEON_LEVEL, 9'999);
+    UIMenuGuildRewards& menu = Open();
+    ASSERT_EQ(menu.rewards().size(), 33u);
+    EXPECT_EQ(menu.txtChallengeCategory().GetText(), locale.Get("STAT_HIGHEST_LEVEL"));
+    struct Case {
+        std::int64_t level;
+        bool lit;
+        std::string shown;
+    };
+    const Case cases[] = {{.level = 500, .lit = true, .shown = "500"},
+                          {.level = 9'000, .lit = true, .shown = "9,000"},
+                          {.level = 10'000, .lit = false, .shown = "10,000"},
+                          {.level = 2'000'000, .lit = false, .shown = "2,000,000"}};
+    const Color dim = {GameContext::COLOR_NOT_CRAFTABLE.r, GameContext::COLOR_NOT_CRAFTABLE.g,
+                       GameContext::COLOR_NOT_CRAFTABLE.b, GameContext::COLOR_NOT_CRAFTABLE.a};
+    for (const Case& c : cases) {
+        CellViewGuildReward& row = Row(menu, IndexAt(menu, c.level));
+        ASSERT_TRUE(row.targetReward());
+        EXPECT_EQ(row.targetReward()->challengeTarget(), c.level);
+        EXPECT_EQ(row.txtLevel().GetText(), locale.Get("LEVEL_X", {c.shown}));
+        EXPECT_EQ(row.txtReward().GetText(), row.targetReward()->ToString());
+        EXPECT_EQ(row.imgBacking().GetColor() == dim, !c.lit) << c.level;
+    }
+}
+
+TEST_F(GuildRewardsTest, EachKindOfRewardShowsItselfWhenTapped) {
+    UIMenuGuildRewards& menu = Open();
+
+    // A recipe opens the loot tooltip, earned or not.
+    menu.OnCellSelected(Row(menu, IndexAt(menu, 750)));
+    EXPECT_TRUE(uiSystem->GetActiveMenu<UIMenuLootTooltip>());
+
+    // The mailbox's regal look in its showcase.
+    menu.OnCellSelected(Row(menu, IndexAt(menu, 500)));
+    auto* sprite = uiSystem->GetActiveMenu<UIMenuShowcaseSprite>();
+    ASSERT_TRUE(sprite);
+    GameObject* picture = sprite->GetChildByName("Img Showcase");
+    ASSERT_TRUE(picture);
+    const auto& shown = picture->GetComponent<UIImage>()->GetSprite();
+    // Without a baked atlas every picture is a plain block.
+    if (shown) {
+        EXPECT_EQ(shown->name, "mailbox_regal");
+    }
+
+    // The pixelated town: sky, far mountains, five tree lines and three stretches of ground.
+    menu.OnCellSelected(Row(menu, IndexAt(menu, 9'000)));
+    auto* town = uiSystem->GetActiveMenu<UIMenuShowcaseTownTheme>();
+    ASSERT_TRUE(town);
+    int images = 0;
+    for (GameObject* child : town->gameObject.Children())
+        if (child->GetComponent<UIImage>() && child->Name() != "Backing") ++images;
+    EXPECT_GE(images, 1 + 1 + 5 + 3);
+
+    // Anything else is told in words.
+    menu.OnCellSelected(Row(menu, IndexAt(menu, 2'000'000)));
+    EXPECT_EQ(uiSystem->DialogBox().Message(), Row(menu, IndexAt(menu, 2'000'000)).targetReward()->ToString());
+}
+
+}  // namespace
+}  // namespace brim
