@@ -406,7 +406,8 @@ void UIMenuCustomizeClass::Update() {
 }
 
 void UIMenuCustomizeClass::Withdraw() {
-    if (target) {
+    // A second close (the back key on top of the button) re-dresses and announces nothing more.
+    if (target && !withdrawRequested) {
         if (SaveFile* file = File()) file->SyncCosmeticItemsForPartyMembersOfClass(target->characterId());
         if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue)
             bus->BroadcastEvent(GlobalEvent::CHAR_COSMETIC_CHANGED, &gameObject, {target->characterId()});

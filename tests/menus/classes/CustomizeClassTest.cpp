@@ -196,6 +196,7 @@ TEST_F(CustomizeClassTest, ClosingRedressesThePartysMembersOfTheClass) {
     {
         UIMenuCustomizeClass& menu = Open("miner");
         menu.Withdraw();
+        menu.Withdraw();
         Steps(2);
         EXPECT_EQ(log.Named("CHAR_COSMETIC_CHANGED"), std::vector<std::string>{"CHAR_COSMETIC_CHANGED miner"});
     }
