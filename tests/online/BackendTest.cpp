@@ -262,6 +262,34 @@ TEST_F(BackendTest, ThePlatformCloudKeepsTheMainSlotOnPhonesOnceSignedIn) {
     EXPECT_FALSE(backend->IS_ATTEMPTING_NATIVE_CLOUD_READ);
 }
 
+TEST_F(BackendTest, ATripEndCopiesTheMainSlotToTheCloudAndBacksUpOnceADay) {
+    std::shared_ptr<SaveFile> main = PlayedMainFile();
+    manager->OverwriteSlotWithFile(2, MakeRichFile(2));
+    backend->InitGameServices();
+    const auto cloudCopy = [&] { return backend->PlatformServices().ReadCloud(Backend::CLOUD_KEY_COMPRESSED); };
+    const auto onServer = [&](const SaveFile& inFile) {
+        return std::filesystem::exists(folder / "server" / "saves" / (GuidText(inFile.guid) + ".sav"));
+    };
+
+    manager->SetCurrentFile(manager->GetFile(2));
+    backend->AtTripEnd(false, AddDuration(manager->GetFile(2)->lastUploadDate, std::chrono::hours(23)));
+    ASSERT_TRUE(Settle(*backend));
+    EXPECT_FALSE(cloudCopy());  // only the main slot goes to the cloud
+    EXPECT_FALSE(onServer(*manager->GetFile(2)));
+
+    manager->SetCurrentFile(main);
+    backend->AtTripEnd(true, AddDuration(main->lastUploadDate, std::chrono::hours(24)));
+    ASSERT_TRUE(Settle(*backend));
+    ASSERT_TRUE(cloudCopy());
+    EXPECT_FALSE(onServer(*main));  // not during an interactive cutscene
+    const auto first = *cloudCopy();
+    main->AddCaps(3);
+    backend->AtTripEnd(false, AddDuration(main->lastUploadDate, std::chrono::hours(24)));
+    ASSERT_TRUE(Settle(*backend));
+    EXPECT_NE(*cloudCopy(), first);  // every trip end writes the copy again
+    EXPECT_TRUE(onServer(*main));
+}
+
 TEST_F(BackendTest, AnalyticsAreKeptOnlyWhileASlotIsInPlay) {
     backend->UpdateCustomEvent("trip_end", "first", true, true);
     EXPECT_FALSE(std::filesystem::exists(backend->PlatformServices().AnalyticsPath()));

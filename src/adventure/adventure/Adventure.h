@@ -99,6 +99,8 @@ public:
     std::int32_t GetAltPathKeyCost() const;
     const AltPathPortal* ChoosePortalBasedOnKeySettings(const std::array<AltPathPortal, 3>& inPortals);
     bool CurBattleHasFishAvailable() const override;
+    // The fish the command in hand catches; empty when nothing bites (or it is not a fishing command).
+    const std::string& CurFishId() const { return curFishId; }
     std::int32_t GetNumChefIngredientsAvailable() const {
         return numIngredientsAvailableInFile - numUsedIngredientsAccumulated;
     }

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/Trace.h"
+#include "core/context/GameContext.h"
 #include "core/ids/Flag.h"
 #include "core/ids/GameStat.h"
 #include "core/locale/Locale.h"
@@ -174,6 +175,15 @@ void Backend::BackupCurrentFileToBrimholdServer() {
                           inReply.completed ? "status " + std::to_string(inReply.status) : inReply.error);
         }
     });
+}
+
+void Backend::AtTripEnd(bool inDuringInteractiveCutscene, persist::DateTime inNow) {
+    const bool cloudSaving = GameContext::ALLOW_CLOUD_SAVE &&
+                             (settings.platform == Platform::GOOGLE_PLAY || settings.platform == Platform::IOS);
+    if (!cloudSaving || !saves || !saves->GetCurrentFile()) return;
+    const std::shared_ptr<SaveFile>& current = saves->GetCurrentFile();
+    if (saves->IsMainFile(*current)) BackupMainFileToNativeCloudService(true);
+    if (!inDuringInteractiveCutscene && AutomaticBackupIsDue(*current, inNow)) BackupCurrentFileToBrimholdServer();
 }
 
 void Backend::LoadFileFromBrimholdServer(const std::string& inIdText) {

@@ -77,6 +77,10 @@ public:
     // Whether a trip end should back the slot up: 24 hours since its last upload.
     static bool AutomaticBackupIsDue(const SaveFile& inFile, persist::DateTime inNow);
     void BackupCurrentFileToBrimholdServer();
+    // What the end of a trip asks of the gateway where cloud saving is on (the phones): the main slot's
+    // copy in the platform cloud at every trip end, and, outside interactive cutscenes, a backup of the
+    // current slot to the save server once a day. The trip's end calls it.
+    void AtTripEnd(bool inDuringInteractiveCutscene, persist::DateTime inNow);
     HttpRequest GenerateWebRequestToSendFileToBHServer(SaveFile& inFile) const;
     HttpRequest GenerateTransferCodeRequest(const SaveFile& inFile) const;
     void LoadFileFromBrimholdServer(const std::string& inIdText);

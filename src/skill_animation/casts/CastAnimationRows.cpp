@@ -2,8 +2,11 @@
 
 #include "skill_animation/casts/ClawAnimations.h"
 #include "skill_animation/casts/FieldCastAnimations.h"
+#include "skill_animation/casts/PropCastAnimations.h"
 #include "skill_animation/casts/SlashCastAnimations.h"
 #include "skill_animation/casts/SpellCastAnimations.h"
+#include "skill_animation/casts/TimedCastAnimations.h"
+#include "skill_animation/support/SupportAnimations.h"
 
 namespace brim {
 
@@ -49,6 +52,22 @@ const std::vector<CastAnimationRow>& CastAnimationRows() {
         {.id = "FILTH_RAIN", .make = Make<FilthRainAnimation>},
         {.id = "FORETELL", .make = Make<ForetellAnimation>},
         {.id = "STELLAR_BLAST", .make = Make<StellarBlastAnimation>},
+        {.id = "BITE", .make = Make<BiteAnimation>},
+        {.id = "LOBSTER_CLAWS", .make = Make<LobsterClawsAnimation>},
+        {.id = "REAP", .make = Make<ReapAnimation>},
+        {.id = "CLOSING_TIME", .make = Make<ClosingTimeAnimation>},
+        {.id = "JUDGEMENT", .make = Make<JudgementAnimation>},
+        {.id = "DOOTS", .make = Make<DootsAnimation>},
+        {.id = "LICK", .make = Make<LickAnimation>},
+        {.id = "DEADLY_GLARE", .make = Make<DeadlyGlareAnimation>},
+        {.id = "HEAL", .make = Make<HealAnimation>},
+        {.id = "HEAL_2", .make = MakeAs<HealAnimation>("HEAL_2")},
+        {.id = "CLEANSE", .make = MakeAs<HealAnimation>("CLEANSE")},
+        {.id = "FISH", .make = Make<FishAnimation>},
+        {.id = "COOK", .make = Make<CookAnimation>},
+        {.id = "FIRST_AID", .make = Make<FirstAidAnimation>},
+        {.id = "BIOHAZARD", .make = MakeAs<FirstAidAnimation>("BIOHAZARD")},
+        {.id = "GRILL_HEAL", .make = Make<GrillHealAnimation>},
     };
     // clang-format on
     return rows;

@@ -4,6 +4,9 @@
 
 #include "base/Random.h"
 #include "core/util/Chance.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "presentation/ViewServices.h"
 #include "presentation/fx/ScreenFXFactory.h"
 #include "ui/GameServices.h"
@@ -56,6 +59,22 @@ void CastAnimator::CancelScreenShake() {
 }
 
 SpriteFX& CastAnimator::ScreenOverlay() { return Fx().RequestScreenCaptureFX(); }
+
+Handle<SpriteRenderer> CastAnimator::MakeProp(std::string_view inSprite, glm::vec2 inAt, int inOrder) {
+    Character* anchor = FirstTarget() ? FirstTarget() : Source();
+    if (!anchor) return {};
+    GameObject& prop = anchor->GetWorld().Create(std::string(inSprite));
+    prop.transform.SetPosition(glm::vec3(inAt, 0.f));
+    auto& renderer = prop.AddComponent<SpriteRenderer>();
+    renderer.SetSprite(Picture("core", inSprite));
+    renderer.SetSortingOrder(inOrder);
+    return &renderer;
+}
+
+void CastAnimator::DestroyProp(Handle<SpriteRenderer>& ioProp) {
+    if (SpriteRenderer* prop = ioProp.Get()) prop->gameObject.Destroy();
+    ioProp.Reset();
+}
 
 Random& CastAnimator::Dice() { return ViewServices::Dice(); }
 float CastAnimator::RandomIn(float inMin, float inMax) { return Dice().Range(inMin, inMax); }

@@ -13,6 +13,7 @@
 namespace brim {
 
 class Random;
+class SpriteRenderer;
 
 class CastAnimator : public SkillAnimator {
 public:
@@ -34,6 +35,11 @@ protected:
     static void CancelScreenShake();
     // A picture of the screen as it is now, laid over the field at the factory's order.
     static SpriteFX& ScreenOverlay();
+
+    // A prop of the use: a scene object of its own showing a picture of the core atlas at a world point,
+    // in the scene the use plays in. It goes with the scene if the player leaves mid-use.
+    Handle<SpriteRenderer> MakeProp(std::string_view inSprite, glm::vec2 inAt, int inOrder);
+    static void DestroyProp(Handle<SpriteRenderer>& ioProp);
 
     static Random& Dice();
     static float RandomIn(float inMin, float inMax);

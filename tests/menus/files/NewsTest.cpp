@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "engine/canvas/Button.h"
+#include "engine/canvas/UIText.h"
+#include "menus/files/NewsItem.h"
+#include "menus/files/OnlineMenusFixture.h"
+#include "menus/files/UIMenuViewNewsItem.h"
+#include "menus/files/UIPanelNews.h"
+
+namespace brim {
+namespace {
+
+constexpr const char* kThreeItems = R"({"result":[
+    {"id":7,"icon":"x","subject":"Seven","body":"Body seven","link":"Read on|https://example.org/seven"},
+    {"id":9,"icon":"x","subject":"<b>Nine</b>","body":"Body <i>nine</i>","link":"Home|file:///etc/passwd"},
+    {"id":8,"icon":"x","subject":"Eight","body":"Never shown","link":""}]})";
+
+TEST(NewsText, OnlyTheFirstTwoItemsCountAndBrokenTextSaysWhy) {
+    const NewsText three = ParseNews(kThreeItems);
+    ASSERT_TRUE(three.error.empty());
+    ASSERT_EQ(three.items.size(), 2u);
+    EXPECT_EQ(three.items[0].id, 7);
+    EXPECT_EQ(three.items[1].id, 9);
+    EXPECT_EQ(NewestNewsItem(three.items)->id, 9);
+    EXPECT_TRUE(ParseNews(R"({"result":[]})").items.empty());
+    EXPECT_TRUE(ParseNews(R"({"result":[]})").error.empty());
+    for (const char* broken : {"", "not json", R"({"items":[]})", R"({"result":{}})", R"({"result":[{"id":1}]})",
+                               R"({"result":[{"id":"one","subject":"s","body":"b"}]})"})
+        EXPECT_FALSE(ParseNews(broken).error.empty()) << broken;
+}
+
+TEST(NewsText, ALinkIsADescriptionAndAWebAddress) {
+    struct Case {
+        const char* link;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"Read on|https://example.org/a", true},    {"Read on|http://example.org/a", true},
+        {"|https://example.org/a", false},          {"Read on|", false},
+        {"Read|on|https://example.org/a", false},   {"No bar at all", false},
+        {"Open|file:///etc/passwd", false},         {"Run|javascript:alert(1)", false},
+        {"Mail|mailto:someone@example.org", false}, {"Spaces|https://example.org/a b", false},
+    };
+    for (const Case& each : cases) EXPECT_EQ(NewsLink(each.link).has_value(), each.valid) << each.link;
+}
+
+class NewsPanelTest : public testing::OnlineMenusFixture {
+protected:
+    UIPanelNews& Panel() {
+        GameObject& holder = world.Create("News Holder", &uiSystem->gameObject);
+        return holder.AddComponent<UIPanelNews>();
+    }
+};
+
+TEST_F(NewsPanelTest, TheNewestItemShowsItselfOnceAndItsTextStaysAsWritten) {
+    backend->titleNews = kThreeItems;
+    UIPanelNews& panel = Panel();
+    ASSERT_EQ(panel.newsCellViews().size(), 2u);
+    EXPECT_EQ(panel.newsCellViews()[1]->txtSubject().GetText(), "<b>Nine</b>");
+    EXPECT_FALSE(panel.newsCellViews()[1]->txtSubject().RichText());
+    EXPECT_EQ(panel.txtCantLoadNews().GetText(), "");
+
+    panel.ShowLatestNewsIfUnread();
+    Steps(2);
+    auto* viewer = uiSystem->GetActiveMenu<UIMenuViewNewsItem>();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->txtSubject().GetText(), "<b>Nine</b>");
+    EXPECT_FALSE(viewer->txtBody().RichText());
+    EXPECT_FALSE(viewer->hasValidLink);  // a local file is no link
+    EXPECT_EQ(saves->GetLatestNewsReadId(), 9);
+    viewer->Withdraw();
+    Steps(2);
+    panel.ShowLatestNewsIfUnread();
+    Steps(2);
+    EXPECT_EQ(uiSystem->GetActiveMenu<UIMenuViewNewsItem>(), nullptr);
+
+    // Tapping a line opens it; its link goes to the browser, and only a web address would.
+    std::vector<std::string> opened;
+    UIMenuViewNewsItem::openUrl = [&](const std::string& inUrl) { opened.push_back(inUrl); };
+    panel.newsCellViews()[0]->btnMain().onClick();
+    Steps(2);
+    viewer = uiSystem->GetActiveMenu<UIMenuViewNewsItem>();
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(viewer->hasValidLink);
+    GameObject* link = viewer->gameObject.Find("Canvas/Cell 0/Btn News Link");
+    if (!link) link = world.Find("Btn News Link");
+    ASSERT_NE(link, nullptr);
+    link->GetComponent<Button>()->onClick();
+    UIMenuViewNewsItem::openUrl = nullptr;
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/seven"});
+}
+
+TEST_F(NewsPanelTest, WhatIsMissingOrBrokenSaysSoAndOpensNothing) {
+    struct Case {
+        std::optional<std::string> text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {std::nullopt, "CANT_LOAD_NEWS"}, {std::string(), "CANT_LOAD_NEWS"}, {std::string("{oops"), "CANT_PARSE_NEWS"}};
+    for (const Case& each : cases) {
+        backend->titleNews = each.text;
+        UIPanelNews& panel = Panel();
+        EXPECT_EQ(panel.txtCantLoadNews().GetText(), locale.Get(each.message));
+        EXPECT_TRUE(panel.newsCellViews().empty());
+        panel.ShowLatestNewsIfUnread();
+        Steps(2);
+        EXPECT_EQ(uiSystem->GetActiveMenu<UIMenuViewNewsItem>(), nullptr);
+    }
+    // Already read further than these two.
+    saves->SetLatestNewsReadId(9);
+    backend->titleNews = R"({"result":[{"id":5,"subject":"a","body":"b"},{"id":6,"subject":"c","body":"d"}]})";
+    UIPanelNews& panel = Panel();
+    EXPECT_EQ(panel.newsCellViews().size(), 2u);
+    panel.ShowLatestNewsIfUnread();
+    Steps(2);
+    EXPECT_EQ(uiSystem->GetActiveMenu<UIMenuViewNewsItem>(), nullptr);
+}
+
+}  // namespace
+}  // namespace brim
