@@ -27,6 +27,7 @@
 #include "menus/recruiter/UIMenuRecruiter.h"
 #include "menus/relics/UIMenuChooseRelic.h"
 #include "menus/relics/UIMenuRelics.h"
+#include "menus/scripts/UIMenuNectarScripts.h"
 #include "menus/results/UIMenuClassLevelUp.h"
 #include "menus/services/UIMenuChoices.h"
 #include "menus/services/UIMenuChoosePurchase.h"
@@ -115,6 +116,9 @@ const std::vector<Row>& Rows() {
                  if (!record) throw std::runtime_error("the file in play has no such class");
                  Menus().RequestMenu<UIMenuClassMastery>().SetTargetClass(*record);
              }},
+        // The battle school's script list, as the arena's scripts button opens it.
+        {.name = "UIMenuNectarScripts",
+         .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuNectarScripts>(); }},
         // The name entry alone, nobody listening: with a word, as a rename starting from that name.
         {.name = "UIMenuSetScriptName",
          .open =

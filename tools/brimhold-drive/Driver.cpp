@@ -245,6 +245,22 @@ void Driver::Execute(const Command& inCommand) {
         Steps(1);
         PushMouse(at, SDL_MOUSEBUTTONUP);
         Steps(1);
+    } else if (what == "scroll") {
+        GameObject* object = Find(args[0]);
+        if (!object) throw std::runtime_error("there is no " + args[0] + " to scroll");
+        const glm::vec2 at = ScreenPointOf(*object);
+        PushMouse(at, SDL_MOUSEMOTION);
+        Steps(1);
+        SDL_Event event{};
+        event.type = SDL_MOUSEWHEEL;
+        event.wheel.windowID = SDL_GetWindowID(host->GetWindow().Native());
+        event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+        event.wheel.y = std::stoi(args[1]);
+        event.wheel.preciseY = static_cast<float>(event.wheel.y);
+        event.wheel.mouseX = static_cast<int>(std::lround(at.x));
+        event.wheel.mouseY = static_cast<int>(std::lround(at.y));
+        SDL_PushEvent(&event);
+        Steps(1);
     } else if (what == "point") {
         Window& window = host->GetWindow();
         const glm::vec2 at{std::stof(args[0]) * static_cast<float>(window.Width()),
@@ -323,6 +339,17 @@ void Driver::Execute(const Command& inCommand) {
         SetOutOnTrip(args);
     } else if (what == "option") {
         SetOption(args);
+    } else if (what == "expect-stat") {
+        const std::shared_ptr<SaveFile> file = host->GetMain().GetSaveManager()->GetCurrentFile();
+        if (!file) throw std::runtime_error("there is no file in play to count in");
+        const auto stat = EnumFromName<GameStat>(args[0]);
+        if (!stat) throw std::runtime_error("no game stat " + args[0]);
+        const std::uint64_t counted = file->GetGameStat(*stat);
+        const std::uint64_t low = std::stoull(args[1]);
+        const std::uint64_t high = args.size() > 2 ? std::stoull(args[2]) : UINT64_MAX;
+        if (counted < low || counted > high)
+            throw std::runtime_error(args[0] + " counts " + std::to_string(counted) + ", not " + args[1] +
+                                     (args.size() > 2 ? " to " + args[2] : " or more"));
     }
 }
 

@@ -9,12 +9,16 @@
 //   click NAME                    moves the pointer onto the object and presses and releases it there
 //   point X Y                     moves the pointer to that fraction of the window's width and height
 //                                 (0 0 is the top left corner) and leaves it there
+//   scroll NAME NOTCHES           turns the mouse wheel over the object: positive away from the player
+//                                 (towards the start of a list), negative towards him
 //   key NAME                      presses and releases a key ("Escape", "Return", "A" ...)
 //   type TEXT                     types the text
 //   expect NAME                   the object is there now;  expect-not NAME: it is not
 //   expect-module ID              that module is current
 //   expect-visible NAME           the menu or box on that object is on screen;  expect-hidden NAME: it is not
 //   expect-text NAME TEXT         the object's label shows exactly that text
+//   expect-stat STAT MIN [MAX]    the file in play has counted that game stat (DEFENDS ...) MIN times
+//                                 or more (and MAX at most)
 //   expect-saved                  the save data was written since the script began
 //   screenshot FILE               the picture as the player sees it, into the shots folder
 //   restart                       quits as the player would, then starts the game again on the same data

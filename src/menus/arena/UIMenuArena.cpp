@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "menus/arena/UIMenuArenaRank.h"
+#include "menus/scripts/UIMenuNectarScripts.h"
 #include "persistence/save/SaveFile.h"
 #include "persistence/save/SaveManager.h"
 #include "ui/GameServices.h"
@@ -150,9 +151,7 @@ void UIMenuArena::ClickBtnUnlockArena() {
                                            [] { Menus().RequestOkDialogWithLocaleId("REWARD_INCOMPLETE"); });
 }
 
-void UIMenuArena::ClickBtnNectarScripts() {
-    // The script list opens here once it is built.
-}
+void UIMenuArena::ClickBtnNectarScripts() { Menus().RequestMenu<UIMenuNectarScripts>(); }
 
 void UIMenuArena::ClickBtnExplainNectarScripts() {
     if (SaveFile* file = CurrentFile()) file->SetFlag(Flag::SEEN_NECTAR_SCRIPT_MENU, true);

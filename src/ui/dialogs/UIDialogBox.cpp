@@ -55,7 +55,15 @@ void UIDialogBox::Awake() {
     SetPresentationSequence(sequence);
 }
 
-void UIDialogBox::SetMessage(const std::string& inMessage) { txtMessage->SetText(inMessage); }
+void UIDialogBox::SetMessage(const std::string& inMessage) {
+    txtMessage->SetRichText(true);
+    txtMessage->SetText(inMessage);
+}
+
+void UIDialogBox::SetPlainMessage(const std::string& inMessage) {
+    txtMessage->SetRichText(false);
+    txtMessage->SetText(inMessage);
+}
 
 const std::string& UIDialogBox::Message() const { return txtMessage->GetText(); }
 

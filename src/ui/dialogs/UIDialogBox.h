@@ -25,6 +25,8 @@ public:
     using Action = std::function<void()>;
 
     void SetMessage(const std::string& inMessage);
+    // For a message that carries a name the player typed: no markup is read, brackets show as typed.
+    void SetPlainMessage(const std::string& inMessage);
     void ActivateAsOk();
     void ActivateAsYesNo();
     void AddTrumpets();
