@@ -20,6 +20,7 @@
 #include "model/items/EquipmentSlot.h"
 #include "model/items/Item.h"
 #include "model/items/ItemTransactions.h"
+#include "model/loot/LootBundle.h"
 #include "model/relics/Relic.h"
 #include "persistence/save/SaveFile.h"
 #include "progression/dialogue/NPCDialogue.h"
@@ -46,6 +47,9 @@ namespace {
 // A battle that has not ended after this many turns is stopped: the two sides cannot hurt each other.
 constexpr int kTurnLimit = 100'000;
 constexpr std::int32_t kPrimalLand = 11;
+// A trip shorter than this is a fall too early: the next one starts further back.
+constexpr std::int64_t kShortTrip = 8;
+constexpr std::int64_t kMostWarpBack = 40;
 
 struct BossFall {
     std::string_view enemyId;
@@ -224,6 +228,10 @@ CampaignResult CampaignPlayer::Play() {
             ++tripsWithoutProgress;
         }
         if (trip.bossFell) stage.bossFell = true;
+        if (trip.newBest)
+            warpBack = 0;
+        else if (trip.battles < kShortTrip)
+            warpBack = std::min(warpBack + 10, kMostWarpBack);
     }
     result.stages.push_back(stage);
     for (const auto& quest : file.GetQuests())
@@ -263,13 +271,15 @@ void CampaignPlayer::EnterTown() {
     }
     HireParty();
     DressParty();
-    reserve = 0;
+    say(fmt::format("town: {} gold, {} essence, party of {}", file.GetGold().ToString(), file.GetEssence().ToString(),
+                    file.GetPartySize()));
+    // The gold for the next start is kept back while the player shops.
+    reserve = BigInteger(WarpRules::Cost(file, PlannedStart()));
+    if (!options.neverUpgrade) SellSurplus();
+    Shop();
     if (!options.neverUpgrade) {
-        Shop();
         Smith();
         LevelRelics();
-    } else {
-        Shop();
     }
     ClaimQuests();
     DressParty();
@@ -362,15 +372,12 @@ void CampaignPlayer::BuildWhatTheStoryAsks() {
 }
 
 void CampaignPlayer::Shop() {
-    // Gold for the next start stays in the purse.
     for (std::string_view id : kWishList) {
         if (options.neverUpgrade && !IsStoryOrPartyPurchase(id)) continue;
         for (int level = 0; level < 12; ++level) {
             const Purchasable& row = Purchasable::GetPurchasable(id);
             if (!ShopListing::IsListed(file, row, row.category(), true)) break;
-            if (file.GetGoldCostForNextPurchaseLevel(id) > BigInteger(std::int64_t{0}) &&
-                !file.CanAffordGold(file.GetGoldCostForNextPurchaseLevel(id) + BigInteger(reserve)))
-                break;
+            if (!LeavesReserve(file.GetGoldCostForNextPurchaseLevel(id))) break;
             if (!Buy(id)) break;
             say(Line("bought", id));
         }
@@ -386,8 +393,11 @@ void CampaignPlayer::Smith() {
                 if (slot.IsEmpty()) continue;
                 const std::shared_ptr<Item> worn = file.GetItem(slot.equipmentId());
                 if (!worn || !worn->IsTypeThatLevelsUp()) continue;
+                if (ItemTransactions::CheckLevelUp(file, *worn) && !BuyCrystalsFor(*worn)) continue;
                 if (ItemTransactions::CheckLevelUp(file, *worn)) continue;
+                if (!LeavesReserve(Item::GetItemLevelRequirement(worn->level() + 1).GetGold())) continue;
                 const std::shared_ptr<Item> raised = ItemTransactions::LevelUp(file, *worn);
+                say(Line("levelled", raised->name() + fmt::format(" to {}", raised->level())));
                 bus.BroadcastEvent(GlobalEvent::ITEM_LEVELED_UP, nullptr, {raised->id()});
                 rose = true;
             }
@@ -416,6 +426,7 @@ void CampaignPlayer::Smith() {
         for (const auto& offer : stock) {
             if (!IsEquipment(*offer) || !weakestWorn(*offer)) continue;
             if (ItemTransactions::CheckBuy(file, *offer, 1)) continue;
+            if (!LeavesReserve(ItemTransactions::BlacksmithPrice(*offer, 1).GetGold())) continue;
             for (auto& held : file.BlacksmithInventory()) {
                 if (held != offer) continue;
                 ItemTransactions::Buy(file, *held, 1);
@@ -434,6 +445,7 @@ void CampaignPlayer::Smith() {
             const Item& made = Item::GetItem(recipe->itemCreatedId());
             if (!IsEquipment(made) || !weakestWorn(made)) continue;
             if (ItemTransactions::CheckCraft(file, *recipe)) continue;
+            if (!LeavesReserve(ItemTransactions::CraftingPrice(*recipe).GetGold())) continue;
             ItemTransactions::Craft(file, *recipe);
             bus.BroadcastEvent(GlobalEvent::ITEM_CRAFTED, nullptr, {recipe->itemCreatedId()});
             say(Line("crafted", made.name()));
@@ -442,6 +454,63 @@ void CampaignPlayer::Smith() {
             break;
         }
     }
+}
+
+void CampaignPlayer::SellSurplus() {
+    // Gear nobody wears that is no better than the weakest piece of its kind in the party goes to the
+    // blacksmith; one copy of each is kept for the next hire.
+    const auto weakestWornScore = [this](const Item& inItem) {
+        std::optional<std::int64_t> weakest;
+        for (const auto& member : file.GetParty())
+            for (const EquipmentSlot& slot : member->equipmentSlots()) {
+                if (!inItem.IsType(slot.itemType())) continue;
+                const std::shared_ptr<Item> worn = slot.IsEmpty() ? nullptr : file.GetItem(slot.equipmentId());
+                const std::int64_t score = worn ? Score(*worn, slot) : 0;
+                weakest = std::min(weakest.value_or(score), score);
+            }
+        return weakest;
+    };
+    const Item::List owned = file.GetItemList();
+    for (const auto& item : owned) {
+        if (!IsEquipment(*item) || item->IsPlated()) continue;
+        const std::optional<std::int64_t> weakest = weakestWornScore(*item);
+        if (!weakest) continue;
+        EquipmentSlot probe(item->itemType(), 1);
+        if (Score(*item, probe) > *weakest) continue;
+        while (file.GetNumItemAvailable(item->id()) > 1 && !ItemTransactions::CheckSell(file, *item)) {
+            ItemTransactions::Sell(file, *item);
+            bus.BroadcastEvent(GlobalEvent::ITEM_SOLD, nullptr, {item->id()});
+        }
+    }
+}
+
+bool CampaignPlayer::LeavesReserve(const BigInteger& inGoldCost) const {
+    return file.GetGold() >= inGoldCost + reserve;
+}
+
+bool CampaignPlayer::BuyCrystalsFor(const Item& inWorn) {
+    if (!inWorn.IsTypeThatLevelsUp() || inWorn.level() >= Item::MAX_LEVEL_WITHOUT_PLATING) return false;
+    const LootBundle& price = Item::GetItemLevelRequirement(inWorn.level() + 1);
+    bool bought = false;
+    for (const Loot& part : price.loot()) {
+        if (part.lootType() != LootType::ITEM) continue;
+        const std::int64_t owned = file.GetNumItemOwned(part.id()).ToInt64Saturated();
+        const std::int64_t wanted = part.quantity.ToInt64Saturated() - owned;
+        if (wanted <= 0) continue;
+        for (auto& stock : file.BlacksmithInventory()) {
+            if (stock->id() != part.id()) continue;
+            const auto count = static_cast<std::int32_t>(wanted);
+            if (ItemTransactions::CheckBuy(file, *stock, count) ||
+                ItemTransactions::BuyableQuantity(file, *stock, count) < count ||
+                !LeavesReserve(ItemTransactions::BlacksmithPrice(*stock, count).GetGold()))
+                break;
+            ItemTransactions::Buy(file, *stock, count);
+            bus.BroadcastEvent(GlobalEvent::ITEM_BOUGHT, nullptr, {part.id()});
+            bought = true;
+            break;
+        }
+    }
+    return bought;
 }
 
 void CampaignPlayer::LevelRelics() {
@@ -464,12 +533,24 @@ void CampaignPlayer::LevelRelics() {
 }
 
 void CampaignPlayer::HireParty() {
-    if (file.PartyIsFull()) return;
     // The junkie's first two trips are his alone.
-    if (file.GetCurStorySegment() < S::FIRST_TAVERN_UPGRADES && file.GetPartySize() > 0) return;
-    const PatronDraw room = DrawPatrons(file, dice);
+    const auto storyAllowsMore = [this] {
+        return file.GetCurStorySegment() >= S::FIRST_TAVERN_UPGRADES || file.GetPartySize() == 0;
+    };
+    for (int night = 0; night < 4 && !file.PartyIsFull() && storyAllowsMore(); ++night) {
+        // A room short of a whole party is sent to bed, when there are beds and the gold to spare.
+        if (night > 0) {
+            if (!file.HasPurchase("BEDS") || CheckRefreshTavern(file)) break;
+            if (file.GetTavernRefreshCostForCurParty() * BigInteger(std::int64_t{4}) > file.GetGold()) break;
+            RefreshTavern(file);
+        }
+        HireFromRoom(DrawPatrons(file, dice));
+    }
+}
+
+void CampaignPlayer::HireFromRoom(const PatronDraw& inRoom) {
     std::vector<const PlayerCharacterData*> patrons;
-    for (const DrawnPatron& patron : room.patrons) patrons.push_back(patron.patronClass);
+    for (const DrawnPatron& patron : inRoom.patrons) patrons.push_back(patron.patronClass);
     // The dearest first, as long as the rest of the party can still be paid for.
     std::stable_sort(patrons.begin(), patrons.end(),
                      [](const auto* a, const auto* b) { return a->hireCost > b->hireCost; });
@@ -494,12 +575,16 @@ void CampaignPlayer::DressParty() {
     for (const auto& member : file.GetParty()) Item::AutoEquipCharacter(*member, file.GetItemList(), nullptr, file);
 }
 
-std::int64_t CampaignPlayer::ChooseStart() {
+std::int64_t CampaignPlayer::PlannedStart() const {
     const DungeonId dungeon = InPrimalLand() ? DungeonId::PRIMAL : DungeonId::CASTLE;
     if (!file.HasPurchase("WIZARD_SHOP")) return 1;
-    // A little short of the best: the first battles of a trip pay for the start.
-    const std::int64_t top = WarpRules::HighestWarpLevel(file, dungeon);
-    std::int64_t start = std::max<std::int64_t>(1, top - 20);
+    // At the best, or further back while the party keeps falling early and needs the gold of easier floors.
+    return std::max<std::int64_t>(1, WarpRules::HighestWarpLevel(file, dungeon) - warpBack);
+}
+
+std::int64_t CampaignPlayer::ChooseStart() {
+    const DungeonId dungeon = InPrimalLand() ? DungeonId::PRIMAL : DungeonId::CASTLE;
+    std::int64_t start = PlannedStart();
     while (start > 1 && WarpRules::CheckStart(file, dungeon, start, false)) start -= 10;
     if (start > 1) WarpRules::CommitStart(file, dungeon, start);
     return start;
@@ -520,6 +605,7 @@ CampaignPlayer::TripOutcome CampaignPlayer::MakeTrip(std::int64_t inStart) {
     }
 
     TripOutcome outcome;
+    const std::int64_t bestBefore = best;
     std::string party;
     for (const auto& member : file.GetParty()) party += (party.empty() ? "" : ",") + member->id();
     file.RecordNewDungeonTripAndMarkPartyForDeletion();
@@ -539,6 +625,12 @@ CampaignPlayer::TripOutcome CampaignPlayer::MakeTrip(std::int64_t inStart) {
                 file.MarkNPCDialogueComplete(kLordDialogues[static_cast<std::size_t>(d - 1)].second);
             }
         }
+    });
+    listening += trip.EBattleEnded.Connect([&](Adventure& a, CharacterTeam* inWinner) {
+        if (a.battleNum % 100 != 0 || inWinner == &a.playerTeam) return;
+        std::string left;
+        for (const auto& enemy : a.enemyTeam.members) left += fmt::format(" {} {}", enemy->id(), enemy->curHp());
+        say(fmt::format("  lost battle {} after {} turns:{}", a.battleNum, a.battle().turnNum(), left));
     });
     listening += trip.ECharacterActivated.Connect([&](Adventure& a, CharacterData&) {
         if (++turns <= kTurnLimit) return;
@@ -561,6 +653,7 @@ CampaignPlayer::TripOutcome CampaignPlayer::MakeTrip(std::int64_t inStart) {
     if (stalled) trip.TerminateEarly();
     outcome.battles = trip.battlesCompleted;
     outcome.best = trip.stats().highestLevelComplete.ToInt64Saturated();
+    outcome.newBest = outcome.best > bestBefore;
     say(fmt::format("trip from {}: {} battles, reached {}, {} gold earned, party {}", inStart, outcome.battles,
                     outcome.best, trip.loot().GetGold().ToString(), party));
     AfterTrip(trip);
@@ -656,6 +749,9 @@ void CampaignPlayer::TravelThroughPortal() {
     if (!passage.fixedRelic.empty() && !file.HasRelic(passage.fixedRelic))
         file.AddRelic(std::make_shared<Relic>(Relic::GetRelic(passage.fixedRelic).GetCopy()));
     if (passage.choice) HearDialogue(kPartingDialogue);
+    std::string relics;
+    for (const Relic* owned : file.GetRelics()) relics += fmt::format(" {}:{}", owned->id(), owned->level());
+    say(fmt::format("relics:{}; {} essence, {} gold", relics, file.GetEssence().ToString(), file.GetGold().ToString()));
     say(fmt::format("through the portal to dimension {}{}", dimension + 1,
                     chosen.empty() ? std::string() : fmt::format(" with relic {}", chosen)));
     file.IncrementDimension();

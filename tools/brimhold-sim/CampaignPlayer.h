@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "base/BigInteger.h"
 #include "base/Random.h"
 #include "core/events/GlobalEventQueue.h"
 
@@ -25,6 +26,8 @@ namespace brim {
 class Adventure;
 class CharacterData;
 class GameObject;
+class Item;
+struct PatronDraw;
 class SaveFile;
 
 namespace sim {
@@ -86,10 +89,17 @@ private:
     void BuildWhatTheStoryAsks();
     bool Buy(std::string_view inId);
     void Shop();
+    void SellSurplus();
     void Smith();
+    // Buys from the blacksmith the crystals the worn item's next level lacks; false when none were bought.
+    bool BuyCrystalsFor(const Item& inWorn);
+    // Whether paying this much still leaves the gold for the next start.
+    bool LeavesReserve(const BigInteger& inGoldCost) const;
     void LevelRelics();
     void HireParty();
+    void HireFromRoom(const PatronDraw& inRoom);
     void DressParty();
+    std::int64_t PlannedStart() const;
     std::int64_t ChooseStart();
 
     // ---- The dungeon
@@ -97,6 +107,7 @@ private:
         std::int64_t battles = 0;
         std::int64_t best = 0;
         bool bossFell = false;
+        bool newBest = false;
     };
     TripOutcome MakeTrip(std::int64_t inStart);
     void OnCharactersDied(Adventure& inTrip, std::span<CharacterData* const> inDead, TripOutcome& ioOutcome);
@@ -115,9 +126,11 @@ private:
     Random& dice;
     CampaignOptions options;
     Say say;
-    // The gold a trip start costs, kept back from the shopping.
-    std::int64_t reserve = 0;
+    // The gold the next start costs, kept back while shopping.
+    BigInteger reserve;
     bool bossSaveWritten = false;
+    // How far short of the best level the next trip starts.
+    std::int64_t warpBack = 0;
 };
 
 }  // namespace sim

@@ -1,5 +1,6 @@
 #include "progression/tavern/Hiring.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "base/BigInteger.h"
@@ -92,6 +93,20 @@ std::shared_ptr<PlayerCharacterData> HireFromTavern(SaveFile& ioFile, const Play
     HireOptions options = CoatCheckOptions(ioFile, inClass, inUseCoatCheckPreferences);
     options.skinColor = inSkinColor;
     return HireIntoParty(ioFile, inClass, options, inDice);
+}
+
+Verdict CheckRefreshTavern(const SaveFile& inFile) {
+    if (!inFile.HasPurchase("BEDS")) throw std::logic_error("The tavern has no beds to refresh its patrons with");
+    if (!inFile.CanAffordGold(inFile.GetTavernRefreshCostForCurParty())) return Refusal{"NOT_ENOUGH_GOLD"};
+    return std::nullopt;
+}
+
+void RefreshTavern(SaveFile& ioFile) {
+    if (auto refusal = CheckRefreshTavern(ioFile))
+        throw std::logic_error("Tavern refresh refused: " + refusal->localeId);
+    ioFile.SpendGold(ioFile.GetTavernRefreshCostForCurParty());
+    ioFile.ClearPatronLimit();
+    ioFile.AugmentGameStat(GameStat::BEDS_USED, 1);
 }
 
 }  // namespace brim

@@ -25,6 +25,7 @@
 #include "progression/mail/MailMessage.h"
 #include "progression/story/StorySegment.h"
 #include "progression/story/TownArrival.h"
+#include "progression/tavern/Hiring.h"
 #include "shell/Main.h"
 #include "story/StoryManager.h"
 #include "town/Stables.h"
@@ -227,16 +228,13 @@ void ModuleTown::RefreshTavernOnYes() {
     auto file = CurrentFile();
     GameServices& services = GameServices::Get();
     if (!file) return;
-    const BigInteger cost = file->GetTavernRefreshCostForCurParty();
-    if (!file->CanAffordGold(cost)) {
+    if (CheckRefreshTavern(*file)) {
         UI().RequestDialogNotEnoughGold();
         return;
     }
     if (services.audioSystem) services.audioSystem->PlaySFX("cash", 1.f);
-    file->SpendGold(cost);
-    file->ClearPatronLimit();
+    RefreshTavern(*file);
     if (tavern) tavern->RefreshPatrons();
-    file->AugmentGameStat(GameStat::BEDS_USED, 1);
 }
 
 void ModuleTown::AskPortalQuestions() {

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 
 #include "base/Random.h"
+#include "core/ids/DungeonId.h"
 #include "core/ids/GameStat.h"
 #include "core/ids/Option.h"
 #include "model/cosmetics/CosmeticItem.h"
@@ -189,6 +191,27 @@ TEST_F(TavernRulesTest, FileWithoutHireableClassesSeatsOnlyJunkies) {
     const PatronDraw room = DrawPatrons(*file, dice);
     EXPECT_GT(room.patrons.size(), 6u);  // more than three of the one class
     for (const DrawnPatron& each : room.patrons) EXPECT_EQ(each.patronClass->id(), "nectar_junkie");
+}
+
+TEST_F(TavernRulesTest, BedsRefreshTheRoomForItsPriceAndNothingElse) {
+    EXPECT_THROW(CheckRefreshTavern(*file), std::logic_error);  // no beds, no such service
+    file->AddPurchase("BEDS");
+    HireIntoParty(*file, Class("nectar_junkie"), {}, dice);
+    HireIntoParty(*file, Class("nectar_junkie"), {}, dice);
+    file->UpdateHighestLevelCompletedIfHigher(DungeonId::CASTLE, BigInteger(41));
+    file->tavernPatronLimit = 0;
+    // Two in the party at best level 41: 2 x 20 + 20.
+    file->AddGold(59);
+    ASSERT_EQ(CheckRefreshTavern(*file), Verdict(Refusal{"NOT_ENOUGH_GOLD"}));
+    EXPECT_THROW(RefreshTavern(*file), std::logic_error);
+    EXPECT_EQ(file->tavernPatronLimit, 0);
+    file->AddGold(1);
+    ASSERT_EQ(CheckRefreshTavern(*file), std::nullopt);
+    RefreshTavern(*file);
+    EXPECT_EQ(file->GetGold(), BigInteger(0));
+    EXPECT_EQ(file->tavernPatronLimit, -1);
+    EXPECT_EQ(file->GetGameStat(GameStat::BEDS_USED), 1u);
+    EXPECT_FALSE(DrawPatrons(*file, dice).patrons.empty());
 }
 
 }  // namespace
