@@ -3,17 +3,12 @@
 #include <algorithm>
 #include <limits>
 
+#include "adventure/adventure/AchievementRules.h"
 #include "adventure/adventure/Adventure.h"
-#include "adventure/dungeon/DungeonData.h"
-#include "core/ids/DungeonId.h"
-#include "core/ids/GameStat.h"
 #include "core/ids/GlobalEvent.h"
-#include "model/characters/ClassData.h"
-#include "model/characters/EnemyCharacterData.h"
 #include "model/loot/LootBundle.h"
 #include "persistence/save/SaveFile.h"
 #include "persistence/save/SaveManager.h"
-#include "progression/purchases/Purchasable.h"
 #include "progression/quests/Quest.h"
 #include "progression/quests/TripTally.h"
 #include "story/Achievement.h"
@@ -35,7 +30,8 @@ GlobalEventQueue* Bus() { return GameServices::IsInstalled() ? GameServices::Get
 }  // namespace
 
 void QuestAndAchievementManager::Start() {
-    tavernDecorationCategories = {"TAVERN_FLOOR", "TAVERN_COUNTER", "TAVERN_STOOLS", "TAVERN_TABLES"};
+    const auto categories = AchievementRules::TavernDecorationCategories();
+    tavernDecorationCategories.assign(categories.begin(), categories.end());
     if (GlobalEventQueue* bus = Bus()) {
         bus->AddListener(*this);
         listening = true;
@@ -138,11 +134,11 @@ void QuestAndAchievementManager::ReceiveGlobalEvent(std::string_view inEvent, Ga
     } else if (inEvent == E::ITEM_BOUGHT || inEvent == E::ITEM_SOLD || inEvent == E::ITEM_CRAFTED) {
         CheckBlacksmithAchievements();
     } else if (inEvent == E::LIQUIDATED) {
-        UnlockIf(27, file->GetGameStat(GameStat::HIGHEST_LIQUIDATE) >= 250'000);
+        UnlockAll(AchievementRules::OnLiquidation(*file));
     } else if (inEvent == E::QUEST_COMPLETE) {
         CheckQuestAchievements();
     } else if (inEvent == E::QUEST_FAILED) {
-        UnlockIf(22, true);
+        UnlockAll(AchievementRules::OnQuestFailed(*file));
     } else if (inEvent == E::FINISHED_BATTLE_CREDITS_ADVENTURE) {
         FillBattleCreditsTasks(
             std::stoll(inParams.empty()
@@ -163,85 +159,28 @@ void QuestAndAchievementManager::UnlockAchievement(std::int32_t inId) {
         bus->BroadcastEvent(GlobalEvent::ACHIEVEMENT_UNLOCKED, &gameObject, {std::to_string(inId)});
 }
 
-void QuestAndAchievementManager::UnlockIf(std::int32_t inId, bool inRuleHolds) {
-    SaveFile* file = CurrentFile();
-    if (file && inRuleHolds && !file->HasUnlockedAchievement(inId)) UnlockAchievement(inId);
+void QuestAndAchievementManager::UnlockAll(const std::vector<std::int32_t>& inIds) {
+    for (std::int32_t id : inIds) UnlockAchievement(id);
 }
 
 void QuestAndAchievementManager::CheckEnterTownAchievements() {
-    SaveFile* file = CurrentFile();
-    if (!file) return;
-    const std::int32_t dimension = file->GetCurDimension();
-    UnlockIf(1, true);
-    UnlockIf(8, dimension > 1);
-    UnlockIf(9, dimension > 4);
-    UnlockIf(10, dimension > 6);
-    UnlockIf(11, dimension > 8);
-    UnlockIf(12, dimension > 10);
-    // Beyond the tide the tavern owner's warning has been ignored, whether or not the quest was there to fail.
-    UnlockIf(22, dimension > 3);
-    UnlockIf(31, file->GetHighestLevelCompleted(DungeonId::CASTLE) >= BigInteger(std::int64_t{10'000}));
+    if (SaveFile* file = CurrentFile()) UnlockAll(AchievementRules::OnEnteringTown(*file));
 }
 
 void QuestAndAchievementManager::CheckQuestAchievements() {
-    SaveFile* file = CurrentFile();
-    if (!file) return;
-    int complete = 0, fetches = 0;
-    for (const auto& quest : file->GetQuests()) {
-        if (!quest->isComplete()) continue;
-        ++complete;
-        if (quest->IsFetchQuest()) ++fetches;
-    }
-    UnlockIf(20, complete >= 10);
-    UnlockIf(21, complete >= 30);
-    UnlockIf(19, fetches > 0);
+    if (SaveFile* file = CurrentFile()) UnlockAll(AchievementRules::OnQuests(*file));
 }
 
 void QuestAndAchievementManager::CheckPurchaseAchievements() {
-    SaveFile* file = CurrentFile();
-    if (!file || file->HasUnlockedAchievement(24)) return;
-    int decorations = 0;
-    for (const std::string& category : tavernDecorationCategories)
-        for (const auto& purchasable : Purchasable::GetPurchasablesFromCategory(category))
-            if (file->HasPurchase(purchasable->id())) ++decorations;
-    UnlockIf(24, decorations > 4);
+    if (SaveFile* file = CurrentFile()) UnlockAll(AchievementRules::OnPurchases(*file, tavernDecorationCategories));
 }
 
 void QuestAndAchievementManager::CheckBlacksmithAchievements() {
-    SaveFile* file = CurrentFile();
-    if (!file) return;
-    const std::uint64_t crafted = file->GetGameStat(GameStat::ITEMS_CRAFTED);
-    UnlockIf(25, crafted > 0);
-    UnlockIf(26, crafted >= 25);
+    if (SaveFile* file = CurrentFile()) UnlockAll(AchievementRules::OnBlacksmith(*file));
 }
 
 void QuestAndAchievementManager::CheckAdventureAchievements(const Adventure& inAdventure, const LootBundle& inLoot) {
-    SaveFile* file = CurrentFile();
-    if (!file) return;
-    auto stat = [file](GameStat inStat) { return file->GetGameStat(inStat); };
-    std::int32_t bestMastery = 0;
-    for (const auto& each : file->GetAllClassData()) bestMastery = std::max(bestMastery, each->masteryLevel());
-    const auto burps = inAdventure.skillUses().find("BURP");
-
-    UnlockIf(2, stat(GameStat::TIMES_AMBUSHED) > 0);
-    UnlockIf(3, stat(GameStat::HEALING_FAIRIES) > 0);
-    UnlockIf(17, stat(GameStat::STATUSES_RESISTED) >= 100);
-    UnlockIf(30, stat(GameStat::FLOORS_MOPPED) > 0);
-    UnlockIf(5, stat(GameStat::TOTAL_ENEMIES_SLAIN) >= 500);
-    UnlockIf(6, stat(GameStat::TOTAL_ENEMIES_SLAIN) >= 1000);
-    UnlockIf(7, stat(GameStat::TOTAL_ENEMIES_SLAIN) >= 5000);
-    UnlockIf(13, inLoot.ContainsARareItem());
-    UnlockIf(14, file->GetBestiaryCompletionPercent(
-                     static_cast<std::int32_t>(EnemyCharacterData::GetTotalNumEnemiesInGame())) >= 50);
-    UnlockIf(4,
-             inAdventure.dungeon().IsAnArena() && stat(GameStat::ARENA_VICTORIES) + stat(GameStat::ARENA_LOSSES) >= 25);
-    UnlockIf(28, bestMastery >= 25);
-    UnlockIf(29, bestMastery >= 50);
-    UnlockIf(23, inAdventure.achievedUseNectarScript);
-    UnlockIf(16, inAdventure.trip.achievedTransmuteToGold);
-    UnlockIf(15, inAdventure.trip.achievedInflictStatuses);
-    UnlockIf(18, burps != inAdventure.skillUses().end() && burps->second >= 50);
-    UnlockIf(32, inAdventure.trip.achievedMinerSpecial);
+    if (SaveFile* file = CurrentFile()) UnlockAll(AchievementRules::AfterTrip(*file, inAdventure, inLoot));
 }
 
 }  // namespace brim

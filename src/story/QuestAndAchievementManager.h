@@ -42,8 +42,7 @@ public:
     void ReceiveGlobalEvent(std::string_view inEvent, GameObject* inSource,
                             std::span<const std::string> inParams) override;
 
-    // The achievement rules, each unlocking in its fixed order only what the file lacks. Public so that
-    // a trip that ran without the manager (a test, the simulated player) can be looked over the same way.
+    // The achievement rules (AchievementRules), each unlocking in its fixed order only what the file lacks.
     void CheckEnterTownAchievements();
     void CheckQuestAchievements();
     void CheckPurchaseAchievements();
@@ -63,8 +62,7 @@ private:
     void OnAdventureEnded(Adventure& inAdventure, const AdventureStats& inStats, const LootBundle& inLoot);
     void ForEachIncompleteQuest(const std::function<void(Quest&)>& inQuestAction);
     void UnlockAchievement(std::int32_t inId);
-    // Unlocks it when the file lacks it and the rule holds.
-    void UnlockIf(std::int32_t inId, bool inRuleHolds);
+    void UnlockAll(const std::vector<std::int32_t>& inIds);
 
     ScopedConnection adventureEnded;
     bool listening = false;

@@ -3,6 +3,7 @@
 // of any stop; the same seed plays the same campaign.
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <filesystem>
 #include <iostream>
@@ -74,6 +75,9 @@ int RunCampaign() {
                            stage.battles, stage.bestLevel, stage.bossFell ? ", boss fell" : "");
     out << fmt::format("total: {} trips, {} battles\n", result.trips, result.battles);
     out << fmt::format("quests: {} claimed, {} open\n", result.questsClaimed.size(), result.questsOpen.size());
+    out << fmt::format("quests never claimed: {}\n", fmt::join(result.questsNeverClaimed, " "));
+    out << fmt::format("achievements: {} earned\n", result.achievementsEarned.size());
+    out << fmt::format("achievements never earned: {}\n", fmt::join(result.achievementsNeverEarned, " "));
     out << (result.finished ? std::string("end: the primal land's last guardian fell\n")
                             : fmt::format("end: stopped: {}\n", result.stopCause));
     return 0;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "adventure/adventure/AchievementRules.h"
 #include "adventure/adventure/Adventure.h"
 #include "adventure/dungeon/WarpRules.h"
 #include "core/ids/DungeonId.h"
@@ -47,6 +48,8 @@ namespace {
 // A battle that has not ended after this many turns is stopped: the two sides cannot hurt each other.
 constexpr int kTurnLimit = 100'000;
 constexpr std::int32_t kPrimalLand = 11;
+// The achievements are numbered 1 to 32.
+constexpr std::int32_t kAchievements = 32;
 // A trip shorter than this is a fall too early: the next one starts further back.
 constexpr std::int64_t kShortTrip = 8;
 constexpr std::int64_t kMostWarpBack = 40;
@@ -236,6 +239,10 @@ CampaignResult CampaignPlayer::Play() {
     result.stages.push_back(stage);
     for (const auto& quest : file.GetQuests())
         (quest->rewardClaimed() ? result.questsClaimed : result.questsOpen).push_back(quest->id());
+    for (const auto& quest : Quest::quests())
+        if (!file.HasCompletedQuestAndClaimedReward(quest->id())) result.questsNeverClaimed.push_back(quest->id());
+    for (std::int32_t id = 1; id <= kAchievements; ++id)
+        (file.HasUnlockedAchievement(id) ? result.achievementsEarned : result.achievementsNeverEarned).push_back(id);
     return result;
 }
 
@@ -248,6 +255,8 @@ bool CampaignPlayer::CampaignIsWon() const { return file.FlagIsSet(Flag::PRIMAL_
 void CampaignPlayer::EnterTown() {
     ArriveInTown(file);
     file.AugmentGameStat(GameStat::TIMES_ENTERED_TOWN, 1);
+    Unlock(AchievementRules::OnEnteringTown(file));
+    Unlock(AchievementRules::OnQuests(file));
     const std::int32_t segment = file.GetCurStorySegment();
     if (segment == S::INTRO && file.GetGameStat(GameStat::TIMES_ENTERED_TOWN) == 1) GiveQuest(1);
     // The first visit to a new dimension's town ends its travel segment.
@@ -316,7 +325,11 @@ void CampaignPlayer::HearDialogue(std::int32_t inId) {
     if (inId == 24) file.MarkCurStorySegmentComplete();
     // The primal guide's words lead into the cutscene that opens the primal land.
     if (inId == kPrimalGuyIntro) file.SetFlag(Flag::PRIMAL_LAND_HAS_BEEN_INTRODUCED, true);
-    if (inId == 56 && file.HasQuest(17)) file.RemoveQuest(17);
+    if (inId == 56) {
+        // The tide's lord is beaten: the tavern owner's warning was not heeded.
+        if (file.HasQuest(17)) file.RemoveQuest(17);
+        Unlock(AchievementRules::OnQuestFailed(file));
+    }
 }
 
 void CampaignPlayer::GiveQuest(std::int32_t inId) {
@@ -689,6 +702,11 @@ void CampaignPlayer::AfterTrip(Adventure& inTrip) {
         quest->FillAdventureStatsTasks(tally);
     }
     Item::GenerateBlacksmithInventoryForFile(file, inTrip.blacksmithFinds(), dice);
+    Unlock(AchievementRules::AfterTrip(file, inTrip, inTrip.loot()));
+}
+
+void CampaignPlayer::Unlock(const std::vector<std::int32_t>& inIds) {
+    for (std::int32_t id : inIds) file.UnlockAchievement(id);
 }
 
 // ---- The story's turns
@@ -784,8 +802,15 @@ void CampaignPlayer::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, s
         const Purchasable& row = Purchasable::GetPurchasable(param);
         if (row.category() == "STRUCTURE" && param == "MAILBOX") file.SendLocalMailMessage(1);
         for (const auto& quest : file.GetIncompleteQuests()) quest->FillStaticCompletionTasks(file);
+        Unlock(AchievementRules::OnPurchases(file, AchievementRules::TavernDecorationCategories()));
     } else if (inEvent == GlobalEvent::ITEM_LEVELED_UP) {
         for (const auto& quest : file.GetIncompleteQuests()) quest->FillLeveledAnItemTasks();
+        Unlock(AchievementRules::OnBlacksmith(file));
+    } else if (inEvent == GlobalEvent::ITEM_BOUGHT || inEvent == GlobalEvent::ITEM_SOLD ||
+               inEvent == GlobalEvent::ITEM_CRAFTED) {
+        Unlock(AchievementRules::OnBlacksmith(file));
+    } else if (inEvent == GlobalEvent::QUEST_COMPLETE) {
+        Unlock(AchievementRules::OnQuests(file));
     } else if (inEvent == GlobalEvent::NPC_DIALOGUE_FINISHED) {
         for (const auto& quest : file.GetIncompleteQuests()) quest->FillStaticCompletionTasks(file);
     }

@@ -59,9 +59,13 @@ struct CampaignResult {
     std::int64_t battles = 0;
     bool finished = false;
     std::string stopCause;
-    // The quests the file was given but never claimed, and the achievements it unlocked.
+    // The quests the file was given and claimed or left open.
     std::vector<std::int32_t> questsClaimed;
     std::vector<std::int32_t> questsOpen;
+    // Every quest of the game the file never claimed, given or not.
+    std::vector<std::int32_t> questsNeverClaimed;
+    std::vector<std::int32_t> achievementsEarned;
+    std::vector<std::int32_t> achievementsNeverEarned;
 };
 
 class CampaignPlayer final : public IGlobalEventListener {
@@ -112,6 +116,7 @@ private:
     TripOutcome MakeTrip(std::int64_t inStart);
     void OnCharactersDied(Adventure& inTrip, std::span<CharacterData* const> inDead, TripOutcome& ioOutcome);
     void AfterTrip(Adventure& inTrip);
+    void Unlock(const std::vector<std::int32_t>& inIds);
 
     // ---- The story's turns
     void StoryOnEnteringDungeon();

@@ -96,7 +96,6 @@ std::shared_ptr<PlayerCharacterData> HireFromTavern(SaveFile& ioFile, const Play
 }
 
 Verdict CheckRefreshTavern(const SaveFile& inFile) {
-    if (!inFile.HasPurchase("BEDS")) throw std::logic_error("The tavern has no beds to refresh its patrons with");
     if (!inFile.CanAffordGold(inFile.GetTavernRefreshCostForCurParty())) return Refusal{"NOT_ENOUGH_GOLD"};
     return std::nullopt;
 }

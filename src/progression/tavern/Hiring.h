@@ -51,8 +51,8 @@ std::shared_ptr<PlayerCharacterData> HireFromTavern(SaveFile& ioFile, const Play
                                                     bool inUseCoatCheckPreferences, std::optional<Rgba> inSkinColor,
                                                     Random& inDice);
 
-// Sending the patrons to bed for a fresh room, with the beds bought: "NOT_ENOUGH_GOLD" when the file cannot
-// pay the price for the party it has; a file without beds has no such service (std::logic_error).
+// Sending the patrons to bed for a fresh room (the beds' button; the town offers it once they are bought):
+// "NOT_ENOUGH_GOLD" when the file cannot pay the price for the party it has.
 Verdict CheckRefreshTavern(const SaveFile& inFile);
 // Pays, clears the patron limit so that the next draw seats a whole room, and counts a night in the beds.
 void RefreshTavern(SaveFile& ioFile);

@@ -194,7 +194,6 @@ TEST_F(TavernRulesTest, FileWithoutHireableClassesSeatsOnlyJunkies) {
 }
 
 TEST_F(TavernRulesTest, BedsRefreshTheRoomForItsPriceAndNothingElse) {
-    EXPECT_THROW(CheckRefreshTavern(*file), std::logic_error);  // no beds, no such service
     file->AddPurchase("BEDS");
     HireIntoParty(*file, Class("nectar_junkie"), {}, dice);
     HireIntoParty(*file, Class("nectar_junkie"), {}, dice);
