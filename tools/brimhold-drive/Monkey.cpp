@@ -234,9 +234,19 @@ private:
 
     void CheckMissing() {
         for (const std::string& name : MissingNames(*host)) {
+            if (Allowed(name)) continue;
             if (name.starts_with("text ")) throw Fault("the game asked for the missing text " + name.substr(5));
-            if (!options.allowedMissing.contains(name)) throw Fault("the game asked for the missing asset " + name);
+            throw Fault("the game asked for the missing asset " + name);
         }
+    }
+
+    // An allowed name stands as it is, or ends in '*' for every name that begins so.
+    bool Allowed(const std::string& inName) const {
+        return std::any_of(
+            options.allowedMissing.begin(), options.allowedMissing.end(), [&](const std::string& inEach) {
+                return inEach == inName ||
+                       (inEach.ends_with('*') && inName.starts_with(inEach.substr(0, inEach.size() - 1)));
+            });
     }
 
     // The screen as the player knows it: the module, whether it is changing, the menus in order and
@@ -545,7 +555,8 @@ int PlayLife(const MonkeyOptions& inOptions, const Life& inLife) {
                      static_cast<unsigned long long>(player.Step()), inLife.index, error.what());
         WriteRecentActions();
         player.Snapshot();
-        return FAULT_EXIT;
+        std::fflush(stderr);
+        ::_exit(FAULT_EXIT);  // past the check at exit, as in EndProcess
     }
 }
 
