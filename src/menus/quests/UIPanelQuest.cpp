@@ -101,8 +101,8 @@ void UIPanelQuest::Awake() {
     builder.AddImageTo(gameObject, "panel_backing_parchment", 0, 0, true);
 
     // A long name shrinks until it fits the ribbon, clear of the pins and the folded tails.
-    txtName = &builder.AddTextBoxTo(gameObject, -NAME_WIDTH / 2, 125, NAME_WIDTH, 35, NAME_COLOUR, 30,
-                                    TextAlignment::Center);
+    txtName =
+        &builder.AddTextBoxTo(gameObject, -NAME_WIDTH / 2, 125, NAME_WIDTH, 35, NAME_COLOUR, 30, TextAlignment::Center);
     UIBuilder::AllowAutosize(*txtName);
     txtDescription = &builder.AddTextBoxTo(gameObject, -120, 70, 240, 48, Color::White(), 18, TextAlignment::Center);
     UIBuilder::AllowAutosize(*txtDescription, true);
