@@ -1,8 +1,10 @@
 #pragma once
 // AdHost: keeps the advertising service of the phone builds running. It owns the stand-in network and the
 // service, puts the service in GameServices for the screens that ask for adverts, joins the service to the
-// load screen, the sound and the save data, shows the stand-in's placards and banner, and ticks both on
-// the real clock every frame. Main adds it once the menu system stands, and only where adverts are shown.
+// gateway's load screen, the sound, the save data and analytics, hands the asking hooks of the results
+// menu, the recruiter and the trip's view their adverts, shows the stand-in's placards and banner, and ticks
+// both on the real clock every frame. Main adds it once the menu system stands, and only where adverts are
+// shown.
 
 #include <memory>
 
@@ -13,7 +15,6 @@ namespace brim {
 
 class AdService;
 class StandInAdNetwork;
-class UILoadScreenOverlay;
 class UIMenuAdBanner;
 
 class AdHost : public Component {
@@ -32,7 +33,6 @@ protected:
 private:
     std::unique_ptr<StandInAdNetwork> network;
     std::unique_ptr<AdService> service;
-    Handle<UILoadScreenOverlay> loadScreen;
     Handle<UIMenuAdBanner> banner;
 };
 

@@ -1,5 +1,6 @@
 #include "shell/OnlineHooks.h"
 
+#include "base/Trace.h"
 #include "core/context/GameContext.h"
 #include "core/locale/Locale.h"
 #include "engine/device/DeviceId.h"
@@ -7,9 +8,12 @@
 #include "menus/files/BackendScreens.h"
 #include "menus/files/UIMenuFileManagement.h"
 #include "menus/files/UIPanelFileInfo.h"
+#include "menus/info/UIMenuAchievements.h"
 #include "menus/options/UIMenuOptionsAdvanced.h"
 #include "online/backend/Backend.h"
 #include "online/backend/BackendPump.h"
+#include "persistence/save/SaveFile.h"
+#include "story/Achievement.h"
 #include "story/StoryScreens.h"
 #include "ui/GameServices.h"
 #include "ui/system/UISystem.h"
@@ -39,6 +43,21 @@ OnlineHooks::OnlineHooks(const LaunchSettings& inLaunch, const std::filesystem::
     story.reportTutorialProgress = [backend](std::string_view inValue) {
         backend->UpdateCustomEvent("tutorial_progress", inValue, false, false);
     };
+    // Sent only where the platform's services are signed in, and said to be sent only when every report
+    // of the file's unlocked achievements went out.
+    UIMenuAchievements::reportAllUnlockedAchievements = [backend](const SaveFile& inFile) {
+        LocalPlatformServices& kit = backend->PlatformServices();
+        if (!kit.GameServicesAvailable() || !kit.SignedIn()) return false;
+        bool allSent = true;
+        for (const Achievement& each : Achievement::achievements()) {
+            if (!inFile.HasUnlockedAchievement(each.id())) continue;
+            const std::string error = kit.ReportAchievement(each.pluginId());
+            if (error.empty()) continue;
+            Trace::Format("achievement {} not reported: {}", each.pluginId(), error);
+            allSent = false;
+        }
+        return allSent;
+    };
 }
 
 OnlineHooks::~OnlineHooks() {
@@ -46,6 +65,7 @@ OnlineHooks::~OnlineHooks() {
     UIMenuOptionsAdvanced::backendPlayerId = nullptr;
     StoryScreens::Get().reportAchievement = nullptr;
     StoryScreens::Get().reportTutorialProgress = nullptr;
+    UIMenuAchievements::reportAllUnlockedAchievements = nullptr;
     if (record.backend == gateway.get()) record.backend = nullptr;
     gateway->SetView(nullptr);
     gateway->Cleanup();

@@ -1,6 +1,9 @@
 #include "online/ads/AdService.h"
 
+#include <iterator>
+
 #include "base/Trace.h"
+#include "core/context/GameContext.h"
 #include "core/events/GlobalEventQueue.h"
 #include "core/ids/GameStat.h"
 #include "persistence/save/SaveFile.h"
@@ -16,34 +19,43 @@ struct PlacementCount {
 };
 
 constexpr PlacementCount kCounts[] = {
-    {.placement = AdPlacement::REWARDED_NECTAR_PACK, .stat = GameStat::REWARD_ADS_NECTAR_PACK_COMPLETED,
+    {.placement = AdPlacement::REWARDED_NECTAR_PACK,
+     .stat = GameStat::REWARD_ADS_NECTAR_PACK_COMPLETED,
      .event = "reward_ads_nectar_pack_completed"},
-    {.placement = AdPlacement::REWARDED_TEAM_REVIVE, .stat = GameStat::REWARD_ADS_TEAM_REVIVE_COMPLETED,
+    {.placement = AdPlacement::REWARDED_TEAM_REVIVE,
+     .stat = GameStat::REWARD_ADS_TEAM_REVIVE_COMPLETED,
      .event = "reward_ads_team_revive_completed"},
-    {.placement = AdPlacement::REWARDED_BATTLE_CREDITS, .stat = GameStat::REWARD_ADS_BATTLE_CREDITS_COMPLETED,
+    {.placement = AdPlacement::REWARDED_BATTLE_CREDITS,
+     .stat = GameStat::REWARD_ADS_BATTLE_CREDITS_COMPLETED,
      .event = "reward_ads_battle_credits_completed"},
-    {.placement = AdPlacement::REWARDED_ARENA_UNLOCK, .stat = GameStat::REWARD_ADS_ARENA_UNLOCK_COMPLETED,
+    {.placement = AdPlacement::REWARDED_ARENA_UNLOCK,
+     .stat = GameStat::REWARD_ADS_ARENA_UNLOCK_COMPLETED,
      .event = "reward_ads_arena_unlock_completed"},
-    {.placement = AdPlacement::REWARDED_RECRUITER_HIRE, .stat = GameStat::REWARD_ADS_RECRUITER_HIRE_COMPLETED,
+    {.placement = AdPlacement::REWARDED_RECRUITER_HIRE,
+     .stat = GameStat::REWARD_ADS_RECRUITER_HIRE_COMPLETED,
      .event = "reward_ads_recruiter_hire_completed"},
 };
 
 }  // namespace
 
 AdAccount AdAccount::For(Platform inPlatform) {
+    // The maker's ad account is a setting of the release build; the stand-in network needs none.
     if (inPlatform == Platform::IOS)
-        return {.appKey = "5e21c07a",
-                .interstitialUnitId = "brimiosinterst01",
-                .rewardedUnitId = "brimiosrewarded1",
-                .bannerUnitId = "brimiosbanner001"};
-    return {.appKey = "9d4f1b26",
-            .interstitialUnitId = "brimgpinterst001",
-            .rewardedUnitId = "brimgprewarded01",
-            .bannerUnitId = "brimgpbanner0001"};
+        return {.appKey = BRIMHOLD_AD_APP_KEY_IOS,
+                .interstitialUnitId = BRIMHOLD_AD_UNIT_INTERSTITIAL_IOS,
+                .rewardedUnitId = BRIMHOLD_AD_UNIT_REWARDED_IOS,
+                .bannerUnitId = BRIMHOLD_AD_UNIT_BANNER_IOS};
+    return {.appKey = BRIMHOLD_AD_APP_KEY_GOOGLE_PLAY,
+            .interstitialUnitId = BRIMHOLD_AD_UNIT_INTERSTITIAL_GOOGLE_PLAY,
+            .rewardedUnitId = BRIMHOLD_AD_UNIT_REWARDED_GOOGLE_PLAY,
+            .bannerUnitId = BRIMHOLD_AD_UNIT_BANNER_GOOGLE_PLAY};
 }
 
 AdService::AdService(IAdNetwork& inNetwork, Platform inPlatform, GlobalEventQueue* inBus, AdServiceHooks inHooks)
-    : network(inNetwork), platform(inPlatform), account(AdAccount::For(inPlatform)), bus(inBus),
+    : network(inNetwork),
+      platform(inPlatform),
+      account(AdAccount::For(inPlatform)),
+      bus(inBus),
       hooks(std::move(inHooks)) {}
 
 void AdService::InitAds() {
@@ -86,9 +98,15 @@ void AdService::Start(Timer& ioTimer, float inSeconds, std::function<void()> inF
 }
 
 void AdService::Tick(float inRealSeconds) {
-    for (Timer* timer : {&muteTimer, &enactTimer, &interstitialTimeout, &rewardedErrorTimeout, &rewardedOpenTimeout,
-                         &rewardedConfirmRewardTimeout}) {
-        if (!timer->active) continue;
+    Timer* const timers[] = {&muteTimer,           &enactTimer,
+                             &interstitialTimeout, &rewardedErrorTimeout,
+                             &rewardedOpenTimeout, &rewardedConfirmRewardTimeout};
+    // A wait begun by another that ran out in this frame starts counting on the next one.
+    bool runningAtStart[std::size(timers)];
+    for (std::size_t i = 0; i < std::size(timers); ++i) runningAtStart[i] = timers[i]->active;
+    for (std::size_t i = 0; i < std::size(timers); ++i) {
+        Timer* timer = timers[i];
+        if (!timer->active || !runningAtStart[i]) continue;
         timer->left -= inRealSeconds;
         if (timer->left > 0) continue;
         timer->active = false;
@@ -99,7 +117,8 @@ void AdService::Tick(float inRealSeconds) {
 }
 
 void AdService::ClearAllAdTimers() {
-    for (Timer* timer : {&interstitialTimeout, &rewardedErrorTimeout, &rewardedOpenTimeout, &rewardedConfirmRewardTimeout}) {
+    for (Timer* timer :
+         {&interstitialTimeout, &rewardedErrorTimeout, &rewardedOpenTimeout, &rewardedConfirmRewardTimeout}) {
         timer->active = false;
         timer->fire = nullptr;
     }
@@ -110,7 +129,26 @@ void AdService::ClearAllAdTimers() {
 void AdService::RequestAd(AdPlacement inPlacement) {
     if (attempting) return;
     lastPlacement = inPlacement;
+    // The developer's switches answer at once, as if the advert had been watched or had closed.
+    if (inPlacement == AdPlacement::INTERSTITIAL_AFTER_ADVENTURE && GameContext::DEBUG_SKIP_INTERSTITIAL_ADS) {
+        if (bus) bus->BroadcastEvent(INTERSTITIAL_FAILED_OR_CLOSED);
+        return;
+    }
     attempting = true;
+    if (inPlacement != AdPlacement::INTERSTITIAL_AFTER_ADVENTURE && GameContext::DEBUG_SKIP_REWARD_ADS) {
+        rewardedOwed = true;
+        SucceedRewardedAdAttempt();
+        return;
+    }
+    // An advert that could not be had (no fill, a failed display, a close after a failed attempt) is
+    // sought again now, so that it has the wait behind the load screen to arrive in.
+    if (started) {
+        if (inPlacement == AdPlacement::INTERSTITIAL_AFTER_ADVENTURE) {
+            if (!network.InterstitialIsReady()) network.LoadInterstitial(account.interstitialUnitId);
+        } else if (!network.RewardedIsReady()) {
+            network.LoadRewarded(account.rewardedUnitId);
+        }
+    }
     loadScreenShown = true;
     if (hooks.showLoadScreen) hooks.showLoadScreen("LOADING_AD");
     Start(muteTimer, MUTE_DELAY, [this] {
@@ -119,6 +157,26 @@ void AdService::RequestAd(AdPlacement inPlacement) {
         if (hooks.setMuted) hooks.setMuted(true);
     });
     Start(enactTimer, ENACT_DELAY, [this] { Enact(); });
+}
+
+void AdService::RequestRewardedAd(AdPlacement inPlacement, std::function<void(bool)> inAnswer) {
+    if (attempting || inPlacement == AdPlacement::INTERSTITIAL_AFTER_ADVENTURE) {
+        if (inAnswer) inAnswer(false);
+        return;
+    }
+    pendingAnswer = std::move(inAnswer);
+    RequestAd(inPlacement);
+}
+
+void AdService::Answer(bool inSuccess) {
+    if (inSuccess)
+        BroadcastRewardedAdSuccess();
+    else
+        BroadcastRewardedAdFailure();
+    // Taken first: the answer may well ask for the next advert.
+    auto answer = std::move(pendingAnswer);
+    pendingAnswer = nullptr;
+    if (answer) answer(inSuccess);
 }
 
 void AdService::Enact() {
@@ -140,12 +198,7 @@ void AdService::CloseLoadScreen() {
 
 void AdService::EnactInterstitial() {
     interstitialOwed = true;
-    if (network.InterstitialIsReady()) {
-        network.ShowInterstitial();
-    } else if (started) {
-        // None to show: this player waits out the time-out, the next one finds one ready.
-        network.LoadInterstitial(account.interstitialUnitId);
-    }
+    if (network.InterstitialIsReady()) network.ShowInterstitial();
     Start(interstitialTimeout, INTERSTITIAL_TIMEOUT, [this] { ResolveInterstitial(); });
 }
 
@@ -159,6 +212,7 @@ void AdService::ResolveInterstitial() {
 }
 
 void AdService::OnInterstitialDisplayed() {
+    if (!interstitialOwed) return;  // shown after its wait ran out: the game has already gone on
     CloseLoadScreen();
     ClearAllAdTimers();
     attempting = false;
@@ -182,8 +236,6 @@ void AdService::EnactRewarded() {
         network.ShowRewarded();
         return;
     }
-    // The last one failed to load, or this one was never had: ask again, so the next request finds one.
-    if (started) network.LoadRewarded(account.rewardedUnitId);
     if (hooks.setLoadScreenText) hooks.setLoadScreenText("NO_REWARDED_AD_AVAILABLE");
     Start(rewardedErrorTimeout, REWARDED_ERROR_TIMEOUT, [this] { FailRewardedAdAttempt(); });
 }
@@ -219,7 +271,7 @@ void AdService::FailRewardedAdAttempt() {
     ClearAllAdTimers();
     CloseLoadScreen();
     attempting = false;
-    BroadcastRewardedAdFailure();
+    Answer(false);
 }
 
 void AdService::SucceedRewardedAdAttempt() {
@@ -239,7 +291,7 @@ void AdService::SucceedRewardedAdAttempt() {
     ClearAllAdTimers();
     CloseLoadScreen();
     attempting = false;
-    BroadcastRewardedAdSuccess();
+    Answer(true);
 }
 
 // ---- The banner

@@ -8,6 +8,9 @@
 // loaded again at the next request rather than never. Completed rewarded adverts are counted in the file.
 //
 // Time runs on the real clock through Tick, so a slowed game does not stretch the waits.
+// The waits: the sound goes down 0.5 s after a request and the advert is asked for at 0.75 s; an
+// interstitial that has not shown within 5 s lets the game go on; a rewarded advert must open within 5 s
+// (2 s of "NO_REWARDED_AD_AVAILABLE" when there is none), and its reward must come within 5 s of its close.
 
 #include <functional>
 #include <string>
@@ -57,6 +60,9 @@ public:
     void InitAds();
     // A second request while one is open is ignored: its asker hears nothing, so none should make one.
     void RequestAd(AdPlacement inPlacement);
+    // A rewarded request whose asker is answered once, after ERewardedAdAttemptComplete, with whether it
+    // paid; asked while another request is open, it is answered false at once.
+    void RequestRewardedAd(AdPlacement inPlacement, std::function<void(bool inSuccess)> inAnswer);
     void Tick(float inRealSeconds);
 
     void ShowBanner();
@@ -97,6 +103,7 @@ private:
     void OnRewardedDisplayed();
     void OnRewarded();
     void OnRewardedClosed();
+    void Answer(bool inSuccess);
 
     IAdNetwork& network;
     Platform platform;
@@ -117,6 +124,7 @@ private:
     bool rewardedVideoWasClosed = false;
     bool bannerLoading = false, bannerLoaded = false, bannerVisible = false;
 
+    std::function<void(bool)> pendingAnswer;
     Timer muteTimer, enactTimer;
     Timer interstitialTimeout, rewardedErrorTimeout, rewardedOpenTimeout, rewardedConfirmRewardTimeout;
 };

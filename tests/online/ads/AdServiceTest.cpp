@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "core/context/GameContext.h"
 #include "core/events/GlobalEventQueue.h"
 #include "core/ids/GameStat.h"
 #include "online/ads/AdService.h"
 #include "online/ads/StandInAdNetwork.h"
 #include "persistence/save/SaveFile.h"
+#include "persistence/save/SaveFixture.h"
 
 namespace brim {
 namespace {
@@ -21,16 +23,20 @@ public:
     int answers = 0;
 };
 
-class AdServiceTest : public ::testing::Test {
+class AdServiceTest : public test::SaveTest {
 protected:
-    AdServiceTest() {
-        file->Init();
+    void SetUp() override {
+        SaveTest::SetUp();
+        file = MakeNewFile();
         bus.AddListener(interstitials);
         ads.ERewardedAdAttemptComplete.Connect([this](bool inSuccess) { rewarded.push_back(inSuccess); }).Release();
         ads.InitAds();
         Seconds(0.1f);  // started, both adverts loaded
     }
-    ~AdServiceTest() override { bus.RemoveListener(interstitials); }
+    void TearDown() override {
+        bus.RemoveListener(interstitials);
+        SaveTest::TearDown();
+    }
 
     AdServiceHooks Hooks() {
         return {.showLoadScreen = [this](const std::string& inText) { screen = inText; },
@@ -39,9 +45,8 @@ protected:
                 .setMuted = [this](bool inMuted) { muted = inMuted; },
                 .saveGameData = [this] { ++saves; },
                 .currentFile = [this] { return file.get(); },
-                .analytics = [this](const std::string& inEvent, const std::string& inValue) {
-                    analytics.push_back(inEvent + "=" + inValue);
-                }};
+                .analytics = [this](const std::string& inEvent,
+                                    const std::string& inValue) { analytics.push_back(inEvent + "=" + inValue); }};
     }
     // Frames of the real clock, the network answering on each.
     void Seconds(float inSeconds) {
@@ -52,7 +57,7 @@ protected:
     }
     std::uint64_t Stat(GameStat inStat) const { return file->GetGameStat(inStat); }
 
-    std::shared_ptr<SaveFile> file = std::make_shared<SaveFile>();
+    std::shared_ptr<SaveFile> file;
     GlobalEventQueue bus;
     Interstitials interstitials;
     StandInAdNetwork network;
@@ -86,8 +91,9 @@ TEST_F(AdServiceTest, ARewardedAdvertWatchedToTheEndPaysOnceInEitherOrder) {
     }
     EXPECT_EQ(Stat(GameStat::REWARD_ADS_ALL_COMPLETED), 2u);
     EXPECT_EQ(Stat(GameStat::REWARD_ADS_NECTAR_PACK_COMPLETED), 0u);
-    EXPECT_EQ(analytics, (std::vector<std::string>{"reward_ads_all_completed=1", "reward_ads_arena_unlock_completed=1",
-                                                   "reward_ads_all_completed=2", "reward_ads_arena_unlock_completed=2"}));
+    EXPECT_EQ(analytics,
+              (std::vector<std::string>{"reward_ads_all_completed=1", "reward_ads_arena_unlock_completed=1",
+                                        "reward_ads_all_completed=2", "reward_ads_arena_unlock_completed=2"}));
 }
 
 TEST_F(AdServiceTest, AClosedAdvertWhoseRewardNeverComesFailsFiveSecondsLater) {
@@ -125,12 +131,41 @@ TEST_F(AdServiceTest, AFailedRewardedAdvertIsAnsweredAtOnceAndTheNextRequestFind
     Seconds(2.f);
     EXPECT_EQ(rewarded, (std::vector<bool>{false, false}));
 
+    // The fill returns: the very next request seeks a new advert while the load screen stands, and pays.
     network.noFill = false;
-    ads.RequestAd(AdPlacement::REWARDED_NECTAR_PACK);  // the load asked for above is not ready yet
-    Seconds(3.f);
     ads.RequestAd(AdPlacement::REWARDED_NECTAR_PACK);
     Seconds(2.f);
-    EXPECT_EQ(rewarded, (std::vector<bool>{false, false, false, true}));
+    EXPECT_EQ(rewarded, (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(Stat(GameStat::REWARD_ADS_NECTAR_PACK_COMPLETED), 1u);
+}
+
+// The asker of a rewarded advert hears once; one who asks while another advert is open hears "no" at once
+// and does not disturb the open one.
+TEST_F(AdServiceTest, ARewardedAskerIsAnsweredOnceAndASecondAskerAtOnce) {
+    std::vector<std::string> answers;
+    ads.RequestRewardedAd(AdPlacement::REWARDED_RECRUITER_HIRE,
+                          [&](bool inPaid) { answers.push_back(inPaid ? "hire paid" : "hire refused"); });
+    ads.RequestRewardedAd(AdPlacement::REWARDED_TEAM_REVIVE,
+                          [&](bool inPaid) { answers.push_back(inPaid ? "revive paid" : "revive refused"); });
+    EXPECT_EQ(answers, std::vector<std::string>{"revive refused"});
+    Seconds(2.f);
+    EXPECT_EQ(answers, (std::vector<std::string>{"revive refused", "hire paid"}));
+    EXPECT_EQ(Stat(GameStat::REWARD_ADS_RECRUITER_HIRE_COMPLETED), 1u);
+    EXPECT_EQ(Stat(GameStat::REWARD_ADS_TEAM_REVIVE_COMPLETED), 0u);
+
+    // An advert that shows within its 5 s is not failed by the open time-out, however long it plays.
+    std::function<void(bool)> closePlacard;
+    network.showPlacard = [&](bool, std::function<void(bool)> inDone) { closePlacard = std::move(inDone); };
+    ads.RequestRewardedAd(AdPlacement::REWARDED_TEAM_REVIVE,
+                          [&](bool inPaid) { answers.push_back(inPaid ? "revive paid" : "revive refused"); });
+    Seconds(12.f);
+    EXPECT_EQ(screen, "VALIDATING_REWARD");
+    EXPECT_EQ(answers.size(), 2u);
+    ASSERT_TRUE(closePlacard);
+    closePlacard(true);
+    Seconds(0.1f);
+    EXPECT_EQ(answers.back(), "revive paid");
+    EXPECT_EQ(answers.size(), 3u);
 }
 
 // An interstitial that cannot be shown lets the game go on at once, and says so once.
@@ -153,8 +188,9 @@ TEST_F(AdServiceTest, TheInterstitialAnswersOnceWhetherShownFailedOrMissing) {
     Seconds(6.f);
     EXPECT_EQ(interstitials.answers, 2);
 
-    // None ready: the game waits out the time-out, 5.75 s after the request, and hears it once.
+    // None to be had: the game waits out the time-out, 5.75 s after the request, and hears it once.
     network.failDisplay = false;
+    network.noFill = true;
     ads.RequestAd(AdPlacement::INTERSTITIAL_AFTER_ADVENTURE);
     Seconds(5.7f);
     EXPECT_EQ(interstitials.answers, 2);
@@ -162,6 +198,13 @@ TEST_F(AdServiceTest, TheInterstitialAnswersOnceWhetherShownFailedOrMissing) {
     EXPECT_EQ(interstitials.answers, 3);
     EXPECT_FALSE(screen);
     EXPECT_FALSE(muted);
+
+    // The fill returns: the next request seeks one behind its load screen and shows it.
+    network.noFill = false;
+    ads.RequestAd(AdPlacement::INTERSTITIAL_AFTER_ADVENTURE);
+    Seconds(1.f);
+    EXPECT_EQ(interstitials.answers, 4);
+    EXPECT_EQ(saves, 2);
 }
 
 TEST_F(AdServiceTest, OneRequestAtATimeAndTheBannerKeepsItsOwnState) {
@@ -186,6 +229,22 @@ TEST_F(AdServiceTest, OneRequestAtATimeAndTheBannerKeepsItsOwnState) {
     ads.DestroyBanner();
     EXPECT_FALSE(ads.bannerIsLoaded());
     EXPECT_FALSE(network.bannerShown);
+}
+
+// The developer's switches: a rewarded advert pays at once and is counted, an interstitial lets the game
+// go on at once, and neither shows a load screen.
+TEST_F(AdServiceTest, TheDevelopersSkipSwitchesAnswerAtOnce) {
+    GameContext::DEBUG_SKIP_REWARD_ADS = true;
+    GameContext::DEBUG_SKIP_INTERSTITIAL_ADS = true;
+    ads.RequestAd(AdPlacement::REWARDED_NECTAR_PACK);
+    ads.RequestAd(AdPlacement::INTERSTITIAL_AFTER_ADVENTURE);
+    GameContext::DEBUG_SKIP_REWARD_ADS = false;
+    GameContext::DEBUG_SKIP_INTERSTITIAL_ADS = false;
+    EXPECT_EQ(rewarded, std::vector<bool>{true});
+    EXPECT_EQ(interstitials.answers, 1);
+    EXPECT_EQ(Stat(GameStat::REWARD_ADS_NECTAR_PACK_COMPLETED), 1u);
+    EXPECT_FALSE(screen);
+    EXPECT_FALSE(ads.attemptingToShowAd());
 }
 
 TEST(AdServiceDesktopTest, OtherPlatformsShowNoAdverts) {
