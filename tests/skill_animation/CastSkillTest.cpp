@@ -5,29 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/render/SpriteRenderer.h"
 #include "presentation/fx/Shaker.h"
 #include "presentation/fx/SpriteFX.h"
 #include "skill_animation/SkillAnimationFixture.h"
-#include "ui/IScreenShaker.h"
 
 namespace brim::test {
 namespace {
-
-class CountingShaker : public IScreenShaker {
-public:
-    int shakes = 0;
-    int cancels = 0;
-    void ShakeScreen(float, float, float) override { ++shakes; }
-    void CancelScreenShake() override { ++cancels; }
-};
-
-bool SameColor(Color a, Color b) {
-    return std::abs(a.r - b.r) < 1e-3f && std::abs(a.g - b.g) < 1e-3f && std::abs(a.b - b.b) < 1e-3f &&
-           std::abs(a.a - b.a) < 1e-3f;
-}
 
 class CastSkillTest : public SkillAnimationFixture {
 protected:
@@ -39,30 +24,6 @@ protected:
     void TearDown() override {
         services.screenShaker = nullptr;
         SkillAnimationFixture::TearDown();
-    }
-    // A guard on the right casting at party members on the left.
-    std::vector<Character*> Party(int inCount) {
-        std::vector<Character*> party;
-        for (int i = 0; i < inCount; ++i)
-            party.push_back(&Adventurer("nurse", {}, {-0.8f - 0.7f * static_cast<float>(i), -0.5f}, false));
-        return party;
-    }
-    // Starts a use and steps to the frame its main step begins on.
-    void PlayToMainStep(std::string_view inSkill, Character& inSource, const std::vector<Character*>& inTargets) {
-        completions = 0;
-        sounds.clear();
-        tally.clear();
-        seen.clear();
-        Play(inSkill, inSource, inTargets);
-        while (SkillAnimator::StepIndex() < 4 && completions == 0) Step();
-    }
-    int FramesToComplete() {
-        int frames = 0;
-        while (completions == 0 && frames < 900) {
-            StepAndTally(1);
-            ++frames;
-        }
-        return frames;
     }
     CountingShaker shaker;
 };
@@ -127,7 +88,7 @@ TEST_F(CastSkillTest, EachClawRakesThreeTimesAPieceInItsOwnColourAndSound) {
         EXPECT_EQ(sounds, std::vector<std::string>{rake.sound});
         const auto claws = EffectsOf("claw");
         ASSERT_EQ(claws.size(), 6u);
-        for (const SpriteFX* claw : claws) EXPECT_TRUE(SameColor(claw->spriteRenderer->GetColor(), rake.tint));
+        for (const SpriteFX* claw : claws) EXPECT_TRUE(SameColor(claw->spriteRenderer->GetColor(), rake.tint, true));
         // Side by side on each target's centre, 0.1 apart.
         std::vector<float> xs;
         for (const SpriteFX* claw : claws) xs.push_back(claw->transform.Position().x);
@@ -165,7 +126,7 @@ TEST_F(CastSkillTest, TheHugeClawsTearAtTheFarSideWhereTheFirstTargetStands) {
                 xs.push_back(claw->transform.Position().x);
                 EXPECT_NEAR(claw->transform.Position().y, -0.3f, 1e-3f);
                 EXPECT_EQ(claw->spriteRenderer->FlipX(), side.flipped);
-                EXPECT_EQ(SameColor(claw->spriteRenderer->GetColor(), Color{1.f, 0.f, 1.f, 1.f}), dark);
+                EXPECT_EQ(SameColor(claw->spriteRenderer->GetColor(), Color{1.f, 0.f, 1.f, 1.f}, true), dark);
                 EXPECT_EQ(claw->shaker != nullptr && claw->shaker->Enabled(), dark);
             }
             std::sort(xs.begin(), xs.end());

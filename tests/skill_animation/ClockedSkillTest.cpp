@@ -9,7 +9,6 @@
 #include "engine/text/TextMesh.h"
 #include "skill_animation/SkillAnimationFixture.h"
 #include "skill_animation/projectiles/ClockedSkillAnimations.h"
-#include "ui/screens/TransitionController.h"
 
 namespace brim::test {
 namespace {
@@ -19,12 +18,7 @@ protected:
     void SetUp() override {
         SkillAnimationFixture::SetUp();
         if (IsSkipped()) return;
-        GameObject& overlay = world().Create("Transition");
-        overlay.DontDestroyOnLoad();
-        covers =
-            &TransitionController::Create(overlay, bundles.Get("core", "tex_black"), bundles.Get("core", "tex_white"));
-        covers->Init();
-        services.transitionController = covers;
+        covers = &InstallTransitionCovers();
     }
     TransitionController* covers = nullptr;
 };

@@ -15,12 +15,6 @@ protected:
     void StepToMainStep() {
         for (int frame = 0; SkillAnimator::StepIndex() < 4 && frame < 600; ++frame) Step();
     }
-    void Reset() {
-        completions = 0;
-        sounds.clear();
-        tally.clear();
-        seen.clear();
-    }
 };
 
 TEST_F(MoveSkillTest, TheStompLeapsFallsAndBouncesHomeAsTheFacingsSay) {

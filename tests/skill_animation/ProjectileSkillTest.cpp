@@ -6,18 +6,9 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "skill_animation/SkillAnimationFixture.h"
-#include "ui/IScreenShaker.h"
-#include "ui/screens/TransitionController.h"
 
 namespace brim::test {
 namespace {
-
-class CountingShaker : public IScreenShaker {
-public:
-    int shakes = 0;
-    void ShakeScreen(float, float, float) override { ++shakes; }
-    void CancelScreenShake() override {}
-};
 
 class ProjectileSkillTest : public SkillAnimationFixture {
 protected:
@@ -25,21 +16,6 @@ protected:
         SkillAnimationFixture::SetUp();
         if (IsSkipped()) return;
         services.screenShaker = &shaker;
-    }
-    // A guard on the right throws at party members standing on the left.
-    std::vector<Character*> Party(int inCount) {
-        std::vector<Character*> party;
-        for (int i = 0; i < inCount; ++i)
-            party.push_back(&Adventurer("nurse", {}, {-0.8f - 0.7f * static_cast<float>(i), -0.5f}, false));
-        return party;
-    }
-    int FramesToComplete() {
-        int frames = 0;
-        while (completions == 0 && frames < 900) {
-            StepAndTally(1);
-            ++frames;
-        }
-        return frames;
     }
     CountingShaker shaker;
 };
@@ -192,12 +168,7 @@ TEST_F(ProjectileSkillTest, StraightShotsSpeedUpWithTheTripButTheDarkArcKeepsIts
 }
 
 TEST_F(ProjectileSkillTest, TheMeteorFlashesWhiteOnlyWhenFlashesAreOnAndKeepsItsTimeEitherWay) {
-    GameObject& overlay = world().Create("Transition");
-    overlay.DontDestroyOnLoad();
-    TransitionController& covers =
-        TransitionController::Create(overlay, bundles.Get("core", "tex_black"), bundles.Get("core", "tex_white"));
-    covers.Init();
-    services.transitionController = &covers;
+    TransitionController& covers = InstallTransitionCovers();
     Character& guard = Creature("guard", {1.2f, -0.5f});
     Character& target = *Party(1)[0];
     std::map<bool, int> frames;

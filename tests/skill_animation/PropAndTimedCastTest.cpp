@@ -15,48 +15,16 @@
 #include "presentation/fx/SpriteFX.h"
 #include "skill_animation/SkillAnimationFixture.h"
 #include "ui/IScreenShaker.h"
-#include "ui/screens/TransitionController.h"
 
 namespace brim::test {
 namespace {
-
-bool SameColor(Color a, Color b) {
-    return std::abs(a.r - b.r) < 1e-3f && std::abs(a.g - b.g) < 1e-3f && std::abs(a.b - b.b) < 1e-3f;
-}
 
 class PropAndTimedCastTest : public SkillAnimationFixture {
 protected:
     void SetUp() override {
         SkillAnimationFixture::SetUp();
         if (IsSkipped()) return;
-        GameObject& overlay = world().Create("Transition");
-        overlay.DontDestroyOnLoad();
-        covers =
-            &TransitionController::Create(overlay, bundles.Get("core", "tex_black"), bundles.Get("core", "tex_white"));
-        covers->Init();
-        services.transitionController = covers;
-    }
-    std::vector<Character*> Party(int inCount) {
-        std::vector<Character*> party;
-        for (int i = 0; i < inCount; ++i)
-            party.push_back(&Adventurer("nurse", {}, {-0.8f - 0.7f * static_cast<float>(i), -0.5f}, false));
-        return party;
-    }
-    void PlayToMainStep(std::string_view inSkill, Character& inSource, const std::vector<Character*>& inTargets) {
-        completions = 0;
-        sounds.clear();
-        tally.clear();
-        seen.clear();
-        Play(inSkill, inSource, inTargets);
-        while (SkillAnimator::StepIndex() < 4 && completions == 0) Step();
-    }
-    int FramesToComplete() {
-        int frames = 0;
-        while (completions == 0 && frames < 900) {
-            StepAndTally(1);
-            ++frames;
-        }
-        return frames;
+        covers = &InstallTransitionCovers();
     }
     SpriteRenderer* Prop(const std::string& inName) {
         GameObject* found = world().Find(inName);

@@ -2,11 +2,13 @@
 // A battle line on the view stage for the skill animations: adventurers and creatures standing where a
 // battle puts them, facing each other, with shadows, drawing orders and their worn equipment, and the
 // table of animations registered as the game registers it. It counts completions, writes down the
-// sounds asked for and the backdrop flashes, and takes snapshots of how each character stands.
+// sounds asked for and the backdrop flashes, tallies the effects handed out, and takes snapshots of how
+// each character stands.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -22,6 +24,8 @@
 #include "presentation/observer/SkillAnimationTable.h"
 #include "skill_animation/SkillAnimations.h"
 #include "skill_animation/SkillAnimator.h"
+#include "ui/IScreenShaker.h"
+#include "ui/screens/TransitionController.h"
 
 namespace brim::test {
 
@@ -44,6 +48,15 @@ inline std::ostream& operator<<(std::ostream& os, const Stance& inStance) {
               << " shadow " << inStance.shadowShown << " hands " << inStance.handSprites.size() << "/"
               << inStance.equipmentShown.size();
 }
+
+// Counts the camera's shakes and their cancellations.
+class CountingShaker : public IScreenShaker {
+public:
+    int shakes = 0;
+    int cancels = 0;
+    void ShakeScreen(float, float, float) override { ++shakes; }
+    void CancelScreenShake() override { ++cancels; }
+};
 
 // Every global event with its parameters.
 class Announcements : public IGlobalEventListener {
@@ -95,6 +108,13 @@ protected:
         keep.push_back(enemy);
         return Stand(*enemy, inAt, -1);
     }
+    // Party members standing on the left, one behind the other, for a caster on the right.
+    std::vector<Character*> Party(int inCount) {
+        std::vector<Character*> party;
+        for (int i = 0; i < inCount; ++i)
+            party.push_back(&Adventurer("nurse", {}, {-0.8f - 0.7f * static_cast<float>(i), -0.5f}, false));
+        return party;
+    }
     Character& Stand(CharacterData& ioData, glm::vec2 inAt, int inDirection) {
         ioData.spawnPosition = {inAt.x, inAt.y};
         ioData.direction = inDirection;
@@ -123,10 +143,49 @@ protected:
         animation.Play(inSource, inTargets, nullptr);
         return animation;
     }
+    // Forgets the last use: its completions, sounds and tally.
+    void Reset() {
+        completions = 0;
+        sounds.clear();
+        tally.clear();
+        seen.clear();
+    }
+    // Starts a use afresh and steps to the frame its main step begins on.
+    void PlayToMainStep(std::string_view inSkill, Character& inSource, const std::vector<Character*>& inTargets) {
+        Reset();
+        Play(inSkill, inSource, inTargets);
+        while (SkillAnimator::StepIndex() < 4 && completions == 0) Step();
+    }
+    // Steps, tallying, until the use completes; the frames it took (900 at the most).
+    int FramesToComplete() {
+        int frames = 0;
+        while (completions == 0 && frames < 900) {
+            StepAndTally(1);
+            ++frames;
+        }
+        return frames;
+    }
     // Steps until the use reports completion; false when it did not within inSeconds.
     bool RunToCompletion(float inSeconds = 12.f) {
         for (int frame = 0; frame < static_cast<int>(inSeconds * 60.f) && completions == 0; ++frame) Step();
         return completions > 0;
+    }
+
+    // The black and white covers over the whole screen, as the shell puts them up, for the skills that
+    // flash or darken the screen.
+    TransitionController& InstallTransitionCovers() {
+        GameObject& overlay = world().Create("Transition");
+        overlay.DontDestroyOnLoad();
+        TransitionController& covers =
+            TransitionController::Create(overlay, bundles.Get("core", "tex_black"), bundles.Get("core", "tex_white"));
+        covers.Init();
+        services.transitionController = &covers;
+        return covers;
+    }
+
+    static bool SameColor(Color a, Color b, bool inAlphaToo = false) {
+        return std::abs(a.r - b.r) < 1e-3f && std::abs(a.g - b.g) < 1e-3f && std::abs(a.b - b.b) < 1e-3f &&
+               (!inAlphaToo || std::abs(a.a - b.a) < 1e-3f);
     }
 
     Stance StanceOf(Character& inCharacter) const {

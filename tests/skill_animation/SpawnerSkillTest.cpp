@@ -40,17 +40,8 @@ protected:
         SkillAnimator::flashBackground = nullptr;
         SkillAnimationFixture::TearDown();
     }
-    std::vector<Character*> Party(int inCount) {
-        std::vector<Character*> party;
-        for (int i = 0; i < inCount; ++i)
-            party.push_back(&Adventurer("nurse", {}, {-0.8f - 0.7f * static_cast<float>(i), -0.5f}, false));
-        return party;
-    }
     void Reset() {
-        completions = 0;
-        sounds.clear();
-        tally.clear();
-        seen.clear();
+        SkillAnimationFixture::Reset();
         shaker = {};
         backdropFlashes = 0;
     }
@@ -58,12 +49,7 @@ protected:
     int MainStepFrames(std::string_view inSkill, Character& inSource, const std::vector<Character*>& inTargets) {
         Play(inSkill, inSource, inTargets);
         for (int frame = 0; SkillAnimator::StepIndex() < 4 && frame < 600; ++frame) StepAndTally(1);
-        int frames = 0;
-        while (completions == 0 && frames < 900) {
-            StepAndTally(1);
-            ++frames;
-        }
-        return frames;
+        return FramesToComplete();
     }
     // The effects of those ids handed out since the last call.
     std::vector<const SpriteFX*> Fresh(std::initializer_list<std::string_view> inIds) {

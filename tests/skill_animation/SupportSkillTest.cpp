@@ -4,7 +4,6 @@
 // grilled food that starts the sparkles only when the last dish has landed.
 #include <gtest/gtest.h>
 
-#include <cmath>
 
 #include "adventure/skills/CurrentMeal.h"
 #include "engine/render/SpriteRenderer.h"
@@ -19,10 +18,6 @@
 namespace brim::test {
 namespace {
 
-bool SameColor(Color a, Color b) {
-    return std::abs(a.r - b.r) < 1e-3f && std::abs(a.g - b.g) < 1e-3f && std::abs(a.b - b.b) < 1e-3f;
-}
-
 class SupportSkillTest : public SkillAnimationFixture {
 protected:
     void TearDown() override {
@@ -35,12 +30,6 @@ protected:
         for (int i = 0; i < inCount; ++i)
             foes.push_back(&Creature("guard", {0.8f + 0.7f * static_cast<float>(i), -0.5f}));
         return foes;
-    }
-    void Reset() {
-        completions = 0;
-        sounds.clear();
-        tally.clear();
-        seen.clear();
     }
     std::string HeldInLeftHand(Character& inCharacter) {
         const auto& sprite = inCharacter.GetHumanSprite()->sprHandLeftHeldObject->GetSprite();

@@ -11,13 +11,6 @@ namespace {
 
 class VolleySkillTest : public SkillAnimationFixture {
 protected:
-    // A guard on the right at party members standing on the left.
-    std::vector<Character*> Party(int inCount) {
-        std::vector<Character*> party;
-        for (int i = 0; i < inCount; ++i)
-            party.push_back(&Adventurer("nurse", {}, {-0.8f - 0.7f * static_cast<float>(i), -0.5f}, false));
-        return party;
-    }
     // Steps, tallying effects, until the main step has begun; the frame count it took.
     int StepToMainStep() {
         int frames = 0;
@@ -26,21 +19,6 @@ protected:
             ++frames;
         }
         return frames;
-    }
-    // Steps, tallying, until the use completes; the frames it took.
-    int StepToCompletion() {
-        int frames = 0;
-        while (completions == 0 && frames < 900) {
-            StepAndTally(1);
-            ++frames;
-        }
-        return frames;
-    }
-    void Reset() {
-        completions = 0;
-        sounds.clear();
-        tally.clear();
-        seen.clear();
     }
 };
 
@@ -61,7 +39,7 @@ TEST_F(VolleySkillTest, TheBoneSplintersWhereItStrikesAndTheEndWaitsForTheLastSh
         ASSERT_EQ(shards.size(), static_cast<std::size_t>(targets - 1));
         for (const SpriteFX* shard : shards)
             EXPECT_LT(glm::distance(glm::vec2(shard->transform.Position()), party[0]->GetCenterPosition()), 0.2f);
-        const int frames = StepToCompletion();
+        const int frames = FramesToComplete();
         if (targets == 1) {
             EXPECT_LE(frames, 7) << "with nobody to splinter on, the step back starts at once";
         } else {
@@ -134,7 +112,7 @@ TEST_F(VolleySkillTest, LaserAndTechLaserFireThreeVolleysAlike) {
         const std::vector<const SpriteFX*> eye = EffectsOf("eye_laser");
         ASSERT_EQ(eye.size(), 1u);
         EXPECT_LT(glm::distance(glm::vec2(eye[0]->transform.Position()), guard.GetCenterPosition()), 1e-3f);
-        StepToCompletion();
+        FramesToComplete();
         EXPECT_EQ(Count("laser"), 3);
         EXPECT_EQ(tally["laser"], 6) << "one laser a target a volley";
         EXPECT_EQ(tally["eye_laser"], 1);
@@ -167,7 +145,7 @@ TEST_F(VolleySkillTest, TheBubbleStreamKeepsItsTimeAtAnySpeed) {
         EXPECT_NEAR(Count("shoot_bubble"), 31, 1);
         EXPECT_EQ(tally["custom_sprite"], 2 * Count("shoot_bubble") + 2 * 5);
         EXPECT_GE(tally["particle"], 2 * 20);
-        EXPECT_LE(StepToCompletion(), 7);
+        EXPECT_LE(FramesToComplete(), 7);
         Step(120);
     }
 }

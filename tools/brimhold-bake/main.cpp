@@ -12,6 +12,7 @@
 
 #include "brimhold-bake/BakeStep.h"
 #include "brimhold-bake/art/ArtBake.h"
+#include "brimhold-bake/art/IconBake.h"
 #include "brimhold-bake/font/FontStep.h"
 #include "brimhold-bake/sound/AudioStep.h"
 
@@ -22,6 +23,7 @@ namespace {
 const std::vector<BakeKind>& Kinds() {
     static const std::vector<BakeKind> kinds = {
         {"art", "pictures: an atlas of art/<atlas>/, or not_atlassed", BakeArt},
+        {"icon", "the desktop icon of art/icon/ at its sizes", BakeIcon},
         {"font", "a face of assets/fonts/NAME.font, plain and outlined", BakeFontStep},
         {"font-sheet", "a contact sheet of every glyph of a face", BakeFontSheetStep},
         {"audio", "the bundle of sound effects and music", BakeAudioStep},

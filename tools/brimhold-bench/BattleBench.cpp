@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,14 +48,6 @@ struct TripFigure {
     std::uintptr_t stackSpread = 0;
     std::int64_t turns = 0;
 };
-
-long ResidentKb() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-    return 0;
-}
 
 TripFigure RunTrip(StandaloneRuleServices& inServices, std::int64_t inBattles) {
     auto file = std::make_shared<SaveFile>();

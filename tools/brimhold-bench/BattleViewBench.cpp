@@ -12,24 +12,19 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "adventure/adventure/Adventure.h"
+#include "brimhold-bench/BenchGame.h"
 #include "brimhold-bench/Benchmark.h"
 #include "core/context/GameContext.h"
-#include "core/ids/ModuleId.h"
 #include "engine/app/App.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "persistence/save/SaveFile.h"
-#include "persistence/save/SaveManager.h"
-#include "presentation/ViewServices.h"
 #include "presentation/fx/ScreenFXFactory.h"
 #include "presentation/observer/CharacterDeathSequence.h"
 #include "presentation/observer/VisualAdventureObserver.h"
@@ -37,7 +32,6 @@
 #include "shell/Main.h"
 #include "shell/modules/ModuleLoader.h"
 #include "ui/GameServices.h"
-#include "ui/modules/IModuleLoader.h"
 
 namespace brim::bench {
 
@@ -56,57 +50,17 @@ constexpr int LIVE_EFFECTS = 500;
 
 using Clock = std::chrono::steady_clock;
 
-long ResidentKb() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-    return 0;
-}
-
-double Median(std::vector<double> inValues) {
-    if (inValues.empty()) return 0.0;
-    std::sort(inValues.begin(), inValues.end());
-    return inValues[inValues.size() / 2];
-}
-
-// Sparks drifting over the battle, looping, so that a busy fight's worth stays on screen.
-void KeepEffectsLive(ScreenFXFactory& ioFactory) {
-    Random& dice = ViewServices::Dice();
-    const std::size_t live = ioFactory.spriteFXPool.ActiveCount();
-    for (std::size_t i = live; i < static_cast<std::size_t>(LIVE_EFFECTS); ++i)
-        ioFactory.RequestSpriteFX(i % 2 ? "star_twinkle" : "dark_ball")
-            .SetPosition({dice.Range(-3.f, 3.f), dice.Range(-1.5f, 1.5f)})
-            .SetVelocity(dice.Range(-0.5f, 0.5f), dice.Range(-0.5f, 0.5f))
-            .SetConstantRotation(dice.Range(-90.f, 90.f))
-            .LoopPositionIfOffscreen();
-}
-
 int Run() {
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "brimhold-bench-battle-view";
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
-    HostOptions host;
-    host.headless = true;
-    host.dataFolder = data;
-    host.launch.seed = options.seed;
-    if (!std::getenv("BRIMHOLD_ASSETS")) host.assetFolder = BRIMHOLD_BUILD_ASSETS;
-    GameHost game(host);
-    auto atTitle = [] {
-        IModuleLoader* loader = GameServices::IsInstalled() ? GameServices::Get().moduleLoader : nullptr;
-        return loader && loader->CurModuleId() == ModuleId::TITLE_SCREEN && !loader->IsSwitching();
-    };
-    for (int step = 0; step < 60 * 15 && !atTitle(); ++step) game.Step();
-    GameServices& services = GameServices::Get();
-    if (!services.fxFactory || !services.charFactory || !services.saveManager) {
+    BenchGame bench("brimhold-bench-battle-view", options.seed);
+    GameHost& game = bench.Host();
+    GameServices* started = bench.Started();
+    if (!started) {
         fmt::print("battle-view: the game did not finish starting\n");
         return 1;
     }
+    GameServices& services = *started;
 
-    SaveManager& saves = *services.saveManager;
-    std::shared_ptr<SaveFile> file = saves.GetMainFile();
-    file->StartFresh();
-    saves.LoadFileForPlay(file);
+    std::shared_ptr<SaveFile> file = bench.PlayFreshFile();
     for (std::string_view id : {"carpenter", "nurse", "thief", "psychic", "darkmage", "nectar_junkie"}) {
         if (!file->HasClassData(id)) file->AddClassData(id);
         file->AddPartyMember(PlayerCharacterData::GetPlayerData(id).GetPlayerCopy());
@@ -136,7 +90,7 @@ int Run() {
          ++frame) {
         const bool sixAgainstFive = observer.PlayerCharacters().size() == 6 && observer.EnemyCharacters().size() >= 5;
         strikeWith(sixAgainstFive ? 1.0 : 1e15);
-        if (sixAgainstFive) KeepEffectsLive(*services.fxFactory);
+        if (sixAgainstFive) KeepSparksLive(*services.fxFactory, static_cast<std::size_t>(LIVE_EFFECTS), true);
         const Clock::time_point start = Clock::now();
         game.Step();
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -180,7 +134,6 @@ int Run() {
     const bool allBattles = battles >= options.battles;
     fmt::print("battle-view: logic {}, draw calls {}, memory {}, battles {}\n", fast ? "held" : "MISSED",
                fewCalls ? "held" : "MISSED", flat ? "flat" : "GROWS", allBattles ? "all watched" : "CUT SHORT");
-    std::filesystem::remove_all(data);
     return measured && fast && fewCalls && flat && allBattles ? 0 : 1;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <fstream>
 #include <new>
 
 namespace brim::bench {
@@ -24,6 +25,20 @@ bool RegisterBenchmark(Benchmark inBenchmark) {
 }
 
 const std::vector<Benchmark>& Benchmarks() { return Registry(); }
+
+double Median(std::vector<double> inValues) {
+    if (inValues.empty()) return 0.0;
+    std::sort(inValues.begin(), inValues.end());
+    return inValues[inValues.size() / 2];
+}
+
+long ResidentKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
 
 std::uint64_t AllocationCount() { return allocations.load(std::memory_order_relaxed); }
 

@@ -26,6 +26,11 @@ struct Benchmark {
 bool RegisterBenchmark(Benchmark inBenchmark);
 const std::vector<Benchmark>& Benchmarks();
 
+// The middle value (the upper of the two middle ones for an even count); 0 for none.
+double Median(std::vector<double> inValues);
+// The process's resident memory now, in kB (0 where the system does not say).
+long ResidentKb();
+
 // Every call of the global operator new in the process so far (the bench replaces it to count).
 std::uint64_t AllocationCount();
 

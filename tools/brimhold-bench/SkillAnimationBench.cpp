@@ -11,24 +11,20 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "brimhold-bench/BenchGame.h"
 #include "brimhold-bench/Benchmark.h"
-#include "core/ids/ModuleId.h"
 #include "engine/app/App.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "model/characters/EnemyCharacterData.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "persistence/save/SaveFile.h"
-#include "persistence/save/SaveManager.h"
 #include "presentation/RenderOrder.h"
-#include "presentation/ViewServices.h"
 #include "presentation/characters/Character.h"
 #include "presentation/characters/CharacterFactory.h"
 #include "presentation/fx/ScreenFXFactory.h"
@@ -36,7 +32,6 @@
 #include "shell/GameHost.h"
 #include "skill_animation/SkillAnimator.h"
 #include "ui/GameServices.h"
-#include "ui/modules/IModuleLoader.h"
 
 namespace brim::bench {
 
@@ -52,38 +47,18 @@ constexpr std::size_t BACKGROUND_EFFECTS = 400;
 
 using Clock = std::chrono::steady_clock;
 
-double Median(std::vector<double> inValues) {
-    if (inValues.empty()) return 0.0;
-    std::sort(inValues.begin(), inValues.end());
-    return inValues[inValues.size() / 2];
-}
-
 int Run() {
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "brimhold-bench-skill-animations";
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
-    HostOptions host;
-    host.headless = true;
-    host.dataFolder = data;
-    host.launch.seed = 1;
-    if (!std::getenv("BRIMHOLD_ASSETS")) host.assetFolder = BRIMHOLD_BUILD_ASSETS;
     // The characters' records outlive the game that shows them.
     std::vector<std::shared_ptr<CharacterData>> keep;
-    GameHost game(host);
-    auto atTitle = [] {
-        IModuleLoader* loader = GameServices::IsInstalled() ? GameServices::Get().moduleLoader : nullptr;
-        return loader && loader->CurModuleId() == ModuleId::TITLE_SCREEN && !loader->IsSwitching();
-    };
-    for (int step = 0; step < 60 * 15 && !atTitle(); ++step) game.Step();
-    GameServices& services = GameServices::Get();
-    if (!services.fxFactory || !services.charFactory || !services.saveManager || SkillAnimationTable::Size() == 0) {
+    BenchGame bench("brimhold-bench-skill-animations", 1);
+    GameHost& game = bench.Host();
+    GameServices* started = bench.Started();
+    if (!started || SkillAnimationTable::Size() == 0) {
         fmt::print("skill-animations: the game did not finish starting\n");
         return 1;
     }
-    SaveManager& saves = *services.saveManager;
-    std::shared_ptr<SaveFile> file = saves.GetMainFile();
-    file->StartFresh();
-    saves.LoadFileForPlay(file);
+    GameServices& services = *started;
+    std::shared_ptr<SaveFile> file = bench.PlayFreshFile();
 
     // The battle line: the party on the left facing right, the guards on the right facing left.
     World& world = game.GetApp().GetWorld();
@@ -155,7 +130,6 @@ int Run() {
         animation->Play(*side[static_cast<std::size_t>(use.source)], targets, nullptr);
     };
 
-    Random& dice = ViewServices::Dice();
     ScreenFXFactory& fx = *services.fxFactory;
     std::vector<double> logicMs;
     std::size_t mostEffects = 0;
@@ -167,12 +141,7 @@ int Run() {
     for (int frame = 0; frame < options.frames; ++frame) {
         if (!playing) playNext();
         const std::string_view measured = playing ? current : std::string_view{};
-        // Sparks drifting over the field, looping, so that a busy fight's worth stays on screen.
-        while (fx.spriteFXPool.ActiveCount() < BACKGROUND_EFFECTS)
-            fx.RequestSpriteFX(fx.spriteFXPool.ActiveCount() % 2 ? "star_twinkle" : "dark_ball")
-                .SetPosition({dice.Range(-3.f, 3.f), dice.Range(-1.5f, 1.5f)})
-                .SetVelocity(dice.Range(-0.5f, 0.5f), dice.Range(-0.5f, 0.5f))
-                .LoopPositionIfOffscreen();
+        KeepSparksLive(fx, BACKGROUND_EFFECTS, false);
         const Clock::time_point start = Clock::now();
         game.Step();
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();

@@ -160,11 +160,6 @@ private:
     GLint colorLocation = -1;
 };
 
-double Median(std::vector<double> inValues) {
-    std::sort(inValues.begin(), inValues.end());
-    return inValues.empty() ? 0.0 : inValues[inValues.size() / 2];
-}
-
 double Milliseconds(std::chrono::steady_clock::duration inDuration) {
     return std::chrono::duration<double, std::milli>(inDuration).count();
 }

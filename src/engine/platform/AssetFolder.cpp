@@ -28,8 +28,14 @@ std::filesystem::path AssetFolder::Get() {
     std::filesystem::path folder = OverrideSlot();
     const char* fromEnvironment = std::getenv("BRIMHOLD_ASSETS");
     if (folder.empty() && fromEnvironment != nullptr && *fromEnvironment != '\0') folder = fromEnvironment;
-    if (folder.empty()) folder = ProgramFolder() / "assets";
     std::error_code error;
+    if (folder.empty()) {
+        // Beside the program in a build folder; under share/brimhold once installed.
+        folder = ProgramFolder() / "assets";
+        const std::filesystem::path installed = ProgramFolder().parent_path() / "share" / "brimhold" / "assets";
+        if (!std::filesystem::is_directory(folder, error) && std::filesystem::is_directory(installed, error))
+            folder = installed;
+    }
     if (!std::filesystem::is_directory(folder, error)) {
         throw AssetError(
             fmt::format("No baked assets at {} (build the game, or point BRIMHOLD_ASSETS at them)", folder.string()));

@@ -1,6 +1,7 @@
 #pragma once
 // Where the baked assets are: the folder named by BRIMHOLD_ASSETS, or else "assets" beside the running
-// program, as the build leaves it. A caller (a test, a tool) may name another.
+// program, as the build leaves it, or share/brimhold/assets beside its bin/ folder, as an install leaves it.
+// A caller (a test, a tool) may name another.
 
 #include <filesystem>
 

@@ -22,6 +22,7 @@
 #include "presentation/fx/ScreenFXFactory.h"
 #include "progression/purchases/Purchasable.h"
 #include "progression/purchases/PurchaseTransaction.h"
+#include "progression/purchases/ShopListing.h"
 #include "ui/GameServices.h"
 #include "ui/audio/AudioSystem.h"
 #include "ui/builder/UIBuilder.h"
@@ -52,34 +53,12 @@ const PetData* PetOf(const Purchasable& inPurchase) {
 // ---- The listing
 
 bool UIMenuMakePurchaseNew::IsListed(const Purchasable& inPurchase, const std::string& inCategory, bool inHideMaxed) {
-    SaveFile& file = ItemMenus::File();
-    const std::string& id = inPurchase.id();
-    if (inPurchase.category() != inCategory) return false;
-    if (id == "TAVERN" || id == "PORTAL") return false;
-    if (inHideMaxed && file.PurchaseIsMaxed(id)) return false;
-    if (inPurchase.hasDialogueRequirement() && !file.HasCompletedNPCDialogue(inPurchase.dialogueRequirement()))
-        return false;
-    if (inPurchase.hasMailRequirement() && !file.HasReceivedLocalMailMessage(inPurchase.mailRequirement()))
-        return false;
-    if (inPurchase.hasQuestCompletionRequirement() &&
-        !file.HasCompletedQuestAndClaimedReward(inPurchase.questCompletionRequirement()))
-        return false;
-    if ((id == "NO_ADS" || id == "REFILL_EXTRA_REWARD" || id == "CASK") && !GameContext::ALLOW_ADS) return false;
-    if (id == "MEGA_CHESTS") return false;
-    if (inCategory == "PET")
-        if (const PetData* pet = PetOf(inPurchase); pet && pet->isLegacyPet()) return false;
-    return true;
+    return ShopListing::IsListed(ItemMenus::File(), inPurchase, inCategory, inHideMaxed);
 }
 
 std::vector<std::shared_ptr<const Purchasable>> UIMenuMakePurchaseNew::ListFor(const std::string& inCategory,
                                                                                bool inHideMaxed) {
-    std::vector<std::shared_ptr<const Purchasable>> out;
-    for (const auto& each : Purchasable::GetAllPurchasables())
-        if (IsListed(*each, inCategory, inHideMaxed)) out.push_back(each);
-    SaveFile& file = ItemMenus::File();
-    // What the file has at its last level goes to the back, both groups in catalogue order.
-    std::stable_partition(out.begin(), out.end(), [&](const auto& each) { return !file.PurchaseIsMaxed(each->id()); });
-    return out;
+    return ShopListing::ListFor(ItemMenus::File(), inCategory, inHideMaxed);
 }
 
 // ---- Building

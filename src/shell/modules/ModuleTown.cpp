@@ -24,6 +24,7 @@
 #include "progression/dialogue/NPCDialogue.h"
 #include "progression/mail/MailMessage.h"
 #include "progression/story/StorySegment.h"
+#include "progression/story/TownArrival.h"
 #include "shell/Main.h"
 #include "story/StoryManager.h"
 #include "town/Stables.h"
@@ -53,27 +54,6 @@ UISystem& UI() { return *GameServices::Get().uiSystem; }
 void Broadcast(std::string_view inEvent, GameObject* inSource = nullptr) {
     if (GlobalEventQueue* events = GameServices::Get().globalEventQueue) events->BroadcastEvent(inEvent, inSource, {});
 }
-
-// The story's gate out of each dimension: once its dark lord's battle is reached, the exploring is over.
-struct DimensionGate {
-    int dimension;
-    int exploreSegment;
-    int travelSegment;
-};
-namespace SS = StorySegment;
-// clang-format off
-constexpr std::array<DimensionGate, 9> kGates = {{
-    {.dimension = 2, .exploreSegment = SS::EXPLORE_D2, .travelSegment = SS::TRAVEL_TO_D3},
-    {.dimension = 3, .exploreSegment = SS::EXPLORE_D3, .travelSegment = SS::TRAVEL_TO_D4},
-    {.dimension = 4, .exploreSegment = SS::EXPLORE_D4, .travelSegment = SS::TRAVEL_TO_D5},
-    {.dimension = 5, .exploreSegment = SS::EXPLORE_D5, .travelSegment = SS::TRAVEL_TO_D6},
-    {.dimension = 6, .exploreSegment = SS::EXPLORE_D6, .travelSegment = SS::TRAVEL_TO_D7},
-    {.dimension = 7, .exploreSegment = SS::EXPLORE_D7, .travelSegment = SS::TRAVEL_TO_D8},
-    {.dimension = 8, .exploreSegment = SS::EXPLORE_D8, .travelSegment = SS::TRAVEL_TO_D9},
-    {.dimension = 9, .exploreSegment = SS::EXPLORE_D9, .travelSegment = SS::TRAVEL_TO_D10},
-    {.dimension = 10, .exploreSegment = SS::EXPLORE_D10, .travelSegment = SS::TRAVEL_TO_D11},
-}};
-// clang-format on
 
 // The menus opened with a structure's services, by town command.
 struct StructureCommand {
@@ -110,16 +90,7 @@ void ModuleTown::OnSceneLoaded(const std::string&) {
     auto file = CurrentFile();
     if (!file) return DispatchInitComplete();
     const int d = file->GetCurDimension();
-    MailMessage::ProcessMailForDimension(d, *file, false);
-    if (d >= 2 && d <= 10) {
-        const DimensionGate& gate = kGates[static_cast<std::size_t>(d - 2)];
-        if (file->GetHighestLevelCompleted(DungeonId::CASTLE) >= BigInteger(file->GetDarkLordFightBattleNum()) &&
-            !file->HasCompletedStorySegment(gate.exploreSegment))
-            file->CompleteCurStorySegmentAndMoveTo(gate.travelSegment);
-    } else if (d == 11 && !file->HasClassData("dark_lord")) {
-        file->AddClassData("dark_lord");
-    }
-    file->CheckForJanitorUnlock();
+    ArriveInTown(*file);
 
     // The town's buildings and townsfolk are picked from the main camera.
     if (services.mainCamera && !services.mainCamera->gameObject.GetComponent<WorldRaycaster>())

@@ -39,7 +39,7 @@ glm::vec2 AtLeastBrisk(glm::vec2 inVelocity) { return glm::length(inVelocity) < 
 void BurpAnimation::PlayMainAnimations() {
     PlaySFX(IsScreech() ? "screech" : "big_burp");
     if (!IsScreech()) ShakeCamera(0.04f, 0.f, 0.f);
-    routineBurpEffects = StartRoutine(GenerateBurpEffects());
+    StartStream(GenerateBurpEffects());
     After(1.f, [this] { FinishBurp(); });
 }
 
@@ -65,8 +65,7 @@ Routine BurpAnimation::GenerateBurpEffects() {
 }
 
 void BurpAnimation::FinishBurp() {
-    StopCameraShake();
-    StopRoutine(routineBurpEffects);
+    EndStream();
     if (!IsScreech()) {
         Random& dice = ViewServices::Dice();
         for (int i = 0; i < 6; ++i) {
@@ -76,11 +75,6 @@ void BurpAnimation::FinishBurp() {
         }
     }
     MoveSourceBackToOriginThenCompleteCurrentStep();
-}
-
-void BurpAnimation::RemoveProps() {
-    StopRoutine(routineBurpEffects);
-    StopCameraShake();
 }
 
 // ---- Taunt
@@ -95,96 +89,59 @@ void TauntAnimation::PlayMainAnimations() {
     After(0.3f * TimeMod(), [this] { MoveSourceBackToOriginThenCompleteCurrentStep(); });
 }
 
-// ---- Flusterstorm
+// ---- Flusterstorm and Lovestruck
 
-void FlusterstormAnimation::PlayMainAnimations() {
+void StormAnimation::PlayMainAnimations() {
     PlaySFX("fluster");
     ShakeCamera(0.04f, 0.f, 0.f);
-    routineStormEffects = StartRoutine(GenerateStormEffects());
-    After(2.f, [this] { FinishStorm(); });
+    StartStream(GenerateStormEffects());
+    After(2.f, [this] { EndStreamThenStepBack(); });
 }
 
-Routine FlusterstormAnimation::GenerateStormEffects() {
-    Random& dice = ViewServices::Dice();
-    const auto yell = Picture("core", "fx_smash_1_3");
-    const Color bubbleTint = ToColor(GameContext::COLOR_ESSENCE_2);
-    const Color gustTint = ToColor(GameContext::COLOR_PURPLE);
+Routine StormAnimation::GenerateStormEffects() {
     while (true) {
         const Character* source = Source();
-        const glm::vec2 center = source ? source->GetCenterPosition() : glm::vec2(0.f);
-        for (int i = 0; i < 2; ++i) PlaceSpark(Fx(), center, 10.f, 1.f, 2.5f, Color::White());
-        fxTimer += FrameTime();
-        if (fxTimer > BUBBLE_PERIOD) {
-            fxTimer = 0.f;
-            SpriteFX& bubble = RequestFX("custom_sprite");
-            bubble.SetSprite(yell);
-            bubble.SetTint(bubbleTint);
-            bubble.SetAlpha(0.6f);
-            bubble.SetScale(2.f);
-            bubble.SetRotation(dice.Range(0, 360));
-            bubble.SetPosition(center).SetFade(1.f).SetConstantScaling(10.f);
-        }
-        const float vx = dice.Range(-8.f, 8.f);
-        const float vy = dice.Range(-8.f, 8.f);
-        SpriteFX& gust = RequestFX("wind");
-        gust.SetTint(gustTint);
-        gust.SetScale(dice.Range(0.5f, 1.f));
-        gust.SetAlpha(dice.Range(0.4f, 0.9f));
-        const glm::vec2 velocity = AtLeastBrisk({vx, vy});
-        gust.SetPosition(center).SetTimeout(0.4f).SetVelocity(velocity.x, velocity.y);
+        PourStormFrame(source ? source->GetCenterPosition() : glm::vec2(0.f));
         co_await NextFrame();
     }
 }
 
-void FlusterstormAnimation::FinishStorm() {
-    StopCameraShake();
-    StopRoutine(routineStormEffects);
-    MoveSourceBackToOriginThenCompleteCurrentStep();
-}
-
-void FlusterstormAnimation::RemoveProps() {
-    StopRoutine(routineStormEffects);
-    StopCameraShake();
-}
-
-// ---- Lovestruck
-
-void LovestruckAnimation::PlayMainAnimations() {
-    PlaySFX("fluster");
-    ShakeCamera(0.04f, 0.f, 0.f);
-    routineStormEffects = StartRoutine(GenerateStormEffects());
-    After(2.f, [this] { FinishStorm(); });
-}
-
-Routine LovestruckAnimation::GenerateStormEffects() {
+void FlusterstormAnimation::PourStormFrame(glm::vec2 inCenter) {
     Random& dice = ViewServices::Dice();
-    const auto heartPicture = Picture("ui", "icon_hp");
+    for (int i = 0; i < 2; ++i) PlaceSpark(Fx(), inCenter, 10.f, 1.f, 2.5f, Color::White());
+    fxTimer += FrameTime();
+    if (fxTimer > BUBBLE_PERIOD) {
+        fxTimer = 0.f;
+        SpriteFX& bubble = RequestFX("custom_sprite");
+        bubble.SetSprite(Picture("core", "fx_smash_1_3"));
+        bubble.SetTint(ToColor(GameContext::COLOR_ESSENCE_2));
+        bubble.SetAlpha(0.6f);
+        bubble.SetScale(2.f);
+        bubble.SetRotation(dice.Range(0, 360));
+        bubble.SetPosition(inCenter).SetFade(1.f).SetConstantScaling(10.f);
+    }
+    const float vx = dice.Range(-8.f, 8.f);
+    const float vy = dice.Range(-8.f, 8.f);
+    SpriteFX& gust = RequestFX("wind");
+    gust.SetTint(ToColor(GameContext::COLOR_PURPLE));
+    gust.SetScale(dice.Range(0.5f, 1.f));
+    gust.SetAlpha(dice.Range(0.4f, 0.9f));
+    const glm::vec2 velocity = AtLeastBrisk({vx, vy});
+    gust.SetPosition(inCenter).SetTimeout(0.4f).SetVelocity(velocity.x, velocity.y);
+}
+
+void LovestruckAnimation::PourStormFrame(glm::vec2 inCenter) {
+    Random& dice = ViewServices::Dice();
     constexpr Color red{1.f, 0.f, 0.f, 1.f};
-    while (true) {
-        const Character* source = Source();
-        const glm::vec2 center = source ? source->GetCenterPosition() : glm::vec2(0.f);
-        for (int i = 0; i < 2; ++i) PlaceSpark(Fx(), center, 10.f, 1.f, 2.5f, red);
-        const float vx = dice.Range(-8.f, 8.f);
-        const float vy = dice.Range(-8.f, 8.f);
-        SpriteFX& heart = RequestFX("custom_sprite");
-        heart.SetSprite(heartPicture);
-        heart.SetScale(dice.Range(1.f, 2.f));
-        heart.SetAlpha(dice.Range(0.4f, 0.9f));
-        const glm::vec2 velocity = AtLeastBrisk({vx, vy});
-        heart.SetPosition(center).SetTimeout(0.4f).SetVelocity(velocity.x, velocity.y);
-        co_await NextFrame();
-    }
-}
-
-void LovestruckAnimation::FinishStorm() {
-    StopCameraShake();
-    StopRoutine(routineStormEffects);
-    MoveSourceBackToOriginThenCompleteCurrentStep();
-}
-
-void LovestruckAnimation::RemoveProps() {
-    StopRoutine(routineStormEffects);
-    StopCameraShake();
+    for (int i = 0; i < 2; ++i) PlaceSpark(Fx(), inCenter, 10.f, 1.f, 2.5f, red);
+    const float vx = dice.Range(-8.f, 8.f);
+    const float vy = dice.Range(-8.f, 8.f);
+    SpriteFX& heart = RequestFX("custom_sprite");
+    heart.SetSprite(Picture("ui", "icon_hp"));
+    heart.SetScale(dice.Range(1.f, 2.f));
+    heart.SetAlpha(dice.Range(0.4f, 0.9f));
+    const glm::vec2 velocity = AtLeastBrisk({vx, vy});
+    heart.SetPosition(inCenter).SetTimeout(0.4f).SetVelocity(velocity.x, velocity.y);
 }
 
 // ---- Meditate
@@ -207,7 +164,7 @@ void MeditateAnimation::PlayMainAnimations() {
     bounces = 0;
     particleTimer = 0.f;
     pointAInFront = false;
-    routineCreateShower = StartRoutine(CreateParticleShower());
+    StartStream(CreateParticleShower());
 }
 
 Routine MeditateAnimation::CreateParticleShower() {
@@ -232,7 +189,7 @@ Routine MeditateAnimation::CreateParticleShower() {
             PlaceParticleAt(id, fxPointB, !pointAInFront);
         }
         if (bounces >= 5) {
-            FinishParticleShower();
+            EndStreamThenStepBack(0.1f);
             co_return;
         }
         co_await NextFrame();
@@ -254,11 +211,5 @@ void MeditateAnimation::PlaceParticleAt(const std::string& inFXId, glm::vec2 inP
     spark.SetPosition(inPos).SetOrderInLayer(order);
 }
 
-void MeditateAnimation::FinishParticleShower() {
-    StopRoutine(routineCreateShower);
-    After(0.1f, [this] { MoveSourceBackToOriginThenCompleteCurrentStep(); });
-}
-
-void MeditateAnimation::RemoveProps() { StopRoutine(routineCreateShower); }
 
 }  // namespace brim

@@ -15,26 +15,23 @@
 #include <memory>
 #include <string>
 
-#include "skill_animation/SkillAnimator.h"
+#include "skill_animation/spawners/StreamSkillAnimator.h"
 
 namespace brim {
 
 // Burp and Screech.
-class BurpAnimation : public SkillAnimator {
+class BurpAnimation : public StreamSkillAnimator {
 public:
-    explicit BurpAnimation(std::string inSkillId) : SkillAnimator(std::move(inSkillId)) {}
+    explicit BurpAnimation(std::string inSkillId) : StreamSkillAnimator(std::move(inSkillId), true) {}
 
 protected:
-    void PlayStartupAnimations() override { SourcePlaysCastAnimThenCompletesCurrentStep(); }
     void PlayMainAnimations() override;
-    void RemoveProps() override;
 
 private:
     bool IsScreech() const { return SkillId() == "SCREECH"; }
     Routine GenerateBurpEffects();
     void FinishBurp();
 
-    RoutineHandle routineBurpEffects;
     glm::vec2 posBurpMouth{0.f};
     float fxTimer = 0.f;
 };
@@ -48,53 +45,51 @@ protected:
     void PlayMainAnimations() override;
 };
 
-class FlusterstormAnimation : public SkillAnimator {
+// Flusterstorm and Lovestruck: two seconds of a storm around the caster with the camera shaking; each
+// says what one frame of its storm pours out around the caster's centre.
+class StormAnimation : public StreamSkillAnimator {
 public:
-    FlusterstormAnimation() : SkillAnimator("FLUSTERSTORM") {}
+    explicit StormAnimation(std::string inSkillId) : StreamSkillAnimator(std::move(inSkillId), true) {}
 
 protected:
-    void PlayStartupAnimations() override { SourcePlaysCastAnimThenCompletesCurrentStep(); }
-    void PlayMainAnimations() override;
-    void RemoveProps() override;
+    void PlayMainAnimations() final;
+    virtual void PourStormFrame(glm::vec2 inCenter) = 0;
 
 private:
     Routine GenerateStormEffects();
-    void FinishStorm();
+};
 
-    RoutineHandle routineStormEffects;
+class FlusterstormAnimation : public StormAnimation {
+public:
+    FlusterstormAnimation() : StormAnimation("FLUSTERSTORM") {}
+
+protected:
+    void PourStormFrame(glm::vec2 inCenter) override;
+
+private:
     float fxTimer = 0.f;
 };
 
-class LovestruckAnimation : public SkillAnimator {
+class LovestruckAnimation : public StormAnimation {
 public:
-    LovestruckAnimation() : SkillAnimator("LOVESTRUCK") {}
+    LovestruckAnimation() : StormAnimation("LOVESTRUCK") {}
 
 protected:
-    void PlayStartupAnimations() override { SourcePlaysCastAnimThenCompletesCurrentStep(); }
-    void PlayMainAnimations() override;
-    void RemoveProps() override;
-
-private:
-    Routine GenerateStormEffects();
-    void FinishStorm();
-
-    RoutineHandle routineStormEffects;
+    void PourStormFrame(glm::vec2 inCenter) override;
 };
 
 // Meditate and its second form.
-class MeditateAnimation : public SkillAnimator {
+class MeditateAnimation : public StreamSkillAnimator {
 public:
-    explicit MeditateAnimation(std::string inSkillId) : SkillAnimator(std::move(inSkillId)) {}
+    explicit MeditateAnimation(std::string inSkillId) : StreamSkillAnimator(std::move(inSkillId)) {}
 
 protected:
     void PlayStartupAnimations() override;
     void PlayMainAnimations() override;
-    void RemoveProps() override;
 
 private:
     Routine CreateParticleShower();
     void PlaceParticleAt(const std::string& inFXId, glm::vec2 inPos, bool inFront);
-    void FinishParticleShower();
 
     glm::vec2 fxPointA{0.f};
     glm::vec2 fxPointB{0.f};
@@ -104,7 +99,6 @@ private:
     float rightBound = 0.f;
     Color colorFront = Color::White();
     Color colorBack = Color::White();
-    RoutineHandle routineCreateShower;
     int bounces = 0;
     float particleTimer = 0.f;
 };

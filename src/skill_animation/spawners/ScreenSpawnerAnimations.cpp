@@ -11,7 +11,7 @@ namespace brim {
 // ---- AnimeBlade
 
 AnimeBladeAnimation::AnimeBladeAnimation()
-    : SkillAnimator("ANIME_BLADE"),
+    : StreamSkillAnimator("ANIME_BLADE"),
       slashColor1(ToColor(HexToColor("9cd9ff"))),
       slashColor2(ToColor(HexToColor("59bfff"))) {}
 
@@ -19,7 +19,7 @@ void AnimeBladeAnimation::PlayMainAnimations() {
     PlaySFX("anime_blade");
     const Character* first = FirstTarget();
     flipSpriteX = first && TargetIsToTheRightOfSource(*first);
-    routineGenerateSlashes = StartRoutine(GenerateSlashes());
+    StartStream(GenerateSlashes());
 }
 
 Routine AnimeBladeAnimation::GenerateSlashes() {
@@ -49,8 +49,6 @@ void AnimeBladeAnimation::FinishBlade() {
     After(0.1f * TimeMod(), [this] { MoveSourceBackToOriginThenCompleteCurrentStep(); });
 }
 
-void AnimeBladeAnimation::RemoveProps() { StopRoutine(routineGenerateSlashes); }
-
 // ---- CuspateBlade
 
 void CuspateBladeAnimation::PlayMainAnimations() {
@@ -66,8 +64,8 @@ void CuspateBladeAnimation::PlayMainAnimations() {
     slash.SetFlicker(0.5f, 0.8f, 1.f / 30.f);
     slash.SetTint(ToColor(GameContext::COLOR_LIGHT_BLUE));
     if (toTheRight) slash.FlipX();
-    After(1.f, [this] { FinishSlash(); });
-    routineGenerateSlashFX = StartRoutine(GenerateSlashFX());
+    After(1.f, [this] { EndStreamThenStepBack(0.1f * TimeMod()); });
+    StartStream(GenerateSlashFX());
 }
 
 Routine CuspateBladeAnimation::GenerateSlashFX() {
@@ -86,13 +84,6 @@ Routine CuspateBladeAnimation::GenerateSlashFX() {
     }
 }
 
-void CuspateBladeAnimation::FinishSlash() {
-    StopRoutine(routineGenerateSlashFX);
-    After(0.1f * TimeMod(), [this] { MoveSourceBackToOriginThenCompleteCurrentStep(); });
-}
-
-void CuspateBladeAnimation::RemoveProps() { StopRoutine(routineGenerateSlashFX); }
-
 // ---- DialItUp
 
 void DialItUpAnimation::PlayMainAnimations() {
@@ -104,7 +95,7 @@ void DialItUpAnimation::PlayMainAnimations() {
     copy.AddDisplacementTexture();
     fieldCopy = &copy;
     PlaySFX("dial_up");
-    routineGenerateFX = StartRoutine(GenerateEffects());
+    StartStream(GenerateEffects());
     After(3.5f, [this] { FinishEffects(); });
 }
 
@@ -123,13 +114,13 @@ Routine DialItUpAnimation::GenerateEffects() {
 }
 
 void DialItUpAnimation::FinishEffects() {
-    StopRoutine(routineGenerateFX);
+    EndStream();
     fieldCopy.Reset();
     MoveSourceBackToOriginThenCompleteCurrentStep();
 }
 
 void DialItUpAnimation::RemoveProps() {
-    StopRoutine(routineGenerateFX);
+    StreamSkillAnimator::RemoveProps();
     RemoveProp(fieldCopy);
 }
 

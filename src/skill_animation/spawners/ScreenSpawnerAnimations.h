@@ -8,18 +8,16 @@
 //   DialItUpAnimation      a green, warped copy of the field sits behind the characters for three and a
 //                          half seconds while streaks fly leftward across it.
 
-#include "skill_animation/SkillAnimator.h"
+#include "skill_animation/spawners/StreamSkillAnimator.h"
 
 namespace brim {
 
-class AnimeBladeAnimation : public SkillAnimator {
+class AnimeBladeAnimation : public StreamSkillAnimator {
 public:
     AnimeBladeAnimation();
 
 protected:
-    void PlayStartupAnimations() override { SourcePlaysCastAnimThenCompletesCurrentStep(); }
     void PlayMainAnimations() override;
-    void RemoveProps() override;
 
 private:
     Routine GenerateSlashes();
@@ -28,33 +26,27 @@ private:
     bool flipSpriteX = false;
     Color slashColor1;
     Color slashColor2;
-    RoutineHandle routineGenerateSlashes;
 };
 
-class CuspateBladeAnimation : public SkillAnimator {
+class CuspateBladeAnimation : public StreamSkillAnimator {
 public:
-    CuspateBladeAnimation() : SkillAnimator("CUSPATE_BLADE") {}
+    CuspateBladeAnimation() : StreamSkillAnimator("CUSPATE_BLADE") {}
 
 protected:
-    void PlayStartupAnimations() override { SourcePlaysCastAnimThenCompletesCurrentStep(); }
     void PlayMainAnimations() override;
-    void RemoveProps() override;
 
 private:
     Routine GenerateSlashFX();
-    void FinishSlash();
 
     glm::vec2 slashPos{0.f};
     glm::vec2 slashFXPos{0.f};
-    RoutineHandle routineGenerateSlashFX;
 };
 
-class DialItUpAnimation : public SkillAnimator {
+class DialItUpAnimation : public StreamSkillAnimator {
 public:
-    DialItUpAnimation() : SkillAnimator("DIAL_IT_UP") {}
+    DialItUpAnimation() : StreamSkillAnimator("DIAL_IT_UP") {}
 
 protected:
-    void PlayStartupAnimations() override { SourcePlaysCastAnimThenCompletesCurrentStep(); }
     void PlayMainAnimations() override;
     void RemoveProps() override;
 
@@ -62,7 +54,6 @@ private:
     Routine GenerateEffects();
     void FinishEffects();
 
-    RoutineHandle routineGenerateFX;
     Handle<SpriteFX> fieldCopy;
 };
 

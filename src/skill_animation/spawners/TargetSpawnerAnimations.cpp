@@ -37,12 +37,12 @@ void PlaceBurst(SpriteFX& ioBurst, Color inTint, const Character& inTarget, int 
 // ---- Chromaburst
 
 ChromaburstAnimation::ChromaburstAnimation()
-    : SkillAnimator("CHROMABURST"), burstColors{kRed, kBlue, kGreen, kCyan, kMagenta, kYellow} {}
+    : StreamSkillAnimator("CHROMABURST"), burstColors{kRed, kBlue, kGreen, kCyan, kMagenta, kYellow} {}
 
 void ChromaburstAnimation::PlayMainAnimations() {
     PlaySFX("recharge");
     After(0.35f * TimeMod(), [this] { FinishInitialFX(); });
-    routineSpawnParticles = StartRoutine(SpawnFX());
+    StartStream(SpawnFX());
 }
 
 Routine ChromaburstAnimation::SpawnFX() {
@@ -58,7 +58,7 @@ Routine ChromaburstAnimation::SpawnFX() {
 }
 
 void ChromaburstAnimation::FinishInitialFX() {
-    StopRoutine(routineSpawnParticles);
+    EndStream();
     After(0.3f, [this] { ShowBursts(); });
 }
 
@@ -67,8 +67,6 @@ void ChromaburstAnimation::ShowBursts() {
     for (Character* target : Targets()) Fx().RequestAirExplosion("air_explosion_4", target->GetCenterPosition());
     After(0.5f * TimeMod(), [this] { MoveSourceBackToOriginThenCompleteCurrentStep(); });
 }
-
-void ChromaburstAnimation::RemoveProps() { StopRoutine(routineSpawnParticles); }
 
 // ---- Recharge
 
@@ -80,8 +78,8 @@ void RechargeAnimation::PlayMainAnimations() {
     copy.SetTint(kBlue);
     copy.AddSinWaveToTexture(1.4f);
     copy.SetConstantScaling(1.f);
-    After(0.35f * TimeMod(), [this] { FinishRecharge(); });
-    routineSpawnParticles = StartRoutine(SpawnFX());
+    After(0.35f * TimeMod(), [this] { EndStreamThenStepBack(0.1f * TimeMod()); });
+    StartStream(SpawnFX());
 }
 
 Routine RechargeAnimation::SpawnFX() {
@@ -93,13 +91,6 @@ Routine RechargeAnimation::SpawnFX() {
         co_await NextFrame();
     }
 }
-
-void RechargeAnimation::FinishRecharge() {
-    StopRoutine(routineSpawnParticles);
-    After(0.1f * TimeMod(), [this] { MoveSourceBackToOriginThenCompleteCurrentStep(); });
-}
-
-void RechargeAnimation::RemoveProps() { StopRoutine(routineSpawnParticles); }
 
 // ---- GroupHeal
 
@@ -117,13 +108,13 @@ void GroupHealAnimation::PlayStartupAnimations() {
         if (FlipCoin(dice)) sparkle.SetAlpha(0.6f);
         sparkle.SetFade(0.45f).SetGravity(1.f).SetConstantRotation(-150.f);
     }
-    routineSpawnParticles = StartRoutine(SpawnFX());
+    StartStream(SpawnFX());
     SourcePlaysCastAnimThenCompletesCurrentStep();
 }
 
 void GroupHealAnimation::PlayMainAnimations() {
     PlaySFX("group_heal");
-    After(1.f * TimeMod(), [this] { OnMainAnimationDelayComplete(); });
+    After(1.f * TimeMod(), [this] { EndStreamThenStepBack(); });
 }
 
 Routine GroupHealAnimation::SpawnFX() {
@@ -143,17 +134,10 @@ Routine GroupHealAnimation::SpawnFX() {
     }
 }
 
-void GroupHealAnimation::OnMainAnimationDelayComplete() {
-    StopRoutine(routineSpawnParticles);
-    MoveSourceBackToOriginThenCompleteCurrentStep();
-}
-
-void GroupHealAnimation::RemoveProps() { StopRoutine(routineSpawnParticles); }
-
 // ---- Sharpen
 
 void SharpenAnimation::PlayStartupAnimations() {
-    routineSpawnParticles = StartRoutine(SpawnFX());
+    StartStream(SpawnFX());
     SourcePlaysCastAnimThenCompletesCurrentStep();
 }
 
@@ -161,7 +145,7 @@ void SharpenAnimation::PlayMainAnimations() {
     PlaySFX("sharpen");
     PlaySharpenAnimationOnTopOfEachTarget();
     for (float at : {0.3f, 0.6f, 0.9f}) After(at * TimeMod(), [this] { PlaySharpenAnimationOnTopOfEachTarget(); });
-    After(1.2f * TimeMod(), [this] { OnMainAnimationDelayComplete(); });
+    After(1.2f * TimeMod(), [this] { EndStreamThenStepBack(); });
 }
 
 void SharpenAnimation::PlaySharpenAnimationOnTopOfEachTarget() {
@@ -190,19 +174,12 @@ Routine SharpenAnimation::SpawnFX() {
     }
 }
 
-void SharpenAnimation::OnMainAnimationDelayComplete() {
-    StopRoutine(routineSpawnParticles);
-    MoveSourceBackToOriginThenCompleteCurrentStep();
-}
-
-void SharpenAnimation::RemoveProps() { StopRoutine(routineSpawnParticles); }
-
 // ---- Torment
 
 void TormentAnimation::PlayMainAnimations() {
     PlaySFX("spooky_ambience");
-    routineSpawnFX = StartRoutine(SpawnFX());
-    After(2.f * TimeMod(), [this] { FinishTorment(); });
+    StartStream(SpawnFX());
+    After(2.f * TimeMod(), [this] { EndStreamThenStepBack(0.1f * TimeMod()); });
 }
 
 Routine TormentAnimation::SpawnFX() {
@@ -221,18 +198,11 @@ Routine TormentAnimation::SpawnFX() {
     }
 }
 
-void TormentAnimation::FinishTorment() {
-    StopRoutine(routineSpawnFX);
-    After(0.1f * TimeMod(), [this] { MoveSourceBackToOriginThenCompleteCurrentStep(); });
-}
-
-void TormentAnimation::RemoveProps() { StopRoutine(routineSpawnFX); }
-
 // ---- Smite and StunBolt
 
 void SmiteAnimation::PlayMainAnimations() {
     PlaySFX("smite");
-    routineFX = StartRoutine(SpawnInitialParticles());
+    StartStream(SpawnInitialParticles());
     After(1.f, [this] { FinishInitialParticleSpawn(); });
 }
 
@@ -255,7 +225,7 @@ Routine SmiteAnimation::SpawnInitialParticles() {
 }
 
 void SmiteAnimation::FinishInitialParticleSpawn() {
-    StopRoutine(routineFX);
+    EndStream();
     ShakeCamera(0.1f, 0.005f, 0.06f);
     // The observer flashes the backdrop only where the player allows flashes.
     FlashBackground();
@@ -269,8 +239,8 @@ void SmiteAnimation::FinishInitialParticleSpawn() {
 }
 
 void SmiteAnimation::StartSpawningSmoke() {
-    routineFX = StartRoutine(SpawnSmoke());
-    After(0.3f, [this] { FinishSmite(); });
+    StartStream(SpawnSmoke());
+    After(0.3f, [this] { EndStreamThenStepBack(0.1f); });
 }
 
 Routine SmiteAnimation::SpawnSmoke() {
@@ -289,12 +259,5 @@ Routine SmiteAnimation::SpawnSmoke() {
         co_await NextFrame();
     }
 }
-
-void SmiteAnimation::FinishSmite() {
-    StopRoutine(routineFX);
-    After(0.1f, [this] { MoveSourceBackToOriginThenCompleteCurrentStep(); });
-}
-
-void SmiteAnimation::RemoveProps() { StopRoutine(routineFX); }
 
 }  // namespace brim

@@ -16,18 +16,16 @@
 #include <array>
 #include <string>
 
-#include "skill_animation/SkillAnimator.h"
+#include "skill_animation/spawners/StreamSkillAnimator.h"
 
 namespace brim {
 
-class ChromaburstAnimation : public SkillAnimator {
+class ChromaburstAnimation : public StreamSkillAnimator {
 public:
     ChromaburstAnimation();
 
 protected:
-    void PlayStartupAnimations() override { SourcePlaysCastAnimThenCompletesCurrentStep(); }
     void PlayMainAnimations() override;
-    void RemoveProps() override;
 
 private:
     Routine SpawnFX();
@@ -36,86 +34,67 @@ private:
 
     std::array<Color, 6> burstColors;
     int particleCounter = 0;
-    RoutineHandle routineSpawnParticles;
 };
 
-class RechargeAnimation : public SkillAnimator {
+class RechargeAnimation : public StreamSkillAnimator {
 public:
-    RechargeAnimation() : SkillAnimator("RECHARGE") {}
+    RechargeAnimation() : StreamSkillAnimator("RECHARGE") {}
 
 protected:
-    void PlayStartupAnimations() override { SourcePlaysCastAnimThenCompletesCurrentStep(); }
     void PlayMainAnimations() override;
-    void RemoveProps() override;
 
 private:
     Routine SpawnFX();
-    void FinishRecharge();
 
     int particleCounter = 0;
-    RoutineHandle routineSpawnParticles;
 };
 
-class GroupHealAnimation : public SkillAnimator {
+class GroupHealAnimation : public StreamSkillAnimator {
 public:
-    GroupHealAnimation() : SkillAnimator("GROUP_HEAL") {}
+    GroupHealAnimation() : StreamSkillAnimator("GROUP_HEAL") {}
 
 protected:
     void PlayStartupAnimations() override;
     void PlayMainAnimations() override;
-    void RemoveProps() override;
 
 private:
     Routine SpawnFX();
-    void OnMainAnimationDelayComplete();
 
     float particleTimer = 0.f;
     int largeParticleCounter = 0;
-    RoutineHandle routineSpawnParticles;
 };
 
-class SharpenAnimation : public SkillAnimator {
+class SharpenAnimation : public StreamSkillAnimator {
 public:
-    SharpenAnimation() : SkillAnimator("SHARPEN") {}
+    SharpenAnimation() : StreamSkillAnimator("SHARPEN") {}
 
 protected:
     void PlayStartupAnimations() override;
     void PlayMainAnimations() override;
-    void RemoveProps() override;
 
 private:
     Routine SpawnFX();
     void PlaySharpenAnimationOnTopOfEachTarget();
-    void OnMainAnimationDelayComplete();
-
-    RoutineHandle routineSpawnParticles;
 };
 
-class TormentAnimation : public SkillAnimator {
+class TormentAnimation : public StreamSkillAnimator {
 public:
-    TormentAnimation() : SkillAnimator("TORMENT") {}
+    TormentAnimation() : StreamSkillAnimator("TORMENT") {}
 
 protected:
-    void PlayStartupAnimations() override { SourcePlaysCastAnimThenCompletesCurrentStep(); }
     void PlayMainAnimations() override;
-    void RemoveProps() override;
 
 private:
     Routine SpawnFX();
-    void FinishTorment();
-
-    RoutineHandle routineSpawnFX;
 };
 
 // Smite and StunBolt.
-class SmiteAnimation : public SkillAnimator {
+class SmiteAnimation : public StreamSkillAnimator {
 public:
-    explicit SmiteAnimation(std::string inSkillId) : SkillAnimator(std::move(inSkillId)) {}
+    explicit SmiteAnimation(std::string inSkillId) : StreamSkillAnimator(std::move(inSkillId)) {}
 
 protected:
-    void PlayStartupAnimations() override { SourcePlaysCastAnimThenCompletesCurrentStep(); }
     void PlayMainAnimations() override;
-    void RemoveProps() override;
 
 private:
     bool IsStunBolt() const { return SkillId() == "STUN_BOLT"; }
@@ -123,9 +102,6 @@ private:
     void FinishInitialParticleSpawn();
     void StartSpawningSmoke();
     Routine SpawnSmoke();
-    void FinishSmite();
-
-    RoutineHandle routineFX;
 };
 
 }  // namespace brim

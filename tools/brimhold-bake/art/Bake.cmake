@@ -11,3 +11,11 @@ foreach(atlas core ui town tavern character enemy enemy2 ore adventure items rel
   endif()
   brimhold_bake_step(KIND art TARGET ${atlas} OUTPUTS "${index}" SOURCES ${art_shared} ${art_own})
 endforeach()
+
+# The desktop icon, at the sizes IconBake.cpp writes.
+file(GLOB icon_sources CONFIGURE_DEPENDS "${art_root}/icon/*.art")
+set(icon_outputs "")
+foreach(size 32 64 128 256)
+  list(APPEND icon_outputs "${BRIMHOLD_ASSET_OUTPUT}/icons/brimhold_${size}.png")
+endforeach()
+brimhold_bake_step(KIND icon TARGET brimhold OUTPUTS ${icon_outputs} SOURCES ${art_shared} ${icon_sources})

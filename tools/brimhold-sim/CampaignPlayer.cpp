@@ -1,0 +1,698 @@
+#include "brimhold-sim/CampaignPlayer.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <stdexcept>
+
+#include "adventure/adventure/Adventure.h"
+#include "adventure/dungeon/WarpRules.h"
+#include "core/ids/DungeonId.h"
+#include "core/ids/Flag.h"
+#include "core/ids/GameStat.h"
+#include "core/ids/GlobalEvent.h"
+#include "core/ids/Option.h"
+#include "model/characters/CharacterData.h"
+#include "model/characters/PlayerCharacterData.h"
+#include "model/crafting/CraftingRecipe.h"
+#include "model/items/EquipmentSlot.h"
+#include "model/items/Item.h"
+#include "model/items/ItemTransactions.h"
+#include "model/relics/Relic.h"
+#include "persistence/save/SaveFile.h"
+#include "progression/dialogue/NPCDialogue.h"
+#include "progression/dialogue/NPCDialogueTree.h"
+#include "progression/mail/MailMessage.h"
+#include "progression/mail/Mailbox.h"
+#include "progression/purchases/Purchasable.h"
+#include "progression/purchases/PurchaseTransaction.h"
+#include "progression/purchases/ShopListing.h"
+#include "progression/quests/Quest.h"
+#include "progression/quests/QuestClaim.h"
+#include "progression/relics/RelicLevelling.h"
+#include "progression/story/StorySegment.h"
+#include "progression/story/TownArrival.h"
+#include "progression/tavern/Hiring.h"
+#include "progression/tavern/PatronDraw.h"
+
+namespace brim::sim {
+
+namespace S = StorySegment;
+
+namespace {
+
+// A battle that has not ended after this many turns is stopped: the two sides cannot hurt each other.
+constexpr int kTurnLimit = 100'000;
+constexpr std::int32_t kPrimalLand = 11;
+
+struct BossFall {
+    std::string_view enemyId;
+    std::int32_t dimension;  // the castle dimension it ends, or 11 for the primal land
+    std::int32_t dialogue;
+    std::int32_t nextSegment;  // 0: the story does not move
+    std::optional<Flag> flag;
+};
+
+// The story bosses and what their fall moves on, as the story's pre-death rule has it.
+constexpr std::array<BossFall, 20> kFalls = {{
+    {"dark_lord", 1, 22, S::TRAVEL_TO_D2, std::nullopt},
+    {"chameleon", 2, 36, S::TRAVEL_TO_D3, std::nullopt},
+    {"lobster", 3, 56, S::TRAVEL_TO_D4, std::nullopt},
+    {"darker_lord_large", 4, 67, S::TRAVEL_TO_D5, std::nullopt},
+    {"dark_lord_mech", 5, 79, S::TRAVEL_TO_D6, std::nullopt},
+    {"dark_lady_large", 6, 93, S::TRAVEL_TO_D7, std::nullopt},
+    {"phone", 7, 107, S::TRAVEL_TO_D8, std::nullopt},
+    {"light_lord_large", 8, 120, S::TRAVEL_TO_D9, std::nullopt},
+    {"vacation_lord_large", 9, 133, S::TRAVEL_TO_D10, std::nullopt},
+    {"the_darkest_one", 10, 144, S::TRAVEL_TO_D11, std::nullopt},
+    {"primal_boss_1", kPrimalLand, 182, 0, Flag::PRIMAL_BOSS_1_DEFEATED},
+    {"primal_boss_2", kPrimalLand, 184, 0, Flag::PRIMAL_BOSS_2_DEFEATED},
+    {"primal_boss_3", kPrimalLand, 186, 0, Flag::PRIMAL_BOSS_3_DEFEATED},
+    {"primal_boss_4", kPrimalLand, 188, 0, Flag::PRIMAL_BOSS_4_DEFEATED},
+    {"primal_boss_5", kPrimalLand, 190, 0, Flag::PRIMAL_BOSS_5_DEFEATED},
+    {"primal_boss_6", kPrimalLand, 192, 0, Flag::PRIMAL_BOSS_6_DEFEATED},
+    {"primal_boss_7", kPrimalLand, 194, 0, Flag::PRIMAL_BOSS_7_DEFEATED},
+    {"primal_boss_8", kPrimalLand, 196, 0, Flag::PRIMAL_BOSS_8_DEFEATED},
+    {"primal_boss_9", kPrimalLand, 198, 0, Flag::PRIMAL_BOSS_9_DEFEATED},
+    {"gaia", kPrimalLand, 200, 0, Flag::PRIMAL_BOSS_10_DEFEATED},
+}};
+
+// The lords' words on showing themselves and before their fight, by dimension.
+constexpr std::array<std::pair<std::int32_t, std::int32_t>, 10> kLordDialogues = {{
+    {20, 21},
+    {34, 35},
+    {54, 55},
+    {65, 66},
+    {77, 78},
+    {91, 92},
+    {105, 106},
+    {118, 119},
+    {131, 132},
+    {141, 142},
+}};
+
+// The wizard's closing words of each dimension: once heard, the portal can be mended.
+constexpr std::array<std::int32_t, 10> kWizardEndings = {26, 37, 57, 70, 80, 94, 108, 125, 134, 148};
+
+// What the passage between dimensions says and gives, as the interdimensional area has it.
+struct Passage {
+    std::int32_t opening;
+    std::int32_t afterChoice;  // 0: the parting words follow the choice
+    std::string_view fixedRelic;
+    bool choice;
+};
+constexpr std::array<Passage, 10> kPassages = {{
+    {27, 28, "4", true},
+    {38, 39, "5", true},
+    {58, 59, "6", true},
+    {71, 72, "9", true},
+    {81, 82, "10", true},
+    {95, 0, "", true},
+    {109, 0, "", true},
+    {126, 0, "", true},
+    {135, 0, "", false},
+    {150, 0, "", true},
+}};
+constexpr std::int32_t kPartingDialogue = 29;
+constexpr std::int32_t kPrimalGuyIntro = 178;
+
+// What the player buys when it has the gold, most wanted first; the story's own buildings come apart.
+constexpr std::array<std::string_view, 25> kWishList = {
+    "NECTAR_CARPENTER",
+    "STOOLS",
+    "NECTAR_MINER",
+    "NECTAR_NURSE",
+    "TABLES",
+    "NECTAR_PSYCHIC",
+    "BEDS",
+    "FORGE_2",
+    "NECTAR_THIEF",
+    "LOCKSMITHING",
+    "NECTAR_HUNTRESS",
+    "KITCHEN",
+    "ARENA",
+    "NECTAR_DARKMAGE",
+    "RESOURCE_BAG",
+    "STABLES",
+    "NECTAR_DUAL_WIELD",
+    "NECTAR_CHEF",
+    "ADVENTURE_GUILD",
+    "INHERITANCE",
+    "ESSENCE_GNOMES",
+    "MAGIC_FOUNTAIN",
+    "NECTAR_WIZARD",
+    "NECTAR_BLACKSMITH",
+    "FORGE_3",
+};
+// Bought however the player plays: the town the story walks through, and the classes to hire.
+bool IsStoryOrPartyPurchase(std::string_view inId) {
+    return inId.starts_with("NECTAR_") || inId == "STOOLS" || inId == "TABLES";
+}
+
+bool IsEquipment(const Item& inItem) {
+    return inItem.IsType(ItemType::WEAPON) || inItem.IsType(ItemType::SHIELD) || inItem.IsType(ItemType::ARMOR) ||
+           inItem.IsType(ItemType::ACCESSORY);
+}
+
+// How much an item is worth in a slot, as the automatic equipping weighs it.
+std::int64_t Score(const Item& inItem, const EquipmentSlot& inSlot) {
+    if (inSlot.itemType() == ItemType::ACCESSORY) return inItem.value;
+    return inItem.stats().Get(inSlot.preferredStat()) * 100'000 + inItem.value;
+}
+
+std::string Line(std::string_view inVerb, std::string_view inWhat) { return fmt::format("  {} {}", inVerb, inWhat); }
+
+}  // namespace
+
+CampaignPlayer::CampaignPlayer(SaveFile& ioFile, GlobalEventQueue& ioBus, Random& ioDice, CampaignOptions inOptions,
+                               Say inSay)
+    : file(ioFile), bus(ioBus), dice(ioDice), options(std::move(inOptions)), say(std::move(inSay)) {
+    bus.AddListener(*this);
+}
+
+CampaignPlayer::~CampaignPlayer() { bus.RemoveListener(*this); }
+
+// ---- The whole campaign
+
+CampaignResult CampaignPlayer::Play() {
+    CampaignResult result;
+    // The opening cutscene and its scripted trip are behind the player: the file starts afresh, seen it.
+    file.SetFlag(Flag::SEEN_INTRO_CUTSCENE, true);
+
+    StageRecord stage;
+    std::int64_t tripsWithoutProgress = 0;
+    bool stageSaved = false;
+    while (true) {
+        const std::int32_t dimension = InPrimalLand() ? kPrimalLand : file.GetCurDimension();
+        if (dimension != stage.dimension) {
+            result.stages.push_back(stage);
+            stage = StageRecord{.dimension = dimension};
+            stageSaved = false;
+            bossSaveWritten = false;
+            tripsWithoutProgress = 0;
+        }
+        EnterTown();
+        if (CampaignIsWon()) {
+            result.finished = true;
+            break;
+        }
+        if (!stageSaved && options.saveAt.contains(dimension)) WriteSave(fmt::format("d{}-start", dimension));
+        stageSaved = true;
+        if (options.maxTrips > 0 && result.trips >= options.maxTrips) {
+            result.stopCause = fmt::format("the trip limit of {} was reached", options.maxTrips);
+            break;
+        }
+        if (stage.trips >= options.maxTripsPerDimension) {
+            result.stopCause =
+                fmt::format("stuck in {} after {} trips, best level {}",
+                            dimension == kPrimalLand ? "the primal land" : fmt::format("dimension {}", dimension),
+                            stage.trips, stage.bestLevel);
+            break;
+        }
+        const std::int64_t start = ChooseStart();
+        const TripOutcome trip = MakeTrip(start);
+        ++result.trips;
+        ++stage.trips;
+        result.battles += trip.battles;
+        stage.battles += trip.battles;
+        if (trip.best > stage.bestLevel) {
+            stage.bestLevel = trip.best;
+            tripsWithoutProgress = 0;
+        } else {
+            ++tripsWithoutProgress;
+        }
+        if (trip.bossFell) stage.bossFell = true;
+    }
+    result.stages.push_back(stage);
+    for (const auto& quest : file.GetQuests())
+        (quest->rewardClaimed() ? result.questsClaimed : result.questsOpen).push_back(quest->id());
+    return result;
+}
+
+bool CampaignPlayer::InPrimalLand() const { return file.GetCurDimension() > 10; }
+
+bool CampaignPlayer::CampaignIsWon() const { return file.FlagIsSet(Flag::PRIMAL_BOSS_10_DEFEATED); }
+
+// ---- The town
+
+void CampaignPlayer::EnterTown() {
+    ArriveInTown(file);
+    file.AugmentGameStat(GameStat::TIMES_ENTERED_TOWN, 1);
+    const std::int32_t segment = file.GetCurStorySegment();
+    if (segment == S::INTRO && file.GetGameStat(GameStat::TIMES_ENTERED_TOWN) == 1) GiveQuest(1);
+    // The first visit to a new dimension's town ends its travel segment.
+    if (segment >= S::TRAVEL_TO_D2 && segment <= S::TRAVEL_TO_D11 && segment % 100 == 0 &&
+        file.GetCurDimension() == segment / 100 - 4)
+        file.CompleteCurStorySegmentAndMoveTo(segment + 50);
+
+    ReadMail();
+    HearDialogues();
+    BuildWhatTheStoryAsks();
+    HearDialogues();
+    ClaimQuests();
+
+    // The junkie's first trip: he is the party, and the tavern owner hands him over.
+    if (file.GetCurStorySegment() == S::INTRO && file.HasCompletedQuest(1) && !file.HasQuest(2)) GiveQuest(2);
+
+    if (file.FlagIsSet(Flag::PORTAL_IS_ACTIVE) && file.GetCurDimension() <= 10 &&
+        file.GetCurStorySegment() == S::TRAVEL_TO_D2 + (file.GetCurDimension() - 1) * 100) {
+        TravelThroughPortal();
+        return EnterTown();
+    }
+    HireParty();
+    DressParty();
+    reserve = 0;
+    if (!options.neverUpgrade) {
+        Shop();
+        Smith();
+        LevelRelics();
+    } else {
+        Shop();
+    }
+    ClaimQuests();
+    DressParty();
+}
+
+void CampaignPlayer::HearDialogues() {
+    // Whoever in the town has something new to say is heard, again and again, until no one has.
+    for (int round = 0; round < 50; ++round) {
+        bool heard = false;
+        for (const auto& tree : NPCDialogueTree::GetAllTrees()) {
+            const std::int32_t next = tree->GetFirstActiveUnseenDialogue(file);
+            if (next < 0) continue;
+            HearDialogue(next);
+            heard = true;
+        }
+        if (!heard) return;
+    }
+}
+
+void CampaignPlayer::HearDialogue(std::int32_t inId) {
+    if (file.HasCompletedNPCDialogue(inId)) return;
+    file.MarkNPCDialogueComplete(inId);
+    bus.BroadcastEvent(GlobalEvent::NPC_DIALOGUE_FINISHED, nullptr, {std::to_string(inId)});
+    const NPCDialogue& dialogue = NPCDialogue::GetDialogue(inId);
+    if (dialogue.givesQuestUponCompletion()) GiveQuest(dialogue.questIdGivenUponCompletion());
+
+    if (inId == 1) {
+        // The tavern owner points at the junkie, who joins for nothing; then he says his piece.
+        HireParty();
+        HearDialogue(2);
+    }
+    if (std::find(kWizardEndings.begin(), kWizardEndings.end(), inId) != kWizardEndings.end())
+        file.SetFlag(Flag::PORTAL_IS_ACTIVE, true);
+    if (inId == 24) file.MarkCurStorySegmentComplete();
+    // The primal guide's words lead into the cutscene that opens the primal land.
+    if (inId == kPrimalGuyIntro) file.SetFlag(Flag::PRIMAL_LAND_HAS_BEEN_INTRODUCED, true);
+    if (inId == 56 && file.HasQuest(17)) file.RemoveQuest(17);
+}
+
+void CampaignPlayer::GiveQuest(std::int32_t inId) {
+    if (file.HasQuest(inId)) return;
+    file.GiveQuest(inId);
+    Quest& quest = file.GetQuest(inId);
+    quest.Accept();
+    quest.FillStaticCompletionTasks(file);
+}
+
+void CampaignPlayer::ClaimQuests() {
+    for (int round = 0; round < 5; ++round) {
+        bool claimed = false;
+        // A copy: a claim may hand out more.
+        const auto log = file.GetQuests();
+        for (const auto& quest : log) {
+            if (quest->rewardClaimed()) continue;
+            quest->FillStaticCompletionTasks(file);
+            if (!quest->IsFetchQuest() && !quest->isComplete()) continue;
+            if (CheckClaimQuest(file, quest->id())) continue;
+            ClaimQuest(file, quest->id());
+            claimed = true;
+        }
+        if (!claimed) return;
+    }
+}
+
+void CampaignPlayer::ReadMail() {
+    const auto letters = file.GetMailMessages();
+    for (const auto& letter : letters) OpenMail(file, *letter);
+}
+
+bool CampaignPlayer::Buy(std::string_view inId) {
+    const Purchasable& row = Purchasable::GetPurchasable(inId);
+    if (!ShopListing::IsListed(file, row, row.category(), true)) return false;
+    if (CheckPurchase(file, inId, PaidWith::GOLD)) return false;
+    MakePurchase(file, inId, PaidWith::GOLD);
+    return true;
+}
+
+void CampaignPlayer::BuildWhatTheStoryAsks() {
+    const std::int32_t segment = file.GetCurStorySegment();
+    if (segment >= S::FIRST_TAVERN_UPGRADES) {
+        Buy("STOOLS");
+        Buy("NECTAR_CARPENTER");
+    }
+    if (segment >= S::CARPENTER_APPEARS) {
+        Buy("CARPENTER_SHOP");
+        Buy("MAILBOX");
+    }
+    if (segment >= S::NEED_BLACKSMITH) Buy("BLACKSMITH_SHOP");
+    if (segment >= S::NEED_WIZARD) Buy("WIZARD_SHOP");
+}
+
+void CampaignPlayer::Shop() {
+    // Gold for the next start stays in the purse.
+    for (std::string_view id : kWishList) {
+        if (options.neverUpgrade && !IsStoryOrPartyPurchase(id)) continue;
+        for (int level = 0; level < 12; ++level) {
+            const Purchasable& row = Purchasable::GetPurchasable(id);
+            if (!ShopListing::IsListed(file, row, row.category(), true)) break;
+            if (file.GetGoldCostForNextPurchaseLevel(id) > BigInteger(std::int64_t{0}) &&
+                !file.CanAffordGold(file.GetGoldCostForNextPurchaseLevel(id) + BigInteger(reserve)))
+                break;
+            if (!Buy(id)) break;
+            say(Line("bought", id));
+        }
+    }
+}
+
+void CampaignPlayer::Smith() {
+    // The worn gear rises first: a level is cheaper than most new pieces.
+    for (int pass = 0; pass < 20; ++pass) {
+        bool rose = false;
+        for (const auto& member : file.GetParty()) {
+            for (EquipmentSlot& slot : member->equipmentSlots()) {
+                if (slot.IsEmpty()) continue;
+                const std::shared_ptr<Item> worn = file.GetItem(slot.equipmentId());
+                if (!worn || !worn->IsTypeThatLevelsUp()) continue;
+                if (ItemTransactions::CheckLevelUp(file, *worn)) continue;
+                const std::shared_ptr<Item> raised = ItemTransactions::LevelUp(file, *worn);
+                bus.BroadcastEvent(GlobalEvent::ITEM_LEVELED_UP, nullptr, {raised->id()});
+                rose = true;
+            }
+        }
+        if (!rose) break;
+    }
+
+    // Then whatever in the blacksmith's stock or his recipes beats the weakest piece worn in its kind.
+    const auto weakestWorn = [this](const Item& inCandidate) {
+        std::optional<std::int64_t> gain;
+        for (const auto& member : file.GetParty()) {
+            for (const EquipmentSlot& slot : member->equipmentSlots()) {
+                if (!inCandidate.IsType(slot.itemType())) continue;
+                const std::shared_ptr<Item> worn = slot.IsEmpty() ? nullptr : file.GetItem(slot.equipmentId());
+                const std::int64_t now = worn ? Score(*worn, slot) : 0;
+                const std::int64_t then = Score(inCandidate, slot);
+                if (then > now) gain = std::max(gain.value_or(0), then - now);
+            }
+        }
+        return gain;
+    };
+    bool bought = true;
+    for (int pass = 0; pass < 12 && bought; ++pass) {
+        bought = false;
+        const Item::List stock = file.BlacksmithInventory();
+        for (const auto& offer : stock) {
+            if (!IsEquipment(*offer) || !weakestWorn(*offer)) continue;
+            if (ItemTransactions::CheckBuy(file, *offer, 1)) continue;
+            for (auto& held : file.BlacksmithInventory()) {
+                if (held != offer) continue;
+                ItemTransactions::Buy(file, *held, 1);
+                bus.BroadcastEvent(GlobalEvent::ITEM_BOUGHT, nullptr, {offer->id()});
+                say(Line("bought", offer->name()));
+                bought = true;
+                break;
+            }
+            if (bought) break;
+        }
+        if (bought) {
+            DressParty();
+            continue;
+        }
+        for (const CraftingRecipe* recipe : CraftingRecipe::GetCraftableRecipesForFile(file)) {
+            const Item& made = Item::GetItem(recipe->itemCreatedId());
+            if (!IsEquipment(made) || !weakestWorn(made)) continue;
+            if (ItemTransactions::CheckCraft(file, *recipe)) continue;
+            ItemTransactions::Craft(file, *recipe);
+            bus.BroadcastEvent(GlobalEvent::ITEM_CRAFTED, nullptr, {recipe->itemCreatedId()});
+            say(Line("crafted", made.name()));
+            bought = true;
+            DressParty();
+            break;
+        }
+    }
+}
+
+void CampaignPlayer::LevelRelics() {
+    // A level at a time on whichever relic is cheapest to raise, while the essence lasts.
+    for (int level = 0; level < 10'000; ++level) {
+        std::shared_ptr<Relic> cheapest;
+        RelicLevelling::Offer best;
+        for (const Relic* owned : file.GetRelics()) {
+            const std::shared_ptr<Relic> relic = file.GetRelic(owned->id());
+            const RelicLevelling::Offer offer = RelicLevelling::EssenceOffer(*relic, file, 1);
+            if (RelicLevelling::Check(file, *relic, offer)) continue;
+            if (!cheapest || offer.price < best.price) {
+                cheapest = relic;
+                best = offer;
+            }
+        }
+        if (!cheapest) return;
+        RelicLevelling::Commit(file, *cheapest, best);
+    }
+}
+
+void CampaignPlayer::HireParty() {
+    if (file.PartyIsFull()) return;
+    // The junkie's first two trips are his alone.
+    if (file.GetCurStorySegment() < S::FIRST_TAVERN_UPGRADES && file.GetPartySize() > 0) return;
+    const PatronDraw room = DrawPatrons(file, dice);
+    std::vector<const PlayerCharacterData*> patrons;
+    for (const DrawnPatron& patron : room.patrons) patrons.push_back(patron.patronClass);
+    // The dearest first, as long as the rest of the party can still be paid for.
+    std::stable_sort(patrons.begin(), patrons.end(),
+                     [](const auto* a, const auto* b) { return a->hireCost > b->hireCost; });
+    for (const PlayerCharacterData* patron : patrons) {
+        if (file.PartyIsFull()) break;
+        if (file.GetCurStorySegment() < S::FIRST_TAVERN_UPGRADES && file.GetPartySize() > 0) break;
+        const auto seatsLeft = static_cast<std::int64_t>(6 - file.GetPartySize());
+        if (BigInteger(static_cast<std::int64_t>(patron->hireCost) * seatsLeft) > file.GetGold() &&
+            patron->hireCost > 0)
+            continue;
+        if (CheckHire(file, *patron)) continue;
+        HireFromTavern(file, *patron, false, std::nullopt, dice);
+        bus.BroadcastEvent(GlobalEvent::CHAR_HIRED, nullptr, {patron->id()});
+    }
+}
+
+void CampaignPlayer::DressParty() {
+    // Everything off, then each member in turn takes the best left for each slot.
+    for (const auto& member : file.GetParty())
+        for (EquipmentSlot& slot : member->equipmentSlots()) slot.RemoveEquipment();
+    file.UpdateEquipCounts();
+    for (const auto& member : file.GetParty()) Item::AutoEquipCharacter(*member, file.GetItemList(), nullptr, file);
+}
+
+std::int64_t CampaignPlayer::ChooseStart() {
+    const DungeonId dungeon = InPrimalLand() ? DungeonId::PRIMAL : DungeonId::CASTLE;
+    if (!file.HasPurchase("WIZARD_SHOP")) return 1;
+    // A little short of the best: the first battles of a trip pay for the start.
+    const std::int64_t top = WarpRules::HighestWarpLevel(file, dungeon);
+    std::int64_t start = std::max<std::int64_t>(1, top - 20);
+    while (start > 1 && WarpRules::CheckStart(file, dungeon, start, false)) start -= 10;
+    if (start > 1) WarpRules::CommitStart(file, dungeon, start);
+    return start;
+}
+
+// ---- The dungeon
+
+CampaignPlayer::TripOutcome CampaignPlayer::MakeTrip(std::int64_t inStart) {
+    StoryOnEnteringDungeon();
+    const DungeonId dungeon = InPrimalLand() ? DungeonId::PRIMAL : DungeonId::CASTLE;
+    const std::int32_t stage = InPrimalLand() ? kPrimalLand : file.GetCurDimension();
+    // Before the boss: the first trip that can reach him.
+    const std::int64_t best = file.GetHighestLevelCompleted(dungeon).ToInt64Saturated();
+    const std::int64_t boss = stage == kPrimalLand ? 1000 : file.GetDarkLordFightBattleNum();
+    if (!bossSaveWritten && options.saveAt.contains(stage) && best >= boss - 20) {
+        WriteSave(fmt::format("d{}-boss", stage));
+        bossSaveWritten = true;
+    }
+
+    TripOutcome outcome;
+    std::string party;
+    for (const auto& member : file.GetParty()) party += (party.empty() ? "" : ",") + member->id();
+    file.RecordNewDungeonTripAndMarkPartyForDeletion();
+    Adventure trip(dungeon, file.GetParty(), static_cast<std::int32_t>(inStart));
+    int turns = 0;
+    bool stalled = false;
+    ConnectionSet listening;
+    listening += trip.EBattleStarted.Connect([&](Adventure& a) {
+        turns = 0;
+        const std::int64_t battle = a.battleNum;
+        const std::int32_t d = file.GetCurDimension();
+        if (d >= 1 && d <= 10) {
+            if (file.DarkLordIssuesChallengeAtBattle(battle, dungeon)) {
+                file.SetFlag(Flag::DARK_LORD_HAS_ISSUED_CHALLENGE, true);
+                file.MarkNPCDialogueComplete(kLordDialogues[static_cast<std::size_t>(d - 1)].first);
+            } else if (file.DarkLordFightsAtBattle(battle, dungeon)) {
+                file.MarkNPCDialogueComplete(kLordDialogues[static_cast<std::size_t>(d - 1)].second);
+            }
+        }
+    });
+    listening += trip.ECharacterActivated.Connect([&](Adventure& a, CharacterData&) {
+        if (++turns <= kTurnLimit) return;
+        stalled = true;
+        a.Pause(true);
+    });
+    listening += trip.ECharactersDied.Connect(
+        [&](Adventure& a, const std::vector<CharacterData*>& inDead) { OnCharactersDied(a, inDead, outcome); });
+    listening += trip.EAltPathsEncountered.Connect([](Adventure& a, const std::array<AltPathPortal, 3>& inPortals) {
+        a.OnAltPathClicked(a.ChoosePortalBasedOnKeySettings(inPortals));
+    });
+    listening += trip.EOfferPlayerTeamRevive.Connect([](Adventure& a) { a.OnTeamReviveDeclined(); });
+    listening +=
+        trip.EBattleCreditEventOccured.Connect([](Adventure& a, BattleCreditEvent inEvent, const std::string&) {
+            if (inEvent == BattleCreditEvent::INSERT_CREDITS_TO_CONTINUE) a.TerminateEarly();
+        });
+
+    trip.SetInputMode(InputMode::AUTO);
+    trip.Start();
+    if (stalled) trip.TerminateEarly();
+    outcome.battles = trip.battlesCompleted;
+    outcome.best = trip.stats().highestLevelComplete.ToInt64Saturated();
+    say(fmt::format("trip from {}: {} battles, reached {}, {} gold earned, party {}", inStart, outcome.battles,
+                    outcome.best, trip.loot().GetGold().ToString(), party));
+    AfterTrip(trip);
+    trip.Cleanup();
+    StoryOnTripEnded();
+    return outcome;
+}
+
+void CampaignPlayer::OnCharactersDied(Adventure& inTrip, std::span<CharacterData* const> inDead,
+                                      TripOutcome& ioOutcome) {
+    for (const CharacterData* dead : inDead) {
+        for (const BossFall& fall : kFalls) {
+            if (dead->id() != fall.enemyId) continue;
+            // The first dark lord's fall ends only the first dimension.
+            if (fall.enemyId == "dark_lord" && file.GetCurDimension() != 1) continue;
+            file.MarkNPCDialogueComplete(fall.dialogue);
+            if (fall.nextSegment) file.CompleteCurStorySegmentAndMoveTo(fall.nextSegment);
+            if (fall.flag) file.SetFlag(*fall.flag, true);
+            const bool ends = fall.dimension == kPrimalLand ? fall.enemyId == "gaia" : true;
+            if (ends) ioOutcome.bossFell = true;
+            say(fmt::format("  {} fell at battle {}", fall.enemyId, inTrip.battleNum));
+        }
+    }
+}
+
+void CampaignPlayer::AfterTrip(Adventure& inTrip) {
+    // What the quest keeper and the dungeon module do when a trip ends.
+    const TripTally tally = inTrip.MakeTripTally();
+    const auto log = file.GetQuests();
+    for (const auto& quest : log) {
+        if (quest->isComplete()) continue;
+        quest->FillStaticCompletionTasks(file);
+        quest->FillAdventureStatsTasks(tally);
+    }
+    Item::GenerateBlacksmithInventoryForFile(file, inTrip.blacksmithFinds(), dice);
+}
+
+// ---- The story's turns
+
+void CampaignPlayer::StoryOnEnteringDungeon() {
+    switch (file.GetCurStorySegment()) {
+        case S::INTRO:
+            file.CompleteCurStorySegmentAndMoveTo(S::FIRST_ADVENTURE_TRIP);
+            break;
+        case S::FIRST_EQUIPMENT:
+            file.CompleteCurStorySegmentAndMoveTo(S::SECOND_ADVENTURE_TRIP);
+            break;
+        case S::FIRST_TAVERN_UPGRADES:
+            file.CompleteCurStorySegmentAndMoveTo(S::THIRD_ADVENTURE_TRIP);
+            break;
+        case S::CARPENTER_APPEARS:
+            if (file.HasPurchase("MAILBOX")) file.CompleteCurStorySegmentAndMoveTo(S::NEED_BLACKSMITH);
+            break;
+        case S::NEED_BLACKSMITH:
+            if (file.HasCompletedNPCDialogue(14)) file.CompleteCurStorySegmentAndMoveTo(S::NEED_WIZARD);
+            break;
+        default:
+            break;
+    }
+}
+
+void CampaignPlayer::StoryOnTripEnded() {
+    switch (file.GetCurStorySegment()) {
+        // The first trip's results close on "the adventure is over".
+        case S::FIRST_ADVENTURE_TRIP:
+            file.CompleteCurStorySegmentAndMoveTo(S::FIRST_EQUIPMENT);
+            break;
+        case S::SECOND_ADVENTURE_TRIP:
+            file.CompleteCurStorySegmentAndMoveTo(S::FIRST_TAVERN_UPGRADES);
+            break;
+        case S::THIRD_ADVENTURE_TRIP:
+            file.CompleteCurStorySegmentAndMoveTo(S::CARPENTER_APPEARS);
+            break;
+        default:
+            break;
+    }
+}
+
+void CampaignPlayer::TravelThroughPortal() {
+    const std::int32_t dimension = file.GetCurDimension();
+    const Passage& passage = kPassages[static_cast<std::size_t>(dimension - 1)];
+    HearDialogue(passage.opening);
+    const auto set = dimension < 6 ? Relic::group1RelicIds() : Relic::group2RelicIds();
+    // The relic offered first that the file lacks: the choice and the passage without one alike.
+    std::string chosen;
+    for (std::string_view relic : set) {
+        if (file.HasRelic(relic)) continue;
+        if (!options.neverUpgrade || !passage.choice) chosen = std::string(relic);
+        break;
+    }
+    if (!chosen.empty()) file.AddRelic(std::make_shared<Relic>(Relic::GetRelic(chosen).GetCopy()));
+    if (passage.afterChoice > 0) HearDialogue(passage.afterChoice);
+    if (!passage.fixedRelic.empty() && !file.HasRelic(passage.fixedRelic))
+        file.AddRelic(std::make_shared<Relic>(Relic::GetRelic(passage.fixedRelic).GetCopy()));
+    if (passage.choice) HearDialogue(kPartingDialogue);
+    say(fmt::format("through the portal to dimension {}{}", dimension + 1,
+                    chosen.empty() ? std::string() : fmt::format(" with relic {}", chosen)));
+    file.IncrementDimension();
+    file.SoftReset();
+}
+
+void CampaignPlayer::WriteSave(const std::string& inName) {
+    std::filesystem::create_directories(options.saveDir);
+    const std::filesystem::path path = options.saveDir / (inName + ".sav");
+    const std::vector<std::uint8_t> bytes = file.ToCompressedBytes();
+    std::ofstream save(path, std::ios::binary);
+    save.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!save) throw std::runtime_error("could not write '" + path.string() + "'");
+    say("saved " + path.string());
+}
+
+// ---- What the town and the story hear
+
+void CampaignPlayer::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string> inParams) {
+    const std::string param = inParams.empty() ? std::string() : inParams.front();
+    if (inEvent == GlobalEvent::QUEST_ACCEPTED) {
+        // The tavern owner's bottle and stool, and the blacksmith's first steel.
+        if (param == "3") {
+            file.AddItem("1", 1);
+            file.AddItem("2", 1);
+        } else if (param == "6") {
+            file.AddItem("47", 5);
+        }
+    } else if (inEvent == GlobalEvent::PURCHASE_MADE) {
+        const Purchasable& row = Purchasable::GetPurchasable(param);
+        if (row.category() == "STRUCTURE" && param == "MAILBOX") file.SendLocalMailMessage(1);
+        for (const auto& quest : file.GetIncompleteQuests()) quest->FillStaticCompletionTasks(file);
+    } else if (inEvent == GlobalEvent::ITEM_LEVELED_UP) {
+        for (const auto& quest : file.GetIncompleteQuests()) quest->FillLeveledAnItemTasks();
+    } else if (inEvent == GlobalEvent::NPC_DIALOGUE_FINISHED) {
+        for (const auto& quest : file.GetIncompleteQuests()) quest->FillStaticCompletionTasks(file);
+    }
+}
+
+}  // namespace brim::sim
