@@ -89,7 +89,10 @@ void UIIconLoot::OnReturned() {
     Switch(*backing, true);
     Switch(*levelBadge, false);
     Switch(*frame, true);
+    // Back at the root it must outlive the screen that borrowed it, or the next scene load takes a pool
+    // member with the screen's own objects.
     gameObject.SetParent(nullptr, false);
+    gameObject.DontDestroyOnLoad();
     transform.SetLocalPosition(glm::vec3(0.f));
     transform.SetLocalScale(1);
 }
