@@ -36,8 +36,20 @@ int FileFaults::StepsTaken() { return stepsTaken; }
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& inPath) {
     std::ifstream in(inPath, std::ios::binary);
     if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // In large pieces, not a character at a time: an atlas page is megabytes, read while a frame waits.
+    constexpr std::size_t PIECE = 1 << 16;
+    std::vector<std::uint8_t> bytes;
+    std::error_code sizeUnknown;
+    const auto size = std::filesystem::file_size(inPath, sizeUnknown);
+    if (!sizeUnknown) bytes.reserve(static_cast<std::size_t>(size) + PIECE);
+    std::size_t filled = 0;
+    while (in) {
+        bytes.resize(filled + PIECE);
+        in.read(reinterpret_cast<char*>(bytes.data() + filled), static_cast<std::streamsize>(PIECE));
+        filled += static_cast<std::size_t>(in.gcount());
+    }
     if (in.bad()) return std::nullopt;
+    bytes.resize(filled);
     return bytes;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/OnlineHooks.h"
 
 #include "base/Trace.h"
+#include "adventure/adventure/TripEndReports.h"
 #include "core/context/GameContext.h"
 #include "core/locale/Locale.h"
 #include "engine/device/DeviceId.h"
@@ -14,6 +15,7 @@
 #include "online/backend/BackendPump.h"
 #include "persistence/save/SaveFile.h"
 #include "story/Achievement.h"
+#include "persistence/save/LocalTime.h"
 #include "story/StoryScreens.h"
 #include "ui/GameServices.h"
 #include "ui/system/UISystem.h"
@@ -58,6 +60,10 @@ OnlineHooks::OnlineHooks(const LaunchSettings& inLaunch, const std::filesystem::
         }
         return allSent;
     };
+    TripEndHooks::reportCustomEvent = [backend](const TripEndCustomEvent& inEvent) {
+        backend->UpdateCustomEvent(inEvent.name, inEvent.progress, inEvent.includeGold, inEvent.includeDimension);
+    };
+    TripEndHooks::backUpCurrentFile = [backend] { backend->AtTripEnd(false, LocalNow()); };
 }
 
 OnlineHooks::~OnlineHooks() {
@@ -66,6 +72,8 @@ OnlineHooks::~OnlineHooks() {
     StoryScreens::Get().reportAchievement = nullptr;
     StoryScreens::Get().reportTutorialProgress = nullptr;
     UIMenuAchievements::reportAllUnlockedAchievements = nullptr;
+    TripEndHooks::reportCustomEvent = nullptr;
+    TripEndHooks::backUpCurrentFile = nullptr;
     if (record.backend == gateway.get()) record.backend = nullptr;
     gateway->SetView(nullptr);
     gateway->Cleanup();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 namespace brim {
@@ -48,6 +49,20 @@ TEST_F(SafeFileTest, EveryFailedStepLeavesTheOldOrTheNewFileWhole) {
         for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(folder)) ++entries;
         EXPECT_EQ(entries, 1) << "step " << step;
     }
+}
+
+TEST_F(SafeFileTest, ReadsEveryByteOfFilesOfAnySizeAndNothingForAMissingOne) {
+    // The reader takes large pieces: sizes at and around a piece's edge, and an empty file.
+    for (std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{65535}, std::size_t{65536},
+                             std::size_t{65537}, std::size_t{300000}}) {
+        std::vector<std::uint8_t> written(size);
+        for (std::size_t i = 0; i < size; ++i) written[i] = static_cast<std::uint8_t>(i * 7 + i / 251);
+        const auto path = folder / ("bytes-" + std::to_string(size));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(written.data()), static_cast<std::streamsize>(size));
+        EXPECT_EQ(ReadWholeFile(path), written) << size << " bytes";
+    }
+    EXPECT_EQ(ReadWholeFile(folder / "absent"), std::nullopt);
 }
 
 TEST_F(SafeFileTest, ReportsAnUnwritableFolder) {

@@ -19,6 +19,7 @@
 #if defined(__has_include)
 #if __has_include(<sanitizer/common_interface_defs.h>) && defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
+#include <sanitizer/lsan_interface.h>
 #define BRIMHOLD_MONKEY_SANITIZED 1
 #endif
 #endif
@@ -43,6 +44,14 @@
 #include "ui/dialogs/UIDialogBox.h"
 #include "ui/dialogs/UIDialogueBox.h"
 #include "ui/system/UISystem.h"
+
+#ifdef BRIMHOLD_MONKEY_SANITIZED
+// What the system's graphics and sound libraries keep until the process ends is theirs, not the game's.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libgallium\nleak:libEGL_mesa\nleak:libGLX_mesa\nleak:libLLVM\nleak:libdbus\nleak:libfontconfig\n"
+           "leak:swrast_dri\nleak:libglapi\n";
+}
+#endif
 
 namespace brim::drive {
 
@@ -76,8 +85,8 @@ struct Life {
 };
 
 // The last actions of a life, written out with a fault (and with a sanitizer's report, which ends the
-// process before any handler of ours could run).
-std::deque<std::string> recentActions;
+// process before any handler of ours could run). Never destroyed: a report may come after the statics go.
+std::deque<std::string>& recentActions = *new std::deque<std::string>;
 void WriteRecentActions() {
     std::fprintf(stderr, "brimhold-drive: the monkey's last actions, oldest first:\n");
     for (const std::string& each : recentActions) std::fprintf(stderr, "  %s\n", each.c_str());
@@ -142,6 +151,11 @@ public:
         }
         if (!host->GetApp().Quitting()) throw Fault("the game did not end on " + std::string(EndName(life.end)));
         host->Quit();
+#ifdef BRIMHOLD_MONKEY_SANITIZED
+        // Leaks are looked for while the game and the graphics driver still stand, so that the driver's
+        // own blocks carry its name (and pass, above); once it is unloaded at exit they are nameless.
+        if (__lsan_do_recoverable_leak_check() != 0) throw Fault("the sanitizer found leaks (above)");
+#endif
         host.reset();
     }
 
@@ -220,9 +234,19 @@ private:
 
     void CheckMissing() {
         for (const std::string& name : MissingNames(*host)) {
+            if (Allowed(name)) continue;
             if (name.starts_with("text ")) throw Fault("the game asked for the missing text " + name.substr(5));
-            if (!options.allowedMissing.contains(name)) throw Fault("the game asked for the missing asset " + name);
+            throw Fault("the game asked for the missing asset " + name);
         }
+    }
+
+    // An allowed name stands as it is, or ends in '*' for every name that begins so.
+    bool Allowed(const std::string& inName) const {
+        return std::any_of(
+            options.allowedMissing.begin(), options.allowedMissing.end(), [&](const std::string& inEach) {
+                return inEach == inName ||
+                       (inEach.ends_with('*') && inName.starts_with(inEach.substr(0, inEach.size() - 1)));
+            });
     }
 
     // The screen as the player knows it: the module, whether it is changing, the menus in order and
@@ -244,10 +268,21 @@ private:
         return screen;
     }
 
+    // Why the back key may pass the top menu by.
+    std::string TopMenuState() const {
+        UISystem* ui = GameServices::Get().uiSystem;
+        UIManager* top = ui ? ui->GetTopMenu() : nullptr;
+        if (!top) return "";
+        return top->gameObject.Name() + (top->isPresented ? " (presented" : " (not presented") +
+               (top->navigationIsEnabled ? ", navigable" : ", not navigable") +
+               (top->btnClose ? ", a close button" : "") + (top->btnBacking ? ", a backing that closes" : "") + ")";
+    }
+
     void CheckStuck(bool inWasBack, bool inWasClick) {
         const std::string screen = Screen();
         if (screen != lastScreen || screen.find('>') != std::string::npos) {
             lastScreen = screen;
+            screenCameWith = recentActions.empty() ? std::string("the start") : recentActions.back();
             sameScreenFor = backsTried = clicksTried = 0;
             return;
         }
@@ -257,7 +292,8 @@ private:
         if (sameScreenFor >= options.stuckAfter && backsTried >= 10 && clicksTried >= 30)
             throw Fault("the screen " + screen + " cannot be left: " + std::to_string(sameScreenFor) + " actions, " +
                         std::to_string(backsTried) + " of them the back key and " + std::to_string(clicksTried) +
-                        " clicks on what takes them, changed nothing");
+                        " clicks on what takes them, changed nothing since " + screenCameWith +
+                        (TopMenuState().empty() ? "" : "; the top menu is " + TopMenuState()));
     }
 
     // ---- The actions
@@ -478,11 +514,19 @@ private:
     Random dice;
     std::unique_ptr<GameHost> host;
     std::uint64_t step = 0;
-    std::string lastScreen;
+    std::string lastScreen, screenCameWith;
     int sameScreenFor = 0, backsTried = 0, clicksTried = 0;
 };
 
 // ---- The parent: the lives in their own processes
+
+// A life that went well ends here, past the check at exit, which would blame the game for what the
+// unloaded graphics driver keeps.
+[[noreturn]] void EndProcess() {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::_exit(0);
+}
 
 // Runs inBody in a child process; the child's exit status.
 template <typename Body>
@@ -505,13 +549,14 @@ int PlayLife(const MonkeyOptions& inOptions, const Life& inLife) {
     Player player(inOptions, inLife);
     try {
         player.Play();
-        return 0;
+        EndProcess();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "brimhold-drive: monkey fault at step %llu (life %d): %s\n",
                      static_cast<unsigned long long>(player.Step()), inLife.index, error.what());
         WriteRecentActions();
         player.Snapshot();
-        return FAULT_EXIT;
+        std::fflush(stderr);
+        ::_exit(FAULT_EXIT);  // past the check at exit, as in EndProcess
     }
 }
 
@@ -531,7 +576,7 @@ int PrepareFile(const MonkeyOptions& inOptions) {
         }
         if (!saves.SaveGameData(false).ok) throw std::runtime_error("the prepared file could not be saved");
         host.Quit();
-        return 0;
+        EndProcess();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "brimhold-drive: the monkey's starting file could not be made: %s\n", error.what());
         return FAULT_EXIT;

@@ -35,7 +35,8 @@ struct MonkeyOptions {
     // Actions with no change of screen, the back key and clicks tried among them, before a screen
     // counts as one that cannot be left.
     int stuckAfter = 600;
-    // Pictures and sounds known to be missing ("bundle/name"), which do not fail the run.
+    // Pictures, sounds and texts known to be missing ("bundle/name", "text ID"; a '*' at the end stands
+    // for any ending), which do not fail the run.
     std::set<std::string> allowedMissing;
 };
 

@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     cli.add_option("--steps", steps, "the monkey's number of actions (default 1000)");
     cli.add_option("--from", from, "the monkey's starting file: new, middle or late (default new)")
         ->check(CLI::IsMember({"new", "middle", "late"}));
-    cli.add_option("--allow-missing", allowMissing, "a picture or sound (BUNDLE/NAME) known to be missing, which fails no monkey run");
+    cli.add_option("--allow-missing", allowMissing, "a picture or sound (BUNDLE/NAME) or text (\"text ID\") known to be missing, which fails no monkey run; a '*' at the end stands for any ending");
     cli.add_option("--shots", shots, "folder for the screenshots (default: the current folder)");
     cli.add_option("--language", language, "language of the run: en, de, fr, pt, ru, zh, es or ko")
         ->check(CLI::IsMember({"en", "de", "fr", "pt", "ru", "zh", "es", "ko"}));

@@ -24,8 +24,6 @@
 #include "presentation/observer/VisualAdventureObserver.h"
 #include "story/QuestAndAchievementManager.h"
 #include "story/cutscene/UICutsceneBookend.h"
-#include "online/backend/Backend.h"
-#include "persistence/save/LocalTime.h"
 #include "ui/GameServices.h"
 #include "ui/modules/IModuleLoader.h"
 #include "ui/audio/AudioSystem.h"
@@ -162,8 +160,6 @@ void ModuleDungeon::OnSceneLoaded(const std::string&) {
 
 void ModuleDungeon::OnAdventureEnded(Adventure& inAdventure) {
     adventureEnded.Disconnect();
-    // The phones keep the main slot in the platform's cloud, and back the slot up once a day.
-    if (Backend* backend = GameServices::Get().backend) backend->AtTripEnd(inAdventure.isInteractiveCutscene, LocalNow());
     auto file = CurrentFile();
     if (!file || inAdventure.isInteractiveCutscene || inAdventure.dungeon().IsAnArena()) return;
     Item::GenerateBlacksmithInventoryForFile(*file, inAdventure.blacksmithFinds(), RuleServices::Current().Dice());
