@@ -80,9 +80,12 @@
 #include "shell/modules/ModuleLoader.h"
 #include "ui/GamePools.h"
 #include "ui/audio/AudioSystem.h"
+#include "menus/classes/UIMenuCustomizeClass.h"
 #include "menus/options/UIMenuOptions.h"
 #include "menus/quests/UIMenuClaimQuests.h"
 #include "menus/quests/UIMenuGiveQuest.h"
+#include "menus/services/UIMenuChoosePurchase.h"
+#include "menus/services/UIMenuCustomizeStructures.h"
 #include "story/Achievement.h"
 #include "story/QuestAndAchievementManager.h"
 #include "story/StoryManager.h"
@@ -581,9 +584,14 @@ bool Main::QuitWouldSave() const {
     const std::string_view module = moduleLoader->CurModuleId();
     if (module == ModuleId::TITLE_SCREEN) return true;
     if (module != ModuleId::TOWN) return false;
-    // In town the file is at rest only when nothing is half done: no menu, dialog or chain is open.
+    // In town the file is at rest unless something is half done: a dialog, a dialogue or a chain on
+    // screen, the tutorial holding the pointer to its next step, or a look being tried on. Purchases and
+    // the blacksmith's work commit whole, so a shop or an item screen left open keeps what was paid for.
     const UISystem* ui = record->uiSystem;
-    return ui && !ui->AnyMenuOrDialogIsActive() && !ui->ChainIsRunning();
+    if (!ui || ui->ChainIsRunning() || ui->GetActiveDialogBox() || ui->GetActiveDialogueBox()) return false;
+    if (inputModule && inputModule->PointerHitsAreRestricted()) return false;
+    return !ui->GetActiveMenu<UIMenuCustomizeClass>() && !ui->GetActiveMenu<UIMenuCustomizeStructures>() &&
+           !ui->GetActiveMenu<UIMenuChoosePurchase>();
 }
 
 void Main::OnApplicationQuit() {

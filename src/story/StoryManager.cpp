@@ -129,8 +129,11 @@ void StoryManager::OnClickExecutedOnRestrictedRaycast() {
 void StoryManager::DisplayDialogue(const NPCDialogue& inDialogue, std::optional<std::string_view> inPanelAlign) {
     dialogueBeingProcessed = &inDialogue;
     UISystem& ui = *GameServices::Get().uiSystem;
+    // The chain names its own dialogue: another one asked for while it runs (the blacksmith breaking off
+    // to explain gems) must not take its place when it ends.
+    const NPCDialogue* shown = &inDialogue;
     ui.RequestDialogueChain(
-        inDialogue, [this] { OnFinishDialogue(); }, inDialogue.dialogueLines());
+        inDialogue, [this, shown] { OnFinishDialogue(*shown); }, inDialogue.dialogueLines());
     RestrictRaycastsTo({"UIDialogueBox"});
     ui.SetDialogueBoxInnerPanelAlign(inPanelAlign.value_or(DEFAULT_PANEL_ALIGN));
     Broadcast(GlobalEvent::NPC_DIALOGUE_REQUESTED, {std::to_string(inDialogue.id())});
@@ -138,10 +141,10 @@ void StoryManager::DisplayDialogue(const NPCDialogue& inDialogue, std::optional<
 
 void StoryManager::DisplayDialogueById(int inId) { DisplayDialogue(NPCDialogue::GetDialogue(inId)); }
 
-void StoryManager::OnFinishDialogue() {
+void StoryManager::OnFinishDialogue(const NPCDialogue& inFinished) {
     UnrestrictRaycasts();
+    dialogueBeingProcessed = &inFinished;
     const NPCDialogue* finished = dialogueBeingProcessed;
-    if (!finished) return;
     if (SaveFile* file = CurrentFile()) file->MarkNPCDialogueComplete(finished->id());
     Broadcast(GlobalEvent::NPC_DIALOGUE_FINISHED, {std::to_string(finished->id())});
     // A listener may have started the next dialogue meanwhile; then that one's quest is the one given.

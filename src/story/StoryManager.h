@@ -92,7 +92,7 @@ protected:
 private:
     friend class StoryRules;
 
-    void OnFinishDialogue();
+    void OnFinishDialogue(const NPCDialogue& inFinished);
     void OnClickExecutedOnRestrictedRaycast();
     void TossSpriteFromOwner(std::string inSprite, float inXMov, float inTimeout);
     void TossSpriteFromOwnerIntoLootBag(std::string inSprite);

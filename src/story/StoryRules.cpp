@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "adventure/adventure/Adventure.h"
 #include "core/context/GameContext.h"
 #include "core/ids/Flag.h"
 #include "core/ids/GameStat.h"
@@ -312,11 +313,15 @@ bool StoryRules::FirstAdventureTrip() {
         return true;
     }
     if (Is(GlobalEvent::END_BATTLE_DIALOGUE_HOOK)) {
-        // The junkie's four brave wins and his defeat, one line after each battle.
+        // The junkie's four brave wins and his defeat, one line after each battle; a battle he lost before
+        // the fifth gets his defeat too, not the boast of a win.
         const int battle = IntParam();
         if (battle < 1 || battle > 5) return false;
-        if (IAdventureDialogueHooks* hooks = Hooks()) hooks->PauseForEndBattleDialogueHook();
-        Dialogue(7 + battle);
+        IAdventureDialogueHooks* hooks = Hooks();
+        Adventure* trip = hooks ? hooks->ObservedAdventure() : nullptr;
+        const bool lost = trip && trip->GetTeamForFaction(Faction::PLAYER).AllMembersDefeated();
+        if (hooks) hooks->PauseForEndBattleDialogueHook();
+        Dialogue(lost ? 12 : 7 + battle);
         return true;
     }
     if (Is(GlobalEvent::ADVENTURE_RESULTS_DISPLAY_ENDED)) {

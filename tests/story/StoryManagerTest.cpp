@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/ids/Flag.h"
 #include "engine/canvas/RectTransform.h"
 #include "progression/story/StorySegment.h"
@@ -78,6 +80,21 @@ TEST_F(StoryManagerTest, ADialogueTakesThePointerRecordsItselfAndGivesItsQuestOn
     story->DisplayDialogueById(6);
     PressOkThroughEverything();
     EXPECT_EQ(opened, std::vector<std::string>{"give 5"});
+}
+
+// The blacksmith starts on crafting and breaks off to explain the gem slot of the first recipe: both are
+// heard, each once, however the two chains fall on screen.
+TEST_F(StoryManagerTest, ADialogueAskedForWhileAnotherRunsLeavesBothRecordedAsHeard) {
+    story->DisplayDialogueById(19);
+    Steps(2);
+    story->DisplayDialogueById(49);
+    PressOkThroughEverything();
+    EXPECT_TRUE(story->HasSeenDialogue(19));
+    EXPECT_TRUE(story->HasSeenDialogue(49));
+    auto finished = log.Named("NPC_DIALOGUE_FINISHED");
+    std::sort(finished.begin(), finished.end());
+    EXPECT_EQ(finished, (std::vector<std::string>{"NPC_DIALOGUE_FINISHED 19", "NPC_DIALOGUE_FINISHED 49"}));
+    EXPECT_FALSE(input.PointerHitsAreRestricted());
 }
 
 std::vector<std::string> Describe(const std::vector<NPC>& inNPCs) {

@@ -104,6 +104,29 @@ TEST_F(StoryRulesTest, ALordSpeaksBeforeHisBattleOnceAndTheTripWaitsForHim) {
     EXPECT_EQ(observer->startPauses, 1);
 }
 
+TEST_F(StoryRulesTest, TheFirstTripsJunkieBoastsOfHisWinsAndOwnsUpToADefeatWhicheverBattleItCameIn) {
+    file->curStorySegment = S::FIRST_ADVENTURE_TRIP;
+    Trip();
+    struct Case {
+        const char* battle;
+        bool lost;
+        int dialogue;
+    };
+    for (const Case& each : {Case{"1", false, 8}, Case{"2", false, 9}, Case{"4", false, 11}, Case{"5", false, 12},
+                             Case{"2", true, 12}, Case{"1", true, 12}}) {
+        if (each.lost)
+            for (const auto& member : adventure->GetTeamForFaction(Faction::PLAYER).members) member->SetDead(true);
+        log.events.clear();
+        RaiseFromObserver("END_BATTLE_DIALOGUE_HOOK", {each.battle});
+        EXPECT_EQ(RequestedDialogue(), each.dialogue) << "battle " << each.battle << (each.lost ? " lost" : " won");
+        PressOkThroughEverything();
+    }
+    EXPECT_EQ(observer->endPauses, 6);
+    log.events.clear();
+    RaiseFromObserver("END_BATTLE_DIALOGUE_HOOK", {"6"});
+    EXPECT_TRUE(log.Named("NPC_DIALOGUE_REQUESTED").empty()) << "past the fifth battle he has nothing to say";
+}
+
 TEST_F(StoryRulesTest, TheJunkieSpeaksAtBattleTenOfTheCastleOnlyAndTheMysteryAtAMillionEveryTime) {
     SeenIntro();
     file->curDimension = 2;

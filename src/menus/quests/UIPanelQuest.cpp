@@ -100,7 +100,9 @@ void UIPanelQuest::Awake() {
     UIBuilder& builder = *GameServices::Get().uiBuilder;
     builder.AddImageTo(gameObject, "panel_backing_parchment", 0, 0, true);
 
-    txtName = &builder.AddTextBoxTo(gameObject, -138, 125, 278, 35, NAME_COLOUR, 30, TextAlignment::Center);
+    // A long name shrinks until it fits the ribbon, clear of the pins and the folded tails.
+    txtName =
+        &builder.AddTextBoxTo(gameObject, -NAME_WIDTH / 2, 125, NAME_WIDTH, 35, NAME_COLOUR, 30, TextAlignment::Center);
     UIBuilder::AllowAutosize(*txtName);
     txtDescription = &builder.AddTextBoxTo(gameObject, -120, 70, 240, 48, Color::White(), 18, TextAlignment::Center);
     UIBuilder::AllowAutosize(*txtDescription, true);

@@ -39,7 +39,11 @@ public:
     void ClaimOrAcceptCurQuest();
     void Cleanup();
 
+    // The ribbon's flat face between its two pins, centred on the card: the quest's name stays inside.
+    static constexpr float NAME_WIDTH = 236;
+
     const std::shared_ptr<Quest>& TargetQuest() const { return targetQuest; }
+    UIText& NameText() const { return *txtName; }
     bool SealShown() const;
     const std::string& SealText() const;
     Button& SealButton() const { return *btnWaxSeal; }

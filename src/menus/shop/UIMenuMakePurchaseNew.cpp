@@ -157,8 +157,9 @@ void UIMenuMakePurchaseNew::DisplayPurchaseCategory(const std::string& inCategor
         band->Rect().SetSizeDelta({1000, 90});
         nectarClassInfo = &builder.AddElementTo(gameObject, "panel nectar class info", 0, 0).gameObject;
         builder.AddPanelTo(*nectarClassInfo, 11, 169, 136, 206, 45);
+        // The unlock line sits over the stats row, clear of its icons.
         classUnlock =
-            &builder.AddTextBoxTo(*nectarClassInfo, 66, 128, 200, 20, Color::White(), 20, TextAlignment::Right);
+            &builder.AddTextBoxTo(*nectarClassInfo, 66, 135, 200, 20, Color::White(), 20, TextAlignment::Right);
         UIBuilder::AllowAutosize(*classUnlock);
         classStats = &UIPanelBasicStats::AddTo(*nectarClassInfo, 74, 127);
         Button& stats = builder.AddInvisibleButtonTo(*nectarClassInfo, 169, 136, 206, 70, true);

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/canvas/Button.h"
 #include "engine/canvas/UIText.h"
+#include "engine/text/Font.h"
 #include "menus/quests/QuestScreensFixture.h"
 #include "menus/quests/UIMenuClaimQuests.h"
 #include "menus/quests/UIMenuGiveQuest.h"
@@ -33,6 +36,26 @@ TEST_F(QuestMenusTest, TheCardShowsItsTasksAndMovesItsLowerRuleUnderTheLast) {
         menu.Withdraw();
         Steps(2);
     }
+}
+
+// Every quest's name fits the ribbon at the head of the card, the longest ones shrunk to fit.
+TEST_F(QuestMenusTest, EveryQuestNameFitsItsRibbon) {
+    if (!std::filesystem::exists("assets/fonts/latin.json")) GTEST_SKIP() << "no baked fonts beside the test";
+    services.fonts.mainFont = Font::LoadWithOutline("assets/fonts", "latin");
+    auto& menu = uiSystem->RequestMenu<UIMenuGiveQuest>();
+    int shrunk = 0;
+    for (const auto& quest : Quest::quests()) {
+        const int id = quest->id();
+        file->GiveQuest(id);
+        menu.SetQuest(LogQuest(id));
+        UIText& name = menu.Panel().NameText();
+        const TextLayout& laid = name.Layout();
+        ASSERT_FALSE(laid.lines.empty()) << "quest " << id;
+        EXPECT_LE(laid.lines.size(), 1u) << "quest " << id;
+        EXPECT_LE(laid.lines[0].width, UIPanelQuest::NAME_WIDTH) << name.GetText();
+        shrunk += name.ShownSize() < 30.f ? 1 : 0;
+    }
+    EXPECT_GT(shrunk, 0) << "the catalogue has names too long for the full size";
 }
 
 // The blacksmith's first fetch: the goods in hand tick the row and offer TURN_IN before the quest is
