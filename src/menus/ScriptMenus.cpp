@@ -25,6 +25,8 @@
 #include "menus/quests/UIMenuGiveQuest.h"
 #include "menus/quests/UIMenuQuestLog.h"
 #include "menus/recruiter/UIMenuRecruiter.h"
+#include "menus/debug/UIMenuDebug.h"
+#include "menus/premium/UIMenuPremiumPurchases.h"
 #include "menus/relics/UIMenuChooseRelic.h"
 #include "menus/relics/UIMenuRelics.h"
 #include "menus/scripts/UIMenuNectarScripts.h"
@@ -139,6 +141,9 @@ const std::vector<Row>& Rows() {
              }},
         // The recruiter's desk, as the tavern opens it when the recruiter is touched.
         {.name = "UIMenuRecruiter", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuRecruiter>(); }},
+        {.name = "UIMenuPremiumPurchases",
+         .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuPremiumPurchases>(); }},
+        {.name = "UIMenuDebug", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuDebug>(); }},
         // As the town opens it on a visit to the stables.
         {.name = "UIMenuStables", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuStables>(); }},
         // As the chef's party panel opens it: the first chef of the party.

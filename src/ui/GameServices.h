@@ -18,6 +18,7 @@
 namespace brim {
 
 class App;
+class AdService;
 class AudioSystem;
 class Backend;
 class BundleManager;
@@ -58,6 +59,7 @@ struct GameServices {
     CameraController* mainCamera = nullptr;  // first frame
     CameraController* uiCamera = nullptr;    // first frame
     AudioSystem* audioSystem = nullptr;      // second stage
+    AdService* ads = nullptr;                // first frame, on the phones only
     SaveManager* saveManager = nullptr;      // first frame
     IModuleLoader* moduleLoader = nullptr;   // first frame
     GlobalEventQueue* globalEventQueue = nullptr;

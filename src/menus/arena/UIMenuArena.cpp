@@ -12,6 +12,7 @@
 #include "engine/scene/World.h"
 #include "menus/arena/UIMenuArenaRank.h"
 #include "menus/scripts/UIMenuNectarScripts.h"
+#include "online/ads/AdService.h"
 #include "persistence/save/SaveFile.h"
 #include "persistence/save/SaveManager.h"
 #include "ui/GameServices.h"
@@ -146,9 +147,25 @@ void UIMenuArena::AttemptShowRank(ArenaRank inRank) {
 void UIMenuArena::ShowRank(ArenaRank inRank) { Menus().RequestMenu<UIMenuArenaRank>().ShowRank(inRank); }
 
 void UIMenuArena::ClickBtnUnlockArena() {
-    // No advert network is reachable from this build: the attempt ends as an advert closed early would.
-    Menus().RequestYesNoDialogWithLocaleId("UNLOCK_AD",
-                                           [] { Menus().RequestOkDialogWithLocaleId("REWARD_INCOMPLETE"); });
+    Menus().RequestYesNoDialogWithLocaleId("UNLOCK_AD", [this] {
+        AdService* ads = GameServices::Get().ads;
+        if (!ads) {
+            Menus().RequestOkDialogWithLocaleId("REWARD_INCOMPLETE");
+            return;
+        }
+        adAnswer = ads->ERewardedAdAttemptComplete.Connect([this](bool inSuccess) { OnUnlockAdComplete(inSuccess); });
+        ads->RequestAd(AdPlacement::REWARDED_ARENA_UNLOCK);
+    });
+}
+
+void UIMenuArena::OnUnlockAdComplete(bool inSuccess) {
+    adAnswer.Disconnect();
+    if (!inSuccess) {
+        Menus().RequestOkDialogWithLocaleId("REWARD_INCOMPLETE");
+        return;
+    }
+    if (SaveFile* file = CurrentFile()) file->UnlockArenaImmediately();
+    UpdateArenaEntranceInfo();
 }
 
 void UIMenuArena::ClickBtnNectarScripts() { Menus().RequestMenu<UIMenuNectarScripts>(); }
