@@ -22,6 +22,7 @@
 #include "presentation/characters/CustomHumanSprite.h"
 #include "presentation/characters/ItemSprite.h"
 #include "presentation/observer/SkillAnimationTable.h"
+#include "skill_animation/SkillAnimationStage.h"
 #include "skill_animation/SkillAnimations.h"
 #include "skill_animation/SkillAnimator.h"
 #include "ui/IScreenShaker.h"
@@ -39,6 +40,8 @@ struct Stance {
     std::vector<const void*> handSprites;
     std::vector<glm::vec3> handPlaces;
     std::vector<bool> equipmentShown;
+    glm::vec3 scale{1.f};
+    bool shown = true;
     friend bool operator==(const Stance&, const Stance&) = default;
 };
 
@@ -46,7 +49,8 @@ inline std::ostream& operator<<(std::ostream& os, const Stance& inStance) {
     return os << "at (" << inStance.position.x << ", " << inStance.position.y << ", " << inStance.position.z
               << ") turned " << inStance.rotation << " facing " << inStance.direction << " order " << inStance.order
               << " shadow " << inStance.shadowShown << " hands " << inStance.handSprites.size() << "/"
-              << inStance.equipmentShown.size();
+              << inStance.equipmentShown.size() << " scale (" << inStance.scale.x << ", " << inStance.scale.y
+              << ") " << (inStance.shown ? "shown" : "hidden");
 }
 
 // Counts the camera's shakes and their cancellations.
@@ -193,6 +197,8 @@ protected:
         stance.position = inCharacter.transform.LocalPosition();
         stance.rotation = inCharacter.transform.LocalRotation();
         stance.direction = inCharacter.direction;
+        stance.scale = inCharacter.transform.LocalScale();
+        stance.shown = inCharacter.gameObject.ActiveInHierarchy();
         stance.order = inCharacter.GetOrderInLayer();
         stance.shadowShown = inCharacter.HasShadow() && inCharacter.GetShadow()->rendrShadow->Enabled();
         if (CustomHumanSprite* human = inCharacter.GetHumanSprite()) {
@@ -212,6 +218,16 @@ protected:
         std::vector<Stance> all;
         for (Character* each : line) all.push_back(StanceOf(*each));
         return all;
+    }
+
+    // The objects standing in the scene by name, besides the stage that the scene's uses play on: the
+    // props a use makes live here.
+    std::map<std::string, int> SceneObjects() {
+        std::map<std::string, int> standing;
+        for (const GameObject* root : world().ActiveScene().Roots())
+            if (root->ActiveInHierarchy() && !root->IsDestroying() && !root->GetComponent<SkillAnimationStage>())
+                ++standing[root->Name()];
+        return standing;
     }
 
     // The effects on screen now, by id.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 
@@ -14,6 +15,7 @@
 #include "engine/render/CameraView.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "presentation/camera/CameraController.h"
 #include "skill_animation/SkillAnimationFixture.h"
 
 namespace brim::test {
@@ -29,6 +31,9 @@ struct SkillRow {
     CharacterFlags flags = CharacterFlags::NONE;
     std::string_view name;      // the case's own name, when one skill has several rows
     bool artElsewhere = false;  // asks for pictures another part of the game draws
+    // When the scene is left in the cases that leave it: seconds into the use, at a moment when the
+    // choreography has the most to give back (a figure in the air, a target upside down, a prop out).
+    float cutAfter = 0.2f;
 };
 
 const std::vector<SkillRow>& Rows() {
@@ -101,18 +106,20 @@ const std::vector<SkillRow>& Rows() {
         {.skill = "STUN_BOLT", .character = "guard", .creature = true, .targets = 2},
         {.skill = "ANIME_BLADE", .character = "guard", .creature = true},
         {.skill = "CUSPATE_BLADE", .character = "guard", .creature = true},
-        {.skill = "DIAL_IT_UP", .character = "guard", .creature = true, .targets = 3},
-        {.skill = "STOMP_1", .character = "darker_lord"},
-        {.skill = "STOMP_2", .character = "guard", .creature = true},
-        {.skill = "TRAMPLE", .character = "guard", .creature = true},
-        {.skill = "GRAVITY_SLAM", .character = "guard", .creature = true, .targets = 3},
-        {.skill = "PILFER", .character = "thief"},
-        {.skill = "RANSACK", .character = "thief"},
+        {.skill = "DIAL_IT_UP", .character = "guard", .creature = true, .targets = 3, .cutAfter = 1.f},
+        {.skill = "STOMP_1", .character = "darker_lord", .cutAfter = 0.8f},
+        {.skill = "STOMP_2", .character = "guard", .creature = true, .cutAfter = 0.8f},
+        {.skill = "TRAMPLE", .character = "guard", .creature = true, .cutAfter = 1.5f},
+        {.skill = "GRAVITY_SLAM", .character = "guard", .creature = true, .targets = 3, .cutAfter = 2.2f},
+        {.skill = "PILFER", .character = "thief", .cutAfter = 0.5f},
+        {.skill = "RANSACK", .character = "thief", .cutAfter = 0.6f},
         {.skill = "RANSACK", .character = "guard", .creature = true, .name = "creature"},
         // Spells and support skills.
         {.skill = "CLAW", .character = "guard", .creature = true, .targets = 2},
         {.skill = "PHYS_CLAW", .character = "guard", .creature = true},
+        {.skill = "PHYS_CLAW", .character = "blacksmith", .weapons = {"189"}, .name = "weapon"},
         {.skill = "PHANTASMAL_CLAW", .character = "guard", .creature = true},
+        {.skill = "PHANTASMAL_CLAW", .character = "blacksmith", .weapons = {"100"}, .name = "weapon"},
         {.skill = "MEGA_CLAW", .character = "guard", .creature = true, .targets = 2},
         {.skill = "DARK_MEGA_CLAW", .character = "guard", .creature = true},
         {.skill = "BLACK_SLASH", .character = "guard", .creature = true, .targets = 2},
@@ -132,14 +139,17 @@ const std::vector<SkillRow>& Rows() {
         {.skill = "DARK_DREAMS", .character = "guard", .creature = true, .targets = 3},
         {.skill = "DELUGE", .character = "guard", .creature = true, .targets = 3},
         {.skill = "EVISCERATE", .character = "guard", .creature = true, .targets = 3},
+        {.skill = "EVISCERATE", .character = "thief", .targets = 2, .name = "thief", .cutAfter = 0.8f},
         {.skill = "FILTH_RAIN", .character = "guard", .creature = true, .targets = 3},
         {.skill = "FORETELL", .character = "guard", .creature = true},
         {.skill = "STELLAR_BLAST", .character = "guard", .creature = true, .targets = 3},
-        {.skill = "BITE", .character = "guard", .creature = true},
-        {.skill = "LOBSTER_CLAWS", .character = "guard", .creature = true, .targets = 2},
-        {.skill = "REAP", .character = "guard", .creature = true},
+        {.skill = "BITE", .character = "guard", .creature = true, .cutAfter = 0.8f},
+        {.skill = "LOBSTER_CLAWS", .character = "guard", .creature = true, .targets = 2, .cutAfter = 0.8f},
+        {.skill = "REAP", .character = "guard", .creature = true, .cutAfter = 1.f},
+        {.skill = "REAP", .character = "blacksmith", .weapons = {"203"}, .name = "weapon"},
         {.skill = "CLOSING_TIME", .character = "guard", .creature = true, .targets = 3},
-        {.skill = "JUDGEMENT", .character = "guard", .creature = true},
+        {.skill = "CLOSING_TIME", .character = "tavern_owner", .targets = 2, .name = "keeper"},
+        {.skill = "JUDGEMENT", .character = "guard", .creature = true, .cutAfter = 1.f},
         {.skill = "DOOTS", .character = "guard", .creature = true},
         {.skill = "LICK", .character = "guard", .creature = true},
         {.skill = "DEADLY_GLARE", .character = "gorgon", .creature = true},
@@ -148,11 +158,11 @@ const std::vector<SkillRow>& Rows() {
         {.skill = "HEAL_2", .character = "nurse", .targets = 2},
         {.skill = "CLEANSE", .character = "nurse"},
         {.skill = "FISH", .character = "huntress"},
-        {.skill = "COOK", .character = "chef", .targets = 2},
-        {.skill = "FIRST_AID", .character = "nurse"},
+        {.skill = "COOK", .character = "chef", .targets = 2, .cutAfter = 0.5f},
+        {.skill = "FIRST_AID", .character = "nurse", .cutAfter = 0.7f},
         {.skill = "FIRST_AID", .character = "guard", .creature = true, .name = "creature"},
         {.skill = "BIOHAZARD", .character = "nurse", .targets = 2},
-        {.skill = "GRILL_HEAL", .character = "chef", .targets = 3},
+        {.skill = "GRILL_HEAL", .character = "chef", .targets = 3, .cutAfter = 0.8f},
     };
     // clang-format on
     return rows;
@@ -211,10 +221,11 @@ TEST_P(EverySkillAnimation, CompletesOnceAndLeavesTheFieldAsItWas) {
     }
     Step(3);
     const std::vector<Stance> before = Stances();
+    const std::map<std::string, int> standing = SceneObjects();
 
     Play(row.skill, source, targets);
     if (c.leaveMidway) {
-        Step(12);
+        Step(static_cast<int>(row.cutAfter * 60.f));
         world().LoadScene("scene_town");
         Step(2);
     }
@@ -224,6 +235,8 @@ TEST_P(EverySkillAnimation, CompletesOnceAndLeavesTheFieldAsItWas) {
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(SkillAnimator::Current(), nullptr);
     EXPECT_EQ(EffectsShown(), (std::map<std::string, int>{}));
+    // The props of the use are gone with it (and the scene's own objects with the scene, when it was left).
+    EXPECT_EQ(SceneObjects(), (c.leaveMidway ? std::map<std::string, int>{} : standing));
     const std::vector<Stance> after = Stances();
     ASSERT_EQ(after.size(), before.size());
     for (std::size_t i = 0; i < before.size(); ++i) {
@@ -251,11 +264,24 @@ protected:
         target = std::make_unique<RenderTexture>(WIDTH, HEIGHT);
         camera = &world().Create("Main Camera").AddComponent<Camera>();
         camera->gameObject.DontDestroyOnLoad();
-        // Twice as close as in battle, on the middle of the field, so the art's pixels can be told apart.
-        camera->SetOrthographicSize(CameraView::NativeFitSize(static_cast<float>(WIDTH) / HEIGHT) / 2.f);
-        camera->transform.SetLocalPosition(glm::vec3(0.f, -0.2f, 0.f));
+        // Twice as close as in battle, on the middle of the field, so the art's pixels can be told apart;
+        // with BRIMHOLD_SHOTS_FIELD set, the whole field as in battle, for the skills that draw at its edges.
+        const bool wholeField = std::getenv("BRIMHOLD_SHOTS_FIELD") != nullptr;
+        camera->SetOrthographicSize(CameraView::NativeFitSize(static_cast<float>(WIDTH) / HEIGHT) /
+                                    (wholeField ? 1.f : 2.f));
+        camera->transform.SetLocalPosition(glm::vec3(0.f, wholeField ? 0.f : -0.2f, 0.f));
         camera->SetClear(CameraClear::SOLID_COLOR, Color::FromBytes(46, 40, 62));
         camera->SetTarget(target.get());
+        // The main camera on a screen of the strip's size, so that the skills that lay a picture of the
+        // screen over the field get one that matches the field.
+        services.mainCamera = &camera->gameObject.AddComponent<CameraController>();
+        Renderer* renderer = Renderer::Current();
+        screenBefore = {renderer->ScreenWidth(), renderer->ScreenHeight()};
+        renderer->SetScreenSize(WIDTH, HEIGHT);
+    }
+    void TearDown() override {
+        if (camera) Renderer::Current()->SetScreenSize(screenBefore.x, screenBefore.y);
+        SkillAnimationFixture::TearDown();
     }
     std::vector<std::uint8_t> Shoot() {
         EXPECT_TRUE(camera->Render());
@@ -263,6 +289,7 @@ protected:
     }
     std::unique_ptr<RenderTexture> target;
     Camera* camera = nullptr;
+    glm::ivec2 screenBefore{1, 1};
 };
 
 TEST_P(EverySkillOnScreen, MovesAndIsDrawn) {
