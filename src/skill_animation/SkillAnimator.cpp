@@ -253,7 +253,7 @@ void SkillAnimator::StopCameraShake() {
 }
 
 std::shared_ptr<const Sprite> SkillAnimator::ItemIcon(std::string_view inItemId) {
-    return Picture("items", Item::GetItem(inItemId).GetBaseSprite(Gender::MALE, CharacterViews::CurrentFile()));
+    return Picture("items", Item::GetItem(inItemId).GetBaseSprite(Gender::MALE, GameServices::CurrentFile()));
 }
 
 std::shared_ptr<const Sprite> SkillAnimator::Picture(const std::string& inAtlas, std::string_view inName) {

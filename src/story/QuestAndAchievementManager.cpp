@@ -12,7 +12,6 @@
 #include "model/characters/EnemyCharacterData.h"
 #include "model/loot/LootBundle.h"
 #include "persistence/save/SaveFile.h"
-#include "persistence/save/SaveManager.h"
 #include "progression/purchases/Purchasable.h"
 #include "progression/quests/Quest.h"
 #include "progression/quests/TripTally.h"
@@ -23,12 +22,6 @@
 namespace brim {
 
 namespace {
-
-SaveFile* CurrentFile() {
-    if (!GameServices::IsInstalled()) return nullptr;
-    SaveManager* saves = GameServices::Get().saveManager;
-    return saves && saves->CurrentSaveFileIsSet() ? saves->GetCurrentFile().get() : nullptr;
-}
 
 GlobalEventQueue* Bus() { return GameServices::IsInstalled() ? GameServices::Get().globalEventQueue : nullptr; }
 
@@ -60,7 +53,7 @@ void QuestAndAchievementManager::ConnectToAdventure(Adventure& inAdventure) {
 void QuestAndAchievementManager::OnAdventureEnded(Adventure& inAdventure, const AdventureStats&,
                                                   const LootBundle& inLoot) {
     // The scripted first trip is a story being told, not a trip the quests count.
-    if (inAdventure.isInteractiveCutscene || !CurrentFile()) return;
+    if (inAdventure.isInteractiveCutscene || !GameServices::CurrentFile()) return;
     FillStaticCompletionTasks();
     FillAdventureStatTasks(inAdventure);
     CheckAdventureAchievements(inAdventure, inLoot);
@@ -70,7 +63,7 @@ void QuestAndAchievementManager::OnAdventureEnded(Adventure& inAdventure, const 
 // ---- Quests
 
 void QuestAndAchievementManager::GiveQuest(std::int32_t inId) {
-    SaveFile* file = CurrentFile();
+    SaveFile* file = GameServices::CurrentFile();
     if (!file || file->HasQuest(inId)) return;
     file->GiveQuest(inId);
     for (const auto& quest : file->GetQuests())
@@ -87,7 +80,7 @@ void QuestAndAchievementManager::DisplayCompletedQuest(std::shared_ptr<Quest> in
 }
 
 void QuestAndAchievementManager::ForEachIncompleteQuest(const std::function<void(Quest&)>& inQuestAction) {
-    SaveFile* file = CurrentFile();
+    SaveFile* file = GameServices::CurrentFile();
     if (!file) return;
     // A copy: a completion heard by the story may add to the log while it is walked.
     const std::vector<std::shared_ptr<Quest>> log = file->GetQuests();
@@ -96,7 +89,7 @@ void QuestAndAchievementManager::ForEachIncompleteQuest(const std::function<void
 }
 
 void QuestAndAchievementManager::FillStaticCompletionTasks() {
-    SaveFile* file = CurrentFile();
+    SaveFile* file = GameServices::CurrentFile();
     if (!file) return;
     ForEachIncompleteQuest([file](Quest& inQuest) { inQuest.FillStaticCompletionTasks(*file); });
 }
@@ -120,7 +113,7 @@ void QuestAndAchievementManager::FillBattleCreditsTasks(std::int64_t inNumSpent)
 
 void QuestAndAchievementManager::ReceiveGlobalEvent(std::string_view inEvent, GameObject*,
                                                     std::span<const std::string> inParams) {
-    SaveFile* file = CurrentFile();
+    SaveFile* file = GameServices::CurrentFile();
     if (!file) return;
     namespace E = GlobalEvent;
     if (inEvent == E::ENTERED_TOWN) {
@@ -154,7 +147,7 @@ void QuestAndAchievementManager::ReceiveGlobalEvent(std::string_view inEvent, Ga
 // ---- Achievements
 
 void QuestAndAchievementManager::UnlockAchievement(std::int32_t inId) {
-    SaveFile* file = CurrentFile();
+    SaveFile* file = GameServices::CurrentFile();
     if (!file) return;
     file->UnlockAchievement(inId);
     if (const Achievement* achievement = Achievement::GetAchievement(inId))
@@ -164,12 +157,12 @@ void QuestAndAchievementManager::UnlockAchievement(std::int32_t inId) {
 }
 
 void QuestAndAchievementManager::UnlockIf(std::int32_t inId, bool inRuleHolds) {
-    SaveFile* file = CurrentFile();
+    SaveFile* file = GameServices::CurrentFile();
     if (file && inRuleHolds && !file->HasUnlockedAchievement(inId)) UnlockAchievement(inId);
 }
 
 void QuestAndAchievementManager::CheckEnterTownAchievements() {
-    SaveFile* file = CurrentFile();
+    SaveFile* file = GameServices::CurrentFile();
     if (!file) return;
     const std::int32_t dimension = file->GetCurDimension();
     UnlockIf(1, true);
@@ -184,7 +177,7 @@ void QuestAndAchievementManager::CheckEnterTownAchievements() {
 }
 
 void QuestAndAchievementManager::CheckQuestAchievements() {
-    SaveFile* file = CurrentFile();
+    SaveFile* file = GameServices::CurrentFile();
     if (!file) return;
     int complete = 0, fetches = 0;
     for (const auto& quest : file->GetQuests()) {
@@ -198,7 +191,7 @@ void QuestAndAchievementManager::CheckQuestAchievements() {
 }
 
 void QuestAndAchievementManager::CheckPurchaseAchievements() {
-    SaveFile* file = CurrentFile();
+    SaveFile* file = GameServices::CurrentFile();
     if (!file || file->HasUnlockedAchievement(24)) return;
     int decorations = 0;
     for (const std::string& category : tavernDecorationCategories)
@@ -208,7 +201,7 @@ void QuestAndAchievementManager::CheckPurchaseAchievements() {
 }
 
 void QuestAndAchievementManager::CheckBlacksmithAchievements() {
-    SaveFile* file = CurrentFile();
+    SaveFile* file = GameServices::CurrentFile();
     if (!file) return;
     const std::uint64_t crafted = file->GetGameStat(GameStat::ITEMS_CRAFTED);
     UnlockIf(25, crafted > 0);
@@ -216,7 +209,7 @@ void QuestAndAchievementManager::CheckBlacksmithAchievements() {
 }
 
 void QuestAndAchievementManager::CheckAdventureAchievements(const Adventure& inAdventure, const LootBundle& inLoot) {
-    SaveFile* file = CurrentFile();
+    SaveFile* file = GameServices::CurrentFile();
     if (!file) return;
     auto stat = [file](GameStat inStat) { return file->GetGameStat(inStat); };
     std::int32_t bestMastery = 0;

@@ -13,7 +13,6 @@
 #include "menus/arena/UIMenuArenaRank.h"
 #include "menus/scripts/UIMenuNectarScripts.h"
 #include "persistence/save/SaveFile.h"
-#include "persistence/save/SaveManager.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/system/UISystem.h"
@@ -29,11 +28,6 @@ constexpr Color kInfoColor = Color::FromBytes(0xFF, 0xEB, 0x04);
 UIBuilder& Builder() { return *GameServices::Get().uiBuilder; }
 Locale& Texts() { return *GameServices::Get().locale; }
 UISystem& Menus() { return *GameServices::Get().uiSystem; }
-
-SaveFile* CurrentFile() {
-    SaveManager* saves = GameServices::Get().saveManager;
-    return saves && saves->GetCurrentFile() ? saves->GetCurrentFile().get() : nullptr;
-}
 
 const char* RankSprite(ArenaRank inRank) {
     switch (inRank) {
@@ -56,7 +50,7 @@ void UIMenuArena::Awake() {
     AddTitle("ARENA_NAME", false, -170, 119);
     Builder().AddPanelTo(gameObject, 6, 0, kPanelY, 432, 220);
 
-    const SaveFile* file = CurrentFile();
+    const SaveFile* file = GameServices::CurrentFile();
     ranks = &Builder().AddElementTo(gameObject, "Ranks", 0, 0).gameObject;
     if (file) shown = ArenaEntrance::RanksShown(*file);
     float y = kPanelY + static_cast<float>(shown.size() - 1) * kRankStep / 2;
@@ -108,7 +102,7 @@ void UIMenuArena::Update() {
 
 void UIMenuArena::UpdateArenaEntranceInfo() {
     unlockNow.sceneObject->SetActive(false);
-    const SaveFile* file = CurrentFile();
+    const SaveFile* file = GameServices::CurrentFile();
     if (!file || file->ArenaIsAvailable()) {
         entranceInfo->SetText("");
         ranks->SetActive(true);
@@ -124,7 +118,7 @@ void UIMenuArena::UpdateArenaEntranceInfo() {
 }
 
 void UIMenuArena::AttemptShowRank(ArenaRank inRank) {
-    const SaveFile* file = CurrentFile();
+    const SaveFile* file = GameServices::CurrentFile();
     const auto& challenges = ArenaChallenge::GetChallengesForRank(inRank);
     if (!file || challenges.empty()) return;
     challenge = &challenges.front();
@@ -154,7 +148,7 @@ void UIMenuArena::ClickBtnUnlockArena() {
 void UIMenuArena::ClickBtnNectarScripts() { Menus().RequestMenu<UIMenuNectarScripts>(); }
 
 void UIMenuArena::ClickBtnExplainNectarScripts() {
-    if (SaveFile* file = CurrentFile()) file->SetFlag(Flag::SEEN_NECTAR_SCRIPT_MENU, true);
+    if (SaveFile* file = GameServices::CurrentFile()) file->SetFlag(Flag::SEEN_NECTAR_SCRIPT_MENU, true);
     std::vector<std::string> ids = {"DIALOG_NECTAR_SCRIPT_1", "DIALOG_NECTAR_SCRIPT_2", "DIALOG_NECTAR_SCRIPT_3",
                                     "DIALOG_NECTAR_SCRIPT_4"};
     Menus().RequestOkChainWithLocaleIds({}, ids);

@@ -112,6 +112,15 @@ UISpriteAnimator& UIBuilder::AddAnimatedSpriteTo(GameObject& inParent, float inX
     return image.gameObject.AddComponent<UISpriteAnimator>();
 }
 
+UISpriteAnimator& UIBuilder::AddSelectionArrowTo(GameObject& inParent, float inX, float inY, bool inPointingDown) {
+    UISpriteAnimator& arrow = AddAnimatedSpriteTo(inParent, inX, inY);
+    arrow.gameObject.SetName("arrow_select_3");
+    arrow.CreateAnimation("ui", "arrow_select_3", 3, 1.f / 12.f, AnimLoop::FORWARD);
+    if (inPointingDown) arrow.transform.SetLocalRotation(-90);
+    arrow.gameObject.SetActive(false);
+    return arrow;
+}
+
 UIImage& UIBuilder::AddBookBackingImage(GameObject& inParent) {
     return AddImageTo(inParent, GetSprite("town", "book_backing"), 0, 0, false);
 }

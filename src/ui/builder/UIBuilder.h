@@ -67,6 +67,9 @@ public:
     UIImage& AddBlackPanelTo(GameObject& inParent, float inX, float inY, float inWidth, float inHeight, float inAlpha);
     UIImage& AddWhitePanelTo(GameObject& inParent, float inX, float inY, float inWidth, float inHeight, float inAlpha);
     UISpriteAnimator& AddAnimatedSpriteTo(GameObject& inParent, float inX, float inY);
+    // The bobbing arrow that marks a list's chosen row, hidden until the row is chosen; pointing right, or
+    // down onto the row from above.
+    UISpriteAnimator& AddSelectionArrowTo(GameObject& inParent, float inX, float inY, bool inPointingDown);
     static int PlainPanelId(float inWidth, float inHeight) { return std::min(inWidth, inHeight) <= 75 ? 3 : 6; }
 
     // ---- The book: the open volume behind the info book, the compendiums and the class book. Its two

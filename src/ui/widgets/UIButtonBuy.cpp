@@ -36,6 +36,15 @@ bool IsCurrency(const Loot& inLoot, std::string_view inId) {
 
 }  // namespace
 
+UIButtonBuy& UIButtonBuy::AddTo(GameObject& inParent, const std::string& inName, glm::vec2 inAt) {
+    GameObject& holder = inParent.AddChild(inName);
+    holder.transform.SetLocalPosition(inAt);
+    UIButtonBuy& button = holder.AddComponent<UIButtonBuy>();
+    button.SetCurrencyOrigin(GameServices::SharedCurrentFile());
+    button.RecordOrigin();
+    return button;
+}
+
 void UIButtonBuy::Awake() {
     UIBuilder& builder = *GameServices::Get().uiBuilder;
     if (!gameObject.GetComponent<RectTransform>()) gameObject.AddComponent<RectTransform>();
