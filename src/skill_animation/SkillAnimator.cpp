@@ -215,7 +215,6 @@ float SkillAnimator::FrameTime() const {
     const SkillAnimationStage* owner = stage.Get();
     return owner ? owner->GetWorld().Time().deltaTime : 0.f;
 }
-float SkillAnimator::SpeedMod() { return GameContext::animationSpeedMod; }
 
 // ---- Effects, sounds and flashes
 

@@ -44,7 +44,6 @@ public:
         SetShake(inStrength, inReduceAmount, inReduceInterval);
     }
     void CancelScreenShake() override { SetShake(0.f, 0.f, 0.f); }
-    void UpdateAspectRatio();
     Camera* GetCam() const { return cam; }
 
 protected:

@@ -170,15 +170,6 @@ void UIButtonBuy::AttemptPurchase() {
 
 void UIButtonBuy::DeductPurchaseRequirementsFromFile() { Origin().DeductLootBundleFromInventory(requirement); }
 
-std::int64_t UIButtonBuy::GetNumSmithingCrystalsInRequirements() const {
-    std::int64_t count = 0;
-    for (const Loot& entry : requirement.loot())
-        if (entry.lootType() == LootType::ITEM &&
-            (entry.id() == "116" || entry.id() == "117" || entry.id() == "118" || entry.id() == "119"))
-            count += entry.quantity.ToInt64Saturated();
-    return count;
-}
-
 bool UIButtonBuy::OnlyHasACapsRequirement() const {
     return requirement.loot().size() == 1 && IsCurrency(requirement.loot().front(), "CAPS");
 }

@@ -52,7 +52,6 @@ public:
     void DisableWithMessage(const std::string& inText);
     bool FileCanSatisfyPurchaseRequirements(bool inShowMessages);
     void DeductPurchaseRequirementsFromFile();
-    std::int64_t GetNumSmithingCrystalsInRequirements() const;
     bool OnlyHasACapsRequirement() const;
     void Press();
     void Cleanup();
