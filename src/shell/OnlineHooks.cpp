@@ -1,5 +1,6 @@
 #include "shell/OnlineHooks.h"
 
+#include "adventure/adventure/TripEndReports.h"
 #include "core/context/GameContext.h"
 #include "core/locale/Locale.h"
 #include "engine/device/DeviceId.h"
@@ -10,6 +11,7 @@
 #include "menus/options/UIMenuOptionsAdvanced.h"
 #include "online/backend/Backend.h"
 #include "online/backend/BackendPump.h"
+#include "persistence/save/LocalTime.h"
 #include "story/StoryScreens.h"
 #include "ui/GameServices.h"
 #include "ui/system/UISystem.h"
@@ -39,6 +41,10 @@ OnlineHooks::OnlineHooks(const LaunchSettings& inLaunch, const std::filesystem::
     story.reportTutorialProgress = [backend](std::string_view inValue) {
         backend->UpdateCustomEvent("tutorial_progress", inValue, false, false);
     };
+    TripEndHooks::reportCustomEvent = [backend](const TripEndCustomEvent& inEvent) {
+        backend->UpdateCustomEvent(inEvent.name, inEvent.progress, inEvent.includeGold, inEvent.includeDimension);
+    };
+    TripEndHooks::backUpCurrentFile = [backend] { backend->AtTripEnd(false, LocalNow()); };
 }
 
 OnlineHooks::~OnlineHooks() {
@@ -46,6 +52,8 @@ OnlineHooks::~OnlineHooks() {
     UIMenuOptionsAdvanced::backendPlayerId = nullptr;
     StoryScreens::Get().reportAchievement = nullptr;
     StoryScreens::Get().reportTutorialProgress = nullptr;
+    TripEndHooks::reportCustomEvent = nullptr;
+    TripEndHooks::backUpCurrentFile = nullptr;
     if (record.backend == gateway.get()) record.backend = nullptr;
     gateway->SetView(nullptr);
     gateway->Cleanup();

@@ -103,7 +103,9 @@ Routine Town::DustPuffs(int inNum, float inMinX, float inMaxX, float inMinY, flo
         puff.SetPosition(point);
         previous = point;
 
-        SpriteFX& rubble = effects->RequestSpriteFX("rubble_" + std::to_string(dice.Range(1, 4)));
+        // One of the three sizes of rubble, drawn as a number from 1 to 3.
+        static constexpr const char* RUBBLE[] = {"rubble_med", "rubble_small", "rubble_tiny"};
+        SpriteFX& rubble = effects->RequestSpriteFX(RUBBLE[dice.Range(1, 4) - 1]);
         rubble.SetParent(street);
         rubble.SetPosition(point);
         rubble.SetVelocity(dice.Range(-2.f, 2.f), dice.Range(3.f, 5.f));

@@ -121,6 +121,21 @@ TEST(ObjectPool, AGrowingPoolNamesAndReusesItsNewMembers) {
     EXPECT_EQ(NameOf(pool.GetNext()), "pooled_TextFX_overflow_2");
 }
 
+// A member destroyed along with the holder it was lent to leaves the pool; a pool that may not grow makes
+// another in its place when it runs short, so it is never smaller, nor larger, than it was made.
+TEST(ObjectPool, AFixedPoolMakesALostMemberAnew) {
+    ObjectPool<Member> pool(false);
+    pool.CreateComponentPool(2, "UIIconLoot", Named());
+    auto lost = pool.GetNext();
+    auto kept = pool.GetNext();
+    EXPECT_TRUE(pool.Forget(lost.Get()));
+    EXPECT_FALSE(pool.Forget(lost.Get()));
+    auto anew = pool.GetNext();
+    EXPECT_EQ(NameOf(anew), "pooled_UIIconLoot_2");
+    EXPECT_EQ(pool.GetPool().size(), 2u);
+    EXPECT_THROW(pool.GetNext(), std::logic_error);
+}
+
 TEST(ObjectPool, AMemberThatStaysInactiveIsHandedOutAgain) {
     ObjectPool<Picky> pool(false);
     pool.CreatePool(2);

@@ -119,5 +119,19 @@ TEST_F(PriceTest, IconsGoBackToThePoolAndComeOutPlain) {
     pools.poolUILootIcons->DeactivateAll();
 }
 
+// A holder that goes without giving its icons back (a menu torn down with its scene) takes them with it;
+// the pool lets them go and still lends all thirty, never one that no longer exists.
+TEST_F(PriceTest, IconsLostWithTheirHolderAreMadeAnew) {
+    GameObject& holder = world.Create("Holder");
+    for (int i = 0; i < 3; ++i) builder.AddLootIconTo(holder, nullptr, 0, 0);
+    holder.Destroy();
+    Steps(1);
+    std::vector<UIIconLoot*> lent;
+    for (std::size_t i = 0; i < UIIconLoot::POOL_SIZE; ++i) lent.push_back(&builder.AddLootIconTo(host->gameObject, nullptr, 0, 0));
+    for (UIIconLoot* icon : lent) EXPECT_TRUE(icon->IsActiveInPool());
+    EXPECT_THROW(builder.AddLootIconTo(host->gameObject, nullptr, 0, 0), std::logic_error);
+    pools.poolUILootIcons->DeactivateAll();
+}
+
 }  // namespace
 }  // namespace brim

@@ -4,11 +4,14 @@
 // or more with 500 sprite effects live on screen, each frame's logic (the step: the observer, the
 // characters, the effects, the tweens) and its draw calls are measured. The party wins every other
 // battle at once, and during the measured one strikes too softly to end it; then the trip goes on,
-// unpictured but watched, for a thousand battles, and the resident memory must stay flat.
+// unpictured but watched, for a thousand battles, and the resident memory must stay flat. The party is
+// healed whole every frame: its blows would fell a friend a confusing spell turns them on, and a trip
+// that ends early would cut the watch short.
 // Limits: at most 2 ms of logic a frame, at most 60 draw calls, and at most 8 MB grown from battle 100
 // to the last.
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <chrono>
@@ -70,10 +73,14 @@ int Run() {
     const auto strikeWith = [&trip](double inAttack) {
         for (const auto& member : trip->playerTeam.members) member->stats().Set("atk", inAttack);
     };
-    for (const auto& member : trip->playerTeam.members) {
-        member->stats().Set("max_hp", 1e15);
-        member->stats().Set("hp", 1e15);
-    }
+    const auto healWhole = [&trip] {
+        for (const auto& member : trip->playerTeam.members) {
+            if (member->dead()) continue;
+            member->stats().Set("max_hp", 1e17);
+            member->stats().Set("hp", 1e17);
+        }
+    };
+    healWhole();
     strikeWith(1e15);
     trip->SetInputMode(InputMode::AUTO);
     trip->battleLimit = BigInteger(options.battles);
@@ -91,6 +98,7 @@ int Run() {
         const bool sixAgainstFive = observer.PlayerCharacters().size() == 6 && observer.EnemyCharacters().size() >= 5;
         strikeWith(sixAgainstFive ? 1.0 : 1e15);
         if (sixAgainstFive) KeepSparksLive(*services.fxFactory, static_cast<std::size_t>(LIVE_EFFECTS), true);
+        healWhole();
         const Clock::time_point start = Clock::now();
         game.Step();
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -105,13 +113,17 @@ int Run() {
 
     // The long watch: a thousand battles, stepped but not drawn.
     long residentAt100 = 0;
+    std::vector<long> residentByHundred;  // at battles 100, 200, ...
     const Clock::time_point longStart = Clock::now();
     std::int64_t steps = 0;
     while (!trip->complete() && steps < 60LL * 60 * 120) {
+        healWhole();
         game.Step();
         ++steps;
-        if (residentAt100 == 0 && trip->battleNum >= 100) residentAt100 = ResidentKb();
+        if (trip->battleNum >= 100 * static_cast<std::int64_t>(residentByHundred.size() + 1))
+            residentByHundred.push_back(ResidentKb());
     }
+    if (!residentByHundred.empty()) residentAt100 = residentByHundred.front();
     const double longSeconds = std::chrono::duration<double>(Clock::now() - longStart).count();
     const long residentAtEnd = ResidentKb();
     const std::int64_t battles = trip->battleNum;
@@ -127,6 +139,7 @@ int Run() {
     fmt::print(
         "battle-view: watched to battle {} in {:.1f} s ({} steps); resident {} kB at battle 100, {} kB at the end\n",
         battles, longSeconds, steps, residentAt100, residentAtEnd);
+    fmt::print("battle-view: resident kB every hundred battles: {}\n", fmt::join(residentByHundred, " "));
     const bool measured = !logicMs.empty();
     const bool fast = medianMs <= MAX_LOGIC_MS;
     const bool fewCalls = maxDrawCalls <= MAX_DRAW_CALLS;

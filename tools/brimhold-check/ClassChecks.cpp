@@ -8,6 +8,7 @@
 #include "brimhold-check/DataChecks.h"
 #include "brimhold-check/DataRows.h"
 #include "core/util/FlagParsing.h"
+#include "model/characters/DataRow.h"
 #include "model/relics/Relic.h"
 #include "progression/mastery/MasteryReward.h"
 

@@ -8,6 +8,7 @@
 
 #include "brimhold-check/DataRows.h"
 #include "core/util/FlagParsing.h"
+#include "model/characters/DataRow.h"
 
 // The version line, and which looks are sold, earned or worn from the start.
 

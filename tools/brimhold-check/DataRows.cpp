@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/util/FlagParsing.h"
+#include "model/characters/DataRow.h"
 
 namespace brim::check {
 

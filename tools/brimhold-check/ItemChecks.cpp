@@ -10,6 +10,7 @@
 #include "brimhold-check/DataRows.h"
 #include "core/ids/Rarity.h"
 #include "core/util/FlagParsing.h"
+#include "model/characters/DataRow.h"
 #include "model/crafting/CraftingRecipe.h"
 #include "model/items/AdventureArea.h"
 #include "model/items/Item.h"

@@ -102,15 +102,21 @@ void Driver::Run(const std::vector<Command>& inScript) {
     Stop();
 }
 
+std::vector<std::string> MissingNames(GameHost& inHost) {
+    Main& root = inHost.GetMain();
+    std::vector<std::string> names;
+    for (const MissingAsset& each : root.GetBundles().missingAssets.Entries()) names.push_back(each.bundle + "/" + each.asset);
+    if (const Locale* texts = root.GetLocale())
+        for (const std::string& id : texts->MissingIds()) names.push_back("text " + id);
+    return names;
+}
+
 void Driver::CheckHealth() const {
     if (!host) return;
-    Main& root = host->GetMain();
-    for (const MissingAsset& each : root.GetBundles().missingAssets.Entries()) {
-        const std::string name = each.bundle + "/" + each.asset;
+    for (const std::string& name : MissingNames(*host)) {
+        if (name.starts_with("text ")) throw std::runtime_error("the game asked for the missing text " + name.substr(5));
         if (!allowedMissing.contains(name)) throw std::runtime_error("the game asked for the missing asset " + name);
     }
-    if (const Locale* texts = root.GetLocale(); texts && !texts->MissingIds().empty())
-        throw std::runtime_error("the game asked for the missing text " + texts->MissingIds().front());
 }
 
 void Driver::Steps(int inCount) {
@@ -131,8 +137,8 @@ bool Driver::StepUntil(const std::function<bool()>& inDone, float inSeconds) {
 
 GameObject* Driver::Find(const std::string& inName) const { return host->GetApp().GetWorld().Find(inName); }
 
-glm::vec2 Driver::ScreenPointOf(GameObject& inObject) const {
-    Window& window = host->GetWindow();
+glm::vec2 ScreenPointOf(GameHost& inHost, GameObject& inObject) {
+    Window& window = inHost.GetWindow();
     const int width = window.Width(), height = window.Height();
     if (auto* rect = inObject.GetComponent<RectTransform>()) {
         Canvas* canvas = inObject.GetComponentInParent<Canvas>();
@@ -141,7 +147,7 @@ glm::vec2 Driver::ScreenPointOf(GameObject& inObject) const {
         const glm::vec2 centre = (corners[0] + corners[2]) * 0.5f;
         return canvas->DrawCamera().WorldToScreen(centre, width, height);
     }
-    GameObject* cameraObject = Find("Main Camera");
+    GameObject* cameraObject = inHost.GetApp().GetWorld().Find("Main Camera");
     Camera* camera = cameraObject ? cameraObject->GetComponent<Camera>() : nullptr;
     if (!camera) throw std::runtime_error("there is no main camera to aim through");
     glm::vec2 at = glm::vec2(inObject.transform.Position());
@@ -149,9 +155,11 @@ glm::vec2 Driver::ScreenPointOf(GameObject& inObject) const {
     return camera->View().WorldToScreen(at, width, height);
 }
 
-void Driver::PushMouse(glm::vec2 inAt, int inType) {
+glm::vec2 Driver::ScreenPointOf(GameObject& inObject) const { return drive::ScreenPointOf(*host, inObject); }
+
+void PushMouse(GameHost& inHost, glm::vec2 inAt, int inType) {
     SDL_Event event{};
-    const Uint32 id = SDL_GetWindowID(host->GetWindow().Native());
+    const Uint32 id = SDL_GetWindowID(inHost.GetWindow().Native());
     const int x = static_cast<int>(std::lround(inAt.x)), y = static_cast<int>(std::lround(inAt.y));
     if (inType == SDL_MOUSEMOTION) {
         event.type = SDL_MOUSEMOTION;
@@ -169,6 +177,8 @@ void Driver::PushMouse(glm::vec2 inAt, int inType) {
     }
     SDL_PushEvent(&event);
 }
+
+void Driver::PushMouse(glm::vec2 inAt, int inType) { drive::PushMouse(*host, inAt, inType); }
 
 void Driver::PushKey(const std::string& inName) {
     const SDL_Scancode code = SDL_GetScancodeFromName(inName.c_str());

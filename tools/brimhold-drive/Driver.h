@@ -21,6 +21,13 @@ class StandInServer;
 
 namespace brim::drive {
 
+// What the driver and the monkey share: where an object stands in the window (pixels, y down), the
+// platform's own pointer events, and the names of the pictures, sounds and texts the game asked for and
+// did not have ("bundle/name" for an asset, the id for a text).
+glm::vec2 ScreenPointOf(GameHost& inHost, GameObject& inObject);
+void PushMouse(GameHost& inHost, glm::vec2 inAt, int inType);
+std::vector<std::string> MissingNames(GameHost& inHost);
+
 class Driver {
 public:
     Driver(HostOptions inOptions, std::filesystem::path inShots);

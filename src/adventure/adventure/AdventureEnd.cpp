@@ -7,11 +7,13 @@
 #include <limits>
 
 #include "adventure/adventure/Adventure.h"
+#include "adventure/adventure/TripEndReports.h"
 #include "adventure/arena/ArenaChallenge.h"
 #include "adventure/dungeon/DungeonData.h"
 #include "adventure/skills/Skill.h"
 #include "adventure/trip/SpawnPattern.h"
 #include "base/Saturating.h"
+#include "core/context/GameContext.h"
 #include "core/events/GlobalEventQueue.h"
 #include "core/ids/ItemId.h"
 #include "core/ids/PurchaseId.h"
@@ -124,6 +126,9 @@ void Adventure::EndAdventure() {
     if (isUsingBattleCredits && battleCreditsRemaining > 0)
         RaiseCreditEvent(BattleCreditEvent::CREDITS_REFUNDED, std::to_string(battleCreditsRemaining));
 
+    if (!isUsingBattleCredits && !isInteractiveCutscene && TripEndHooks::reportCustomEvent)
+        for (const TripEndCustomEvent& event : CustomEventsAtTripEnd(*curFile)) TripEndHooks::reportCustomEvent(event);
+
     if (IsBossRush()) {
         const auto score = static_cast<std::uint64_t>(std::max<std::int64_t>(battleNum - 1, 0) / 10);
         if (score > curFile->GetGameStat(GameStat::BOSS_RUSH_HIGH_SCORE)) curFile->SetGameStat(GameStat::BOSS_RUSH_HIGH_SCORE, score);
@@ -162,6 +167,9 @@ void Adventure::EndAdventure() {
         AugmentGameStat(GameStat::BATTLE_CREDITS_TRIPS, 1);
         AugmentGameStat(GameStat::BATTLE_CREDITS_SPENT, battleCreditsSpent);
     }
+
+    if (GameContext::ALLOW_CLOUD_SAVE && !isInteractiveCutscene && TripEndHooks::backUpCurrentFile)
+        TripEndHooks::backUpCurrentFile();
 
     EAdventureEnded.Emit(*this, adventureStats, adventureLoot);
     RuleServices::Current().Bus().BroadcastEvent("ADVENTURE_ENDED");

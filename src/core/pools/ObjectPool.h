@@ -5,7 +5,8 @@
 //
 // A pool that play could exhaust grows instead of failing: when every member is busy it makes another,
 // named "<type>_overflow_<n>", which stays in the pool and is reused like the others. The owner can let
-// go of idle grown members when it clears its effects. A pool that must not grow throws when exhausted.
+// go of idle grown members when it clears its effects. A pool that must not grow throws when exhausted;
+// a member it has lost (Forget) it makes anew when it is next needed, so that it keeps its size.
 //
 // The pool knows nothing of scenes: a maker function builds each member from its name, so the view tier
 // can make members that are scene objects while the rules pool plain values.
@@ -76,7 +77,12 @@ public:
             for (auto& member : *list)
                 if (!member->IsActiveInPool()) return HandOut(member);
         }
-        if (!growsWhenExhausted) throw std::logic_error("Pool has no inactive members to distribute");
+        if (!growsWhenExhausted) {
+            if (lostCount == 0) throw std::logic_error("Pool has no inactive members to distribute");
+            --lostCount;
+            pool.push_back(Make(poolTypeName + "_" + std::to_string(madeCount++)));
+            return HandOut(pool.back());
+        }
         auto member = Make(poolTypeName + "_overflow_" + std::to_string(grownCount++));
         overflow.push_back(member);
         return HandOut(overflow.back());
@@ -103,7 +109,9 @@ public:
     // parented to), so that it is never handed out again; false when it was no member.
     bool Forget(const T* inMember) {
         auto same = [inMember](const std::shared_ptr<T>& inEach) { return inEach.get() == inMember; };
-        return std::erase_if(pool, same) + std::erase_if(overflow, same) > 0;
+        const std::size_t fromPool = std::erase_if(pool, same);
+        lostCount += fromPool;
+        return fromPool + std::erase_if(overflow, same) > 0;
     }
 
     std::span<const std::shared_ptr<T>> GetPool() const { return pool; }
@@ -122,7 +130,7 @@ private:
         poolTypeName = std::move(inTypeName);
         maker = std::move(inMaker);
         pool.reserve(inPoolSize);
-        for (std::size_t i = 0; i < inPoolSize; ++i) pool.push_back(Make(poolTypeName + "_" + std::to_string(i)));
+        for (std::size_t i = 0; i < inPoolSize; ++i) pool.push_back(Make(poolTypeName + "_" + std::to_string(madeCount++)));
     }
 
     std::shared_ptr<T> Make(const std::string& inName) {
@@ -144,6 +152,8 @@ private:
     std::vector<std::shared_ptr<T>> pool;
     std::vector<std::shared_ptr<T>> overflow;
     std::size_t grownCount = 0;
+    std::size_t madeCount = 0;  // members of the pool proper made so far, for their names
+    std::size_t lostCount = 0;  // members of the pool proper forgotten and not yet made anew
 };
 
 }  // namespace brim

@@ -94,7 +94,7 @@ void Batcher::Upload(const DrawList& inList) {
         const auto firstQuad = static_cast<std::uint32_t>(staging.size() / 4);
         staging.insert(staging.end(), source.begin() + item.firstVertex,
                        source.begin() + item.firstVertex + item.vertexCount);
-        if (!batches.empty() && CanBatch(*batches.back().state, item.state)) {
+        if (!batches.empty() && DrawsAlike(*batches.back().state, item.state)) {
             batches.back().quadCount += item.vertexCount / 4;
         } else {
             batches.push_back({.state = &item.state, .firstQuad = firstQuad, .quadCount = item.vertexCount / 4});
@@ -112,6 +112,52 @@ void Batcher::Upload(const DrawList& inList) {
                      GL_STREAM_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(staging.size() * sizeof(SpriteVertex)), staging.data());
+}
+
+const Shader& Batcher::ShaderOf(const DrawState& inState, const Material*& outMaterial) const {
+    outMaterial = inState.material ? inState.material : defaultMaterial.get();
+    if (!outMaterial) throw std::logic_error("A quad names no material and the batcher has no default");
+    const bool writesMask = inState.stencil == StencilMode::INCREMENT || inState.stencil == StencilMode::DECREMENT;
+    return writesMask ? *maskShader : outMaterial->GetShader();
+}
+
+const PropertyBlock::Entry* Batcher::ValueOf(const Shader::Uniform& inUniform, const Material& inMaterial,
+                                             const DrawState& inState) {
+    const PropertyBlock::Entry* entry = inState.values ? inState.values->Find(inUniform.property) : nullptr;
+    return entry ? entry : inMaterial.Values().Find(inUniform.property);
+}
+
+const Texture* Batcher::SamplerTexture(const Shader::Uniform& inUniform, const PropertyBlock::Entry* inEntry,
+                                       const DrawState& inState) const {
+    static const int mainTexture = ShaderProperty::Id("_MainTex");
+    const Texture* texture = inEntry && inEntry->texture ? inEntry->texture.get() : nullptr;
+    if (!texture && inUniform.property == mainTexture) texture = inState.texture;
+    return texture ? texture : white.get();
+}
+
+bool Batcher::DrawsAlike(const DrawState& inA, const DrawState& inB) const {
+    if (CanBatch(inA, inB)) return true;
+    // Beyond the same state, two quads draw alike when the card would be set up the same for both: one
+    // program, one texture, one clip and mask, and every value the program reads the same, wherever it comes
+    // from. A renderer's value the shader does not read, or one equal to its material's, splits nothing.
+    if (inA.texture != inB.texture || inA.clipped != inB.clipped || (inA.clipped && !(inA.clip == inB.clip)) ||
+        inA.stencil != inB.stencil || inA.stencilRef != inB.stencilRef) {
+        return false;
+    }
+    const Material* materialA = nullptr;
+    const Material* materialB = nullptr;
+    const Shader& shader = ShaderOf(inA, materialA);
+    if (&ShaderOf(inB, materialB) != &shader) return false;
+    for (const Shader::Uniform& uniform : shader.Properties()) {
+        const PropertyBlock::Entry* a = ValueOf(uniform, *materialA, inA);
+        const PropertyBlock::Entry* b = ValueOf(uniform, *materialB, inB);
+        if (uniform.type == GL_SAMPLER_2D) {
+            if (SamplerTexture(uniform, a, inA) != SamplerTexture(uniform, b, inB)) return false;
+            continue;
+        }
+        if ((a ? a->value : glm::vec4(0.f)) != (b ? b->value : glm::vec4(0.f))) return false;
+    }
+    return true;
 }
 
 void Batcher::Draw(const DrawList& inList, const Target& inTarget, RenderStats& ioStats) {
@@ -177,9 +223,8 @@ void Batcher::Apply(const DrawState& inState, const Target& inTarget) {
     }
     glColorMask(!writesMask, !writesMask, !writesMask, !writesMask);
 
-    const Material* material = inState.material ? inState.material : defaultMaterial.get();
-    if (!material) throw std::logic_error("A quad names no material and the batcher has no default");
-    const Shader& shader = writesMask ? *maskShader : material->GetShader();
+    const Material* material = nullptr;
+    const Shader& shader = ShaderOf(inState, material);
     glUseProgram(shader.Program());
     if (shader.ViewProjectionLocation() >= 0) {
         glUniformMatrix4fv(shader.ViewProjectionLocation(), 1, GL_FALSE, glm::value_ptr(inTarget.viewProjection));
@@ -189,16 +234,11 @@ void Batcher::Apply(const DrawState& inState, const Target& inTarget) {
 }
 
 void Batcher::ApplyUniforms(const Shader& inShader, const Material& inMaterial, const DrawState& inState) {
-    static const int mainTexture = ShaderProperty::Id("_MainTex");
     for (const Shader::Uniform& uniform : inShader.Properties()) {
-        const PropertyBlock::Entry* entry = inState.values ? inState.values->Find(uniform.property) : nullptr;
-        if (!entry) entry = inMaterial.Values().Find(uniform.property);
+        const PropertyBlock::Entry* entry = ValueOf(uniform, inMaterial, inState);
         if (uniform.type == GL_SAMPLER_2D) {
-            const Texture* texture = entry && entry->texture ? entry->texture.get() : nullptr;
-            if (!texture && uniform.property == mainTexture) texture = inState.texture;
-            if (!texture) texture = white.get();
             glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(uniform.textureUnit));
-            glBindTexture(GL_TEXTURE_2D, texture->Id());
+            glBindTexture(GL_TEXTURE_2D, SamplerTexture(uniform, entry, inState)->Id());
             continue;
         }
         const glm::vec4 value = entry ? entry->value : glm::vec4(0.f);

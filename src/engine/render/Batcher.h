@@ -1,6 +1,7 @@
 #pragma once
-// Sends a sorted DrawList to the card: walks it in order and joins every run of quads that share texture,
-// material, renderer values, clip and mask into one draw call. All the frame's quads of a camera go up in
+// Sends a sorted DrawList to the card: walks it in order and joins every run of quads that the card would
+// draw alike (one program and texture, one clip and mask, the same values for everything the program reads)
+// into one draw call. All the frame's quads of a camera go up in
 // one buffer upload; the buffers only ever grow, so a steady frame allocates nothing.
 
 #include <GLES3/gl3.h>
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/PropertyBlock.h"
+#include "engine/render/Shader.h"
 
 namespace brim {
 
@@ -51,6 +54,15 @@ private:
     void EnsureIndices(std::size_t inQuads);
     void Apply(const DrawState& inState, const Target& inTarget);
     void ApplyUniforms(const Shader& inShader, const Material& inMaterial, const DrawState& inState);
+    // Whether the card would draw quads of these two states the same way, so that they may share a call.
+    bool DrawsAlike(const DrawState& inA, const DrawState& inB) const;
+    // The program a state draws with, and its material (the default when it names none).
+    const Shader& ShaderOf(const DrawState& inState, const Material*& outMaterial) const;
+    // A value as the program gets it: the renderer's own, else the material's; none reads as zero.
+    static const PropertyBlock::Entry* ValueOf(const Shader::Uniform& inUniform, const Material& inMaterial,
+                                               const DrawState& inState);
+    const Texture* SamplerTexture(const Shader::Uniform& inUniform, const PropertyBlock::Entry* inEntry,
+                                  const DrawState& inState) const;
 
     GLuint vertexArray = 0;
     GLuint vertexBuffer = 0;

@@ -58,6 +58,12 @@ void CellViewCosmeticItem::SetCosmeticItem(const CosmeticItem& inCosmetic, bool 
     lock->gameObject.SetActive(file && !inCosmetic.UnlockConditionSatisfiedBySaveFile(*file));
 }
 
+void CellViewCosmeticItem::SetNoCosmeticItem() {
+    item = nullptr;
+    icon->SetNothing();
+    lock->gameObject.SetActive(false);
+}
+
 void CellViewCosmeticItem::HighlightWithArrow() { arrow->gameObject.SetActive(true); }
 
 void CellViewCosmeticItem::Dehighlight() { arrow->gameObject.SetActive(false); }

@@ -24,6 +24,8 @@ public:
 
     // The lock shows exactly when the file in play has not unlocked the piece.
     void SetCosmeticItem(const CosmeticItem& inCosmetic, bool inClearSubscribers);
+    // No piece: an empty panel and no lock, for a class that wears nothing of the kind.
+    void SetNoCosmeticItem();
     void HighlightWithArrow();
     void Dehighlight();
     bool IsHighlighted() const;

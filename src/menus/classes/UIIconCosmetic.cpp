@@ -31,6 +31,12 @@ void UIIconCosmetic::SetPanelSize(float inSize) {
     if (cosmetic) SetCosmetic(*cosmetic);
 }
 
+void UIIconCosmetic::SetNothing() {
+    cosmetic = nullptr;
+    picture->SetSprite(GameServices::Get().uiBuilder->InvisibleSprite());
+    picture->SetColor(Color::White());
+}
+
 void UIIconCosmetic::SetCosmetic(const CosmeticItem& inCosmetic) {
     cosmetic = &inCosmetic;
     UIBuilder& builder = *GameServices::Get().uiBuilder;

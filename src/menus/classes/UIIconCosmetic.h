@@ -17,6 +17,8 @@ public:
     static constexpr float EYES_HEIGHT = 10;
 
     void SetCosmetic(const CosmeticItem& inCosmetic);
+    // An empty panel: the class wears nothing of the kind.
+    void SetNothing();
     void SetPanelSize(float inSize);
 
     const CosmeticItem* targetCosmetic() const { return cosmetic; }

@@ -203,8 +203,12 @@ void UIMenuCustomizeClass::SyncIconsToClassData() {
     if (!target) return;
     for (const CosmeticItemType type :
          {CosmeticItemType::HAIR, CosmeticItemType::ACCESSORY, CosmeticItemType::EYES, CosmeticItemType::SKIN})
-        if (CellViewCosmeticItem* cell = icon(type))
-            cell->SetCosmeticItem(CosmeticItem::GetItem(target->GetIdOfCurCosmeticType(type), type), false);
+        if (CellViewCosmeticItem* cell = icon(type)) {
+            if (const CosmeticItem* piece = CosmeticItem::FindItem(target->GetIdOfCurCosmeticType(type), type))
+                cell->SetCosmeticItem(*piece, false);
+            else
+                cell->SetNoCosmeticItem();
+        }
 }
 
 void UIMenuCustomizeClass::ShowCosmeticItems(CosmeticItemType inType) {
@@ -223,7 +227,8 @@ void UIMenuCustomizeClass::ShowCosmeticItems(CosmeticItemType inType) {
     }
     options->SetActive(false);
     curType = inType;
-    featured = &CosmeticItem::GetItem(target->GetIdOfCurCosmeticType(inType), inType);
+    // A class that wears nothing of the kind (the junkie's bare head) features no piece.
+    featured = CosmeticItem::FindItem(target->GetIdOfCurCosmeticType(inType), inType);
     sliding = true;
     itemsGroup->SetActive(true);
 
@@ -287,8 +292,17 @@ void UIMenuCustomizeClass::OnCellSelected(CellViewCosmeticItem& inCell) {
 
 void UIMenuCustomizeClass::ClickBtnDefault() {
     if (sliding || !target) return;
-    SetFeaturedItem(CosmeticItem::GetItem(
-        PlayerCharacterData::GetDefaultCosmeticForClass(target->characterId(), curType), curType));
+    const std::int32_t byDefault = PlayerCharacterData::GetDefaultCosmeticForClass(target->characterId(), curType);
+    if (const CosmeticItem* piece = CosmeticItem::FindItem(byDefault, curType)) {
+        SetFeaturedItem(*piece);
+    } else {
+        // The class's own look is to wear nothing of the kind, which every file owns.
+        featured = nullptr;
+        FieldOf(*target, curType) = byDefault;
+        RefreshCharacterModel(curType != CosmeticItemType::SKIN);
+        buy->gameObject.SetActive(false);
+        unlockInfo->SetText("");
+    }
     ReloadScrollerAndScrollToFeaturedItem();
 }
 
@@ -339,9 +353,10 @@ void UIMenuCustomizeClass::OnPurchaseChoiceValidated(UIButtonBuy& inButton) {
 }
 
 void UIMenuCustomizeClass::ClickBtnConfirmCosmetic() {
-    if (sliding || !featured) return;
+    if (sliding) return;
     const SaveFile* file = GameServices::CurrentFile();
-    if (!file || featured->UnlockConditionSatisfiedBySaveFile(*file)) {
+    // Wearing nothing of the kind costs nothing.
+    if (!featured || !file || featured->UnlockConditionSatisfiedBySaveFile(*file)) {
         HideCosmeticItems();
         return;
     }

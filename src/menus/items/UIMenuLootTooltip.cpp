@@ -47,7 +47,9 @@ void UIMenuLootTooltip::ClickBtnItemRequirements() {
 }
 
 void UIMenuLootTooltip::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string>) {
-    if (inEvent == "NPC_DIALOGUE_REQUESTED") Withdraw();
+    // The story takes the screen: a tooltip left standing would cover what its arrow points at, and with
+    // the pointer held to that one control it could never be closed.
+    if (inEvent == "NPC_DIALOGUE_REQUESTED" || inEvent == "TUTORIAL_ARROW_REQUESTED") Withdraw();
 }
 
 void UIMenuLootTooltip::ReleaseCard() {

@@ -112,9 +112,14 @@ void CosmeticItem::LoadFromJsonValue(const nlohmann::json& inFile, std::string_v
 
 const std::vector<CosmeticItem>& CosmeticItem::items() { return Items(); }
 
-const CosmeticItem& CosmeticItem::GetItem(std::int32_t inId, CosmeticItemType inType) {
+const CosmeticItem* CosmeticItem::FindItem(std::int32_t inId, CosmeticItemType inType) {
     for (const CosmeticItem& item : Items())
-        if (item._id == inId && item._type == inType) return item;
+        if (item._id == inId && item._type == inType) return &item;
+    return nullptr;
+}
+
+const CosmeticItem& CosmeticItem::GetItem(std::int32_t inId, CosmeticItemType inType) {
+    if (const CosmeticItem* item = FindItem(inId, inType)) return *item;
     throw std::out_of_range("Cosmetic item id " + std::to_string(inId) + " of type " + std::string(EnumName(inType)) +
                             " does not exist");
 }

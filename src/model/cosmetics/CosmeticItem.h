@@ -34,6 +34,8 @@ public:
     static const std::vector<CosmeticItem>& items();
     // An unknown piece raises std::out_of_range "Cosmetic item id " + id + " of type " + type + " does not exist".
     static const CosmeticItem& GetItem(std::int32_t inId, CosmeticItemType inType);
+    // The piece, or nothing for an id the catalogue lacks: hair and headwear 0 or -1 mean none worn.
+    static const CosmeticItem* FindItem(std::int32_t inId, CosmeticItemType inType);
     // The pieces a class may choose from: offered for customisation, of the type, usable by the class,
     // and — for those unlocked by perfect relics — already unlocked. The rest show while locked.
     static std::vector<const CosmeticItem*> GetItemsOfTypeForClass(CosmeticItemType inType, std::string_view inClassId,

@@ -3,7 +3,9 @@
 #include "core/context/GameContext.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/UIImage.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 
 namespace brim {
 
@@ -35,6 +37,13 @@ void TransitionController::Show() {
 void TransitionController::Cover(const std::shared_ptr<const Sprite>& inSprite, bool inOverUI, float inAlpha) {
     canvas->SetEnabled(true);
     mainImage->SetSprite(inSprite);
+    // Over the interface the cover draws in front of every camera, only the cursor above it. Under it, it
+    // must draw with the interface camera, among the HUD and the menus by order, or it would darken them
+    // with the scene.
+    Camera* interface = nullptr;
+    if (!inOverUI)
+        if (GameObject* object = GetWorld().Find(UI_CAMERA)) interface = object->GetComponent<Camera>();
+    canvas->SetCamera(interface ? &interface->View() : nullptr, interface);
     canvas->SetSortingOrder(inOverUI ? ORDER_OVER_UI : ORDER_UNDER_UI);
     mainImage->SetAlpha(inAlpha);
 }

@@ -4,8 +4,9 @@
 // "Transition", a canvas with one child "Main Image" that fills the screen and never catches the pointer,
 // so an opaque overlay still lets the game underneath be clicked.
 //
-// overUI puts the overlay above every menu (sorting order 15000); without it, at 200, above the scene
-// and below the menus. A fade-out ends with the canvas on and alpha 0, a fade-in with alpha 1.
+// overUI puts the overlay above every menu (sorting order 15000, in front of every camera); without it, at
+// 200 among the interface camera's canvases: above the whole scene and below the HUD and the menus. A
+// fade-out ends with the canvas on and alpha 0, a fade-in with alpha 1.
 
 #include <memory>
 
@@ -22,6 +23,7 @@ class TransitionController : public Component {
 public:
     static constexpr int ORDER_OVER_UI = 15000;
     static constexpr int ORDER_UNDER_UI = 200;
+    static constexpr const char* UI_CAMERA = "UI Camera";  // the shell's camera of the HUD and the menus
 
     Canvas* canvas = nullptr;
     UIImage* mainImage = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/widgets/UIIconLoot.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "core/context/GameContext.h"
 #include "core/locale/Locale.h"
@@ -33,10 +34,17 @@ void Switch(UIImage& inImage, bool inOn) { inImage.gameObject.SetActive(inOn); }
 std::unique_ptr<ObjectPool<UIIconLoot>> CreateLootIconPool(World& inWorld) {
     auto pool = std::make_unique<ObjectPool<UIIconLoot>>(false);
     World* world = &inWorld;
-    pool->CreateComponentPool(UIIconLoot::POOL_SIZE, "UIIconLoot", [world](const std::string& inName) {
+    ObjectPool<UIIconLoot>* owner = pool.get();
+    // Held by the pool's maker, so it lasts exactly as long as the pool: an icon outliving the pool in
+    // the world's last moments tells no one.
+    auto poolStands = std::make_shared<bool>(true);
+    pool->CreateComponentPool(UIIconLoot::POOL_SIZE, "UIIconLoot", [world, owner, poolStands](const std::string& inName) {
         GameObject& object = world->Create(inName);
         object.DontDestroyOnLoad();
         UIIconLoot& icon = object.AddComponent<UIIconLoot>();
+        icon.leavePool = [owner, member = &icon, stands = std::weak_ptr<bool>(poolStands)] {
+            if (stands.lock()) owner->Forget(member);
+        };
         // The world owns the icon; the pool only points at it.
         return std::shared_ptr<UIIconLoot>(&icon, [](UIIconLoot*) {});
     });
@@ -71,6 +79,10 @@ void UIIconLoot::OnHandedOut() {
     button = &GameServices::Get().uiBuilder->AddButtonComponentTo(backing->gameObject, true);
 }
 
+void UIIconLoot::OnDestroy() {
+    if (auto leave = std::exchange(leavePool, nullptr)) leave();
+}
+
 void UIIconLoot::OnReturned() {
     clicks.Clear();
     if (button) {
@@ -89,7 +101,10 @@ void UIIconLoot::OnReturned() {
     Switch(*backing, true);
     Switch(*levelBadge, false);
     Switch(*frame, true);
+    // Back at the root it must outlive the screen that borrowed it, or the next scene load takes a pool
+    // member with the screen's own objects.
     gameObject.SetParent(nullptr, false);
+    gameObject.DontDestroyOnLoad();
     transform.SetLocalPosition(glm::vec3(0.f));
     transform.SetLocalScale(1);
 }

@@ -28,6 +28,9 @@ public:
     static constexpr std::size_t POOL_SIZE = 30;
     // The loot tooltip is a menu of a higher tier; it sets how a tapped icon opens it.
     static inline std::function<void(const Loot&)> openTooltip;
+    // Set by the pool: a holder that goes without giving the icon back takes it down with it, and the
+    // pool must then let it go (and make another in its place).
+    std::function<void()> leavePool;
 
     void SetLoot(const Loot& inLoot);
     void SetItem(const Item& inItem);
@@ -58,6 +61,7 @@ protected:
     void Awake() override;
     void OnHandedOut() override;
     void OnReturned() override;
+    void OnDestroy() override;
 
 private:
     void RemovePicture();

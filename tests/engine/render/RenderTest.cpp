@@ -70,6 +70,52 @@ TEST(Renderer, DrawCallsFollowRunsOfLikeQuadsInSortedOrder) {
     }
 }
 
+TEST(Renderer, QuadsTheCardWouldDrawAlikeShareOneCall) {
+    auto& graphics = TestGraphics::Get();
+    DrawRegistry scene;
+    auto blue = SolidTexture(0, 0, 255);
+    Target target(64, 64);
+    const Material* plain = graphics.materials.Get("matUnlitSprite").get();
+    const Material* overlay = graphics.materials.Get("matUnlitSpriteColorOverlay").get();
+    auto reddened = graphics.materials.Get("matUnlitSprite")->Instantiate();
+    reddened->SetMainColor({1, 0, 0, 1});
+    PropertyBlock unread, unflashed, flashing;
+    unread.SetFloat("_LuminanceCutoff", 1.f);   // the plain sprite has no such value
+    unflashed.SetFloat("_FlashStrength", 0.f);  // what the material holds already
+    flashing.SetFloat("_FlashStrength", 1.f);
+    struct Half {
+        const Material* material;
+        const PropertyBlock* values;
+    };
+    struct Case {
+        const char* name;
+        Half left, right;
+        int drawCalls;
+        Pixel leftPixel;
+    };
+    const Pixel drawnBlue{0, 0, 255, 255};
+    const std::vector<Case> cases = {
+        {"no material is the default one", {nullptr, nullptr}, {plain, nullptr}, 1, drawnBlue},
+        {"a value the shader never reads", {nullptr, &unread}, {plain, nullptr}, 1, drawnBlue},
+        {"a value equal to the material's", {plain, &unflashed}, {nullptr, nullptr}, 1, drawnBlue},
+        {"a value the shader reads, changed", {plain, &flashing}, {plain, nullptr}, 2, {255, 255, 255, 255}},
+        {"the same values in another shader", {overlay, nullptr}, {plain, nullptr}, 2, drawnBlue},
+        {"a material of its own colour", {reddened.get(), nullptr}, {plain, nullptr}, 2, {0, 0, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        TestQuads quads;
+        quads.quads = {QuadOf(blue.get(), 0, {-1.f, -0.5f, 0.f, 0.5f}, c.left.values, c.left.material),
+                       QuadOf(blue.get(), 0, {0.f, -0.5f, 1.f, 0.5f}, c.right.values, c.right.material)};
+        scene.Add(&quads);
+        const RenderStats stats = graphics.renderer->RenderCamera(target.camera, scene);
+        scene.Remove(&quads);
+        EXPECT_EQ(stats.drawCalls, c.drawCalls) << c.name;
+        const auto pixels = target.texture.ReadPixels();
+        EXPECT_EQ(At(pixels, 64, 24, 32), c.leftPixel) << c.name;
+        EXPECT_EQ(At(pixels, 64, 40, 32), drawnBlue) << c.name;
+    }
+}
+
 TEST(Renderer, LaterOrdersCoverEarlierOnesAndMasksCullByLayer) {
     auto& graphics = TestGraphics::Get();
     DrawRegistry scene;

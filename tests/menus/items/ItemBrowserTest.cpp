@@ -307,6 +307,19 @@ TEST_F(ItemBrowserTest, TabsStandCentredAndTheHighlightedOneStandsOut) {
     }
 }
 
+// A tutorial arrow or a dialogue of the story closes an open tooltip: the arrow's control (the quest log,
+// while a quest reward's tooltip is open) must be reachable while the pointer is held to it.
+TEST_F(ItemBrowserTest, TheStoryTakingTheScreenClosesTheTooltip) {
+    for (const char* event : {"TUTORIAL_ARROW_REQUESTED", "NPC_DIALOGUE_REQUESTED"}) {
+        UIMenuLootTooltip& tooltip = uiSystem->RequestMenu<UIMenuLootTooltip>();
+        tooltip.SetTooltipTarget(Loot(LootType::CURRENCY, "GOLD", BigInteger(5)));
+        Steps(2);
+        bus.BroadcastEvent(event);
+        Steps(2);
+        EXPECT_FALSE(uiSystem->GetActiveMenu<UIMenuLootTooltip>()) << event;
+    }
+}
+
 TEST_F(ItemBrowserTest, TheTooltipShowsPlatedNumbersRecipesAndAmounts) {
     UIMenuLootTooltip& gold = uiSystem->RequestMenu<UIMenuLootTooltip>();
     gold.SetTooltipTarget(Loot(LootType::CURRENCY, "GOLD", BigInteger(1234567)));
