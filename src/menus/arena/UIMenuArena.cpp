@@ -158,7 +158,7 @@ void UIMenuArena::OnUnlockAdComplete(bool inSuccess) {
         Menus().RequestOkDialogWithLocaleId("REWARD_INCOMPLETE");
         return;
     }
-    if (SaveFile* file = CurrentFile()) file->UnlockArenaImmediately();
+    if (SaveFile* file = GameServices::CurrentFile()) file->UnlockArenaImmediately();
     UpdateArenaEntranceInfo();
 }
 

@@ -343,6 +343,7 @@ public:
 
     // Timed features.
     bool ArenaIsAvailable() const;
+    void UnlockArenaImmediately();
     SaveDuration GetElapsedTimeSinceLastArenaEntrance() const { return ElapsedSince(arenaLastEnteredAt); }
     bool TeamReviveIsAvailable() const;
     bool QualifiesForGuildReward(const GuildReward& inReward) const;

@@ -153,6 +153,8 @@ bool SaveFile::ArenaIsAvailable() const {
     return !GuildReward::GetEarnedRewardsOfTypeForFile(GuildRewardType::ARENA_TIMER_REMOVAL, *this).empty();
 }
 
+void SaveFile::UnlockArenaImmediately() { arenaLastEnteredAt = AddDuration(LocalNow(), -std::chrono::hours(24)); }
+
 bool SaveFile::TeamReviveIsAvailable() const {
     return HasPurchase(PurchaseId::CARPENTER_SHOP) &&
            ElapsedSince(teamLastRevivedAt) >= std::chrono::minutes(GameContext::FREE_TEAM_REVIVE_WAIT_MINUTES);
