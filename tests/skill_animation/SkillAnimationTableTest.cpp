@@ -306,7 +306,9 @@ TEST_P(EverySkillOnScreen, MovesAndIsDrawn) {
     Step(3);
     std::vector<std::vector<std::uint8_t>> frames{Shoot()};
     Play(row.skill, source, targets);
-    for (int shot = 0, after = 0; shot < 23 && after<3; ++shot, after += completions> 0) {
+    // Written strips follow the longer choreographies to their end.
+    const int shotLimit = std::getenv("BRIMHOLD_SHOTS") ? 59 : 23;
+    for (int shot = 0, after = 0; shot < shotLimit && after<3; ++shot, after += completions> 0) {
         Step(6);
         frames.push_back(Shoot());
     }
