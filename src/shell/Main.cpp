@@ -97,6 +97,8 @@
 #include "ui/input/GameInputModule.h"
 #include "ui/screens/TransitionController.h"
 #include "ui/screens/UILoadScreens.h"
+#include "shell/AdHost.h"
+#include "online/ads/AdService.h"
 #include "ui/system/UIManager.h"
 #include "ui/system/UISystem.h"
 #include "hud/hud/UIHUD.h"
@@ -350,6 +352,9 @@ void Main::FirstFrame() {
         UpdateVsync(!saveManager->GetPreferredDisableVysnc());
     }
 
+    // The phones' adverts, once the menus and the save data they lean on stand.
+    if (GameContext::ALLOW_ADS) gameObject.AddComponent<AdHost>();
+
     sceneLoadedConnection = world.sceneLoaded.Connect([this](const std::string& inName) { OnSceneLoaded(inName); });
     firstFrameDone = true;
 
@@ -533,6 +538,8 @@ void Main::HandleBackKey() {
     if (!moduleLoader || moduleLoader->IsSwitching()) return;
     UISystem* ui = record->uiSystem;
     if (!ui || ui->UIBackingBridgeIsVisible()) return;
+    // An advert asked for or showing keeps the key until it has answered.
+    if (record->ads && record->ads->attemptingToShowAd()) return;
     if (UIDialogueBox* dialogue = ui->GetActiveDialogueBox()) {
         dialogue->ForceOkIfPossible();
         return;
@@ -607,7 +614,5 @@ void Main::Quit() {
 }
 
 void Main::Trace(std::string_view inMessage) { brim::Trace::Write(inMessage); }
-
-bool Main::SoftwareCursorIsPresent() { return services && services->cursorController; }
 
 }  // namespace brim

@@ -25,6 +25,9 @@
 #include "story/Achievement.h"
 #include "story/QuestAndAchievementManager.h"
 #include "menus/title/UIMenuTitle.h"
+#include "menus/debug/UIMenuDebug.h"
+#include "menus/premium/UIMenuPremiumPurchases.h"
+#include "ui/widgets/UIPanelCurrencyDisplay.h"
 #include "menus/warp/UIMenuWarp.h"
 #include "menus/relics/UIMenuChooseRelic.h"
 #include "menus/relics/UIMenuRelic.h"
@@ -68,6 +71,10 @@ TownHireHost townHireHost;
 void ConnectMenuHooks(Main& inRoot) {
     Main* root = &inRoot;
     UIMenuTitle::quitApplication = [root] { root->Quit(); };
+    UIMenuTitle::openDebugMenu = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuDebug>(); };
+    // The premium hub: from the HUD's collect button and from a tap on the currency strip.
+    HudMenus::openPremiumPurchases = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuPremiumPurchases>(); };
+    UIPanelCurrencyDisplay::openPremiumPurchases = HudMenus::openPremiumPurchases;
     UIMenuOptions::openUrl = [](const std::string& inUrl) { UrlOpener().Open(inUrl); };
     // The corner card names the achievement earned, not its number.
     UINotificationSystem::achievementName = [](int inId) {
@@ -162,6 +169,8 @@ void ConnectMenuHooks(Main& inRoot) {
 
 void DisconnectMenuHooks() {
     UIMenuTitle::quitApplication = nullptr;
+    UIMenuTitle::openDebugMenu = nullptr;
+    UIPanelCurrencyDisplay::openPremiumPurchases = nullptr;
     UIMenuOptions::openUrl = nullptr;
     UINotificationSystem::achievementName = nullptr;
     MenuFonts::lookup = nullptr;

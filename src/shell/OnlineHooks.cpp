@@ -1,5 +1,6 @@
 #include "shell/OnlineHooks.h"
 
+#include "base/Trace.h"
 #include "adventure/adventure/TripEndReports.h"
 #include "core/context/GameContext.h"
 #include "core/locale/Locale.h"
@@ -8,9 +9,12 @@
 #include "menus/files/BackendScreens.h"
 #include "menus/files/UIMenuFileManagement.h"
 #include "menus/files/UIPanelFileInfo.h"
+#include "menus/info/UIMenuAchievements.h"
 #include "menus/options/UIMenuOptionsAdvanced.h"
 #include "online/backend/Backend.h"
 #include "online/backend/BackendPump.h"
+#include "persistence/save/SaveFile.h"
+#include "story/Achievement.h"
 #include "persistence/save/LocalTime.h"
 #include "story/StoryScreens.h"
 #include "ui/GameServices.h"
@@ -41,6 +45,21 @@ OnlineHooks::OnlineHooks(const LaunchSettings& inLaunch, const std::filesystem::
     story.reportTutorialProgress = [backend](std::string_view inValue) {
         backend->UpdateCustomEvent("tutorial_progress", inValue, false, false);
     };
+    // Sent only where the platform's services are signed in, and said to be sent only when every report
+    // of the file's unlocked achievements went out.
+    UIMenuAchievements::reportAllUnlockedAchievements = [backend](const SaveFile& inFile) {
+        LocalPlatformServices& kit = backend->PlatformServices();
+        if (!kit.GameServicesAvailable() || !kit.SignedIn()) return false;
+        bool allSent = true;
+        for (const Achievement& each : Achievement::achievements()) {
+            if (!inFile.HasUnlockedAchievement(each.id())) continue;
+            const std::string error = kit.ReportAchievement(each.pluginId());
+            if (error.empty()) continue;
+            Trace::Format("achievement {} not reported: {}", each.pluginId(), error);
+            allSent = false;
+        }
+        return allSent;
+    };
     TripEndHooks::reportCustomEvent = [backend](const TripEndCustomEvent& inEvent) {
         backend->UpdateCustomEvent(inEvent.name, inEvent.progress, inEvent.includeGold, inEvent.includeDimension);
     };
@@ -52,6 +71,7 @@ OnlineHooks::~OnlineHooks() {
     UIMenuOptionsAdvanced::backendPlayerId = nullptr;
     StoryScreens::Get().reportAchievement = nullptr;
     StoryScreens::Get().reportTutorialProgress = nullptr;
+    UIMenuAchievements::reportAllUnlockedAchievements = nullptr;
     TripEndHooks::reportCustomEvent = nullptr;
     TripEndHooks::backUpCurrentFile = nullptr;
     if (record.backend == gateway.get()) record.backend = nullptr;

@@ -18,6 +18,7 @@
 namespace brim {
 
 class App;
+class AdService;
 class AudioSystem;
 class Backend;
 class BundleManager;
@@ -36,6 +37,7 @@ class Locale;
 class Material;
 class QuestAndAchievementManager;
 class RenderTexture;
+class SaveFile;
 class SaveManager;
 class ScreenFXFactory;
 class StoryManager;
@@ -58,6 +60,7 @@ struct GameServices {
     CameraController* mainCamera = nullptr;  // first frame
     CameraController* uiCamera = nullptr;    // first frame
     AudioSystem* audioSystem = nullptr;      // second stage
+    AdService* ads = nullptr;                // first frame, on the phones only
     SaveManager* saveManager = nullptr;      // first frame
     IModuleLoader* moduleLoader = nullptr;   // first frame
     GlobalEventQueue* globalEventQueue = nullptr;
@@ -90,6 +93,9 @@ struct GameServices {
     // The installed record; throws std::logic_error when none is.
     static GameServices& Get();
     static bool IsInstalled();
+    // The file in play: none before one is chosen, nor where no record or no save manager is installed.
+    static SaveFile* CurrentFile();
+    static std::shared_ptr<SaveFile> SharedCurrentFile();
 };
 
 // Installs a record for its lifetime and puts back whatever was installed before.

@@ -33,6 +33,7 @@
 #include "model/characters/EnemyCharacterData.h"
 #include "progression/story/StorySegment.h"
 #include "core/ids/DungeonId.h"
+#include "persistence/save/LocalTime.h"
 #include "persistence/save/QuickStart.h"
 #include "persistence/save/SaveFile.h"
 #include "model/characters/PlayerCharacterData.h"
@@ -473,6 +474,21 @@ void Driver::Give(const std::vector<std::string>& inArgs) {
         const auto dungeon = EnumFromName<DungeonId>(inArgs[1]);
         if (!dungeon) throw std::runtime_error("no dungeon " + inArgs[1]);
         file->UpdateHighestLevelCompletedIfHigher(*dungeon, BigInteger(amount(2)));
+    } else if (what == "arena-visit") {
+        // An arena trip began that many minutes ago: the desk makes the party wait out the rest.
+        file->arenaLastEnteredAt = AddDuration(LocalNow(), -std::chrono::minutes(amount(1)));
+    } else if (what == "waiting-credits") {
+        // Battle credits earned while away, waiting in the premium hub to be collected.
+        file->battleCreditsEarnedButNotCollected = static_cast<std::int32_t>(amount(1));
+    } else if (what == "refill-taken") {
+        // The free nectar refill was taken that many minutes ago (60 or more: it is ready again).
+        file->freeRefillLastCollectedAt = AddDuration(LocalNow(), -std::chrono::minutes(amount(1)));
+    } else if (what == "revive-ready") {
+        // The team revive was last used long enough ago to be offered again.
+        file->teamLastRevivedAt = AddDuration(LocalNow(), -std::chrono::minutes(GameContext::FREE_TEAM_REVIVE_WAIT_MINUTES + 1));
+    } else if (what == "trips-until-ad") {
+        // How many more eligible trips until the interstitial after one.
+        file->adventuresUntilShowAd = static_cast<std::int32_t>(amount(1));
     } else if (what == "key-paths") {
         // Keys open every locked portal, none kept back for healing; "unknown" adds the chance in
         // percent of stepping through an open portal when no locked one is taken.

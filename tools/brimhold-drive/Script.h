@@ -30,7 +30,11 @@
 //                                 dialogue ID: an NPC dialogue counts as heard; quest ID [done];
 //                                 mail N: the game's own letter N arrives;
 //                                 member CLASS [ITEM]: an adventurer joins, wearing that item;
-//                                 dimension N; key-paths UNKNOWN: keys open every locked portal, and an
+//                                 dimension N; arena-visit MINUTES: an arena trip began so long ago;
+//                                 waiting-credits N: credits earned while away; refill-taken MINUTES:
+//                                 the free refill was taken so long ago; trips-until-ad N;
+//                                 revive-ready 0: the team revive may be offered again;
+//                                 key-paths UNKNOWN: keys open every locked portal, and an
 //                                 open one is taken UNKNOWN percent of the time
 //   enter-file SLOT               that slot becomes the file in play, the module staying as it is
 //   prepare-file SLOT DIMENSION [WORD...]

@@ -24,11 +24,6 @@ void GameContext::SetNativeSizeAndFPS(int inWidth, int inHeight, int inFPS) {
     screen.closeButtonY = 23 - screen.halfNativeHeight;
 }
 
-void GameContext::SetRenderLayers(int inDefault, int inUI) {
-    screen.layerDefault = inDefault;
-    screen.layerUI = inUI;
-}
-
 void GameContext::SetMinAndMaxAspectRatios(float inMin, float inMax) {
     screen.minAspectRatio = inMin;
     screen.maxAspectRatio = inMax;
@@ -111,6 +106,17 @@ void GameContext::Reset() {
     disableRelics = false;
     adWasShownAfterLastDungeonTrip = false;
     BATTLE_CREDITS_TO_SPEND = 100;
+    for (bool* each : {&DEBUG_SHOW_FPS, &m_DEBUG_ALLOW_MOBILE_RESOLUTIONS_ON_DESKTOP, &DEBUG_INVINCIBLE_CHARACTERS,
+                       &DEBUG_INFINITE_MP, &DEBUG_INVINCIBLE_ENEMIES, &DEBUG_ALWAYS_SPAWN_ESSENCE, &DEBUG_WEAK_ENEMIES,
+                       &DEBUG_MAX_DUNGEON_KEYS, &DEBUG_CONSTANT_TREASURE, &DEBUG_CONSTANT_AMBUSH, &DEBUG_USE_TEST_SPAWN,
+                       &DEBUG_SHOW_ENEMY_HP, &DEBUG_CONSTANT_DOORS, &DEBUG_REMOVE_REWARD_AD_WAIT_TIME,
+                       &DEBUG_SKIP_ARENA_WAIT_TIME, &DEBUG_SKIP_REWARD_ADS, &DEBUG_SKIP_INTERSTITIAL_ADS,
+                       &DEBUG_SKIP_AUTO_BACKUPS, &m_DEBUG_FORCE_UPLOAD_FILES_WITH_LESS_PLAYTIME})
+        *each = false;
+    DEBUG_DUNGEON_START_LEVEL = 0;
+    DEBUG_TEST_SPAWN_NUM = 1;
+    DEBUG_BATTLE_SPEED = 1.f;
+    DEBUG_FORCE_DOOR_RESULT = 0;
 }
 
 }  // namespace brim

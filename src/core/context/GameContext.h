@@ -110,7 +110,6 @@ public:
     // Stores the size and frame rate and derives the halves (integer halves: 371 gives 185), the window
     // edges, the aspect ratio, the camera size and the close button's place.
     static void SetNativeSizeAndFPS(int inWidth, int inHeight, int inFPS);
-    static void SetRenderLayers(int inDefault, int inUI);
     static void SetMinAndMaxAspectRatios(float inMin, float inMax);
 
     // ---- Build version
@@ -164,14 +163,41 @@ public:
     static constexpr bool ALLOW_1_2_0_BOSSES = true;
     static constexpr bool ALLOW_1_2_1_CHANGES = true;
     static constexpr bool ALLOW_1_2_2_CHANGES = true;
-    // Development switches; the shipped game never turns them on and no rule depends on them.
+    // Development switches. Only a development build (the build setting BRIMHOLD_DEVELOPMENT, which the
+    // release preset turns off) has the developer menu that sets them; the shipped game never turns them
+    // on and no rule depends on them.
+#if defined(BRIMHOLD_DEVELOPMENT)
+    static constexpr bool ALLOW_DEBUG = true;
+#else
     static constexpr bool ALLOW_DEBUG = false;
+#endif
     static constexpr bool ALLOW_DEBUG_UNLOCK = false;
     static constexpr bool DISABLE_STEAM_INTEGRATION = false;
     static constexpr bool TEAM_REVIVE_ALWAYS_AVAILABLE = false;
-    static constexpr int DEBUG_DUNGEON_START_LEVEL = 0;
-    static constexpr int DEBUG_TEST_SPAWN_NUM = 1;
-    static constexpr int DEBUG_BATTLE_SPEED = 1;
+    static inline bool DEBUG_SHOW_FPS = false;
+    static inline bool m_DEBUG_ALLOW_MOBILE_RESOLUTIONS_ON_DESKTOP = false;
+    static inline bool DEBUG_INVINCIBLE_CHARACTERS = false;
+    static inline bool DEBUG_INFINITE_MP = false;
+    static inline bool DEBUG_INVINCIBLE_ENEMIES = false;
+    static inline bool DEBUG_ALWAYS_SPAWN_ESSENCE = false;
+    static inline bool DEBUG_WEAK_ENEMIES = false;
+    static inline bool DEBUG_MAX_DUNGEON_KEYS = false;
+    static inline bool DEBUG_CONSTANT_TREASURE = false;
+    static inline bool DEBUG_CONSTANT_AMBUSH = false;
+    static inline bool DEBUG_USE_TEST_SPAWN = false;
+    static inline bool DEBUG_SHOW_ENEMY_HP = false;
+    static inline bool DEBUG_CONSTANT_DOORS = false;
+    static inline bool DEBUG_REMOVE_REWARD_AD_WAIT_TIME = false;
+    static inline bool DEBUG_SKIP_ARENA_WAIT_TIME = false;
+    static inline bool DEBUG_SKIP_REWARD_ADS = false;
+    static inline bool DEBUG_SKIP_INTERSTITIAL_ADS = false;
+    static inline bool DEBUG_SKIP_AUTO_BACKUPS = false;
+    static inline bool m_DEBUG_FORCE_UPLOAD_FILES_WITH_LESS_PLAYTIME = false;
+    static inline int DEBUG_DUNGEON_START_LEVEL = 0;
+    static inline int DEBUG_TEST_SPAWN_NUM = 1;
+    static inline float DEBUG_BATTLE_SPEED = 1.f;
+    // One of the alternate paths (by its number; 0 is none) that constant portals force.
+    static inline int DEBUG_FORCE_DOOR_RESULT = 0;
 
     // ---- Colours
     static constexpr Rgba COLOR_DARKEN = HexToColor("bababa");       // a pressed button

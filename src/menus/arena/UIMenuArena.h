@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "adventure/arena/ArenaChallenge.h"
+#include "base/Signal.h"
 #include "ui/builder/TextButton.h"
 #include "ui/system/UIManager.h"
 
@@ -26,6 +27,7 @@ public:
     void ClickBtnNectarScripts();
     void ClickBtnExplainNectarScripts();
     void UpdateArenaEntranceInfo();
+    void OnUnlockAdComplete(bool inSuccess);
 
     GameObject& rankButtonContainer() const { return *ranks; }
     UIText& txtEntranceInfo() const { return *entranceInfo; }
@@ -45,6 +47,7 @@ private:
     std::vector<ArenaRank> shown;
     const ArenaChallenge* challenge = nullptr;
     float entranceCheckTimer = 0;
+    ScopedConnection adAnswer;  // the open advert request, answered once
 };
 
 }  // namespace brim

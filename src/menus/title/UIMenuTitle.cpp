@@ -74,6 +74,15 @@ void UIMenuTitle::Awake() {
     connections += btnLang.onClick.Connect([this] { ClickBtnSetLang(); });
     btnLang.gameObject.AddComponent<PressTint>().target = imgLang;
 
+    if constexpr (GameContext::ALLOW_DEBUG) {
+        Button& btnDebug = builder.AddInvisibleButtonTo(gameObject, 0, 0, 60, 60, false);
+        btnDebug.gameObject.SetName("Btn Debug");
+        builder.AnchorElementTo(RectOf(btnDebug), AnchorPos::TOP_LEFT, {30, -30});
+        connections += btnDebug.onClick.Connect([] {
+            if (openDebugMenu) openDebugMenu();
+        });
+    }
+
     sprBtnAudioOn = builder.GetUISprite("btn_audio_on");
     sprBtnAudioOff = builder.GetUISprite("btn_audio_off");
     btnAudioToggle = &builder.AddImageButtonTo(gameObject, "btn_audio_on", 0, 0);

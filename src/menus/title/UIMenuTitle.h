@@ -51,6 +51,8 @@ public:
 
     // What quitting does (the shell's). Without it, Yes only closes the question.
     static inline std::function<void()> quitApplication;
+    // The developer menu behind the hidden top-left corner, in development builds only.
+    static inline std::function<void()> openDebugMenu;
 
 protected:
     void Awake() override;

@@ -63,6 +63,7 @@ void VisualAdventureObserver::OnBattleStarted(Adventure& inAdventure) {
     if (IsBossRush() && inAdventure.battleNumBasedOn100 == 10) ObserverServices::PlayMusic("battle");
 
     lowPowerMode = file.OptionSetTo(Option::LOW_POWER_MODE, static_cast<int>(OptionValue::ON));
+    UpdateBannerAd();
     if (lowPowerMode)
         ObserverServices::SetLowPowerFrameRate();
     else

@@ -330,8 +330,15 @@ void VisualAdventureObserver::OnPlayerTeamReviveOffered(Adventure&) {
 
 void VisualAdventureObserver::OnTeamReviveYes() {
     ObserverServices::SetScreenNeverSleeps();
-    // Rewarded advertisements are not offered by this build: the revive is granted at once.
-    OnReviveAdAttemptComplete(true);
+    // Without adverts (the desktop and the web) the revive is granted at once.
+    if (!ads.requestTeamReviveAd) {
+        OnReviveAdAttemptComplete(true);
+        return;
+    }
+    Handle<VisualAdventureObserver> self(this);
+    ads.requestTeamReviveAd([self](bool inWatched) {
+        if (VisualAdventureObserver* observer = self.Get()) observer->OnReviveAdAttemptComplete(inWatched);
+    });
 }
 
 void VisualAdventureObserver::OnReviveAdAttemptComplete(bool inSuccess) {
@@ -380,6 +387,8 @@ Routine VisualAdventureObserver::ShowTeamReviveFX() {
 
 void VisualAdventureObserver::OnAdventureEnded(Adventure& inAdventure, const AdventureStats&, const LootBundle&) {
     FadeOutLoopedAudio();
+    if (ads.destroyBanner) ads.destroyBanner();
+    inAdventure.bannerAdShowing = false;
     if (inAdventure.isInteractiveCutscene) {
         if (onInteractiveCutsceneEnded) onInteractiveCutsceneEnded();
         return;

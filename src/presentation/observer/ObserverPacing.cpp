@@ -224,6 +224,21 @@ void VisualAdventureObserver::SyncAutocombatWithSaveFile() {
     if (!adventure) return;
     const bool on = adventure->file().OptionSetTo(Option::AUTO_COMBAT, static_cast<int>(OptionValue::ON));
     adventure->SetInputMode(on ? InputMode::AUTO : InputMode::MANUAL);
+    if (!on && ads.hideBanner) ads.hideBanner();
+    if (!on) adventure->bannerAdShowing = false;
+}
+
+// The banner of automatic battles, which raises the gold found while it shows: asked for at each battle's
+// start when the file wants it and the party fights by itself, never in the arena or with "NO_ADS".
+void VisualAdventureObserver::UpdateBannerAd() {
+    if (!adventure) return;
+    const SaveFile& file = adventure->file();
+    const bool wanted = GameContext::ALLOW_ADS && !adventure->dungeon().IsAnArena() && !file.HasPurchase("NO_ADS") &&
+                        file.OptionSetTo(Option::AD_GOLD_BOOST, static_cast<int>(OptionValue::ON)) &&
+                        file.OptionSetTo(Option::AUTO_COMBAT, static_cast<int>(OptionValue::ON));
+    const bool visible = ads.bannerIsVisible && ads.bannerIsVisible();
+    if (wanted && !visible && ads.showBanner) ads.showBanner();
+    adventure->bannerAdShowing = ads.bannerIsVisible && ads.bannerIsVisible();
 }
 
 void VisualAdventureObserver::OnOkChainRequested() {

@@ -114,6 +114,15 @@ public:
     // The end of the scripted first trip: the shell moves on to the town's introduction.
     static inline std::function<void()> onInteractiveCutsceneEnded;
 
+    // The phones' adverts, where the shell offers them: the banner of automatic battles, and the
+    // rewarded advert that revives a fallen party (answered once: true when it was watched to the end).
+    struct AdHooks {
+        std::function<void()> showBanner, hideBanner, destroyBanner;
+        std::function<bool()> bannerIsVisible;
+        std::function<void(std::function<void(bool inWatched)>)> requestTeamReviveAd;
+    };
+    static inline AdHooks ads;
+
     // Fired whenever the observer resumes the trip; the tests count holds with it.
     Signal<> EResumed;
 
@@ -153,6 +162,7 @@ public:
     void OnTeamReviveYes();
     void OnTeamReviveNo();
     void OnReviveAdAttemptComplete(bool inSuccess);
+    void UpdateBannerAd();
     void OnPlayerTeamRevived(Adventure& inAdventure);
     void OnAdventureEnded(Adventure& inAdventure, const AdventureStats& inStats, const LootBundle& inLoot);
 

@@ -28,6 +28,13 @@ void UISpriteAnimator::Rewind() {
     ShowFrame();
 }
 
+void UISpriteAnimator::ShowLastFrame() {
+    if (frames.empty()) return;
+    index = static_cast<int>(frames.size()) - 1;
+    timer = 0;
+    ShowFrame();
+}
+
 void UISpriteAnimator::Cleanup() {
     frames.clear();
     paused = true;

@@ -27,6 +27,8 @@ public:
     bool IsPaused() const { return paused; }
     // Back to the first frame.
     void Rewind();
+    // Straight to the last frame, as a run that has played out.
+    void ShowLastFrame();
     void Cleanup();
 
     int CurrentFrame() const { return index + 1; }

@@ -1,0 +1,329 @@
+#include "menus/debug/UIMenuDebug.h"
+
+#include <charconv>
+#include <exception>
+
+#include "adventure/paths/AutoKeyAndPathSettings.h"
+#include "base/EnumNames.h"
+#include "base/SafeFile.h"
+#include "base/Trace.h"
+#include "core/context/GameContext.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/InputField.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIText.h"
+#include "engine/scene/GameObject.h"
+#include "fmt/format.h"
+#include "menus/debug/DebugFileCommands.h"
+#include "persistence/save/SaveFile.h"
+#include "persistence/save/SaveManager.h"
+#include "ui/GameServices.h"
+#include "ui/builder/TextButton.h"
+#include "ui/builder/UIBuilder.h"
+#include "ui/system/UISystem.h"
+#include "ui/widgets/UICheckbox.h"
+#include "ui/widgets/UISelectionBox.h"
+
+namespace brim {
+
+namespace {
+
+UIBuilder& Builder() { return *GameServices::Get().uiBuilder; }
+UISystem& Menus() { return *GameServices::Get().uiSystem; }
+SaveManager* Saves() { return GameServices::Get().saveManager; }
+
+constexpr float kPanelY = 22;
+constexpr float kRow = 28;
+constexpr float kTop = 138;  // the first row under the headings
+
+const std::vector<std::string> kFileLabels = {"FILE1", "FILE2", "FILE3"};
+
+struct SwitchRow {
+    const char* label;
+    bool* flag;
+};
+
+// The plain switches, two columns; the two that carry a choice follow them on rows of their own.
+const SwitchRow kSwitches[] = {
+    {.label = "Show FPS", .flag = &GameContext::DEBUG_SHOW_FPS},
+    {.label = "Mobile Resolutions", .flag = &GameContext::m_DEBUG_ALLOW_MOBILE_RESOLUTIONS_ON_DESKTOP},
+    {.label = "Invincible Characters", .flag = &GameContext::DEBUG_INVINCIBLE_CHARACTERS},
+    {.label = "Infinite MP", .flag = &GameContext::DEBUG_INFINITE_MP},
+    {.label = "Invincible Enemies", .flag = &GameContext::DEBUG_INVINCIBLE_ENEMIES},
+    {.label = "Alwys Spawn Essence", .flag = &GameContext::DEBUG_ALWAYS_SPAWN_ESSENCE},
+    {.label = "Weak Enemies", .flag = &GameContext::DEBUG_WEAK_ENEMIES},
+    {.label = "Max Dungeon Keys", .flag = &GameContext::DEBUG_MAX_DUNGEON_KEYS},
+    {.label = "Constant Treasures", .flag = &GameContext::DEBUG_CONSTANT_TREASURE},
+    {.label = "Constant Ambush", .flag = &GameContext::DEBUG_CONSTANT_AMBUSH},
+    {.label = "Show Enemy HP", .flag = &GameContext::DEBUG_SHOW_ENEMY_HP},
+    {.label = "Remove Reward Ad Wait", .flag = &GameContext::DEBUG_REMOVE_REWARD_AD_WAIT_TIME},
+    {.label = "Remove Arena Wait", .flag = &GameContext::DEBUG_SKIP_ARENA_WAIT_TIME},
+    {.label = "Skip Reward Ads", .flag = &GameContext::DEBUG_SKIP_REWARD_ADS},
+    {.label = "Skip Interstit Ads", .flag = &GameContext::DEBUG_SKIP_INTERSTITIAL_ADS},
+    {.label = "Skip File Backups", .flag = &GameContext::DEBUG_SKIP_AUTO_BACKUPS},
+    {.label = "Force Lower Time Backups", .flag = &GameContext::m_DEBUG_FORCE_UPLOAD_FILES_WITH_LESS_PLAYTIME},
+};
+
+const AltPathResult kDoorResults[] = {
+    AltPathResult::NONE, AltPathResult::FLAME_TRAP,     AltPathResult::POISON_TRAP, AltPathResult::DROWSY_TRAP,
+    AltPathResult::HEAL, AltPathResult::BONUS_TREASURE, AltPathResult::WARP,        AltPathResult::MINE_SHAFT};
+
+Button& AddCommand(GameObject& inParent, const std::string& inLabel, float inX, float inY, float inWidth) {
+    TextButton button = Builder().AddTextButtonTo(inParent, inLabel, inX, inY, inWidth, 24, 16, false);
+    button.sceneObject->SetName("Btn " + inLabel);
+    return *button.button;
+}
+
+InputField& AddField(GameObject& inParent, std::string_view inName, float inX, float inY, float inWidth,
+                     std::size_t inLimit) {
+    InputField& field = Builder().AddTextInputTo(inParent, inX, inY, inWidth, 22, 16);
+    field.gameObject.SetName("Txt " + std::string(inName));
+    field.SetCharacterLimit(inLimit);
+    return field;
+}
+
+UISelectionBox& AddBox(GameObject& inParent, std::string_view inName, float inX, float inY,
+                       std::vector<std::string> inLabels, float inArrows = 40) {
+    UISelectionBox& box = Builder().AddSelectionBoxTo(inParent, inX, inY);
+    box.gameObject.SetName("Slct " + std::string(inName));
+    box.SetLabels(std::move(inLabels));
+    box.SetArrowSpacing(inArrows);
+    box.AllowLabelAutosize();
+    box.txtLabel().SetFontSize(16);
+    return box;
+}
+
+UIText& AddLabel(GameObject& inParent, const std::string& inText, float inX, float inY, float inWidth, int inSize,
+                 TextAlignment inAlign) {
+    UIText& text = Builder().AddTextBoxTo(inParent, inX, inY - inSize / 2.f, inWidth, static_cast<float>(inSize),
+                                          Color::White(), inSize, inAlign);
+    text.SetText(inText);
+    UIBuilder::AllowAutosize(text);
+    return text;
+}
+
+}  // namespace
+
+void UIMenuDebug::Awake() {
+    UIManager::Awake();
+    AddBacking(0.6f);
+    const float width = static_cast<float>(GameContext::NATIVE_WIDTH) * 0.98f;
+    const float height = static_cast<float>(GameContext::NATIVE_HEIGHT) * 0.88f;
+    UIImage& frame = Builder().AddPanelTo(gameObject, 7, 0, kPanelY, width, height);
+    frame.gameObject.SetName("Panel Debug");
+    GameObject& panel = Builder().AddElementTo(gameObject, "Debug Options", 0, 0).gameObject;
+    AddLabel(panel, "File Debug Options", -width / 2, kTop + 22, width / 2, 20, TextAlignment::Center);
+    AddLabel(panel, "Global Debug Options", 0, kTop + 22, width / 2, 20, TextAlignment::Center);
+    Builder().AddImageTo(panel, "vertical_separator", 0, kPanelY, false).gameObject.SetName("Img Separator");
+    BuildFileCommands(panel);
+    BuildSwitches(panel);
+    AddCloseButton();
+}
+
+void UIMenuDebug::BuildFileCommands(GameObject& inPanel) {
+    slctFile = &AddBox(inPanel, "File", -160, kTop, kFileLabels, 50);
+    connections += slctFile->EChanged.Connect([this](UISelectionBox&) { OnFileChosen(); });
+    OnFileChosen();
+
+    float y = kTop - kRow;
+    connections += AddCommand(inPanel, "Add", -290, y, 44).onClick.Connect([this] { ClickBtnAdd(); });
+    txtAddAmt = &AddField(inPanel, "Add Amount", -210, y, 100, 15);
+    slctAddType = &AddBox(inPanel, "Add Type", -80, y, {"GOLD", "ESSENCE", "CAPS", "MASTERY XP", "BATTLE CREDITS"});
+
+    y -= kRow;
+    connections += AddCommand(inPanel, "Max Upgrades", -262, y, 100).onClick.Connect([this] { ClickBtnMaxUpgrades(); });
+    connections += AddCommand(inPanel, "Max Items", -157, y, 90).onClick.Connect([this] { ClickBtnMaxItems(); });
+    connections += AddCommand(inPanel, "TEST", -70, y, 60).onClick.Connect([this] { ClickBtnTest(); });
+
+    y -= kRow;
+    connections += AddCommand(inPanel, "Set Relic X to Level Y", -237, y, 150).onClick.Connect([this] {
+        ClickBtnSetRelicLevel();
+    });
+    txtRelicId = &AddField(inPanel, "Relic Id", -125, y, 60, 10);
+    txtRelicId->SetText("X");
+    txtRelicLevel = &AddField(inPanel, "Relic Level", -55, y, 60, 10);
+    txtRelicLevel->SetText("Y");
+
+    y -= kRow;
+    storySegmentLabels.clear();
+    storySegmentIds.clear();
+    for (int dimension = 1; dimension <= 11; ++dimension) {
+        storySegmentIds.push_back(dimension);
+        storySegmentLabels.push_back("Dimension " + std::to_string(dimension));
+    }
+    slctStorySegment = &AddBox(inPanel, "Story Segment", -230, y, storySegmentLabels, 55);
+    connections += AddCommand(inPanel, "Quick File", -90, y, 90).onClick.Connect([this] { ClickBtnQuickFile(); });
+
+    y -= kRow;
+    connections += AddCommand(inPanel, "Create User File For Ver", -237, y, 150).onClick.Connect([this] {
+        ClickBtnCreateUserFile();
+    });
+    txtTempVersion = &AddField(inPanel, "Temp Version", -105, y, 100, 20);
+    try {
+        txtTempVersion->SetText(GameContext::VERSION().ToString());
+    } catch (const std::logic_error&) {
+        txtTempVersion->SetText("");
+    }
+
+    y -= kRow;
+    connections += AddCommand(inPanel, "Copy", -290, y, 44).onClick.Connect([this] { ClickBtnCopy(); });
+    slctCopyFileSource = &AddBox(inPanel, "Copy Source", -215, y, kFileLabels);
+    AddLabel(inPanel, "To", -170, y, 30, 16, TextAlignment::Center);
+    slctCopyFileDest = &AddBox(inPanel, "Copy Destination", -95, y, kFileLabels);
+    slctCopyFileDest->SetCurLabelByIndex(1);
+
+    y -= kRow;
+    connections += AddCommand(inPanel, "Create Resource Report", -237, y, 150).onClick.Connect([this] {
+        ClickBtnResourceReport();
+    });
+    connections += AddCommand(inPanel, "Caps Count", -100, y, 100).onClick.Connect([this] { ClickBtnCapsCount(); });
+}
+
+void UIMenuDebug::BuildSwitches(GameObject& inPanel) {
+    const int rows = (static_cast<int>(std::size(kSwitches)) + 1) / 2;
+    float y = kTop;
+    for (std::size_t i = 0; i < std::size(kSwitches); ++i) {
+        const int row = static_cast<int>(i) % rows;
+        const float x = i < static_cast<std::size_t>(rows) ? 18.f : 170.f;
+        UICheckbox& box = Builder().AddCheckboxTo(inPanel, kSwitches[i].label, x, kTop - static_cast<float>(row) * 21);
+        box.SetTextArea(135, 16);
+        box.SetCheck(*kSwitches[i].flag);
+        switches.emplace_back(&box, kSwitches[i].flag);
+    }
+    y = kTop - static_cast<float>(rows) * 21 - 4;
+    UICheckbox& testSpawn = Builder().AddCheckboxTo(inPanel, "Use Test Enemy Pattern", 18, y);
+    testSpawn.SetTextArea(170, 16);
+    testSpawn.SetCheck(GameContext::DEBUG_USE_TEST_SPAWN);
+    switches.emplace_back(&testSpawn, &GameContext::DEBUG_USE_TEST_SPAWN);
+    slctTestSpawnNum = &AddBox(inPanel, "Test Spawn Num", 250, y, {"1", "2", "3"}, 30);
+    slctTestSpawnNum->SetCurLabelByIndex(std::clamp(GameContext::DEBUG_TEST_SPAWN_NUM, 1, 3) - 1);
+
+    y -= 22;
+    UICheckbox& doors = Builder().AddCheckboxTo(inPanel, "Constant Portals. Force:", 18, y);
+    doors.SetTextArea(170, 16);
+    doors.SetCheck(GameContext::DEBUG_CONSTANT_DOORS);
+    switches.emplace_back(&doors, &GameContext::DEBUG_CONSTANT_DOORS);
+    std::vector<std::string> results;
+    for (AltPathResult result : kDoorResults) results.emplace_back(EnumName(result));
+    slctForceDoorResult = &AddBox(inPanel, "Force Door Result", 250, y, results, 55);
+    for (std::size_t i = 0; i < std::size(kDoorResults); ++i)
+        if (static_cast<int>(kDoorResults[i]) == GameContext::DEBUG_FORCE_DOOR_RESULT)
+            slctForceDoorResult->SetCurLabelByIndex(static_cast<int>(i));
+
+    y -= 26;
+    AddLabel(inPanel, "Battle Speed", 18, y, 110, 16, TextAlignment::Left);
+    txtBattleSpeed = &AddField(inPanel, "Battle Speed", 180, y, 70, 8);
+    txtBattleSpeed->SetText(fmt::format("{}", GameContext::animationSpeedMod));
+    y -= 26;
+    AddLabel(inPanel, "Dungeon Start Level", 18, y, 140, 16, TextAlignment::Left);
+    txtDungeonStartLevel = &AddField(inPanel, "Dungeon Start Level", 180, y, 70, 10);
+    if (GameContext::DEBUG_DUNGEON_START_LEVEL != 0)
+        txtDungeonStartLevel->SetText(std::to_string(GameContext::DEBUG_DUNGEON_START_LEVEL));
+}
+
+UICheckbox* UIMenuDebug::Switch(std::string_view inLabel) const {
+    for (const auto& [box, flag] : switches)
+        if (box->txtLabel().GetText() == inLabel) return box;
+    return nullptr;
+}
+
+// ---- The file commands
+
+void UIMenuDebug::OnFileChosen() {
+    SaveManager* saves = Saves();
+    targetFile = saves ? saves->GetFile(debug_commands::SlotOfLabel(slctFile->curLabel())) : nullptr;
+}
+
+int UIMenuDebug::ChosenDimension() const {
+    return storySegmentIds.at(static_cast<std::size_t>(slctStorySegment->curLabelIndex()));
+}
+
+void UIMenuDebug::ClickBtnAdd() {
+    if (!targetFile) return;
+    Menus().RequestOkDialog(
+        debug_commands::Add(*targetFile, txtAddAmt->Text(), slctAddType->curLabel(), slctFile->curLabel()));
+}
+
+void UIMenuDebug::ClickBtnMaxUpgrades() {
+    if (targetFile) Menus().RequestOkDialog(debug_commands::MaxUpgrades(*targetFile));
+}
+
+void UIMenuDebug::ClickBtnMaxItems() {
+    if (targetFile) Menus().RequestOkDialog(debug_commands::MaxItems(*targetFile));
+}
+
+void UIMenuDebug::ClickBtnSetRelicLevel() {
+    if (targetFile)
+        Menus().RequestOkDialog(debug_commands::SetRelicLevel(*targetFile, txtRelicId->Text(), txtRelicLevel->Text()));
+}
+
+void UIMenuDebug::ClickBtnCreateUserFile() {
+    if (SaveManager* saves = Saves())
+        Menus().RequestOkDialog(
+            debug_commands::CreateUserFileForVersion(*saves, txtTempVersion->Text(), ChosenDimension()));
+    OnFileChosen();
+}
+
+void UIMenuDebug::ClickBtnQuickFile() {
+    if (!targetFile) return;
+    const std::int32_t slot = targetFile->id;
+    Menus().RequestYesNoDialog(
+        "Overwrite file in slot " + std::to_string(slot) + " with a new quick file? Account will be transferred",
+        [this, slot] {
+            if (SaveManager* saves = Saves())
+                Menus().RequestOkDialog(debug_commands::QuickFile(*saves, slot, ChosenDimension()));
+            OnFileChosen();
+        });
+}
+
+void UIMenuDebug::ClickBtnCopy() {
+    SaveManager* saves = Saves();
+    if (!saves) return;
+    Menus().RequestOkDialog(debug_commands::Copy(*saves, debug_commands::SlotOfLabel(slctCopyFileSource->curLabel()),
+                                                 debug_commands::SlotOfLabel(slctCopyFileDest->curLabel())));
+    OnFileChosen();
+}
+
+void UIMenuDebug::ClickBtnTest() {
+    SaveManager* saves = Saves();
+    const std::shared_ptr<SaveFile> first = saves ? saves->GetFile(1) : nullptr;
+    if (first) Trace::Write(debug_commands::PlainBytesTest(*first));
+}
+
+void UIMenuDebug::ClickBtnResourceReport() {
+    SaveManager* saves = Saves();
+    if (!saves) return;
+    const std::filesystem::path path = saves->GetSavePath().parent_path() / "ri2_resource_report.txt";
+    ReplaceFile(path, debug_commands::ResourceReport());
+    Menus().RequestOkDialog("Resource report generated at " + path.string());
+}
+
+void UIMenuDebug::ClickBtnCapsCount() { Menus().RequestOkDialog(debug_commands::CapsCount()); }
+
+// ---- Closing: the switches are written back
+
+void UIMenuDebug::WriteSwitches() {
+    for (const auto& [box, flag] : switches) *flag = box->isChecked();
+    GameContext::DEBUG_TEST_SPAWN_NUM = slctTestSpawnNum->curLabelIndex() + 1;
+    GameContext::DEBUG_FORCE_DOOR_RESULT =
+        static_cast<int>(kDoorResults[static_cast<std::size_t>(slctForceDoorResult->curLabelIndex())]);
+    const std::string speed = txtBattleSpeed->Text();
+    float parsedSpeed = 0;
+    if (auto [end, error] = std::from_chars(speed.data(), speed.data() + speed.size(), parsedSpeed);
+        error == std::errc() && end == speed.data() + speed.size() && !speed.empty())
+        GameContext::DEBUG_BATTLE_SPEED = parsedSpeed;
+    const std::string level = txtDungeonStartLevel->Text();
+    int parsedLevel = 0;
+    if (auto [end, error] = std::from_chars(level.data(), level.data() + level.size(), parsedLevel);
+        error == std::errc() && end == level.data() + level.size() && parsedLevel != 0)
+        GameContext::DEBUG_DUNGEON_START_LEVEL = parsedLevel;
+}
+
+void UIMenuDebug::Withdraw() {
+    if (!WithdrawRequested()) WriteSwitches();
+    targetFile.reset();
+    UIManager::Withdraw();
+}
+
+}  // namespace brim

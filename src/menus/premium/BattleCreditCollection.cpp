@@ -1,0 +1,32 @@
+#include "menus/premium/BattleCreditCollection.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "persistence/save/SaveFile.h"
+
+namespace brim {
+
+namespace {
+constexpr std::int64_t kMost = std::numeric_limits<std::int32_t>::max();
+}
+
+Verdict CheckCollectBattleCredits(const SaveFile& inFile) {
+    if (inFile.GetBattleCredits() >= kMost) return Refusal{"MAX_CREDITS"};
+    return std::nullopt;
+}
+
+BattleCreditOffer OfferUncollectedBattleCredits(const SaveFile& inFile) {
+    const std::int64_t waiting = std::max<std::int32_t>(inFile.battleCreditsEarnedButNotCollected, 0);
+    const std::int64_t room = std::max<std::int64_t>(kMost - inFile.GetBattleCredits(), 0);
+    const std::int64_t doubled = std::min(waiting * 2, kMost);
+    return {.withoutAd = static_cast<std::int32_t>(std::min(waiting, room)),
+            .withAd = static_cast<std::int32_t>(std::min(doubled, room))};
+}
+
+void CollectBattleCredits(SaveFile& ioFile, std::int32_t inAmount) {
+    ioFile.AddBattleCredits(inAmount);
+    ioFile.battleCreditsEarnedButNotCollected = 0;
+}
+
+}  // namespace brim
