@@ -1,7 +1,7 @@
 // Every skill animation, played from each side the data allows, at the normal and the doubled speed,
-// to its end and also cut off by leaving the scene in mid-use: it must report completion exactly once,
-// give every character back its place, rotation, facing, drawing order, shadow and hands, and leave no
-// effect behind. A new animation is one more row.
+// to its end and also cut off by leaving the scene as it starts or in the middle of its main step: it must
+// report completion exactly once, give every character back its place, rotation, facing, drawing order,
+// shadow and hands, and leave no effect or text behind. A new animation is one more row.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -167,13 +167,17 @@ struct SkillCase {
     const SkillRow* row = nullptr;
     bool forEnemy = false;
     float speed = 1.f;
-    bool leaveMidway = false;
+    // The scene is left while the use starts (the step forward, the name), or while its main step plays,
+    // with its projectiles, trails and streams on screen.
+    enum class Leave { NEVER, IN_STARTUP, IN_MAIN_STEP } leave = Leave::NEVER;
 };
 
 void PrintTo(const SkillCase& inCase, std::ostream* os) {
     *os << inCase.row->skill << " by " << inCase.row->character
         << (inCase.forEnemy ? " for the enemy" : " for the party") << " at speed " << inCase.speed
-        << (inCase.leaveMidway ? ", the scene left midway" : "");
+        << (inCase.leave == SkillCase::Leave::IN_STARTUP     ? ", the scene left as it starts"
+            : inCase.leave == SkillCase::Leave::IN_MAIN_STEP ? ", the scene left in its main step"
+                                                             : "");
 }
 
 std::vector<SkillCase> Cases() {
@@ -182,8 +186,9 @@ std::vector<SkillCase> Cases() {
         for (bool forEnemy : {false, true}) {
             if (row.creature && !forEnemy) continue;  // creatures fight for the enemy
             for (float speed : {1.f, 2.f})
-                for (bool leave : {false, true})
-                    cases.push_back({.row = &row, .forEnemy = forEnemy, .speed = speed, .leaveMidway = leave});
+                for (auto leave :
+                     {SkillCase::Leave::NEVER, SkillCase::Leave::IN_STARTUP, SkillCase::Leave::IN_MAIN_STEP})
+                    cases.push_back({.row = &row, .forEnemy = forEnemy, .speed = speed, .leave = leave});
         }
     return cases;
 }
@@ -194,7 +199,8 @@ std::string CaseName(const testing::TestParamInfo<SkillCase>& inInfo) {
     if (!c.row->name.empty()) name += "_" + std::string(c.row->name);
     name += c.forEnemy ? "_enemy" : "_party";
     name += c.speed > 1.f ? "_fast" : "_normal";
-    if (c.leaveMidway) name += "_left";
+    if (c.leave == SkillCase::Leave::IN_STARTUP) name += "_left";
+    if (c.leave == SkillCase::Leave::IN_MAIN_STEP) name += "_left_in_main";
     return name;
 }
 
@@ -218,8 +224,13 @@ TEST_P(EverySkillAnimation, CompletesOnceAndLeavesTheFieldAsItWas) {
     const std::vector<Stance> before = Stances();
 
     Play(row.skill, source, targets);
-    if (c.leaveMidway) {
-        Step(12);
+    if (c.leave != SkillCase::Leave::NEVER) {
+        if (c.leave == SkillCase::Leave::IN_STARTUP) {
+            Step(12);
+        } else {
+            while (SkillAnimator::StepIndex() < 4 && completions == 0) Step();
+            Step(10);
+        }
         world().LoadScene("scene_town");
         Step(2);
     }
