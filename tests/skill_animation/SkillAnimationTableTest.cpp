@@ -18,6 +18,7 @@
 #include "engine/render/TestGraphics.h"
 #include "engine/text/Font.h"
 #include "presentation/backdrop/ViewColors.h"
+#include "presentation/camera/CameraController.h"
 #include "presentation/fx/ScreenFXFactory.h"
 #include "skill_animation/SkillAnimationFixture.h"
 
@@ -278,6 +279,9 @@ protected:
         camera->transform.SetLocalPosition(glm::vec3(0.f, CAMERA_Y, 0.f));
         camera->SetClear(CameraClear::SOLID_COLOR, Color::FromBytes(46, 40, 62));
         camera->SetTarget(target.get());
+        // The main camera, so that the copies of the field some skills show are pictures of it.
+        services.mainCamera = &camera->gameObject.AddComponent<CameraController>();
+        services.mainCamera->origin = camera->transform.LocalPosition();
     }
     std::vector<std::uint8_t> Shoot() {
         EXPECT_TRUE(camera->Render());
