@@ -229,8 +229,10 @@ TEST_P(EverySkillAnimation, CompletesOnceAndLeavesTheFieldAsItWas) {
         if (c.leave == SkillCase::Leave::IN_STARTUP) {
             Step(12);
         } else {
+            // As the game changes scenes: the effects on screen are cleared first, landing whatever flies.
             while (SkillAnimator::StepIndex() < 4 && completions == 0) Step();
             Step(10);
+            fx->ClearFX();
         }
         world().LoadScene("scene_town");
         Step(2);
