@@ -10,7 +10,6 @@
 #include "adventure/adventure/AchievementRules.h"
 #include "adventure/adventure/Adventure.h"
 #include "adventure/dungeon/WarpRules.h"
-#include "adventure/skills/Skill.h"
 #include "core/ids/DungeonId.h"
 #include "core/ids/Flag.h"
 #include "core/ids/GameStat.h"
@@ -351,8 +350,7 @@ void CampaignPlayer::ClaimQuests() {
             quest->FillStaticCompletionTasks(file);
             if (!quest->IsFetchQuest() && !quest->isComplete()) continue;
             if (CheckClaimQuest(file, quest->id())) continue;
-            ClaimQuest(file, quest->id(),
-                       [](SaveFile& inClaimed) { Skill::AugmentAllSkillsBasedOnSaveFile(inClaimed); });
+            ClaimQuest(file, quest->id());
             claimed = true;
         }
         if (!claimed) return;
