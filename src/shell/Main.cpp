@@ -342,6 +342,9 @@ void Main::FirstFrame() {
     newModuleConnection = moduleLoader->OnNewModuleRequested.Connect([this] { OnNewModuleRequested(); });
 
     saveManager = std::make_unique<SaveManager>(assets.saveFolder);
+    // A slot entered for play has its skills adapted to it: what one slot's claimed quests made of a
+    // skill must not carry over into another, nor be forgotten when the game is started again.
+    saveManager->adaptSkillsToFile = [](SaveFile& inFile) { Skill::AugmentAllSkillsBasedOnSaveFile(inFile); };
     record->saveManager = saveManager.get();
     saveManager->LoadGameData();
     saveManager->MarkAllFilesWithPlatformVisited(GameContext::platform);
