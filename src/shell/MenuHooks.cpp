@@ -1,6 +1,7 @@
 #include "shell/MenuHooks.h"
 
 #include "base/Trace.h"
+#include "core/context/GameContext.h"
 #include "core/util/DataFiles.h"
 #include "engine/device/UrlOpener.h"
 #include "hud/hud/HudMenus.h"
@@ -71,7 +72,9 @@ TownHireHost townHireHost;
 void ConnectMenuHooks(Main& inRoot) {
     Main* root = &inRoot;
     UIMenuTitle::quitApplication = [root] { root->Quit(); };
-    UIMenuTitle::openDebugMenu = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuDebug>(); };
+    if constexpr (GameContext::ALLOW_DEBUG) {
+        UIMenuTitle::openDebugMenu = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuDebug>(); };
+    }
     // The premium hub: from the HUD's collect button and from a tap on the currency strip.
     HudMenus::openPremiumPurchases = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuPremiumPurchases>(); };
     UIPanelCurrencyDisplay::openPremiumPurchases = HudMenus::openPremiumPurchases;
