@@ -7,10 +7,19 @@
 #include <set>
 #include <sstream>
 
+#include "adventure/scripts/NectarScriptTrigger.h"
 #include "base/EnumNames.h"
 #include "core/ids/AchievementId.h"
+#include "core/ids/DungeonId.h"
 #include "core/ids/NPCDialogueId.h"
+#include "core/ids/SkillId.h"
 #include "core/locale/Locale.h"
+#include "model/items/AdventureArea.h"
+#include "model/items/Item.h"
+#include "model/meals/MealData.h"
+#include "model/pets/PetData.h"
+#include "model/relics/Relic.h"
+#include "model/structures/StructureData.h"
 #include "persistence/save/SaveFile.h"
 #include "progression/dialogue/NPCDialogue.h"
 #include "progression/mail/MailMessage.h"
@@ -95,6 +104,58 @@ std::vector<TextAsk> CatalogueTextAsks(const Locale& inTexts) {
         ask.Direct("ACHIEVEMENT_" + number + "_NAME", who);
         ask.Direct("ACHIEVEMENT_" + number + "_DESC", who);
     }
+
+    // Every skill of the registry can stand in a skill panel, the class book or a tooltip with its name
+    // and description, the passive ones too.
+    for (std::string_view id : SkillId::validIds) {
+        const std::string skill(id);
+        ask.Direct("SKILL_NAME_" + skill, "skill " + skill);
+        ask.Direct("SKILL_DESC_" + skill, "skill " + skill);
+    }
+
+    // Items, meals, pets, structures and relics name and describe themselves.
+    for (const auto& item : Item::itemCollectionList())
+        ask.Through("item " + item->id(), [&] {
+            (void)item->baseName();
+            (void)item->GetRarityDescription();
+            (void)item->stats().ToStringFormatted(false, false, false);
+        });
+    for (const MealData& meal : MealData::meals())
+        ask.Through("meal " + meal.id(), [&] {
+            (void)meal.name();
+            (void)meal.GetDescription();
+        });
+    for (const PetData& pet : PetData::pets())
+        ask.Through("pet " + pet.id(), [&] {
+            (void)pet.name();
+            (void)pet.GetDescription();
+            (void)pet.GetBonusDescription();
+        });
+    for (const StructureData& structure : StructureData::structures())
+        ask.Through("structure " + structure.id(), [&] { (void)structure.name(); });
+    for (const Relic& relic : Relic::relics())
+        ask.Through("relic " + relic.id(), [&] {
+            (void)relic.name();
+            (void)relic.GetDescription();
+            (void)relic.GetBonusDescription();
+        });
+
+    // The names the HUD, the warp menu and the bestiary give areas and dungeons, and the words of the
+    // nectar script rows.
+    for (AdventureArea area : EnumValues<AdventureArea>())
+        if (area != AdventureArea::NONE && area != AdventureArea::ALL_CASTLE && area != AdventureArea::ALL_PRIMAL)
+            ask.Through("area " + std::string(EnumName(area)), [&] { (void)Item::GetLocalizedName(area); });
+    for (DungeonId dungeon : EnumValues<DungeonId>())
+        ask.Direct("DUNGEON_" + std::string(EnumName(dungeon)) + "_NAME", "dungeon " + std::string(EnumName(dungeon)));
+    const std::string script = "nectar script rows";
+    for (NectarScriptTarget value : EnumValues<NectarScriptTarget>())
+        ask.Direct("TARGET_" + std::string(EnumName(value)), script);
+    for (NectarScriptCondition value : EnumValues<NectarScriptCondition>())
+        ask.Direct("CONDITION_" + std::string(EnumName(value)), script);
+    for (NectarScriptComparison value : EnumValues<NectarScriptComparison>())
+        ask.Direct("COMPARISON_" + std::string(EnumName(value)), script);
+    for (NectarScriptSkillCategory value : EnumValues<NectarScriptSkillCategory>())
+        ask.Direct("SKILL_CATEGORY_" + std::string(EnumName(value)), script);
     return asks;
 }
 
