@@ -1,6 +1,7 @@
 #include "shell/MenuHooks.h"
 
 #include "base/Trace.h"
+#include "core/context/GameContext.h"
 #include "core/util/DataFiles.h"
 #include "engine/device/UrlOpener.h"
 #include "hud/hud/HudMenus.h"
@@ -33,6 +34,8 @@
 #include "menus/relics/UIMenuRelic.h"
 #include "menus/relics/UIMenuRelics.h"
 #include "menus/arena/UIMenuArena.h"
+#include "menus/arena/UIMenuArenaRank.h"
+#include "shell/modules/ModuleTown.h"
 #include "menus/stables/UIMenuStables.h"
 #include "menus/services/UIMenuChoices.h"
 #include "menus/services/UIMenuEssenceConversion.h"
@@ -71,7 +74,15 @@ TownHireHost townHireHost;
 void ConnectMenuHooks(Main& inRoot) {
     Main* root = &inRoot;
     UIMenuTitle::quitApplication = [root] { root->Quit(); };
-    UIMenuTitle::openDebugMenu = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuDebug>(); };
+    if constexpr (GameContext::ALLOW_DEBUG) {
+        UIMenuTitle::openDebugMenu = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuDebug>(); };
+    }
+    // The arena's GO: the town starts the challenge that the open rank screen shows, as a copy of its own.
+    ModuleTown::currentArenaChallenge = []() -> std::shared_ptr<const ArenaChallenge> {
+        auto* rank = GameServices::Get().uiSystem->GetActiveMenu<UIMenuArenaRank>();
+        if (!rank || !rank->curChallenge) return nullptr;
+        return std::make_shared<const ArenaChallenge>(*rank->curChallenge);
+    };
     // The premium hub: from the HUD's collect button and from a tap on the currency strip.
     HudMenus::openPremiumPurchases = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuPremiumPurchases>(); };
     UIPanelCurrencyDisplay::openPremiumPurchases = HudMenus::openPremiumPurchases;
@@ -170,6 +181,7 @@ void ConnectMenuHooks(Main& inRoot) {
 void DisconnectMenuHooks() {
     UIMenuTitle::quitApplication = nullptr;
     UIMenuTitle::openDebugMenu = nullptr;
+    ModuleTown::currentArenaChallenge = nullptr;
     UIPanelCurrencyDisplay::openPremiumPurchases = nullptr;
     UIMenuOptions::openUrl = nullptr;
     UINotificationSystem::achievementName = nullptr;

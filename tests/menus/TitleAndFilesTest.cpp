@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/canvas/Button.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "menus/MenusFixture.h"
@@ -52,6 +53,35 @@ TEST_F(TitleTest, TheBackKeyAlwaysAsksBeforeLeaving) {
     UIMenuTitle::quitApplication = nullptr;
     EXPECT_EQ(quits, 1);
     EXPECT_FALSE(title.WithdrawRequested());
+}
+
+// The hidden top-left corner opens the developer menu in a development build, and it is the only button
+// there. A build without the development setting (or a shell that gives no menu to open) has no corner.
+TEST_F(TitleTest, TheDeveloperCornerExistsOnlyWithADeveloperMenuToOpen) {
+    int opened = 0;
+    UIMenuTitle::openDebugMenu = [&] { ++opened; };
+    auto& title = uiSystem->RequestMenu<UIMenuTitle>();
+    Steps(2);
+    int corners = 0;
+    for (Button* button : title.gameObject.GetComponentsInChildren<Button>(true)) {
+        corners += button->gameObject.Name() == "Btn Debug";
+    }
+    if constexpr (GameContext::ALLOW_DEBUG) {
+        EXPECT_EQ(corners, 1);
+        Click(glm::vec2(-330 + 30, 185.5f - 30));
+        EXPECT_EQ(opened, 1);
+    } else {
+        EXPECT_EQ(corners, 0);
+    }
+    uiSystem->DestroyAllMenus();
+    Steps(1);
+
+    UIMenuTitle::openDebugMenu = nullptr;
+    auto& plain = uiSystem->RequestMenu<UIMenuTitle>();
+    Steps(2);
+    EXPECT_EQ(plain.gameObject.FindDescendant("Btn Debug"), nullptr);
+    Click(glm::vec2(-330 + 30, 185.5f - 30));
+    EXPECT_EQ(opened, GameContext::ALLOW_DEBUG ? 1 : 0);
 }
 
 // The fizz and the sparkles belong to the same picture: both rise and glint within the title's view.

@@ -27,7 +27,14 @@ int main(int argc, char** argv) {
     app.add_option("--fault", faultName, "misbehave on every request: garbage, bomb, stall or die")
         ->check(CLI::IsMember({"none", "garbage", "bomb", "stall", "die"}));
     app.add_option("--code-minutes", codeMinutes, "how long a transfer code lives")->check(CLI::Range(1, 24 * 60));
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        return app.exit(help);
+    } catch (const CLI::ParseError& error) {
+        std::cerr << "brimhold-server: " << error.what() << " (see --help)\n";
+        return 2;
+    }
 
     std::error_code error;
     std::filesystem::create_directories(options.dir, error);

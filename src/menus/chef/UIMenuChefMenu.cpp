@@ -12,6 +12,7 @@
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
 #include "menus/chef/CellViewMealData.h"
+#include "menus/items/UIMenuItemCompendium.h"
 #include "model/characters/ClassData.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "model/meals/MealData.h"
@@ -207,7 +208,10 @@ void UIMenuChefMenu::OnMealChoicesFullyHidden() {
 }
 
 void UIMenuChefMenu::ClickBtnIngredients() {
-    // The compendium of ingredients opens here once the item compendium exists.
+    // The pantry: the compendium on the resources alone, without its tabs.
+    auto& compendium = GameServices::Get().uiSystem->RequestMenu<UIMenuItemCompendium>();
+    compendium.ShowItemsForType(ItemType::RESOURCE);
+    compendium.RemoveItemTypePanel();
 }
 
 int UIMenuChefMenu::GetNumberOfCells(ListScroller&) { return static_cast<int>(allowed.size()); }

@@ -185,9 +185,9 @@ void UIMenuDebug::BuildSwitches(GameObject& inPanel) {
     float y = kTop;
     for (std::size_t i = 0; i < std::size(kSwitches); ++i) {
         const int row = static_cast<int>(i) % rows;
-        const float x = i < static_cast<std::size_t>(rows) ? 18.f : 170.f;
+        const float x = i < static_cast<std::size_t>(rows) ? 18.f : 168.f;
         UICheckbox& box = Builder().AddCheckboxTo(inPanel, kSwitches[i].label, x, kTop - static_cast<float>(row) * 21);
-        box.SetTextArea(135, 16);
+        box.SetTextArea(125, 16);  // clear of the second column's boxes
         box.SetCheck(*kSwitches[i].flag);
         switches.emplace_back(&box, kSwitches[i].flag);
     }
@@ -201,12 +201,12 @@ void UIMenuDebug::BuildSwitches(GameObject& inPanel) {
 
     y -= 22;
     UICheckbox& doors = Builder().AddCheckboxTo(inPanel, "Constant Portals. Force:", 18, y);
-    doors.SetTextArea(170, 16);
+    doors.SetTextArea(150, 16);  // clear of its choice's left arrow
     doors.SetCheck(GameContext::DEBUG_CONSTANT_DOORS);
     switches.emplace_back(&doors, &GameContext::DEBUG_CONSTANT_DOORS);
     std::vector<std::string> results;
     for (AltPathResult result : kDoorResults) results.emplace_back(EnumName(result));
-    slctForceDoorResult = &AddBox(inPanel, "Force Door Result", 250, y, results, 55);
+    slctForceDoorResult = &AddBox(inPanel, "Force Door Result", 252, y, results, 55);
     for (std::size_t i = 0; i < std::size(kDoorResults); ++i)
         if (static_cast<int>(kDoorResults[i]) == GameContext::DEBUG_FORCE_DOOR_RESULT)
             slctForceDoorResult->SetCurLabelByIndex(static_cast<int>(i));

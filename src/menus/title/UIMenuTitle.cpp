@@ -74,15 +74,6 @@ void UIMenuTitle::Awake() {
     connections += btnLang.onClick.Connect([this] { ClickBtnSetLang(); });
     btnLang.gameObject.AddComponent<PressTint>().target = imgLang;
 
-    if constexpr (GameContext::ALLOW_DEBUG) {
-        Button& btnDebug = builder.AddInvisibleButtonTo(gameObject, 0, 0, 60, 60, false);
-        btnDebug.gameObject.SetName("Btn Debug");
-        builder.AnchorElementTo(RectOf(btnDebug), AnchorPos::TOP_LEFT, {30, -30});
-        connections += btnDebug.onClick.Connect([] {
-            if (openDebugMenu) openDebugMenu();
-        });
-    }
-
     sprBtnAudioOn = builder.GetUISprite("btn_audio_on");
     sprBtnAudioOff = builder.GetUISprite("btn_audio_off");
     btnAudioToggle = &builder.AddImageButtonTo(gameObject, "btn_audio_on", 0, 0);
@@ -99,10 +90,18 @@ void UIMenuTitle::Awake() {
     }
     UpdateAudioToggleButton();
 
-    // The developer menu's hidden corner: nothing in the shipped game.
-    Button& btnDebug = builder.AddInvisibleButtonTo(gameObject, 0, 0, 60, 60, false);
-    btnDebug.gameObject.SetName("Btn Debug");
-    builder.AnchorElementTo(RectOf(btnDebug), AnchorPos::TOP_LEFT, {30, -30});
+    // The developer menu's hidden corner: only a development build has it, and only where the shell
+    // gave it the menu to open, so that it never becomes a button that leads nowhere.
+    if constexpr (GameContext::ALLOW_DEBUG) {
+        if (openDebugMenu) {
+            Button& btnDebug = builder.AddInvisibleButtonTo(gameObject, 0, 0, 60, 60, false);
+            btnDebug.gameObject.SetName("Btn Debug");
+            builder.AnchorElementTo(RectOf(btnDebug), AnchorPos::TOP_LEFT, {30, -30});
+            connections += btnDebug.onClick.Connect([] {
+                if (openDebugMenu) openDebugMenu();
+            });
+        }
+    }
 
     for (int i = 0; i < OPENING_BUBBLES; ++i) GenerateFizzBubble(true);
     if (GameServices::Get().globalEventQueue) {

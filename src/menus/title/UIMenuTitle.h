@@ -51,7 +51,8 @@ public:
 
     // What quitting does (the shell's). Without it, Yes only closes the question.
     static inline std::function<void()> quitApplication;
-    // The developer menu behind the hidden top-left corner, in development builds only.
+    // The developer menu behind the hidden top-left corner, in development builds only; without it the
+    // title has no such corner.
     static inline std::function<void()> openDebugMenu;
 
 protected:

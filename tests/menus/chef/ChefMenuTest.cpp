@@ -6,9 +6,13 @@
 #include "engine/canvas/UIText.h"
 #include "menus/chef/CellViewMealData.h"
 #include "menus/chef/UIMenuChefMenu.h"
+#include "menus/items/UIMenuItemCompendium.h"
+#include "menus/items/UIPanelItemType.h"
 #include "menus/party/PartyMenusFixture.h"
 #include "model/characters/ClassData.h"
+#include "model/items/Item.h"
 #include "model/meals/MealData.h"
+#include "ui/GamePools.h"
 
 namespace brim {
 namespace {
@@ -29,6 +33,7 @@ protected:
         }
         throw std::runtime_error("no cell for " + std::string(inMeal));
     }
+    GamePools pools;
     void OpenStripOn(UIMenuChefMenu& inMenu, int inSlot) {
         Click(*inMenu.mealButtons()[static_cast<std::size_t>(inSlot)]);
         Click(*inMenu.btnChangeAndSelectMeal().button);
@@ -54,6 +59,22 @@ TEST_F(ChefMenuTest, ANewChefCooksTheDefaultMenuFromTheLightMeals) {
 
     EXPECT_THROW(uiSystem->RequestMenu<UIMenuChefMenu>().SetChefCharacterData(Member("janitor")),
                  std::invalid_argument);
+}
+
+// The ingredients button opens the pantry: the compendium on the resources alone, without its tabs.
+TEST_F(ChefMenuTest, IngredientsOpensTheCompendiumOnTheResourcesAlone) {
+    pools.poolUILootIcons = CreateLootIconPool(world);
+    services.pools = &pools;
+    auto& menu = Open(Member("chef"));
+    Click(*menu.btnIngredients().button);
+    Steps(2);
+    auto* compendium = uiSystem->GetActiveMenu<UIMenuItemCompendium>();
+    ASSERT_NE(compendium, nullptr);
+    EXPECT_FALSE(compendium->itemTypePanel().gameObject.ActiveSelf());
+    ASSERT_FALSE(compendium->shownItemList().empty());
+    for (const Item* item : compendium->shownItemList()) EXPECT_EQ(item->itemType(), ItemType::RESOURCE);
+    uiSystem->DestroyAllMenus();
+    Steps(1);
 }
 
 TEST_F(ChefMenuTest, MasteryAddsTheMealsItHasEarned) {
