@@ -42,6 +42,9 @@ public:
     std::filesystem::path standInFolder;
     // Where "server-file" finds the files it copies: beside the script.
     std::filesystem::path scriptFolder;
+    // Where "load-save" finds the single-slot saves it imports when the name given is relative: the
+    // campaign saves of the rules' own player (--saves), else beside the script.
+    std::filesystem::path savesFolder;
 
 private:
     void Execute(const Command& inCommand);
@@ -60,6 +63,7 @@ private:
     void SetOption(const std::vector<std::string>& inArgs);
     void CheckHealth() const;
     void ServerCommand(const Command& inCommand);
+    void LoadSave(const std::vector<std::string>& inArgs);
 
     HostOptions options;
     std::filesystem::path shots;

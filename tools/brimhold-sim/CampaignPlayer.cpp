@@ -218,6 +218,15 @@ CampaignResult CampaignPlayer::Play() {
                             stage.trips, stage.bestLevel);
             break;
         }
+        // Before the boss: the first trip that can reach him, saved in town before its warp is paid, so
+        // that whoever plays on from the save can pay it too.
+        const std::int64_t best =
+            file.GetHighestLevelCompleted(InPrimalLand() ? DungeonId::PRIMAL : DungeonId::CASTLE).ToInt64Saturated();
+        const std::int64_t boss = dimension == kPrimalLand ? 1000 : file.GetDarkLordFightBattleNum();
+        if (!bossSaveWritten && options.saveAt.contains(dimension) && best >= boss - 20) {
+            WriteSave(fmt::format("d{}-boss", dimension));
+            bossSaveWritten = true;
+        }
         const std::int64_t start = ChooseStart();
         const TripOutcome trip = MakeTrip(start);
         ++result.trips;
@@ -608,14 +617,7 @@ std::int64_t CampaignPlayer::ChooseStart() {
 CampaignPlayer::TripOutcome CampaignPlayer::MakeTrip(std::int64_t inStart) {
     StoryOnEnteringDungeon();
     const DungeonId dungeon = InPrimalLand() ? DungeonId::PRIMAL : DungeonId::CASTLE;
-    const std::int32_t stage = InPrimalLand() ? kPrimalLand : file.GetCurDimension();
-    // Before the boss: the first trip that can reach him.
     const std::int64_t best = file.GetHighestLevelCompleted(dungeon).ToInt64Saturated();
-    const std::int64_t boss = stage == kPrimalLand ? 1000 : file.GetDarkLordFightBattleNum();
-    if (!bossSaveWritten && options.saveAt.contains(stage) && best >= boss - 20) {
-        WriteSave(fmt::format("d{}-boss", stage));
-        bossSaveWritten = true;
-    }
 
     TripOutcome outcome;
     const std::int64_t bestBefore = best;
