@@ -81,12 +81,12 @@ const std::vector<Row>& Rows() {
         // waiting to be claimed, or one quest of the log just given (its id the first word).
         {.name = "UIMenuQuestLog", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuQuestLog>(); }},
         {.name = "UIMenuClaimQuests",
-         .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuClaimQuests>().ShowAllCompletedQuests(); }},
+         .open =
+             [](std::span<const std::string>) { Menus().RequestMenu<UIMenuClaimQuests>().ShowAllCompletedQuests(); }},
         {.name = "UIMenuGiveQuest",
          .open =
              [](std::span<const std::string> inWords) {
-                 SaveManager* saves = GameServices::Get().saveManager;
-                 const SaveFile* file = saves ? saves->GetCurrentFile().get() : nullptr;
+                 const SaveFile* file = GameServices::CurrentFile();
                  const int id = std::stoi(Word(inWords, "the quest's id"));
                  if (!file || !file->HasQuest(id)) throw std::runtime_error("the file in play has no such quest");
                  for (const auto& quest : file->GetQuests())
@@ -94,7 +94,8 @@ const std::vector<Row>& Rows() {
              }},
         {.name = "UIMenuMail", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuMail>(); }},
         // The class book, as the info book's characters ribbon opens it.
-        {.name = "UIMenuClassData", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuClassData>(); }},
+        {.name = "UIMenuClassData",
+         .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuClassData>(); }},
         // The wardrobe of a class of the file in play, as the class book's button opens it once its gate
         // is passed.
         {.name = "UIMenuCustomizeClass",
@@ -202,8 +203,7 @@ const std::vector<Row>& Rows() {
         {.name = "UIMenuClassLevelUp",
          .open =
              [](std::span<const std::string> inWords) {
-                 SaveManager* saves = GameServices::Get().saveManager;
-                 const SaveFile* file = saves ? saves->GetCurrentFile().get() : nullptr;
+                 const SaveFile* file = GameServices::CurrentFile();
                  const ClassData* data = file && !inWords.empty() ? file->GetClassData(inWords[0]) : nullptr;
                  if (!data) throw std::runtime_error("the file in play has no such class");
                  Menus().RequestMenu<UIMenuClassLevelUp>().SetClassData(*data);
@@ -216,7 +216,8 @@ const std::vector<Row>& Rows() {
                  Menus().RequestMenu<UIMenuChoices>(false, id).GenerateChoicesForStructure(id);
              }},
         // The adventure guild's rewards, as its GUILD_REWARDS service opens them.
-        {.name = "UIMenuGuildRewards", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuGuildRewards>(); }},
+        {.name = "UIMenuGuildRewards",
+         .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuGuildRewards>(); }},
         // The book of enemies, as the info book's BESTIARY ribbon opens it; an area's name turns to its page,
         // and an enemy's id after it shows that enemy as a tap on its row does.
         {.name = "UIMenuBestiary",
@@ -233,7 +234,8 @@ const std::vector<Row>& Rows() {
         {.name = "UIMenuEssenceConversion",
          .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuEssenceConversion>(); }},
         // The blacksmith's keep amounts, as the cog beside his LIQUIDATE opens them.
-        {.name = "UIMenuLiquidate", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuLiquidate>(); }},
+        {.name = "UIMenuLiquidate",
+         .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuLiquidate>(); }},
         // The customisation shop of a group (GROUP_TOWN or GROUP_TAVERN), as the wizard and the tavern open it.
         {.name = "UIMenuChoosePurchase",
          .open =

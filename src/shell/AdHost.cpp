@@ -64,10 +64,7 @@ void AdHost::Awake() {
             [] {
                 if (SaveManager* saves = GameServices::Get().saveManager) saves->SaveGameData();
             },
-        .currentFile = []() -> SaveFile* {
-            SaveManager* saves = GameServices::Get().saveManager;
-            return saves && saves->GetCurrentFile() ? saves->GetCurrentFile().get() : nullptr;
-        },
+        .currentFile = []() -> SaveFile* { return GameServices::CurrentFile(); },
         .analytics =
             [](const std::string& inEvent, const std::string& inCount) {
                 if (Backend* backend = Gateway()) backend->UpdateCustomEvent(inEvent, inCount, false, true);

@@ -73,7 +73,6 @@ private:
     struct PendingAssets;
     static std::unique_ptr<PendingAssets> BeginLoading(const std::filesystem::path& inAssets);
     void LoadStartScene(PendingAssets& ioPending);
-    void FitToWindow();
 
     HostOptions options;
     std::unique_ptr<Window> window;

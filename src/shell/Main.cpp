@@ -615,6 +615,4 @@ void Main::Quit() {
 
 void Main::Trace(std::string_view inMessage) { brim::Trace::Write(inMessage); }
 
-bool Main::SoftwareCursorIsPresent() { return services && services->cursorController; }
-
 }  // namespace brim

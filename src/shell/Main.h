@@ -70,7 +70,6 @@ public:
     bool FirstFrameHasRun() const { return firstFrameDone; }
 
     static void Trace(std::string_view inMessage);
-    static bool SoftwareCursorIsPresent();
 
     void UpdateVsync(bool inUseVsync);
     void UpdateCanvasScaleFactor();

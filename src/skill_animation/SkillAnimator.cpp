@@ -215,7 +215,6 @@ float SkillAnimator::FrameTime() const {
     const SkillAnimationStage* owner = stage.Get();
     return owner ? owner->GetWorld().Time().deltaTime : 0.f;
 }
-float SkillAnimator::SpeedMod() { return GameContext::animationSpeedMod; }
 
 // ---- Effects, sounds and flashes
 
@@ -253,7 +252,7 @@ void SkillAnimator::StopCameraShake() {
 }
 
 std::shared_ptr<const Sprite> SkillAnimator::ItemIcon(std::string_view inItemId) {
-    return Picture("items", Item::GetItem(inItemId).GetBaseSprite(Gender::MALE, CharacterViews::CurrentFile()));
+    return Picture("items", Item::GetItem(inItemId).GetBaseSprite(Gender::MALE, GameServices::CurrentFile()));
 }
 
 std::shared_ptr<const Sprite> SkillAnimator::Picture(const std::string& inAtlas, std::string_view inName) {

@@ -106,7 +106,6 @@ protected:
     RoutineHandle StartRoutine(Routine inRoutine);
     void StopRoutine(RoutineHandle& ioRoutine);
     static float TimeMod();
-    static float SpeedMod();
     // The game time the last frame took, on the stage's clock (0 without a stage).
     float FrameTime() const;
 

@@ -19,12 +19,6 @@ namespace brim {
 
 namespace {
 
-SaveFile* CurrentFile() {
-    if (!GameServices::IsInstalled()) return nullptr;
-    SaveManager* saves = GameServices::Get().saveManager;
-    return saves && saves->CurrentSaveFileIsSet() ? saves->GetCurrentFile().get() : nullptr;
-}
-
 GlobalEventQueue* Bus() { return GameServices::IsInstalled() ? GameServices::Get().globalEventQueue : nullptr; }
 
 }  // namespace
@@ -56,7 +50,7 @@ void QuestAndAchievementManager::ConnectToAdventure(Adventure& inAdventure) {
 void QuestAndAchievementManager::OnAdventureEnded(Adventure& inAdventure, const AdventureStats&,
                                                   const LootBundle& inLoot) {
     // The scripted first trip is a story being told, not a trip the quests count.
-    if (inAdventure.isInteractiveCutscene || !CurrentFile()) return;
+    if (inAdventure.isInteractiveCutscene || !GameServices::CurrentFile()) return;
     FillStaticCompletionTasks();
     FillAdventureStatTasks(inAdventure);
     CheckAdventureAchievements(inAdventure, inLoot);
@@ -66,7 +60,7 @@ void QuestAndAchievementManager::OnAdventureEnded(Adventure& inAdventure, const 
 // ---- Quests
 
 void QuestAndAchievementManager::GiveQuest(std::int32_t inId) {
-    SaveFile* file = CurrentFile();
+    SaveFile* file = GameServices::CurrentFile();
     if (!file || file->HasQuest(inId)) return;
     file->GiveQuest(inId);
     for (const auto& quest : file->GetQuests())
@@ -83,7 +77,7 @@ void QuestAndAchievementManager::DisplayCompletedQuest(std::shared_ptr<Quest> in
 }
 
 void QuestAndAchievementManager::ForEachIncompleteQuest(const std::function<void(Quest&)>& inQuestAction) {
-    SaveFile* file = CurrentFile();
+    SaveFile* file = GameServices::CurrentFile();
     if (!file) return;
     // A copy: a completion heard by the story may add to the log while it is walked.
     const std::vector<std::shared_ptr<Quest>> log = file->GetQuests();
@@ -92,7 +86,7 @@ void QuestAndAchievementManager::ForEachIncompleteQuest(const std::function<void
 }
 
 void QuestAndAchievementManager::FillStaticCompletionTasks() {
-    SaveFile* file = CurrentFile();
+    SaveFile* file = GameServices::CurrentFile();
     if (!file) return;
     ForEachIncompleteQuest([file](Quest& inQuest) { inQuest.FillStaticCompletionTasks(*file); });
 }
@@ -116,7 +110,7 @@ void QuestAndAchievementManager::FillBattleCreditsTasks(std::int64_t inNumSpent)
 
 void QuestAndAchievementManager::ReceiveGlobalEvent(std::string_view inEvent, GameObject*,
                                                     std::span<const std::string> inParams) {
-    SaveFile* file = CurrentFile();
+    SaveFile* file = GameServices::CurrentFile();
     if (!file) return;
     namespace E = GlobalEvent;
     if (inEvent == E::ENTERED_TOWN) {
@@ -150,7 +144,7 @@ void QuestAndAchievementManager::ReceiveGlobalEvent(std::string_view inEvent, Ga
 // ---- Achievements
 
 void QuestAndAchievementManager::UnlockAchievement(std::int32_t inId) {
-    SaveFile* file = CurrentFile();
+    SaveFile* file = GameServices::CurrentFile();
     if (!file) return;
     file->UnlockAchievement(inId);
     if (const Achievement* achievement = Achievement::GetAchievement(inId))
@@ -164,23 +158,23 @@ void QuestAndAchievementManager::UnlockAll(const std::vector<std::int32_t>& inId
 }
 
 void QuestAndAchievementManager::CheckEnterTownAchievements() {
-    if (SaveFile* file = CurrentFile()) UnlockAll(AchievementRules::OnEnteringTown(*file));
+    if (SaveFile* file = GameServices::CurrentFile()) UnlockAll(AchievementRules::OnEnteringTown(*file));
 }
 
 void QuestAndAchievementManager::CheckQuestAchievements() {
-    if (SaveFile* file = CurrentFile()) UnlockAll(AchievementRules::OnQuests(*file));
+    if (SaveFile* file = GameServices::CurrentFile()) UnlockAll(AchievementRules::OnQuests(*file));
 }
 
 void QuestAndAchievementManager::CheckPurchaseAchievements() {
-    if (SaveFile* file = CurrentFile()) UnlockAll(AchievementRules::OnPurchases(*file, tavernDecorationCategories));
+    if (SaveFile* file = GameServices::CurrentFile()) UnlockAll(AchievementRules::OnPurchases(*file, tavernDecorationCategories));
 }
 
 void QuestAndAchievementManager::CheckBlacksmithAchievements() {
-    if (SaveFile* file = CurrentFile()) UnlockAll(AchievementRules::OnBlacksmith(*file));
+    if (SaveFile* file = GameServices::CurrentFile()) UnlockAll(AchievementRules::OnBlacksmith(*file));
 }
 
 void QuestAndAchievementManager::CheckAdventureAchievements(const Adventure& inAdventure, const LootBundle& inLoot) {
-    if (SaveFile* file = CurrentFile()) UnlockAll(AchievementRules::AfterTrip(*file, inAdventure, inLoot));
+    if (SaveFile* file = GameServices::CurrentFile()) UnlockAll(AchievementRules::AfterTrip(*file, inAdventure, inLoot));
 }
 
 }  // namespace brim

@@ -7,7 +7,6 @@
 #include "engine/scene/World.h"
 #include "model/items/Item.h"
 #include "persistence/save/SaveFile.h"
-#include "persistence/save/SaveManager.h"
 #include "presentation/ViewServices.h"
 #include "presentation/characters/Character.h"
 #include "presentation/fx/ILootDestinations.h"
@@ -26,12 +25,6 @@
 namespace brim {
 
 namespace {
-
-SaveFile* CurrentFile() {
-    if (!GameServices::IsInstalled()) return nullptr;
-    SaveManager* saves = GameServices::Get().saveManager;
-    return saves && saves->CurrentSaveFileIsSet() ? saves->GetCurrentFile().get() : nullptr;
-}
 
 GlobalEventQueue* Bus() { return GameServices::IsInstalled() ? GameServices::Get().globalEventQueue : nullptr; }
 
@@ -145,7 +138,7 @@ void StoryManager::OnFinishDialogue(const NPCDialogue& inFinished) {
     UnrestrictRaycasts();
     dialogueBeingProcessed = &inFinished;
     const NPCDialogue* finished = dialogueBeingProcessed;
-    if (SaveFile* file = CurrentFile()) file->MarkNPCDialogueComplete(finished->id());
+    if (SaveFile* file = GameServices::CurrentFile()) file->MarkNPCDialogueComplete(finished->id());
     Broadcast(GlobalEvent::NPC_DIALOGUE_FINISHED, {std::to_string(finished->id())});
     // A listener may have started the next dialogue meanwhile; then that one's quest is the one given.
     const NPCDialogue* current = dialogueBeingProcessed;
@@ -155,7 +148,7 @@ void StoryManager::OnFinishDialogue(const NPCDialogue& inFinished) {
 }
 
 bool StoryManager::HasSeenDialogue(int inId) const {
-    const SaveFile* file = CurrentFile();
+    const SaveFile* file = GameServices::CurrentFile();
     return file && file->HasCompletedNPCDialogue(inId);
 }
 
@@ -176,7 +169,7 @@ bool CarpenterWaitsInTheStreet(const SaveFile& inFile) {
 
 void StoryManager::BuildActiveNPCList() {
     activeNPCs.clear();
-    SaveFile* file = CurrentFile();
+    SaveFile* file = GameServices::CurrentFile();
     if (!file) return;
     for (const auto& structure : file->GetTownStructures())
         if (structure->hasOwner()) activeNPCs.emplace_back(structure->owner(), structure->id(), true);
@@ -190,7 +183,7 @@ void StoryManager::BuildActiveNPCList() {
 
 bool StoryManager::NPCHasActiveDialogue(std::string_view inId) const {
     const NPCDialogueTree* tree = NPCDialogueTree::GetForNPC(inId);
-    const SaveFile* file = CurrentFile();
+    const SaveFile* file = GameServices::CurrentFile();
     return tree && file && tree->HasActiveUnseenDialogue(*file);
 }
 
@@ -202,13 +195,13 @@ bool StoryManager::NPCWithActiveDialogueExistsInStructure(std::string_view inStr
 
 const NPCDialogue& StoryManager::GetFirstActiveUnseenDialogueForNPC(std::string_view inId) const {
     const NPCDialogueTree* tree = NPCDialogueTree::GetForNPC(inId);
-    const SaveFile* file = CurrentFile();
+    const SaveFile* file = GameServices::CurrentFile();
     const std::int32_t id = tree && file ? tree->GetFirstActiveUnseenDialogue(*file) : -1;
     return NPCDialogue::GetDialogue(id);
 }
 
 bool StoryManager::OnNPCTappedWithoutDialogue(std::string_view inId) {
-    SaveFile* file = CurrentFile();
+    SaveFile* file = GameServices::CurrentFile();
     if (inId != "carpenter" || !file || !CarpenterWaitsInTheStreet(*file)) return false;
     StoryRules::OpenShopOnStructures();
     return true;
@@ -251,7 +244,7 @@ void StoryManager::OnSpriteEntersLootBagFromOwner() { Broadcast(GlobalEvent::LOO
 
 void StoryManager::ReceiveGlobalEvent(std::string_view inEvent, GameObject* inSource,
                                       std::span<const std::string> inParams) {
-    SaveFile* file = CurrentFile();
+    SaveFile* file = GameServices::CurrentFile();
     if (!file) return;
     StoryRules rules{*this, *file, inEvent, inSource, inParams};
     rules.ApplySegmentRules();

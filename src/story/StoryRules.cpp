@@ -95,11 +95,6 @@ void StoryRules::HandOnHUD(std::string_view inChild, DiscreteInput inDirection) 
     HandOnChild(UI().GetHUD(), inChild, inDirection);
 }
 
-void StoryRules::HandOnMenu(std::string_view inMenuName, std::string_view inChild, DiscreteInput inDirection) {
-    for (UIManager* menu : UI().ActiveMenus())
-        if (menu->gameObject.Name() == inMenuName) return HandOnChild(menu, inChild, inDirection);
-}
-
 void StoryRules::Restrict(std::vector<std::string> inNames, bool inLiftOnClick) {
     if (inLiftOnClick) story.allowImmediateRaycastUnrestrict = true;
     story.RestrictRaycastsTo(std::move(inNames));

@@ -74,7 +74,6 @@ private:
     void Hand(float inX, float inY, DiscreteInput inDirection);
     // The pointer on a child of the head-up display, or of the open menu whose object is named.
     void HandOnHUD(std::string_view inChild, DiscreteInput inDirection);
-    void HandOnMenu(std::string_view inMenuName, std::string_view inChild, DiscreteInput inDirection);
     void Restrict(std::vector<std::string> inNames, bool inLiftOnClick = false);
     void MoveTo(int inSegment);
     void Analytics(std::string_view inValue);

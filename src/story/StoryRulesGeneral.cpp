@@ -15,7 +15,6 @@
 #include "model/characters/PlayerCharacterData.h"
 #include "model/items/Item.h"
 #include "persistence/save/SaveFile.h"
-#include "persistence/save/SaveManager.h"
 #include "presentation/IAdventureDialogueHooks.h"
 #include "progression/purchases/Purchasable.h"
 #include "progression/quests/Quest.h"
@@ -37,11 +36,6 @@ namespace {
 constexpr float LOOPED_AUDIO_FADE = 0.85f;
 
 StoryManager& Story() { return *GameServices::Get().storyManager; }
-
-SaveFile* File() {
-    SaveManager* saves = GameServices::Get().saveManager;
-    return saves && saves->CurrentSaveFileIsSet() ? saves->GetCurrentFile().get() : nullptr;
-}
 
 void FadeOutLoopedAudio() {
     if (AudioSystem* audio = GameServices::Get().audioSystem) audio->FadeOutAllLoopedAudio(LOOPED_AUDIO_FADE);
@@ -371,7 +365,7 @@ void StoryRules::PreDeath() {
 // ---- Follow-ups of the general rules
 
 void StoryRules::CheckForSlottedItemExplanation() {
-    SaveFile* file = File();
+    SaveFile* file = GameServices::CurrentFile();
     const StoryScreens& screens = StoryScreens::Get();
     if (!file || !screens.partyMenuIsOpen || !screens.partyMenuIsOpen()) return;
     if (file->FlagIsSet(Flag::SEEN_EQUIPPED_ITEM_WITH_SLOT) || !file->HasPartyMemberWithSlottedItemEquipped()) return;

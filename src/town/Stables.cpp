@@ -8,7 +8,6 @@
 #include "engine/scene/World.h"
 #include "model/pets/PetData.h"
 #include "persistence/save/SaveFile.h"
-#include "persistence/save/SaveManager.h"
 #include "presentation/RenderOrder.h"
 #include "presentation/ViewServices.h"
 #include "presentation/characters/PetSprite.h"
@@ -22,10 +21,6 @@
 namespace brim {
 
 namespace {
-std::shared_ptr<SaveFile> File() {
-    SaveManager* saves = GameServices::Get().saveManager;
-    return saves ? saves->GetCurrentFile() : nullptr;
-}
 constexpr float SPARKLE_PERIOD = 1.f / 18.f;
 constexpr float SORT_PERIOD = 1.f / 24.f;
 }  // namespace
@@ -54,7 +49,7 @@ void Stables::ClearPets() {
 
 void Stables::RefreshPets() {
     ClearPets();
-    auto file = File();
+    auto file = GameServices::SharedCurrentFile();
     if (!file) return;
     int order = RenderOrder::TAVERN_CHARACTER_RANGE.min;
     Random& dice = ViewServices::Dice();
@@ -83,7 +78,7 @@ void Stables::UpdatePetSortingOrders() {
 }
 
 void Stables::HighlightEquippedPet() {
-    auto file = File();
+    auto file = GameServices::SharedCurrentFile();
     const bool equipped = file && file->HasAPetEquipped();
     for (PetSprite* pet : loadedPets) {
         if (equipped && pet->targetPet && file->PetIsEquipped(pet->targetPet->id())) pet->Highlight();

@@ -12,7 +12,6 @@
 #include "model/characters/SkinColor.h"
 #include "model/items/Item.h"
 #include "persistence/save/SaveFile.h"
-#include "persistence/save/SaveManager.h"
 #include "presentation/RenderOrder.h"
 #include "presentation/ViewServices.h"
 #include "presentation/anim/SpriteAnimator.h"
@@ -58,11 +57,6 @@ int SortableTavernObject::GetOrderInLayer() const { return renderer ? renderer->
 
 // ---- Building the room
 
-std::shared_ptr<SaveFile> Tavern::File() {
-    SaveManager* saves = GameServices::Get().saveManager;
-    return saves ? saves->GetCurrentFile() : nullptr;
-}
-
 SpriteRenderer& Tavern::AddVisualElement(const std::string& inName, int inSortingOrder) {
     GameObject& object = gameObject.AddChild(inName);
     auto& renderer = object.AddComponent<SpriteRenderer>();
@@ -71,7 +65,7 @@ SpriteRenderer& Tavern::AddVisualElement(const std::string& inName, int inSortin
 }
 
 void Tavern::Awake() {
-    auto file = File();
+    auto file = GameServices::SharedCurrentFile();
     sprFloor = &AddVisualElement("floor", RO::TAVERN_FLOOR);
     sprFloor->transform.SetLocalPosition({0.f, -0.94f, 0.f});
     sprWall = &AddVisualElement("wall", RO::TAVERN_WALL);
@@ -153,7 +147,7 @@ void Tavern::Awake() {
 
 Character& Tavern::LoadCharacter(std::string_view inId, float inX, float inY, int inRenderOrder, bool inAllowInteraction,
                                  bool inAddShadow, bool inMillAround) {
-    auto file = File();
+    auto file = GameServices::SharedCurrentFile();
     std::shared_ptr<CharacterData> record = CharacterData::Get(inId).GetCopy();
     if (auto* adventurer = dynamic_cast<PlayerCharacterData*>(record.get()); adventurer && file && file->HasClassData(inId))
         adventurer->ApplyClassDataCosmetics(*file->GetClassData(inId), false);
@@ -180,7 +174,7 @@ Character& Tavern::LoadCharacter(std::string_view inId, float inX, float inY, in
 // ---- Redrawing
 
 void Tavern::UpdateGraphics(bool inRebuildSeating) {
-    auto file = File();
+    auto file = GameServices::SharedCurrentFile();
     if (!file) return;
     const int kitchen = file->GetPurchaseLevel(PurchaseId::KITCHEN);
     if (inRebuildSeating || !seatingContainer) {
@@ -315,7 +309,7 @@ void Tavern::UpdateRenderingOrders() {
 // ---- Patrons
 
 void Tavern::RefreshPatrons() {
-    auto file = File();
+    auto file = GameServices::SharedCurrentFile();
     RemoveAllPatrons();
     if (!file) return;
     for (SortableTavernObject* junk : junkPieces) junk->gameObject.Destroy();
@@ -367,14 +361,14 @@ void Tavern::RemoveAllLoadedCharacters() {
 
 void Tavern::RemoveLoadedPatron(Character& inCharacter) {
     if (std::find(loadedPatrons.begin(), loadedPatrons.end(), &inCharacter) == loadedPatrons.end()) return;
-    if (auto file = File(); file && file->tavernPatronLimit > 0) --file->tavernPatronLimit;
+    if (auto file = GameServices::SharedCurrentFile(); file && file->tavernPatronLimit > 0) --file->tavernPatronLimit;
     std::erase(loadedPatrons, &inCharacter);
     std::erase(loadedCharacters, &inCharacter);
     Recycle(inCharacter);
 }
 
 void Tavern::UpdateCosmeticsForAllPatrons() {
-    auto file = File();
+    auto file = GameServices::SharedCurrentFile();
     if (!file) return;
     for (Character* patron : loadedPatrons) {
         auto* data = dynamic_cast<PlayerCharacterData*>(patron->data);
@@ -385,7 +379,7 @@ void Tavern::UpdateCosmeticsForAllPatrons() {
 }
 
 void Tavern::UpdateCosmeticsForAnyPatronsOfClass(std::string_view inClassId) {
-    auto file = File();
+    auto file = GameServices::SharedCurrentFile();
     if (!file || !file->HasClassData(inClassId)) return;
     for (Character* patron : loadedPatrons) {
         auto* data = dynamic_cast<PlayerCharacterData*>(patron->data);
@@ -447,7 +441,7 @@ void Tavern::StopListening() {
 
 void Tavern::ClickBtnCounter() {
     StoryManager* story = GameServices::Get().storyManager;
-    auto file = File();
+    auto file = GameServices::SharedCurrentFile();
     if (story && story->NPCHasActiveDialogue("tavern_owner")) {
         story->DisplayDialogue(story->GetFirstActiveUnseenDialogueForNPC("tavern_owner"));
     } else if (file && file->HasCompletedStorySegment(StorySegment::SECOND_ADVENTURE_TRIP)) {
@@ -459,7 +453,7 @@ void Tavern::ClickBtnCounter() {
 
 void Tavern::OnCharacterClicked(Character& inCharacter) {
     StoryManager* story = GameServices::Get().storyManager;
-    auto file = File();
+    auto file = GameServices::SharedCurrentFile();
     if (story && story->NPCHasActiveDialogue("tavern_owner")) return ClickBtnCounter();
     if (&inCharacter == recruiter) {
         if (story && story->NPCHasActiveDialogue("recruiter"))

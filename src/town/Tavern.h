@@ -103,7 +103,6 @@ private:
     void UpdateRenderingOrders();
     void StopListening();
     void Recycle(Character& inCharacter);
-    static std::shared_ptr<SaveFile> File();
 
     // The records the patrons wear: copies of their classes, kept while they sit here.
     std::vector<std::pair<Character*, std::shared_ptr<CharacterData>>> records;

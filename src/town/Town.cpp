@@ -12,7 +12,6 @@
 #include "engine/scene/World.h"
 #include "model/structures/StructureData.h"
 #include "persistence/save/SaveFile.h"
-#include "persistence/save/SaveManager.h"
 #include "presentation/RenderOrder.h"
 #include "presentation/anim/SpriteAnimator.h"
 #include "presentation/camera/ParallaxController.h"
@@ -24,10 +23,10 @@
 #include "town/TownArt.h"
 #include "town/TownStructureSprite.h"
 #include "ui/GamePools.h"
-#include "ui/system/UISystem.h"
 #include "ui/GameServices.h"
 #include "ui/audio/AudioSystem.h"
 #include "ui/input/InputAdapter.h"
+#include "ui/system/UISystem.h"
 #include "ui/util/SceneUtils.h"
 
 namespace brim {
@@ -63,15 +62,10 @@ ParallaxController& AddStrip(GameObject& inParent, const std::string& inName, gl
 
 }  // namespace
 
-std::shared_ptr<SaveFile> Town::File() {
-    SaveManager* saves = GameServices::Get().saveManager;
-    return saves ? saves->GetCurrentFile() : nullptr;
-}
-
 // ---- Start
 
 void Town::Start() {
-    auto file = File();
+    auto file = GameServices::SharedCurrentFile();
     if (!file) return;
     GameServices& services = GameServices::Get();
     if (file->GetCurDimension() > 3 && !file->HasPurchase(PurchaseId::BLACKSMITH_SHOP))
@@ -181,7 +175,7 @@ void Town::SetLayerSettingsForDimension(int inDimension) {
 }
 
 void Town::LoadTownSprites() {
-    auto file = File();
+    auto file = GameServices::SharedCurrentFile();
     if (useTownCustomizationSettings && file) {
         auto setting = [&](std::string_view inCategory) { return file->GetTownCustomizationSetting(inCategory); };
         sprSky = NonAtlassed(setting("TOWN_SKY"));
@@ -233,7 +227,7 @@ void Town::BuildBackdrop() {
     rendrMountainsNear = &AddSprite(sprMountainsNear, {0.f, mountainsNearDefaultY, 0.f}, -19990);
     rendrMountain = &AddSprite(sprMountain, {1.1f, 1.f, 0.f}, -19001);
     rendrDungeon = &AddSprite(sprDungeon, {1.1f, 1.15f, 0.f}, RenderOrder::TOWN_DUNGEON);
-    auto file = File();
+    auto file = GameServices::SharedCurrentFile();
     if (file && file->GetCurDimension() == 1) {
         GameObject& glow = rendrDungeon->gameObject.AddChild("anim_dungeon_1");
         auto& renderer = glow.AddComponent<SpriteRenderer>();
@@ -301,7 +295,7 @@ void Town::RefreshTownStructures(std::optional<std::string> inStructureIdBeingBu
     sprites.clear();
     spriteObjects.clear();
 
-    auto file = File();
+    auto file = GameServices::SharedCurrentFile();
     GameObject* street = townForeground.Get();
     if (!file || !street) return;
     std::vector<std::shared_ptr<StructureData>> structures = file->GetTownStructures();
@@ -388,7 +382,7 @@ void Town::PlaceNPCs() {
     GameServices& services = GameServices::Get();
     GameObject* street = townForeground.Get();
     if (!services.storyManager || !services.charFactory || !street) return;
-    auto file = File();
+    auto file = GameServices::SharedCurrentFile();
     for (const NPC& npc : services.storyManager->GetActiveNPCs()) {
         if (npc.isInside()) continue;
         float x = 0.f;
@@ -438,7 +432,7 @@ void Town::ApplyTownSpritesAlphaSettings() {
     if (pcTrees2) pcTrees2->Show();
     if (pcTrees3) pcTrees3->Show();
     if (!useTownCustomizationSettings) return;
-    auto file = File();
+    auto file = GameServices::SharedCurrentFile();
     if (!file) return;
     const std::string dungeon = file->GetTownCustomizationSetting("TOWN_DUNGEON");
     if ((dungeon == "DUNGEON_LOWEST_REZ" || dungeon == "DUNGEON_LOW_REZ") && rendrMountain) rendrMountain->SetEnabled(false);
@@ -505,7 +499,7 @@ void Town::OnDestroy() {
 
 void Town::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string> inParams) {
     const std::string p = inParams.empty() ? std::string() : inParams[0];
-    auto file = File();
+    auto file = GameServices::SharedCurrentFile();
     if (inEvent == "MENU_PRESENTED") {
         if (canDisableTownScroll && iaTownScroll && iaTownScroll->Enabled()) {
             iaTownScroll->SetEnabled(false);

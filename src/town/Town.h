@@ -188,7 +188,6 @@ private:
     void SendSecondPortalGem();
     void CompletePortalRepair();
     void LeaveForCutscene(int inCutsceneId);
-    static std::shared_ptr<SaveFile> File();
 
     std::vector<TownStructureSprite*> sprites;
     std::vector<Handle<GameObject>> spriteObjects;

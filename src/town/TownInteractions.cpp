@@ -50,7 +50,7 @@ void OkDialog(std::string_view inId) {
 void Town::ClickBtnNPC(Character& inCharacter) {
     if (!interactionAllowed || !inCharacter.data) return;
     StoryManager* story = GameServices::Get().storyManager;
-    auto file = File();
+    auto file = GameServices::SharedCurrentFile();
     if (!story || !file) return;
     const std::string id = inCharacter.data->id();
     if (story->NPCHasActiveDialogue(id)) {
@@ -141,7 +141,7 @@ void Town::OpenHireMenuForTownCharacter(Character& inCharacter) {
 }
 
 void Town::AttemptToHire(Character* inCharacter, PlayerCharacterData& inCharacterData, bool inUseCoatCheckPreferences) {
-    auto file = File();
+    auto file = GameServices::SharedCurrentFile();
     UISystem* ui = GameServices::Get().uiSystem;
     if (!file) return;
     if (const Verdict refusal = CheckHire(*file, inCharacterData)) {
@@ -165,7 +165,7 @@ std::shared_ptr<PlayerCharacterData> Town::HireCharacter(Character* inCharacter,
                                                          const std::vector<ClassEquipmentPreference>* inEquipmentPreferences,
                                                          bool inSilentMode,
                                                          const std::vector<std::string>* inChefMenuChoices) {
-    auto file = File();
+    auto file = GameServices::SharedCurrentFile();
     if (!file) return nullptr;
     HireOptions options{.equipmentPreferences = inEquipmentPreferences, .chefMenuChoices = inChefMenuChoices};
     if (inCharacter) {

@@ -162,7 +162,7 @@ void Town::SendSecondPortalGem() {
 void Town::CompletePortalRepair() {
     GameServices& services = GameServices::Get();
     if (services.audioSystem) services.audioSystem->PlaySFX("bonus_2", 1.f);
-    if (auto file = File()) file->SetFlag(Flag::PORTAL_IS_ACTIVE, true);
+    if (auto file = GameServices::SharedCurrentFile()) file->SetFlag(Flag::PORTAL_IS_ACTIVE, true);
     if (services.transitionController) services.transitionController->FadeFromWhite(true, 1.f, 1.f);
     GetSpriteForStructure(PurchaseId::PORTAL).UpdateExterior(std::string(StructureData::DEFAULT_THEME));
     EnableInput();

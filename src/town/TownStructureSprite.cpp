@@ -8,7 +8,6 @@
 #include "engine/scene/World.h"
 #include "model/structures/StructureData.h"
 #include "persistence/save/SaveFile.h"
-#include "persistence/save/SaveManager.h"
 #include "presentation/ViewServices.h"
 #include "presentation/anim/SpriteAnimator.h"
 #include "presentation/fx/ScreenFXFactory.h"
@@ -21,11 +20,6 @@
 namespace brim {
 
 namespace {
-
-std::shared_ptr<SaveFile> File() {
-    SaveManager* saves = GameServices::IsInstalled() ? GameServices::Get().saveManager : nullptr;
-    return saves ? saves->GetCurrentFile() : nullptr;
-}
 
 std::shared_ptr<const Sprite> TownSprite(std::string_view inName) { return TownArt::Get("town", inName); }
 
@@ -59,7 +53,7 @@ void TownStructureSprite::UpdateExterior(const std::string& inTheme) {
     const std::string& id = structure->id();
     const std::string base = TownArt::Lower(id) + "_" + TownArt::Lower(inTheme);
     const int order = GetOrderInLayer();
-    auto file = File();
+    auto file = GameServices::SharedCurrentFile();
 
     if (id == PurchaseId::WIZARD_SHOP) {
         if (!wizardAnimationsLoaded) {
@@ -136,14 +130,14 @@ void TownStructureSprite::RemovePortalAnimations() {
 }
 
 void TownStructureSprite::UpdateArenaDoor() {
-    auto file = File();
+    auto file = GameServices::SharedCurrentFile();
     const bool open = file && file->ArenaIsAvailable();
     if (animArenaFire) open ? animArenaFire->Show() : animArenaFire->Hide();
     if (sprArenaDoorOpen) sprArenaDoorOpen->SetEnabled(open);
 }
 
 void TownStructureSprite::UpdateMailboxFlag() {
-    auto file = File();
+    auto file = GameServices::SharedCurrentFile();
     const bool unread = file && file->GetNumUnreadMessages() > 0;
     sprMain->SetSprite(unread ? sprMailboxUnread : sprMailboxRead);
     const bool plainLook = theme == "LOWEST_REZ" || theme == "LOW_REZ" || theme == "RUINED";
@@ -248,7 +242,8 @@ void TownStructureSprite::Update() {
         const bool tavern = id == PurchaseId::TAVERN;
         float cy = tavern ? 1.32f : 1.1f;
         if (structure->theme == "RUINED") cy -= RUINED_CHIMNEY_DROP;
-        EmitSmoke(tavern ? -0.28f : -0.62f, cy, !tavern && File() && File()->PurchaseIsActive("FORGE_3"));
+        const SaveFile* file = GameServices::CurrentFile();
+        EmitSmoke(tavern ? -0.28f : -0.62f, cy, !tavern && file && file->PurchaseIsActive("FORGE_3"));
     }
 }
 

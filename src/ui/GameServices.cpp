@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "persistence/save/SaveManager.h"
+
 namespace brim {
 
 namespace {
@@ -14,6 +16,16 @@ GameServices& GameServices::Get() {
 }
 
 bool GameServices::IsInstalled() { return installed != nullptr; }
+
+SaveFile* GameServices::CurrentFile() {
+    SaveManager* saves = installed ? installed->saveManager : nullptr;
+    return saves ? saves->GetCurrentFile().get() : nullptr;
+}
+
+std::shared_ptr<SaveFile> GameServices::SharedCurrentFile() {
+    SaveManager* saves = installed ? installed->saveManager : nullptr;
+    return saves ? saves->GetCurrentFile() : nullptr;
+}
 
 ScopedGameServices::ScopedGameServices(GameServices& inServices) : previous(installed) { installed = &inServices; }
 

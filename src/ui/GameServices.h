@@ -37,6 +37,7 @@ class Locale;
 class Material;
 class QuestAndAchievementManager;
 class RenderTexture;
+class SaveFile;
 class SaveManager;
 class ScreenFXFactory;
 class StoryManager;
@@ -92,6 +93,9 @@ struct GameServices {
     // The installed record; throws std::logic_error when none is.
     static GameServices& Get();
     static bool IsInstalled();
+    // The file in play: none before one is chosen, nor where no record or no save manager is installed.
+    static SaveFile* CurrentFile();
+    static std::shared_ptr<SaveFile> SharedCurrentFile();
 };
 
 // Installs a record for its lifetime and puts back whatever was installed before.

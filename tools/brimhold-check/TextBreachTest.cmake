@@ -1,6 +1,8 @@
 # Takes one dialogue line out of a copy of the English texts, and puts beside the copy a source that
 # names one text outright and builds another by joining; expects brimhold-check --texts to name the
 # dialogue line with its dialogue and speaker and the named text with its file, and not the joined one.
+# Also takes out a skill's name, a meal's description and an area's name, which the game builds by
+# joining, and expects each named with the skill, meal or area that shows it.
 # Run with -DTOOL=<brimhold-check> -DSOURCE=<tree> -DWORK=<scratch folder>.
 file(REMOVE_RECURSE "${WORK}")
 file(COPY "${SOURCE}/data" DESTINATION "${WORK}")
@@ -11,6 +13,17 @@ if(broken STREQUAL text)
   message(FATAL_ERROR "the tavern owner's first line was not found to take out")
 endif()
 file(WRITE "${texts}" "${broken}")
+foreach(cut "skills_other.json:SKILL_NAME_FIRST_AID" "party.json:MEAL_3_DESC" "trip.json:AREA_VELDT_NAME")
+  string(REPLACE ":" ";" cut "${cut}")
+  list(GET cut 0 table)
+  list(GET cut 1 id)
+  file(READ "${WORK}/data/locale/en/${table}" text)
+  string(REGEX REPLACE "[^\n]*\"${id}\"[^\n]*\n" "" broken "${text}")
+  if(broken STREQUAL text)
+    message(FATAL_ERROR "${id} was not found in ${table} to take out")
+  endif()
+  file(WRITE "${WORK}/data/locale/en/${table}" "${broken}")
+endforeach()
 file(WRITE "${WORK}/src/menus/Sample.cpp" [=[
 void Sample(UISystem& ui, const std::string& id) {
     ui.RequestOkDialogWithLocaleId("DIALOG_NEVER_WRITTEN");  // named: asked for
@@ -25,7 +38,10 @@ endif()
 foreach(expected
     "no English text CONVO_OWNER_JUNKIE_1 \\(asked by dialogue 1 OWNER_INTRO_1 line 1 of 2, tavern_owner\\)"
     "no English text DIALOG_NEVER_WRITTEN \\(asked by src/menus/Sample.cpp\\)"
-    "no English text CHAIN_NEVER_WRITTEN \\(asked by src/menus/Sample.cpp\\)")
+    "no English text CHAIN_NEVER_WRITTEN \\(asked by src/menus/Sample.cpp\\)"
+    "no English text SKILL_NAME_FIRST_AID \\(asked by skill FIRST_AID\\)"
+    "no English text MEAL_3_DESC \\(asked by meal MEAL_3\\)"
+    "no English text AREA_VELDT_NAME \\(asked by area VELDT\\)")
   if(NOT err MATCHES "${expected}")
     message(FATAL_ERROR "expected '${expected}' among:\n${err}")
   endif()

@@ -7,10 +7,20 @@
 #include <set>
 #include <sstream>
 
+#include "adventure/scripts/NectarScriptTrigger.h"
 #include "base/EnumNames.h"
+#include "brimhold-check/SourceTokens.h"
 #include "core/ids/AchievementId.h"
+#include "core/ids/DungeonId.h"
 #include "core/ids/NPCDialogueId.h"
+#include "core/ids/SkillId.h"
 #include "core/locale/Locale.h"
+#include "model/items/AdventureArea.h"
+#include "model/items/Item.h"
+#include "model/meals/MealData.h"
+#include "model/pets/PetData.h"
+#include "model/relics/Relic.h"
+#include "model/structures/StructureData.h"
 #include "persistence/save/SaveFile.h"
 #include "progression/dialogue/NPCDialogue.h"
 #include "progression/mail/MailMessage.h"
@@ -95,74 +105,62 @@ std::vector<TextAsk> CatalogueTextAsks(const Locale& inTexts) {
         ask.Direct("ACHIEVEMENT_" + number + "_NAME", who);
         ask.Direct("ACHIEVEMENT_" + number + "_DESC", who);
     }
+
+    // Every skill of the registry can stand in a skill panel, the class book or a tooltip with its name
+    // and description, the passive ones too.
+    for (std::string_view id : SkillId::validIds) {
+        const std::string skill(id);
+        ask.Direct("SKILL_NAME_" + skill, "skill " + skill);
+        ask.Direct("SKILL_DESC_" + skill, "skill " + skill);
+    }
+
+    // Items, meals, pets, structures and relics name and describe themselves.
+    for (const auto& item : Item::itemCollectionList())
+        ask.Through("item " + item->id(), [&] {
+            (void)item->baseName();
+            (void)item->GetRarityDescription();
+            (void)item->stats().ToStringFormatted(false, false, false);
+        });
+    for (const MealData& meal : MealData::meals())
+        ask.Through("meal " + meal.id(), [&] {
+            (void)meal.name();
+            (void)meal.GetDescription();
+        });
+    for (const PetData& pet : PetData::pets())
+        ask.Through("pet " + pet.id(), [&] {
+            (void)pet.name();
+            (void)pet.GetDescription();
+            (void)pet.GetBonusDescription();
+        });
+    for (const StructureData& structure : StructureData::structures())
+        ask.Through("structure " + structure.id(), [&] { (void)structure.name(); });
+    for (const Relic& relic : Relic::relics())
+        ask.Through("relic " + relic.id(), [&] {
+            (void)relic.name();
+            (void)relic.GetDescription();
+            (void)relic.GetBonusDescription();
+        });
+
+    // The names the HUD, the warp menu and the bestiary give areas and dungeons, and the words of the
+    // nectar script rows.
+    for (AdventureArea area : EnumValues<AdventureArea>())
+        if (area != AdventureArea::NONE && area != AdventureArea::ALL_CASTLE && area != AdventureArea::ALL_PRIMAL)
+            ask.Through("area " + std::string(EnumName(area)), [&] { (void)Item::GetLocalizedName(area); });
+    for (DungeonId dungeon : EnumValues<DungeonId>())
+        ask.Direct("DUNGEON_" + std::string(EnumName(dungeon)) + "_NAME", "dungeon " + std::string(EnumName(dungeon)));
+    const std::string script = "nectar script rows";
+    for (NectarScriptTarget value : EnumValues<NectarScriptTarget>())
+        ask.Direct("TARGET_" + std::string(EnumName(value)), script);
+    for (NectarScriptCondition value : EnumValues<NectarScriptCondition>())
+        ask.Direct("CONDITION_" + std::string(EnumName(value)), script);
+    for (NectarScriptComparison value : EnumValues<NectarScriptComparison>())
+        ask.Direct("COMPARISON_" + std::string(EnumName(value)), script);
+    for (NectarScriptSkillCategory value : EnumValues<NectarScriptSkillCategory>())
+        ask.Direct("SKILL_CATEGORY_" + std::string(EnumName(value)), script);
     return asks;
 }
 
 namespace {
-
-struct Token {
-    enum Kind { WORD, TEXT, MARK } kind;
-    std::string text;
-};
-
-bool IsWordChar(char inC) { return std::isalnum(static_cast<unsigned char>(inC)) || inC == '_'; }
-
-// The words, string literals and marks of a source, comments left out.
-std::vector<Token> Tokenise(const std::string& inSource) {
-    std::vector<Token> tokens;
-    const std::size_t n = inSource.size();
-    std::size_t i = 0;
-    while (i < n) {
-        const char c = inSource[i];
-        if (std::isspace(static_cast<unsigned char>(c))) {
-            ++i;
-        } else if (c == '/' && i + 1 < n && inSource[i + 1] == '/') {
-            i = inSource.find('\n', i);
-            if (i == std::string::npos) i = n;
-        } else if (c == '/' && i + 1 < n && inSource[i + 1] == '*') {
-            i = inSource.find("*/", i + 2);
-            i = i == std::string::npos ? n : i + 2;
-        } else if (c == '"') {
-            const bool raw = !tokens.empty() && tokens.back().kind == Token::WORD && tokens.back().text.ends_with('R');
-            std::string text;
-            if (raw) {
-                tokens.pop_back();
-                const std::size_t open = inSource.find('(', i);
-                if (open == std::string::npos) break;
-                const std::string close = ")" + inSource.substr(i + 1, open - i - 1) + "\"";
-                const std::size_t stop = inSource.find(close, open);
-                if (stop == std::string::npos) break;
-                text = inSource.substr(open + 1, stop - open - 1);
-                i = stop + close.size();
-            } else {
-                for (++i; i < n && inSource[i] != '"'; ++i) {
-                    if (inSource[i] == '\\' && i + 1 < n) ++i;
-                    text += inSource[i];
-                }
-                ++i;
-            }
-            tokens.push_back({Token::TEXT, std::move(text)});
-        } else if (c == '\'') {
-            // A character literal, or a digit separator inside a number.
-            if (i > 0 && std::isalnum(static_cast<unsigned char>(inSource[i - 1]))) {
-                ++i;
-            } else {
-                for (++i; i < n && inSource[i] != '\''; ++i)
-                    if (inSource[i] == '\\') ++i;
-                ++i;
-            }
-        } else if (IsWordChar(c)) {
-            std::size_t j = i;
-            while (j < n && IsWordChar(inSource[j])) ++j;
-            tokens.push_back({Token::WORD, inSource.substr(i, j - i)});
-            i = j;
-        } else {
-            tokens.push_back({Token::MARK, std::string(1, c)});
-            ++i;
-        }
-    }
-    return tokens;
-}
 
 // "ABC_DEF": upper case, digits and inner underscores, at least two parts.
 bool IsTextIdShape(std::string_view inText) {
@@ -209,18 +207,8 @@ bool OnlyNamesAText(std::string_view inText) {
 
 std::vector<TextAsk> CodeTextAsks(const std::filesystem::path& inSrc) {
     std::vector<TextAsk> asks;
-    if (!std::filesystem::is_directory(inSrc)) return asks;
-    std::vector<std::filesystem::path> sources;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(inSrc)) {
-        const auto extension = entry.path().extension();
-        if (entry.is_regular_file() && (extension == ".cpp" || extension == ".h")) sources.push_back(entry.path());
-    }
-    std::sort(sources.begin(), sources.end());
-    for (const auto& path : sources) {
-        std::ifstream in(path);
-        std::stringstream source;
-        source << in.rdbuf();
-        const std::vector<Token> tokens = Tokenise(source.str());
+    for (const auto& path : SourceFiles(inSrc)) {
+        const std::vector<Token> tokens = Tokenise(ReadSourceFile(path));
         const std::string who = "src/" + std::filesystem::relative(path, inSrc).generic_string();
         for (std::size_t i = 0; i < tokens.size(); ++i) {
             const Token& token = tokens[i];

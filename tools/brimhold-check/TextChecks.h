@@ -22,8 +22,11 @@ struct TextAsk {
     std::string askedBy;
 };
 
-// Every text the built catalogues show: dialogues, quests, letters, purchases, achievements. The
-// quests' task lines are printed through inTexts so that the names they weave in are asked for too.
+// Every text the built catalogues show: dialogues, quests, letters, purchases, achievements, the name
+// and description of every skill, and what items, meals, pets, structures and relics print of
+// themselves; and the texts named after the values of areas, dungeons and nectar script rows. The
+// quests' task lines and the catalogues' own texts are printed through inTexts, so that the names they
+// weave in are asked for too.
 std::vector<TextAsk> CatalogueTextAsks(const Locale& inTexts);
 
 // The ids that the sources under inSrc hand to the locale by name: the first argument of a Get or a

@@ -8,7 +8,8 @@
 // breaches, one line each, with --texts. So are the texts each other language still lacks, counted a
 // language a line; a text a language has is held to English in every run (placeholders, tags, glyphs).
 // --missing lists, under each family of pictures still being drawn, every picture it lacks and every
-// one to mend.
+// one to mend. Every sound the sources play must be listed in assets/sound/catalogue.txt and made, and
+// every listed clip, baked, must be audible and never reach full scale.
 
 #include <fmt/format.h>
 
@@ -21,6 +22,7 @@
 #include "brimhold-check/ArtChecks.h"
 #include "brimhold-check/DataChecks.h"
 #include "brimhold-check/LanguageChecks.h"
+#include "brimhold-check/SoundChecks.h"
 #include "brimhold-check/TextChecks.h"
 #include "core/context/GameContext.h"
 #include "core/context/VersionInfo.h"
@@ -184,6 +186,14 @@ int main(int argc, char** argv) {
         check::CheckArt(tables, check::ReadArtNames(tree / "assets/art"), pictures, findings, artNotes, listMissing);
     }
     for (const std::string& line : artNotes) std::printf("%s\n", line.c_str());
+
+    // Every sound the sources play is listed, made, audible and unclipped (a tree without sounds skips this).
+    std::vector<std::string> soundNotes;
+    if (std::filesystem::is_directory(tree / "assets/sound")) {
+        const int jobs = static_cast<int>(std::max(1u, std::min(8u, std::thread::hardware_concurrency())));
+        attempt([&] { check::CheckSounds(tree, check::CodeSoundAsks(tree / "src"), jobs, findings, soundNotes); });
+    }
+    for (const std::string& line : soundNotes) std::printf("%s\n", line.c_str());
 
     if (!textFindings.empty())
         std::printf("brimhold-check: %zu texts the game asks for are not in English (--texts lists them)\n",

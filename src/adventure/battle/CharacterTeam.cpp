@@ -208,18 +208,6 @@ CharacterData* CharacterTeam::GetMemberWithLure() const {
     return nullptr;
 }
 
-bool CharacterTeam::ContainsOre() const {
-    for (const auto& member : members)
-        if (member->isOre()) return true;
-    return false;
-}
-
-bool CharacterTeam::ContainsEssence() const {
-    for (const auto& member : members)
-        if (member->hasEssence()) return true;
-    return false;
-}
-
 bool CharacterTeam::LivingMemberHasItemEquipped(std::string_view inId) const {
     if (faction != Faction::PLAYER) throw std::logic_error("This function cannot be called on an enemy team");
     for (const auto& member : members) {

@@ -81,8 +81,6 @@ public:
     CharacterData* GetMemberWhoCanUseDarkSaviorThatIsnt(const CharacterData* inCharacter) const;
     // The first living member with a lure that has not expired.
     CharacterData* GetMemberWithLure() const;
-    bool ContainsOre() const;
-    bool ContainsEssence() const;
     // Raises "This function cannot be called on an enemy team" on a team whose faction is not PLAYER.
     bool LivingMemberHasItemEquipped(std::string_view inId) const;
     bool LivingMemberHasStatusEffect(StatusEffectType inType) const;

@@ -228,19 +228,6 @@ std::int64_t Skill::Floor(std::int64_t inAmt, float inMul) {
     return SaturatingCast<std::int64_t>(static_cast<float>(inAmt) * inMul);
 }
 
-std::int64_t Skill::ApplyMultiplierWithMinimumResult(std::int64_t inBase, float inMul, std::int64_t inMin) {
-    return Max(Floor(inBase, inMul), inMin);
-}
-
-std::int64_t Skill::ApplyMultiplierWithMinimumGain(std::int64_t inBase, float inMul, std::int64_t inMin) {
-    return Max(Floor(inBase, inMul), inBase + inMin);
-}
-
-std::int64_t Skill::ApplyMultiplierAndConstrainToRange(std::int64_t inBase, float inMul, std::int64_t inMin,
-                                                       std::int64_t inMax) {
-    return std::clamp(Floor(inBase, inMul), inMin, inMax);
-}
-
 std::int64_t Skill::CalcHpChange(const CharacterData& inSource, const CharacterData& inTarget) const {
     if (!hpRule) hpRule = &HpRuleFor(id);
     const HpRule& rule = *hpRule;

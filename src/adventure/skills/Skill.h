@@ -75,10 +75,6 @@ public:
     // Rounding for the rules: products in single precision, truncated toward zero.
     static std::int64_t Floor(std::int64_t inAmt, float inMul);
     static std::int64_t Max(std::int64_t inA, std::int64_t inB) { return inA > inB ? inA : inB; }
-    static std::int64_t ApplyMultiplierWithMinimumResult(std::int64_t inBase, float inMul, std::int64_t inMin);
-    static std::int64_t ApplyMultiplierWithMinimumGain(std::int64_t inBase, float inMul, std::int64_t inMin);
-    static std::int64_t ApplyMultiplierAndConstrainToRange(std::int64_t inBase, float inMul, std::int64_t inMin,
-                                                           std::int64_t inMax);
 
     void SetBaseProperties(SkillType inType, std::int32_t inMpCost, SkillTarget inTargetType, bool inDisplaysName,
                            bool inIsFriendly, bool inIsHealing, bool inAllowsSelfTarget,

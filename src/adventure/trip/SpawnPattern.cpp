@@ -229,10 +229,6 @@ void SpawnPattern::CopySpawnPointsFrom(const SpawnPattern& inOther) {
     for (const SpawnPoint& point : inOther._spawnPoints) _spawnPoints.push_back(point.Clone());
 }
 
-void SpawnPattern::SetEnemyConstraintsOnAllPoints(EnemyRank inRank, EnemySize inSizes) {
-    for (SpawnPoint& point : _spawnPoints) point.SetEnemyConstraints(inRank, inSizes);
-}
-
 void SpawnPattern::FillManually(std::initializer_list<std::string_view> inIds) {
     FillManually(std::vector<std::string>(inIds.begin(), inIds.end()));
 }

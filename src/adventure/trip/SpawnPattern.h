@@ -68,7 +68,6 @@ public:
     void AddPlayerSpawnPoint(float inX, float inY, Direction inDirection);
     void AddEnemySpawnPoint(EnemyRank inRank, EnemySize inSizes, float inX, float inY);
     void CopySpawnPointsFrom(const SpawnPattern& inOther);
-    void SetEnemyConstraintsOnAllPoints(EnemyRank inRank, EnemySize inSizes);
 
     // Writes the ids into the places from the first on; places beyond the list keep theirs. Throws
     // std::invalid_argument when there are more ids than places.

@@ -24,11 +24,6 @@ void GameContext::SetNativeSizeAndFPS(int inWidth, int inHeight, int inFPS) {
     screen.closeButtonY = 23 - screen.halfNativeHeight;
 }
 
-void GameContext::SetRenderLayers(int inDefault, int inUI) {
-    screen.layerDefault = inDefault;
-    screen.layerUI = inUI;
-}
-
 void GameContext::SetMinAndMaxAspectRatios(float inMin, float inMax) {
     screen.minAspectRatio = inMin;
     screen.maxAspectRatio = inMax;

@@ -110,7 +110,6 @@ public:
     // Stores the size and frame rate and derives the halves (integer halves: 371 gives 185), the window
     // edges, the aspect ratio, the camera size and the close button's place.
     static void SetNativeSizeAndFPS(int inWidth, int inHeight, int inFPS);
-    static void SetRenderLayers(int inDefault, int inUI);
     static void SetMinAndMaxAspectRatios(float inMin, float inMax);
 
     // ---- Build version

@@ -102,15 +102,6 @@ void InputField::SetTextColor(Color inColor) {
     if (placeholder) placeholder->SetColor(inColor.WithAlpha(inColor.a * 0.45f));
 }
 
-void InputField::SetCaretColor(Color inColor) {
-    caretColor = inColor;
-    if (caret) caret->SetColor(inColor);
-}
-
-void InputField::SetSelectionColor(Color inColor) {
-    if (selection) selection->SetColor(inColor);
-}
-
 void InputField::SetPadding(float inHorizontal, float inVertical) {
     padding = {inHorizontal, inVertical};
     if (RectTransform* rect = area.Get()) {

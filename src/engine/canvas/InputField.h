@@ -47,8 +47,6 @@ public:
     void SetFont(std::shared_ptr<const Font> inFont);
     void SetFontSize(float inSize);
     void SetTextColor(Color inColor);
-    void SetCaretColor(Color inColor);
-    void SetSelectionColor(Color inColor);
     // Space between the field's edges and its text.
     void SetPadding(float inHorizontal, float inVertical);
 

@@ -128,10 +128,6 @@ void Input::Apply(const InputEvent& inEvent) {
     }
 }
 
-bool Input::AnyKeyPressed() const {
-    return std::any_of(pressed.begin(), pressed.end(), [](std::uint64_t inWord) { return inWord != 0; });
-}
-
 std::uint8_t Input::Modifiers() const {
     std::uint8_t mods = MOD_NONE;
     if (KeyHeld(Key::LEFT_SHIFT) || KeyHeld(Key::RIGHT_SHIFT)) mods |= MOD_SHIFT;

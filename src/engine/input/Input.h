@@ -38,7 +38,6 @@ public:
     bool KeyHeld(Key inKey) const { return Bit(held, inKey); }
     bool KeyPressed(Key inKey) const { return Bit(pressed, inKey); }
     bool KeyReleased(Key inKey) const { return Bit(released, inKey); }
-    bool AnyKeyPressed() const;
     std::uint8_t Modifiers() const;
 
     glm::vec2 MousePosition() const { return mousePosition; }

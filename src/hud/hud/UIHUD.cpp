@@ -68,11 +68,6 @@ UIHUD::~UIHUD() {
     if (portraitRenderer) portraitRenderer->charactersBeingRendered.clear();
 }
 
-SaveFile* UIHUD::File() const {
-    SaveManager* saves = GameServices::Get().saveManager;
-    return saves && saves->GetCurrentFile() ? saves->GetCurrentFile().get() : nullptr;
-}
-
 Button& UIHUD::AnchoredImageButton(std::string_view inSprite, AnchorPos inAnchor, glm::vec2 inOffset,
                                    std::string inName) {
     UIBuilder& builder = *GameServices::Get().uiBuilder;
@@ -135,7 +130,7 @@ void UIHUD::SetupForModule(const std::string& inModuleId) {
 
 void UIHUD::SetupForTown() {
     UIBuilder& builder = *GameServices::Get().uiBuilder;
-    SaveFile* file = File();
+    SaveFile* file = GameServices::CurrentFile();
 
     portraitRenderer = std::make_unique<CharacterPortraitRenderer>();
     partyButton->SetPortraitRenderer(portraitRenderer.get());
@@ -213,7 +208,7 @@ void UIHUD::AddMailButton() {
 
 void UIHUD::SetupForDungeon() {
     UIBuilder& builder = *GameServices::Get().uiBuilder;
-    SaveFile* file = File();
+    SaveFile* file = GameServices::CurrentFile();
 
     UIImage& shadow = builder.AddImageTo(gameObject, "window_shadow", 0, 0, false);
     shadow.gameObject.SetName("Top Shadow");
@@ -285,7 +280,7 @@ void UIHUD::AttachToAdventure(Adventure& inAdventure) {
     adventureConnections.emplace_back(
         inAdventure.EAdventureKeyUsed.Connect([this](Adventure& a) { currency->UpdateKeys(a.keys); }));
     adventureConnections.emplace_back(inAdventure.ECharacterActivated.Connect([this](Adventure& a, CharacterData& c) {
-        SaveFile* file = File();
+        SaveFile* file = GameServices::CurrentFile();
         const bool autoOn = file && file->OptionSetTo(Option::AUTO_COMBAT, static_cast<int>(OptionValue::ON));
         if (c.curFaction() == Faction::PLAYER && !autoOn && !a.battle().ActiveCharacterIsChefWithAtLeastOneTeammate())
             EnableOptionsButton();
@@ -334,13 +329,13 @@ Skill* UIHUD::GetLastChosenSkill() {
 // ---- Automatic combat and the options button
 
 void UIHUD::ClickBtnAuto() {
-    if (SaveFile* file = File()) file->ToggleOption(Option::AUTO_COMBAT);
+    if (SaveFile* file = GameServices::CurrentFile()) file->ToggleOption(Option::AUTO_COMBAT);
     RefreshAutoAndOptions();
 }
 
 void UIHUD::RefreshAutoAndOptions() {
     if (!autoButton) return;
-    SaveFile* file = File();
+    SaveFile* file = GameServices::CurrentFile();
     if (file && file->OptionSetTo(Option::AUTO_COMBAT, static_cast<int>(OptionValue::ON))) {
         autoButton->ShowAutoOn();
         DisableOptionsButton();
@@ -350,7 +345,7 @@ void UIHUD::RefreshAutoAndOptions() {
 }
 
 void UIHUD::TurnOffAutocombat() {
-    SaveFile* file = File();
+    SaveFile* file = GameServices::CurrentFile();
     if (file && file->OptionSetTo(Option::AUTO_COMBAT, static_cast<int>(OptionValue::ON))) ClickBtnAuto();
 }
 
@@ -421,7 +416,7 @@ void UIHUD::ReadSkillKeys(const Input& inInput) {
 }
 
 void UIHUD::UpdateTownFrame(float inDeltaTime) {
-    SaveFile* file = File();
+    SaveFile* file = GameServices::CurrentFile();
     if (!file) return;
     const bool credits = file->HasUncollectedBattleCredits();
     const bool refill = GameContext::ALLOW_ADS && file->FreeRefillIsAvailable();
@@ -451,7 +446,7 @@ void UIHUD::UpdateTownFrame(float inDeltaTime) {
 // ---- Town buttons and counters
 
 void UIHUD::ClickBtnQuestLog() {
-    SaveFile* file = File();
+    SaveFile* file = GameServices::CurrentFile();
     if (!file || file->GetNumUnclaimedQuests() == 0) {
         if (HudMenus::openQuestLog) HudMenus::openQuestLog();
     } else if (HudMenus::displayCompletedQuests) {
@@ -461,7 +456,7 @@ void UIHUD::ClickBtnQuestLog() {
 
 void UIHUD::RefreshQuestNotifications() {
     if (!questCount) return;
-    SaveFile* file = File();
+    SaveFile* file = GameServices::CurrentFile();
     const int n = file ? file->GetNumUnclaimedQuests() : 0;
     animQuestNotificationBag->gameObject.SetActive(n > 0);
     questCount->SetText(n > 0 ? std::to_string(n) : std::string());
@@ -469,7 +464,7 @@ void UIHUD::RefreshQuestNotifications() {
 
 void UIHUD::RefreshMailNotifications() {
     if (!mailCount) return;
-    SaveFile* file = File();
+    SaveFile* file = GameServices::CurrentFile();
     const int n = file ? file->GetNumUnreadMessages() : 0;
     mailBubble->SetEnabled(n > 0);
     mailCount->SetText(n > 0 ? std::to_string(n) : std::string());
@@ -492,7 +487,7 @@ void UIHUD::BuildTavernIcons() {
             bus->BroadcastEvent("TOWN_REQUEST", nullptr, {"close_tavern"});
     });
     temporaryIcons.emplace_back(&exit.gameObject);
-    SaveFile* file = File();
+    SaveFile* file = GameServices::CurrentFile();
     if (file && file->HasPurchase("BEDS")) {
         Button& beds = builder.AddImageButtonTo(gameObject, "btn_beds", 0, 0);
         beds.gameObject.SetName("Btn Beds");

@@ -144,7 +144,6 @@ protected:
     void Cleanup() override;
 
 private:
-    SaveFile* File() const;
     Button& AnchoredImageButton(std::string_view inSprite, AnchorPos inAnchor, glm::vec2 inOffset,
                                 std::string inName = {});
     void SetupForTown();

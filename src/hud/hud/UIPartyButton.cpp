@@ -10,7 +10,6 @@
 #include "hud/hud/HudColors.h"
 #include "hud/hud/HudMenus.h"
 #include "persistence/save/SaveFile.h"
-#include "persistence/save/SaveManager.h"
 #include "presentation/characters/CharacterPortraitRenderer.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
@@ -74,8 +73,7 @@ void UIPartyButton::RefreshCharacters() {
         throw std::logic_error("UI Party Button cannot refresh characters with a null portrait renderer");
     ClearCharacters();
     UIBuilder& builder = *GameServices::Get().uiBuilder;
-    SaveManager* saves = GameServices::Get().saveManager;
-    const SaveFile* file = saves && saves->GetCurrentFile() ? saves->GetCurrentFile().get() : nullptr;
+    const SaveFile* file = GameServices::CurrentFile();
     const std::shared_ptr<const Sprite> backingSprite = builder.GetUISprite("char_body_portrait_bg_1");
     for (int i = 0; i < SLOT_COUNT; ++i) {
         const float x = FIRST_SLOT_X + SLOT_WIDTH * static_cast<float>(i);

@@ -17,7 +17,6 @@
 #include "hud/rooms/UITreasureChest.h"
 #include "model/loot/LootBundle.h"
 #include "persistence/save/SaveFile.h"
-#include "persistence/save/SaveManager.h"
 #include "presentation/ViewServices.h"
 #include "presentation/fx/ILootDestinations.h"
 #include "presentation/fx/ScreenFXFactory.h"
@@ -30,11 +29,6 @@
 namespace brim {
 
 namespace {
-
-SaveFile* File() {
-    SaveManager* saves = GameServices::Get().saveManager;
-    return saves && saves->GetCurrentFile() ? saves->GetCurrentFile().get() : nullptr;
-}
 
 std::string Text(std::string_view inId) { return GameServices::Get().locale->Get(inId); }
 
@@ -51,7 +45,7 @@ void UIAltPathRoom::Awake() {
     continueButton.ChangePanel(9);
     continueButton.sceneObject->SetName("Btn Continue On Path");
     connections += continueButton.button->onClick.Connect([this] { AttemptChoice(nullptr); });
-    SaveFile* file = File();
+    SaveFile* file = GameServices::CurrentFile();
     hasPortalOptimizer = file && file->PurchaseIsActive("ODDITY_INSTANT_PORTALS");
     twnTimeout = Tween().DelayedCall(
         hasPortalOptimizer ? OPTIMIZED_CHOICE_DELAY : AUTOMATIC_CHOICE_DELAY * GameContext::animationTimeMod,
@@ -214,7 +208,7 @@ void UIAltPathRoom::GiveTreasure(const LootBundle& inTreasure) {
 }
 
 void UIAltPathRoom::EnableContinuing() {
-    SaveFile* file = File();
+    SaveFile* file = GameServices::CurrentFile();
     if (file && file->OptionSetTo(Option::AUTO_COMBAT, static_cast<int>(OptionValue::ON))) {
         EFinished.Emit();
         return;

@@ -14,7 +14,6 @@
 #include "menus/scripts/UIMenuNectarScripts.h"
 #include "online/ads/AdService.h"
 #include "persistence/save/SaveFile.h"
-#include "persistence/save/SaveManager.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/system/UISystem.h"
@@ -30,11 +29,6 @@ constexpr Color kInfoColor = Color::FromBytes(0xFF, 0xEB, 0x04);
 UIBuilder& Builder() { return *GameServices::Get().uiBuilder; }
 Locale& Texts() { return *GameServices::Get().locale; }
 UISystem& Menus() { return *GameServices::Get().uiSystem; }
-
-SaveFile* CurrentFile() {
-    SaveManager* saves = GameServices::Get().saveManager;
-    return saves && saves->GetCurrentFile() ? saves->GetCurrentFile().get() : nullptr;
-}
 
 const char* RankSprite(ArenaRank inRank) {
     switch (inRank) {
@@ -57,7 +51,7 @@ void UIMenuArena::Awake() {
     AddTitle("ARENA_NAME", false, -170, 119);
     Builder().AddPanelTo(gameObject, 6, 0, kPanelY, 432, 220);
 
-    const SaveFile* file = CurrentFile();
+    const SaveFile* file = GameServices::CurrentFile();
     ranks = &Builder().AddElementTo(gameObject, "Ranks", 0, 0).gameObject;
     if (file) shown = ArenaEntrance::RanksShown(*file);
     float y = kPanelY + static_cast<float>(shown.size() - 1) * kRankStep / 2;
@@ -109,7 +103,7 @@ void UIMenuArena::Update() {
 
 void UIMenuArena::UpdateArenaEntranceInfo() {
     unlockNow.sceneObject->SetActive(false);
-    const SaveFile* file = CurrentFile();
+    const SaveFile* file = GameServices::CurrentFile();
     if (!file || file->ArenaIsAvailable()) {
         entranceInfo->SetText("");
         ranks->SetActive(true);
@@ -125,7 +119,7 @@ void UIMenuArena::UpdateArenaEntranceInfo() {
 }
 
 void UIMenuArena::AttemptShowRank(ArenaRank inRank) {
-    const SaveFile* file = CurrentFile();
+    const SaveFile* file = GameServices::CurrentFile();
     const auto& challenges = ArenaChallenge::GetChallengesForRank(inRank);
     if (!file || challenges.empty()) return;
     challenge = &challenges.front();
@@ -164,14 +158,14 @@ void UIMenuArena::OnUnlockAdComplete(bool inSuccess) {
         Menus().RequestOkDialogWithLocaleId("REWARD_INCOMPLETE");
         return;
     }
-    if (SaveFile* file = CurrentFile()) file->UnlockArenaImmediately();
+    if (SaveFile* file = GameServices::CurrentFile()) file->UnlockArenaImmediately();
     UpdateArenaEntranceInfo();
 }
 
 void UIMenuArena::ClickBtnNectarScripts() { Menus().RequestMenu<UIMenuNectarScripts>(); }
 
 void UIMenuArena::ClickBtnExplainNectarScripts() {
-    if (SaveFile* file = CurrentFile()) file->SetFlag(Flag::SEEN_NECTAR_SCRIPT_MENU, true);
+    if (SaveFile* file = GameServices::CurrentFile()) file->SetFlag(Flag::SEEN_NECTAR_SCRIPT_MENU, true);
     std::vector<std::string> ids = {"DIALOG_NECTAR_SCRIPT_1", "DIALOG_NECTAR_SCRIPT_2", "DIALOG_NECTAR_SCRIPT_3",
                                     "DIALOG_NECTAR_SCRIPT_4"};
     Menus().RequestOkChainWithLocaleIds({}, ids);

@@ -10,7 +10,6 @@
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
 #include "persistence/save/SaveFile.h"
-#include "persistence/save/SaveManager.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/system/UISystem.h"
@@ -24,11 +23,6 @@ constexpr Color kYellow = Color::FromBytes(0xFF, 0xEB, 0x04);
 
 UIBuilder& Builder() { return *GameServices::Get().uiBuilder; }
 Locale& Texts() { return *GameServices::Get().locale; }
-
-const SaveFile* CurrentFile() {
-    SaveManager* saves = GameServices::Get().saveManager;
-    return saves && saves->GetCurrentFile() ? saves->GetCurrentFile().get() : nullptr;
-}
 
 UIText& Caption(GameObject& inParent, float inX, float inY, float inW, float inH, int inSize, Color inColor) {
     UIText& text = Builder().AddTextBoxTo(inParent, inX, inY, inW, inH, inColor, inSize, TextAlignment::Center);
@@ -109,7 +103,7 @@ void UIMenuArenaRank::UpdateDifficultyAndReward() {
         icon->Show();
     }
     reward->SetText(Texts().Get("REWARD"));
-    const SaveFile* file = CurrentFile();
+    const SaveFile* file = GameServices::CurrentFile();
     if (!file || !ArenaEntrance::HasUnlockedChallenge(*file, *curChallenge)) {
         entranceInfo->SetText(
             Texts().Get("ARENA_REQUIRES_LEVEL_X", {std::to_string(curChallenge->minDungeonLevelRequirement())}));

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/SizedCellTemplate.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/scene/GameObject.h"
 #include "model/meals/MealData.h"
@@ -12,19 +13,13 @@
 namespace brim {
 
 const CellTemplate& CellViewMealData::Template() {
-    static const CellTemplate cellTemplate{
-        TEMPLATE_NAME, [](GameObject& inParent) -> CellView& {
-            GameObject& object = inParent.AddChild("Cell");
-            object.AddComponent<RectTransform>().SetSizeDelta({CELL_SIZE, CELL_SIZE});
-            return object.AddComponent<CellViewMealData>();
-        }};
+    static const CellTemplate cellTemplate = SizedCellTemplate<CellViewMealData>(TEMPLATE_NAME, glm::vec2(CELL_SIZE));
     return cellTemplate;
 }
 
 void CellViewMealData::Awake() {
     UIBuilder& builder = *GameServices::Get().uiBuilder;
-    if (!gameObject.GetComponent<RectTransform>())
-        gameObject.AddComponent<RectTransform>().SetSizeDelta({CELL_SIZE, CELL_SIZE});
+    SizeCellIfUnsized(gameObject, {CELL_SIZE, CELL_SIZE});
     backing = &builder.AddPanelTo(gameObject, 9, 0, 0, 70, 70);
     backing->gameObject.SetName("Backing");
     backing->transform.SetLocalScale(1.1f);
@@ -32,11 +27,7 @@ void CellViewMealData::Awake() {
     picture->gameObject.SetName("meal sprite");
     button = &builder.AddButtonComponentTo(gameObject, true);
     click = button->onClick.Connect([this] { ESelected(*this); });
-    arrow = &builder.AddAnimatedSpriteTo(gameObject, 0, 35);
-    arrow->gameObject.SetName("arrow_select_3");
-    arrow->CreateAnimation("ui", "arrow_select_3", 3, 1.f / 12.f, AnimLoop::FORWARD);
-    arrow->transform.SetLocalRotation(-90);
-    arrow->gameObject.SetActive(false);
+    arrow = &builder.AddSelectionArrowTo(gameObject, 0, 35, true);
 }
 
 void CellViewMealData::OnDestroy() {

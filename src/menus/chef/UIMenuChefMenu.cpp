@@ -16,7 +16,6 @@
 #include "model/characters/PlayerCharacterData.h"
 #include "model/meals/MealData.h"
 #include "persistence/save/SaveFile.h"
-#include "persistence/save/SaveManager.h"
 #include "progression/mastery/MasteryReward.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
@@ -38,11 +37,6 @@ constexpr const char* kEmptyMeal = "MEAL_0";
 
 UIBuilder& Builder() { return *GameServices::Get().uiBuilder; }
 Locale& Texts() { return *GameServices::Get().locale; }
-
-SaveFile* CurrentFile() {
-    SaveManager* saves = GameServices::Get().saveManager;
-    return saves && saves->GetCurrentFile() ? saves->GetCurrentFile().get() : nullptr;
-}
 
 bool WithMouse() { return GameContext::curInteractionMode == InteractMode::MOUSE; }
 
@@ -88,7 +82,7 @@ void UIMenuChefMenu::SetChefCharacterData(std::shared_ptr<PlayerCharacterData> i
 
     // The light meals are on every chef's menu; the rest are earned with the class's mastery.
     allowed = {"MEAL_0", "MEAL_1", "MEAL_2"};
-    const SaveFile* file = CurrentFile();
+    const SaveFile* file = GameServices::CurrentFile();
     const ClassData* record = file ? file->GetClassData("chef") : nullptr;
     const std::int32_t mastery = record ? record->masteryLevel() : 1;
     for (const MasteryReward& reward :
@@ -255,7 +249,7 @@ void UIMenuChefMenu::Update() {
 void UIMenuChefMenu::Cleanup() {
     UIManager::Cleanup();
     if (chef && !chef->chefMenuChoices().empty())
-        if (SaveFile* file = CurrentFile())
+        if (SaveFile* file = GameServices::CurrentFile())
             if (ClassData* record = file->GetClassData("chef")) record->CopyChefMenuChoicesFromClass(*chef);
     chef.reset();
     if (arrow) arrow->Cleanup();

@@ -2,12 +2,12 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/SizedCellTemplate.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/scene/GameObject.h"
 #include "menus/classes/UIIconCosmetic.h"
 #include "model/cosmetics/CosmeticItem.h"
 #include "persistence/save/SaveFile.h"
-#include "persistence/save/SaveManager.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/input/CursorController.h"
@@ -17,19 +17,14 @@
 namespace brim {
 
 const CellTemplate& CellViewCosmeticItem::Template() {
-    static const CellTemplate cellTemplate{
-        TEMPLATE_NAME, [](GameObject& inParent) -> CellView& {
-            GameObject& object = inParent.AddChild("Cell");
-            object.AddComponent<RectTransform>().SetSizeDelta({CELL_SIZE, CELL_SIZE});
-            return object.AddComponent<CellViewCosmeticItem>();
-        }};
+    static const CellTemplate cellTemplate =
+        SizedCellTemplate<CellViewCosmeticItem>(TEMPLATE_NAME, glm::vec2(CELL_SIZE));
     return cellTemplate;
 }
 
 void CellViewCosmeticItem::Awake() {
     UIBuilder& builder = *GameServices::Get().uiBuilder;
-    if (!gameObject.GetComponent<RectTransform>())
-        gameObject.AddComponent<RectTransform>().SetSizeDelta({CELL_SIZE, CELL_SIZE});
+    SizeCellIfUnsized(gameObject, {CELL_SIZE, CELL_SIZE});
     backing = &builder.AddPanelTo(gameObject, 9, 0, 0, 66, 66);
     backing->gameObject.SetName("Backing");
     backing->transform.SetLocalScale(1.1f);
@@ -40,11 +35,7 @@ void CellViewCosmeticItem::Awake() {
     RectTransform& holder = builder.AddElementTo(gameObject, "Icon Cosmetic", 0, 0, {50, 50});
     icon = &holder.gameObject.AddComponent<UIIconCosmetic>();
 
-    arrow = &builder.AddAnimatedSpriteTo(gameObject, 0, 35);
-    arrow->gameObject.SetName("arrow_select_3");
-    arrow->CreateAnimation("ui", "arrow_select_3", 3, 1.f / 12.f, AnimLoop::FORWARD);
-    arrow->transform.SetLocalRotation(-90);
-    arrow->gameObject.SetActive(false);
+    arrow = &builder.AddSelectionArrowTo(gameObject, 0, 35, true);
 
     lock = &builder.AddImageTo(gameObject, builder.GetSprite("adventure", "lock"), 28, -25, false);
     lock->gameObject.SetName("Img Lock");
@@ -63,8 +54,7 @@ void CellViewCosmeticItem::SetCosmeticItem(const CosmeticItem& inCosmetic, bool 
     if (inClearSubscribers) ESelected.DisconnectAll();
     item = &inCosmetic;
     icon->SetCosmetic(inCosmetic);
-    SaveManager* saves = GameServices::Get().saveManager;
-    const SaveFile* file = saves ? saves->GetCurrentFile().get() : nullptr;
+    const SaveFile* file = GameServices::CurrentFile();
     lock->gameObject.SetActive(file && !inCosmetic.UnlockConditionSatisfiedBySaveFile(*file));
 }
 

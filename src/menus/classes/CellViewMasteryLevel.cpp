@@ -9,6 +9,7 @@
 #include "core/locale/Locale.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/SizedCellTemplate.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
@@ -23,17 +24,13 @@ constexpr float kIconRoom = 34;
 }  // namespace
 
 const CellTemplate& CellViewMasteryLevel::Template() {
-    static const CellTemplate cellTemplate{TEMPLATE_NAME, [](GameObject& inParent) -> CellView& {
-                                               GameObject& object = inParent.AddChild("Cell");
-                                               object.AddComponent<RectTransform>().SetSizeDelta(CELL_SIZE);
-                                               return object.AddComponent<CellViewMasteryLevel>();
-                                           }};
+    static const CellTemplate cellTemplate = SizedCellTemplate<CellViewMasteryLevel>(TEMPLATE_NAME, CELL_SIZE);
     return cellTemplate;
 }
 
 void CellViewMasteryLevel::Awake() {
     UIBuilder& builder = *GameServices::Get().uiBuilder;
-    if (!gameObject.GetComponent<RectTransform>()) gameObject.AddComponent<RectTransform>().SetSizeDelta(CELL_SIZE);
+    SizeCellIfUnsized(gameObject, CELL_SIZE);
     backing = &gameObject.AddComponent<UIImage>(builder.GetUISprite("panel_7"), ImageType::SLICED);
     button = &builder.AddButtonComponentTo(gameObject, true);
     click = button->onClick.Connect([this] { ClickBtnMain(); });

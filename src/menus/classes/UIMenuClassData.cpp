@@ -16,7 +16,6 @@
 #include "model/characters/ClassData.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "persistence/save/SaveFile.h"
-#include "persistence/save/SaveManager.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/input/InputAdapter.h"
@@ -45,11 +44,6 @@ bool IsChef(const ClassData& inClass) { return inClass.characterId() == "chef"; 
 
 }  // namespace
 
-SaveFile* UIMenuClassData::File() const {
-    SaveManager* saves = GameServices::Get().saveManager;
-    return saves && saves->GetCurrentFile() ? saves->GetCurrentFile().get() : nullptr;
-}
-
 void UIMenuClassData::Awake() {
     UIManager::Awake();
     // Invisible, and it does not close the book: a stray tap beside the pages would lose the choices.
@@ -64,7 +58,7 @@ void UIMenuClassData::Awake() {
 
     BuildDetails();
     details->SetActive(false);
-    if (SaveFile* file = File()) classList = file->GetAllClassData();
+    if (SaveFile* file = GameServices::CurrentFile()) classList = file->GetAllClassData();
     if (!classList.empty()) SetFeaturedClassData(classList.front());
     list->ReloadData(0);
 }
@@ -123,14 +117,14 @@ void UIMenuClassData::BuildDetails() {
     scriptBox->txtLabel().SetRichText(false);
     std::vector<std::string> labels{Texts().Get("ACTIVE_SCRIPT", {Texts().Get("DEFAULT")})};
     std::vector<std::string> data{DEFAULT_SCRIPT};
-    if (const SaveFile* file = File())
+    if (const SaveFile* file = GameServices::CurrentFile())
         for (const auto& script : file->GetNectarScripts()) {
             labels.push_back(Texts().Get("ACTIVE_SCRIPT", {script->GetDisplayName()}));
             data.push_back(std::to_string(script->id));
         }
     scriptBox->SetLabels(std::move(labels));
     scriptBox->SetLabelDataValues(std::move(data));
-    const SaveFile* file = File();
+    const SaveFile* file = GameServices::CurrentFile();
     scriptBox->gameObject.SetActive(file && file->HasPurchase(PurchaseId::ARENA));
 }
 
@@ -139,7 +133,7 @@ void UIMenuClassData::SetFeaturedClassData(std::shared_ptr<ClassData> inClass) {
     featured = std::move(inClass);
     featuredCharacter = PlayerCharacterData::GetPlayerData(featured->characterId()).GetPlayerCopy();
     details->SetActive(true);
-    const SaveFile* file = File();
+    const SaveFile* file = GameServices::CurrentFile();
 
     scriptBox->gameObject.SetActive(file && file->HasPurchase(PurchaseId::ARENA) && !IsChef(*featured));
     canSpawn->gameObject.SetActive(file && file->HasPurchase(PurchaseId::TAP_SELECT) &&
@@ -180,7 +174,7 @@ void UIMenuClassData::SaveCurrentClassPreference() {
             featured->SetCustomNectarScriptId(id);
         }
     }
-    const SaveFile* file = File();
+    const SaveFile* file = GameServices::CurrentFile();
     if (canSpawn && file && file->HasPurchase(PurchaseId::TAP_SELECT)) featured->preventSpawn = !canSpawn->isChecked();
 }
 
@@ -243,7 +237,7 @@ void UIMenuClassData::Cleanup() {
     UIManager::Cleanup();
     SaveCurrentClassPreference();
     if (scriptBox && scriptBox->curLabelIndex() != 0)
-        if (SaveFile* file = File()) file->SetFlag(Flag::ASSIGNED_A_NECTAR_SCRIPT, true);
+        if (SaveFile* file = GameServices::CurrentFile()) file->SetFlag(Flag::ASSIGNED_A_NECTAR_SCRIPT, true);
     featured.reset();
     featuredCharacter.reset();
     if (portrait) portrait->Cleanup();

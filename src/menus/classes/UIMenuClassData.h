@@ -65,7 +65,6 @@ protected:
 
 private:
     void BuildDetails();
-    SaveFile* File() const;
 
     std::vector<std::shared_ptr<ClassData>> classList;
     std::shared_ptr<ClassData> featured;

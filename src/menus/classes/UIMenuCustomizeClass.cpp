@@ -19,7 +19,6 @@
 #include "model/characters/PlayerCharacterData.h"
 #include "model/cosmetics/CosmeticItem.h"
 #include "persistence/save/SaveFile.h"
-#include "persistence/save/SaveManager.h"
 #include "presentation/characters/CharacterPortraitRenderer.h"
 #include "presentation/fx/ScreenFXFactory.h"
 #include "progression/purchases/CosmeticPurchase.h"
@@ -73,11 +72,6 @@ CharacterPortraitRenderer* UIMenuCustomizeClass::Renderer() const {
     return shown ? shown->GetPortraitRenderer() : nullptr;
 }
 
-SaveFile* UIMenuCustomizeClass::File() const {
-    SaveManager* saves = GameServices::Get().saveManager;
-    return saves && saves->GetCurrentFile() ? saves->GetCurrentFile().get() : nullptr;
-}
-
 void UIMenuCustomizeClass::Awake() {
     UIManager::Awake();
     UIBuilder& builder = Builder();
@@ -118,15 +112,10 @@ void UIMenuCustomizeClass::Awake() {
     UIBuilder::AllowAutosize(*unlockInfo);
     itemsGroup->SetActive(false);
 
-    GameObject& buyHolder = gameObject.AddChild("Buy Holder");
-    buyHolder.transform.SetLocalPosition(glm::vec2(0, -137));
-    buy = &buyHolder.AddComponent<UIButtonBuy>();
-    buy->SetCurrencyOrigin(GameServices::Get().saveManager ? GameServices::Get().saveManager->GetCurrentFile()
-                                                           : nullptr);
-    buy->RecordOrigin();
+    buy = &UIButtonBuy::AddTo(gameObject, "Buy Holder", {0, -137});
     connections +=
         buy->EPurchaseValidated.Connect([this](UIButtonBuy& inButton) { OnPurchaseChoiceValidated(inButton); });
-    buyHolder.SetActive(false);
+    buy->gameObject.SetActive(false);
 
     // The confirm button takes the close button's corner while the strip is up.
     confirm = &builder.AddImageButtonTo(gameObject, "btn_next", 0, 0);
@@ -183,7 +172,7 @@ void UIMenuCustomizeClass::AddLordButtons() {
     lordMarker->gameObject.SetName("Img Dark Lord Skin Highlight");
     lordMarker->SetNativeSize();
     lordMarker->transform.SetLocalRotation(180);
-    const SaveFile* file = File();
+    const SaveFile* file = GameServices::CurrentFile();
     for (int i = 0; i < 6; ++i) {
         const std::string lordId = LORD_SKINS[i];
         const float x = kFirstLordX + kLordStep * static_cast<float>(i);
@@ -205,7 +194,7 @@ void UIMenuCustomizeClass::MoveLordMarkerTo(const Button& inButton) {
 }
 
 void UIMenuCustomizeClass::ClickLordSkin(std::string_view inLordId, Button& inButton) {
-    if (SaveFile* file = File()) file->darkLordSkin = std::string(inLordId);
+    if (SaveFile* file = GameServices::CurrentFile()) file->darkLordSkin = std::string(inLordId);
     RefreshCharacterModel(false);
     MoveLordMarkerTo(inButton);
 }
@@ -243,7 +232,7 @@ void UIMenuCustomizeClass::ShowCosmeticItems(CosmeticItemType inType) {
     sliding = true;
     itemsGroup->SetActive(true);
 
-    const SaveFile* file = File();
+    const SaveFile* file = GameServices::CurrentFile();
     items = CosmeticItem::GetItemsOfTypeForClass(inType, target->characterId(), file);
     if (file)
         std::stable_sort(items.begin(), items.end(), [file](const CosmeticItem* a, const CosmeticItem* b) {
@@ -326,7 +315,7 @@ void UIMenuCustomizeClass::SetFeaturedItem(const CosmeticItem& inCosmetic) {
 
     buy->gameObject.SetActive(false);
     unlockInfo->SetText("");
-    const SaveFile* file = File();
+    const SaveFile* file = GameServices::CurrentFile();
     if (!file || inCosmetic.UnlockConditionSatisfiedBySaveFile(*file)) return;
     const std::string& condition = inCosmetic.unlockCondition();
     if (condition == CosmeticItem::PURCHASE) {
@@ -344,7 +333,7 @@ void UIMenuCustomizeClass::SetFeaturedItem(const CosmeticItem& inCosmetic) {
 
 void UIMenuCustomizeClass::OnPurchaseChoiceValidated(UIButtonBuy& inButton) {
     if (sliding || !featured) return;
-    SaveFile* file = File();
+    SaveFile* file = GameServices::CurrentFile();
     if (!file || featured->unlockCondition() != CosmeticItem::PURCHASE) return;
     const PaidWith payment = inButton.purchaseCurrencyType() == Currency::CAPS ? PaidWith::CAPS : PaidWith::GOLD;
     const std::string id = GetLinkedPurchaseData(*featured).id();
@@ -365,7 +354,7 @@ void UIMenuCustomizeClass::OnPurchaseChoiceValidated(UIButtonBuy& inButton) {
 
 void UIMenuCustomizeClass::ClickBtnConfirmCosmetic() {
     if (sliding) return;
-    const SaveFile* file = File();
+    const SaveFile* file = GameServices::CurrentFile();
     // Wearing nothing of the kind costs nothing.
     if (!featured || !file || featured->UnlockConditionSatisfiedBySaveFile(*file)) {
         HideCosmeticItems();
@@ -423,7 +412,8 @@ void UIMenuCustomizeClass::Update() {
 void UIMenuCustomizeClass::Withdraw() {
     // A second close (the back key on top of the button) re-dresses and announces nothing more.
     if (target && !withdrawRequested) {
-        if (SaveFile* file = File()) file->SyncCosmeticItemsForPartyMembersOfClass(target->characterId());
+        if (SaveFile* file = GameServices::CurrentFile())
+            file->SyncCosmeticItemsForPartyMembersOfClass(target->characterId());
         if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue)
             bus->BroadcastEvent(GlobalEvent::CHAR_COSMETIC_CHANGED, &gameObject, {target->characterId()});
     }

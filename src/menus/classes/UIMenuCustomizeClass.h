@@ -96,7 +96,6 @@ private:
     void MoveLordMarkerTo(const Button& inButton);
     void OnSlideInFinished();
     void OnSlideOutFinished();
-    SaveFile* File() const;
     CharacterPortraitRenderer* Renderer() const;
 
     std::shared_ptr<ClassData> target;

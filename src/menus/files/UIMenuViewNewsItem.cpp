@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/SizedCellTemplate.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/device/UrlOpener.h"
@@ -13,11 +14,7 @@
 namespace brim {
 
 const CellTemplate& CellViewNews::Template() {
-    static const CellTemplate cellTemplate{"cell_view_news", [](GameObject& inParent) -> CellView& {
-                                               GameObject& object = inParent.AddChild("Cell");
-                                               object.AddComponent<RectTransform>().SetSizeDelta({450, 100});
-                                               return object.AddComponent<CellViewNews>();
-                                           }};
+    static const CellTemplate cellTemplate = SizedCellTemplate<CellViewNews>("cell_view_news", glm::vec2{450, 100});
     return cellTemplate;
 }
 

@@ -6,6 +6,7 @@
 #include "core/context/GameContext.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/SizedCellTemplate.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
@@ -54,17 +55,13 @@ std::shared_ptr<const Sprite> IconOf(const GuildReward& inReward, UIBuilder& inB
 }  // namespace
 
 const CellTemplate& CellViewGuildReward::Template() {
-    static const CellTemplate cellTemplate{TEMPLATE_NAME, [](GameObject& inParent) -> CellView& {
-                                               GameObject& object = inParent.AddChild("Cell");
-                                               object.AddComponent<RectTransform>().SetSizeDelta(CELL_SIZE);
-                                               return object.AddComponent<CellViewGuildReward>();
-                                           }};
+    static const CellTemplate cellTemplate = SizedCellTemplate<CellViewGuildReward>(TEMPLATE_NAME, CELL_SIZE);
     return cellTemplate;
 }
 
 void CellViewGuildReward::Awake() {
     UIBuilder& builder = ItemMenus::Builder();
-    if (!gameObject.GetComponent<RectTransform>()) gameObject.AddComponent<RectTransform>().SetSizeDelta(CELL_SIZE);
+    SizeCellIfUnsized(gameObject, CELL_SIZE);
     backing = &gameObject.AddComponent<UIImage>(builder.GetUISprite("panel_7"), ImageType::SLICED);
     button = &builder.AddButtonComponentTo(gameObject, true);
     click = button->onClick.Connect([this] { ESelected.Emit(*this); });

@@ -73,7 +73,7 @@ CellView& UIMenuGuildRewards::GetCellView(ListScroller& inScroller, int inDataIn
     auto& cell = static_cast<CellViewGuildReward&>(inScroller.GetCellView(CellViewGuildReward::Template()));
     const GuildReward& reward = *shown[static_cast<std::size_t>(inDataIndex)];
     cell.gameObject.SetName("Cell " + std::to_string(inDataIndex));
-    std::shared_ptr<SaveFile> file = ItemMenus::CurrentFile();
+    std::shared_ptr<SaveFile> file = GameServices::SharedCurrentFile();
     cell.SetGuildReward(reward, file && GuildReward::FileQualifies(*file, reward));
     connections += cell.ESelected.Connect([this](CellViewGuildReward& inCell) { OnCellSelected(inCell); });
     return cell;

@@ -8,7 +8,6 @@
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
 #include "persistence/save/SaveFile.h"
-#include "persistence/save/SaveManager.h"
 #include "story/Achievement.h"
 #include "ui/GameServices.h"
 #include "ui/builder/TextButton.h"
@@ -24,13 +23,8 @@ constexpr float LOCKED_ALPHA = 0.8f;
 
 UIBuilder& Builder() { return *GameServices::Get().uiBuilder; }
 
-const SaveFile* File() {
-    SaveManager* saves = GameServices::Get().saveManager;
-    return saves ? saves->GetCurrentFile().get() : nullptr;
-}
-
 bool Unlocked(const Achievement& inAchievement) {
-    const SaveFile* file = File();
+    const SaveFile* file = GameServices::CurrentFile();
     return file && file->HasUnlockedAchievement(inAchievement.id());
 }
 
@@ -93,7 +87,7 @@ void UIMenuAchievements::ClickBtnAchievement(const Achievement& inAchievement) {
 
 void UIMenuAchievements::ClickBtnReportToServer() {
     // Only a report that went out says so; otherwise the player hears that the services are out of reach.
-    const SaveFile* file = File();
+    const SaveFile* file = GameServices::CurrentFile();
     const bool sent = file && reportAllUnlockedAchievements && reportAllUnlockedAchievements(*file);
     GameServices::Get().uiSystem->RequestOkDialogWithLocaleId(sent ? "ACHIEVEMENT_REPORT_SENT"
                                                                    : "GAME_SERVICES_UNAVAILABLE");

@@ -11,6 +11,7 @@
 #include "menus/items/UIPanelItemInfo.h"
 #include "model/characters/EnemyCharacterData.h"
 #include "persistence/save/SaveFile.h"
+#include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/lists/CellViewGeneric.h"
 #include "ui/lists/ListScrollerManager.h"
@@ -105,7 +106,7 @@ CellView& UIMenuBestiary::GetCellView(ListScroller& inScroller, int inDataIndex,
     cell.gameObject.SetName("Cell " + std::to_string(inDataIndex));
     cell.SetData(enemy);
     cell.HideIcon();
-    std::shared_ptr<SaveFile> file = ItemMenus::CurrentFile();
+    std::shared_ptr<SaveFile> file = GameServices::SharedCurrentFile();
     cell.SetText(file && file->HasSeenEnemy(enemy->storageId) ? enemy->name() : ItemMenus::Text("QUESTION_MARKS"));
     cell.txtName().SetColor(UIPanelItemInfo::PAPER_INK);
     cell.txtName().SetOutline(false);

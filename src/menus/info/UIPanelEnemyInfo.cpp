@@ -110,7 +110,7 @@ void UIPanelEnemyInfo::SetEnemy(const EnemyCharacterData& inEnemy) {
     enemy = &inEnemy;
     ClearDropIcons();
     UIBuilder& builder = ItemMenus::Builder();
-    std::shared_ptr<SaveFile> file = ItemMenus::CurrentFile();
+    std::shared_ptr<SaveFile> file = GameServices::SharedCurrentFile();
     if (!file || !file->HasSeenEnemy(inEnemy.storageId)) {
         portrait->SetSprite(builder.InvisibleSprite());
         drops->SetText(ItemMenus::Text("ENEMY_NOT_DISCOVERED"));

@@ -15,11 +15,6 @@
 
 namespace brim::ItemMenus {
 
-std::shared_ptr<SaveFile> CurrentFile() {
-    SaveManager* saves = GameServices::Get().saveManager;
-    return saves ? saves->GetCurrentFile() : nullptr;
-}
-
 SaveFile& File() {
     SaveManager* saves = GameServices::Get().saveManager;
     if (!saves || !saves->GetCurrentFile()) throw std::logic_error("The item menus need a save file in play");

@@ -23,7 +23,6 @@ namespace ItemMenus {
 
 inline constexpr Color YELLOW = {1.f, 235.f / 255.f, 4.f / 255.f, 1.f};
 
-std::shared_ptr<SaveFile> CurrentFile();
 SaveFile& File();
 Locale& Texts();
 UIBuilder& Builder();

@@ -13,6 +13,7 @@
 #include "model/items/Item.h"
 #include "model/meals/MealData.h"
 #include "persistence/save/SaveFile.h"
+#include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/lists/CellViewGeneric.h"
 #include "ui/lists/ListScrollerManager.h"
@@ -86,7 +87,7 @@ CellView& UIMenuItemCompendium::GetCellView(ListScroller& inScroller, int inData
     cell.gameObject.SetName("Cell " + std::to_string(inDataIndex));
     cell.SetData(item);
     cell.HideIcon();
-    std::shared_ptr<SaveFile> file = ItemMenus::CurrentFile();
+    std::shared_ptr<SaveFile> file = GameServices::SharedCurrentFile();
     const bool seen = file && file->HasSeenItem(item->storageId());
     cell.SetText(seen ? item->name() : ItemMenus::Text("QUESTION_MARKS"));
     cell.txtName().SetColor(UIPanelItemInfo::PAPER_INK);  // written on the page, not floating over it

@@ -6,6 +6,7 @@
 #include "model/items/Item.h"
 #include "model/loot/LootBundle.h"
 #include "persistence/save/SaveFile.h"
+#include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/widgets/UIIconLoot.h"
 
@@ -21,7 +22,7 @@ void UIMenuRecipeBreakdown::Awake() {
 }
 
 std::string UIMenuRecipeBreakdown::DetailLine(std::string_view inItemId, std::int64_t inRequired) {
-    std::shared_ptr<SaveFile> file = ItemMenus::CurrentFile();
+    std::shared_ptr<SaveFile> file = GameServices::SharedCurrentFile();
     const BigInteger owned = file ? file->GetNumItemOwned(inItemId) : BigInteger(0);
     std::string ownedText = ItemMenus::Text("NUM_OWNED", {ItemMenus::Number(owned)});
     if (owned < BigInteger(inRequired)) ownedText = "<color=red>" + ownedText + "</color>";

@@ -12,6 +12,7 @@
 #include "model/items/Item.h"
 #include "model/meals/MealData.h"
 #include "persistence/save/SaveFile.h"
+#include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/widgets/UICheckbox.h"
 #include "ui/widgets/UIIconLoot.h"
@@ -76,7 +77,7 @@ void UIPanelItemInfo::Awake() {
 }
 
 bool UIPanelItemInfo::CanBeChefIngredient(const Item& inItem) const {
-    std::shared_ptr<SaveFile> file = ItemMenus::CurrentFile();
+    std::shared_ptr<SaveFile> file = GameServices::SharedCurrentFile();
     return inItem.IsType(ItemType::RESOURCE) && MealData::IsAllowedMealIngredient(inItem.id()) && file &&
            file->HasClassData(CHEF);
 }
@@ -84,7 +85,7 @@ bool UIPanelItemInfo::CanBeChefIngredient(const Item& inItem) const {
 void UIPanelItemInfo::SetItem(const Item* inItem) {
     target = inItem;
     if (!target) return;
-    std::shared_ptr<SaveFile> file = ItemMenus::CurrentFile();
+    std::shared_ptr<SaveFile> file = GameServices::SharedCurrentFile();
     if (!file || !file->HasSeenItem(target->storageId())) {
         icon->Hide();
         name->SetText(ItemMenus::Text("QUESTION_MARKS"));

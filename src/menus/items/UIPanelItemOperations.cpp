@@ -84,12 +84,8 @@ void UIPanelItemOperations::Awake() {
     remove = builder.AddTextButtonTo(gameObject, ItemMenus::Text("REMOVE"), 0, 0, 100, 30, 30, false);
     connections += remove.button->onClick.Connect([this] { ClickBtnRemove(); });
 
-    GameObject& buyObject = gameObject.AddChild("Btn Buy Holder");
-    buyObject.transform.SetLocalPosition(BUY_AT);
-    buy = &buyObject.AddComponent<UIButtonBuy>();
-    buy->SetCurrencyOrigin(ItemMenus::CurrentFile());
+    buy = &UIButtonBuy::AddTo(gameObject, "Btn Buy Holder", BUY_AT);
     buy->SetWidth(240);
-    buy->RecordOrigin();
     connections += buy->EPurchaseValidated.Connect([this](UIButtonBuy& inButton) { OnPurchaseValidated(inButton); });
     connections += buy->EPassthroughValidated.Connect(
         [this](UIButtonBuy& inButton) { OnBuyButtonPassthroughValidated(inButton); });

@@ -10,6 +10,7 @@
 #include "menus/items/ItemMenuServices.h"
 #include "model/crafting/CraftingRecipe.h"
 #include "persistence/save/SaveFile.h"
+#include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/widgets/UINewIndicator.h"
 
@@ -65,7 +66,7 @@ void UIPanelItemType::SetHighlightedType(ItemType inType) {
 void UIPanelItemType::MarkTypesAsNewIfTheyContainUnseenCraftingRecipes() {
     for (UINewIndicator* badge : badges) badge->gameObject.Destroy();
     badges.clear();
-    std::shared_ptr<SaveFile> file = ItemMenus::CurrentFile();
+    std::shared_ptr<SaveFile> file = GameServices::SharedCurrentFile();
     if (!file) return;
     for (std::size_t i = 0; i < types.size(); ++i) {
         if (!CraftingRecipe::FileHasAnUnseenRecipeForItemType(*file, types[i])) continue;

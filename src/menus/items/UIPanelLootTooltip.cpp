@@ -9,6 +9,7 @@
 #include "menus/items/ItemMenuServices.h"
 #include "model/items/Item.h"
 #include "persistence/save/SaveFile.h"
+#include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/widgets/UIIconLoot.h"
 #include "ui/widgets/UIPanelBasicStats.h"
@@ -58,7 +59,7 @@ void UIPanelLootTooltip::SetItem(std::shared_ptr<const Item> inItem) {
     basicStats->gameObject.SetActive(true);
     basicStats->ShowStats(item->stats(), false, false);
     statsAndInfo->SetText(
-        item->GetNonbasicStatsAndDescription(true, false, ItemMenus::CurrentFile().get(), DescribeSkill));
+        item->GetNonbasicStatsAndDescription(true, false, GameServices::SharedCurrentFile().get(), DescribeSkill));
     UpdateNumOwned(false);
     icon->SetItem(*item);
     icon->HideQuantity();
@@ -66,7 +67,7 @@ void UIPanelLootTooltip::SetItem(std::shared_ptr<const Item> inItem) {
 
 void UIPanelLootTooltip::UpdateNumOwned(bool inIncludeAllLevels) {
     if (!item) return;
-    std::shared_ptr<SaveFile> file = ItemMenus::CurrentFile();
+    std::shared_ptr<SaveFile> file = GameServices::SharedCurrentFile();
     if (item->IsPlated()) {
         // A plated item is one of a kind: it shows its number instead of a count.
         const std::string& id = item->id();

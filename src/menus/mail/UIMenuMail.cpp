@@ -8,7 +8,6 @@
 #include "engine/scene/GameObject.h"
 #include "menus/mail/UIPanelMailMessage.h"
 #include "persistence/save/SaveFile.h"
-#include "persistence/save/SaveManager.h"
 #include "progression/mail/MailMessage.h"
 #include "progression/mail/Mailbox.h"
 #include "ui/GameServices.h"
@@ -19,15 +18,6 @@
 #include "ui/system/UISystem.h"
 
 namespace brim {
-
-namespace {
-
-SaveFile* CurrentFile() {
-    SaveManager* saves = GameServices::Get().saveManager;
-    return saves && saves->CurrentSaveFileIsSet() ? saves->GetCurrentFile().get() : nullptr;
-}
-
-}  // namespace
 
 void UIMenuMail::Awake() {
     UIManager::Awake();
@@ -61,7 +51,7 @@ void UIMenuMail::Awake() {
 
 void UIMenuMail::RefreshMessages() {
     messages.clear();
-    if (const SaveFile* file = CurrentFile()) {
+    if (const SaveFile* file = GameServices::CurrentFile()) {
         // The file appends what arrives, so the newest is last: shown first.
         const auto& stored = file->GetMailMessages();
         messages.assign(stored.rbegin(), stored.rend());
@@ -92,7 +82,7 @@ void UIMenuMail::SetFeaturedMessage(std::shared_ptr<MailMessage> inMessage) {
 
 void UIMenuMail::AutoClaimGiftAndMarkAsRead(std::shared_ptr<MailMessage> inMessage, bool inTouchWidgets) {
     if (pendingClaim == inMessage) pendingClaim.reset();
-    SaveFile* file = CurrentFile();
+    SaveFile* file = GameServices::CurrentFile();
     if (!file || !inMessage) return;
     const bool gifts = inMessage->hasUnclaimedGifts();
     if (gifts) PlayUISfx("bonus_1");
@@ -143,7 +133,7 @@ void UIMenuMail::OnDeleteRequested() {
 
 void UIMenuMail::OnDeleteYes() {
     std::shared_ptr<MailMessage> message = messagePanel->TargetMessage();
-    SaveFile* file = CurrentFile();
+    SaveFile* file = GameServices::CurrentFile();
     if (!message || !file) return;
     messagePanel->gameObject.SetActive(false);
     messagePanel->ForgetMessage();

@@ -53,11 +53,6 @@ constexpr LinkButton LINKS[] = {
 
 constexpr int ON_OFF[] = {static_cast<int>(OptionValue::ON), static_cast<int>(OptionValue::OFF)};
 
-SaveFile* CurrentFile() {
-    SaveManager* saves = GameServices::Get().saveManager;
-    return saves && saves->GetCurrentFile() ? saves->GetCurrentFile().get() : nullptr;
-}
-
 UIText& RowLabel(GameObject& inParent, const char* inId, float inY) {
     UIText& label = GameServices::Get().uiBuilder->AddTextBoxTo(inParent, -155, inY, 100, 30, Color::White(), 20, 1,
                                                                 nullptr, false);
@@ -103,7 +98,7 @@ void UIMenuOptions::Awake() {
         RowLabel(gameObject, row.label, row.y - 14);
     }
 
-    SaveFile* file = CurrentFile();
+    SaveFile* file = GameServices::CurrentFile();
     flashEffects = &builder.AddSelectionBoxTo(gameObject, 60, -6);
     flashEffects->gameObject.SetName("Slct Flash Effects");
     flashEffects->SetDataAndLabelsFromOptionIds(ON_OFF);
@@ -174,13 +169,13 @@ void UIMenuOptions::SetupForModule(const std::string& inId) {
                 Withdraw();
             });
         });
-        SaveFile* file = CurrentFile();
+        SaveFile* file = GameServices::CurrentFile();
         if (file && !file->HasCompletedStorySegment(FIRST_TRIP_SEGMENT)) exit.sceneObject->SetActive(false);
     }
 }
 
 void UIMenuOptions::StoreOptions() {
-    SaveFile* file = CurrentFile();
+    SaveFile* file = GameServices::CurrentFile();
     if (!file) return;
     file->SetOption(Option::FLASH_EFFECTS, std::stoi(flashEffects->curData()));
     file->SetOption(Option::AUTO_EQUIP, std::stoi(autoEquip->curData()));

@@ -26,11 +26,6 @@ namespace {
 constexpr int ON_OFF[] = {static_cast<int>(OptionValue::ON), static_cast<int>(OptionValue::OFF)};
 constexpr int YES_NO[] = {static_cast<int>(OptionValue::YES), static_cast<int>(OptionValue::NO)};
 
-SaveFile* CurrentFile() {
-    SaveManager* saves = GameServices::Get().saveManager;
-    return saves && saves->GetCurrentFile() ? saves->GetCurrentFile().get() : nullptr;
-}
-
 std::string ResolutionLabel(std::pair<int, int> inSize) {
     return std::to_string(inSize.first) + " x " + std::to_string(inSize.second);
 }
@@ -59,7 +54,7 @@ void UIMenuOptionsAdvanced::Awake() {
     AddCloseButton();
     builder.AddPanelTo(gameObject, 6, 0, 0, 660 * 0.75f, 371 * 0.85f);
 
-    SaveFile* file = CurrentFile();
+    SaveFile* file = GameServices::CurrentFile();
     auto row = [&](const char* inLabel, const char* inName, float inY, std::span<const int> inValues,
                    std::optional<Option> inOption) {
         UIText& label = builder.AddTextBoxTo(gameObject, -217, inY, 275, 20, Color::White(), 20, 1, nullptr, false);
@@ -162,7 +157,7 @@ void UIMenuOptionsAdvanced::ClickBtnReportIssue() {
 }
 
 void UIMenuOptionsAdvanced::StoreOptions() {
-    if (SaveFile* file = CurrentFile()) {
+    if (SaveFile* file = GameServices::CurrentFile()) {
         file->SetOption(Option::PAUSE_AUTOCOMBAT_FOR_BOSS_DIALOGUES, std::stoi(pauseForBoss->curData()));
         file->SetOption(Option::AUTOCOMBAT_ALWAYS_STARTS_ON, std::stoi(autoAlwaysOn->curData()));
         if (screenSleep) file->SetOption(Option::ALLOW_SCREEN_SLEEP, std::stoi(screenSleep->curData()));
@@ -170,7 +165,8 @@ void UIMenuOptionsAdvanced::StoreOptions() {
     if (runInBackground)
         if (SaveManager* saves = GameServices::Get().saveManager)
             saves->SetRunInBackground(runInBackground->curData() == std::to_string(static_cast<int>(OptionValue::YES)));
-    if (SaveFile* file = CurrentFile()) file->SetOption(Option::LOW_POWER_MODE, std::stoi(lowPower->curData()));
+    if (SaveFile* file = GameServices::CurrentFile())
+        file->SetOption(Option::LOW_POWER_MODE, std::stoi(lowPower->curData()));
 }
 
 void UIMenuOptionsAdvanced::Withdraw() {

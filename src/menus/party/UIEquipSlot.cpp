@@ -13,7 +13,6 @@
 #include "model/items/EquipmentSlot.h"
 #include "model/items/Item.h"
 #include "persistence/save/SaveFile.h"
-#include "persistence/save/SaveManager.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/input/InputAdapter.h"
@@ -66,8 +65,7 @@ void UIEquipSlot::SetCharacterAndSlot(std::shared_ptr<PlayerCharacterData> inCha
 }
 
 void UIEquipSlot::UpdateGraphic() {
-    SaveManager* saves = GameServices::Get().saveManager;
-    const SaveFile* file = saves && saves->GetCurrentFile() ? saves->GetCurrentFile().get() : nullptr;
+    const SaveFile* file = GameServices::CurrentFile();
     item = slot && !slot->IsEmpty() && file ? file->GetItem(slot->equipmentId()) : nullptr;
     if (!item) {
         sprite->Hide();

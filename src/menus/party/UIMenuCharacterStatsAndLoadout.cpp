@@ -17,7 +17,6 @@
 #include "model/characters/PlayerCharacterData.h"
 #include "model/characters/SkillFacts.h"
 #include "persistence/save/SaveFile.h"
-#include "persistence/save/SaveManager.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/system/UISystem.h"
@@ -28,11 +27,6 @@ namespace {
 
 UIBuilder& Builder() { return *GameServices::Get().uiBuilder; }
 Locale& Texts() { return *GameServices::Get().locale; }
-
-SaveFile* CurrentFile() {
-    SaveManager* saves = GameServices::Get().saveManager;
-    return saves && saves->GetCurrentFile() ? saves->GetCurrentFile().get() : nullptr;
-}
 
 void SetArrow(Button& ioArrow, bool inShown, bool inEnabled) {
     ioArrow.gameObject.SetActive(inShown);
@@ -107,7 +101,7 @@ void UIMenuCharacterStatsAndLoadout::SetCharacter(std::shared_ptr<PlayerCharacte
     // A second weapon adds its blow, not its eye for a weak spot: its crits stay out of the sheet.
     Stats shown = character->stats();
     if (const EquipmentSlot* second = character->GetEquipmentSlot("WEAPON_2"); second && !second->IsEmpty()) {
-        const SaveFile* file = CurrentFile();
+        const SaveFile* file = GameServices::CurrentFile();
         if (const Item* item = character->GetItem(second->equipmentId(), file))
             shown.SubtractCritStatsFrom(item->stats());
     }
@@ -118,7 +112,7 @@ void UIMenuCharacterStatsAndLoadout::SetCharacter(std::shared_ptr<PlayerCharacte
     skillPages = (skills + MAX_SKILLS_PER_PAGE - 1) / MAX_SKILLS_PER_PAGE;
     SetSkillsPage(1);
 
-    const SaveFile* file = CurrentFile();
+    const SaveFile* file = GameServices::CurrentFile();
     if (file && file->PartyContainsCharacter(*character)) {
         fire.sceneObject->SetActive(true);
         if (file->HasPurchase(PurchaseId::COAT_CHECK)) {
@@ -141,7 +135,7 @@ void UIMenuCharacterStatsAndLoadout::SetSkillsPage(int inPage) {
 int UIMenuCharacterStatsAndLoadout::skillsShown() const { return readout->skillsShown(); }
 
 void UIMenuCharacterStatsAndLoadout::ClickBtnFire() {
-    SaveFile* file = CurrentFile();
+    SaveFile* file = GameServices::CurrentFile();
     UISystem& ui = *GameServices::Get().uiSystem;
     if (!file || file->GetPartySize() < 2) {
         ui.RequestOkDialogWithLocaleId("FIRE_ONLY_PARTY_MEMBER");
@@ -151,7 +145,7 @@ void UIMenuCharacterStatsAndLoadout::ClickBtnFire() {
 }
 
 void UIMenuCharacterStatsAndLoadout::OnFireYes() {
-    SaveFile* file = CurrentFile();
+    SaveFile* file = GameServices::CurrentFile();
     if (!file || !character) return;
     file->RemovePartyMember(*character);
     file->AugmentGameStat(GameStat::PATRONS_FIRED, 1);
@@ -164,7 +158,7 @@ void UIMenuCharacterStatsAndLoadout::ClickBtnSaveLoadout() {
 }
 
 void UIMenuCharacterStatsAndLoadout::OnSaveLoadoutYes() {
-    SaveFile* file = CurrentFile();
+    SaveFile* file = GameServices::CurrentFile();
     ClassData* record = file && character ? file->GetClassData(character->id()) : nullptr;
     if (!record) return;
     record->CopyLoadoutPreferencesFromClass(*character);  // the chef's meals come with it
@@ -175,7 +169,7 @@ void UIMenuCharacterStatsAndLoadout::ClickBtnClearLoadout() {
 }
 
 void UIMenuCharacterStatsAndLoadout::OnClearLoadoutYes() {
-    SaveFile* file = CurrentFile();
+    SaveFile* file = GameServices::CurrentFile();
     if (ClassData* record = file && character ? file->GetClassData(character->id()) : nullptr)
         record->ClearLoadoutPreferences();
 }

@@ -15,7 +15,6 @@
 #include "menus/party/UIMenuCharacterStatsAndLoadout.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "persistence/save/SaveFile.h"
-#include "persistence/save/SaveManager.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/system/UIFlags.h"
@@ -27,10 +26,6 @@ namespace brim {
 namespace {
 UIBuilder& Builder() { return *GameServices::Get().uiBuilder; }
 
-SaveFile* CurrentFile() {
-    SaveManager* saves = GameServices::Get().saveManager;
-    return saves && saves->GetCurrentFile() ? saves->GetCurrentFile().get() : nullptr;
-}
 }  // namespace
 
 void UIMenuHire::Awake() {
@@ -72,7 +67,7 @@ void UIMenuHire::LinkToTownCharacterData(IHireHost* inTown, GameObject* inCharac
     town = inTown;
     characterOnScreen = inCharacter;
     data = std::move(inData);
-    SaveFile* file = CurrentFile();
+    SaveFile* file = GameServices::CurrentFile();
     data->RebuildSkillList(file);
     data->CalculateModifiedStats(file);
 

@@ -14,7 +14,6 @@
 #include "menus/party/UIMenuPartyStats.h"
 #include "menus/party/UIPartySlot.h"
 #include "persistence/save/SaveFile.h"
-#include "persistence/save/SaveManager.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/system/UISound.h"
@@ -29,11 +28,6 @@ constexpr float kRowStep = 104;
 
 UIBuilder& Builder() { return *GameServices::Get().uiBuilder; }
 Locale& Texts() { return *GameServices::Get().locale; }
-
-SaveFile* CurrentFile() {
-    SaveManager* saves = GameServices::Get().saveManager;
-    return saves && saves->GetCurrentFile() ? saves->GetCurrentFile().get() : nullptr;
-}
 
 Button& CornerButton(GameObject& inParent, const char* inSprite, const char* inName, glm::vec2 inOffset) {
     Button& button = Builder().AddImageButtonTo(inParent, inSprite, 0, 0);
@@ -56,7 +50,7 @@ void UIMenuParty::Awake() {
 
     partyStats = &CornerButton(gameObject, "btn_stats", "Btn Party Stats", {0, 0});
     connections += partyStats->onClick.Connect([this] { ClickBtnPartyStats(); });
-    const SaveFile* file = CurrentFile();
+    const SaveFile* file = GameServices::CurrentFile();
     if (file && file->GetCurDimension() >= 2) {
         relicToggle = &CornerButton(gameObject, "btn_relics", "Btn Relic Toggle", {118, 30});
         connections += relicToggle->onClick.Connect([this] { ClickBtnRelicToggle(); });
@@ -94,7 +88,7 @@ void UIMenuParty::ClearPanels() {
 
 void UIMenuParty::RefreshCharacters() {
     ClearPanels();
-    SaveFile* file = CurrentFile();
+    SaveFile* file = GameServices::CurrentFile();
     const auto& party = file ? file->GetParty() : std::vector<std::shared_ptr<PlayerCharacterData>>{};
     const int n = static_cast<int>(party.size());
     const float startY = n >= 3 ? 124.f : n == 2 ? 52.f : 0.f;
@@ -177,7 +171,7 @@ void UIMenuParty::PerformSwitch() {
     PlayUISfx("throw");
     performingSwitch = true;
     SetButtonsEnabled(false);
-    SaveFile* file = CurrentFile();
+    SaveFile* file = GameServices::CurrentFile();
     file->SwitchPartyMembers(*source->targetCharacter(), *destination->targetCharacter());
     const glm::vec3 from = source->transform.LocalPosition();
     const glm::vec3 to = destination->transform.LocalPosition();

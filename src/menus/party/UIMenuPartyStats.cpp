@@ -6,7 +6,6 @@
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
 #include "persistence/save/SaveFile.h"
-#include "persistence/save/SaveManager.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
 
@@ -26,8 +25,7 @@ void UIMenuPartyStats::Awake() {
     stats->SetWrap(true);
 
     std::string text;
-    SaveManager* saves = GameServices::Get().saveManager;
-    if (const auto file = saves ? saves->GetCurrentFile() : nullptr) {
+    if (const auto file = GameServices::SharedCurrentFile()) {
         CharacterTeam team(0, Faction::PLAYER);
         std::vector<std::shared_ptr<CharacterData>> members(file->GetParty().begin(), file->GetParty().end());
         team.AddPlayerCharactersFromList(members);

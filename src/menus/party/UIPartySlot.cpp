@@ -20,7 +20,6 @@
 #include "model/items/EquipmentSlot.h"
 #include "model/items/Item.h"
 #include "persistence/save/SaveFile.h"
-#include "persistence/save/SaveManager.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/input/InputAdapter.h"
@@ -39,11 +38,6 @@ constexpr float kPressedAlpha = 0.3f;
 int nextGemButtonNumber = 1;
 
 UIBuilder& Builder() { return *GameServices::Get().uiBuilder; }
-
-SaveFile* CurrentFile() {
-    SaveManager* saves = GameServices::Get().saveManager;
-    return saves && saves->GetCurrentFile() ? saves->GetCurrentFile().get() : nullptr;
-}
 
 bool IsChef(const PlayerCharacterData& inCharacter) { return inCharacter.id() == "chef"; }
 
@@ -144,7 +138,7 @@ void UIPartySlot::AddEquipSlot(EquipmentSlot& inSlot, float inX, float inY) {
 
 void UIPartySlot::UpdateStatsAndEquipment() {
     if (!character) return;
-    SaveFile* file = CurrentFile();
+    SaveFile* file = GameServices::CurrentFile();
     character->RebuildSkillList(file);
     character->CalculateModifiedStats(file);
     const Stats& now = character->stats();
@@ -196,7 +190,7 @@ GameObject* UIPartySlot::GetFirstActiveGemSlot() const {
 void UIPartySlot::ClickEquipSlot(UIEquipSlot& inSlot) {
     if (inSwitchMode) return;
     targetEquipmentSlot = inSlot.targetSlot();
-    const SaveFile* file = CurrentFile();
+    const SaveFile* file = GameServices::CurrentFile();
     const bool lockedWeapon = inSlot.targetSlot()->itemType() == ItemType::WEAPON &&
                               (IsChef(*character) || (character->id() == "dark_lord" &&
                                                       !(file && file->FlagIsSet(Flag::DARK_LORD_GAVE_SWORD))));
@@ -211,7 +205,7 @@ void UIPartySlot::ClickGemsForEquipSlot(UIEquipSlot& inSlot) {
     if (inSwitchMode) return;
     const EquipmentSlot& slot = *inSlot.targetSlot();
     if (slot.IsEmpty()) return;
-    const SaveFile* file = CurrentFile();
+    const SaveFile* file = GameServices::CurrentFile();
     const std::shared_ptr<Item> item = file ? file->GetItem(slot.equipmentId()) : nullptr;
     if (!item || item->numSlots() == 0) {
         GameServices::Get().uiSystem->RequestOkDialogWithLocaleId("ITEM_NO_SLOTS");
@@ -222,7 +216,7 @@ void UIPartySlot::ClickGemsForEquipSlot(UIEquipSlot& inSlot) {
 
 void UIPartySlot::OpenItemBrowser(ItemMenuOperationMode inMode, UIEquipSlot& inSlot, ItemType inType) {
     targetEquipmentSlot = inSlot.targetSlot();
-    SaveFile* file = CurrentFile();
+    SaveFile* file = GameServices::CurrentFile();
     if (!file) return;
     UIMenuItemsNew& browser = GameServices::Get().uiSystem->RequestMenu<UIMenuItemsNew>();
     browser.SetOperationMode(inMode);

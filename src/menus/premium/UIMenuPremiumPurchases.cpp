@@ -36,11 +36,6 @@ UIBuilder& Builder() { return *GameServices::Get().uiBuilder; }
 Locale& Texts() { return *GameServices::Get().locale; }
 UISystem& Menus() { return *GameServices::Get().uiSystem; }
 
-SaveFile* CurrentFile() {
-    SaveManager* saves = GameServices::Get().saveManager;
-    return saves && saves->GetCurrentFile() ? saves->GetCurrentFile().get() : nullptr;
-}
-
 constexpr Color kSparkleYellow = Color::FromBytes(0xFF, 0xEB, 0x04);
 
 struct HubButton {
@@ -67,7 +62,7 @@ void UIMenuPremiumPurchases::Awake() {
     UIManager::Awake();
     AddBacking(0.8f);
     AddCloseButton();
-    const SaveFile* file = CurrentFile();
+    const SaveFile* file = GameServices::CurrentFile();
     if (GameContext::ALLOW_ADS) {
         const HubButton refill = AddHubButton(gameObject, "Btn Refill", "icon_gold", 0);
         btnRefill = refill.button;
@@ -89,7 +84,7 @@ void UIMenuPremiumPurchases::Awake() {
 // ---- Battle credits
 
 void UIMenuPremiumPurchases::ClickBtnCollectBattleCredits() {
-    SaveFile* file = CurrentFile();
+    SaveFile* file = GameServices::CurrentFile();
     if (!file) return;
     if (const Verdict refused = CheckCollectBattleCredits(*file)) {
         Menus().RequestOkDialogWithLocaleId(refused->localeId);
@@ -125,7 +120,7 @@ void UIMenuPremiumPurchases::OnBattleCreditsAdComplete(bool inSuccess) {
 }
 
 void UIMenuPremiumPurchases::GiveBattleCredits(std::int32_t inAmount) {
-    SaveFile* file = CurrentFile();
+    SaveFile* file = GameServices::CurrentFile();
     if (!file) return;
     CollectBattleCredits(*file, inAmount);
     Menus().RequestOkDialog(Texts().Get("EARNED_X_CREDITS", {std::to_string(inAmount)}));
@@ -135,7 +130,7 @@ void UIMenuPremiumPurchases::GiveBattleCredits(std::int32_t inAmount) {
 // ---- The free refill
 
 void UIMenuPremiumPurchases::ClickBtnRefill() {
-    const SaveFile* file = CurrentFile();
+    const SaveFile* file = GameServices::CurrentFile();
     if (!file) return;
     if (!file->FreeRefillIsAvailable()) {
         Menus().RequestOkDialogWithLocaleId("REFILL_NOT_AVAILABLE");
@@ -155,7 +150,7 @@ void UIMenuPremiumPurchases::OnRefillAdComplete(bool inSuccess) {
         Menus().RequestOkDialogWithLocaleId("REWARD_INCOMPLETE");
         return;
     }
-    SaveFile* file = CurrentFile();
+    SaveFile* file = GameServices::CurrentFile();
     if (!file) return;
     // In the file before the pack opens: claimed, skipped or cut short, the refill is kept.
     const LootBundle pack = file->RollAndCollectRefillReward();
@@ -167,7 +162,7 @@ void UIMenuPremiumPurchases::OnRefillAdComplete(bool inSuccess) {
 }
 
 void UIMenuPremiumPurchases::UpdateRefillText() {
-    const SaveFile* file = CurrentFile();
+    const SaveFile* file = GameServices::CurrentFile();
     if (!txtRefillInfo || !file) return;
     if (file->FreeRefillIsAvailable()) {
         txtRefillInfo->SetText(Texts().Get("REFILL_AVAILABLE"));
@@ -205,7 +200,7 @@ void UIMenuPremiumPurchases::Update() {
 }
 
 void UIMenuPremiumPurchases::Sparkle() {
-    const SaveFile* file = CurrentFile();
+    const SaveFile* file = GameServices::CurrentFile();
     if (!file) return;
     const bool refill = btnRefill && file->FreeRefillIsAvailable();
     const bool credits = file->HasUncollectedBattleCredits();

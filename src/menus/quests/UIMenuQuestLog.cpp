@@ -9,7 +9,6 @@
 #include "engine/scene/GameObject.h"
 #include "menus/quests/UIPanelQuest.h"
 #include "persistence/save/SaveFile.h"
-#include "persistence/save/SaveManager.h"
 #include "progression/quests/Quest.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
@@ -17,15 +16,6 @@
 #include "ui/lists/ListScrollerManager.h"
 
 namespace brim {
-
-namespace {
-
-SaveFile* CurrentFile() {
-    SaveManager* saves = GameServices::Get().saveManager;
-    return saves && saves->CurrentSaveFileIsSet() ? saves->GetCurrentFile().get() : nullptr;
-}
-
-}  // namespace
 
 void UIMenuQuestLog::Awake() {
     UIManager::Awake();
@@ -94,7 +84,7 @@ void UIMenuQuestLog::SetQuestType(const std::string& inType) {
 void UIMenuQuestLog::RefreshQuests() {
     txtNoActiveQuests->gameObject.SetActive(false);
     quests.clear();
-    if (SaveFile* file = CurrentFile()) {
+    if (SaveFile* file = GameServices::CurrentFile()) {
         const bool wantClaimed = questTypeToDisplay == COMPLETE;
         for (const auto& quest : file->GetQuests())
             if (quest->rewardClaimed() == wantClaimed) quests.push_back(quest);
@@ -136,7 +126,7 @@ CellView& UIMenuQuestLog::GetCellView(ListScroller& inScroller, int inDataIndex,
     cell.SetText(quest->name());
     cell.SetupForQuestCells();
     cell.HideIcon();
-    const SaveFile* file = CurrentFile();
+    const SaveFile* file = GameServices::CurrentFile();
     const char* backing = quest->isComplete() ? "listbox_quest_complete"
                           : quest->IsFetchQuest() && file && quest->HasFulfilledAllFetchQuestTasks(*file)
                               ? "listbox_quest_turn_in"

@@ -15,7 +15,6 @@
 #include "engine/scene/World.h"
 #include "menus/common/OwnedLootIcon.h"
 #include "persistence/save/SaveFile.h"
-#include "persistence/save/SaveManager.h"
 #include "presentation/ViewServices.h"
 #include "presentation/fx/ScreenFXFactory.h"
 #include "presentation/fx/SpriteFX.h"
@@ -40,11 +39,6 @@ const Color TASK_COLOUR = ToColor(HexToColor("ffdc6b"));
 constexpr float TASK_Y[UIPanelQuest::MAX_TASKS] = {40, 19, -2, -23, -44};
 constexpr float REWARD_X[UIPanelQuest::MAX_REWARDS] = {-90, -35, 20, 75, 130, 185};
 constexpr glm::vec2 SEAL_AT{94, -91};
-
-SaveFile* CurrentFile() {
-    SaveManager* saves = GameServices::Get().saveManager;
-    return saves && saves->CurrentSaveFileIsSet() ? saves->GetCurrentFile().get() : nullptr;
-}
 
 const Locale& Texts() { return *GameServices::Get().locale; }
 
@@ -159,7 +153,7 @@ void UIPanelQuest::SetQuest(std::shared_ptr<Quest> inQuest) {
         throw std::logic_error("Cannot display more than " + std::to_string(MAX_TASKS) + " tasks");
     if (quest.rewardBundle().loot().size() > MAX_REWARDS)
         throw std::logic_error("Cannot display more than " + std::to_string(MAX_REWARDS) + " rewards");
-    const SaveFile* file = CurrentFile();
+    const SaveFile* file = GameServices::CurrentFile();
     UIBuilder& builder = *GameServices::Get().uiBuilder;
 
     txtName->SetText(quest.name());
@@ -278,7 +272,7 @@ void StartSparkleShower(World& inWorld, glm::vec2 inAt) {
 }  // namespace
 
 void UIPanelQuest::ClickBtnClaim() {
-    SaveFile* file = CurrentFile();
+    SaveFile* file = GameServices::CurrentFile();
     if (!file || !targetQuest) return;
     // The log's copy is the one claimed; the card shows that very copy.
     if (auto refusal = CheckClaimQuest(*file, targetQuest->id())) {

@@ -16,7 +16,6 @@
 #include "model/characters/PlayerCharacterData.h"
 #include "model/pets/PetData.h"
 #include "persistence/save/SaveFile.h"
-#include "persistence/save/SaveManager.h"
 #include "persistence/save/TeamLoadout.h"
 #include "presentation/fx/ScreenFXFactory.h"
 #include "progression/purchases/Purchasable.h"
@@ -61,11 +60,6 @@ std::string_view UIMenuRecruiter::SpecialCharacterGate(std::string_view inId) {
     return {};
 }
 
-SaveFile* UIMenuRecruiter::File() const {
-    SaveManager* saves = GameServices::Get().saveManager;
-    return saves && saves->GetCurrentFile() ? saves->GetCurrentFile().get() : nullptr;
-}
-
 void UIMenuRecruiter::Awake() {
     UIManager::Awake();
     UIBuilder& builder = Builder();
@@ -76,7 +70,7 @@ void UIMenuRecruiter::Awake() {
     heading.gameObject.SetName("Txt Special Characters");
     heading.SetText(Texts().Get("SPECIAL_CHARACTERS"));
 
-    SaveFile* file = File();
+    SaveFile* file = GameServices::CurrentFile();
     if (file) BuildSpecialCharacters(*file);
 
     editName = &builder.AddImageButtonTo(gameObject, "btn_edit", -272, 15);
@@ -153,12 +147,7 @@ void UIMenuRecruiter::BuildLoadoutPanel() {
     connections += deleteLoadout->onClick.Connect([this] { ClickBtnDeleteLoadout(); });
 
     auto makeBuy = [&](const char* inName, float inX, const char* inCaption) {
-        GameObject& holder = loadoutPanel->AddChild(inName);
-        holder.transform.SetLocalPosition(glm::vec2(inX, 0));
-        UIButtonBuy& made = holder.AddComponent<UIButtonBuy>();
-        made.SetCurrencyOrigin(GameServices::Get().saveManager ? GameServices::Get().saveManager->GetCurrentFile()
-                                                               : nullptr);
-        made.RecordOrigin();
+        UIButtonBuy& made = UIButtonBuy::AddTo(*loadoutPanel, inName, {inX, 0});
         made.SetWidth(190);
         made.SetTextWithLocaleId(inCaption);
         connections +=
@@ -188,7 +177,7 @@ void UIMenuRecruiter::UpdateLoadoutPanelForLoadoutNumber(int inSlot) {
     if (inSlot < 1) inSlot = MAX_SLOTS_THAT_CAN_BE_SHOWN;
     if (inSlot > MAX_SLOTS_THAT_CAN_BE_SHOWN) inSlot = 1;
     slot = inSlot;
-    SaveFile* file = File();
+    SaveFile* file = GameServices::CurrentFile();
     loadout = file ? file->GetTeamLoadout(slot) : nullptr;
 
     std::string title = Texts().Get("LOADOUT_SLOT_X", {std::to_string(slot)});
@@ -247,7 +236,7 @@ void UIMenuRecruiter::ClickBtnPrevSlot() {
 // ---- Opening slots
 
 void UIMenuRecruiter::OnPurchaseChoiceValidated(UIButtonBuy& inButton) {
-    SaveFile* file = File();
+    SaveFile* file = GameServices::CurrentFile();
     if (!file || file->TeamLoadoutSlotIsUnlocked(slot)) return;
     const bool withCaps = &inButton == buyAll;
     const PaidWith payment = withCaps ? PaidWith::CAPS : PaidWith::GOLD;
@@ -267,7 +256,7 @@ void UIMenuRecruiter::OnPurchaseChoiceValidated(UIButtonBuy& inButton) {
 // ---- Special characters
 
 void UIMenuRecruiter::ClickBtnHireSpecialCharacter(const std::string& inId) {
-    const SaveFile* file = File();
+    const SaveFile* file = GameServices::CurrentFile();
     if (!file) return;
     const std::string_view gate = SpecialCharacterGate(inId);
     if (!gate.empty() && !file->HasPurchase(gate)) {
@@ -282,7 +271,7 @@ void UIMenuRecruiter::ClickBtnHireSpecialCharacter(const std::string& inId) {
 // ---- Saving, naming and tearing out
 
 void UIMenuRecruiter::ClickBtnSaveCurPartyToLoadout() {
-    SaveFile* file = File();
+    SaveFile* file = GameServices::CurrentFile();
     if (!file) return;
     if (Verdict no = TeamLoadouts::CheckSaveParty(*file)) return Refuse(*no);
     TeamLoadouts::SaveParty(*file, slot, keptName.value_or(""));
@@ -310,7 +299,7 @@ void UIMenuRecruiter::OnLoadoutNameChosen(const std::string& inName) {
 void UIMenuRecruiter::ClickBtnDeleteLoadout() {
     if (!loadout) return;
     Menus().RequestYesNoDialogWithLocaleId("DELETE_LOADOUT", [this] {
-        SaveFile* file = File();
+        SaveFile* file = GameServices::CurrentFile();
         if (!file || !loadout) return;
         // Saving into the same slot straight away keeps the old name.
         keptName = loadout->name;
@@ -332,7 +321,7 @@ void UIMenuRecruiter::ClickBtnHirePartyWithAd() {
 }
 
 void UIMenuRecruiter::CheckForPartyOverwrite() {
-    const SaveFile* file = File();
+    const SaveFile* file = GameServices::CurrentFile();
     if (!file || !loadout) return;
     if (file->GetParty().empty()) {
         AttemptToHireCurLoadoutToParty();
@@ -342,7 +331,7 @@ void UIMenuRecruiter::CheckForPartyOverwrite() {
 }
 
 void UIMenuRecruiter::AttemptToHireCurLoadoutToParty() {
-    const SaveFile* file = File();
+    const SaveFile* file = GameServices::CurrentFile();
     if (!file || !loadout) return;
     const bool withGold = hireMethod == HIRE_WITH_GOLD;
     if (Verdict no = TeamLoadouts::CheckHire(*file, *loadout, withGold)) return Refuse(*no);
@@ -368,7 +357,7 @@ void UIMenuRecruiter::OnHireAdAttemptComplete(bool inWatched) {
 }
 
 void UIMenuRecruiter::FinalizeLoadoutHire() {
-    SaveFile* file = File();
+    SaveFile* file = GameServices::CurrentFile();
     if (!file || !loadout) return;
     // The loadout is held here: the hire may not pull it from under itself.
     const std::shared_ptr<TeamLoadout> hiring = loadout;

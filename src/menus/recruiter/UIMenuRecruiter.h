@@ -87,7 +87,6 @@ private:
     void FinalizeLoadoutHire();
     void OnHireAdAttemptComplete(bool inWatched);
     void ShowPortrait(int inIndex, const std::string& inSprite);
-    SaveFile* File() const;
 
     int slot = 1;
     std::shared_ptr<TeamLoadout> loadout;

@@ -7,7 +7,6 @@
 #include "menus/relics/UIMenuRelic.h"
 #include "model/relics/Relic.h"
 #include "persistence/save/SaveFile.h"
-#include "persistence/save/SaveManager.h"
 #include "presentation/ViewServices.h"
 #include "ui/GameServices.h"
 #include "ui/system/UISystem.h"
@@ -15,18 +14,11 @@
 
 namespace brim {
 
-namespace {
-std::shared_ptr<SaveFile> CurrentFile() {
-    SaveManager* saves = GameServices::Get().saveManager;
-    return saves ? saves->GetCurrentFile() : nullptr;
-}
-}  // namespace
-
 void UIMenuChooseRelic::Awake() { UIManager::Awake(); }
 
 void UIMenuChooseRelic::DisplayRelicChoicesFromSet(std::span<const std::string_view> inRelicIds, const void* inArea) {
     targetInterdimensionalArea = inArea;
-    const auto file = CurrentFile();
+    const auto file = GameServices::SharedCurrentFile();
     for (std::string_view id : inRelicIds) {
         if (static_cast<int>(offered.size()) >= MAX_CHOICES) break;
         if (file && file->HasRelic(id)) continue;
@@ -92,7 +84,7 @@ void UIMenuChooseRelic::OnRelicConfirmed(const Relic& inRelic) {
         Tween().Scale(sprite->gameObject, 0.3f, CHOSEN_SECONDS);
         sprite->RemoveSparkle();
     }
-    if (const auto file = CurrentFile())
+    if (const auto file = GameServices::SharedCurrentFile())
         file->AddRelic(std::make_shared<Relic>(Relic::GetRelic(inRelic.id()).GetCopy()));
     Tween().DelayedCall(
         CHOSEN_EVENT_DELAY, [this] { OnRelicFullyChosen(); }, false);

@@ -14,7 +14,6 @@
 #include "engine/scene/World.h"
 #include "model/relics/Relic.h"
 #include "persistence/save/SaveFile.h"
-#include "persistence/save/SaveManager.h"
 #include "presentation/ViewServices.h"
 #include "presentation/fx/ScreenFXFactory.h"
 #include "presentation/fx/SpriteFX.h"
@@ -40,11 +39,6 @@ constexpr float kArrowGap = 130;
 UIBuilder& Builder() { return *GameServices::Get().uiBuilder; }
 Locale& Texts() { return *GameServices::Get().locale; }
 std::string Thousands(std::int64_t inValue) { return CommaFormatStringNumber(std::to_string(inValue), Texts()); }
-
-std::shared_ptr<SaveFile> CurrentFile() {
-    SaveManager* saves = GameServices::Get().saveManager;
-    return saves ? saves->GetCurrentFile() : nullptr;
-}
 
 LootBundle PriceOf(const RelicLevelling::Offer& inOffer) {
     LootBundle price;
@@ -78,7 +72,7 @@ void UIMenuRelic::Awake() {
     description->gameObject.SetName("Txt Relic Desc");
     levelInfo = &Line(gameObject, -30, 50, 20, kLevelColor);
     levelInfo->gameObject.SetName("Txt Level Info");
-    if (const auto file = CurrentFile()) steps = RelicLevelling::EssenceSteps(*file);
+    if (const auto file = GameServices::SharedCurrentFile()) steps = RelicLevelling::EssenceSteps(*file);
 }
 
 void UIMenuRelic::SetRelic(std::shared_ptr<Relic> inRelic) {
@@ -102,7 +96,7 @@ void UIMenuRelic::ShowRelic() {
 UIButtonBuy& UIMenuRelic::AddBuyButton(const char* inName, float inX) {
     RectTransform& rect = Builder().AddElementTo(gameObject, inName, inX, kButtonY);
     UIButtonBuy& button = rect.gameObject.AddComponent<UIButtonBuy>();
-    button.SetCurrencyOrigin(CurrentFile());
+    button.SetCurrencyOrigin(GameServices::SharedCurrentFile());
     button.SetWidth(kButtonWidth);
     button.RecordOrigin();
     connections += button.EPurchaseValidated.Connect([this](UIButtonBuy& inButton) { OnLevelUpValidated(inButton); });
@@ -143,7 +137,7 @@ void UIMenuRelic::RefreshLevelUpButtons() {
             if (each) each->gameObject.SetActive(false);
         return;
     }
-    const auto file = CurrentFile();
+    const auto file = GameServices::SharedCurrentFile();
     essenceOffer = RelicLevelling::EssenceOffer(*relic, *file, curStep);
     std::string caption = Texts().Get("LEVEL_PLUS_X", {Thousands(essenceOffer.levels)});
     if (curStep == RelicLevelling::MAX_STEP) caption += " (" + Texts().Get("MAX") + ")";
@@ -164,7 +158,7 @@ void UIMenuRelic::AugmentLevelAmountIndex(int inDirection) {
 }
 
 void UIMenuRelic::OnLevelUpValidated(UIButtonBuy& inButton) {
-    const auto file = CurrentFile();
+    const auto file = GameServices::SharedCurrentFile();
     if (!file || !ownedRelic) return;
     const bool caps = &inButton == capsButton;
     // MAX is priced again from the essence in hand at the moment of paying.

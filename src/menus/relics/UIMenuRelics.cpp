@@ -10,7 +10,6 @@
 #include "menus/relics/UIRelicTab.h"
 #include "model/relics/Relic.h"
 #include "persistence/save/SaveFile.h"
-#include "persistence/save/SaveManager.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/system/UISystem.h"
@@ -85,8 +84,7 @@ void UIMenuRelics::ShowRelicsFromCollection(int inCollectionNum) {
     chosen.gameObject.SetAsLastSibling();
 
     std::vector<std::shared_ptr<Relic>> owned;
-    SaveManager* saves = GameServices::Get().saveManager;
-    if (const auto file = saves ? saves->GetCurrentFile() : nullptr)
+    if (const auto file = GameServices::SharedCurrentFile())
         for (const auto& relic : file->relics)
             if (relic && relic->collectionNum() == inCollectionNum) owned.push_back(relic);
 

@@ -47,11 +47,6 @@ std::string Text(std::string_view inId, std::initializer_list<std::string> inPar
 
 std::string Short(const BigInteger& inAmount) { return FormatBigInt(inAmount, *GameServices::Get().locale, true, 5); }
 
-SaveFile* File() {
-    SaveManager* saves = GameServices::Get().saveManager;
-    return saves && saves->GetCurrentFile() ? saves->GetCurrentFile().get() : nullptr;
-}
-
 UIText& Tally(GameObject& inParent, float inX, float inY) {
     UIText& text = GameServices::Get().uiBuilder->AddTextBoxTo(inParent, inX, inY, 90, 25, Color::White(), 30,
                                                                TextAlignment::Left);
@@ -148,7 +143,7 @@ void UIMenuAdventureResults::DisplayForAdventure(Adventure& inAdventure) {
 }
 
 void UIMenuAdventureResults::ShowNextMasteryNotification() {
-    SaveFile* file = File();
+    SaveFile* file = GameServices::CurrentFile();
     while (!classesThatLeveledUp.empty()) {
         const std::string id = classesThatLeveledUp.front();
         classesThatLeveledUp.erase(classesThatLeveledUp.begin());
@@ -310,7 +305,7 @@ void UIMenuAdventureResults::FinishMainPresentation() {
 void UIMenuAdventureResults::EnableExit() {
     if (btnClose) btnClose->gameObject.SetActive(false);
     exit.sceneObject->SetActive(true);
-    SaveFile* file = File();
+    SaveFile* file = GameServices::CurrentFile();
     if (!logButton && file && file->PurchaseIsActive("ADVENTURE_LOG")) {
         UIBuilder& builder = *GameServices::Get().uiBuilder;
         logButton = &builder.AddImageButtonTo(gameObject, "btn_log", 0, 0);
@@ -400,7 +395,7 @@ void UIMenuAdventureResults::ClickBtnExit() {
         return;
     }
     UISystem& ui = *GameServices::Get().uiSystem;
-    SaveFile* file = File();
+    SaveFile* file = GameServices::CurrentFile();
     auto then = [this] { ConfirmExit(); };
     switch (targetAdventure->dungeon().type()) {
         case DungeonId::PRIMAL:
@@ -423,7 +418,7 @@ void UIMenuAdventureResults::ClickBtnExit() {
 void UIMenuAdventureResults::ConfirmExit() {
     if (exitStarted) return;
     exitStarted = true;
-    SaveFile* file = File();
+    SaveFile* file = GameServices::CurrentFile();
     const bool eligible = GameContext::ALLOW_ADS && !targetAdventure->dungeon().IsAnArena() &&
                           !targetAdventure->isUsingBattleCredits && !targetAdventure->isInteractiveCutscene;
     bool showAd = false;

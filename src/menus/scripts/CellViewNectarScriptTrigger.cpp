@@ -6,6 +6,7 @@
 #include "core/locale/Locale.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/SizedCellTemplate.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
@@ -32,18 +33,13 @@ struct PartLayout {
 }  // namespace
 
 const CellTemplate& CellViewNectarScriptTrigger::Template() {
-    static const CellTemplate cellTemplate{
-        TEMPLATE_NAME, [](GameObject& inParent) -> CellView& {
-            GameObject& object = inParent.AddChild("Cell");
-            object.AddComponent<RectTransform>().SetSizeDelta({ROW_WIDTH, ROW_HEIGHT});
-            return object.AddComponent<CellViewNectarScriptTrigger>();
-        }};
+    static const CellTemplate cellTemplate =
+        SizedCellTemplate<CellViewNectarScriptTrigger>(TEMPLATE_NAME, glm::vec2{ROW_WIDTH, ROW_HEIGHT});
     return cellTemplate;
 }
 
 void CellViewNectarScriptTrigger::Awake() {
-    if (!gameObject.GetComponent<RectTransform>())
-        gameObject.AddComponent<RectTransform>().SetSizeDelta({ROW_WIDTH, ROW_HEIGHT});
+    SizeCellIfUnsized(gameObject, {ROW_WIDTH, ROW_HEIGHT});
     imgBacking = &Builder().AddPanelTo(gameObject, 7, 0, 0, ROW_WIDTH, ROW_HEIGHT);
     imgBacking->gameObject.SetName("Backing");
     // The row itself: a tap anywhere but on one of its parts selects it.

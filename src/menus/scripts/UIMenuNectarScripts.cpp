@@ -12,7 +12,6 @@
 #include "menus/common/UIMenuSetScriptName.h"
 #include "menus/scripts/UIMenuNectarScript.h"
 #include "persistence/save/SaveFile.h"
-#include "persistence/save/SaveManager.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/dialogs/UIDialogBox.h"
@@ -30,11 +29,6 @@ constexpr float kActionX = -75;
 UIBuilder& Builder() { return *GameServices::Get().uiBuilder; }
 Locale& Texts() { return *GameServices::Get().locale; }
 UISystem& Menus() { return *GameServices::Get().uiSystem; }
-
-SaveFile* CurrentFile() {
-    SaveManager* saves = GameServices::Get().saveManager;
-    return saves && saves->GetCurrentFile() ? saves->GetCurrentFile().get() : nullptr;
-}
 
 }  // namespace
 
@@ -126,7 +120,7 @@ void UIMenuNectarScripts::Awake() {
 void UIMenuNectarScripts::RebuildScriptList() {
     shown.clear();
     shown.push_back(NectarScript::GetPremadeScript(NectarScript::SCRIPT_DEFAULT_PLAYER));
-    if (const SaveFile* file = CurrentFile())
+    if (const SaveFile* file = GameServices::CurrentFile())
         for (const auto& script : file->GetNectarScripts()) shown.push_back(script);
 }
 
@@ -161,7 +155,7 @@ UIMenuSetScriptName& UIMenuNectarScripts::OpenNameEntry() {
 }
 
 void UIMenuNectarScripts::AttemptCreateNewScript() {
-    SaveFile* file = CurrentFile();
+    SaveFile* file = GameServices::CurrentFile();
     if (!file) return;
     const std::int32_t max = file->GetMaxNectarScripts();
     if (static_cast<std::int32_t>(file->GetNectarScripts().size()) >= max) {
@@ -178,7 +172,7 @@ void UIMenuNectarScripts::AttemptCreateNewScript() {
 }
 
 void UIMenuNectarScripts::OnNameChosenForNewScript(const std::string& inName) {
-    SaveFile* file = CurrentFile();
+    SaveFile* file = GameServices::CurrentFile();
     if (!file) return;
     std::shared_ptr<NectarScript> created = file->AddNewNectarScriptWithName(inName);
     RebuildScriptList();
@@ -226,7 +220,7 @@ void UIMenuNectarScripts::ClickBtnDeleteFeaturedScript() {
 }
 
 void UIMenuNectarScripts::OnDeleteFeaturedScriptYes() {
-    SaveFile* file = CurrentFile();
+    SaveFile* file = GameServices::CurrentFile();
     if (!file || !featured) return;
     file->DeleteNectarScript(*featured);
     SetFeaturedScript(nullptr);
@@ -237,7 +231,7 @@ void UIMenuNectarScripts::OnDeleteFeaturedScriptYes() {
 // ---- Assigning
 
 void UIMenuNectarScripts::ClickBtnAssignScripts() {
-    SaveFile* file = CurrentFile();
+    SaveFile* file = GameServices::CurrentFile();
     if (!file) return;
     if (file->FlagIsSet(Flag::SCRIPT_ASSIGNMENT_EXPLAINED)) {
         OpenClassDataMenu();

@@ -157,7 +157,7 @@ void UIMenuChoices::GenerateChoicesForStructure(const std::string& inStructId) {
 }
 
 void UIMenuChoices::RefreshNewIndicator() {
-    std::shared_ptr<SaveFile> file = ItemMenus::CurrentFile();
+    std::shared_ptr<SaveFile> file = GameServices::SharedCurrentFile();
     if (file && CraftingRecipe::FileHasAnUnseenRecipe(*file)) {
         if (!badge) badge = &ItemMenus::Builder().AddNewIndicatorTo(*extras, -100, LineOf(1));
     } else if (badge) {

@@ -68,11 +68,7 @@ void UIMenuChoosePurchase::Awake() {
     UIBuilder::AllowAutosize(needs);
     needs.SetText(ItemMenus::Text("THING_NEEDS_PURCHASED"));
     auto makeBuy = [&](const char* inName, float inY) {
-        GameObject& holder = offerGroup->AddChild(inName);
-        holder.transform.SetLocalPosition(glm::vec2(0, inY));
-        UIButtonBuy& made = holder.AddComponent<UIButtonBuy>();
-        made.SetCurrencyOrigin(ItemMenus::CurrentFile());
-        made.RecordOrigin();
+        UIButtonBuy& made = UIButtonBuy::AddTo(*offerGroup, inName, {0, inY});
         connections +=
             made.EPurchaseValidated.Connect([this](UIButtonBuy& inButton) { OnPurchaseChoiceValidated(inButton); });
         return &made;
@@ -145,7 +141,7 @@ void UIMenuChoosePurchase::SetFeaturedPurchase(std::shared_ptr<const Purchasable
 bool UIMenuChoosePurchase::offerShown() const { return offerGroup && offerGroup->ActiveSelf(); }
 
 bool UIMenuChoosePurchase::LeaveFeatured() {
-    std::shared_ptr<SaveFile> file = ItemMenus::CurrentFile();
+    std::shared_ptr<SaveFile> file = GameServices::SharedCurrentFile();
     if (!featured || !file || file->HasPurchase(featured->id())) return true;
     if (!offerShown()) {
         OfferItemForPurchase();
@@ -246,7 +242,7 @@ CellView& UIMenuChoosePurchase::GetCellView(ListScroller& inScroller, int inData
     cell.SetText(piece->name());
     cell.HideIcon();
     cell.SetBackingColor(Color::White());
-    std::shared_ptr<SaveFile> file = ItemMenus::CurrentFile();
+    std::shared_ptr<SaveFile> file = GameServices::SharedCurrentFile();
     if (file && !file->PurchaseIsMaxed(piece->id())) {
         cell.SetBackingColor(ToColor(GameContext::COLOR_NOT_CRAFTABLE));
         cell.SetIcon(ItemMenus::Builder().GetUISprite("lock_tiny"));

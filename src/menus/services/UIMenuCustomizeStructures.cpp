@@ -63,12 +63,8 @@ void UIMenuCustomizeStructures::Awake() {
 
     GameObject& offer = builder.AddElementTo(gameObject, "Offer", 0, 0).gameObject;
     auto makeBuy = [&](const char* inName, float inY) {
-        GameObject& holder = offer.AddChild(inName);
-        holder.transform.SetLocalPosition(glm::vec2(215, inY));
-        UIButtonBuy& made = holder.AddComponent<UIButtonBuy>();
-        made.SetCurrencyOrigin(ItemMenus::CurrentFile());
+        UIButtonBuy& made = UIButtonBuy::AddTo(offer, inName, {215, inY});
         made.SetWidth(190);
-        made.RecordOrigin();
         connections +=
             made.EPurchaseValidated.Connect([this](UIButtonBuy& inButton) { OnPurchaseChoiceValidated(inButton); });
         return &made;
@@ -199,7 +195,7 @@ void UIMenuCustomizeStructures::OnStructurePicked() {
 }
 
 void UIMenuCustomizeStructures::SaveCurThemeToFile() {
-    std::shared_ptr<SaveFile> file = ItemMenus::CurrentFile();
+    std::shared_ptr<SaveFile> file = GameServices::SharedCurrentFile();
     if (file && focused) file->SetPreferredStructureTheme(focused->targetStructure()->id(), theme);
 }
 

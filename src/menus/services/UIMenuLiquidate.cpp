@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "menus/items/ItemMenuServices.h"
 #include "persistence/save/SaveFile.h"
+#include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/widgets/UICheckbox.h"
 
@@ -91,7 +92,7 @@ void UIMenuLiquidate::OnAnyLiquidateValueDeselected() {
 }
 
 void UIMenuLiquidate::SaveLiquidateValues() {
-    std::shared_ptr<SaveFile> file = ItemMenus::CurrentFile();
+    std::shared_ptr<SaveFile> file = GameServices::SharedCurrentFile();
     if (!file) return;
     for (std::size_t i = 0; i < KEEP_AMOUNTS.size(); ++i)
         if (const std::optional<int> value = ParseWholeNumber(inputs[i]->Text()))

@@ -4,6 +4,7 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/SizedCellTemplate.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
@@ -19,17 +20,13 @@
 namespace brim {
 
 const CellTemplate& CellViewPurchase::Template() {
-    static const CellTemplate cellTemplate{TEMPLATE_NAME, [](GameObject& inParent) -> CellView& {
-                                               GameObject& object = inParent.AddChild("Cell");
-                                               object.AddComponent<RectTransform>().SetSizeDelta({100, 170});
-                                               return object.AddComponent<CellViewPurchase>();
-                                           }};
+    static const CellTemplate cellTemplate = SizedCellTemplate<CellViewPurchase>(TEMPLATE_NAME, glm::vec2{100, 170});
     return cellTemplate;
 }
 
 void CellViewPurchase::Awake() {
     UIBuilder& builder = ItemMenus::Builder();
-    if (!gameObject.GetComponent<RectTransform>()) gameObject.AddComponent<RectTransform>().SetSizeDelta({100, 170});
+    SizeCellIfUnsized(gameObject, {100, 170});
     backing = &builder.AddPanelTo(gameObject, 7, 0, 0, 100, 170);
     backing->SetAlpha(0);
     button = &builder.AddButtonComponentTo(backing->gameObject, true);
@@ -38,11 +35,7 @@ void CellViewPurchase::Awake() {
     thumbnail->gameObject.SetName("Img Thumbnail");
     level = &builder.AddTextBoxTo(gameObject, -50, -75, 100, 25, ItemMenus::YELLOW, 25, TextAlignment::Center);
     level->gameObject.SetName("Txt Level");
-    arrow = &builder.AddAnimatedSpriteTo(gameObject, 0, 35);
-    arrow->gameObject.SetName("arrow_select_3");
-    arrow->CreateAnimation("ui", "arrow_select_3", 3, 1.f / 12.f, AnimLoop::FORWARD);
-    arrow->transform.SetLocalRotation(-90);
-    arrow->gameObject.SetActive(false);
+    arrow = &builder.AddSelectionArrowTo(gameObject, 0, 35, true);
 }
 
 void CellViewPurchase::OnDestroy() {

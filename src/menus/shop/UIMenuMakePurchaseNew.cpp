@@ -113,11 +113,7 @@ void UIMenuMakePurchaseNew::Awake() {
     UIBuilder::AllowAutosize(*status);
 
     auto makeBuy = [&](const char* inName, float inX) {
-        GameObject& holder = gameObject.AddChild(inName);
-        holder.transform.SetLocalPosition(glm::vec2(inX, -105));
-        UIButtonBuy& made = holder.AddComponent<UIButtonBuy>();
-        made.SetCurrencyOrigin(ItemMenus::CurrentFile());
-        made.RecordOrigin();
+        UIButtonBuy& made = UIButtonBuy::AddTo(gameObject, inName, {inX, -105});
         connections +=
             made.EPurchaseValidated.Connect([this](UIButtonBuy& inButton) { OnPurchaseChoiceValidated(inButton); });
         return &made;

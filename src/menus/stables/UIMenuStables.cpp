@@ -6,7 +6,6 @@
 #include "engine/scene/GameObject.h"
 #include "menus/shop/UIMenuMakePurchaseNew.h"
 #include "persistence/save/SaveFile.h"
-#include "persistence/save/SaveManager.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/system/UISystem.h"
@@ -28,8 +27,7 @@ void UIMenuStables::Awake() {
 void UIMenuStables::ClickBtnAddManagePets() {
     auto& shop = GameServices::Get().uiSystem->RequestMenu<UIMenuMakePurchaseNew>();
     shop.DisplayPurchaseCategory("PET", false);
-    SaveManager* saves = GameServices::Get().saveManager;
-    const SaveFile* file = saves && saves->GetCurrentFile() ? saves->GetCurrentFile().get() : nullptr;
+    const SaveFile* file = GameServices::CurrentFile();
     // Without a pet at the party's side the shop features its first pet by itself.
     if (file && file->HasAPetEquipped()) shop.SetFeaturedPurchase(file->curPetId);
 }

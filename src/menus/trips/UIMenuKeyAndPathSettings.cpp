@@ -9,7 +9,6 @@
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
 #include "persistence/save/SaveFile.h"
-#include "persistence/save/SaveManager.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/widgets/UICheckbox.h"
@@ -51,8 +50,7 @@ void UIMenuKeyAndPathSettings::Awake() {
     builder.AddPanelTo(gameObject, 0, 0, GameContext::NATIVE_WIDTH * 0.8f, GameContext::NATIVE_HEIGHT * 0.75f);
     builder.AddBlackPanelTo(gameObject, 0, STRIP_Y, 495, 87, 0.25f);
 
-    SaveManager* saves = GameServices::Get().saveManager;
-    std::shared_ptr<SaveFile> file = saves ? saves->GetCurrentFile() : nullptr;
+    std::shared_ptr<SaveFile> file = GameServices::SharedCurrentFile();
     if (!file || !file->keyAndPathSettings) throw std::logic_error("the key and path settings need a file in play");
     pathSettings = file->keyAndPathSettings;
     const AutoKeyAndPathSettings& record = *pathSettings;

@@ -21,7 +21,6 @@
 #include "engine/scene/World.h"
 #include "menus/title/UIMenuTextArea.h"
 #include "persistence/save/SaveFile.h"
-#include "persistence/save/SaveManager.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/dialogs/UIDialogBox.h"
@@ -57,14 +56,9 @@ UIText& Label(GameObject& inParent, float inX, float inY, float inWidth, float i
 
 }  // namespace
 
-SaveFile* UIMenuWarp::File() const {
-    SaveManager* saves = GameServices::Get().saveManager;
-    return saves && saves->GetCurrentFile() ? saves->GetCurrentFile().get() : nullptr;
-}
-
 void UIMenuWarp::Awake() {
     UIManager::Awake();
-    SaveFile* file = File();
+    SaveFile* file = GameServices::CurrentFile();
     if (!file) throw std::logic_error("the warp menu needs a file in play");
 
     // The dungeon chosen last time, when the stored number still names one.
@@ -213,7 +207,7 @@ void UIMenuWarp::BuildRightColumn(SaveFile& inFile) {
 }
 
 std::int64_t UIMenuWarp::GetHighestWarpLevel() const {
-    const SaveFile* file = File();
+    const SaveFile* file = GameServices::CurrentFile();
     return file ? WarpRules::HighestWarpLevel(*file, dungeon) : 1;
 }
 
@@ -221,7 +215,7 @@ void UIMenuWarp::RebuildWarpIncrementList() { increments = WarpRules::AllowedInc
 
 void UIMenuWarp::UpdateWarpIncrementInfo() {
     if (!incrementButton.sceneObject) return;
-    SaveFile* file = File();
+    SaveFile* file = GameServices::CurrentFile();
     const Option option = WarpRules::StepOptionFor(dungeon);
     const std::int32_t stored = file->GetOption(option);
     const std::int32_t clamped = WarpRules::ClampIncrement(stored, increments);
@@ -230,7 +224,7 @@ void UIMenuWarp::UpdateWarpIncrementInfo() {
 }
 
 void UIMenuWarp::ClickBtnWarpIncrement() {
-    SaveFile* file = File();
+    SaveFile* file = GameServices::CurrentFile();
     const Option option = WarpRules::StepOptionFor(dungeon);
     const auto next = WarpRules::NextIncrement(file->GetOption(option), increments);
     if (!next) return;
@@ -239,7 +233,7 @@ void UIMenuWarp::ClickBtnWarpIncrement() {
 }
 
 void UIMenuWarp::StepWarp(bool inHigher) {
-    const SaveFile* file = File();
+    const SaveFile* file = GameServices::CurrentFile();
     level = WarpRules::Step(level, file->GetOption(WarpRules::StepOptionFor(dungeon)), GetHighestWarpLevel(), inHigher);
     UpdateLevelAndCost();
 }
@@ -274,7 +268,7 @@ void UIMenuWarp::UpdateLevelAndCost() {
     areaName->SetText(Texts().Get("AREA_" + areaId + "_NAME"));
     areaPreview->SetSprite(Builder().GetUISprite("area_preview_" + Lower(areaId)));
     areaPreview->SetNativeSize();
-    cost = freeWarps ? 0 : WarpRules::Cost(*File(), level);
+    cost = freeWarps ? 0 : WarpRules::Cost(*GameServices::CurrentFile(), level);
     costText->SetText(FormatBigInt(BigInteger(cost), Texts(), true, 5));
 }
 
@@ -284,11 +278,11 @@ void UIMenuWarp::OnSlctDungeonChanged(UISelectionBox& inBox) {
     RebuildWarpIncrementList();
     UpdateWarpIncrementInfo();
     ClickBtnWarpLower();
-    File()->SetGameStat(GameStat::PREFERRED_DUNGEON, static_cast<std::uint64_t>(dungeon));
+    GameServices::CurrentFile()->SetGameStat(GameStat::PREFERRED_DUNGEON, static_cast<std::uint64_t>(dungeon));
 }
 
 void UIMenuWarp::ClickBtnGo() {
-    SaveFile* file = File();
+    SaveFile* file = GameServices::CurrentFile();
     UISystem& ui = *GameServices::Get().uiSystem;
     if (const Verdict refused = WarpRules::CheckStart(*file, dungeon, level, usingCredits)) {
         if (refused->localeId == "NOT_ENOUGH_GOLD")
@@ -311,7 +305,7 @@ void UIMenuWarp::ClickBtnGo() {
 }
 
 void UIMenuWarp::ClickBtnBattleCredits() {
-    SaveFile* file = File();
+    SaveFile* file = GameServices::CurrentFile();
     const bool wasOn = usingCredits;
     usingCredits = !usingCredits;
     if (wasOn || file->GetBattleCredits() > 0) {
@@ -326,7 +320,7 @@ void UIMenuWarp::ClickBtnBattleCredits() {
 }
 
 void UIMenuWarp::ShowBattleCreditsExplanation() {
-    File()->SetFlag(Flag::BATTLE_CREDITS_EXPLAINED, true);
+    GameServices::CurrentFile()->SetFlag(Flag::BATTLE_CREDITS_EXPLAINED, true);
     auto& page = GameServices::Get().uiSystem->RequestMenu<UIMenuTextArea>();
     page.SetText(Texts().Get("BATTLE_CREDITS_EXPLANATION_1") + "\n\n" +
                  Texts().Get("BATTLE_CREDITS_EXPLANATION_2", {Thousands(GameContext::MAX_CREDITS_SPENT_AT_ONCE)}));
@@ -338,7 +332,7 @@ void UIMenuWarp::ClickBtnKeySettings() {
 }
 
 void UIMenuWarp::ClickBtnGoldBoost() {
-    SaveFile* file = File();
+    SaveFile* file = GameServices::CurrentFile();
     const bool wasOn = file->GetOption(Option::AD_GOLD_BOOST) == static_cast<int>(OptionValue::ON);
     file->SetOption(Option::AD_GOLD_BOOST, static_cast<int>(wasOn ? OptionValue::OFF : OptionValue::ON));
     UpdateGoldBoostInfo();
@@ -349,13 +343,13 @@ void UIMenuWarp::ClickBtnGoldBoost() {
 
 void UIMenuWarp::UpdateBattleCreditInfo() {
     creditsState->SetText(Texts().Get("QUICK_BATTLE_X", {OnOff(usingCredits)}));
-    const SaveFile* file = File();
+    const SaveFile* file = GameServices::CurrentFile();
     creditsOwned->SetText(Texts().Get("HAVE_X_CREDITS", {Thousands(file ? file->GetBattleCredits() : 0)}));
 }
 
 void UIMenuWarp::UpdateGoldBoostInfo() {
     if (!goldBoostButton || !goldBoostText) return;
-    const SaveFile* file = File();
+    const SaveFile* file = GameServices::CurrentFile();
     const bool on = file && file->GetOption(Option::AD_GOLD_BOOST) == static_cast<int>(OptionValue::ON);
     goldBoostText->SetText(Texts().Get("GOLD_BOOST", {OnOff(on)}));
 }

@@ -95,7 +95,6 @@ private:
     void BuildLeftColumn(SaveFile& inFile);
     void BuildRightColumn(SaveFile& inFile);
     void StepWarp(bool inHigher);
-    SaveFile* File() const;
 
     DungeonId dungeon = DungeonId::CASTLE;
     std::int64_t level = 1;

@@ -173,8 +173,6 @@ const EnemyCharacterData& EnemyCharacterData::GetEnemyData(std::string_view inId
     return *found->second;
 }
 
-bool EnemyCharacterData::IsEnemy(std::string_view inId) { return TheCatalogue().byId.contains(std::string(inId)); }
-
 const std::vector<std::shared_ptr<const EnemyCharacterData>>& EnemyCharacterData::enemyCollectionList() {
     return TheCatalogue().list;
 }

@@ -53,7 +53,6 @@ public:
 
     // An id that is no enemy raises "Tried to retrieve non-existant enemy '" + id + "'".
     static const EnemyCharacterData& GetEnemyData(std::string_view inId);
-    static bool IsEnemy(std::string_view inId);
     // Every type, in loading order.
     static const std::vector<std::shared_ptr<const EnemyCharacterData>>& enemyCollectionList();
     // The types that are not ore nodes and spawn in any of the areas, in loading order.

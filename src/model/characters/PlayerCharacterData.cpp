@@ -328,8 +328,4 @@ void PlayerCharacterData::SetHireInfo(std::uint64_t inHireCost, bool inCanBeHire
     canOnlyHireOnePerParty = inCanOnlyHireOnePerParty;
 }
 
-bool PlayerCharacterData::SortSkill(const SkillFacts* inSkill1, const SkillFacts* inSkill2) {
-    return !inSkill1->isStatic && inSkill2->isStatic;
-}
-
 }  // namespace brim

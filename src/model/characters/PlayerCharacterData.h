@@ -112,9 +112,6 @@ public:
                            std::int32_t inEyes);
     void SetHireInfo(std::uint64_t inHireCost, bool inCanBeHiredInTavern, bool inCanOnlyHireOnePerParty);
 
-    // Orders a skill list: every active skill before every passive one.
-    static bool SortSkill(const SkillFacts* inSkill1, const SkillFacts* inSkill2);
-
     std::vector<EquipmentSlot>& equipmentSlots() { return _equipmentSlots; }
     const std::vector<EquipmentSlot>& equipmentSlots() const { return _equipmentSlots; }
     std::vector<std::string>& chefMenuChoices() { return _chefMenuChoices; }

@@ -94,10 +94,6 @@ void PlatingData::CreatePlatingData() {
     TheTable() = std::move(table);
 }
 
-PlatingData& PlatingData::CreateNewPlatingData(std::string inPlatingType, Rgba inPrimaryColor, Rgba inSecondaryColor) {
-    return TheTable().platings.emplace_back(std::move(inPlatingType), inPrimaryColor, inSecondaryColor);
-}
-
 const std::vector<PlatingData>& PlatingData::platingData() { return TheTable().platings; }
 
 const PlatingData& PlatingData::GetPlatingData(std::string_view inPlatingType) {

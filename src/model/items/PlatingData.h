@@ -36,9 +36,6 @@ public:
     // Row by row from the top, RGBA; pixels no plating paints are transparent black.
     static const std::array<Rgba, COLOR_MAP_WIDTH * COLOR_MAP_HEIGHT>& colorMapPixels();
 
-    // Appends a plating with no boost and no prices yet.
-    static PlatingData& CreateNewPlatingData(std::string inPlatingType, Rgba inPrimaryColor, Rgba inSecondaryColor);
-
     PlatingData(std::string inPlatingType, Rgba inPrimaryColor, Rgba inSecondaryColor);
 
     void AddStatBoost(std::string_view inStat, double inValue) { _statsBoost.Set(inStat, inValue); }

@@ -21,12 +21,6 @@ const Object& Graph::Get(std::int32_t inId) const {
     throw FormatError("reference to object " + std::to_string(inId) + ", which the stream does not hold");
 }
 
-const std::string& Graph::LibraryName(std::int32_t inLibraryId) const {
-    static const std::string none;
-    auto it = libraries.find(inLibraryId);
-    return it == libraries.end() ? none : it->second;
-}
-
 // Reads records one after another. Every read checks the bytes that remain first.
 class Decoder {
 public:

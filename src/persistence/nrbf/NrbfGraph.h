@@ -72,7 +72,6 @@ public:
     std::int32_t RootId() const { return rootId; }
     const Object* Find(std::int32_t inId) const;
     const Object& Get(std::int32_t inId) const;  // throws FormatError when missing
-    const std::string& LibraryName(std::int32_t inLibraryId) const;
     std::size_t ObjectCount() const { return objects.size(); }
 
 private:

@@ -137,12 +137,6 @@ void SaveFile::SyncCosmeticItemsForParty() {
         if (HasClassData(member->id())) SyncCosmeticItemsForPartyMembersOfClass(member->id());
 }
 
-const Stats* SaveFile::GetMasteryStatBonusesForClass(std::string_view inClassId) const {
-    for (const auto& record : classData)
-        if (record->characterId() == inClassId) return &record->masteryBonusStats();
-    return nullptr;
-}
-
 namespace {
 std::size_t LoadoutEntry(std::int32_t inSlot) {
     return inSlot < 1 || inSlot > SaveFile::NUM_TEAM_LOADOUTS ? 0 : static_cast<std::size_t>(inSlot - 1);

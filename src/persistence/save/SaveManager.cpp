@@ -133,10 +133,6 @@ std::shared_ptr<SaveObject> SaveManager::LoadBackupGameData() {
     }
 }
 
-void SaveManager::ReplaceMainGameFileWithBackupFile() {
-    if (backupContainer) container = backupContainer;
-}
-
 std::optional<std::string_view> SaveManager::TakeTitleNotice() { return std::exchange(pendingNotice, std::nullopt); }
 
 std::int32_t SaveManager::GetNumSaveFiles() const { return static_cast<std::int32_t>(container->saveFiles.size()); }
@@ -185,12 +181,6 @@ void SaveManager::UnsetCurrentFile() {
 
 void SaveManager::SetFlagInAllFiles(Flag inFlag, bool inValue) {
     for (const auto& file : container->saveFiles) file->SetFlag(inFlag, inValue);
-}
-
-bool SaveManager::AnyFileHasCompletedDungeonLevel(DungeonId inDungeon, const BigInteger& inLevel) const {
-    return std::any_of(container->saveFiles.begin(), container->saveFiles.end(), [&](const auto& file) {
-        return !file->IsNew() && file->GetHighestLevelCompleted(inDungeon) >= inLevel;
-    });
 }
 
 void SaveManager::MarkAllFilesWithPlatformVisited(Platform inPlatform) {

@@ -50,7 +50,6 @@ public:
     // raises: the result says what failed, and the file on storage keeps its previous content.
     FileResult SaveGameData(bool inUseBackupPath = false);
     std::shared_ptr<SaveObject> LoadBackupGameData();
-    void ReplaceMainGameFileWithBackupFile();
     std::filesystem::path GetSavePath() const { return dataFolder / fileName; }
     std::filesystem::path GetBackupSavePath() const { return dataFolder / (std::string(BACKUP_PREFIX) + fileName); }
 
@@ -78,7 +77,6 @@ public:
     const std::shared_ptr<SaveFile>& GetCurrentFile() const { return currentFile; }
     const std::shared_ptr<SaveFile>& GetLastExaminedFile() const { return lastExaminedFile; }
     void SetFlagInAllFiles(Flag inFlag, bool inValue);
-    bool AnyFileHasCompletedDungeonLevel(DungeonId inDungeon, const BigInteger& inLevel) const;
     void MarkAllFilesWithPlatformVisited(Platform inPlatform);
 
     // Run when a slot is entered for play, after the manager's own steps: the battle rules let each

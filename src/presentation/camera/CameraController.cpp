@@ -24,11 +24,6 @@ void CameraController::SetShake(float strength, float reduceAmt, float reduceInt
     }
 }
 
-void CameraController::UpdateAspectRatio() {
-    if (!aspectUtility) aspectUtility = gameObject.GetComponent<IAspectRatioFitter>();  // added after us
-    if (aspectUtility) aspectUtility->ApplyViewport();
-}
-
 void CameraController::Update() {
     if (shakeStrength <= 0.f) return;
     shakeTimer += GetWorld().Time().deltaTime;

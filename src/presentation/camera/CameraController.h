@@ -17,8 +17,7 @@ namespace brim {
 
 class Camera;
 
-// Fits a camera's view to the native aspect ratio of the screen; the platform's piece behind
-// CameraController::UpdateAspectRatio.
+// Fits a camera's view to the native aspect ratio of the screen: the platform's own piece.
 class IAspectRatioFitter {
 public:
     virtual ~IAspectRatioFitter() = default;
@@ -44,7 +43,6 @@ public:
         SetShake(inStrength, inReduceAmount, inReduceInterval);
     }
     void CancelScreenShake() override { SetShake(0.f, 0.f, 0.f); }
-    void UpdateAspectRatio();
     Camera* GetCam() const { return cam; }
 
 protected:

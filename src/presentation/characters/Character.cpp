@@ -538,7 +538,7 @@ void Character::AddBackingBubble() {
 void Character::ActivateForPool() {
     PoolMember::ActivateForPool();
     direction = 1;
-    const SaveFile* file = CharacterViews::CurrentFile();
+    const SaveFile* file = GameServices::CurrentFile();
     lowPowerMode = file && file->OptionSetTo(Option::LOW_POWER_MODE, static_cast<int>(OptionValue::ON));
     removeEnemyDeathAnimations = file && file->PurchaseIsActive("ODDITY_NO_DEATH_ANIMS");
     removeBossDeathAnimations = file && file->PurchaseIsActive("ODDITY_NO_BOSS_DEATH_ANIMS");

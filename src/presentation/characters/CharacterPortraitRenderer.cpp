@@ -35,7 +35,7 @@ CharacterPortraitRenderer::~CharacterPortraitRenderer() { ClearCharacters(); }
 void CharacterPortraitRenderer::RefreshCharacters() {
     ClearCharacters();
     std::vector<PlayerCharacterData*> shown;
-    if (SaveFile* file = CharacterViews::CurrentFile())
+    if (SaveFile* file = GameServices::CurrentFile())
         for (const auto& member : file->GetParty()) shown.push_back(member.get());
     if (extraCharacterData) shown.push_back(extraCharacterData.get());
     if (shown.empty()) return;

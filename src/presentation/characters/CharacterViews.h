@@ -12,13 +12,10 @@
 namespace brim {
 
 class Material;
-class SaveFile;
 struct Sprite;
 
 namespace CharacterViews {
 
-// The file in play, or none (at the title, in tests without a save manager).
-SaveFile* CurrentFile();
 // The picture of that atlas; none when no bundle manager is installed or the name is missing (which the
 // bundle manager records).
 std::shared_ptr<const Sprite> GetSprite(const std::string& inAtlas, std::string_view inName);

@@ -67,7 +67,6 @@ public:
 
     void LoadFirstFrame();
     void LoadAllFrames();
-    void MoveToMinimumFlyHeight();
     void MoveToMaximumFlyHeight();
     std::shared_ptr<const Sprite> GetBaseSprite() const;
     void FlashColor(Color inColor, float inStrength, float inTime);

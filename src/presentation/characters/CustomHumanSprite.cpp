@@ -110,7 +110,7 @@ void CustomHumanSprite::Awake() {
 
 const PlayerCharacterData& CustomHumanSprite::AppearanceSource() const {
     if (targetCharacterData->id() == "dark_lord") {
-        if (const SaveFile* file = CharacterViews::CurrentFile()) {
+        if (const SaveFile* file = GameServices::CurrentFile()) {
             const std::string_view skin = file->DarkLordSkin();
             if (!skin.empty() && PlayerCharacterData::IsClass(skin)) return PlayerCharacterData::GetPlayerData(skin);
         }
@@ -265,7 +265,7 @@ void CustomHumanSprite::LoadEquipmentSprites() {
     if (!targetCharacterData) return;
     ItemSpriteFactory* factory = GameServices::Get().itemFactory;
     if (!factory) throw std::logic_error("Human sprites need the item sprite factory to wear their equipment");
-    const SaveFile* file = CharacterViews::CurrentFile();
+    const SaveFile* file = GameServices::CurrentFile();
     const Gender gender = SourceGender();
     bool armorDrawn = false;
     bool leftTaken = false;
@@ -355,7 +355,6 @@ void CustomHumanSprite::RemoveTemporaryRightHandSprite() {
 }
 
 void CustomHumanSprite::ShowOutfit() { sprOutfit->SetEnabled(true); }
-void CustomHumanSprite::HideOutfit() { sprOutfit->SetEnabled(false); }
 
 void CustomHumanSprite::SwapHands() {
     const glm::vec3 leftAt = handLeftContainer->transform.LocalPosition();

@@ -133,7 +133,6 @@ public:
     void RemoveTemporaryLeftHandSprite();
     void RemoveTemporaryRightHandSprite();
     void ShowOutfit();
-    void HideOutfit();
     void SwapHands();
     void TurnOnStencilMasking() {}
     void TurnOffStencilMasking() {}

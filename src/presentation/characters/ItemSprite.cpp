@@ -7,6 +7,7 @@
 #include "model/items/PlatingData.h"
 #include "persistence/save/SaveFile.h"
 #include "presentation/characters/CharacterViews.h"
+#include "ui/GameServices.h"
 
 namespace brim {
 
@@ -30,7 +31,7 @@ void ItemSprite::SetItem(const Item& inItem) {
 void ItemSprite::RefreshCurrentItem() {
     if (!targetItem) return;
     ClearGems();
-    sprIdle = CharacterViews::GetSprite(ITEMS, targetItem->GetBaseSprite(targetGender, CharacterViews::CurrentFile()));
+    sprIdle = CharacterViews::GetSprite(ITEMS, targetItem->GetBaseSprite(targetGender, GameServices::CurrentFile()));
     spriteRenderer->SetSprite(sprIdle);
 }
 
@@ -88,7 +89,7 @@ void ItemSprite::RefreshGemsFromList(const std::vector<std::string>& inGemSlots)
         gemObject.transform.SetLocalPosition(glm::vec3(at.x / 100.f, at.y / 100.f, 0.f));
         auto& gem = gemObject.AddComponent<SpriteRenderer>();
         gem.SetSprite(CharacterViews::GetSprite(
-            ITEMS, Item::GetItem(inGemSlots[i]).GetBaseSprite(targetGender, CharacterViews::CurrentFile())));
+            ITEMS, Item::GetItem(inGemSlots[i]).GetBaseSprite(targetGender, GameServices::CurrentFile())));
         gem.SetMaterial(spriteRenderer->GetMaterial() == CharacterViews::GetMaterial(CharacterViews::MAT_GRAYSCALE)
                             ? spriteRenderer->GetMaterial()
                             : CharacterViews::GetMaterial(CharacterViews::MAT_UNLIT_SPRITE));

@@ -1,7 +1,5 @@
 #include "shell/modules/ModuleInterdimensionalArea.h"
 
-#include "shell/modules/SceneTimeline.h"
-
 #include <numbers>
 
 #include "base/Trace.h"
@@ -18,6 +16,7 @@
 #include "presentation/fx/ScreenFXFactory.h"
 #include "presentation/fx/SpriteFX.h"
 #include "shell/Main.h"
+#include "shell/modules/SceneTimeline.h"
 #include "story/StoryManager.h"
 #include "town/TownArt.h"
 #include "town/TownScenes.h"
@@ -31,11 +30,6 @@
 namespace brim {
 
 namespace {
-
-std::shared_ptr<SaveFile> CurrentFile() {
-    SaveManager* saves = GameServices::Get().saveManager;
-    return saves ? saves->GetCurrentFile() : nullptr;
-}
 
 constexpr float PARTICLE_STEP = 0.016666668f;
 constexpr float STREAM_RADIUS = 3.5f;
@@ -109,7 +103,7 @@ void ModuleInterdimensionalArea::OnSceneLoaded(const std::string&) {
         }
     }
 
-    auto file = CurrentFile();
+    auto file = GameServices::SharedCurrentFile();
     const int dimension = file ? file->GetCurDimension() : 1;
     currentRelicSet = dimension < 6 ? Relic::group1RelicIds() : Relic::group2RelicIds();
     const DimensionPassage passage = PassageFor(dimension);
@@ -172,7 +166,7 @@ void ModuleInterdimensionalArea::ReceiveGlobalEvent(std::string_view inEvent, Ga
     if (inEvent != "NPC_DIALOGUE_FINISHED" || inParams.empty()) return;
     const int id = std::stoi(inParams[0]);
     if (id == DIMENSION_WITHOUT_CHOICE_DIALOGUE) {
-        if (auto file = CurrentFile()) {
+        if (auto file = GameServices::SharedCurrentFile()) {
             for (std::string_view relic : currentRelicSet) {
                 if (file->HasRelic(relic)) continue;
                 file->AddRelic(std::make_shared<Relic>(Relic::GetRelic(relic).GetCopy()));
@@ -200,7 +194,8 @@ void ModuleInterdimensionalArea::GiveFixedRelic() {
     const std::string relic = fixedRelicId;
     openFixedRelic(relic, [this, relic] {
         menuConfirmFinalRelicOpen = false;
-        if (auto file = CurrentFile()) file->AddRelic(std::make_shared<Relic>(Relic::GetRelic(relic).GetCopy()));
+        if (auto file = GameServices::SharedCurrentFile())
+            file->AddRelic(std::make_shared<Relic>(Relic::GetRelic(relic).GetCopy()));
         ShowDialogue(partingDialogueId);
     });
 }
@@ -214,7 +209,7 @@ void ModuleInterdimensionalArea::ExitArea() {
 
 void ModuleInterdimensionalArea::Finish() {
     GameServices& services = GameServices::Get();
-    if (auto file = CurrentFile(); file && travelToNextDimensionUponExit) {
+    if (auto file = GameServices::SharedCurrentFile(); file && travelToNextDimensionUponExit) {
         file->IncrementDimension();
         file->SoftReset();
     }

@@ -13,13 +13,12 @@
 #include "core/locale/Locale.h"
 #include "core/util/NumberFormat.h"
 #include "engine/input/WorldRaycaster.h"
-#include "hud/hud/UIHUD.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "hud/hud/UIHUD.h"
 #include "model/crafting/CraftingRecipe.h"
 #include "persistence/save/LocalTime.h"
 #include "persistence/save/SaveFile.h"
-#include "persistence/save/SaveManager.h"
 #include "presentation/camera/CameraController.h"
 #include "progression/dialogue/NPCDialogue.h"
 #include "progression/mail/MailMessage.h"
@@ -44,11 +43,6 @@
 namespace brim {
 
 namespace {
-
-std::shared_ptr<SaveFile> CurrentFile() {
-    SaveManager* saves = GameServices::Get().saveManager;
-    return saves ? saves->GetCurrentFile() : nullptr;
-}
 
 UISystem& UI() { return *GameServices::Get().uiSystem; }
 
@@ -88,7 +82,7 @@ void ModuleTown::Init() {
 
 void ModuleTown::OnSceneLoaded(const std::string&) {
     GameServices& services = GameServices::Get();
-    auto file = CurrentFile();
+    auto file = GameServices::SharedCurrentFile();
     if (!file) return DispatchInitComplete();
     const int d = file->GetCurDimension();
     ArriveInTown(*file);
@@ -131,7 +125,7 @@ void ModuleTown::OnSceneLoaded(const std::string&) {
 }
 
 void ModuleTown::CheckForNewCraftingRecipes() {
-    auto file = CurrentFile();
+    auto file = GameServices::SharedCurrentFile();
     if (!file || !file->HasPurchase(PurchaseId::BLACKSMITH_SHOP)) return;
     const auto recipes = static_cast<std::int32_t>(CraftingRecipe::GetCraftableRecipesForFile(*file).size());
     if (file->craftingRecipesCollected >= recipes) return;
@@ -157,7 +151,7 @@ void ModuleTown::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::
 }
 
 void ModuleTown::HandleTownRequest(const std::string& inCommand) {
-    auto file = CurrentFile();
+    auto file = GameServices::SharedCurrentFile();
     GameServices& services = GameServices::Get();
     if (!file || !services.uiSystem) return;
     const NPCDialogue* requested = nullptr;
@@ -225,7 +219,7 @@ void ModuleTown::HandleTownRequest(const std::string& inCommand) {
 }
 
 void ModuleTown::RefreshTavernOnYes() {
-    auto file = CurrentFile();
+    auto file = GameServices::SharedCurrentFile();
     GameServices& services = GameServices::Get();
     if (!file) return;
     if (CheckRefreshTavern(*file)) {
@@ -255,7 +249,7 @@ void ModuleTown::BeginAdventure() {
 }
 
 void ModuleTown::EnterArena() {
-    auto file = CurrentFile();
+    auto file = GameServices::SharedCurrentFile();
     std::shared_ptr<const ArenaChallenge> challenge = currentArenaChallenge ? currentArenaChallenge() : nullptr;
     if (!file || !challenge) return;
     GameContext::arenaChallenge = challenge;

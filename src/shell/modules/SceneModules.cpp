@@ -33,13 +33,6 @@
 
 namespace brim {
 
-namespace {
-std::shared_ptr<SaveFile> CurrentFile() {
-    SaveManager* saves = GameServices::Get().saveManager;
-    return saves ? saves->GetCurrentFile() : nullptr;
-}
-}  // namespace
-
 // ---- Splash
 
 ModuleSplashScreen::ModuleSplashScreen(World& inWorld)
@@ -120,7 +113,7 @@ ModuleDungeon::~ModuleDungeon() = default;
 
 void ModuleDungeon::OnSceneLoaded(const std::string&) {
     startBattle = TakeStartBattle();
-    auto file = CurrentFile();
+    auto file = GameServices::SharedCurrentFile();
     if (!file) {
         DispatchInitComplete();
         return;
@@ -160,7 +153,7 @@ void ModuleDungeon::OnSceneLoaded(const std::string&) {
 
 void ModuleDungeon::OnAdventureEnded(Adventure& inAdventure) {
     adventureEnded.Disconnect();
-    auto file = CurrentFile();
+    auto file = GameServices::SharedCurrentFile();
     if (!file || inAdventure.isInteractiveCutscene || inAdventure.dungeon().IsAnArena()) return;
     Item::GenerateBlacksmithInventoryForFile(*file, inAdventure.blacksmithFinds(), RuleServices::Current().Dice());
 }
@@ -187,10 +180,10 @@ void ModuleCutsceneBookend::OnSceneLoaded(const std::string&) {
     GameServices& services = GameServices::Get();
     // Which half of the opening this is must be read before the file is replaced: the fresh file has
     // made no trip, and would be sent into the castle again.
-    const auto played = CurrentFile();
+    const auto played = GameServices::SharedCurrentFile();
     const bool openingTripMade = played && played->GetGameStat(GameStat::DUNGEON_TRIPS) != 0;
     if (GameContext::cutsceneId == 1) {
-        auto file = CurrentFile();
+        auto file = GameServices::SharedCurrentFile();
         if (openingTripMade && services.saveManager) {
             // The scripted first trip is over: the file starts again in its slot with the account kept,
             // seen the intro, and is written at once so that a quit now cannot bring the trip back.

@@ -15,7 +15,7 @@
 namespace brim {
 
 bool ScreenFlashesAllowed() {
-    const SaveFile* file = CharacterViews::CurrentFile();
+    const SaveFile* file = GameServices::CurrentFile();
     return !file || file->OptionSetTo(Option::FLASH_EFFECTS, static_cast<int>(OptionValue::ON));
 }
 

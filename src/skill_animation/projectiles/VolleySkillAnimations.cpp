@@ -10,6 +10,7 @@
 #include "presentation/ViewServices.h"
 #include "presentation/characters/CharacterViews.h"
 #include "presentation/fx/ScreenFXFactory.h"
+#include "ui/GameServices.h"
 
 namespace brim {
 
@@ -114,7 +115,7 @@ void StunAnimation::PlayMainAnimations() {
     sprWeapon2.reset();
     const Character* source = Source();
     const auto* adventurer = source ? dynamic_cast<const PlayerCharacterData*>(source->data) : nullptr;
-    if (const SaveFile* file = CharacterViews::CurrentFile(); adventurer && file) {
+    if (const SaveFile* file = GameServices::CurrentFile(); adventurer && file) {
         // The first two weapons he carries, in the order of his slots; shields and armour stay on.
         for (const Item* item : adventurer->GetEquipmentFromFile(*file)) {
             if (!item || !item->IsType(ItemType::WEAPON)) continue;

@@ -7,6 +7,7 @@
 #include "presentation/characters/CharacterViews.h"
 #include "presentation/fx/ScreenFXFactory.h"
 #include "skill_animation/weapons/WeaponSkillAnimations.h"
+#include "ui/GameServices.h"
 
 namespace brim {
 
@@ -25,8 +26,8 @@ void DualStrikeAnimation::PlayStartupAnimations() {
     if (const auto* adventurer = dynamic_cast<const PlayerCharacterData*>(source->data)) {
         const std::string& first = adventurer->GetEquipmentIdInSlot("WEAPON_1");
         const std::string& second = adventurer->GetEquipmentIdInSlot("WEAPON_2");
-        if (!first.empty()) weapon1 = adventurer->GetItem(first, CharacterViews::CurrentFile());
-        if (!second.empty()) weapon2 = adventurer->GetItem(second, CharacterViews::CurrentFile());
+        if (!first.empty()) weapon1 = adventurer->GetItem(first, GameServices::CurrentFile());
+        if (!second.empty()) weapon2 = adventurer->GetItem(second, GameServices::CurrentFile());
     }
     ApplyWeaponFXToTarget(weapon1, *target);
     source->HideShadow();

@@ -17,7 +17,6 @@
 #include "model/items/EquipmentSlot.h"
 #include "model/items/Item.h"
 #include "persistence/save/SaveFile.h"
-#include "persistence/save/SaveManager.h"
 #include "presentation/ViewServices.h"
 #include "presentation/characters/Character.h"
 #include "presentation/characters/CharacterFactory.h"
@@ -43,11 +42,6 @@ constexpr const char* STARTING_PARTY[] = {"carpenter", "huntress", "nectar_junki
 constexpr int PRIMAL_GUY_VISTA = 179;
 constexpr int DARK_LORD_PRIMAL_CONCLUSION_1 = 203;
 constexpr int DARK_LORD_PRIMAL_CONCLUSION_2 = 204;
-
-SaveFile* CurrentFile() {
-    SaveManager* saves = GameServices::Get().saveManager;
-    return saves && saves->CurrentSaveFileIsSet() ? saves->GetCurrentFile().get() : nullptr;
-}
 
 AudioSystem* Audio() { return GameServices::Get().audioSystem; }
 
@@ -115,7 +109,7 @@ Routine UICutsceneBookend::IntroStart() {
     co_await Seconds(4.5f);
     FadeTextOut(1.5f);
     co_await Seconds(1.5f);
-    if (SaveFile* file = CurrentFile()) IntroStart5(*file);
+    if (SaveFile* file = GameServices::CurrentFile()) IntroStart5(*file);
     GameContext::dungeonWarpLevel = BigInteger(std::int64_t{98});
     GameContext::dungeonIsInteractiveCutscene = true;
     GameContext::dungeonId = DungeonId::CASTLE;
@@ -191,7 +185,7 @@ Routine UICutsceneBookend::GenerateDust() {
 void UICutsceneBookend::PrimalIntro8() {
     routineSpawnFX.Stop();
     if (AudioSystem* audio = Audio()) audio->StopMusic("wind");
-    if (SaveFile* file = CurrentFile()) file->SetFlag(Flag::PRIMAL_LAND_HAS_BEEN_INTRODUCED, true);
+    if (SaveFile* file = GameServices::CurrentFile()) file->SetFlag(Flag::PRIMAL_LAND_HAS_BEEN_INTRODUCED, true);
     StopListening();
     LoadModule(ModuleId::TOWN);
 }
@@ -219,7 +213,7 @@ Routine UICutsceneBookend::AfterDialogue(int inDialogue) {
         swordObject->transform.SetPosition(glm::vec3(0.f, -1.f, 0.f));
         swordObject->transform.SetLocalScale(2.f);
         rendrSword = &swordObject->AddComponent<SpriteRenderer>();
-        if (SaveFile* file = CurrentFile())
+        if (SaveFile* file = GameServices::CurrentFile())
             rendrSword->SetSprite(
                 ViewServices::Bundles().Get("items", Item::GetItem("99").GetBaseSprite(Gender::MALE, file)));
         twnSword = Tween().LocalMoveY(*swordObject, -1.1f, 1.5f).SetLoops(-1, LoopType::YOYO);
@@ -232,7 +226,7 @@ Routine UICutsceneBookend::AfterDialogue(int inDialogue) {
         swordObject = nullptr;
         rendrSword = nullptr;
         co_await Seconds(1.f);
-        if (SaveFile* file = CurrentFile()) PrimalConclusion6(*file);
+        if (SaveFile* file = GameServices::CurrentFile()) PrimalConclusion6(*file);
         ReturnConclusionCharacters();
         StopListening();
         LoadModule(ModuleId::TOWN);

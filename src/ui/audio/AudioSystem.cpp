@@ -44,10 +44,6 @@ void AudioSystem::UpdateSfxVolumeLevel(int inSfxVolume) {
     ApplyNewVolumeLevels();
 }
 
-bool AudioSystem::HasAlreadyBeenRequested(std::string_view inRequestName) const {
-    return currentRequests.contains(std::string(inRequestName));
-}
-
 void AudioSystem::PlaySFX(std::string_view inSfxName, float inLocalVolumeScale) {
     if (globalVolumeScale == 0.f || sfxVolumeScale == 0.f || currentRequests.contains(std::string(inSfxName))) return;
     currentRequests.insert(std::string(inSfxName));

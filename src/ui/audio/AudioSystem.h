@@ -42,7 +42,6 @@ public:
     void UpdateSfxVolumeLevel(int inSfxVolume);
 
     void PlaySFX(std::string_view inSfxName, float inLocalVolumeScale = 1.f);
-    bool HasAlreadyBeenRequested(std::string_view inRequestName) const;
     // Starts the music on a new component and returns it; callers ask AudioIsPlaying first.
     AudioComponent& PlayMusic(std::string_view inMusicName);
     void StopMusic(std::string_view inMusicName);

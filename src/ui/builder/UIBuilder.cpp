@@ -112,6 +112,15 @@ UISpriteAnimator& UIBuilder::AddAnimatedSpriteTo(GameObject& inParent, float inX
     return image.gameObject.AddComponent<UISpriteAnimator>();
 }
 
+UISpriteAnimator& UIBuilder::AddSelectionArrowTo(GameObject& inParent, float inX, float inY, bool inPointingDown) {
+    UISpriteAnimator& arrow = AddAnimatedSpriteTo(inParent, inX, inY);
+    arrow.gameObject.SetName("arrow_select_3");
+    arrow.CreateAnimation("ui", "arrow_select_3", 3, 1.f / 12.f, AnimLoop::FORWARD);
+    if (inPointingDown) arrow.transform.SetLocalRotation(-90);
+    arrow.gameObject.SetActive(false);
+    return arrow;
+}
+
 UIImage& UIBuilder::AddBookBackingImage(GameObject& inParent) {
     return AddImageTo(inParent, GetSprite("town", "book_backing"), 0, 0, false);
 }
@@ -188,18 +197,6 @@ Button& UIBuilder::AddInvisibleButtonTo(GameObject& inParent, float inX, float i
     return button;
 }
 
-Button& UIBuilder::AddIconButtonTo(GameObject& inParent, std::string_view inIconName, const std::string& inLabel,
-                                   float inX, float inY, float inWidth) {
-    UIImage& panel = AddPanelTo(inParent, 9, inX, inY, inWidth, 47);
-    panel.gameObject.SetName("Btn Icon " + std::string(inIconName));
-    AddImageTo(panel.gameObject, "icon_" + std::string(inIconName), -inWidth / 2 + 23.5f, 0, false);
-    UIText& label =
-        AddTextBoxTo(panel.gameObject, -inWidth / 2 + 42, -20, inWidth - 35, 40, Color::White(), 25, 0, nullptr, true);
-    label.SetText(inLabel);
-    AllowAutosize(label);
-    return AddButtonComponentTo(panel.gameObject, true);
-}
-
 TextButton UIBuilder::AddTextButtonTo(GameObject& inParent, const std::string& inLabel, float inX, float inY,
                                       float inWidth, float inHeight, int inFontSize, bool inAllowMultiline) {
     UIImage& panel = AddPanelTo(inParent, 11, inX, inY, inWidth, inHeight);
@@ -266,10 +263,6 @@ ListScrollerManager& UIBuilder::AddBookScroller(GameObject& inParent) {
     return list;
 }
 
-UIPanelBasicStats& UIBuilder::AddBasicStatPanelTo(GameObject& inParent, float inX, float inY) {
-    return UIPanelBasicStats::AddTo(inParent, inX, inY);
-}
-
 UINewIndicator& UIBuilder::AddNewIndicatorTo(GameObject& inParent, float inX, float inY) {
     RectTransform& rect = AddElementTo(inParent, "NEW Indicator", inX, inY);
     return rect.gameObject.AddComponent<UINewIndicator>();
@@ -298,10 +291,6 @@ RectTransform& UIBuilder::AnchorElementTo(RectTransform& inRt, AnchorPos inPos, 
 
 RectTransform& UIBuilder::AnchorElementToBottomRight(RectTransform& inRt, glm::vec2 inOffset) {
     return AnchorElementTo(inRt, AnchorPos::BOTTOM_RIGHT, {inOffset.x - 30, inOffset.y + 30});
-}
-
-RectTransform& UIBuilder::AnchorElementToBottomLeft(RectTransform& inRt, glm::vec2 inOffset) {
-    return AnchorElementTo(inRt, AnchorPos::BOTTOM_LEFT, {inOffset.x + 30, inOffset.y + 30});
 }
 
 }  // namespace brim

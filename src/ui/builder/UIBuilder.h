@@ -67,6 +67,9 @@ public:
     UIImage& AddBlackPanelTo(GameObject& inParent, float inX, float inY, float inWidth, float inHeight, float inAlpha);
     UIImage& AddWhitePanelTo(GameObject& inParent, float inX, float inY, float inWidth, float inHeight, float inAlpha);
     UISpriteAnimator& AddAnimatedSpriteTo(GameObject& inParent, float inX, float inY);
+    // The bobbing arrow that marks a list's chosen row, hidden until the row is chosen; pointing right, or
+    // down onto the row from above.
+    UISpriteAnimator& AddSelectionArrowTo(GameObject& inParent, float inX, float inY, bool inPointingDown);
     static int PlainPanelId(float inWidth, float inHeight) { return std::min(inWidth, inHeight) <= 75 ? 3 : 6; }
 
     // ---- The book: the open volume behind the info book, the compendiums and the class book. Its two
@@ -98,8 +101,6 @@ public:
     Button& AddPanelButtonTo(GameObject& inParent, int inPanelId, float inX, float inY, float inWidth, float inHeight);
     Button& AddInvisibleButtonTo(GameObject& inParent, float inX, float inY, float inWidth, float inHeight,
                                  bool inIncludeHoverListener);
-    Button& AddIconButtonTo(GameObject& inParent, std::string_view inIconName, const std::string& inLabel, float inX,
-                            float inY, float inWidth);
     TextButton AddTextButtonTo(GameObject& inParent, const std::string& inLabel, float inX, float inY, float inWidth,
                                float inHeight, int inFontSize, bool inAllowMultiline);
     // A ribbon-tab button printed on the book's page.
@@ -115,7 +116,6 @@ public:
     ListScrollerManager& AddListScrollRectTo(GameObject& inParent, float inX, float inY, bool inIsHorizontal);
     // The list on the book's left page: 199 by 238, no backing of its own, a red knob in the gutter.
     ListScrollerManager& AddBookScroller(GameObject& inParent);
-    UIPanelBasicStats& AddBasicStatPanelTo(GameObject& inParent, float inX, float inY);
     UINewIndicator& AddNewIndicatorTo(GameObject& inParent, float inX, float inY);
     // The next icon of the loot-icon pool under inParent, showing inLoot when given; the caller gives it
     // back (RecycleLootIcon) when done. Throws when all 30 are out.
@@ -126,8 +126,6 @@ public:
     RectTransform& AnchorElementTo(RectTransform& inRt, AnchorPos inPos, glm::vec2 inOffset);
     // The pivot lands (inOffset.x - 55, inOffset.y + 30) from the bottom-right corner.
     RectTransform& AnchorElementToBottomRight(RectTransform& inRt, glm::vec2 inOffset);
-    // The pivot lands (inOffset.x + 55, inOffset.y + 30) from the bottom-left corner.
-    RectTransform& AnchorElementToBottomLeft(RectTransform& inRt, glm::vec2 inOffset);
 
     std::map<AnchorPos, glm::vec2> anchorPositions;
     std::map<AnchorPos, glm::vec2> edgeBuffers;

@@ -38,15 +38,6 @@ void CursorController::Show(const std::shared_ptr<const Sprite>& inSprite) {
 
 void CursorController::SwitchToNormalState() { Show(sprCursorNormal); }
 void CursorController::SwitchToHoverState() { Show(sprCursorHover); }
-bool CursorController::ShowsHover() const { return imgCursor && imgCursor->GetSprite() == sprCursorHover; }
-
-void CursorController::HideCursorGraphic() {
-    if (imgCursor) imgCursor->SetEnabled(false);
-}
-
-void CursorController::ShowCursorGraphic() {
-    if (imgCursor) imgCursor->SetEnabled(true);
-}
 
 bool CursorController::IsVisible() const { return imgCursor && imgCursor->Enabled(); }
 

@@ -32,9 +32,6 @@ public:
 
     void SwitchToNormalState();
     void SwitchToHoverState();
-    bool ShowsHover() const;
-    void HideCursorGraphic();
-    void ShowCursorGraphic();
     bool IsVisible() const;
     // Window pixels, origin bottom-left.
     void SetPosition(float inX, float inY);

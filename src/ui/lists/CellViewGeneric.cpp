@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/SizedCellTemplate.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
@@ -13,18 +14,13 @@
 namespace brim {
 
 const CellTemplate& CellViewGeneric::Template() {
-    static const CellTemplate cellTemplate{TEMPLATE_NAME, [](GameObject& inParent) -> CellView& {
-                                               GameObject& object = inParent.AddChild("Cell");
-                                               auto& rect = object.AddComponent<RectTransform>();
-                                               rect.SetSizeDelta(CELL_SIZE);
-                                               return object.AddComponent<CellViewGeneric>();
-                                           }};
+    static const CellTemplate cellTemplate = SizedCellTemplate<CellViewGeneric>(TEMPLATE_NAME, CELL_SIZE);
     return cellTemplate;
 }
 
 void CellViewGeneric::Awake() {
     UIBuilder& builder = *GameServices::Get().uiBuilder;
-    if (!gameObject.GetComponent<RectTransform>()) gameObject.AddComponent<RectTransform>().SetSizeDelta(CELL_SIZE);
+    SizeCellIfUnsized(gameObject, CELL_SIZE);
     innerContainer = &builder.AddElementTo(gameObject, "elements container", 0, 0).gameObject;
     sprDefaultBackingPanel = builder.GetUISprite("panel_7");
     backing = &gameObject.AddComponent<UIImage>(sprDefaultBackingPanel, ImageType::SLICED);
@@ -35,10 +31,7 @@ void CellViewGeneric::Awake() {
     sprIconEmpty = builder.GetUISprite("icon_empty");
     icon = &builder.AddImageTo(*innerContainer, sprIconEmpty, 97, 0, true);
     imgIconOrigin = {97, 0};
-    arrow = &builder.AddAnimatedSpriteTo(*innerContainer, -112, 0);
-    arrow->gameObject.SetName("arrow_select_3");
-    arrow->CreateAnimation("ui", "arrow_select_3", 3, 1.f / 12.f, AnimLoop::FORWARD);
-    arrow->gameObject.SetActive(false);
+    arrow = &builder.AddSelectionArrowTo(*innerContainer, -112, 0, false);
     newIndicator = &builder.AddNewIndicatorTo(*innerContainer, 100, 0);
     newIndicator->gameObject.SetActive(false);
 }

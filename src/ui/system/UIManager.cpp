@@ -178,20 +178,12 @@ GameObject* UIManager::GetChildByName(std::string_view inName) const {
     return gameObject.FindDescendant(inName);
 }
 
-void UIManager::SnapToCamera(CameraView* inCamera) {
-    if (canvas) canvas->SetCamera(inCamera);
-}
-
 void UIManager::SnapToUICamera() {
     // The shell names its interface camera; without one (tests, tools) the canvas draws as an overlay.
     GameObject* object = GetWorld().Find("UI Camera");
     Camera* camera = object ? object->GetComponent<Camera>() : nullptr;
     if (camera && canvas) canvas->SetCamera(&camera->View(), camera);
 }
-
-void UIManager::ActivateSelectable(Component& inSelectable) { inSelectable.gameObject.SetActive(true); }
-
-void UIManager::DeactivateSelectable(Component& inSelectable) { inSelectable.gameObject.SetActive(false); }
 
 UIText* UIManager::AddTitle(const std::string& inLocaleId, bool inUseBackingPanel, float inX, float inY) {
     UIBuilder& builder = *GameServices::Get().uiBuilder;

@@ -64,7 +64,6 @@ public:
     bool WithdrawRequested() const { return withdrawRequested; }
     bool ShowIsPending() const { return showRoutine.Running(); }
     GameObject* GetChildByName(std::string_view inName) const;
-    void SnapToCamera(CameraView* inCamera);
     void SnapToUICamera();
 
     UIText* AddTitle(const std::string& inLocaleId, bool inUseBackingPanel, float inX, float inY);
@@ -92,8 +91,6 @@ protected:
     void Show();
     void Hide();
     void UpdateScaling();
-    void ActivateSelectable(Component& inSelectable);
-    void DeactivateSelectable(Component& inSelectable);
 
     bool withdrawRequested = false;
     ConnectionSet connections;

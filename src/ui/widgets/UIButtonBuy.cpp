@@ -36,6 +36,15 @@ bool IsCurrency(const Loot& inLoot, std::string_view inId) {
 
 }  // namespace
 
+UIButtonBuy& UIButtonBuy::AddTo(GameObject& inParent, const std::string& inName, glm::vec2 inAt) {
+    GameObject& holder = inParent.AddChild(inName);
+    holder.transform.SetLocalPosition(inAt);
+    UIButtonBuy& button = holder.AddComponent<UIButtonBuy>();
+    button.SetCurrencyOrigin(GameServices::SharedCurrentFile());
+    button.RecordOrigin();
+    return button;
+}
+
 void UIButtonBuy::Awake() {
     UIBuilder& builder = *GameServices::Get().uiBuilder;
     if (!gameObject.GetComponent<RectTransform>()) gameObject.AddComponent<RectTransform>();
@@ -160,15 +169,6 @@ void UIButtonBuy::AttemptPurchase() {
 }
 
 void UIButtonBuy::DeductPurchaseRequirementsFromFile() { Origin().DeductLootBundleFromInventory(requirement); }
-
-std::int64_t UIButtonBuy::GetNumSmithingCrystalsInRequirements() const {
-    std::int64_t count = 0;
-    for (const Loot& entry : requirement.loot())
-        if (entry.lootType() == LootType::ITEM &&
-            (entry.id() == "116" || entry.id() == "117" || entry.id() == "118" || entry.id() == "119"))
-            count += entry.quantity.ToInt64Saturated();
-    return count;
-}
 
 bool UIButtonBuy::OnlyHasACapsRequirement() const {
     return requirement.loot().size() == 1 && IsCurrency(requirement.loot().front(), "CAPS");

@@ -20,6 +20,7 @@
 namespace brim {
 
 class Button;
+class GameObject;
 class PurchaseLevelRequirement;
 class SaveFile;
 class UIIconLoot;
@@ -30,6 +31,10 @@ class UIButtonBuy : public Component {
 public:
     Signal<UIButtonBuy&> EPurchaseValidated;
     Signal<UIButtonBuy&> EPassthroughValidated;
+
+    // A button on a new child of inParent, standing at inAt, that pays from the file in play and shakes
+    // back to where it stands.
+    static UIButtonBuy& AddTo(GameObject& inParent, const std::string& inName, glm::vec2 inAt);
 
     void SetCurrencyOrigin(std::shared_ptr<SaveFile> inFile) { targetFile = std::move(inFile); }
     void SetPrice(const PurchaseLevelRequirement& inRequirement);
@@ -47,7 +52,6 @@ public:
     void DisableWithMessage(const std::string& inText);
     bool FileCanSatisfyPurchaseRequirements(bool inShowMessages);
     void DeductPurchaseRequirementsFromFile();
-    std::int64_t GetNumSmithingCrystalsInRequirements() const;
     bool OnlyHasACapsRequirement() const;
     void Press();
     void Cleanup();
