@@ -285,6 +285,9 @@ void CampaignPlayer::EnterTown() {
     if (file.FlagIsSet(Flag::PORTAL_IS_ACTIVE) && file.GetCurDimension() <= 10 &&
         file.GetCurStorySegment() == S::TRAVEL_TO_D2 + (file.GetCurDimension() - 1) * 100) {
         TravelThroughPortal();
+        // Through the portal and not yet in the new town: its opening is still ahead of whoever plays on.
+        const std::int32_t arrived = InPrimalLand() ? kPrimalLand : file.GetCurDimension();
+        if (options.saveAt.contains(arrived)) WriteSave(fmt::format("d{}-arrival", arrived));
         return EnterTown();
     }
     HireParty();
