@@ -15,7 +15,8 @@ if(SAVES)
   list(APPEND extra --saves "${SAVES}")
 endif()
 # Seed 1 unless the script names its own.
-if(NOT "--seed" IN_LIST extra)
+list(FIND extra "--seed" named_seed)
+if(named_seed EQUAL -1)
   list(APPEND extra --seed 1)
 endif()
 execute_process(COMMAND "${PROGRAM}" "${SCRIPT}" --data-dir "${RUN}/data" --shots "${RUN}/shots" ${extra}

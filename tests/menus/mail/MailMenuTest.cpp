@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <glm/common.hpp>
 
 #include "engine/assets/Image.h"
@@ -109,8 +108,8 @@ TEST_F(MailMenuTest, ALetterWithSevenGiftsShowsFiveAndHandsOverSeven) {
     for (const std::string& id : items) EXPECT_EQ(file->GetNumItemOwned(id), BigInteger(std::int64_t{1})) << id;
 }
 
-// The subject and the sender are white on the envelope's blue header: every point of their lines lies on
-// the header, from the first letter to the end of the box.
+// The subject and the sender are white on the envelope's blue header: both ends of each line lie on the
+// blue, not on the paper or the leather around it.
 TEST_F(MailMenuTest, TheSubjectAndSenderLinesLieOnTheEnvelopesHeader) {
     Send(2);
     auto& mail = uiSystem->RequestMenu<UIMenuMail>();
@@ -125,25 +124,25 @@ TEST_F(MailMenuTest, TheSubjectAndSenderLinesLieOnTheEnvelopesHeader) {
     ASSERT_FALSE(page.Empty()) << "the envelope has no baked picture to look at";
     const auto frame = envelope->gameObject.GetComponent<RectTransform>()->WorldCorners();
     const glm::vec2 low = glm::min(frame[0], frame[2]), high = glm::max(frame[0], frame[2]);
-    // The colour of the envelope's picture under a world point, the frame's pixels counted y down.
-    const auto under = [&](glm::vec2 inAt) {
+    // Whether the envelope's picture is blue under a world point (paper and leather are warm).
+    const auto blueUnder = [&](glm::vec2 inAt) {
         const int fx = static_cast<int>((inAt.x - low.x) / (high.x - low.x) * static_cast<float>(sprite.width));
         const int fy = static_cast<int>((high.y - inAt.y) / (high.y - low.y) * static_cast<float>(sprite.height));
         const int px = sprite.rect.x + fx - sprite.offsetX, py = sprite.rect.y + fy - sprite.offsetY;
-        const std::size_t at = (static_cast<std::size_t>(py) * static_cast<std::size_t>(page.width) + static_cast<std::size_t>(px)) * 4;
-        return std::array<std::uint8_t, 3>{page.rgba[at], page.rgba[at + 1], page.rgba[at + 2]};
+        if (px < sprite.rect.x || py < sprite.rect.y || px >= sprite.rect.x + sprite.rect.width ||
+            py >= sprite.rect.y + sprite.rect.height)
+            return false;
+        const std::size_t at =
+            (static_cast<std::size_t>(py) * static_cast<std::size_t>(page.width) + static_cast<std::size_t>(px)) * 4;
+        return page.rgba[at + 3] > 0 && page.rgba[at + 2] > page.rgba[at] + 30;
     };
-    const glm::vec2 middle = (low + high) * 0.5f;
-    const auto subjectBox = letter.Subject().gameObject.GetComponent<RectTransform>()->WorldCorners();
-    const glm::vec2 subjectMiddle = (subjectBox[0] + subjectBox[2]) * 0.5f;
-    const auto header = under({middle.x, subjectMiddle.y});
     for (UIText* line : {&letter.Subject(), &letter.Sender()}) {
         const auto box = line->gameObject.GetComponent<RectTransform>()->WorldCorners();
         const glm::vec2 from = glm::min(box[0], box[2]), to = glm::max(box[0], box[2]);
         const float y = (from.y + to.y) * 0.5f;
         const float inset = (to.x - from.x) * 0.002f;
-        EXPECT_EQ(under({from.x + inset, y}), header) << line->gameObject.Name() << " starts off the header";
-        EXPECT_EQ(under({to.x - inset, y}), header) << line->gameObject.Name() << " runs past the header";
+        EXPECT_TRUE(blueUnder({from.x + inset, y})) << line->GetText() << ": starts off the header";
+        EXPECT_TRUE(blueUnder({to.x - inset, y})) << line->GetText() << ": runs past the header";
     }
 }
 
