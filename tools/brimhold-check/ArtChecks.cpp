@@ -449,6 +449,15 @@ std::vector<Family> Families(const GameTables& inTables) {
          creatures([](const EnemyCharacterData& e) { return !IsCastle(e) && IsStoryFoe(e); }), Bounds::Held,
          "creature"},
         {"ore nodes", true, creatures([](const EnemyCharacterData& e) { return e.isOre(); }), Bounds::Held, "creature"},
+        // A primal boss first stands in the field small, in a cloud of sparkles, before the flash that
+        // brings it whole: the battle asks for its id with "_small".
+        {"the primal bosses, small, before they rise", true,
+         [&inTables](std::vector<Wanted>& ioWanted) {
+             for (const auto& enemy : EnemyCharacterData::enemyCollectionList())
+                 if (enemy->id().starts_with("primal_boss_"))
+                     ioWanted.push_back({"enemy2", enemy->id() + "_small", &inTables.enemies, enemy->id(), "id"});
+         },
+         Bounds::Held, "creature"},
         {"weapons", true, ofType(ItemType::WEAPON), Bounds::Held, "item"},
         {"shields", true, ofType(ItemType::SHIELD), Bounds::Held, "item"},
         {"accessories", true, ofType(ItemType::ACCESSORY), Bounds::Held, "item"},
