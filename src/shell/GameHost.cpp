@@ -217,6 +217,8 @@ void GameHost::Quit() {
     quitDone = true;
     if (root) root->OnApplicationQuit();
     app->Quit();
+    // The signal is answered: a game started afterwards in the same process runs until told again.
+    terminationRequested.store(false);
 }
 
 }  // namespace brim

@@ -81,11 +81,12 @@
 #include "ui/GamePools.h"
 #include "ui/audio/AudioSystem.h"
 #include "menus/classes/UIMenuCustomizeClass.h"
+#include "menus/items/UIMenuLootTooltip.h"
 #include "menus/options/UIMenuOptions.h"
 #include "menus/quests/UIMenuClaimQuests.h"
 #include "menus/quests/UIMenuGiveQuest.h"
+#include "menus/relics/UIMenuChooseRelic.h"
 #include "menus/services/UIMenuChoosePurchase.h"
-#include "menus/services/UIMenuCustomizeStructures.h"
 #include "story/Achievement.h"
 #include "story/QuestAndAchievementManager.h"
 #include "story/StoryManager.h"
@@ -342,6 +343,9 @@ void Main::FirstFrame() {
     newModuleConnection = moduleLoader->OnNewModuleRequested.Connect([this] { OnNewModuleRequested(); });
 
     saveManager = std::make_unique<SaveManager>(assets.saveFolder);
+    // A slot entered for play has its skills adapted to it: what one slot's claimed quests made of a
+    // skill must not carry over into another, nor be forgotten when the game is started again.
+    saveManager->adaptSkillsToFile = [](SaveFile& inFile) { Skill::AugmentAllSkillsBasedOnSaveFile(inFile); };
     record->saveManager = saveManager.get();
     saveManager->LoadGameData();
     saveManager->MarkAllFilesWithPlatformVisited(GameContext::platform);
@@ -549,6 +553,12 @@ void Main::HandleBackKey() {
         return;
     }
     if (inputModule && inputModule->PointerHitsAreRestricted()) return;
+    // A loot card goes first: it stands over whatever opened it, and a quest card under it would
+    // otherwise take the key and accept or claim a quest its reward was only being looked at for.
+    if (UIMenuLootTooltip* tooltip = ui->GetActiveMenu<UIMenuLootTooltip>(); tooltip && !tooltip->WithdrawRequested()) {
+        tooltip->Withdraw();
+        return;
+    }
     // A quest handed over must be accepted, and a finished one claimed: the key presses the seal.
     if (UIMenuGiveQuest* give = ui->GetActiveMenu<UIMenuGiveQuest>()) {
         give->ClaimOrAcceptCurQuest();
@@ -585,18 +595,27 @@ bool Main::QuitWouldSave() const {
     if (module == ModuleId::TITLE_SCREEN) return true;
     if (module != ModuleId::TOWN) return false;
     // In town the file is at rest unless something is half done: a dialog, a dialogue or a chain on
-    // screen, the tutorial holding the pointer to its next step, or a look being tried on. Purchases and
-    // the blacksmith's work commit whole, so a shop or an item screen left open keeps what was paid for.
+    // screen, the tutorial holding the pointer to its next step, or a relic waiting to be chosen.
+    // Purchases and the blacksmith's work commit whole, so a shop or an item screen left open keeps what
+    // was paid for; a look being tried on is taken off first (OnApplicationQuit), and the carpenter's
+    // restyling writes a look to the file only once it is owned.
     const UISystem* ui = record->uiSystem;
     if (!ui || ui->ChainIsRunning() || ui->GetActiveDialogBox() || ui->GetActiveDialogueBox()) return false;
     if (inputModule && inputModule->PointerHitsAreRestricted()) return false;
-    return !ui->GetActiveMenu<UIMenuCustomizeClass>() && !ui->GetActiveMenu<UIMenuCustomizeStructures>() &&
-           !ui->GetActiveMenu<UIMenuChoosePurchase>();
+    return !ui->GetActiveMenu<UIMenuChooseRelic>();
+}
+
+void Main::PutBackTriedOnLooks() {
+    UISystem* ui = record->uiSystem;
+    if (!ui) return;
+    if (auto* wardrobe = ui->GetActiveMenu<UIMenuCustomizeClass>()) wardrobe->PutBackUnpaidPiece();
+    if (auto* restyle = ui->GetActiveMenu<UIMenuChoosePurchase>()) restyle->PutBackUnpaidPiece();
 }
 
 void Main::OnApplicationQuit() {
     if (quitHandled) return;
     quitHandled = true;
+    PutBackTriedOnLooks();
     if (QuitWouldSave()) {
         const FileResult saved = saveManager->SaveGameData(false);
         if (!saved.ok) Trace::Format("The save data could not be written on quitting: {}", saved.error);

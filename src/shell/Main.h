@@ -7,9 +7,9 @@
 // made. Every frame it fits cameras and canvases to the window, counts played minutes, checks the battle
 // credits once a minute and turns the back key into the one action that fits the screen.
 //
-// Quitting saves: at the title, and in town when the file is at rest (no menu open, no switch under
-// way), the save data is written before the game ends; nowhere else, since a state reached mid-trip or
-// mid-purchase is one the story could not go on from.
+// Quitting saves: at the title, and in town when the file is at rest (no switch under way, no story or
+// choice half told, nothing tried on that is not paid for), the save data is written before the game
+// ends; nowhere else, since a state reached mid-trip or mid-scene is one the story could not go on from.
 
 #include <functional>
 #include <memory>
@@ -83,7 +83,7 @@ public:
     // Called once when the game is about to end (window closed, exit button, termination signal):
     // writes the save data where that is safe, then marks the application as quitting.
     void OnApplicationQuit();
-    // Whether quitting now would write the save data.
+    // Whether quitting now would write the save data (a look being tried on is taken off first).
     bool QuitWouldSave() const;
 
     ModuleLoader& GetModuleLoader() { return *moduleLoader; }
@@ -114,6 +114,7 @@ private:
     void OnSceneLoaded(const std::string& inName);
     void ApplyPreferredResolution();
     void BuildStartSceneObjects();
+    void PutBackTriedOnLooks();
 
     App& app;
     AudioMixer& mixer;

@@ -227,6 +227,7 @@ void UIMenuCustomizeClass::ShowCosmeticItems(CosmeticItemType inType) {
     }
     options->SetActive(false);
     curType = inType;
+    paidForPiece = FieldOf(*target, inType);
     // A class that wears nothing of the kind (the junkie's bare head) features no piece.
     featured = CosmeticItem::FindItem(target->GetIdOfCurCosmeticType(inType), inType);
     sliding = true;
@@ -299,6 +300,7 @@ void UIMenuCustomizeClass::ClickBtnDefault() {
         // The class's own look is to wear nothing of the kind, which every file owns.
         featured = nullptr;
         FieldOf(*target, curType) = byDefault;
+        paidForPiece = byDefault;
         RefreshCharacterModel(curType != CosmeticItemType::SKIN);
         buy->gameObject.SetActive(false);
         unlockInfo->SetText("");
@@ -316,7 +318,10 @@ void UIMenuCustomizeClass::SetFeaturedItem(const CosmeticItem& inCosmetic) {
     buy->gameObject.SetActive(false);
     unlockInfo->SetText("");
     const SaveFile* file = GameServices::CurrentFile();
-    if (!file || inCosmetic.UnlockConditionSatisfiedBySaveFile(*file)) return;
+    if (!file || inCosmetic.UnlockConditionSatisfiedBySaveFile(*file)) {
+        paidForPiece = inCosmetic.id();
+        return;
+    }
     const std::string& condition = inCosmetic.unlockCondition();
     if (condition == CosmeticItem::PURCHASE) {
         buy->SetPrice(GetLinkedPurchaseData(inCosmetic).GetNextLevelRequirement());
@@ -418,6 +423,14 @@ void UIMenuCustomizeClass::Withdraw() {
             bus->BroadcastEvent(GlobalEvent::CHAR_COSMETIC_CHANGED, &gameObject, {target->characterId()});
     }
     UIManager::Withdraw();
+}
+
+void UIMenuCustomizeClass::PutBackUnpaidPiece() {
+    SaveFile* file = GameServices::CurrentFile();
+    if (!target || !file || !featured || featured->UnlockConditionSatisfiedBySaveFile(*file)) return;
+    FieldOf(*target, curType) = paidForPiece;
+    featured = CosmeticItem::FindItem(paidForPiece, curType);
+    file->SyncCosmeticItemsForPartyMembersOfClass(target->characterId());
 }
 
 void UIMenuCustomizeClass::Cleanup() {

@@ -68,6 +68,9 @@ public:
 
     void Withdraw() override;
     void Cleanup() override;
+    // The game is ending with a piece on that is not the file's: the class wears again what it wore
+    // before, and the party's members of the class are dressed to match, so what is written is paid for.
+    void PutBackUnpaidPiece();
 
     const ClassData* targetClass() const { return target.get(); }
     const PlayerCharacterData* modelCharacterData() const { return model.get(); }
@@ -111,6 +114,8 @@ private:
     CosmeticItemType curType = CosmeticItemType::HAIR;
     std::vector<const CosmeticItem*> items;
     const CosmeticItem* featured = nullptr;
+    // What the class wears of the open strip's kind that the file owns: the way back from a try-on.
+    std::int32_t paidForPiece = 0;
     float maxScrollX = 0;
     bool sliding = false;
     bool fullyVisible = false;

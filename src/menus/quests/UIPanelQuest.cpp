@@ -292,9 +292,10 @@ void UIPanelQuest::ClickBtnClaim() {
         complete.SetTimeout(2.f);
         complete.SetConstantRotation(15.f);
     }
-    Skill::AugmentAllSkillsBasedOnSaveFile(*file);
-    // Pays, takes the fetched goods and says "QUEST_CLAIMED", which the menus answer at once.
-    ClaimQuest(*file, targetQuest->id());
+    // Pays and takes the fetched goods; the skills then adapt to the claim (the carpenter's nails fly
+    // harder once his quest is paid), and last "QUEST_CLAIMED" goes out, which the menus answer at once.
+    ClaimQuest(*file, targetQuest->id(),
+               [](SaveFile& inClaimed) { Skill::AugmentAllSkillsBasedOnSaveFile(inClaimed); });
 }
 
 void UIPanelQuest::ClickBtnAccept() {

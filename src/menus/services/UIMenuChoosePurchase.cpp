@@ -151,6 +151,12 @@ bool UIMenuChoosePurchase::LeaveFeatured() {
     return true;
 }
 
+void UIMenuChoosePurchase::PutBackUnpaidPiece() {
+    std::shared_ptr<SaveFile> file = GameServices::SharedCurrentFile();
+    if (!featured || !file || file->HasPurchase(featured->id())) return;
+    Customisation::Preview(*file, group, category, lastValid);
+}
+
 void UIMenuChoosePurchase::OfferItemForPurchase() {
     offerGroup->SetActive(true);
     const auto owned = ItemMenus::File().GetPurchase(featured->id());

@@ -36,6 +36,8 @@ public:
     void ClickBtnBack();
     void Withdraw() override;
     void Cleanup() override;
+    // The game is ending over a piece the file does not own: the last owned one goes back up at once.
+    void PutBackUnpaidPiece();
 
     int GetNumberOfCells(ListScroller& inScroller) override;
     float GetCellViewSize(ListScroller& inScroller, int inDataIndex) override;

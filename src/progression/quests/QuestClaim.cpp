@@ -26,7 +26,7 @@ Verdict CheckClaimQuest(const SaveFile& inFile, std::int32_t inQuestId) {
     return std::nullopt;
 }
 
-void ClaimQuest(SaveFile& inFile, std::int32_t inQuestId) {
+void ClaimQuest(SaveFile& inFile, std::int32_t inQuestId, const std::function<void(SaveFile&)>& inBeforeAnnouncing) {
     if (auto refusal = CheckClaimQuest(inFile, inQuestId))
         throw std::logic_error("Claimed quest " + std::to_string(inQuestId) + " refused: " + refusal->localeId);
     Quest& quest = inFile.GetQuest(inQuestId);
@@ -41,6 +41,7 @@ void ClaimQuest(SaveFile& inFile, std::int32_t inQuestId) {
         }
     }
     inFile.AddLootBundle(quest.rewardBundle());
+    if (inBeforeAnnouncing) inBeforeAnnouncing(inFile);
     RuleServices::Current().Bus().BroadcastEvent(GlobalEvent::QUEST_CLAIMED, nullptr, {std::to_string(inQuestId)});
 }
 

@@ -4,6 +4,7 @@
 // handed over. The reward goes into the file and "QUEST_CLAIMED" tells the town.
 
 #include <cstdint>
+#include <functional>
 
 #include "core/rules/Refusal.h"
 
@@ -16,6 +17,9 @@ class SaveFile;
 // not in the log, already claimed or not complete is a programming error (std::logic_error).
 Verdict CheckClaimQuest(const SaveFile& inFile, std::int32_t inQuestId);
 // Marks the quest claimed, takes the fetched things, adds the reward and broadcasts "QUEST_CLAIMED".
-void ClaimQuest(SaveFile& inFile, std::int32_t inQuestId);
+// inBeforeAnnouncing runs once the reward is in the file and before the broadcast, so that whatever
+// hangs on claimed quests (a skill that grows stronger) has caught up by the time the town hears of it.
+void ClaimQuest(SaveFile& inFile, std::int32_t inQuestId,
+                const std::function<void(SaveFile&)>& inBeforeAnnouncing = {});
 
 }  // namespace brim

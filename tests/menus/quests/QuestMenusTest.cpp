@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "adventure/skills/Skill.h"
+#include "core/ids/QuestId.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/UIText.h"
 #include "engine/text/Font.h"
@@ -102,6 +104,23 @@ TEST_F(QuestMenusTest, TheClaimMenuPaysFinishedQuestsInLogOrderAndClosesAfterThe
     EXPECT_FALSE(claim) << "gone after the last";
     EXPECT_EQ(file->gold, goldBefore + BigInteger(std::int64_t{5 + 10 + 10}));
     EXPECT_FALSE(LogQuest(4)->rewardClaimed());
+}
+
+// The carpenter's quest pays in harder nails: once it is claimed from the card, "SWIFT_METAL" hits with
+// its doubled multiplier at once, not only after some later claim.
+TEST_F(QuestMenusTest, ClaimingTheCarpentersQuestPowersUpHisSkillAtOnce) {
+    const auto carpenters = static_cast<std::int32_t>(QuestId::CARPENTER_POWER_UP_SKILL);
+    const Skill& nails = Skill::GetSkill("SWIFT_METAL");
+    ASSERT_FLOAT_EQ(nails.attackMultiplier, 2.f);
+    GiveComplete(carpenters);
+    Handle<UIMenuClaimQuests> claim = &uiSystem->RequestMenu<UIMenuClaimQuests>();
+    claim->ShowAllCompletedQuests();
+    Steps(3);
+    claim->ClaimOrAcceptCurQuest();
+    Steps(2);
+    EXPECT_TRUE(file->HasCompletedQuestAndClaimedReward(carpenters));
+    EXPECT_FLOAT_EQ(nails.attackMultiplier, 4.f);
+    Skill::AugmentAllSkillsBasedOnSaveFile(SaveFile{});  // the registry outlives this test
 }
 
 TEST_F(QuestMenusTest, EachGiveMenuGoesOnlyForItsOwnQuest) {

@@ -1,0 +1,260 @@
+// Quitting writes the save data where the file is at rest, however the game ends (the window closed,
+// the exit button, a termination signal), and never where the story could not go on from what would be
+// stored. Each case plays the real game with no display: a marker (the music volume) is moved just
+// before the game ends and looked for on disk afterwards.
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ids/ModuleId.h"
+#include "engine/app/App.h"
+#include "engine/canvas/Button.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/window/Window.h"
+#include "menus/ScriptMenus.h"
+#include "menus/classes/UIMenuCustomizeClass.h"
+#include "menus/title/UIMenuTitle.h"
+#include "model/characters/ClassData.h"
+#include "model/cosmetics/CosmeticItem.h"
+#include "persistence/save/QuickStart.h"
+#include "persistence/save/SaveFile.h"
+#include "persistence/save/SaveManager.h"
+#include "shell/GameHost.h"
+#include "shell/Main.h"
+#include "shell/modules/ModuleLoader.h"
+#include "ui/dialogs/UIDialogBox.h"
+#include "ui/input/GameInputModule.h"
+#include "ui/system/UISystem.h"
+
+namespace brim {
+namespace {
+
+constexpr int MARKER = 37;  // a music volume no new save data holds
+constexpr int STEPS_PER_SECOND = 60;
+
+enum class WayOut { WINDOW_CLOSED, EXIT_BUTTON, TERMINATION_SIGNAL };
+
+const char* Name(WayOut inWay) {
+    switch (inWay) {
+        case WayOut::WINDOW_CLOSED:
+            return "the window closed";
+        case WayOut::EXIT_BUTTON:
+            return "the exit button";
+        case WayOut::TERMINATION_SIGNAL:
+            return "a termination signal";
+    }
+    return "";
+}
+
+void OnTerminate(int) { GameHost::RequestTermination(); }
+
+class QuitSaveTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        folder =
+            std::filesystem::temp_directory_path() / ("brimhold-quit-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override {
+        host.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    void Boot() {
+        host = std::make_unique<GameHost>(HostOptions{.dataFolder = folder, .headless = true});
+        Steps(1);
+        ASSERT_TRUE(StepUntil([&] { return AtRestIn(ModuleId::TITLE_SCREEN); }, 15.f)) << "the title never came";
+    }
+    // A file of the first dimension, in its town with nothing on screen.
+    void EnterTown() {
+        Boot();
+        SaveManager& saves = *Saves();
+        std::shared_ptr<SaveFile> file = saves.GetFile(1);
+        SetDimensionInFile(*file, 1, 0, 0.0);
+        saves.LoadFileForPlay(file);
+        host->GetMain().GetModuleLoader().LoadModule(ModuleId::TOWN, LoadScreen::NONE, false);
+        ASSERT_TRUE(StepUntil([&] { return AtRestIn(ModuleId::TOWN); }, 20.f)) << "the town never came";
+        Seconds(1.f);
+        ASSERT_TRUE(host->GetMain().QuitWouldSave()) << "the town should be at rest";
+    }
+
+    void Steps(int inCount) {
+        for (int i = 0; i < inCount; ++i) host->Step();
+    }
+    void Seconds(float inSeconds) { Steps(static_cast<int>(inSeconds * STEPS_PER_SECOND)); }
+    bool StepUntil(const std::function<bool()>& inDone, float inSeconds) {
+        for (int i = 0; i < static_cast<int>(inSeconds * STEPS_PER_SECOND); ++i) {
+            if (inDone()) return true;
+            host->Step();
+        }
+        return inDone();
+    }
+    bool AtRestIn(std::string_view inModule) {
+        ModuleLoader& loader = host->GetMain().GetModuleLoader();
+        return !loader.IsSwitching() && loader.CurModuleId() == inModule;
+    }
+    SaveManager* Saves() { return host->GetMain().GetSaveManager(); }
+    UISystem& UI() { return *GameServices::Get().uiSystem; }
+
+    // The game ends the given way, with the marker moved just before.
+    void Leave(WayOut inWay) {
+        Saves()->SetGlobalMusicVolume(MARKER);
+        switch (inWay) {
+            case WayOut::WINDOW_CLOSED: {
+                SDL_Event event{};
+                event.type = SDL_WINDOWEVENT;
+                event.window.event = SDL_WINDOWEVENT_CLOSE;
+                event.window.windowID = SDL_GetWindowID(host->GetWindow().Native());
+                SDL_PushEvent(&event);
+                host->Run();
+                break;
+            }
+            case WayOut::EXIT_BUTTON:
+                // What the title's exit button does once its question is answered yes.
+                ASSERT_TRUE(UIMenuTitle::quitApplication);
+                UIMenuTitle::quitApplication();
+                host->Run();
+                break;
+            case WayOut::TERMINATION_SIGNAL: {
+                auto before = std::signal(SIGTERM, OnTerminate);
+                std::raise(SIGTERM);
+                std::signal(SIGTERM, before);
+                host->Run();
+                break;
+            }
+        }
+        EXPECT_TRUE(host->GetApp().Quitting()) << Name(inWay);
+        host.reset();
+    }
+
+    // What the disk holds now.
+    std::unique_ptr<SaveManager> OnDisk() {
+        auto reader = std::make_unique<SaveManager>(folder);
+        reader->LoadGameData();
+        return reader;
+    }
+    bool MarkerStored() { return OnDisk()->GetGlobalMusicVolume() == MARKER; }
+
+    std::filesystem::path folder;
+    std::unique_ptr<GameHost> host;
+};
+
+TEST_F(QuitSaveTest, EveryWayOutAtTheTitleSaves) {
+    for (WayOut way : {WayOut::WINDOW_CLOSED, WayOut::EXIT_BUTTON, WayOut::TERMINATION_SIGNAL}) {
+        Boot();
+        Leave(way);
+        EXPECT_TRUE(MarkerStored()) << Name(way);
+        std::filesystem::remove_all(folder);
+    }
+}
+
+TEST_F(QuitSaveTest, ClosingOrTerminatingInTownAtRestKeepsTheTownsProgress) {
+    for (WayOut way : {WayOut::WINDOW_CLOSED, WayOut::TERMINATION_SIGNAL}) {
+        EnterTown();
+        Saves()->GetCurrentFile()->AddGold(BigInteger(std::int64_t{4321}));
+        const BigInteger gold = Saves()->GetCurrentFile()->GetGold();
+        Leave(way);
+        EXPECT_TRUE(MarkerStored()) << Name(way);
+        EXPECT_EQ(OnDisk()->GetFile(1)->GetGold(), gold) << Name(way);
+        std::filesystem::remove_all(folder);
+    }
+}
+
+// In town the exit button leads back to the title, saving on the way; quitting there then saves again.
+TEST_F(QuitSaveTest, TheTownsExitButtonSavesAndReturnsToTheTitle) {
+    EnterTown();
+    host->GetMain().HandleBackKey();  // the back key opens the options at rest
+    Seconds(0.6f);
+    GameObject* exit = host->GetApp().GetWorld().Find("Btn Exit");
+    ASSERT_NE(exit, nullptr);
+    // The running game holds the data folder, so the writing is seen by the file's time.
+    const std::filesystem::path save = Saves()->GetSavePath();
+    const auto before = std::filesystem::last_write_time(save);
+    exit->GetComponent<Button>()->Press();
+    Seconds(0.6f);
+    UI().DialogBox().PressYes();
+    EXPECT_GT(std::filesystem::last_write_time(save), before);
+    ASSERT_TRUE(StepUntil([&] { return AtRestIn(ModuleId::TITLE_SCREEN); }, 15.f));
+    Leave(WayOut::EXIT_BUTTON);
+    EXPECT_TRUE(MarkerStored());
+}
+
+// Nothing is written while a story is being told, a choice waits, or the tutorial holds the pointer.
+TEST_F(QuitSaveTest, NothingIsStoredMidStoryOrChoice) {
+    struct Case {
+        const char* what;
+        std::function<void(QuitSaveTest&)> set;
+    };
+    const Case cases[] = {
+        {"a story sequence running",
+         [](QuitSaveTest& t) {
+             t.UI().RequestChain(UIChain::OK_DIALOG, nullptr, {"INTRO_DIALOG_1", "INTRO_DIALOG_2"});
+         }},
+        {"a question open", [](QuitSaveTest& t) { t.UI().RequestYesNoDialogWithLocaleId("EXIT_TO_TITLE", [] {}); }},
+        {"a relic waiting to be chosen",
+         [](QuitSaveTest&) { OpenMenuForScript("UIMenuChooseRelic", std::vector<std::string>{}); }},
+        {"the tutorial holding the pointer",
+         [](QuitSaveTest&) { GameServices::Get().customInputModule->RestrictToNames({"Btn Tavern"}); }},
+    };
+    for (const Case& each : cases) {
+        EnterTown();
+        each.set(*this);
+        Seconds(0.5f);
+        Leave(WayOut::WINDOW_CLOSED);
+        EXPECT_FALSE(MarkerStored()) << each.what;
+        std::filesystem::remove_all(folder);
+    }
+}
+
+TEST_F(QuitSaveTest, NothingIsStoredMidIntro) {
+    Boot();
+    SaveManager& saves = *Saves();
+    saves.LoadFileForPlay(saves.GetFile(1));
+    host->GetMain().GetModuleLoader().LoadModule(ModuleId::TOWN_INTRO, LoadScreen::NONE, false);
+    ASSERT_TRUE(StepUntil([&] { return AtRestIn(ModuleId::TOWN_INTRO); }, 20.f));
+    Leave(WayOut::TERMINATION_SIGNAL);
+    EXPECT_FALSE(MarkerStored());
+}
+
+// A piece of hair tried on but not earned is taken off before the file is written; the rest of the
+// town's progress is kept.
+TEST_F(QuitSaveTest, ALookTriedOnIsTakenOffBeforeSaving) {
+    EnterTown();
+    SaveFile& file = *Saves()->GetCurrentFile();
+    ASSERT_FALSE(file.GetAllClassData().empty());
+    const std::string id = file.GetAllClassData().front()->characterId();
+    const std::int32_t worn = file.GetClassData(id)->hair;
+    OpenMenuForScript("UIMenuCustomizeClass", std::vector<std::string>{id});
+    Seconds(1.f);
+    auto* wardrobe = UI().GetActiveMenu<UIMenuCustomizeClass>();
+    ASSERT_NE(wardrobe, nullptr);
+    wardrobe->ClickBtnHair();
+    Seconds(1.f);
+    const CosmeticItem* unpaid = nullptr;
+    for (const CosmeticItem* each : wardrobe->curItemList())
+        if (!each->UnlockConditionSatisfiedBySaveFile(file) && each->unlockCondition() != CosmeticItem::PURCHASE)
+            unpaid = each;  // one a later dimension unlocks: tried on, it shows no price
+    ASSERT_NE(unpaid, nullptr);
+    wardrobe->SetFeaturedItem(*unpaid);
+    ASSERT_EQ(file.GetClassData(id)->hair, unpaid->id());
+    Leave(WayOut::WINDOW_CLOSED);
+    ASSERT_TRUE(MarkerStored()) << "the rest of the town is kept";
+    EXPECT_EQ(OnDisk()->GetFile(1)->GetClassData(id)->hair, worn);
+}
+
+}  // namespace
+}  // namespace brim
