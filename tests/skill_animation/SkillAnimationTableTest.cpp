@@ -409,6 +409,29 @@ TEST_F(SkillScreen, BoltsAndBlastsPutAtTheFeetRiseFromThem) {
     }
 }
 
+// A tar ball, its drips and splash, a crystal's shards and Armageddon's meteors are tinted black: they show
+// as black shapes, their bright parts included, while a coloured tint still leaves a spark its white heart.
+TEST_F(SkillScreen, ABlackTintLeavesABlackShape) {
+    for (std::string_view id : {"bubble", "splash", "meteor", "crystal_boulder", "particle"}) {
+        SpriteFX& effect = fx->RequestSpriteFX(id);
+        effect.SetTint({0.f, 0.f, 0.f, 1.f}).SetPosition({0.f, CAMERA_Y}).SetScale(3.f);
+        Step(1);
+        const auto [drawn, light] =
+            DrawnPixels(Shoot(), WIDTH, [](int r, int g, int b, int) { return std::max({r, g, b}) > 70; });
+        EXPECT_GT(drawn, 20) << id;
+        EXPECT_LT(light, drawn / 10) << id << ": " << light << " of " << drawn << " pixels are light";
+        effect.Remove();
+        Step(1);
+    }
+    SpriteFX& spark = fx->RequestSpriteFX("particle");
+    spark.SetTint({0.f, 1.f, 0.f, 1.f}).SetPosition({0.f, CAMERA_Y}).SetScale(3.f);
+    Step(1);
+    const auto [drawn, white] =
+        DrawnPixels(Shoot(), WIDTH, [](int r, int g, int b, int) { return std::min({r, g, b}) > 200; });
+    EXPECT_GT(white, 0) << "a green spark keeps its white heart";
+    EXPECT_GT(drawn, white);
+}
+
 TEST_F(SkillAnimationFixture, EveryRowOfTheTableIsPlayedAbove) {
     std::set<std::string_view> played;
     for (const SkillRow& row : Rows()) played.insert(row.skill);

@@ -14,6 +14,10 @@ endforeach()
 if(SAVES)
   list(APPEND extra --saves "${SAVES}")
 endif()
+# LANGUAGE plays the script in that language.
+if(LANGUAGE)
+  list(APPEND extra --language "${LANGUAGE}")
+endif()
 # Seed 1 unless the script names its own.
 list(FIND extra "--seed" named_seed)
 if(named_seed EQUAL -1)
