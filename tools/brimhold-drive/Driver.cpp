@@ -6,6 +6,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "adventure/paths/AutoKeyAndPathSettings.h"
@@ -27,6 +29,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/window/Window.h"
+#include "online/backend/ImportCheck.h"
+#include "core/events/GlobalEventQueue.h"
+#include "ui/GameServices.h"
 #include "menus/ScriptMenus.h"
 #include "model/relics/Relic.h"
 #include "core/ids/Flag.h"
@@ -269,6 +274,31 @@ void Driver::PushText(const std::string& inText) {
     Steps(1);
 }
 
+// An exchange save taken into the running game as the file menu's import takes one: the same check and
+// refusal, the slot replaced and the save data written at once, the slot made the one the title shows,
+// and the word sent round that a local file was replaced. The script then enters it as a player would.
+void Driver::LoadSave(const std::vector<std::string>& inArgs) {
+    std::filesystem::path path = inArgs[0];
+    if (path.is_relative()) path = (savesFolder.empty() ? scriptFolder : savesFolder) / path;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read the save " + path.string());
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::shared_ptr<SaveFile> imported = SaveFile::FromCompressedBytes(bytes);
+    if (const auto refusal = CheckImportedFile(*imported, GameContext::FILE_VERSION))
+        throw std::runtime_error("the game refuses the save " + path.filename().string() + ": " +
+                                 std::string(refusal->localeId));
+    SaveManager* saves = host->GetMain().GetSaveManager();
+    const std::int32_t slot = inArgs.size() > 1 ? static_cast<std::int32_t>(std::stol(inArgs[1])) : 1;
+    if (!saves || !saves->GetFile(slot)) throw std::runtime_error("there is no slot " + std::to_string(slot));
+    saves->OverwriteSlotWithFile(slot, imported);
+    if (const FileResult written = saves->SaveGameData(); !written)
+        throw std::runtime_error("the imported save was not written: " + written.error);
+    saves->SetLastExaminedFile(saves->GetFile(slot));
+    if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue)
+        bus->BroadcastEvent("LOCAL_FILE_REPLACED_WITH_IMPORTED_FILE");
+    Steps(1);
+}
+
 void Driver::Execute(const Command& inCommand) {
     const std::string& what = inCommand.name;
     const auto& args = inCommand.args;
@@ -394,6 +424,8 @@ void Driver::Execute(const Command& inCommand) {
             }
         }
         saves->SaveGameData(false);
+    } else if (what == "load-save") {
+        LoadSave(args);
     } else if (what == "restart") {
         Stop();
         Start();

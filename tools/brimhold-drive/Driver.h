@@ -53,6 +53,9 @@ public:
     std::filesystem::path standInFolder;
     // Where "server-file" finds the files it copies: beside the script.
     std::filesystem::path scriptFolder;
+    // Where "load-save" finds the single-slot saves it imports when the name given is relative: the
+    // campaign saves of the rules' own player (--saves), else beside the script.
+    std::filesystem::path savesFolder;
     // A label spilling out of its box (checked at each screenshot and at the end) fails the run; off, the
     // spills are only listed on the error stream, each once.
     bool spillStrict = false;
@@ -75,6 +78,7 @@ private:
     void CheckHealth() const;
     void CheckSpills(const std::string& inWhen);
     void ServerCommand(const Command& inCommand);
+    void LoadSave(const std::vector<std::string>& inArgs);
 
     HostOptions options;
     std::filesystem::path shots;

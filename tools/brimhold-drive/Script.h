@@ -37,6 +37,11 @@
 //                                 key-paths UNKNOWN: keys open every locked portal, and an
 //                                 open one is taken UNKNOWN percent of the time
 //   enter-file SLOT               that slot becomes the file in play, the module staying as it is
+//   load-save FILE [SLOT]         imports a single-slot save into that slot (default 1) as the file menu's
+//                                 import does: refused as it refuses, written at once, shown on the title;
+//                                 a relative FILE is read from --saves (the rules' own campaign saves,
+//                                 brimhold-sim campaign --save-at), else beside the script. Then enter it
+//                                 by clicks.
 //   prepare-file SLOT DIMENSION [WORD...]
 //                                 fills that file as a player who has just reached the dimension would
 //                                 hold it (the town built, the story caught up) and writes the save data,

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     CLI::App cli{"Plays Brimhold by a script, with no display, on the game's own clock."};
     brim::LaunchFlags flags;
     flags.AddTo(cli);
-    std::string script, shots, language, standInFolder;
+    std::string script, shots, language, standInFolder, saves;
     cli.add_option("SCRIPT", script, "the script to play")->check(CLI::ExistingFile);
     bool monkey = false;
     std::uint64_t steps = 1000;
@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     cli.add_option("--shots", shots, "folder for the screenshots (default: the current folder)");
     cli.add_option("--language", language, "language of the run: en, de, fr, pt, ru, zh, es or ko")
         ->check(CLI::IsMember({"en", "de", "fr", "pt", "ru", "zh", "es", "ko"}));
+    cli.add_option("--saves", saves, "the folder \"load-save\" reads single-slot saves from (default: beside the script)");
     bool spillStrict = false;
     cli.add_flag("--spill-strict", spillStrict, "a text spilling out of its box fails the run (without it the spills are only listed)");
     cli.add_option("--stand-in", standInFolder, "play against the stand-in server on this folder (emptied first)");
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
         driver.spillStrict = spillStrict;
         driver.standInFolder = standInFolder;
         driver.scriptFolder = std::filesystem::path(script).parent_path();
+        driver.savesFolder = saves;
         driver.Run(commands);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "brimhold-drive: %s\n", error.what());

@@ -99,7 +99,8 @@ const bool registered = RegisterSimCommand({
                 ->capture_default_str();
             inCommand
                 .add_option("--save-at", options.saveAt,
-                            "dimensions (11: the primal land) at whose start and before whose boss a save is written")
+                            "dimensions (11: the primal land) on whose arrival through the portal, at whose start "
+                            "and before whose boss a save is written")
                 ->delimiter(',');
             inCommand.add_option("--save-dir", options.saveDir, "the folder the saves are written to");
             inCommand.add_option("--data-dir", options.dataDir, "the folder that holds data/")->capture_default_str();

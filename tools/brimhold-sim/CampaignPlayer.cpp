@@ -218,6 +218,15 @@ CampaignResult CampaignPlayer::Play() {
                             stage.trips, stage.bestLevel);
             break;
         }
+        // Before the boss: the first trip that can reach him, saved in town before its warp is paid, so
+        // that whoever plays on from the save can pay it too.
+        const std::int64_t best =
+            file.GetHighestLevelCompleted(InPrimalLand() ? DungeonId::PRIMAL : DungeonId::CASTLE).ToInt64Saturated();
+        const std::int64_t boss = dimension == kPrimalLand ? 1000 : file.GetDarkLordFightBattleNum();
+        if (!bossSaveWritten && options.saveAt.contains(dimension) && best >= boss - 20) {
+            WriteSave(fmt::format("d{}-boss", dimension));
+            bossSaveWritten = true;
+        }
         const std::int64_t start = ChooseStart();
         const TripOutcome trip = MakeTrip(start);
         ++result.trips;
@@ -276,6 +285,9 @@ void CampaignPlayer::EnterTown() {
     if (file.FlagIsSet(Flag::PORTAL_IS_ACTIVE) && file.GetCurDimension() <= 10 &&
         file.GetCurStorySegment() == S::TRAVEL_TO_D2 + (file.GetCurDimension() - 1) * 100) {
         TravelThroughPortal();
+        // Through the portal and not yet in the new town: its opening is still ahead of whoever plays on.
+        const std::int32_t arrived = InPrimalLand() ? kPrimalLand : file.GetCurDimension();
+        if (options.saveAt.contains(arrived)) WriteSave(fmt::format("d{}-arrival", arrived));
         return EnterTown();
     }
     HireParty();
@@ -608,14 +620,7 @@ std::int64_t CampaignPlayer::ChooseStart() {
 CampaignPlayer::TripOutcome CampaignPlayer::MakeTrip(std::int64_t inStart) {
     StoryOnEnteringDungeon();
     const DungeonId dungeon = InPrimalLand() ? DungeonId::PRIMAL : DungeonId::CASTLE;
-    const std::int32_t stage = InPrimalLand() ? kPrimalLand : file.GetCurDimension();
-    // Before the boss: the first trip that can reach him.
     const std::int64_t best = file.GetHighestLevelCompleted(dungeon).ToInt64Saturated();
-    const std::int64_t boss = stage == kPrimalLand ? 1000 : file.GetDarkLordFightBattleNum();
-    if (!bossSaveWritten && options.saveAt.contains(stage) && best >= boss - 20) {
-        WriteSave(fmt::format("d{}-boss", stage));
-        bossSaveWritten = true;
-    }
 
     TripOutcome outcome;
     const std::int64_t bestBefore = best;

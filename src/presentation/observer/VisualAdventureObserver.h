@@ -32,6 +32,7 @@
 #include "engine/scene/Component.h"
 #include "model/items/AdventureArea.h"
 #include "model/status/StatusEffect.h"
+#include "presentation/IAdventureDialogueHooks.h"
 
 namespace brim {
 
@@ -62,7 +63,10 @@ public:
     virtual void Cleanup() = 0;
 };
 
-class VisualAdventureObserver : public Component, public IAdventureObserver, public IGlobalEventListener {
+class VisualAdventureObserver : public Component,
+                                public IAdventureObserver,
+                                public IGlobalEventListener,
+                                public IAdventureDialogueHooks {
 public:
     static constexpr float processingDelay = 0.1f;
     static constexpr int MAX_DENOM_SPRITES = 5;
@@ -85,10 +89,12 @@ public:
     void SetHud(IAdventureHud* inHud) { hudOverride = inHud; }
     IAdventureHud* Hud() const;
 
-    // The story director's holds, called while it answers a hook.
-    void PauseForStartBattleDialogueHook() { pausedDueToStartBattleOkChain = true; }
-    void PauseForEnemyPreDeathHook() { pausedDueToPreDeathOkChain = true; }
-    void PauseForEndBattleDialogueHook() { pausedDueToEndBattleOkChain = true; }
+    // IAdventureDialogueHooks: the story director finds the observer on the source of a hook event, reads
+    // the trip from it and holds it while a dialogue plays.
+    Adventure* ObservedAdventure() override { return adventure; }
+    void PauseForStartBattleDialogueHook() override { pausedDueToStartBattleOkChain = true; }
+    void PauseForEnemyPreDeathHook() override { pausedDueToPreDeathOkChain = true; }
+    void PauseForEndBattleDialogueHook() override { pausedDueToEndBattleOkChain = true; }
 
     // For the skill animations.
     void FlashBackground();

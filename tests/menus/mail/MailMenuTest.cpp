@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/common.hpp>
+
+#include "engine/assets/Image.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/TexturePage.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "menus/mail/UIMenuMail.h"
 #include "menus/mail/UIPanelMailMessage.h"
@@ -99,6 +106,44 @@ TEST_F(MailMenuTest, ALetterWithSevenGiftsShowsFiveAndHandsOverSeven) {
     for (int i = 0; i < UIPanelMailMessage::GIFT_ICONS; ++i)
         EXPECT_FLOAT_EQ(mail.Letter().GiftIcon(i).transform.LocalScale().x, 1.f) << i;
     for (const std::string& id : items) EXPECT_EQ(file->GetNumItemOwned(id), BigInteger(std::int64_t{1})) << id;
+}
+
+// The subject and the sender are white on the envelope's blue header: both ends of each line lie on the
+// blue, not on the paper or the leather around it.
+TEST_F(MailMenuTest, TheSubjectAndSenderLinesLieOnTheEnvelopesHeader) {
+    Send(2);
+    auto& mail = uiSystem->RequestMenu<UIMenuMail>();
+    Steps(2);
+    UIPanelMailMessage& letter = mail.Letter();
+    UIImage* envelope = nullptr;
+    for (UIImage* each : letter.gameObject.GetComponentsInChildren<UIImage>())
+        if (each->GetSprite() && each->GetSprite()->name == "mail_envelope") envelope = each;
+    ASSERT_TRUE(envelope);
+    const Sprite& sprite = *envelope->GetSprite();
+    const Image& page = sprite.page->Pixels();
+    ASSERT_FALSE(page.Empty()) << "the envelope has no baked picture to look at";
+    const auto frame = envelope->gameObject.GetComponent<RectTransform>()->WorldCorners();
+    const glm::vec2 low = glm::min(frame[0], frame[2]), high = glm::max(frame[0], frame[2]);
+    // Whether the envelope's picture is blue under a world point (paper and leather are warm).
+    const auto blueUnder = [&](glm::vec2 inAt) {
+        const int fx = static_cast<int>((inAt.x - low.x) / (high.x - low.x) * static_cast<float>(sprite.width));
+        const int fy = static_cast<int>((high.y - inAt.y) / (high.y - low.y) * static_cast<float>(sprite.height));
+        const int px = sprite.rect.x + fx - sprite.offsetX, py = sprite.rect.y + fy - sprite.offsetY;
+        if (px < sprite.rect.x || py < sprite.rect.y || px >= sprite.rect.x + sprite.rect.width ||
+            py >= sprite.rect.y + sprite.rect.height)
+            return false;
+        const std::size_t at =
+            (static_cast<std::size_t>(py) * static_cast<std::size_t>(page.width) + static_cast<std::size_t>(px)) * 4;
+        return page.rgba[at + 3] > 0 && page.rgba[at + 2] > page.rgba[at] + 30;
+    };
+    for (UIText* line : {&letter.Subject(), &letter.Sender()}) {
+        const auto box = line->gameObject.GetComponent<RectTransform>()->WorldCorners();
+        const glm::vec2 from = glm::min(box[0], box[2]), to = glm::max(box[0], box[2]);
+        const float y = (from.y + to.y) * 0.5f;
+        const float inset = (to.x - from.x) * 0.002f;
+        EXPECT_TRUE(blueUnder({from.x + inset, y})) << line->GetText() << ": starts off the header";
+        EXPECT_TRUE(blueUnder({to.x - inset, y})) << line->GetText() << ": runs past the header";
+    }
 }
 
 }  // namespace

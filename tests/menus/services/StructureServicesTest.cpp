@@ -9,6 +9,7 @@
 #include "engine/canvas/UIText.h"
 #include "menus/MenusFixture.h"
 #include "menus/services/UIMenuChoices.h"
+#include "progression/dialogue/NPCDialogue.h"
 #include "ui/GamePools.h"
 #include "ui/dialogs/UIDialogBox.h"
 #include "ui/widgets/UIIconLoot.h"
@@ -119,6 +120,23 @@ TEST_F(StructureServicesTest, APlatingRequestBeforeTheThirdForgeOnlyExplains) {
     EXPECT_EQ(uiSystem->DialogBox().Message(),
               locale.Get("REQUIRES_X", {Purchasable::GetPurchasable("FORGE_3").name()}));
     EXPECT_EQ(uiSystem->GetNumActiveMenus(), 1);
+}
+
+TEST_F(StructureServicesTest, TheBlacksmithsReminderSendsThePlayerToTheServiceHisTutorialHoldsTheHandOn) {
+    // When his reminder (dialogue 25) ends, the tutorial points at the third button of his column and lets
+    // only that one be tapped; his words must name the same service and no other.
+    NPCDialogue::CreateDialogues();
+    UIMenuChoices& menu = Open("BLACKSMITH_SHOP");
+    const std::vector<std::string> labels = Labels(menu);
+    ASSERT_GT(labels.size(), 2u);
+    std::string words;
+    for (const std::string& line : NPCDialogue::GetDialogue(25).dialogueLines())
+        words += locale.Get(line.substr(line.find('|') + 1)) + " ";
+    EXPECT_NE(words.find("Tap " + labels[2]), std::string::npos) << words;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        if (i == 2) continue;
+        EXPECT_EQ(words.find("Tap " + labels[i]), std::string::npos) << labels[i] << ": " << words;
+    }
 }
 
 }  // namespace

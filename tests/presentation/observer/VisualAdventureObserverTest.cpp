@@ -11,6 +11,7 @@
 #include "model/characters/EnemyCharacterData.h"
 #include "presentation/backdrop/AdventureBackground.h"
 #include "presentation/characters/Character.h"
+#include "presentation/IAdventureDialogueHooks.h"
 #include "presentation/observer/CharacterDeathSequence.h"
 #include "presentation/observer/ObserverFixture.h"
 #include "ui/screens/TransitionController.h"
@@ -222,6 +223,51 @@ TEST_F(VisualAdventureObserverTest, ARevivedPartyTakesBackTheFacingsOfItsFormati
         EXPECT_EQ(each->direction, 1) << "the revived party faces the enemy on screen as in the rules";
         EXPECT_EQ(each->data->direction, 1);
     }
+    observer.Cleanup();
+}
+
+// Whoever answers the hooks finds the observer on the event's source, as the story director does, reads
+// the trip from it and holds it there until its dialogue is over.
+class HookListener : public IGlobalEventListener {
+public:
+    void ReceiveGlobalEvent(std::string_view inEvent, GameObject* inSource, std::span<const std::string> inParams) override {
+        if (inEvent != "END_BATTLE_DIALOGUE_HOOK" || held || !inSource) return;
+        for (const auto& component : inSource->Components())
+            if (auto* found = dynamic_cast<IAdventureDialogueHooks*>(component.get())) hooks = found;
+        if (!hooks) return;
+        trip = hooks->ObservedAdventure();
+        lost = trip && trip->GetTeamForFaction(Faction::PLAYER).AllMembersDefeated();
+        heldAt = std::stoll(inParams.front());
+        hooks->PauseForEndBattleDialogueHook();
+        held = true;
+    }
+    IAdventureDialogueHooks* hooks = nullptr;
+    Adventure* trip = nullptr;
+    bool held = false, lost = false;
+    std::int64_t heldAt = 0;
+};
+
+TEST_F(VisualAdventureObserverTest, TheStoryFindsTheWatchedTripOnAHookAndHoldsItUntilItsDialogueEnds) {
+    HireParty({"nectar_junkie"});
+    rules->dice.Seed(5);
+    Adventure& trip = MakeTrip();
+    VisualAdventureObserver& observer = MakeObserver();
+    HookListener story;
+    bus().AddListener(story);
+    observer.AttachToAdventure(trip);
+    trip.Start();
+    for (int i = 0; i < 60 * 600 && !story.held && !trip.complete(); ++i) Step();
+    ASSERT_TRUE(story.held) << "no end of a battle was offered to the story";
+    EXPECT_EQ(story.trip, &trip);
+    EXPECT_EQ(story.lost, trip.playerTeam.AllMembersDefeated());
+    const std::int64_t battle = trip.battleNum;
+    EXPECT_EQ(battle, story.heldAt);
+    Step(60 * 20);
+    EXPECT_EQ(trip.battleNum, battle) << "the trip went on while its dialogue was on screen";
+    bus().BroadcastEvent("OK_CHAIN_FINISHED", nullptr, {"1"});
+    EXPECT_TRUE(StepUntilComplete(trip, 60 * 30));
+    EXPECT_TRUE(trip.battleNum > battle || trip.playerTeam.AllMembersDefeated());
+    bus().RemoveListener(story);
     observer.Cleanup();
 }
 
