@@ -214,12 +214,15 @@ protected:
         return all;
     }
 
-    // The effects on screen now, by id.
+    // The effects on screen now, by id; texts count as "text".
     std::map<std::string, int> EffectsShown() const {
         std::map<std::string, int> shown;
         for (const auto list : {fx->spriteFXPool.GetPool(), fx->spriteFXPool.GetOverflow()})
             for (const auto& each : list)
                 if (each->IsActiveInPool()) ++shown[each->id];
+        for (const auto list : {fx->textFXPool.GetPool(), fx->textFXPool.GetOverflow()})
+            for (const auto& each : list)
+                if (each->IsActiveInPool()) ++shown["text"];
         return shown;
     }
     std::vector<const SpriteFX*> EffectsOf(std::string_view inId) const {

@@ -1,11 +1,12 @@
 // Every skill animation, played from each side the data allows, at the normal and the doubled speed,
-// to its end and also cut off by leaving the scene in mid-use: it must report completion exactly once,
-// give every character back its place, rotation, facing, drawing order, shadow and hands, and leave no
-// effect behind. A new animation is one more row.
+// to its end and also cut off by leaving the scene as it starts or in the middle of its main step: it must
+// report completion exactly once, give every character back its place, rotation, facing, drawing order,
+// shadow and hands, and leave no effect or text behind. A new animation is one more row.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <set>
 
@@ -14,6 +15,11 @@
 #include "engine/render/CameraView.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TestGraphics.h"
+#include "engine/text/Font.h"
+#include "presentation/backdrop/ViewColors.h"
+#include "presentation/camera/CameraController.h"
+#include "presentation/fx/ScreenFXFactory.h"
 #include "skill_animation/SkillAnimationFixture.h"
 
 namespace brim::test {
@@ -162,13 +168,17 @@ struct SkillCase {
     const SkillRow* row = nullptr;
     bool forEnemy = false;
     float speed = 1.f;
-    bool leaveMidway = false;
+    // The scene is left while the use starts (the step forward, the name), or while its main step plays,
+    // with its projectiles, trails and streams on screen.
+    enum class Leave { NEVER, IN_STARTUP, IN_MAIN_STEP } leave = Leave::NEVER;
 };
 
 void PrintTo(const SkillCase& inCase, std::ostream* os) {
     *os << inCase.row->skill << " by " << inCase.row->character
         << (inCase.forEnemy ? " for the enemy" : " for the party") << " at speed " << inCase.speed
-        << (inCase.leaveMidway ? ", the scene left midway" : "");
+        << (inCase.leave == SkillCase::Leave::IN_STARTUP     ? ", the scene left as it starts"
+            : inCase.leave == SkillCase::Leave::IN_MAIN_STEP ? ", the scene left in its main step"
+                                                             : "");
 }
 
 std::vector<SkillCase> Cases() {
@@ -177,8 +187,9 @@ std::vector<SkillCase> Cases() {
         for (bool forEnemy : {false, true}) {
             if (row.creature && !forEnemy) continue;  // creatures fight for the enemy
             for (float speed : {1.f, 2.f})
-                for (bool leave : {false, true})
-                    cases.push_back({.row = &row, .forEnemy = forEnemy, .speed = speed, .leaveMidway = leave});
+                for (auto leave :
+                     {SkillCase::Leave::NEVER, SkillCase::Leave::IN_STARTUP, SkillCase::Leave::IN_MAIN_STEP})
+                    cases.push_back({.row = &row, .forEnemy = forEnemy, .speed = speed, .leave = leave});
         }
     return cases;
 }
@@ -189,7 +200,8 @@ std::string CaseName(const testing::TestParamInfo<SkillCase>& inInfo) {
     if (!c.row->name.empty()) name += "_" + std::string(c.row->name);
     name += c.forEnemy ? "_enemy" : "_party";
     name += c.speed > 1.f ? "_fast" : "_normal";
-    if (c.leaveMidway) name += "_left";
+    if (c.leave == SkillCase::Leave::IN_STARTUP) name += "_left";
+    if (c.leave == SkillCase::Leave::IN_MAIN_STEP) name += "_left_in_main";
     return name;
 }
 
@@ -213,8 +225,15 @@ TEST_P(EverySkillAnimation, CompletesOnceAndLeavesTheFieldAsItWas) {
     const std::vector<Stance> before = Stances();
 
     Play(row.skill, source, targets);
-    if (c.leaveMidway) {
-        Step(12);
+    if (c.leave != SkillCase::Leave::NEVER) {
+        if (c.leave == SkillCase::Leave::IN_STARTUP) {
+            Step(12);
+        } else {
+            // As the game changes scenes: the effects on screen are cleared first, landing whatever flies.
+            while (SkillAnimator::StepIndex() < 4 && completions == 0) Step();
+            Step(10);
+            fx->ClearFX();
+        }
         world().LoadScene("scene_town");
         Step(2);
     }
@@ -240,30 +259,48 @@ TEST_P(EverySkillAnimation, CompletesOnceAndLeavesTheFieldAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(SkillAnimations, EverySkillAnimation, testing::ValuesIn(Cases()), CaseName);
 
-// Each skill on screen, a picture every tenth of a second: something must move, and with BRIMHOLD_SHOTS
-// set the frames are written there as one strip a skill, to be looked at.
-class EverySkillOnScreen : public SkillAnimationFixture, public testing::WithParamInterface<const SkillRow*> {
+// The battle line under a camera twice as close as in battle, on the middle of the field, so the art's
+// pixels can be told apart; texts are drawn in the game's font.
+class SkillScreen : public SkillAnimationFixture {
 protected:
     static constexpr int WIDTH = 660, HEIGHT = 371, COLUMNS = 4;
+    static constexpr float CAMERA_Y = -0.2f;
     void SetUp() override {
         SkillAnimationFixture::SetUp();
         if (IsSkipped()) return;
+        const auto fonts = CharacterAssetFolder() / "fonts";
+        if (std::filesystem::exists(fonts / "latin.json")) {
+            services.fonts.mainFont = Font::LoadWithOutline(fonts, "latin");
+            services.fonts.fontMaterialDefault = TestGraphics::Get().materials.Get("fontDefault").get();
+            fx->UpdateTextFXFont();
+        }
         target = std::make_unique<RenderTexture>(WIDTH, HEIGHT);
         camera = &world().Create("Main Camera").AddComponent<Camera>();
         camera->gameObject.DontDestroyOnLoad();
-        // Twice as close as in battle, on the middle of the field, so the art's pixels can be told apart.
         camera->SetOrthographicSize(CameraView::NativeFitSize(static_cast<float>(WIDTH) / HEIGHT) / 2.f);
-        camera->transform.SetLocalPosition(glm::vec3(0.f, -0.2f, 0.f));
+        camera->transform.SetLocalPosition(glm::vec3(0.f, CAMERA_Y, 0.f));
         camera->SetClear(CameraClear::SOLID_COLOR, Color::FromBytes(46, 40, 62));
         camera->SetTarget(target.get());
+        // The main camera, so that the copies of the field some skills show are pictures of it.
+        services.mainCamera = &camera->gameObject.AddComponent<CameraController>();
+        services.mainCamera->origin = camera->transform.LocalPosition();
     }
     std::vector<std::uint8_t> Shoot() {
         EXPECT_TRUE(camera->Render());
         return target->ReadPixels();
     }
+    // The screen row of a world height.
+    int RowOf(float inWorldY) const {
+        const float pixelsPerUnit = HEIGHT / (2.f * camera->OrthographicSize());
+        return static_cast<int>(std::lround(HEIGHT / 2.f - (inWorldY - CAMERA_Y) * pixelsPerUnit));
+    }
     std::unique_ptr<RenderTexture> target;
     Camera* camera = nullptr;
 };
+
+// Each skill on screen, a picture every tenth of a second: something must move, and with BRIMHOLD_SHOTS
+// set the frames are written there as one strip a skill, to be looked at.
+class EverySkillOnScreen : public SkillScreen, public testing::WithParamInterface<const SkillRow*> {};
 
 TEST_P(EverySkillOnScreen, MovesAndIsDrawn) {
     const SkillRow& row = *GetParam();
@@ -318,6 +355,59 @@ INSTANTIATE_TEST_SUITE_P(SkillAnimations, EverySkillOnScreen, testing::ValuesIn(
                              if (!inInfo.param->name.empty()) name += "_" + std::string(inInfo.param->name);
                              return name;
                          });
+
+// How many pixels of a picture differ from the cleared background, and how many of those pass inKeep.
+template <typename Keep>
+std::pair<int, int> DrawnPixels(const std::vector<std::uint8_t>& inPixels, int inWidth, Keep inKeep) {
+    int drawn = 0, kept = 0;
+    for (std::size_t p = 0; p + 3 < inPixels.size(); p += 4) {
+        const int r = inPixels[p], g = inPixels[p + 1], b = inPixels[p + 2];
+        if (std::abs(r - 46) + std::abs(g - 40) + std::abs(b - 62) < 30) continue;
+        ++drawn;
+        kept += inKeep(r, g, b, static_cast<int>(p / 4) / inWidth);
+    }
+    return {drawn, kept};
+}
+
+// A storm's gusts are purple and a whirlwind's green: the gust's picture takes the tint on every stroke
+// rather than staying white.
+TEST_F(SkillScreen, AGustShowsTheColourItIsTinted) {
+    const Color purple = ToColor(GameContext::COLOR_PURPLE);
+    struct Case {
+        Color tint;
+        bool (*ofTint)(int r, int g, int b);
+    };
+    for (const Case& c : {Case{{0.f, 1.f, 0.f, 1.f}, [](int r, int g, int b) { return g > r + 40 && g > b + 40; }},
+                          Case{purple, [](int r, int g, int b) { return r > g + 40 && b > g + 40; }}}) {
+        SpriteFX& gust = fx->RequestSpriteFX("wind");
+        gust.SetTint(c.tint).SetPosition({0.f, CAMERA_Y}).SetScale(2.f);
+        Step(1);
+        const auto [drawn, tinted] =
+            DrawnPixels(Shoot(), WIDTH, [&](int r, int g, int b, int) { return c.ofTint(r, g, b); });
+        EXPECT_GT(drawn, 40);
+        EXPECT_GT(tinted, drawn * 7 / 10) << "of " << drawn << " pixels drawn, " << tinted << " show the tint";
+        gust.Remove();
+        Step(1);
+    }
+}
+
+// A smite's bolt and a meteor's blast are put at a target's feet: they rise from there over the target,
+// and nothing of them hangs below the ground.
+TEST_F(SkillScreen, BoltsAndBlastsPutAtTheFeetRiseFromThem) {
+    const glm::vec2 feet{0.f, CAMERA_Y - 0.3f};
+    for (std::string_view id : {"lightning_bolt", "explosion_1"}) {
+        SpriteFX& effect = fx->RequestSpriteFX(id);
+        effect.SetPosition(feet);
+        Step(4);
+        const int ground = RowOf(feet.y);
+        const auto [drawn, below] =
+            DrawnPixels(Shoot(), WIDTH, [&](int, int, int, int row) { return row > ground + 2; });
+        EXPECT_GT(drawn, 100) << id;
+        EXPECT_LT(below, drawn / 20) << id << ": " << below << " of " << drawn << " pixels below the feet";
+        effect.Remove();
+        Step(1);
+    }
+}
 
 TEST_F(SkillAnimationFixture, EveryRowOfTheTableIsPlayedAbove) {
     std::set<std::string_view> played;

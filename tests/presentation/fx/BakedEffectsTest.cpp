@@ -126,7 +126,8 @@ TEST_F(EffectShot, ABattleFrameOfEffectsDrawsInColourWhereItWasPut) {
         std::filesystem::create_directories(shots);
         WritePng(std::filesystem::path(shots) / "effects_battle.png", WIDTH, HEIGHT, pixels);
     }
-    // Around each spot, something other than the backdrop is drawn; far from them nothing is.
+    // Around each spot, something other than the backdrop is drawn (the explosion stands on its point, so
+    // its middle is a third of a unit above it); far from them nothing is.
     auto drawnNear = [&](glm::vec2 inWorld, int inRadius) {
         const int cx = WIDTH / 2 + static_cast<int>(inWorld.x * 100.f);
         const int cy = HEIGHT / 2 - static_cast<int>(inWorld.y * 100.f);
@@ -139,7 +140,7 @@ TEST_F(EffectShot, ABattleFrameOfEffectsDrawsInColourWhereItWasPut) {
         }
         return drawn;
     };
-    for (glm::vec2 spot : {glm::vec2{-2.4f, 0.6f}, glm::vec2{-0.3f, 0.5f}, glm::vec2{1.7f, 0.8f},
+    for (glm::vec2 spot : {glm::vec2{-2.4f, 0.6f}, glm::vec2{-0.3f, 0.82f}, glm::vec2{1.7f, 0.8f},
                            glm::vec2{2.2f, -0.2f}, glm::vec2{-0.05f, -0.9f}})
         EXPECT_GT(drawnNear(spot, 6), 8) << spot.x << ", " << spot.y;
     EXPECT_EQ(drawnNear({-2.9f, -1.6f}, 6), 0);
