@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@
 #include "adventure/skills/Skill.h"
 #include "core/services/StandaloneRuleServices.h"
 #include "model/characters/EnemyCharacterData.h"
+#include "model/characters/PlayerCharacterData.h"
+#include "model/items/EquipmentSlot.h"
 #include "model/loot/LootBundle.h"
 #include "model/stats/Stats.h"
 #include "model/status/StatusEffect.h"
@@ -36,6 +39,14 @@ public:
     std::int32_t manualWaits = 0;
     bool fishAvailable = false;
     std::map<GameStat, std::int64_t> gameStats;
+    // The chef's menu and larder, the file's flags, the revive on offer and the mastery each class got.
+    std::string nextChefMeal;
+    bool canAffordMeal = false;
+    std::int32_t ingredientsUsed = 0;
+    std::set<Flag> flags;
+    bool reviveAvailable = false;
+    std::string areaItem;
+    std::map<std::string, double> masteryXp;
 
     CharacterTeam& GetTeamForFaction(Faction inFaction) override {
         return inFaction == Faction::PLAYER ? party : enemies;
@@ -46,24 +57,24 @@ public:
     }
     void WaitForManualInput() override { ++manualWaits; }
     bool CurBattleHasFishAvailable() const override { return fishAvailable; }
-    std::string GetNextChefMealId() override { return ""; }
-    bool CanAffordToCookMeal(const MealData&) override { return false; }
-    void MarkNumIngredientsAsUsed(std::int32_t) override {}
+    std::string GetNextChefMealId() override { return nextChefMeal; }
+    bool CanAffordToCookMeal(const MealData&) override { return canAffordMeal; }
+    void MarkNumIngredientsAsUsed(std::int32_t inCount) override { ingredientsUsed += inCount; }
     void ApplyKitchenBoostToPlayerTeam() override {}
     void AddLoot(const Loot&) override {}
     void AddLootBundle(const LootBundle&) override {}
     BigInteger BoostGoldByActiveMultipliers(const BigInteger& inGold, bool) override { return inGold; }
     BigInteger BoostEssenceByActiveMultipliers(const BigInteger& inEssence) override { return inEssence; }
-    std::string RollItemForArea() override { return ""; }
+    std::string RollItemForArea() override { return areaItem; }
     std::shared_ptr<CharacterData> RollOre() override { return nullptr; }
     const CharacterFileView* FileView() override { return nullptr; }
     void AugmentGameStat(GameStat inStat, std::int64_t inAmt) override { gameStats[inStat] += inAmt; }
-    bool FlagIsSet(Flag) override { return false; }
-    void AwardMasteryXp(const std::string&, double) override {}
+    bool FlagIsSet(Flag inFlag) override { return flags.contains(inFlag); }
+    void AwardMasteryXp(const std::string& inClassId, double inAmount) override { masteryXp[inClassId] += inAmount; }
     std::int64_t GetHuntressCaptureBonus(std::int32_t) override { return 0; }
     void IncrementHuntressCaptures(std::int32_t) override {}
     void IncrementEnemyKillCount(std::int32_t) override {}
-    bool TeamReviveIsAvailable() override { return false; }
+    bool TeamReviveIsAvailable() override { return reviveAvailable; }
     void MarkTeamRevived() override {}
     void GiveEquippedPetXp(std::int32_t) override {}
 
@@ -98,6 +109,25 @@ protected:
         character->baseStats().Set("atk", inFighter.atk);
         character->baseStats().Set("spd", inFighter.spd);
         character->SetBaseSkills(inFighter.skills);
+        inTeam.AddMember(character);
+        PrepareForAdventure(*character, inTeam, nullptr);
+        return character;
+    }
+
+    // An adventurer wearing the given items, one accessory place each (ids only: no item catalogue needed).
+    std::shared_ptr<PlayerCharacterData> MakeAdventurer(CharacterTeam& inTeam, Fighter inFighter,
+                                                        std::vector<std::string> inItems = {}) {
+        auto character = std::make_shared<PlayerCharacterData>();
+        character->SetId("fighter");
+        character->baseStats().Set("hp", inFighter.hp);
+        character->baseStats().Set("atk", inFighter.atk);
+        character->baseStats().Set("spd", inFighter.spd);
+        character->SetBaseSkills(inFighter.skills);
+        for (std::size_t i = 0; i < inItems.size(); ++i) {
+            EquipmentSlot& slot =
+                character->equipmentSlots().emplace_back(ItemType::ACCESSORY, static_cast<std::int32_t>(i + 1));
+            character->EquipSlot(slot.id(), inItems[i]);
+        }
         inTeam.AddMember(character);
         PrepareForAdventure(*character, inTeam, nullptr);
         return character;

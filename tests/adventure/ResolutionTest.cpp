@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "BattleFixture.h"
+#include "core/ids/ItemId.h"
 
 namespace brim::test {
 namespace {
@@ -211,6 +212,151 @@ TEST_F(ResolutionTest, TheDeadAreCollectedOnceAndLootedWhenTheyAreEnemies) {
     died.clear();
     battle.CheckForDeaths();
     EXPECT_TRUE(died.empty());
+}
+
+// The life-saving item keeps a wearer at 1 hp only when it had more than 1 before the killing blow.
+TEST_F(ResolutionTest, TheLifeItemSavesOnlyAWearerAboveOneHp) {
+    auto source = Make(host.enemies, {});
+    auto wearer = MakeAdventurer(host.party, {}, {std::string(ItemId::MYTHIC_ACC_4)});
+    auto plain = MakeAdventurer(host.party, {});
+    StartBattleSetup();
+    FixedHit kill("TEST", SkillType::PHYSICAL, -500, false);
+    struct Case {
+        CharacterData* target;
+        std::int64_t hpBefore;
+        std::int64_t hpAfter;
+    };
+    for (const Case& c : {Case{wearer.get(), 2, 1}, Case{wearer.get(), 1, 0}, Case{plain.get(), 2, 0}}) {
+        SCOPED_TRACE(c.hpBefore);
+        c.target->stats().Set("hp", c.hpBefore);
+        const SkillResult& result = *Use(kill, *source, {c.target})[0];
+        EXPECT_EQ(c.target->curHp(), c.hpAfter);
+        EXPECT_FALSE(result.invokedDarkSavior);
+    }
+}
+
+// What a command does for the whole party comes from its first result only, and the ore bonus stops at 5.
+TEST_F(ResolutionTest, TeamEffectsComeFromTheFirstTargetAndTheOreBonusIsCapped) {
+    class OreBonusHit : public FixedHit {
+    public:
+        OreBonusHit() : FixedHit("TEST", SkillType::PHYSICAL, -1, false) {}
+        SkillResult& GenerateResultToTarget(SkillResultPool& inPool, CharacterData& inSource,
+                                            CharacterData& inTarget) override {
+            SkillResult& result = FixedHit::GenerateResultToTarget(inPool, inSource, inTarget);
+            result.teamNextOreBonusDrops = 3;
+            result.teamNextCritDamageBoostPercent = 10;
+            return result;
+        }
+    } skill;
+    auto source = Make(host.party, {});
+    auto e0 = Make(host.enemies, {});
+    auto e1 = Make(host.enemies, {});
+    StartBattleSetup();
+    Use(skill, *source, {e0.get(), e1.get()});
+    EXPECT_EQ(host.trip.nextOreBonusDrops, 3);
+    EXPECT_EQ(host.trip.nextCritDamageBoostPercent, 10);
+    Use(skill, *source, {e0.get(), e1.get()});
+    EXPECT_EQ(host.trip.nextOreBonusDrops, 5);
+    EXPECT_EQ(host.trip.nextCritDamageBoostPercent, 20);
+}
+
+// When the vacation lord falls, every enemy still standing falls with it in the same turn.
+TEST_F(ResolutionTest, TheVacationLordTakesItsTeamDownWithIt) {
+    Make(host.party, {});
+    auto lord = Make(host.enemies, {});
+    lord->SetId("vacation_lord_large");
+    auto guard = Make(host.enemies, {});
+    StartBattleSetup();
+    std::vector<CharacterData*> died;
+    auto deaths = battle.ECharactersDied.Connect([&](const std::vector<CharacterData*>& inDead) { died = inDead; });
+    lord->stats().Set("hp", 0);
+    battle.CheckForDeaths();
+    EXPECT_EQ(died, (std::vector<CharacterData*>{lord.get(), guard.get()}));
+    EXPECT_TRUE(guard->dead());
+}
+
+class LootTest : public ResolutionTest {
+protected:
+    // Kills inEnemy inTimes over and counts the loot and keys that it earned.
+    struct Earned {
+        int bundles = 0;
+        int withItem = 0;
+        std::int64_t items = 0;
+        int keys = 0;
+    };
+    Earned KillRepeatedly(EnemyCharacterData& inEnemy, int inTimes) {
+        Earned earned;
+        auto loot =
+            battle.EEnemyLootEarned.Connect([&](CharacterData&, const LootBundle& inBundle, std::int32_t inKeys) {
+                ++earned.bundles;
+                earned.keys += inKeys;
+                bool item = false;
+                for (const Loot& entry : inBundle.loot()) {
+                    if (entry.lootType() != LootType::ITEM) continue;
+                    item = true;
+                    earned.items += entry.quantity.ToInt64Saturated();
+                }
+                earned.withItem += item ? 1 : 0;
+            });
+        for (int i = 0; i < inTimes; ++i) battle.EarnLootForCharacter(inEnemy);
+        return earned;
+    }
+    std::shared_ptr<EnemyCharacterData> MakeEnemy(EnemyRank inRank) {
+        auto enemy = std::static_pointer_cast<EnemyCharacterData>(Make(host.enemies, {}));
+        enemy->rank = inRank;
+        return enemy;
+    }
+};
+
+TEST_F(LootTest, OreDropsItsBonusAndAGoodFindShortensTheOdds) {
+    auto finder = Make(host.party, {});
+    finder->stats().Set("item_find", 150);
+    auto ore = MakeEnemy(EnemyRank::NORM);
+    ore->SetFlags(CharacterFlags::MINABLE);
+    ore->SetItemDrops(1, {"ore_chunk"});
+    auto common = MakeEnemy(EnemyRank::NORM);
+    common->SetItemDrops(12, {"bone"});
+    StartBattleSetup();
+    battle.EarnLootForDeadEnemies();  // the party's item find is taken here
+    host.areaItem = "area_find";
+
+    // An ore drop with 3 bonus drops waiting gives 4 items, and the bonus is spent.
+    host.trip.nextOreBonusDrops = 3;
+    EXPECT_EQ(KillRepeatedly(*ore, 1).items, 4);
+    EXPECT_EQ(host.trip.nextOreBonusDrops, 0);
+    // A drop rate of 12 less an item find of 150 (at most 10) rolls one in 2, which always succeeds.
+    const Earned earned = KillRepeatedly(*common, 40);
+    EXPECT_EQ(earned.withItem, 40);
+}
+
+TEST_F(LootTest, KeysFollowTheBattleNumberAndTheRank) {
+    Make(host.party, {});
+    auto miniboss = MakeEnemy(EnemyRank::MBOS);
+    auto boss = MakeEnemy(EnemyRank::BOSS);
+    StartBattleSetup();
+    battle.EarnLootForDeadEnemies();
+
+    // Before the first key has been seen: one key for a miniboss past battle 24 once an alternate path was seen.
+    host.flags = {Flag::SEEN_ALT_PATH};
+    struct Case {
+        std::int32_t battleNum;
+        EnemyCharacterData* enemy;
+        int keys;
+    };
+    for (const Case& c : {Case{25, miniboss.get(), 3}, Case{24, miniboss.get(), 0}, Case{25, boss.get(), 0}}) {
+        SCOPED_TRACE(c.battleNum);
+        host.trip.battleNum = c.battleNum;
+        EXPECT_EQ(KillRepeatedly(*c.enemy, 3).keys, c.keys);
+    }
+
+    // Once it has: a chance by battle number, 10 more for a boss; a miniboss in battle 300 has none.
+    host.flags = {Flag::SEEN_ADVENTURE_KEY};
+    host.trip.battleNum = 300;
+    EXPECT_EQ(KillRepeatedly(*miniboss, 200).keys, 0);
+    host.trip.battleNum = 150;
+    const int bossKeys = KillRepeatedly(*boss, 200).keys;  // a chance of 20 each
+    EXPECT_GT(bossKeys, 10);
+    EXPECT_LT(bossKeys, 70);
 }
 
 }  // namespace

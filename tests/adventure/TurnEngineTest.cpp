@@ -1,6 +1,10 @@
 // The speed-unit queue, the interval ticks, the empty turn and the end of a battle.
 
 #include "BattleFixture.h"
+#include "adventure/skills/CurrentMeal.h"
+#include "core/context/GameContext.h"
+#include "core/ids/ItemId.h"
+#include "model/meals/MealData.h"
 
 namespace brim::test {
 namespace {
@@ -96,6 +100,7 @@ TEST_F(TurnEngineTest, AnImmobileCreditBattleEndsAtTheTurnLimit) {
     EXPECT_EQ(limitEvents, 1);
     EXPECT_EQ(p0->curHp(), 0);
     EXPECT_FALSE(p0->dead());  // killed by the limit, collected only by a later death check
+    EXPECT_EQ(host.masteryXp["fighter"], 1.0);  // so its class still gains the battle's mastery
 }
 
 TEST_F(TurnEngineTest, TicksComeEveryLivingCountTurnsAndSurrenderHoldsTheCount) {
@@ -154,6 +159,118 @@ TEST_F(TurnEngineTest, ACommandSpendsItsCostAndTurnsTheSourceToFaceItsTarget) {
     command.AddTarget(*p0);
     battle.ReceiveSkillCommand(command);
     EXPECT_EQ(e0->direction, -1);
+}
+
+// The chef cooks what the menu offers and the larder affords; otherwise it strikes the enemy with the
+// lowest hp percentage. Alone in the party it takes its turn like anyone else.
+TEST_F(TurnEngineTest, TheChefCooksWhatItCanAffordAndElseStrikesTheWeakest) {
+    MealData::CreateMeals();
+    auto chef = Make(host.party, {});
+    chef->SetId("chef");
+    auto mate = Make(host.party, {});
+    auto e0 = Make(host.enemies, {.hp = 100});
+    auto e1 = Make(host.enemies, {.hp = 40});
+    StartBattleSetup();
+    e0->stats().Set("hp", 50);  // 50 %, though e1 has fewer points left
+    e1->stats().Set("hp", 30);  // 75 %
+    battle.ActivateCharacter(chef.get());
+
+    struct Case {
+        const char* meal;
+        bool affordable;
+        const char* skill;
+        std::vector<CharacterData*> targets;
+        std::int32_t ingredients;
+        bool mealSet;
+    };
+    const Case cases[] = {
+        {"", true, "STRIKE", {e0.get()}, 0, false},
+        {"MEAL_0", true, "STRIKE", {e0.get()}, 0, false},
+        {"MEAL_4", false, "STRIKE", {e0.get()}, 0, false},
+        {"MEAL_4", true, "COOK", {e0.get(), e1.get()}, 4, true},
+        {"MEAL_7", true, "COOK", {chef.get(), mate.get()}, 5, true},
+        {"MEAL_1", true, "COOK", {mate.get()}, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.meal) + (c.affordable ? " affordable" : " too dear"));
+        host.nextChefMeal = c.meal;
+        host.canAffordMeal = c.affordable;
+        host.ingredientsUsed = 0;
+        battle.RequestActiveCharacterInput();
+        ASSERT_NE(battle.activeSkillCommand(), nullptr);
+        EXPECT_EQ(battle.activeSkillCommand()->skill->id, c.skill);
+        EXPECT_EQ(battle.activeSkillCommand()->targets, c.targets);
+        EXPECT_EQ(host.ingredientsUsed, c.ingredients);
+        EXPECT_EQ(GetCurrentMeal() != nullptr, c.mealSet);
+    }
+
+    mate->SetDead(true);
+    host.trip.inputMode = InputMode::MANUAL;
+    EXPECT_FALSE(battle.ActiveCharacterIsChefWithAtLeastOneTeammate());
+    battle.RequestActiveCharacterInput();
+    EXPECT_EQ(host.manualWaits, 1);
+    SetCurrentMeal(nullptr);
+}
+
+// The mana item brings every cost above 1 down to 1, for the turn's payment and for what may be used.
+TEST_F(TurnEngineTest, TheManaItemMakesACostlySkillCostOne) {
+    auto wearer = MakeAdventurer(host.party, {.skills = {"HEAL", "RECHARGE"}}, {std::string(ItemId::MYTHIC_ACC_8)});
+    auto plain = MakeAdventurer(host.party, {.skills = {"RECHARGE"}});
+    auto e0 = Make(host.enemies, {});
+    StartBattleSetup();
+    for (CharacterData* c : {static_cast<CharacterData*>(wearer.get()), static_cast<CharacterData*>(plain.get())})
+        c->stats().Set("mp", 1);
+    EXPECT_TRUE(CanUseSkill(*wearer, "RECHARGE"));
+    EXPECT_FALSE(CanUseSkill(*plain, "RECHARGE"));
+
+    wearer->stats().Set("mp", 40);
+    SkillCommand command;
+    for (const char* id : {"HEAL", "RECHARGE"}) {
+        SCOPED_TRACE(id);
+        command.Reset(Skill::GetSkill(id), *wearer);
+        command.AddTarget(*wearer);
+        const std::int64_t before = wearer->curMp();
+        battle.ReceiveSkillCommand(command);
+        EXPECT_EQ(wearer->curMp(), before - 1);
+    }
+    plain->stats().Set("mp", 40);
+    command.Reset(Skill::GetSkill("RECHARGE"), *plain);
+    command.AddTarget(*plain);
+    battle.ReceiveSkillCommand(command);
+    EXPECT_EQ(plain->curMp(), 10);
+}
+
+// A fallen party is offered a revive only past battle 10, and only once a trip.
+TEST_F(TurnEngineTest, AReviveIsOfferedPastBattleTenOnceATrip) {
+    GameContext::SetPlatform(Platform::GOOGLE_PLAY);  // the revive is an ad's reward
+    host.reviveAvailable = true;
+    auto p0 = Make(host.party, {.atk = 50});
+    auto e0 = Make(host.enemies, {.hp = 30, .atk = 0});
+    StartBattleSetup();
+    int offers = 0;
+    auto offered = battle.EOfferPlayerTeamRevive.Connect([&] { ++offers; });
+    p0->SetDead(true);
+
+    host.trip.battleNum = 10;
+    battle.CheckForPlayerTeamRevive();
+    EXPECT_EQ(offers, 0);
+    EXPECT_FALSE(battle.processing());
+
+    host.trip.battleNum = 11;
+    battle.CheckForPlayerTeamRevive();
+    EXPECT_EQ(offers, 1);
+    // Accepted: the party stands again and the battle goes on from the end check, which it now wins.
+    CharacterTeam* winner = nullptr;
+    auto ended = battle.EBattleEnded.Connect([&](CharacterTeam* inWinner) { winner = inWinner; });
+    battle.ReceivePlayerTeamReviveResponse(true);
+    EXPECT_FALSE(p0->dead());
+    EXPECT_EQ(winner, &host.party);
+
+    StartBattleSetup();
+    p0->SetDead(true);
+    battle.CheckForPlayerTeamRevive();
+    EXPECT_EQ(offers, 1);
+    GameContext::Reset();
 }
 
 }  // namespace

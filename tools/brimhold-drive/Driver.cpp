@@ -17,6 +17,7 @@
 #include "engine/app/App.h"
 #include "engine/assets/BundleManager.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Slider.h"
@@ -101,6 +102,7 @@ void Driver::Run(const std::vector<Command>& inScript) {
             throw std::runtime_error("line " + std::to_string(each.line) + " (" + each.name + "): " + error.what());
         }
     }
+    CheckSpills("at the end");
     Stop();
 }
 
@@ -119,6 +121,68 @@ void Driver::CheckHealth() const {
         if (name.starts_with("text ")) throw std::runtime_error("the game asked for the missing text " + name.substr(5));
         if (!allowedMissing.contains(name)) throw std::runtime_error("the game asked for the missing asset " + name);
     }
+}
+
+namespace {
+std::string PathOf(const GameObject& inObject) {
+    std::string path = inObject.Name();
+    for (const GameObject* up = inObject.Parent(); up; up = up->Parent()) path = up->Name() + "/" + path;
+    return path;
+}
+
+// Shown: its own colour and every group above it let it through.
+bool Shown(const UIText& inText) {
+    if (inText.GetColor().a <= 0.01f || inText.GetText().empty()) return false;
+    for (const GameObject* up = &inText.gameObject; up; up = up->Parent())
+        for (const CanvasGroup* group : up->GetComponents<CanvasGroup>())
+            if (group->IsActiveAndEnabled() && group->Alpha() <= 0.01f) return false;
+    return true;
+}
+}  // namespace
+
+std::vector<TextSpill> SpillingTexts(GameHost& inHost) {
+    World& world = inHost.GetApp().GetWorld();
+    const Locale* texts = inHost.GetMain().GetLocale();
+    std::set<const UIText*> seen;
+    std::vector<TextSpill> spills;
+    for (Canvas* canvas : CanvasSystem::For(world).Canvases()) {
+        if (!canvas->IsActiveAndEnabled()) continue;
+        for (UIText* text : canvas->gameObject.GetComponentsInChildren<UIText>()) {
+            if (!seen.insert(text).second || !text->IsActiveAndEnabled() || !text->GetFont() || !Shown(*text)) continue;
+            const glm::vec2 over = text->Spill();
+            // Half a pixel is a rounding of the layout, not a spill the player sees.
+            if (over.x < 0.5f && over.y < 0.5f) continue;
+            TextSpill spill{.path = PathOf(text->gameObject), .text = text->GetText(), .over = over};
+            if (texts) spill.id = texts->IdShowing(text->GetText());
+            spills.push_back(std::move(spill));
+        }
+    }
+    return spills;
+}
+
+std::string Describe(const TextSpill& inSpill) {
+    std::string line = inSpill.path;
+    if (!inSpill.id.empty()) line += " (" + inSpill.id + ")";
+    char pixels[64];
+    std::snprintf(pixels, sizeof pixels, ": %.0f px too wide, %.0f px too tall: \"", std::ceil(inSpill.over.x),
+                  std::ceil(inSpill.over.y));
+    return line + pixels + inSpill.text + "\"";
+}
+
+void Driver::CheckSpills(const std::string& inWhen) {
+    if (!host) return;
+    const Locale* texts = host->GetMain().GetLocale();
+    const std::string language = texts && texts->curLang() ? LanguageCode(*texts->curLang()) : "none";
+    std::string failures;
+    for (const TextSpill& spill : SpillingTexts(*host)) {
+        const std::string line = "[" + language + "] " + Describe(spill);
+        if (spillStrict) {
+            failures += "\n  " + line;
+        } else if (spillsReported.insert(spill.path + "\n" + spill.text).second) {
+            std::fprintf(stderr, "brimhold-drive: text spills %s: %s\n", inWhen.c_str(), line.c_str());
+        }
+    }
+    if (!failures.empty()) throw std::runtime_error("text spills out of its box " + inWhen + ":" + failures);
 }
 
 void Driver::Steps(int inCount) {
@@ -328,6 +392,7 @@ void Driver::Execute(const Command& inCommand) {
         const std::filesystem::path file = (shots.empty() ? std::filesystem::path(".") : shots) / args[0];
         host->Draw(file);
         std::printf("%s\n", file.string().c_str());
+        CheckSpills("at " + args[0]);
     } else if (what == "prepare-file") {
         SaveManager* saves = host->GetMain().GetSaveManager();
         std::shared_ptr<SaveFile> file = saves ? saves->GetFile(std::stoi(args[0])) : nullptr;

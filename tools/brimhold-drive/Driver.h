@@ -28,6 +28,17 @@ glm::vec2 ScreenPointOf(GameHost& inHost, GameObject& inObject);
 void PushMouse(GameHost& inHost, glm::vec2 inAt, int inType);
 std::vector<std::string> MissingNames(GameHost& inHost);
 
+// A label on screen whose laid-out lines reach past its box even after it shrank to fit.
+struct TextSpill {
+    std::string path;  // the object's path from its root, as "expect" and "click" take it
+    std::string id;    // the text's id when its shown text is one of the language's texts as it stands
+    std::string text;
+    glm::vec2 over{0.f};  // pixels too wide, too tall
+};
+// Every live label on an active canvas, shown (not faded out nor emptied), that spills out of its box.
+std::vector<TextSpill> SpillingTexts(GameHost& inHost);
+std::string Describe(const TextSpill& inSpill);
+
 class Driver {
 public:
     Driver(HostOptions inOptions, std::filesystem::path inShots);
@@ -42,6 +53,9 @@ public:
     std::filesystem::path standInFolder;
     // Where "server-file" finds the files it copies: beside the script.
     std::filesystem::path scriptFolder;
+    // A label spilling out of its box (checked at each screenshot and at the end) fails the run; off, the
+    // spills are only listed on the error stream, each once.
+    bool spillStrict = false;
 
 private:
     void Execute(const Command& inCommand);
@@ -59,6 +73,7 @@ private:
     void SetOutOnTrip(const std::vector<std::string>& inArgs);
     void SetOption(const std::vector<std::string>& inArgs);
     void CheckHealth() const;
+    void CheckSpills(const std::string& inWhen);
     void ServerCommand(const Command& inCommand);
 
     HostOptions options;
@@ -68,6 +83,7 @@ private:
     std::filesystem::file_time_type saveAtStart{};
     bool saveExistedAtStart = false;
     int currentLine = 0;
+    std::set<std::string> spillsReported;
 };
 
 }  // namespace brim::drive

@@ -11,6 +11,10 @@ foreach(line IN LISTS flag_lines)
   separate_arguments(words UNIX_COMMAND "${line}")
   list(APPEND extra ${words})
 endforeach()
+# LANGUAGE plays the script in that language.
+if(LANGUAGE)
+  list(APPEND extra --language "${LANGUAGE}")
+endif()
 execute_process(COMMAND "${PROGRAM}" "${SCRIPT}" --data-dir "${RUN}/data" --shots "${RUN}/shots" --seed 1 ${extra}
                 RESULT_VARIABLE result)
 if(NOT result EQUAL 0)

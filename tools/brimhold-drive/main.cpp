@@ -34,6 +34,8 @@ int main(int argc, char** argv) {
     cli.add_option("--shots", shots, "folder for the screenshots (default: the current folder)");
     cli.add_option("--language", language, "language of the run: en, de, fr, pt, ru, zh, es or ko")
         ->check(CLI::IsMember({"en", "de", "fr", "pt", "ru", "zh", "es", "ko"}));
+    bool spillStrict = false;
+    cli.add_flag("--spill-strict", spillStrict, "a text spilling out of its box fails the run (without it the spills are only listed)");
     cli.add_option("--stand-in", standInFolder, "play against the stand-in server on this folder (emptied first)");
     try {
         cli.parse(argc, argv);
@@ -75,6 +77,7 @@ int main(int argc, char** argv) {
         const auto commands = brim::drive::ReadScript(script);
         brim::drive::Driver driver(options, shots);
         driver.standIn = standIn.get();
+        driver.spillStrict = spillStrict;
         driver.standInFolder = standInFolder;
         driver.scriptFolder = std::filesystem::path(script).parent_path();
         driver.Run(commands);

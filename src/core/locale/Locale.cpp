@@ -72,6 +72,13 @@ bool Locale::HasKey(std::string_view inId) const {
     return strings.contains(key);
 }
 
+std::string Locale::IdShowing(std::string_view inText) const {
+    std::string found;  // the first in order, when texts share a wording
+    for (const auto& [id, value] : strings)
+        if (value == inText && (found.empty() || id < found)) found = id;
+    return found;
+}
+
 std::unordered_map<std::string, std::string> Locale::ParseTable(std::string_view inJson, std::string_view inWhere) {
     const std::string where(inWhere);
     nlohmann::json document = nlohmann::json::parse(inJson, nullptr, false);

@@ -48,6 +48,8 @@ public:
     std::string Get(std::string_view inId, std::initializer_list<std::string> inParams) const;
     // Exactly inId, with no change of case.
     bool HasKey(std::string_view inId) const;
+    // The id whose text is exactly inText (a text without parameters, as shown); empty when there is none.
+    std::string IdShowing(std::string_view inText) const;
 
     std::optional<Language> curLang() const { return language; }
     std::string_view decimalSeparatorSymbol() const { return traits.decimalSeparator; }

@@ -64,6 +64,8 @@ public:
     float PreferredHeight();
     // The size the layout settled on (below the font size when shrunk to fit).
     float ShownSize() { return Layout().fontSize; }
+    // How far the laid-out lines reach past the rectangle, wider and taller (see SpillOf); 0 0 when they fit.
+    glm::vec2 Spill() { return SpillOf(Layout(), Rect().Size()); }
 
     Kind MaterialKind() const override { return outline ? Kind::TEXT_OUTLINED : Kind::TEXT_PLAIN; }
 

@@ -289,6 +289,11 @@ TextLayout LayoutText(std::string_view inText, const TextSettings& inSettings, g
     return layout;
 }
 
+glm::vec2 SpillOf(const TextLayout& inLayout, glm::vec2 inBox) {
+    const glm::vec2 over = inLayout.contentSize - inBox;
+    return {over.x > EPSILON ? over.x : 0.f, over.y > EPSILON ? over.y : 0.f};
+}
+
 glm::vec2 MeasureText(std::string_view inText, const TextSettings& inSettings, float inWrapWidth) {
     if (inSettings.font == nullptr) return {0.f, 0.f};
     const StyledText styled = ParseStyledText(inText, inSettings.size, inSettings.color, inSettings.richText);

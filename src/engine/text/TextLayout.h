@@ -93,6 +93,10 @@ struct TextLayout {
 
 TextLayout LayoutText(std::string_view inText, const TextSettings& inSettings, glm::vec2 inBox);
 
+// How far a layout's lines reach past the box it was laid out in, after any shrinking to fit: x is how much
+// wider the widest line is than the box, y how much taller the lines are; 0 where they fit.
+glm::vec2 SpillOf(const TextLayout& inLayout, glm::vec2 inBox);
+
 // The size the text would like at inSettings.size: x is its widest line unwrapped, y its height when
 // wrapped to inWrapWidth (unwrapped when that is 0 or less or wrapping is off).
 glm::vec2 MeasureText(std::string_view inText, const TextSettings& inSettings, float inWrapWidth = 0);

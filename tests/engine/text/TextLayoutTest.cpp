@@ -195,6 +195,36 @@ TEST_F(TextLayoutTest, ShrinksToTheLargestSizeThatFits) {
     }
 }
 
+TEST_F(TextLayoutTest, SpillIsWhatStillReachesPastTheBoxAfterShrinking) {
+    struct Case {
+        std::string text;
+        glm::vec2 box;
+        bool wrap, autoSize;
+        glm::vec2 spill;
+    };
+    const std::vector<Case> cases = {
+        {"abc", {100, 20}, true, false, {0, 0}},
+        {"abcdefghjk", {40, 20}, false, false, {20, 0}},       // one line of 60 in 40
+        {"abcdefghjk", {20, 20}, false, true, {16, 0}},        // shrunk to the minimum 6: still 36 wide
+        {"abc abc abc", {40, 15}, true, false, {0, 5}},        // wraps to two lines of 10
+        {"abc abc abc abc", {40, 20}, true, true, {0, 0}},     // shrinking makes it fit
+        {"你好世界", {20, 10}, true, false, {0, 10}},  // two characters a line, two lines
+        {"abc\nabc\nabc", {10, 10}, false, true, {0.8f, 8}},  // at 6: three lines 10.8 wide, 6 tall
+    };
+    for (const Case& c : cases) {
+        TextSettings settings = Settings();
+        settings.wrap = c.wrap;
+        settings.autoSize = c.autoSize;
+        settings.minSize = 6;
+        settings.maxSize = 10;
+        const TextLayout layout = LayoutText(c.text, settings, c.box);
+        const glm::vec2 spill = SpillOf(layout, c.box);
+        EXPECT_NEAR(spill.x, c.spill.x, 0.01f) << c.text << " in " << c.box.x << "x" << c.box.y;
+        EXPECT_NEAR(spill.y, c.spill.y, 0.01f) << c.text << " in " << c.box.x << "x" << c.box.y;
+        EXPECT_EQ(layout.fits, spill == glm::vec2(0.f)) << c.text;
+    }
+}
+
 TEST_F(TextLayoutTest, MissingGlyphsShowTheFallbackAndOutlineDrawsTheOtherFace) {
     const TextLayout layout = LayoutText("a\u00e9b", Settings(), {100, 100});
     ASSERT_EQ(layout.glyphs.size(), 3u);
