@@ -22,6 +22,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Slider.h"
 #include "engine/canvas/UIText.h"
 #include "engine/input/Collider2D.h"
 #include "engine/platform/DataFolder.h"
@@ -340,6 +341,23 @@ void Driver::Execute(const Command& inCommand) {
         const bool visible = menu && menu->IsVisible();
         if (visible != (what == "expect-visible"))
             throw std::runtime_error(args[0] + (visible ? " is on screen" : " is not on screen"));
+    } else if (what == "where") {
+        GameObject* object = Find(args[0]);
+        if (!object) throw std::runtime_error(args[0] + " is not there");
+        const glm::vec2 at = ScreenPointOf(*object);
+        glm::vec2 size{0, 0};
+        Canvas* canvas = object->GetComponentInParent<Canvas>();
+        if (auto* rect = object->GetComponent<RectTransform>(); rect && canvas) {
+            const auto corners = rect->WorldCorners();
+            const Window& window = host->GetWindow();
+            const CameraView& camera = canvas->DrawCamera();
+            size = glm::abs(camera.WorldToScreen(corners[2], window.Width(), window.Height()) -
+                            camera.WorldToScreen(corners[0], window.Width(), window.Height()));
+        }
+        std::printf("where %s %d %d %d %d\n", args[0].c_str(), static_cast<int>(std::lround(at.x)),
+                    static_cast<int>(std::lround(at.y)), static_cast<int>(std::lround(size.x)),
+                    static_cast<int>(std::lround(size.y)));
+        std::fflush(stdout);
     } else if (what == "click") {
         GameObject* object = Find(args[0]);
         if (!object) throw std::runtime_error("there is no " + args[0] + " to click");
@@ -390,6 +408,12 @@ void Driver::Execute(const Command& inCommand) {
         if (!text) throw std::runtime_error("there is no text " + args[0]);
         if (text->GetText() != args[1])
             throw std::runtime_error(args[0] + " shows \"" + text->GetText() + "\", not \"" + args[1] + "\"");
+    } else if (what == "expect-slider") {
+        GameObject* object = Find(args[0]);
+        Slider* slider = object ? object->GetComponentInChildren<Slider>(true) : nullptr;
+        if (!slider) throw std::runtime_error("there is no slider " + args[0]);
+        if (slider->Value() < std::stof(args[1]) || slider->Value() > std::stof(args[2]))
+            throw std::runtime_error(args[0] + " stands at " + std::to_string(slider->Value()));
     } else if (what == "expect-saved") {
         const std::filesystem::path save = DataFolder::Get() / SaveManager::FILE_NAME;
         if (!std::filesystem::exists(save) || std::filesystem::last_write_time(save) <= saveAtStart)

@@ -17,10 +17,14 @@
 //   expect-module ID              that module is current
 //   expect-visible NAME           the menu or box on that object is on screen;  expect-hidden NAME: it is not
 //   expect-text NAME TEXT         the object's label shows exactly that text
+//   expect-slider NAME MIN MAX    the slider on (or under) that object stands between MIN and MAX
 //   expect-stat STAT MIN [MAX]    the file in play has counted that game stat (DEFENDS ...) MIN times
 //                                 or more (and MAX at most)
 //   expect-saved                  the save data was written since the script began
 //   screenshot FILE               the picture as the player sees it, into the shots folder
+//   where NAME                    prints "where NAME X Y W H": the object's centre and, for an interface
+//                                 element, its width and height, in window pixels from the top left,
+//                                 for a real pointer to aim at in a window of the same size
 //   restart                       quits as the player would, then starts the game again on the same data
 //   quit                          quits as the player would
 //   allow-missing BUNDLE/NAME     a picture or sound known to be missing does not fail the run
