@@ -221,8 +221,17 @@ glm::vec2 ScreenPointOf(GameHost& inHost, GameObject& inObject) {
     GameObject* cameraObject = inHost.GetApp().GetWorld().Find("Main Camera");
     Camera* camera = cameraObject ? cameraObject->GetComponent<Camera>() : nullptr;
     if (!camera) throw std::runtime_error("there is no main camera to aim through");
-    glm::vec2 at = glm::vec2(inObject.transform.Position());
-    if (auto* collider = inObject.GetComponent<Collider2D>()) at += collider->Offset();
+    // A scene object is aimed at in the middle of its click box, which may sit on a part of it (a
+    // character's sprite, a chest's lid): its own box, else the first one of its parts that is on.
+    Collider2D* collider = inObject.GetComponent<Collider2D>();
+    if (!collider || !collider->IsActiveAndEnabled())
+        for (Collider2D* each : inObject.GetComponentsInChildren<Collider2D>())
+            if (each->IsActiveAndEnabled()) {
+                collider = each;
+                break;
+            }
+    const glm::vec2 at = collider ? glm::vec2(collider->transform.TransformPoint(glm::vec3(collider->Offset(), 0.f)))
+                                  : glm::vec2(inObject.transform.Position());
     return camera->View().WorldToScreen(at, width, height);
 }
 
@@ -557,6 +566,8 @@ void Driver::Give(const std::vector<std::string>& inArgs) {
     else if (what == "member") {
         // An adventurer of that class joins the party, wearing the given items in the first slots that take them.
         if (inArgs.size() < 2) throw std::runtime_error("give member needs a class");
+        // As hiring does, the class's own record (its level and experience) comes with the first one.
+        if (!file->HasClassData(inArgs[1])) file->AddClassData(inArgs[1]);
         auto member = std::dynamic_pointer_cast<PlayerCharacterData>(PlayerCharacterData::GetPlayerData(inArgs[1]).GetCopy());
         for (std::size_t i = 2; i < inArgs.size(); ++i) {
             const Item& worn = Item::GetItem(inArgs[i]);
