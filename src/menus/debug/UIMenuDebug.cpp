@@ -167,7 +167,7 @@ void UIMenuDebug::BuildFileCommands(GameObject& inPanel) {
     txtAddAmt = &AddField(inPanel, "Add Amount", -210, y, 100, 15);
     std::vector<std::string> addTypes;
     for (const AddType& type : kAddTypes) addTypes.push_back(Text(type.text));
-    slctAddType = &AddBox(inPanel, "Add Type", -80, y, std::move(addTypes));
+    slctAddType = &AddBox(inPanel, "Add Type", -80, y, std::move(addTypes), 62);
 
     y -= kRow;
     connections += AddCommand(inPanel, "Max Upgrades", "DEV_MAX_UPGRADES", -262, y, 100).onClick.Connect([this] {
