@@ -6,6 +6,7 @@
 #include "model/items/EnhancedItem.h"
 #include "model/items/Item.h"
 #include "model/items/PlatingData.h"
+#include "persistence/save/SaveFile.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
 
@@ -23,7 +24,9 @@ void UIItemSprite::Awake() { image = &GameServices::Get().uiBuilder->AddInvisibl
 
 void UIItemSprite::SetItem(const Item& inItem) {
     item = &inItem;
-    image->SetSprite(GameServices::Get().uiBuilder->GetSprite("items", inItem.GetBaseSprite(Gender::MALE, nullptr)));
+    // The file in play decides the look of the dark lord's blade.
+    image->SetSprite(GameServices::Get().uiBuilder->GetSprite(
+        "items", inItem.GetBaseSprite(Gender::MALE, GameServices::CurrentFile())));
     image->SetNativeSize();
     if (const auto* plated = dynamic_cast<const EnhancedItem*>(&inItem); plated && inItem.IsPlated()) {
         const Rgba tint = PlatingData::GetPlatingData(plated->platingType()).mappingColor();
