@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "adventure/paths/AutoKeyAndPathSettings.h"
+#include "base/SafeFile.h"
 #include "core/context/GameContext.h"
 #include "core/ids/ModuleId.h"
 #include "core/ids/Option.h"
@@ -83,6 +84,26 @@ void Driver::Start() {
     const std::filesystem::path save = DataFolder::Get() / SaveManager::FILE_NAME;
     saveExistedAtStart = std::filesystem::exists(save);
     saveAtStart = saveExistedAtStart ? std::filesystem::last_write_time(save) : std::filesystem::file_time_type::min();
+}
+
+Driver::KeptSave Driver::SaveAsItStands() const {
+    SaveManager* saves = host->GetMain().GetSaveManager();
+    if (!saves) throw std::runtime_error("there is no save data");
+    KeptSave kept{.saveData = ReadTextFile(saves->GetSavePath()), .backup = ReadTextFile(saves->GetBackupSavePath())};
+    for (int slot = 1; slot <= 3; ++slot) {
+        const std::shared_ptr<SaveFile> file = saves->GetFile(slot);
+        if (!file) {
+            kept.slots.emplace_back();
+            continue;
+        }
+        // The clock alone moves the file in play on (a minute played, the time it was last active);
+        // those two aside, nothing may differ.
+        const std::shared_ptr<SaveFile> copy = SaveFile::FromBytes(file->ToBytes());
+        copy->SetGameStat(GameStat::MINUTES_PLAYED, 0);
+        copy->fileLastActiveAt = {};
+        kept.slots.push_back(copy->ToBytes());
+    }
+    return kept;
 }
 
 void Driver::Stop() {
@@ -221,8 +242,17 @@ glm::vec2 ScreenPointOf(GameHost& inHost, GameObject& inObject) {
     GameObject* cameraObject = inHost.GetApp().GetWorld().Find("Main Camera");
     Camera* camera = cameraObject ? cameraObject->GetComponent<Camera>() : nullptr;
     if (!camera) throw std::runtime_error("there is no main camera to aim through");
-    glm::vec2 at = glm::vec2(inObject.transform.Position());
-    if (auto* collider = inObject.GetComponent<Collider2D>()) at += collider->Offset();
+    // A scene object is aimed at in the middle of its click box, which may sit on a part of it (a
+    // character's sprite, a chest's lid): its own box, else the first one of its parts that is on.
+    Collider2D* collider = inObject.GetComponent<Collider2D>();
+    if (!collider || !collider->IsActiveAndEnabled())
+        for (Collider2D* each : inObject.GetComponentsInChildren<Collider2D>())
+            if (each->IsActiveAndEnabled()) {
+                collider = each;
+                break;
+            }
+    const glm::vec2 at = collider ? glm::vec2(collider->transform.TransformPoint(glm::vec3(collider->Offset(), 0.f)))
+                                  : glm::vec2(inObject.transform.Position());
     return camera->View().WorldToScreen(at, width, height);
 }
 
@@ -418,6 +448,16 @@ void Driver::Execute(const Command& inCommand) {
         const std::filesystem::path save = DataFolder::Get() / SaveManager::FILE_NAME;
         if (!std::filesystem::exists(save) || std::filesystem::last_write_time(save) <= saveAtStart)
             throw std::runtime_error("the save data was not written");
+    } else if (what == "keep-save") {
+        keptSave = SaveAsItStands();
+    } else if (what == "expect-save-kept") {
+        if (!keptSave) throw std::runtime_error("no keep-save came before");
+        const KeptSave now = SaveAsItStands();
+        if (now.saveData != keptSave->saveData) throw std::runtime_error("the save data on disk changed");
+        if (now.backup != keptSave->backup) throw std::runtime_error("the backup of the save data changed");
+        for (std::size_t i = 0; i < now.slots.size(); ++i)
+            if (now.slots[i] != keptSave->slots[i])
+                throw std::runtime_error("slot " + std::to_string(i + 1) + " changed in memory");
     } else if (what == "screenshot") {
         const std::filesystem::path file = (shots.empty() ? std::filesystem::path(".") : shots) / args[0];
         host->Draw(file);
@@ -559,6 +599,8 @@ void Driver::Give(const std::vector<std::string>& inArgs) {
     else if (what == "member") {
         // An adventurer of that class joins the party, wearing the given items in the first slots that take them.
         if (inArgs.size() < 2) throw std::runtime_error("give member needs a class");
+        // As hiring does, the class's own record (its level and experience) comes with the first one.
+        if (!file->HasClassData(inArgs[1])) file->AddClassData(inArgs[1]);
         auto member = std::dynamic_pointer_cast<PlayerCharacterData>(PlayerCharacterData::GetPlayerData(inArgs[1]).GetCopy());
         for (std::size_t i = 2; i < inArgs.size(); ++i) {
             const Item& worn = Item::GetItem(inArgs[i]);
