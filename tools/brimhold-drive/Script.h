@@ -9,6 +9,8 @@
 //   wait-quiet [SECONDS]          until no announcement (an achievement, a midscreen line) is showing or
 //                                 waiting its turn (default 30 s)
 //   click NAME                    moves the pointer onto the object and presses and releases it there
+//   read-dialogue [SECONDS]       until a character's dialogue is on screen (default 30 s), then clicks
+//                                 it line by line, half a second apart, until it has closed
 //   point X Y                     moves the pointer to that fraction of the window's width and height
 //                                 (0 0 is the top left corner) and leaves it there
 //   scroll NAME NOTCHES           turns the mouse wheel over the object: positive away from the player
@@ -38,6 +40,7 @@
 //                                 dialogue ID: an NPC dialogue counts as heard; quest ID [done];
 //                                 mail N: the game's own letter N arrives;
 //                                 member CLASS [ITEM...]: an adventurer joins, wearing those items;
+//                                 might N: the party's base hp and attack times N;
 //                                 dimension N; arena-visit MINUTES: an arena trip began so long ago;
 //                                 waiting-credits N: credits earned while away; refill-taken MINUTES:
 //                                 the free refill was taken so long ago; trips-until-ad N;
