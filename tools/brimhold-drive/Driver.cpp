@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "adventure/paths/AutoKeyAndPathSettings.h"
+#include "base/SafeFile.h"
 #include "core/context/GameContext.h"
 #include "core/ids/ModuleId.h"
 #include "core/ids/Option.h"
@@ -87,6 +88,26 @@ void Driver::Start() {
     const std::filesystem::path save = DataFolder::Get() / SaveManager::FILE_NAME;
     saveExistedAtStart = std::filesystem::exists(save);
     saveAtStart = saveExistedAtStart ? std::filesystem::last_write_time(save) : std::filesystem::file_time_type::min();
+}
+
+Driver::KeptSave Driver::SaveAsItStands() const {
+    SaveManager* saves = host->GetMain().GetSaveManager();
+    if (!saves) throw std::runtime_error("there is no save data");
+    KeptSave kept{.saveData = ReadTextFile(saves->GetSavePath()), .backup = ReadTextFile(saves->GetBackupSavePath())};
+    for (int slot = 1; slot <= 3; ++slot) {
+        const std::shared_ptr<SaveFile> file = saves->GetFile(slot);
+        if (!file) {
+            kept.slots.emplace_back();
+            continue;
+        }
+        // The clock alone moves the file in play on (a minute played, the time it was last active);
+        // those two aside, nothing may differ.
+        const std::shared_ptr<SaveFile> copy = SaveFile::FromBytes(file->ToBytes());
+        copy->SetGameStat(GameStat::MINUTES_PLAYED, 0);
+        copy->fileLastActiveAt = {};
+        kept.slots.push_back(copy->ToBytes());
+    }
+    return kept;
 }
 
 void Driver::Stop() {
@@ -452,6 +473,16 @@ void Driver::Execute(const Command& inCommand) {
         const std::filesystem::path save = DataFolder::Get() / SaveManager::FILE_NAME;
         if (!std::filesystem::exists(save) || std::filesystem::last_write_time(save) <= saveAtStart)
             throw std::runtime_error("the save data was not written");
+    } else if (what == "keep-save") {
+        keptSave = SaveAsItStands();
+    } else if (what == "expect-save-kept") {
+        if (!keptSave) throw std::runtime_error("no keep-save came before");
+        const KeptSave now = SaveAsItStands();
+        if (now.saveData != keptSave->saveData) throw std::runtime_error("the save data on disk changed");
+        if (now.backup != keptSave->backup) throw std::runtime_error("the backup of the save data changed");
+        for (std::size_t i = 0; i < now.slots.size(); ++i)
+            if (now.slots[i] != keptSave->slots[i])
+                throw std::runtime_error("slot " + std::to_string(i + 1) + " changed in memory");
     } else if (what == "screenshot") {
         const std::filesystem::path file = (shots.empty() ? std::filesystem::path(".") : shots) / args[0];
         host->Draw(file);
@@ -461,6 +492,8 @@ void Driver::Execute(const Command& inCommand) {
         SaveManager* saves = host->GetMain().GetSaveManager();
         std::shared_ptr<SaveFile> file = saves ? saves->GetFile(std::stoi(args[0])) : nullptr;
         if (!file) throw std::runtime_error("there is no file " + args[0]);
+        // Started as entering it would start it: a file still marked new is wiped when the game starts again.
+        if (file->IsNew()) file->StartFresh();
         if (args[1] == "opening") {
             // As the scripted first trip leaves a new file: its opening seen, one trip made, and the
             // town and its tutorial still ahead.

@@ -23,6 +23,8 @@
 //   expect-stat STAT MIN [MAX]    the file in play has counted that game stat (DEFENDS ...) MIN times
 //                                 or more (and MAX at most)
 //   expect-saved                  the save data was written since the script began
+//   keep-save                     remembers the save data and its backup byte for byte, and each slot as
+//                                 the game holds it;  expect-save-kept: all of it is as remembered
 //   screenshot FILE               the picture as the player sees it, into the shots folder
 //   where NAME                    prints "where NAME X Y W H": the object's centre and, for an interface
 //                                 element, its width and height, in window pixels from the top left,
