@@ -55,6 +55,9 @@
 #include "shell/Main.h"
 #include "shell/modules/ModuleLoader.h"
 #include "ui/system/UIManager.h"
+#include "ui/notifications/UINotificationSystem.h"
+#include "ui/system/UISystem.h"
+#include "core/ids/NPCDialogueId.h"
 
 namespace brim::drive {
 
@@ -379,6 +382,16 @@ void Driver::Execute(const Command& inCommand) {
         if (!StepUntil(onScreen, limit))
             throw std::runtime_error(args[0] + " did not come on screen within " + (args.size() > 1 ? args[1] : "30") +
                                      " s");
+    } else if (what == "wait-quiet") {
+        // Until the top corner has no announcement showing or waiting its turn.
+        const float limit = args.empty() ? DEFAULT_WAIT : Seconds(args[0]);
+        const auto quiet = [&] {
+            const UISystem* ui = GameServices::IsInstalled() ? GameServices::Get().uiSystem : nullptr;
+            const UINotificationSystem* notes = ui ? ui->notificationSystem() : nullptr;
+            return !notes || (notes->QueuedCount() == 0 && !notes->MainNotificationIsVisible() &&
+                              !notes->MidscreenNotificationIsVisible());
+        };
+        if (!StepUntil(quiet, limit)) throw std::runtime_error("the announcements went on past the limit");
     } else if (what == "expect-visible" || what == "expect-hidden") {
         GameObject* object = Find(args[0]);
         const UIManager* menu = object ? object->GetComponent<UIManager>() : nullptr;
@@ -510,6 +523,14 @@ void Driver::Execute(const Command& inCommand) {
                 // his battle and the story moved on to the journey out.
                 file->UpdateHighestLevelCompletedIfHigher(DungeonId::CASTLE, BigInteger(file->GetDarkLordFightBattleNum()));
                 file->CompleteCurStorySegmentAndMoveTo(StorySegment::TRAVEL_TO_D2 + (file->GetCurDimension() - 1) * 100);
+            } else if (args[i] == "settled") {
+                // Long at home in the dimension: its arrival is behind the party and every word the
+                // town's people have to say has been heard, so the street opens with nothing to read.
+                const std::int32_t arrived = StorySegment::TRAVEL_TO_D2 + (file->GetCurDimension() - 2) * 100;
+                if (file->GetCurDimension() >= 2 && file->GetCurStorySegment() == arrived)
+                    file->CompleteCurStorySegmentAndMoveTo(arrived + 50);
+                for (NPCDialogueId dialogue : EnumValues<NPCDialogueId>())
+                    file->MarkNPCDialogueComplete(static_cast<std::int32_t>(dialogue));
             } else {
                 file->AddPurchase(args[i]);
             }

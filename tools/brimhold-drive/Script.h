@@ -6,6 +6,8 @@
 //   wait-module ID [SECONDS]      until that module is current and its switch is over
 //   wait-switch [SECONDS]         until the next change of module begins
 //   wait SECONDS                  moves the clock on
+//   wait-quiet [SECONDS]          until no announcement (an achievement, a midscreen line) is showing or
+//                                 waiting its turn (default 30 s)
 //   click NAME                    moves the pointer onto the object and presses and releases it there
 //   read-dialogue [SECONDS]       until a character's dialogue is on screen (default 30 s), then clicks
 //                                 it line by line, half a second apart, until it has closed
@@ -57,8 +59,9 @@
 //                                 fills that file as a player who has just reached the dimension would
 //                                 hold it (the town built, the story caught up) and writes the save data,
 //                                 so that the file opens in town; each word is a purchase it also owns,
-//                                 "portal", which lights the town's portal, or "dark-lord", the
-//                                 dimension's dark lord beaten as his fall is recorded; the dimension "opening"
+//                                 "portal", which lights the town's portal, "dark-lord", the
+//                                 dimension's dark lord beaten as his fall is recorded, or "settled": the
+//                                 arrival behind it and every NPC dialogue heard; the dimension "opening"
 //                                 leaves the file as the scripted first trip does, the town's tutorial ahead
 //   trip DUNGEON [WORD...]        sets out from the file in play into CASTLE, PRIMAL or ARENA, as the
 //                                 town's door would: a number is the start battle, "auto" or "manual"
