@@ -243,8 +243,9 @@ void SaveFile::ExpandRecords() {
         for (const auto& member : party) member->OnDeserialized();
         for (const auto& record : classData) {
             PlayerCharacterData::GetPlayerData(record->characterId());
-            // Hired members put the chosen skin on, so it must be one the wardrobe knows.
-            if (record->skin >= 0) CosmeticItem::GetItem(record->skin, CosmeticItemType::SKIN);
+            // Hired members put the chosen skin on, so it must be one the wardrobe knows (a new slot
+            // is replaced by a fresh one before anyone is hired into it).
+            if (!isNew && record->skin >= 0) CosmeticItem::GetItem(record->skin, CosmeticItemType::SKIN);
             record->OnDeserialized();
         }
         for (const auto& structure : structureData) structure->OnDeserialized();
