@@ -52,6 +52,7 @@
 #include "town/TownMenus.h"
 #include "story/StoryScreens.h"
 #include "ui/GameServices.h"
+#include "ui/builder/UIBuilder.h"
 #include "ui/notifications/UINotificationSystem.h"
 #include "ui/system/UISystem.h"
 #include "ui/widgets/UIIconLoot.h"
@@ -91,6 +92,12 @@ void ConnectMenuHooks(Main& inRoot) {
     UINotificationSystem::achievementName = [](int inId) {
         const Achievement* found = Achievement::GetAchievement(inId);
         return found ? found->name() : std::to_string(inId);
+    };
+    // ...and shows the achievement's own icon, the one the achievement book draws.
+    UINotificationSystem::achievementSprite = [](int inId) -> std::shared_ptr<const Sprite> {
+        const Achievement* found = Achievement::GetAchievement(inId);
+        UIBuilder* builder = GameServices::Get().uiBuilder;
+        return found && builder ? builder->GetUISprite(found->SpriteName()) : nullptr;
     };
     MenuFonts::lookup = [root](FontFamily inFamily) { return root->FontFor(inFamily); };
     UIItemSprite::findMaterial = [](std::string_view inName) { return ViewServices::FindMaterial(inName); };
@@ -185,6 +192,7 @@ void DisconnectMenuHooks() {
     UIPanelCurrencyDisplay::openPremiumPurchases = nullptr;
     UIMenuOptions::openUrl = nullptr;
     UINotificationSystem::achievementName = nullptr;
+    UINotificationSystem::achievementSprite = nullptr;
     MenuFonts::lookup = nullptr;
     UIItemSprite::findMaterial = nullptr;
     UIIconLoot::openTooltip = nullptr;

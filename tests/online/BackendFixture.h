@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "brimhold-server/StandInServer.h"
+#include "base/SafeFile.h"
 #include "core/events/GlobalEventQueue.h"
 #include "core/locale/Locale.h"
 #include "online/backend/Backend.h"
@@ -58,9 +59,18 @@ inline Locale::AssetReader SmallEnglishTable() {
             {"id":"BACKEND_ERR_INVALID_CODE","value":"no such code"},
             {"id":"BACKEND_ERR_LOWER_PLAY_TIME","value":"the server's copy has more play time"},
             {"id":"CANT_DESERIALIZE_IMPORTED_FILE","value":"That file cannot be read."},
+            {"id":"BACKEND_ERR_NO_SAVE","value":"the server holds no copy"},
             {"id":"NO_CLOUD_SAVE","value":"No cloud copy."}]})";
     };
 }
+
+// What a device keeps of its files: the save data and its backup as they lie on disk, and each slot as the
+// game holds it in memory. A failed transfer must leave all of it as it was.
+struct LocalFiles {
+    std::optional<std::string> saveData, backup;
+    std::vector<std::vector<std::uint8_t>> slots;
+    bool operator==(const LocalFiles&) const = default;
+};
 
 class BackendTest : public SaveTest {
 protected:
@@ -103,6 +113,13 @@ protected:
         file->SetGameStat(GameStat::MINUTES_PLAYED, 90);
         manager->OverwriteSlotWithFile(1, file);
         return manager->GetFile(1);
+    }
+    LocalFiles KeptLocally() const {
+        LocalFiles kept{.saveData = ReadTextFile(manager->GetSavePath()),
+                        .backup = ReadTextFile(manager->GetBackupSavePath())};
+        for (int slot = 1; slot <= 3; ++slot)
+            kept.slots.push_back(manager->GetFile(slot) ? manager->GetFile(slot)->ToBytes() : std::vector<std::uint8_t>{});
+        return kept;
     }
     bool Settle(Backend& ioBackend) { return ioBackend.Http().PollUntilIdle(std::chrono::seconds(20)); }
 

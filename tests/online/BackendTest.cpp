@@ -88,26 +88,42 @@ TEST_F(BackendTest, EveryBadReplyEndsInADialogAndNeverInTheBrowser) {
     quick->Attach(manager.get(), &bus, locale.get());
     quick->SetView(&view);
 
+    // A played slot in play and written to disk, with its backup beside it: whatever the server does,
+    // neither the files nor the slots in memory may change by a byte.
+    std::shared_ptr<SaveFile> played = PlayedMainFile();
+    manager->SetCurrentFile(played);
+    ASSERT_TRUE(manager->SaveGameData().ok);
+    ASSERT_TRUE(manager->SaveGameData(true).ok);
+    const LocalFiles before = KeptLocally();
+    ASSERT_TRUE(before.saveData && before.backup);
+
     struct Case {
         ServerFault fault;
-        const char* code;
-        std::string message;
+        std::string byCode, byDownload;  // the dialog of a transfer code, of the server's copy
     };
     const Case cases[] = {
-        {ServerFault::NONE, "QQQQQQ", "Error: no such code"},
-        {ServerFault::GARBAGE, "QQQQQQ", "That file cannot be read."},
-        {ServerFault::BOMB, "QQQQQQ", "Something went wrong."},
-        {ServerFault::STALL, "QQQQQQ", "Something went wrong."},
-        {ServerFault::DIE, "QQQQQQ", "Something went wrong."},
+        {ServerFault::NONE, "Error: no such code", "Error: the server holds no copy"},
+        {ServerFault::GARBAGE, "That file cannot be read.", "That file cannot be read."},
+        {ServerFault::BOMB, "Something went wrong.", "Something went wrong."},
+        {ServerFault::STALL, "Something went wrong.", "Something went wrong."},
+        {ServerFault::DIE, "Something went wrong.", "Something went wrong."},
     };
     for (const Case& each : cases) {
-        view = RecordingView{};
         server->SetFault(each.fault);
-        quick->ImportFileWithTransferCode(each.code);
-        ASSERT_TRUE(Settle(*quick));
-        EXPECT_EQ(view.messages, std::vector<std::string>{each.message}) << static_cast<int>(each.fault);
-        EXPECT_TRUE(view.browsers.empty());
-        EXPECT_FALSE(view.overlayUp);
+        for (const bool byCode : {true, false}) {
+            view = RecordingView{};
+            if (byCode)
+                quick->ImportFileWithTransferCode("QQQQQQ");
+            else
+                quick->LoadFileFromBrimholdServer(GuidText(played->guid));
+            ASSERT_TRUE(Settle(*quick));
+            const auto what = ::testing::Message() << static_cast<int>(each.fault) << (byCode ? " code" : " download");
+            EXPECT_EQ(view.messages, std::vector<std::string>{byCode ? each.byCode : each.byDownload}) << what;
+            EXPECT_TRUE(view.browsers.empty()) << what;
+            EXPECT_FALSE(view.overlayUp) << what;
+            EXPECT_TRUE(KeptLocally() == before) << what;
+            EXPECT_EQ(manager->GetCurrentFile(), played) << what;
+        }
     }
     // An unreadable file is reported to the maker with its bytes, once.
     server->SetFault(ServerFault::NONE);

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "adventure/paths/AutoKeyAndPathSettings.h"
+#include "base/SafeFile.h"
 #include "core/context/GameContext.h"
 #include "core/ids/ModuleId.h"
 #include "core/ids/Option.h"
@@ -50,6 +51,9 @@
 #include "shell/Main.h"
 #include "shell/modules/ModuleLoader.h"
 #include "ui/system/UIManager.h"
+#include "ui/notifications/UINotificationSystem.h"
+#include "ui/system/UISystem.h"
+#include "core/ids/NPCDialogueId.h"
 
 namespace brim::drive {
 
@@ -83,6 +87,26 @@ void Driver::Start() {
     const std::filesystem::path save = DataFolder::Get() / SaveManager::FILE_NAME;
     saveExistedAtStart = std::filesystem::exists(save);
     saveAtStart = saveExistedAtStart ? std::filesystem::last_write_time(save) : std::filesystem::file_time_type::min();
+}
+
+Driver::KeptSave Driver::SaveAsItStands() const {
+    SaveManager* saves = host->GetMain().GetSaveManager();
+    if (!saves) throw std::runtime_error("there is no save data");
+    KeptSave kept{.saveData = ReadTextFile(saves->GetSavePath()), .backup = ReadTextFile(saves->GetBackupSavePath())};
+    for (int slot = 1; slot <= 3; ++slot) {
+        const std::shared_ptr<SaveFile> file = saves->GetFile(slot);
+        if (!file) {
+            kept.slots.emplace_back();
+            continue;
+        }
+        // The clock alone moves the file in play on (a minute played, the time it was last active);
+        // those two aside, nothing may differ.
+        const std::shared_ptr<SaveFile> copy = SaveFile::FromBytes(file->ToBytes());
+        copy->SetGameStat(GameStat::MINUTES_PLAYED, 0);
+        copy->fileLastActiveAt = {};
+        kept.slots.push_back(copy->ToBytes());
+    }
+    return kept;
 }
 
 void Driver::Stop() {
@@ -221,8 +245,17 @@ glm::vec2 ScreenPointOf(GameHost& inHost, GameObject& inObject) {
     GameObject* cameraObject = inHost.GetApp().GetWorld().Find("Main Camera");
     Camera* camera = cameraObject ? cameraObject->GetComponent<Camera>() : nullptr;
     if (!camera) throw std::runtime_error("there is no main camera to aim through");
-    glm::vec2 at = glm::vec2(inObject.transform.Position());
-    if (auto* collider = inObject.GetComponent<Collider2D>()) at += collider->Offset();
+    // A scene object is aimed at in the middle of its click box, which may sit on a part of it (a
+    // character's sprite, a chest's lid): its own box, else the first one of its parts that is on.
+    Collider2D* collider = inObject.GetComponent<Collider2D>();
+    if (!collider || !collider->IsActiveAndEnabled())
+        for (Collider2D* each : inObject.GetComponentsInChildren<Collider2D>())
+            if (each->IsActiveAndEnabled()) {
+                collider = each;
+                break;
+            }
+    const glm::vec2 at = collider ? glm::vec2(collider->transform.TransformPoint(glm::vec3(collider->Offset(), 0.f)))
+                                  : glm::vec2(inObject.transform.Position());
     return camera->View().WorldToScreen(at, width, height);
 }
 
@@ -250,6 +283,16 @@ void PushMouse(GameHost& inHost, glm::vec2 inAt, int inType) {
 }
 
 void Driver::PushMouse(glm::vec2 inAt, int inType) { drive::PushMouse(*host, inAt, inType); }
+
+void Driver::Click(GameObject& inObject) {
+    const glm::vec2 at = ScreenPointOf(inObject);
+    PushMouse(at, SDL_MOUSEMOTION);
+    Steps(1);
+    PushMouse(at, SDL_MOUSEBUTTONDOWN);
+    Steps(1);
+    PushMouse(at, SDL_MOUSEBUTTONUP);
+    Steps(1);
+}
 
 void Driver::PushKey(const std::string& inName) {
     const SDL_Scancode code = SDL_GetScancodeFromName(inName.c_str());
@@ -335,6 +378,16 @@ void Driver::Execute(const Command& inCommand) {
         if (!StepUntil(onScreen, limit))
             throw std::runtime_error(args[0] + " did not come on screen within " + (args.size() > 1 ? args[1] : "30") +
                                      " s");
+    } else if (what == "wait-quiet") {
+        // Until the top corner has no announcement showing or waiting its turn.
+        const float limit = args.empty() ? DEFAULT_WAIT : Seconds(args[0]);
+        const auto quiet = [&] {
+            const UISystem* ui = GameServices::IsInstalled() ? GameServices::Get().uiSystem : nullptr;
+            const UINotificationSystem* notes = ui ? ui->notificationSystem() : nullptr;
+            return !notes || (notes->QueuedCount() == 0 && !notes->MainNotificationIsVisible() &&
+                              !notes->MidscreenNotificationIsVisible());
+        };
+        if (!StepUntil(quiet, limit)) throw std::runtime_error("the announcements went on past the limit");
     } else if (what == "expect-visible" || what == "expect-hidden") {
         GameObject* object = Find(args[0]);
         const UIManager* menu = object ? object->GetComponent<UIManager>() : nullptr;
@@ -361,13 +414,24 @@ void Driver::Execute(const Command& inCommand) {
     } else if (what == "click") {
         GameObject* object = Find(args[0]);
         if (!object) throw std::runtime_error("there is no " + args[0] + " to click");
-        const glm::vec2 at = ScreenPointOf(*object);
-        PushMouse(at, SDL_MOUSEMOTION);
-        Steps(1);
-        PushMouse(at, SDL_MOUSEBUTTONDOWN);
-        Steps(1);
-        PushMouse(at, SDL_MOUSEBUTTONUP);
-        Steps(1);
+        Click(*object);
+    } else if (what == "read-dialogue") {
+        const float limit = !args.empty() ? Seconds(args[0]) : DEFAULT_WAIT;
+        const auto onScreen = [&] {
+            GameObject* box = Find("UIDialogueBox");
+            const UIManager* menu = box ? box->GetComponent<UIManager>() : nullptr;
+            return menu && menu->IsVisible() ? box : nullptr;
+        };
+        if (!StepUntil([&] { return onScreen() != nullptr; }, limit))
+            throw std::runtime_error("no dialogue came on screen within " + (args.empty() ? "30" : args[0]) + " s");
+        // The longest dialogue of the story is well under a hundred lines.
+        for (int line = 0; line < 100; ++line) {
+            GameObject* box = onScreen();
+            if (!box) return;
+            Click(*box);
+            Steps(StepsFor(0.5f));
+        }
+        throw std::runtime_error("the dialogue did not close after a hundred clicks");
     } else if (what == "scroll") {
         GameObject* object = Find(args[0]);
         if (!object) throw std::runtime_error("there is no " + args[0] + " to scroll");
@@ -418,6 +482,16 @@ void Driver::Execute(const Command& inCommand) {
         const std::filesystem::path save = DataFolder::Get() / SaveManager::FILE_NAME;
         if (!std::filesystem::exists(save) || std::filesystem::last_write_time(save) <= saveAtStart)
             throw std::runtime_error("the save data was not written");
+    } else if (what == "keep-save") {
+        keptSave = SaveAsItStands();
+    } else if (what == "expect-save-kept") {
+        if (!keptSave) throw std::runtime_error("no keep-save came before");
+        const KeptSave now = SaveAsItStands();
+        if (now.saveData != keptSave->saveData) throw std::runtime_error("the save data on disk changed");
+        if (now.backup != keptSave->backup) throw std::runtime_error("the backup of the save data changed");
+        for (std::size_t i = 0; i < now.slots.size(); ++i)
+            if (now.slots[i] != keptSave->slots[i])
+                throw std::runtime_error("slot " + std::to_string(i + 1) + " changed in memory");
     } else if (what == "screenshot") {
         const std::filesystem::path file = (shots.empty() ? std::filesystem::path(".") : shots) / args[0];
         host->Draw(file);
@@ -427,6 +501,8 @@ void Driver::Execute(const Command& inCommand) {
         SaveManager* saves = host->GetMain().GetSaveManager();
         std::shared_ptr<SaveFile> file = saves ? saves->GetFile(std::stoi(args[0])) : nullptr;
         if (!file) throw std::runtime_error("there is no file " + args[0]);
+        // Started as entering it would start it: a file still marked new is wiped when the game starts again.
+        if (file->IsNew()) file->StartFresh();
         if (args[1] == "opening") {
             // As the scripted first trip leaves a new file: its opening seen, one trip made, and the
             // town and its tutorial still ahead.
@@ -443,6 +519,14 @@ void Driver::Execute(const Command& inCommand) {
                 // his battle and the story moved on to the journey out.
                 file->UpdateHighestLevelCompletedIfHigher(DungeonId::CASTLE, BigInteger(file->GetDarkLordFightBattleNum()));
                 file->CompleteCurStorySegmentAndMoveTo(StorySegment::TRAVEL_TO_D2 + (file->GetCurDimension() - 1) * 100);
+            } else if (args[i] == "settled") {
+                // Long at home in the dimension: its arrival is behind the party and every word the
+                // town's people have to say has been heard, so the street opens with nothing to read.
+                const std::int32_t arrived = StorySegment::TRAVEL_TO_D2 + (file->GetCurDimension() - 2) * 100;
+                if (file->GetCurDimension() >= 2 && file->GetCurStorySegment() == arrived)
+                    file->CompleteCurStorySegmentAndMoveTo(arrived + 50);
+                for (NPCDialogueId dialogue : EnumValues<NPCDialogueId>())
+                    file->MarkNPCDialogueComplete(static_cast<std::int32_t>(dialogue));
             } else {
                 file->AddPurchase(args[i]);
             }
@@ -557,6 +641,8 @@ void Driver::Give(const std::vector<std::string>& inArgs) {
     else if (what == "member") {
         // An adventurer of that class joins the party, wearing the given items in the first slots that take them.
         if (inArgs.size() < 2) throw std::runtime_error("give member needs a class");
+        // As hiring does, the class's own record (its level and experience) comes with the first one.
+        if (!file->HasClassData(inArgs[1])) file->AddClassData(inArgs[1]);
         auto member = std::dynamic_pointer_cast<PlayerCharacterData>(PlayerCharacterData::GetPlayerData(inArgs[1]).GetCopy());
         for (std::size_t i = 2; i < inArgs.size(); ++i) {
             const Item& worn = Item::GetItem(inArgs[i]);
@@ -568,6 +654,13 @@ void Driver::Give(const std::vector<std::string>& inArgs) {
         }
         file->AddPartyMember(member);
         file->UpdateEquipCounts();
+    } else if (what == "might") {
+        // Every member of the party hits and lasts that many times as hard, for a script that must see
+        // the last battles through: "give might 40".
+        const double times = static_cast<double>(amount(1));
+        for (const auto& member : file->GetParty())
+            for (const char* key : {"hp", "atk"})
+                member->baseStats().Set(key, member->baseStats().GetAsDouble(key) * times);
     } else if (what == "dimension")
         file->curDimension = static_cast<std::int32_t>(amount(1));
     else if (what == "flag")

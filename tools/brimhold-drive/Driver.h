@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -70,6 +71,7 @@ private:
     GameObject* Find(const std::string& inName) const;
     glm::vec2 ScreenPointOf(GameObject& inObject) const;  // window pixels, y down
     void PushMouse(glm::vec2 inAt, int inType);
+    void Click(GameObject& inObject);  // pointer onto it, pressed and released there
     void PushKey(const std::string& inName);
     void PushText(const std::string& inText);
     void Give(const std::vector<std::string>& inArgs);
@@ -84,6 +86,15 @@ private:
     std::filesystem::path shots;
     std::unique_ptr<GameHost> host;
     std::set<std::string> allowedMissing;
+    // What "keep-save" remembered: the save data and its backup as they lay on disk, then each slot's
+    // bytes as the game held them, the clock's own changes aside.
+    struct KeptSave {
+        std::optional<std::string> saveData, backup;
+        std::vector<std::vector<std::uint8_t>> slots;
+        bool operator==(const KeptSave&) const = default;
+    };
+    KeptSave SaveAsItStands() const;
+    std::optional<KeptSave> keptSave;
     std::filesystem::file_time_type saveAtStart{};
     bool saveExistedAtStart = false;
     int currentLine = 0;

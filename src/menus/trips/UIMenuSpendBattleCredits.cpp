@@ -277,12 +277,18 @@ void UIMenuSpendBattleCredits::ClickBtnEndAdventure() {
     trip->TerminateEarly();
 }
 
+// The screens opened over this one dim it only by half, so the log steps aside while they are up: its
+// lines would otherwise run through their titles.
 void UIMenuSpendBattleCredits::ClickBtnViewEarnedLoot() {
-    if (trip) Menus().RequestMenu<UIMenuAdventureResults>().DisplayForAdventure(*trip);
+    if (!trip) return;
+    output->gameObject.SetActive(false);
+    Menus().RequestMenu<UIMenuAdventureResults>().DisplayForAdventure(*trip);
 }
 
 void UIMenuSpendBattleCredits::ClickBtnLog() {
-    if (trip) Menus().RequestMenu<UIMenuAdventureLog>().DisplayForAdventure(*trip);
+    if (!trip) return;
+    output->gameObject.SetActive(false);
+    Menus().RequestMenu<UIMenuAdventureLog>().DisplayForAdventure(*trip);
 }
 
 // ---- The log and the bar
@@ -309,7 +315,12 @@ void UIMenuSpendBattleCredits::UpdateProgressBar(float inFraction) {
 void UIMenuSpendBattleCredits::ReceiveGlobalEvent(std::string_view inEvent, GameObject*,
                                                   std::span<const std::string> inParams) {
     if (inEvent != "MENU_WITHDRAWN" || inParams.empty()) return;
-    if (UISystem::IsMenuName("AdventureResults", inParams.front()) && trip && trip->complete()) Withdraw();
+    const bool results = UISystem::IsMenuName("AdventureResults", inParams.front());
+    if (results && trip && trip->complete()) {
+        Withdraw();
+        return;
+    }
+    if (results || UISystem::IsMenuName("AdventureLog", inParams.front())) output->gameObject.SetActive(true);
 }
 
 void UIMenuSpendBattleCredits::Cleanup() {

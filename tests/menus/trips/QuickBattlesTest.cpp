@@ -8,6 +8,7 @@
 #include "engine/canvas/InputField.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIText.h"
 #include "hud/HudFixture.h"
 #include "menus/results/UIMenuAdventureResults.h"
 #include "menus/trips/UIMenuSpendBattleCredits.h"
@@ -123,6 +124,15 @@ TEST_F(QuickBattlesTest, APauseIsTakenAtTheTenthFloorAndTheRestComesBack) {
     EXPECT_TRUE(menu.btnSpend().sceneObject->ActiveSelf());
     EXPECT_TRUE(menu.btnEnd().sceneObject->ActiveSelf());
 
+    // The results looked at while paused: the log steps aside under them and comes back after.
+    menu.ClickBtnViewEarnedLoot();
+    Steps(2);
+    EXPECT_FALSE(menu.txtOutput().gameObject.ActiveSelf());
+    world.Find("ui_UIMenuAdventureResults")->GetComponent<UIMenuAdventureResults>()->Withdraw();
+    Seconds(1);
+    ASSERT_TRUE(world.Find("ui_UIMenuSpendBattleCredits"));
+    EXPECT_TRUE(menu.txtOutput().gameObject.ActiveSelf());
+
     // Ending by hand while paused loses the party and ends the trip.
     menu.ClickBtnEndAdventure();
     EXPECT_TRUE(Logged(menu, Text("CREDITS_ADVENTURE_ENDED_MANUALLY")));
@@ -144,6 +154,7 @@ TEST_F(QuickBattlesTest, AtTheDeepestLevelTheRestComesBackAndClosingTheResultsCl
     Steps(2);
     auto* results = world.Find("ui_UIMenuAdventureResults");
     ASSERT_TRUE(results);
+    EXPECT_FALSE(menu.txtOutput().gameObject.ActiveSelf());
     results->GetComponent<UIMenuAdventureResults>()->Withdraw();
     Seconds(1);
     EXPECT_FALSE(world.Find("ui_UIMenuSpendBattleCredits"));
