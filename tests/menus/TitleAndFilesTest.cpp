@@ -39,6 +39,21 @@ TEST_F(TitleTest, BeginOpensOneFileScreenAndTheLanguageButtonItsMenu) {
     EXPECT_NE(uiSystem->GetActiveMenu<UIMenuLanguage>(), nullptr);
 }
 
+// The file screen's news box lets the title show through: the prompt must not read through it, and it
+// is back, still a button, once the files are closed.
+TEST_F(TitleTest, ThePromptStepsAsideWhileAMenuStandsOverTheTitle) {
+    auto& title = uiSystem->RequestMenu<UIMenuTitle>();
+    Steps(2);
+    EXPECT_EQ(title.txtBegin().GetColor().a, 1.f);
+    title.ClickBtnBegin();
+    Seconds(0.5f);
+    EXPECT_EQ(title.txtBegin().GetColor().a, 0.f);
+    uiSystem->GetActiveMenu<UIMenuFileAndNews>()->Withdraw();
+    Steps(2);
+    EXPECT_EQ(title.txtBegin().GetColor().a, 1.f);
+    EXPECT_TRUE(title.txtBegin().gameObject.FindDescendant("Btn Begin")->ActiveInHierarchy());
+}
+
 TEST_F(TitleTest, TheBackKeyAlwaysAsksBeforeLeaving) {
     auto& title = uiSystem->RequestMenu<UIMenuTitle>();
     Steps(2);

@@ -17,6 +17,7 @@
 #include "core/locale/Locale.h"
 #include "model/items/AdventureArea.h"
 #include "model/items/Item.h"
+#include "model/meals/FishData.h"
 #include "model/meals/MealData.h"
 #include "model/pets/PetData.h"
 #include "model/relics/Relic.h"
@@ -114,12 +115,18 @@ std::vector<TextAsk> CatalogueTextAsks(const Locale& inTexts) {
         ask.Direct("SKILL_DESC_" + skill, "skill " + skill);
     }
 
-    // Items, meals, pets, structures and relics name and describe themselves.
+    // Items (with their tooltips), fish, meals, pets, structures and relics name and describe themselves.
     for (const auto& item : Item::itemCollectionList())
         ask.Through("item " + item->id(), [&] {
             (void)item->baseName();
             (void)item->GetRarityDescription();
             (void)item->stats().ToStringFormatted(false, false, false);
+            (void)item->GetNonbasicStatsAndDescription(true, false, nullptr, {});
+        });
+    for (const FishData& fish : FishData::fish())
+        ask.Through("fish " + fish.id(), [&] {
+            (void)fish.name();
+            (void)fish.GetDescription();
         });
     for (const MealData& meal : MealData::meals())
         ask.Through("meal " + meal.id(), [&] {

@@ -467,6 +467,8 @@ void Driver::Execute(const Command& inCommand) {
         SaveManager* saves = host->GetMain().GetSaveManager();
         std::shared_ptr<SaveFile> file = saves ? saves->GetFile(std::stoi(args[0])) : nullptr;
         if (!file) throw std::runtime_error("there is no file " + args[0]);
+        // Started as entering it would start it: a file still marked new is wiped when the game starts again.
+        if (file->IsNew()) file->StartFresh();
         if (args[1] == "opening") {
             // As the scripted first trip leaves a new file: its opening seen, one trip made, and the
             // town and its tutorial still ahead.

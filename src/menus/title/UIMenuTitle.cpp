@@ -216,6 +216,15 @@ void UIMenuTitle::GenerateSparkle() {
 
 void UIMenuTitle::Update() {
     UIManager::Update();
+    // The prompt speaks to a player looking at the title alone. With a menu over it (the file screen,
+    // whose news box lets the cave show through, or the languages) it steps aside until the title is on
+    // top again; its button stays where it is, under whatever covers it.
+    const UISystem* system = GameServices::Get().uiSystem;
+    const UIManager* top = system ? system->GetTopMenu() : nullptr;
+    const bool covered = top && top != this;
+    Color prompt = begin->GetColor();
+    prompt.a = covered ? 0.f : 1.f;
+    begin->SetColor(prompt);
     const float dt = GetWorld().Time().deltaTime;
     fizzTimer += dt;
     if (fizzTimer > 0.04f) {

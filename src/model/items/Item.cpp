@@ -470,9 +470,12 @@ bool Item::IsType(ItemType inMask) const {
 
 bool Item::CanSpawnInArea(AdventureArea inArea) const { return _spawnRate > 0 && (_spawnAreas & inArea) == inArea; }
 
-bool Item::HasCrit() const { return stats().Get(Stat::CRIT_CHANCE) > 0 && stats().Get(Stat::CRIT_BONUS) > 0; }
+// On the stats as they stand: half a percent of crit chance is still a chance.
+bool Item::HasCrit() const {
+    return stats().GetAsDouble(Stat::CRIT_CHANCE) > 0 && stats().GetAsDouble(Stat::CRIT_BONUS) > 0;
+}
 
-bool Item::DealsBluntDamage() const { return stats().Get(Stat::CRIT_CHANCE) == 0; }
+bool Item::DealsBluntDamage() const { return stats().GetAsDouble(Stat::CRIT_CHANCE) == 0; }
 
 bool Item::PreventsStatusEffect(StatusEffectType inType) const {
     if (_baseId == kWardsOffEverything) return true;

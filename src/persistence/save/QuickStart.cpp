@@ -50,6 +50,7 @@ void AddMasteryXPToEachClassInFile(SaveFile& inFile, double inAmt) {
 }
 
 void SetDimensionInFile(SaveFile& inFile, std::int32_t inDimension, std::int32_t inRelicsLevel, double inMasteryXp) {
+    if (inFile.IsNew()) inFile.StartFresh();
     inFile.SetFlag(Flag::SEEN_INTRO_CUTSCENE, true);
     inFile.AddItem("2", 1);  // a stool
     inFile.AddItem("1", 1);  // a bottle

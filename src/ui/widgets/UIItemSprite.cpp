@@ -19,29 +19,33 @@ std::shared_ptr<const Material> FindMaterial(std::string_view inName) {
 
 }  // namespace
 
-void UIItemSprite::Awake() { image = &GameServices::Get().uiBuilder->AddInvisibleImageTo(gameObject, 0, 0, "item"); }
+UIImage& UIItemSprite::imgMain() {
+    if (!image) image = &GameServices::Get().uiBuilder->AddInvisibleImageTo(gameObject, 0, 0, "item");
+    return *image;
+}
 
 void UIItemSprite::SetItem(const Item& inItem) {
     item = &inItem;
-    image->SetSprite(GameServices::Get().uiBuilder->GetSprite("items", inItem.GetBaseSprite(Gender::MALE, nullptr)));
-    image->SetNativeSize();
+    UIImage& picture = imgMain();
+    picture.SetSprite(GameServices::Get().uiBuilder->GetSprite("items", inItem.GetBaseSprite(Gender::MALE, nullptr)));
+    picture.SetNativeSize();
     if (const auto* plated = dynamic_cast<const EnhancedItem*>(&inItem); plated && inItem.IsPlated()) {
         const Rgba tint = PlatingData::GetPlatingData(plated->platingType()).mappingColor();
-        image->SetMaterial(FindMaterial("matEnhancedItem"));
-        image->SetColor({tint.r, tint.g, tint.b, tint.a});
+        picture.SetMaterial(FindMaterial("matEnhancedItem"));
+        picture.SetColor({tint.r, tint.g, tint.b, tint.a});
     } else {
-        image->SetMaterial(FindMaterial("matUnlitSprite"));
-        image->SetColor(Color::White());
+        picture.SetMaterial(FindMaterial("matUnlitSprite"));
+        picture.SetColor(Color::White());
     }
 }
 
-void UIItemSprite::ShowCursorDown() { image->SetAlpha(0.6f); }
-void UIItemSprite::ShowCursorUp() { image->SetAlpha(1); }
+void UIItemSprite::ShowCursorDown() { imgMain().SetAlpha(0.6f); }
+void UIItemSprite::ShowCursorUp() { imgMain().SetAlpha(1); }
 
 void UIItemSprite::Flash(float inSeconds) {
-    image->SetMaterial(FindMaterial("matWhite"));
-    image->SetColor(Color::White());
-    UIImage* target = image;
+    UIImage* target = &imgMain();
+    target->SetMaterial(FindMaterial("matWhite"));
+    target->SetColor(Color::White());
     flash.Kill();
     flash = Tween().Value<Color>([target] { return target->GetColor(); }, [target](Color c) { target->SetColor(c); },
                                  Color{1, 1, 1, 0}, inSeconds, target);

@@ -28,10 +28,12 @@ public:
     void Hide();
 
     const Item* targetItem() const { return item; }
-    UIImage& imgMain() const { return *image; }
+    // The picture. It is made on first need, so that a sprite added under a holder not yet shown (whose
+    // creation step waits until it is) takes an item and its settings all the same.
+    UIImage& imgMain();
 
 protected:
-    void Awake() override;
+    void Awake() override { imgMain(); }
 
 private:
     const Item* item = nullptr;

@@ -7,6 +7,10 @@
 #
 #   tests/drive/window/run.sh BUILD_FOLDER SHOTS_FOLDER [WxH ...]     (default 1320x990 1320x742 1320x566)
 #
+# The screenshots of each size go to SHOTS_FOLDER/WxH/NN-name.png. Every wait is bounded: a window that
+# never opens, a game that does not end when its window is closed, or a script that does not finish fails
+# the run with a line saying which, and nothing is left running.
+#
 # Needs Xvfb, xdotool, ImageMagick's import and a C compiler with the X11 headers.
 set -euo pipefail
 
@@ -20,7 +24,12 @@ work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 export SDL_AUDIODRIVER=dummy
-# Under the sanitizers and a busy machine the game takes its time; every pause scales with this.
+# A display of its own has no session bus. Without an address the video start-up of SDL has the bus
+# library launch one, forking the game while its loading threads run; under the sanitizers such a child
+# can stop on an allocator lock before it ever runs the launcher, and the game waits on it for good. An
+# address that leads nowhere makes the bus simply absent.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
+# Under the sanitizers and a busy machine the game takes its time; every pause and limit scales with this.
 slow=${BRIMHOLD_WINDOW_SLOW:-1}
 
 # Closing the window the way a window manager does: a WM_DELETE_WINDOW message.
@@ -46,50 +55,90 @@ EOF
 cc -o "$work/close" "$work/close.c" -lX11
 
 pause() { sleep "$(echo "$1 * $slow" | bc)"; }
+scaled() { echo "$1 * $slow / 1" | bc; }
+fail() {
+    echo "$size: $*" >&2
+    exit 1
+}
+# A driver script on a data folder, in no window, given at most a minute (scaled).
+drive() {
+    local folder=$1 script=$2
+    shift 2
+    local status=0
+    timeout --kill-after=5 "$(scaled 60)" env SDL_VIDEODRIVER=offscreen "$build/brimhold-drive" \
+        --data-dir "$folder" "$@" "$here/$script" || status=$?
+    [ "$status" -ne 124 ] || fail "$script had not played through after $(scaled 60) s"
+    [ "$status" -eq 0 ] || fail "$script failed (exit $status)"
+}
+# The game in the window, and the window's id once it is shown.
+launch() {
+    "$build/brimhold" --window "$size" --data-dir "$work/data-$size" &
+    game=$!
+    window=$(timeout "$(scaled 60)" xdotool search --sync --onlyvisible --name Brimhold | head -1) || true
+    [ -n "$window" ] || fail "the game's window did not open within $(scaled 60) s"
+}
+# The window closed as a window manager closes it, and the game given a while to save and end.
+close_window() {
+    "$work/close" "$window"
+    local waited=0
+    while kill -0 "$game" 2>/dev/null; do
+        if [ "$waited" -ge "$(scaled 60)" ]; then
+            kill -9 "$game" 2>/dev/null || true
+            fail "the game was still running $(scaled 60) s after its window was closed"
+        fi
+        sleep 1
+        waited=$((waited + 1))
+    done
+    local status=0
+    wait "$game" || status=$?
+    [ "$status" -eq 0 ] || fail "the game ended with $status when its window was closed"
+}
 at() { grep "^where $1 " "$work/points" | awk '{print $(NF-3), $(NF-2), $(NF-1), $NF}'; }
 click() {
     read -r x y _ _ <<< "$(at "$1")"
-    [ -n "$x" ] || { echo "$size: no point for $1" >&2; exit 1; }
+    [ -n "$x" ] || fail "no point for $1"
     xdotool mousemove "$x" "$y"
     pause 0.3
     xdotool click 1
     pause "${2:-1}"
 }
-shot() { import -display "$DISPLAY" -window root "$shots/$tag-$1.png"; }
+shot() { timeout 30 import -display "$DISPLAY" -window root "$shots/$size/$1.png" || fail "no screenshot $1"; }
 
-display=77
 for size in "${sizes[@]}"; do
-    tag=$size
     width=${size%x*}
     height=${size#*x}
+    mkdir -p "$shots/$size"
     # Where the controls stand at this size, from the same steps played by the driver.
-    SDL_VIDEODRIVER=offscreen "$build/brimhold-drive" --window "$size" --data-dir "$work/points-$size" \
-        "$here/points.drive" > "$work/points"
-    SDL_VIDEODRIVER=offscreen "$build/brimhold-drive" --data-dir "$work/data-$size" "$here/prepare.drive" > /dev/null
+    drive "$work/points-$size" points.drive --window "$size" > "$work/points"
+    drive "$work/data-$size" prepare.drive > /dev/null
 
-    Xvfb ":$display" -screen 0 "${width}x${height}x24" -nolisten tcp &
+    # A free display number, which the server picks and reports itself.
+    rm -f "$work/display"
+    Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3> "$work/display" &
     xvfb=$!
-    export DISPLAY=":$display"
-    pause 1
+    for _ in $(seq 1 "$(scaled 30)"); do
+        [ -s "$work/display" ] && break
+        sleep 1
+    done
+    [ -s "$work/display" ] || fail "the virtual display did not start"
+    export DISPLAY=":$(head -1 "$work/display")"
 
-    "$build/brimhold" --window "$size" --data-dir "$work/data-$size" &
-    game=$!
-    window=$(xdotool search --sync --onlyvisible --name Brimhold | head -1)
+    launch
     pause 10
-    shot 1-title
+    shot 01-title
     click 'Btn Language'
-    shot 2-language
+    shot 02-language
     click 'Btn DE'
-    shot 3-language-set
+    shot 03-language-set
     click 'Btn Ok'
     click 'ui_UIMenuLanguage/Btn Close'
-    shot 4-title-de
+    shot 04-title-de
     click 'Btn Begin'
-    shot 5-files
+    shot 05-files
     click 'File Panel' 12
-    shot 6-town
+    shot 06-town
     click 'Btn Options'
-    shot 7-options
+    shot 07-options
     # The music slider pulled to a quarter of its length.
     read -r x y w _ <<< "$(at 'Sld Music')"
     xdotool mousemove $((x - w / 2 + 4)) "$y" mousedown 1
@@ -98,28 +147,24 @@ for size in "${sizes[@]}"; do
     pause 0.3
     xdotool mouseup 1
     pause 1
-    shot 8-options-music
+    shot 08-options-music
     click 'ui_UIMenuOptions/Btn Close'
-    "$work/close" "$window"
-    wait "$game"
-    echo "$size: the window closed, the game ended with $?"
+    close_window
+    echo "$size: the window closed and the game ended"
 
-    "$build/brimhold" --window "$size" --data-dir "$work/data-$size" &
-    game=$!
-    window=$(xdotool search --sync --onlyvisible --name Brimhold | head -1)
+    launch
     pause 10
-    shot 9-title-again
+    shot 09-title-again
     click 'Btn Begin'
+    shot 10-files-again
     click 'File Panel' 12
     click 'Btn Options'
-    shot 10-options-again
-    "$work/close" "$window"
-    wait "$game"
+    shot 11-options-again
+    close_window
     kill "$xvfb"
     wait "$xvfb" 2>/dev/null || true
 
-    SDL_VIDEODRIVER=offscreen "$build/brimhold-drive" --data-dir "$work/data-$size" "$here/check.drive" > /dev/null
-    echo "$size: German survived the restart"
-    display=$((display + 1))
+    drive "$work/data-$size" check.drive > /dev/null
+    echo "$size: German and the music volume survived the restart"
 done
 echo "screenshots in $shots"

@@ -17,6 +17,8 @@
 #include "ui/dialogs/UIDialogBox.h"
 #include "ui/lists/ListScrollerManager.h"
 #include "ui/widgets/UIButtonBuy.h"
+#include "ui/widgets/UIIconLoot.h"
+#include "ui/widgets/UIItemSprite.h"
 
 namespace brim {
 namespace {
@@ -152,6 +154,35 @@ TEST_F(CustomizeClassTest, BuyingAPiecePaysForItAndUnlocksIt) {
     Steps(30);
     EXPECT_TRUE(menu.objCosmeticOptions().ActiveSelf());
     EXPECT_EQ(Miner().hair, bought.id());
+}
+
+// A shop piece tried on straight away, its strip never opened: the buy button is still hidden while its
+// price is set, so the price's item icons are made under a holder that is not shown, and their pictures
+// must be there all the same.
+TEST_F(CustomizeClassTest, AShopPieceTriedOnDirectlyShowsItsPricesItems) {
+    UIMenuCustomizeClass& menu = Open("miner");
+    const CosmeticItem* priced = nullptr;
+    for (const CosmeticItem& each : CosmeticItem::items()) {
+        if (each.unlockCondition() != CosmeticItem::PURCHASE) continue;
+        const PurchaseLevelRequirement price = GetLinkedPurchaseData(each).GetNextLevelRequirement();
+        if (!price.includesLoot()) continue;
+        for (const Loot& entry : price.loot->loot())
+            if (entry.lootType() == LootType::ITEM) priced = &each;
+        if (priced) break;
+    }
+    ASSERT_NE(priced, nullptr) << "no shop piece asks for items";
+    menu.SetFeaturedItem(*priced);
+    Steps(2);
+    ASSERT_TRUE(menu.btnBuy().gameObject.ActiveInHierarchy());
+    int pictures = 0;
+    for (UIIconLoot* icon : menu.btnBuy().requirementIcons()) {
+        if (icon->targetLoot()->lootType() != LootType::ITEM) continue;
+        ASSERT_NE(icon->itemSprite(), nullptr);
+        EXPECT_EQ(icon->itemSprite()->targetItem()->id(), icon->targetLoot()->id());
+        EXPECT_TRUE(icon->itemSprite()->imgMain().gameObject.ActiveInHierarchy());
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 0);
 }
 
 TEST_F(CustomizeClassTest, EyesAndSkinWaitForTheirMasteryLevel) {

@@ -246,6 +246,12 @@ TEST_F(ItemTest, TypeFiltersAndGemSlots) {
     EXPECT_TRUE(Item::GetItem("12").HasCrit());
     EXPECT_FALSE(Item::GetItem("3").HasCrit());
     EXPECT_TRUE(Item::GetItem("3").DealsBluntDamage());
+    // A fraction of a percent still counts: the stats are read as they are, not rounded down.
+    auto faint = Item::GetItem("3").GetCopy();
+    faint->baseStats().Set("crit_chance", 0.5);
+    faint->baseStats().Set("crit_bonus", 0.5);
+    EXPECT_TRUE(faint->HasCrit());
+    EXPECT_FALSE(faint->DealsBluntDamage());
     EXPECT_TRUE(Item::GetItem("116").AllowsMultibuy());
     EXPECT_FALSE(Item::GetItem("117").AllowsMultibuy());
     EXPECT_TRUE(Item::IsFoodItemId("70"));
