@@ -65,6 +65,7 @@
 #include "presentation/camera/CameraController.h"
 #include "presentation/characters/CharacterFactory.h"
 #include "presentation/characters/CharacterShadow.h"
+#include "presentation/characters/CharacterViews.h"
 #include "presentation/characters/HumanSpriteTemplate.h"
 #include "presentation/characters/ItemSpriteFactory.h"
 #include "presentation/characters/StatContainer.h"
@@ -261,6 +262,10 @@ void Main::BuildStartSceneObjects() {
 // The catalogues, built exactly as the simulator and the whole-trip tests build them.
 void Main::Awake2() {
     BuildRuleCatalogues(*dataFiles);
+    // Plated items find their colours in the map the platings were just built with.
+    if (assets.materials)
+        if (auto plated = assets.materials->Find(CharacterViews::MAT_ENHANCED_ITEM))
+            CharacterViews::ApplyPlatingColorMap(*plated);
     Achievement::CreateAchievements();
     RegisterSkillAnimations();
     if (assets.materials)

@@ -8,6 +8,8 @@
 #include "menus/party/UIMenuParty.h"
 #include "menus/services/UIMenuChoices.h"
 #include "menus/shop/UIMenuMakePurchaseNew.h"
+#include "presentation/observer/ObserverServices.h"
+#include "story/StoryManager.h"
 #include "story/StoryScreens.h"
 #include "ui/GameServices.h"
 #include "ui/system/UISystem.h"
@@ -46,6 +48,14 @@ void ConnectStoryHooks() {
         const UIMenuParty* party = Menus().GetActiveMenu<UIMenuParty>();
         return party ? party->GetFirstActiveGemSlot() : nullptr;
     };
+    // The trip's own dialogues (the last boss's change and fall) go through the story director, whose
+    // finished dialogue the observer waits for.
+    ObserverServices::displayDialogue = [](int inDialogueId) {
+        StoryManager* director = GameServices::Get().storyManager;
+        if (!director) return false;
+        director->DisplayDialogueById(inDialogueId);
+        return true;
+    };
 }
 
 void DisconnectStoryHooks() {
@@ -57,6 +67,7 @@ void DisconnectStoryHooks() {
     story.itemMenuMode = nullptr;
     story.partyMenuIsOpen = nullptr;
     story.partyMenuFirstActiveGemSlot = nullptr;
+    ObserverServices::displayDialogue = nullptr;
 }
 
 }  // namespace brim

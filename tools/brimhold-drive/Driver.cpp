@@ -51,6 +51,9 @@
 #include "shell/Main.h"
 #include "shell/modules/ModuleLoader.h"
 #include "ui/system/UIManager.h"
+#include "ui/notifications/UINotificationSystem.h"
+#include "ui/system/UISystem.h"
+#include "core/ids/NPCDialogueId.h"
 
 namespace brim::drive {
 
@@ -281,6 +284,16 @@ void PushMouse(GameHost& inHost, glm::vec2 inAt, int inType) {
 
 void Driver::PushMouse(glm::vec2 inAt, int inType) { drive::PushMouse(*host, inAt, inType); }
 
+void Driver::Click(GameObject& inObject) {
+    const glm::vec2 at = ScreenPointOf(inObject);
+    PushMouse(at, SDL_MOUSEMOTION);
+    Steps(1);
+    PushMouse(at, SDL_MOUSEBUTTONDOWN);
+    Steps(1);
+    PushMouse(at, SDL_MOUSEBUTTONUP);
+    Steps(1);
+}
+
 void Driver::PushKey(const std::string& inName) {
     const SDL_Scancode code = SDL_GetScancodeFromName(inName.c_str());
     if (code == SDL_SCANCODE_UNKNOWN) throw std::runtime_error("no key named \"" + inName + "\"");
@@ -365,6 +378,16 @@ void Driver::Execute(const Command& inCommand) {
         if (!StepUntil(onScreen, limit))
             throw std::runtime_error(args[0] + " did not come on screen within " + (args.size() > 1 ? args[1] : "30") +
                                      " s");
+    } else if (what == "wait-quiet") {
+        // Until the top corner has no announcement showing or waiting its turn.
+        const float limit = args.empty() ? DEFAULT_WAIT : Seconds(args[0]);
+        const auto quiet = [&] {
+            const UISystem* ui = GameServices::IsInstalled() ? GameServices::Get().uiSystem : nullptr;
+            const UINotificationSystem* notes = ui ? ui->notificationSystem() : nullptr;
+            return !notes || (notes->QueuedCount() == 0 && !notes->MainNotificationIsVisible() &&
+                              !notes->MidscreenNotificationIsVisible());
+        };
+        if (!StepUntil(quiet, limit)) throw std::runtime_error("the announcements went on past the limit");
     } else if (what == "expect-visible" || what == "expect-hidden") {
         GameObject* object = Find(args[0]);
         const UIManager* menu = object ? object->GetComponent<UIManager>() : nullptr;
@@ -391,13 +414,24 @@ void Driver::Execute(const Command& inCommand) {
     } else if (what == "click") {
         GameObject* object = Find(args[0]);
         if (!object) throw std::runtime_error("there is no " + args[0] + " to click");
-        const glm::vec2 at = ScreenPointOf(*object);
-        PushMouse(at, SDL_MOUSEMOTION);
-        Steps(1);
-        PushMouse(at, SDL_MOUSEBUTTONDOWN);
-        Steps(1);
-        PushMouse(at, SDL_MOUSEBUTTONUP);
-        Steps(1);
+        Click(*object);
+    } else if (what == "read-dialogue") {
+        const float limit = !args.empty() ? Seconds(args[0]) : DEFAULT_WAIT;
+        const auto onScreen = [&] {
+            GameObject* box = Find("UIDialogueBox");
+            const UIManager* menu = box ? box->GetComponent<UIManager>() : nullptr;
+            return menu && menu->IsVisible() ? box : nullptr;
+        };
+        if (!StepUntil([&] { return onScreen() != nullptr; }, limit))
+            throw std::runtime_error("no dialogue came on screen within " + (args.empty() ? "30" : args[0]) + " s");
+        // The longest dialogue of the story is well under a hundred lines.
+        for (int line = 0; line < 100; ++line) {
+            GameObject* box = onScreen();
+            if (!box) return;
+            Click(*box);
+            Steps(StepsFor(0.5f));
+        }
+        throw std::runtime_error("the dialogue did not close after a hundred clicks");
     } else if (what == "scroll") {
         GameObject* object = Find(args[0]);
         if (!object) throw std::runtime_error("there is no " + args[0] + " to scroll");
@@ -485,6 +519,14 @@ void Driver::Execute(const Command& inCommand) {
                 // his battle and the story moved on to the journey out.
                 file->UpdateHighestLevelCompletedIfHigher(DungeonId::CASTLE, BigInteger(file->GetDarkLordFightBattleNum()));
                 file->CompleteCurStorySegmentAndMoveTo(StorySegment::TRAVEL_TO_D2 + (file->GetCurDimension() - 1) * 100);
+            } else if (args[i] == "settled") {
+                // Long at home in the dimension: its arrival is behind the party and every word the
+                // town's people have to say has been heard, so the street opens with nothing to read.
+                const std::int32_t arrived = StorySegment::TRAVEL_TO_D2 + (file->GetCurDimension() - 2) * 100;
+                if (file->GetCurDimension() >= 2 && file->GetCurStorySegment() == arrived)
+                    file->CompleteCurStorySegmentAndMoveTo(arrived + 50);
+                for (NPCDialogueId dialogue : EnumValues<NPCDialogueId>())
+                    file->MarkNPCDialogueComplete(static_cast<std::int32_t>(dialogue));
             } else {
                 file->AddPurchase(args[i]);
             }
@@ -612,6 +654,13 @@ void Driver::Give(const std::vector<std::string>& inArgs) {
         }
         file->AddPartyMember(member);
         file->UpdateEquipCounts();
+    } else if (what == "might") {
+        // Every member of the party hits and lasts that many times as hard, for a script that must see
+        // the last battles through: "give might 40".
+        const double times = static_cast<double>(amount(1));
+        for (const auto& member : file->GetParty())
+            for (const char* key : {"hp", "atk"})
+                member->baseStats().Set(key, member->baseStats().GetAsDouble(key) * times);
     } else if (what == "dimension")
         file->curDimension = static_cast<std::int32_t>(amount(1));
     else if (what == "flag")

@@ -71,6 +71,7 @@ private:
     GameObject* Find(const std::string& inName) const;
     glm::vec2 ScreenPointOf(GameObject& inObject) const;  // window pixels, y down
     void PushMouse(glm::vec2 inAt, int inType);
+    void Click(GameObject& inObject);  // pointer onto it, pressed and released there
     void PushKey(const std::string& inName);
     void PushText(const std::string& inText);
     void Give(const std::vector<std::string>& inArgs);

@@ -6,7 +6,11 @@
 //   wait-module ID [SECONDS]      until that module is current and its switch is over
 //   wait-switch [SECONDS]         until the next change of module begins
 //   wait SECONDS                  moves the clock on
+//   wait-quiet [SECONDS]          until no announcement (an achievement, a midscreen line) is showing or
+//                                 waiting its turn (default 30 s)
 //   click NAME                    moves the pointer onto the object and presses and releases it there
+//   read-dialogue [SECONDS]       until a character's dialogue is on screen (default 30 s), then clicks
+//                                 it line by line, half a second apart, until it has closed
 //   point X Y                     moves the pointer to that fraction of the window's width and height
 //                                 (0 0 is the top left corner) and leaves it there
 //   scroll NAME NOTCHES           turns the mouse wheel over the object: positive away from the player
@@ -35,7 +39,8 @@
 //                                 item ID N; relic ID; purchase ID; best DUNGEON LEVEL; flag ID;
 //                                 dialogue ID: an NPC dialogue counts as heard; quest ID [done];
 //                                 mail N: the game's own letter N arrives;
-//                                 member CLASS [ITEM]: an adventurer joins, wearing that item;
+//                                 member CLASS [ITEM...]: an adventurer joins, wearing those items;
+//                                 might N: the party's base hp and attack times N;
 //                                 dimension N; arena-visit MINUTES: an arena trip began so long ago;
 //                                 waiting-credits N: credits earned while away; refill-taken MINUTES:
 //                                 the free refill was taken so long ago; trips-until-ad N;
@@ -52,8 +57,9 @@
 //                                 fills that file as a player who has just reached the dimension would
 //                                 hold it (the town built, the story caught up) and writes the save data,
 //                                 so that the file opens in town; each word is a purchase it also owns,
-//                                 "portal", which lights the town's portal, or "dark-lord", the
-//                                 dimension's dark lord beaten as his fall is recorded; the dimension "opening"
+//                                 "portal", which lights the town's portal, "dark-lord", the
+//                                 dimension's dark lord beaten as his fall is recorded, or "settled": the
+//                                 arrival behind it and every NPC dialogue heard; the dimension "opening"
 //                                 leaves the file as the scripted first trip does, the town's tutorial ahead
 //   trip DUNGEON [WORD...]        sets out from the file in play into CASTLE, PRIMAL or ARENA, as the
 //                                 town's door would: a number is the start battle, "auto" or "manual"

@@ -69,7 +69,7 @@ void TextMesh::Relayout() {
                           .align = align,
                           .verticalAlign = TextVerticalAlign::MIDDLE,
                           .wrap = false,
-                          .richText = false,
+                          .richText = true,
                           .outline = outline};
     const glm::vec2 box = MeasureText(text, settings);
     layout = LayoutText(text, settings, box);

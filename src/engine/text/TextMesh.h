@@ -5,7 +5,8 @@
 //
 // Size: the font's nominal size is drawn fontSize / 10 world units tall, so a size of 2.8 shows a
 // 16-pixel face at 28 art pixels. The text is laid out on one line unless it holds line breaks, and is
-// centred on the object both ways unless aligned otherwise.
+// centred on the object both ways unless aligned otherwise. It reads the text facility's size and colour
+// markup (a big damage number's smaller suffix); nothing a player typed is shown with it.
 
 #include <memory>
 #include <string>

@@ -8,6 +8,7 @@
 #include "base/SafeFile.h"
 #include "base/Trace.h"
 #include "core/context/GameContext.h"
+#include "core/locale/Locale.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/InputField.h"
 #include "engine/canvas/RectTransform.h"
@@ -33,45 +34,80 @@ UIBuilder& Builder() { return *GameServices::Get().uiBuilder; }
 UISystem& Menus() { return *GameServices::Get().uiSystem; }
 SaveManager* Saves() { return GameServices::Get().saveManager; }
 
+std::string Text(std::string_view inId, std::vector<std::string> inParams = {}) {
+    return GameServices::Get().locale->Get(inId, std::span<const std::string>(inParams));
+}
+
 constexpr float kPanelY = 22;
 constexpr float kRow = 28;
 constexpr float kTop = 138;  // the first row under the headings
 
-const std::vector<std::string> kFileLabels = {"FILE1", "FILE2", "FILE3"};
+// The three slots, shown in the language of the run; the commands take the slot's plain name.
+std::vector<std::string> FileLabels() {
+    return {Text("DEV_FILE", {"1"}), Text("DEV_FILE", {"2"}), Text("DEV_FILE", {"3"})};
+}
+std::string FileName(const UISelectionBox& inBox) { return "FILE" + std::to_string(inBox.curLabelIndex() + 1); }
 
+// What "Add" adds: the command's own word for it, and the text shown for it.
+struct AddType {
+    const char* command;
+    const char* text;
+};
+const AddType kAddTypes[] = {{.command = "GOLD", .text = "DEV_ADD_GOLD"},
+                             {.command = "ESSENCE", .text = "DEV_ADD_ESSENCE"},
+                             {.command = "CAPS", .text = "DEV_ADD_CAPS"},
+                             {.command = "MASTERY XP", .text = "DEV_ADD_MASTERY_XP"},
+                             {.command = "BATTLE CREDITS", .text = "DEV_ADD_BATTLE_CREDITS"}};
+
+// A switch goes by its English label in scripts and tests, whatever language shows it.
 struct SwitchRow {
     const char* label;
+    const char* text;
     bool* flag;
 };
 
 // The plain switches, two columns; the two that carry a choice follow them on rows of their own.
 const SwitchRow kSwitches[] = {
-    {.label = "Show FPS", .flag = &GameContext::DEBUG_SHOW_FPS},
-    {.label = "Mobile Resolutions", .flag = &GameContext::m_DEBUG_ALLOW_MOBILE_RESOLUTIONS_ON_DESKTOP},
-    {.label = "Invincible Characters", .flag = &GameContext::DEBUG_INVINCIBLE_CHARACTERS},
-    {.label = "Infinite MP", .flag = &GameContext::DEBUG_INFINITE_MP},
-    {.label = "Invincible Enemies", .flag = &GameContext::DEBUG_INVINCIBLE_ENEMIES},
-    {.label = "Alwys Spawn Essence", .flag = &GameContext::DEBUG_ALWAYS_SPAWN_ESSENCE},
-    {.label = "Weak Enemies", .flag = &GameContext::DEBUG_WEAK_ENEMIES},
-    {.label = "Max Dungeon Keys", .flag = &GameContext::DEBUG_MAX_DUNGEON_KEYS},
-    {.label = "Constant Treasures", .flag = &GameContext::DEBUG_CONSTANT_TREASURE},
-    {.label = "Constant Ambush", .flag = &GameContext::DEBUG_CONSTANT_AMBUSH},
-    {.label = "Show Enemy HP", .flag = &GameContext::DEBUG_SHOW_ENEMY_HP},
-    {.label = "Remove Reward Ad Wait", .flag = &GameContext::DEBUG_REMOVE_REWARD_AD_WAIT_TIME},
-    {.label = "Remove Arena Wait", .flag = &GameContext::DEBUG_SKIP_ARENA_WAIT_TIME},
-    {.label = "Skip Reward Ads", .flag = &GameContext::DEBUG_SKIP_REWARD_ADS},
-    {.label = "Skip Interstit Ads", .flag = &GameContext::DEBUG_SKIP_INTERSTITIAL_ADS},
-    {.label = "Skip File Backups", .flag = &GameContext::DEBUG_SKIP_AUTO_BACKUPS},
-    {.label = "Force Lower Time Backups", .flag = &GameContext::m_DEBUG_FORCE_UPLOAD_FILES_WITH_LESS_PLAYTIME},
+    {.label = "Show FPS", .text = "DEV_SHOW_FPS", .flag = &GameContext::DEBUG_SHOW_FPS},
+    {.label = "Mobile Resolutions",
+     .text = "DEV_MOBILE_RESOLUTIONS",
+     .flag = &GameContext::m_DEBUG_ALLOW_MOBILE_RESOLUTIONS_ON_DESKTOP},
+    {.label = "Invincible Characters",
+     .text = "DEV_INVINCIBLE_CHARACTERS",
+     .flag = &GameContext::DEBUG_INVINCIBLE_CHARACTERS},
+    {.label = "Infinite MP", .text = "DEV_INFINITE_MP", .flag = &GameContext::DEBUG_INFINITE_MP},
+    {.label = "Invincible Enemies", .text = "DEV_INVINCIBLE_ENEMIES", .flag = &GameContext::DEBUG_INVINCIBLE_ENEMIES},
+    {.label = "Alwys Spawn Essence",
+     .text = "DEV_ALWAYS_SPAWN_ESSENCE",
+     .flag = &GameContext::DEBUG_ALWAYS_SPAWN_ESSENCE},
+    {.label = "Weak Enemies", .text = "DEV_WEAK_ENEMIES", .flag = &GameContext::DEBUG_WEAK_ENEMIES},
+    {.label = "Max Dungeon Keys", .text = "DEV_MAX_DUNGEON_KEYS", .flag = &GameContext::DEBUG_MAX_DUNGEON_KEYS},
+    {.label = "Constant Treasures", .text = "DEV_CONSTANT_TREASURES", .flag = &GameContext::DEBUG_CONSTANT_TREASURE},
+    {.label = "Constant Ambush", .text = "DEV_CONSTANT_AMBUSH", .flag = &GameContext::DEBUG_CONSTANT_AMBUSH},
+    {.label = "Show Enemy HP", .text = "DEV_SHOW_ENEMY_HP", .flag = &GameContext::DEBUG_SHOW_ENEMY_HP},
+    {.label = "Remove Reward Ad Wait",
+     .text = "DEV_REMOVE_REWARD_AD_WAIT",
+     .flag = &GameContext::DEBUG_REMOVE_REWARD_AD_WAIT_TIME},
+    {.label = "Remove Arena Wait", .text = "DEV_REMOVE_ARENA_WAIT", .flag = &GameContext::DEBUG_SKIP_ARENA_WAIT_TIME},
+    {.label = "Skip Reward Ads", .text = "DEV_SKIP_REWARD_ADS", .flag = &GameContext::DEBUG_SKIP_REWARD_ADS},
+    {.label = "Skip Interstit Ads",
+     .text = "DEV_SKIP_INTERSTITIAL_ADS",
+     .flag = &GameContext::DEBUG_SKIP_INTERSTITIAL_ADS},
+    {.label = "Skip File Backups", .text = "DEV_SKIP_FILE_BACKUPS", .flag = &GameContext::DEBUG_SKIP_AUTO_BACKUPS},
+    {.label = "Force Lower Time Backups",
+     .text = "DEV_FORCE_LOWER_TIME_BACKUPS",
+     .flag = &GameContext::m_DEBUG_FORCE_UPLOAD_FILES_WITH_LESS_PLAYTIME},
 };
 
 const AltPathResult kDoorResults[] = {
     AltPathResult::NONE, AltPathResult::FLAME_TRAP,     AltPathResult::POISON_TRAP, AltPathResult::DROWSY_TRAP,
     AltPathResult::HEAL, AltPathResult::BONUS_TREASURE, AltPathResult::WARP,        AltPathResult::MINE_SHAFT};
 
-Button& AddCommand(GameObject& inParent, const std::string& inLabel, float inX, float inY, float inWidth) {
-    TextButton button = Builder().AddTextButtonTo(inParent, inLabel, inX, inY, inWidth, 24, 16, false);
-    button.sceneObject->SetName("Btn " + inLabel);
+// A command's button is named after its English label, its face in the language of the run.
+Button& AddCommand(GameObject& inParent, const std::string& inName, std::string_view inText, float inX, float inY,
+                   float inWidth) {
+    TextButton button = Builder().AddTextButtonTo(inParent, Text(inText), inX, inY, inWidth, 24, 16, false);
+    button.sceneObject->SetName("Btn " + inName);
     return *button.button;
 }
 
@@ -113,8 +149,8 @@ void UIMenuDebug::Awake() {
     UIImage& frame = Builder().AddPanelTo(gameObject, 7, 0, kPanelY, width, height);
     frame.gameObject.SetName("Panel Debug");
     GameObject& panel = Builder().AddElementTo(gameObject, "Debug Options", 0, 0).gameObject;
-    AddLabel(panel, "File Debug Options", -width / 2, kTop + 22, width / 2, 20, TextAlignment::Center);
-    AddLabel(panel, "Global Debug Options", 0, kTop + 22, width / 2, 20, TextAlignment::Center);
+    AddLabel(panel, Text("DEV_FILE_OPTIONS"), -width / 2, kTop + 22, width / 2, 20, TextAlignment::Center);
+    AddLabel(panel, Text("DEV_GLOBAL_OPTIONS"), 0, kTop + 22, width / 2, 20, TextAlignment::Center);
     Builder().AddImageTo(panel, "vertical_separator", 0, kPanelY, false).gameObject.SetName("Img Separator");
     BuildFileCommands(panel);
     BuildSwitches(panel);
@@ -122,24 +158,30 @@ void UIMenuDebug::Awake() {
 }
 
 void UIMenuDebug::BuildFileCommands(GameObject& inPanel) {
-    slctFile = &AddBox(inPanel, "File", -160, kTop, kFileLabels, 50);
+    slctFile = &AddBox(inPanel, "File", -160, kTop, FileLabels(), 50);
     connections += slctFile->EChanged.Connect([this](UISelectionBox&) { OnFileChosen(); });
     OnFileChosen();
 
     float y = kTop - kRow;
-    connections += AddCommand(inPanel, "Add", -290, y, 44).onClick.Connect([this] { ClickBtnAdd(); });
+    connections += AddCommand(inPanel, "Add", "DEV_ADD", -290, y, 44).onClick.Connect([this] { ClickBtnAdd(); });
     txtAddAmt = &AddField(inPanel, "Add Amount", -210, y, 100, 15);
-    slctAddType = &AddBox(inPanel, "Add Type", -80, y, {"GOLD", "ESSENCE", "CAPS", "MASTERY XP", "BATTLE CREDITS"});
+    std::vector<std::string> addTypes;
+    for (const AddType& type : kAddTypes) addTypes.push_back(Text(type.text));
+    slctAddType = &AddBox(inPanel, "Add Type", -80, y, std::move(addTypes), 62);
 
     y -= kRow;
-    connections += AddCommand(inPanel, "Max Upgrades", -262, y, 100).onClick.Connect([this] { ClickBtnMaxUpgrades(); });
-    connections += AddCommand(inPanel, "Max Items", -157, y, 90).onClick.Connect([this] { ClickBtnMaxItems(); });
-    connections += AddCommand(inPanel, "TEST", -70, y, 60).onClick.Connect([this] { ClickBtnTest(); });
-
-    y -= kRow;
-    connections += AddCommand(inPanel, "Set Relic X to Level Y", -237, y, 150).onClick.Connect([this] {
-        ClickBtnSetRelicLevel();
+    connections += AddCommand(inPanel, "Max Upgrades", "DEV_MAX_UPGRADES", -262, y, 100).onClick.Connect([this] {
+        ClickBtnMaxUpgrades();
     });
+    connections +=
+        AddCommand(inPanel, "Max Items", "DEV_MAX_ITEMS", -157, y, 90).onClick.Connect([this] { ClickBtnMaxItems(); });
+    connections += AddCommand(inPanel, "TEST", "DEV_TEST", -70, y, 60).onClick.Connect([this] { ClickBtnTest(); });
+
+    y -= kRow;
+    connections +=
+        AddCommand(inPanel, "Set Relic X to Level Y", "DEV_SET_RELIC_LEVEL", -237, y, 150).onClick.Connect([this] {
+            ClickBtnSetRelicLevel();
+        });
     txtRelicId = &AddField(inPanel, "Relic Id", -125, y, 60, 10);
     txtRelicId->SetText("X");
     txtRelicLevel = &AddField(inPanel, "Relic Level", -55, y, 60, 10);
@@ -150,15 +192,18 @@ void UIMenuDebug::BuildFileCommands(GameObject& inPanel) {
     storySegmentIds.clear();
     for (int dimension = 1; dimension <= 11; ++dimension) {
         storySegmentIds.push_back(dimension);
-        storySegmentLabels.push_back("Dimension " + std::to_string(dimension));
+        storySegmentLabels.push_back(Text("DEV_DIMENSION", {std::to_string(dimension)}));
     }
     slctStorySegment = &AddBox(inPanel, "Story Segment", -230, y, storySegmentLabels, 55);
-    connections += AddCommand(inPanel, "Quick File", -90, y, 90).onClick.Connect([this] { ClickBtnQuickFile(); });
+    connections += AddCommand(inPanel, "Quick File", "DEV_QUICK_FILE", -90, y, 90).onClick.Connect([this] {
+        ClickBtnQuickFile();
+    });
 
     y -= kRow;
-    connections += AddCommand(inPanel, "Create User File For Ver", -237, y, 150).onClick.Connect([this] {
-        ClickBtnCreateUserFile();
-    });
+    connections +=
+        AddCommand(inPanel, "Create User File For Ver", "DEV_CREATE_USER_FILE", -237, y, 150).onClick.Connect([this] {
+            ClickBtnCreateUserFile();
+        });
     txtTempVersion = &AddField(inPanel, "Temp Version", -105, y, 100, 20);
     try {
         txtTempVersion->SetText(GameContext::VERSION().ToString());
@@ -167,17 +212,20 @@ void UIMenuDebug::BuildFileCommands(GameObject& inPanel) {
     }
 
     y -= kRow;
-    connections += AddCommand(inPanel, "Copy", -290, y, 44).onClick.Connect([this] { ClickBtnCopy(); });
-    slctCopyFileSource = &AddBox(inPanel, "Copy Source", -215, y, kFileLabels);
-    AddLabel(inPanel, "To", -170, y, 30, 16, TextAlignment::Center);
-    slctCopyFileDest = &AddBox(inPanel, "Copy Destination", -95, y, kFileLabels);
+    connections += AddCommand(inPanel, "Copy", "DEV_COPY", -290, y, 44).onClick.Connect([this] { ClickBtnCopy(); });
+    slctCopyFileSource = &AddBox(inPanel, "Copy Source", -215, y, FileLabels());
+    AddLabel(inPanel, Text("DEV_TO"), -170, y, 30, 16, TextAlignment::Center);
+    slctCopyFileDest = &AddBox(inPanel, "Copy Destination", -95, y, FileLabels());
     slctCopyFileDest->SetCurLabelByIndex(1);
 
     y -= kRow;
-    connections += AddCommand(inPanel, "Create Resource Report", -237, y, 150).onClick.Connect([this] {
-        ClickBtnResourceReport();
+    connections +=
+        AddCommand(inPanel, "Create Resource Report", "DEV_RESOURCE_REPORT", -237, y, 150).onClick.Connect([this] {
+            ClickBtnResourceReport();
+        });
+    connections += AddCommand(inPanel, "Caps Count", "DEV_CAPS_COUNT", -100, y, 100).onClick.Connect([this] {
+        ClickBtnCapsCount();
     });
-    connections += AddCommand(inPanel, "Caps Count", -100, y, 100).onClick.Connect([this] { ClickBtnCapsCount(); });
 }
 
 void UIMenuDebug::BuildSwitches(GameObject& inPanel) {
@@ -186,13 +234,16 @@ void UIMenuDebug::BuildSwitches(GameObject& inPanel) {
     for (std::size_t i = 0; i < std::size(kSwitches); ++i) {
         const int row = static_cast<int>(i) % rows;
         const float x = i < static_cast<std::size_t>(rows) ? 18.f : 168.f;
-        UICheckbox& box = Builder().AddCheckboxTo(inPanel, kSwitches[i].label, x, kTop - static_cast<float>(row) * 21);
+        UICheckbox& box =
+            Builder().AddCheckboxTo(inPanel, Text(kSwitches[i].text), x, kTop - static_cast<float>(row) * 21);
+        box.gameObject.SetName(std::string("Chk ") + kSwitches[i].label);
         box.SetTextArea(125, 16);  // clear of the second column's boxes
         box.SetCheck(*kSwitches[i].flag);
         switches.emplace_back(&box, kSwitches[i].flag);
     }
     y = kTop - static_cast<float>(rows) * 21 - 4;
-    UICheckbox& testSpawn = Builder().AddCheckboxTo(inPanel, "Use Test Enemy Pattern", 18, y);
+    UICheckbox& testSpawn = Builder().AddCheckboxTo(inPanel, Text("DEV_USE_TEST_ENEMY_PATTERN"), 18, y);
+    testSpawn.gameObject.SetName("Chk Use Test Enemy Pattern");
     testSpawn.SetTextArea(170, 16);
     testSpawn.SetCheck(GameContext::DEBUG_USE_TEST_SPAWN);
     switches.emplace_back(&testSpawn, &GameContext::DEBUG_USE_TEST_SPAWN);
@@ -200,7 +251,8 @@ void UIMenuDebug::BuildSwitches(GameObject& inPanel) {
     slctTestSpawnNum->SetCurLabelByIndex(std::clamp(GameContext::DEBUG_TEST_SPAWN_NUM, 1, 3) - 1);
 
     y -= 22;
-    UICheckbox& doors = Builder().AddCheckboxTo(inPanel, "Constant Portals. Force:", 18, y);
+    UICheckbox& doors = Builder().AddCheckboxTo(inPanel, Text("DEV_CONSTANT_PORTALS"), 18, y);
+    doors.gameObject.SetName("Chk Constant Portals. Force:");
     doors.SetTextArea(150, 16);  // clear of its choice's left arrow
     doors.SetCheck(GameContext::DEBUG_CONSTANT_DOORS);
     switches.emplace_back(&doors, &GameContext::DEBUG_CONSTANT_DOORS);
@@ -212,11 +264,11 @@ void UIMenuDebug::BuildSwitches(GameObject& inPanel) {
             slctForceDoorResult->SetCurLabelByIndex(static_cast<int>(i));
 
     y -= 26;
-    AddLabel(inPanel, "Battle Speed", 18, y, 110, 16, TextAlignment::Left);
+    AddLabel(inPanel, Text("DEV_BATTLE_SPEED"), 18, y, 110, 16, TextAlignment::Left);
     txtBattleSpeed = &AddField(inPanel, "Battle Speed", 180, y, 70, 8);
     txtBattleSpeed->SetText(fmt::format("{}", GameContext::animationSpeedMod));
     y -= 26;
-    AddLabel(inPanel, "Dungeon Start Level", 18, y, 140, 16, TextAlignment::Left);
+    AddLabel(inPanel, Text("DEV_DUNGEON_START_LEVEL"), 18, y, 140, 16, TextAlignment::Left);
     txtDungeonStartLevel = &AddField(inPanel, "Dungeon Start Level", 180, y, 70, 10);
     if (GameContext::DEBUG_DUNGEON_START_LEVEL != 0)
         txtDungeonStartLevel->SetText(std::to_string(GameContext::DEBUG_DUNGEON_START_LEVEL));
@@ -224,7 +276,7 @@ void UIMenuDebug::BuildSwitches(GameObject& inPanel) {
 
 UICheckbox* UIMenuDebug::Switch(std::string_view inLabel) const {
     for (const auto& [box, flag] : switches)
-        if (box->txtLabel().GetText() == inLabel) return box;
+        if (box->gameObject.Name() == "Chk " + std::string(inLabel)) return box;
     return nullptr;
 }
 
@@ -232,7 +284,7 @@ UICheckbox* UIMenuDebug::Switch(std::string_view inLabel) const {
 
 void UIMenuDebug::OnFileChosen() {
     SaveManager* saves = Saves();
-    targetFile = saves ? saves->GetFile(debug_commands::SlotOfLabel(slctFile->curLabel())) : nullptr;
+    targetFile = saves ? saves->GetFile(debug_commands::SlotOfLabel(FileName(*slctFile))) : nullptr;
 }
 
 int UIMenuDebug::ChosenDimension() const {
@@ -241,8 +293,9 @@ int UIMenuDebug::ChosenDimension() const {
 
 void UIMenuDebug::ClickBtnAdd() {
     if (!targetFile) return;
-    Menus().RequestOkDialog(
-        debug_commands::Add(*targetFile, txtAddAmt->Text(), slctAddType->curLabel(), slctFile->curLabel()));
+    Menus().RequestOkDialog(debug_commands::Add(
+        *targetFile, txtAddAmt->Text(), kAddTypes[static_cast<std::size_t>(slctAddType->curLabelIndex())].command,
+        FileName(*slctFile)));
 }
 
 void UIMenuDebug::ClickBtnMaxUpgrades() {
@@ -268,20 +321,18 @@ void UIMenuDebug::ClickBtnCreateUserFile() {
 void UIMenuDebug::ClickBtnQuickFile() {
     if (!targetFile) return;
     const std::int32_t slot = targetFile->id;
-    Menus().RequestYesNoDialog(
-        "Overwrite file in slot " + std::to_string(slot) + " with a new quick file? Account will be transferred",
-        [this, slot] {
-            if (SaveManager* saves = Saves())
-                Menus().RequestOkDialog(debug_commands::QuickFile(*saves, slot, ChosenDimension()));
-            OnFileChosen();
-        });
+    Menus().RequestYesNoDialog(Text("DEV_QUICK_FILE_ASK", {std::to_string(slot)}), [this, slot] {
+        if (SaveManager* saves = Saves())
+            Menus().RequestOkDialog(debug_commands::QuickFile(*saves, slot, ChosenDimension()));
+        OnFileChosen();
+    });
 }
 
 void UIMenuDebug::ClickBtnCopy() {
     SaveManager* saves = Saves();
     if (!saves) return;
-    Menus().RequestOkDialog(debug_commands::Copy(*saves, debug_commands::SlotOfLabel(slctCopyFileSource->curLabel()),
-                                                 debug_commands::SlotOfLabel(slctCopyFileDest->curLabel())));
+    Menus().RequestOkDialog(debug_commands::Copy(*saves, debug_commands::SlotOfLabel(FileName(*slctCopyFileSource)),
+                                                 debug_commands::SlotOfLabel(FileName(*slctCopyFileDest))));
     OnFileChosen();
 }
 
@@ -296,7 +347,7 @@ void UIMenuDebug::ClickBtnResourceReport() {
     if (!saves) return;
     const std::filesystem::path path = saves->GetSavePath().parent_path() / "ri2_resource_report.txt";
     ReplaceFile(path, debug_commands::ResourceReport());
-    Menus().RequestOkDialog("Resource report generated at " + path.string());
+    Menus().RequestOkDialog(Text("DEV_REPORT_WRITTEN", {path.string()}));
 }
 
 void UIMenuDebug::ClickBtnCapsCount() { Menus().RequestOkDialog(debug_commands::CapsCount()); }

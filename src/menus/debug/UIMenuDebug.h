@@ -2,8 +2,8 @@
 // UIMenuDebug: the developer's menu, in development builds only (the title screen's hidden corner button
 // opens it). The left half edits the save files directly: currencies, purchases, items, relics, quick
 // files, copies, and two catalogue reports. The right half sets the development switches that the rest
-// of the game reads; they take effect when the menu closes. Its texts are plain English on purpose: it is
-// never shown to a player.
+// of the game reads; they take effect when the menu closes. Its labels come from the locale files in the
+// language of the run; its buttons and switches keep their English names for scripts and tests.
 
 #include <memory>
 #include <string>

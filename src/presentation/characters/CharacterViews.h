@@ -23,6 +23,9 @@ std::shared_ptr<const Sprite> GetSprite(const std::string& inAtlas, std::string_
 std::shared_ptr<const Material> GetMaterial(std::string_view inName);
 // The same material for writing its shared values (every user sees them); none without a registry.
 std::shared_ptr<Material> GetSharedMaterial(std::string_view inName);
+// Gives the plated-item material the platings' colour map (PlatingData::colorMapPixels) as "_ColorMap":
+// its shader finds a plating's two colours there, at the columns the sprite's colour points to.
+void ApplyPlatingColorMap(Material& ioMaterial);
 constexpr Color ToColor(const Rgba& inColor) { return {inColor.r, inColor.g, inColor.b, inColor.a}; }
 constexpr Rgba ToRgba(const Color& inColor) { return {inColor.r, inColor.g, inColor.b, inColor.a}; }
 

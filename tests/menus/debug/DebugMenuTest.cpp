@@ -5,6 +5,7 @@
 
 #include "core/context/GameContext.h"
 #include "engine/canvas/InputField.h"
+#include "engine/canvas/UIText.h"
 #include "menus/debug/DebugFileCommands.h"
 #include "menus/debug/UIMenuDebug.h"
 #include "menus/party/PartyMenusFixture.h"
@@ -101,6 +102,26 @@ TEST_F(DebugMenuTest, TheSwitchesAreReadWhenItOpensAndWrittenWhenItCloses) {
     again.Withdraw();
     EXPECT_EQ(GameContext::DEBUG_BATTLE_SPEED, 2.5f);
     EXPECT_EQ(GameContext::DEBUG_DUNGEON_START_LEVEL, 250);
+}
+
+TEST_F(DebugMenuTest, InAnotherLanguageItSpeaksItAndItsCommandsStillReachTheirFile) {
+    locale.SetLanguage(Language::DE);
+    auto& menu = uiSystem->RequestMenu<UIMenuDebug>();
+    Steps(2);
+    UICheckbox* infiniteMp = menu.Switch("Infinite MP");
+    ASSERT_NE(infiniteMp, nullptr);
+    EXPECT_EQ(infiniteMp->txtLabel().GetText(), locale.Get("DEV_INFINITE_MP"));
+    EXPECT_NE(infiniteMp->txtLabel().GetText(), "Infinite MP");
+    EXPECT_EQ(menu.slctFile->curLabel(),
+              locale.Get("DEV_FILE", std::span<const std::string>(std::vector<std::string>{"1"})));
+    // The shown words are German; the command still adds battle credits to slot 1.
+    const std::int32_t credits = file->GetBattleCredits();
+    menu.slctAddType->SetCurLabelByIndex(4);
+    menu.txtAddAmt->SetText("30");
+    menu.ClickBtnAdd();
+    EXPECT_EQ(file->GetBattleCredits(), credits + 30);
+    menu.Withdraw();
+    locale.SetLanguage(Language::EN);
 }
 
 }  // namespace

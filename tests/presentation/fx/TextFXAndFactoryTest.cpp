@@ -10,6 +10,8 @@
 #include "presentation/anim/SpriteAnimator.h"
 #include "presentation/fx/FX.h"
 #include "presentation/fx/FXFixture.h"
+// After the fixtures: its namespace brim::testing would hide gtest's from them.
+#include "engine/text/TestFont.h"
 
 namespace brim {
 namespace {
@@ -70,6 +72,19 @@ TEST_F(TextFXTest, AFortyFirstTextIsShownAndALanguageChangeReachesEveryText) {
     events.BroadcastEvent(GlobalEvent::LOCALE_SET);
     for (const auto& member : factory->textFXPool.GetPool()) EXPECT_EQ(member->textMesh->GetFont(), font);
     EXPECT_EQ(factory->RequestTextFX("x").textMesh->GetFont(), font);
+}
+
+TEST_F(TextFXTest, ABigNumbersSuffixIsDrawnSmallerAndItsMarkupNotAtAll) {
+    const auto font = testing::MakeTestFont();
+    TextFX& plain = factory->RequestTextFX("2.4 K");
+    TextFX& marked = factory->RequestTextFX("2.4 <size=-1>K</size>");
+    plain.SetFont(font, nullptr);
+    marked.SetFont(font, nullptr);
+    const WorldRect a = plain.textMesh->LocalBounds(), b = marked.textMesh->LocalBounds();
+    const float plainWidth = a.maxX - a.minX, markedWidth = b.maxX - b.minX;
+    EXPECT_LT(markedWidth, plainWidth) << "the K is a point smaller";
+    EXPECT_GT(markedWidth, plainWidth * 0.9f) << "and the tags around it take no room";
+    EXPECT_LT(b.maxY - b.minY, (a.maxY - a.minY) + 1e-4f);
 }
 
 class FactoryTest : public test::FXFixture {};
