@@ -60,6 +60,11 @@ TEST_F(WidgetsTest, ASelectionBoxWrapsBothWaysAndOnlyItsArrowsRaiseChanges) {
 TEST_F(WidgetsTest, ACheckboxTogglesOnAClickAndSilentlyFromCode) {
     UICheckbox& box = builder.AddCheckboxTo(host.gameObject, "VSYNC", 0, 0);
     EXPECT_EQ(box.gameObject.Name(), "Checkbox VSYNC");
+    locale.SetLanguage(Language::DE);
+    UICheckbox& named = builder.AddCheckboxTo(host.gameObject, TextId{"VSYNC"}, 0, 40);
+    EXPECT_EQ(named.gameObject.Name(), "Checkbox Vsync");
+    EXPECT_EQ(named.txtLabel().GetText(), locale.Get("VSYNC"));
+    locale.SetLanguage(Language::EN);
     std::vector<bool> seen;
     auto connection = box.EChanged.Connect([&](UICheckbox& inBox) { seen.push_back(inBox.isChecked()); });
     box.SetCheck(true);

@@ -175,11 +175,14 @@ std::vector<TextAsk> CatalogueTextAsks(const Locale& inTexts) {
 
     // The load screen's tips, the labels of every option value a selection box can show, and the
     // battle's first word on each status effect it explains.
-    for (int tip = 1; tip <= GAME_TIP_COUNT; ++tip) ask.Direct("GAME_TIP_" + std::to_string(tip), "the load screen's tips");
+    for (int tip = 1; tip <= GAME_TIP_COUNT; ++tip)
+        ask.Direct("GAME_TIP_" + std::to_string(tip), "the load screen's tips");
     for (OptionValue value : EnumValues<OptionValue>())
         ask.Direct("OPTION_" + std::to_string(static_cast<int>(value)), "option value " + std::string(EnumName(value)));
-    for (const StatusTip& tip : STATUS_TIPS)
-        ask.Direct("DIALOG_STATUS_" + std::string(EnumName(tip.type)), "the status tip of " + std::string(EnumName(tip.type)));
+    for (const StatusTip& tip : STATUS_TIPS) {
+        const std::string type(EnumName(tip.type));
+        ask.Direct("DIALOG_STATUS_" + type, "the status tip of " + type);
+    }
     return asks;
 }
 
@@ -236,8 +239,9 @@ std::vector<TextAsk> CodeTextAsks(const std::filesystem::path& inSrc) {
         for (std::size_t i = 0; i < tokens.size(); ++i) {
             const Token& token = tokens[i];
             // A shop opened on a category shows that category's title.
-            if (token.kind == Token::TEXT && i >= 2 && IsMark(tokens, i - 1, "(") && tokens[i - 2].kind == Token::WORD &&
-                (tokens[i - 2].text == "OpenShop" || tokens[i - 2].text == "DisplayPurchaseCategory"))
+            const bool opensShop = i >= 2 && IsMark(tokens, i - 1, "(") && tokens[i - 2].kind == Token::WORD &&
+                                   (tokens[i - 2].text == "OpenShop" || tokens[i - 2].text == "DisplayPurchaseCategory");
+            if (token.kind == Token::TEXT && opensShop)
                 asks.push_back({"MENU_" + token.text + "_PURCHASES_TITLE", who});
             // A whole id: what follows is not a join ("UREWARD_" + id).
             if (token.kind != Token::TEXT || !IsTextIdShape(token.text) || !IsMark(tokens, i + 1, ",)}")) continue;

@@ -101,7 +101,7 @@ void UIMenuClassData::BuildDetails() {
     label.SetText(Texts().Get("CUSTOMIZE_APPEARANCE"));
     UIBuilder::AllowAutosize(label);
 
-    canSpawn = &builder.AddCheckboxTo(*details, Texts().Get("CAN_SPAWN_IN_TAVERN"), -60, -70);
+    canSpawn = &builder.AddCheckboxTo(*details, TextId{"CAN_SPAWN_IN_TAVERN"}, -60, -70);
     canSpawn->gameObject.SetName("Chk Can Spawn");
     canSpawn->SetTextArea(140, 16);
     canSpawn->txtLabel().SetColor(kPaperInk);

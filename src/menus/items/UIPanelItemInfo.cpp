@@ -67,7 +67,7 @@ void UIPanelItemInfo::Awake() {
     connections += levelDown->onClick.Connect([this] { ClickBtnItemLevelDown(); });
     connections += levelUp->onClick.Connect([this] { ClickBtnItemLevelUp(); });
 
-    ingredient = &builder.AddCheckboxTo(gameObject, ItemMenus::Text("USE_AS_INGREDIENT"), -93, -102);
+    ingredient = &builder.AddCheckboxTo(gameObject, TextId{"USE_AS_INGREDIENT"}, -93, -102);
     ingredient->gameObject.SetName("Chk Use As Ingredient");
     ingredient->SetTextArea(182, 16);
     ingredient->txtLabel().SetColor(UIPanelItemInfo::PAPER_INK);

@@ -128,10 +128,10 @@ void UIMenuOptionsAdvanced::BuildDisplayGroup() {
     for (std::size_t i = 0; i < resolutions.size(); ++i)
         if (resolutions[i] == window) resolution->SetCurLabelByIndex(static_cast<int>(i));
 
-    fullscreen = &builder.AddCheckboxTo(gameObject, locale.Get("FULLSCREEN"), 45, -50);
+    fullscreen = &builder.AddCheckboxTo(gameObject, TextId{"FULLSCREEN"}, 45, -50);
     fullscreen->SetTextArea(100, 16);
     fullscreen->SetCheck(display.isFullscreen ? display.isFullscreen() : saves && saves->GetPreferredFullscreen());
-    vsync = &builder.AddCheckboxTo(gameObject, locale.Get("VSYNC"), 45, -74);
+    vsync = &builder.AddCheckboxTo(gameObject, TextId{"VSYNC"}, 45, -74);
     vsync->SetTextArea(100, 16);
     vsync->SetCheck(display.vsyncIsOn ? display.vsyncIsOn() : !(saves && saves->GetPreferredDisableVysnc()));
     TextButton apply = builder.AddTextButtonTo(gameObject, locale.Get("APPLY"), 195, -65, 60, 30, 25, false);

@@ -71,7 +71,7 @@ void UIMenuLiquidate::Awake() {
     zero.sceneObject->SetName("Btn Zero");
     connections += zero.button->onClick.Connect([this] { ClickBtnSetLiquidateToZero(); });
 
-    confirmation = &builder.AddCheckboxTo(gameObject, ItemMenus::Text("LIQUIDATE_SHOW_CONFIRMATION"), 68, -91);
+    confirmation = &builder.AddCheckboxTo(gameObject, TextId{"LIQUIDATE_SHOW_CONFIRMATION"}, 68, -91);
     confirmation->gameObject.SetName("Chk Confirmation");
     confirmation->SetCheck(file.GetOption(Option::SHOW_CONFIRMATION_BEFORE_LIQUIDATING) ==
                            static_cast<int>(OptionValue::YES));

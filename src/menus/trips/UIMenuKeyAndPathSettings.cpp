@@ -25,14 +25,19 @@ constexpr float STRIP_Y = -32;
 struct PathBox {
     AltPathResult path;
     const char* labelId;
+    const char* name;  // the same in every language, for scripts to click by
     float x, y;
 };
 // Heal, treasure and mine shaft in a row; the warp above the mine shaft.
 constexpr PathBox PATH_BOXES[] = {
-    {.path = AltPathResult::HEAL, .labelId = "HEAL", .x = LEFT, .y = STRIP_Y - 22},
-    {.path = AltPathResult::BONUS_TREASURE, .labelId = "BONUS_TREASURE", .x = -70, .y = STRIP_Y - 22},
-    {.path = AltPathResult::MINE_SHAFT, .labelId = "MINE_SHAFT", .x = 90, .y = STRIP_Y - 22},
-    {.path = AltPathResult::WARP, .labelId = "WARP", .x = 90, .y = STRIP_Y + 16},
+    {.path = AltPathResult::HEAL, .labelId = "HEAL", .name = "Checkbox Healing Spring",
+     .x = LEFT, .y = STRIP_Y - 22},
+    {.path = AltPathResult::BONUS_TREASURE, .labelId = "BONUS_TREASURE", .name = "Checkbox Loose Treasure",
+     .x = -70, .y = STRIP_Y - 22},
+    {.path = AltPathResult::MINE_SHAFT, .labelId = "MINE_SHAFT", .name = "Checkbox Mine Shaft",
+     .x = 90, .y = STRIP_Y - 22},
+    {.path = AltPathResult::WARP, .labelId = "WARP", .name = "Checkbox Warp",
+     .x = 90, .y = STRIP_Y + 16},
 };
 
 Locale& Texts() { return *GameServices::Get().locale; }
@@ -55,7 +60,7 @@ void UIMenuKeyAndPathSettings::Awake() {
     pathSettings = file->keyAndPathSettings;
     const AutoKeyAndPathSettings& record = *pathSettings;
 
-    saveKeys = &builder.AddCheckboxTo(gameObject, Texts().Get("SAVE_KEYS_FOR_HEALING_2"), LEFT, 108);
+    saveKeys = &builder.AddCheckboxTo(gameObject, TextId{"SAVE_KEYS_FOR_HEALING_2"}, LEFT, 108);
     saveKeys->SetTextArea(420, 16);
     saveKeys->SetCheck(record.saveKeysForHealing);
 
@@ -70,6 +75,7 @@ void UIMenuKeyAndPathSettings::Awake() {
     for (std::size_t i = 0; i < KEY_PATHS.size(); ++i) {
         const PathBox& each = PATH_BOXES[i];
         allowPath[i] = &builder.AddCheckboxTo(gameObject, Texts().Get(each.labelId), each.x, each.y);
+        allowPath[i]->gameObject.SetName(each.name);
         allowPath[i]->SetTextArea(130, 16);
         allowPath[i]->SetCheck(record.IsAllowedPath(each.path));
     }

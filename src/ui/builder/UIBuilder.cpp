@@ -227,6 +227,23 @@ std::string TextOf(TextId inId) {
     const Locale* texts = GameServices::Get().locale;
     return texts ? texts->Get(inId.id) : std::string(inId.id);
 }
+
+// The words of a text id, each capitalised: ITEM_COMPENDIUM is "Item Compendium".
+std::string WordsOf(std::string_view inTextId) {
+    std::string name;
+    bool wordStart = true;
+    for (const char c : inTextId) {
+        if (c == '_') {
+            name += ' ';
+            wordStart = true;
+            continue;
+        }
+        const auto letter = static_cast<unsigned char>(c);
+        name += static_cast<char>(wordStart ? std::toupper(letter) : std::tolower(letter));
+        wordStart = false;
+    }
+    return name;
+}
 }  // namespace
 
 TextButton UIBuilder::AddTextButtonTo(GameObject& inParent, TextId inLabel, float inX, float inY, float inWidth,
@@ -243,20 +260,12 @@ TextButton UIBuilder::AddBookButtonTo(GameObject& inParent, TextId inLabel, floa
     return button;
 }
 
-std::string UIBuilder::ButtonNameOf(std::string_view inTextId) {
-    std::string name = "Btn ";
-    bool wordStart = true;
-    for (const char c : inTextId) {
-        if (c == '_') {
-            name += ' ';
-            wordStart = true;
-            continue;
-        }
-        const auto letter = static_cast<unsigned char>(c);
-        name += static_cast<char>(wordStart ? std::toupper(letter) : std::tolower(letter));
-        wordStart = false;
-    }
-    return name;
+std::string UIBuilder::ButtonNameOf(std::string_view inTextId) { return "Btn " + WordsOf(inTextId); }
+
+UICheckbox& UIBuilder::AddCheckboxTo(GameObject& inParent, TextId inLabel, float inX, float inY) {
+    UICheckbox& box = AddCheckboxTo(inParent, TextOf(inLabel), inX, inY);
+    box.gameObject.SetName("Checkbox " + WordsOf(inLabel.id));
+    return box;
 }
 
 InputField& UIBuilder::AddTextInputTo(GameObject& inParent, float inX, float inY, float inWidth, float inHeight,

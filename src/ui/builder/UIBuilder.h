@@ -125,6 +125,9 @@ public:
 
     // ---- Composite widgets
     UICheckbox& AddCheckboxTo(GameObject& inParent, const std::string& inLabel, float inX, float inY);
+    // The same, labelled with the text of inLabel in the current language and named "Checkbox " and the
+    // id's words (as ButtonNameOf), the same in every language.
+    UICheckbox& AddCheckboxTo(GameObject& inParent, TextId inLabel, float inX, float inY);
     UISelectionBox& AddSelectionBoxTo(GameObject& inParent, float inX, float inY);
     ListScrollerManager& AddListScrollRectTo(GameObject& inParent, float inX, float inY, bool inIsHorizontal);
     // The list on the book's left page: 199 by 238, no backing of its own, a red knob in the gutter.
