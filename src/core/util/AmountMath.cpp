@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <limits>
+#include <string>
 
 #include "base/Saturating.h"
 
@@ -39,6 +40,12 @@ std::uint64_t AsUlong(const BigInteger& inValue) {
 }
 
 std::int64_t AsLong(std::uint64_t inValue) { return SaturatingCast<std::int64_t>(inValue); }
+
+BigInteger AsBig(std::uint64_t inValue) {
+    if (inValue <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+        return BigInteger(static_cast<std::int64_t>(inValue));
+    return BigInteger::FromString(std::to_string(inValue));
+}
 
 std::int32_t MinutesElapsedSince(WallTime inTime, const Clock& inClock) {
     const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(inClock.Now() - inTime).count();

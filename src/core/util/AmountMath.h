@@ -23,6 +23,8 @@ std::int32_t AsInt(std::uint64_t inValue);
 std::uint64_t AsUlong(const BigInteger& inValue);
 // At most 9223372036854775807.
 std::int64_t AsLong(std::uint64_t inValue);
+// The exact value, above 9223372036854775807 too.
+BigInteger AsBig(std::uint64_t inValue);
 
 // Whole minutes from inTime to now, truncated toward zero, clamped to 32 bits.
 std::int32_t MinutesElapsedSince(WallTime inTime, const Clock& inClock);

@@ -9,6 +9,7 @@
 #include "core/ids/ItemId.h"
 #include "core/locale/Locale.h"
 #include "core/services/RuleServices.h"
+#include "core/util/AmountMath.h"
 
 namespace brim {
 
@@ -62,7 +63,7 @@ const MailMessage& MailMessage::GetLocalMessage(std::int32_t inId) {
 
 void MailMessage::AddGift(LootType inType, std::string_view inId, std::uint64_t inValue) {
     if (!_giftBundle) _giftBundle = std::make_shared<LootBundle>();
-    _giftBundle->AddLoot(inType, inId, BigInteger(static_cast<std::int64_t>(inValue)));
+    _giftBundle->AddLoot(inType, inId, AsBig(inValue));
 }
 
 const std::string& MailMessage::GetLookupId() const {

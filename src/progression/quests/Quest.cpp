@@ -54,7 +54,7 @@ Quest& Quest::AddTask(QuestTaskType inType, std::string inValue, std::int32_t in
 }
 
 Quest& Quest::AddReward(LootType inType, std::string inId, std::uint64_t inValue) {
-    _rewardBundle.AddLoot(inType, inId, BigInteger(inValue));
+    _rewardBundle.AddLoot(inType, inId, AsBig(inValue));
     return *this;
 }
 

@@ -48,6 +48,15 @@ TEST_F(MailMessageTest, ACopyIsNewAndCarriesItsOwnGifts) {
     EXPECT_FALSE(MailMessage::GetLocalMessage(34).giftsClaimed());
 }
 
+TEST_F(MailMessageTest, GiftsKeepTheirFullUnsignedAmount) {
+    MailMessage letter("S1_G", true);
+    letter.AddGift(LootType::CURRENCY, "GOLD", 18'446'744'073'709'551'615u);
+    letter.AddGift(LootType::CURRENCY, "ESSENCE", 9'223'372'036'854'775'808u);
+    ASSERT_TRUE(letter.hasUnclaimedGifts());
+    EXPECT_EQ(letter.giftBundle()->GetGold(), BigInteger::FromString("18446744073709551615"));
+    EXPECT_EQ(letter.giftBundle()->GetEssence(), BigInteger::FromString("9223372036854775808"));
+}
+
 TEST_F(MailMessageTest, ExpiresWithLessThanAWholeDayLeft) {
     const std::pair<std::chrono::minutes, std::int32_t> cases[] = {
         {0min, 30}, {24h, 29}, {28h * 24 + 23h, 1}, {29h * 24 + 23h, 0}, {30h * 24, 0}, {31h * 24 + 1h, -1},
