@@ -14,6 +14,7 @@
 #include "core/context/VersionInfo.h"
 #include "core/ids/PurchaseId.h"
 #include "core/ids/QuestId.h"
+#include "core/util/Color.h"
 #include "model/cosmetics/CosmeticItem.h"
 #include "model/crafting/CraftingRecipe.h"
 #include "persistence/nrbf/Archive.h"
@@ -264,6 +265,22 @@ void SaveFile::ExpandRecords() {
     }
 }
 
+// What the party wears and how it is drawn. The game keeps every worn item in the inventory (selling,
+// plating and the soft reset all free or move it first) and writes every member's skin as a colour, so
+// anything else came from damage.
+void SaveFile::CheckReadParty() const {
+    for (const auto& member : party) {
+        for (const EquipmentSlot& slot : member->equipmentSlots())
+            if (!slot.IsEmpty() && !FindItemEntry(slot.equipmentId()))
+                RefuseSlot("the " + member->id() + " wears '" + slot.equipmentId() + "', which the slot does not hold");
+        try {
+            HexToColor(member->skinColorHex());
+        } catch (const std::invalid_argument&) {
+            RefuseSlot("the " + member->id() + "'s skin colour '" + member->skinColorHex() + "'");
+        }
+    }
+}
+
 void SaveFile::OnAfterRead() {
     CheckReadShape();
     ExpandRecords();
@@ -294,6 +311,8 @@ void SaveFile::OnAfterRead() {
         DeleteParty();
         SetFlag(Flag::PARTY_NEEDS_DELETED, false);
     }
+    // A party that was sent home is gone, whatever it wore.
+    CheckReadParty();
     UpdateEquipCounts();
     if (FlagIsSet(Flag::HAS_DUNGEON_2_BETA_PROGRESS)) {
         SetFlag(Flag::HAS_DUNGEON_2_BETA_PROGRESS, false);
