@@ -15,9 +15,10 @@ namespace {
 
 class DamagedSaveTest : public SaveTest {
 protected:
-    // What play does with a slot soon after reading it: the title and town read its records, the
-    // party is dressed in its class looks and drawn, every member's stats are worked out for the
-    // first battle, the tavern dresses its adventurers, and the slot is written back.
+    // What play does with a slot soon after reading it: the title and town read its records, expired
+    // mail is cleared, the party is dressed in its class looks and drawn, every member's skills and
+    // stats are worked out for the first battle, the tavern dresses its adventurers, and the slot is
+    // written back.
     static void Exercise(SaveFile& inFile) {
         inFile.UpdateEquipCounts();
         inFile.GetTeamLoadout(5);
@@ -27,10 +28,13 @@ protected:
         inFile.DarkLordIsAtBattle(300, DungeonId::CASTLE);
         inFile.GetCurrentPet();
         inFile.GetNumIngredientsAvailable();
+        inFile.DeleteExpiredMail();
+        inFile.GetNumUnreadMessages();
         for (const auto& member : inFile.GetParty()) member->GetSkinColor();
         inFile.SyncCosmeticItemsForParty();
         for (const auto& member : inFile.GetParty()) {
             member->GetSkinColor();
+            member->RebuildSkillList(&inFile);
             member->CalculateModifiedStats(&inFile);
         }
         for (const auto& record : inFile.GetAllClassData()) {
