@@ -244,9 +244,11 @@ void SaveFile::ExpandRecords() {
         for (const auto& member : party) member->OnDeserialized();
         for (const auto& record : classData) {
             PlayerCharacterData::GetPlayerData(record->characterId());
-            // Hired members put the chosen skin on, so it must be one the wardrobe knows (a new slot
-            // is replaced by a fresh one before anyone is hired into it).
+            // Hired members put the chosen skin and eyes on, so each must be one the wardrobe knows (a
+            // new slot is replaced by a fresh one before anyone is hired into it). Hair and accessory
+            // only name a picture, and a missing picture is drawn as nothing.
             if (!isNew && record->skin >= 0) CosmeticItem::GetItem(record->skin, CosmeticItemType::SKIN);
+            if (!isNew && record->eyes >= 0) CosmeticItem::GetItem(record->eyes, CosmeticItemType::EYES);
             record->OnDeserialized();
         }
         for (const auto& structure : structureData) structure->OnDeserialized();

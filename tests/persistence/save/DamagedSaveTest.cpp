@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/Random.h"
+#include "model/cosmetics/CosmeticItem.h"
 #include "persistence/save/SaveFixture.h"
 #include "persistence/save/SaveObject.h"
 
@@ -34,6 +35,7 @@ protected:
         inFile.SyncCosmeticItemsForParty();
         for (const auto& member : inFile.GetParty()) {
             member->GetSkinColor();
+            CosmeticItem::GetItem(member->eyes, CosmeticItemType::EYES);  // the portrait's eyes
             member->RebuildSkillList(&inFile);
             member->CalculateModifiedStats(&inFile);
         }
@@ -41,6 +43,7 @@ protected:
             auto adventurer = PlayerCharacterData::GetPlayerData(record->characterId()).GetPlayerCopy();
             adventurer->ApplyClassDataCosmetics(*record, false);
             adventurer->GetSkinColor();
+            CosmeticItem::GetItem(adventurer->eyes, CosmeticItemType::EYES);
         }
         inFile.AddItem("7", 1);
         inFile.ToBytes();

@@ -161,6 +161,7 @@ TEST_F(StoredFormTest, ASlotThatWouldFailLaterIsRefusedWhenRead) {
         {"a short skin colour", [](SaveFile& f) { f.party.front()->SetSkinColorHex("F1C9A"); }},
         {"a skin colour that is not hex", [](SaveFile& f) { f.party.back()->SetSkinColorHex("F1C9AZFF"); }},
         {"no skin colour", [](SaveFile& f) { f.party.back()->SetSkinColorHex(""); }},
+        {"eyes the wardrobe lacks", [](SaveFile& f) { f.GetClassData("carpenter")->eyes = 0; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -178,12 +179,14 @@ TEST_F(StoredFormTest, ASlotThatWouldFailLaterIsRefusedWhenRead) {
 }
 
 // The party checks look only at those who stay: a party sent home takes its gear along, and a
-// skin the game wrote in its own colours reads back as it was.
+// skin the game wrote in its own colours or eyes from the wardrobe read back as they were.
 TEST_F(StoredFormTest, ThePartyChecksPassWhatTheGameWrites) {
     auto file = MakeRichFile();
     file->party.back()->SetSkinColor(Rgba{0.25f, 0.5f, 0.75f, 1.f});
+    file->GetClassData("carpenter")->eyes = 101;
     auto read = SaveFile::FromBytes(file->ToBytes());
     EXPECT_EQ(read->GetParty().back()->skinColorHex(), file->party.back()->skinColorHex());
+    EXPECT_EQ(read->GetClassData("carpenter")->eyes, 101);
 
     file->RecordNewDungeonTripAndMarkPartyForDeletion();
     std::erase_if(file->items, [](const auto& item) { return item->id() == "12"; });
