@@ -14,6 +14,7 @@
 #include "core/context/VersionInfo.h"
 #include "core/ids/PurchaseId.h"
 #include "core/ids/QuestId.h"
+#include "core/util/Color.h"
 #include "model/cosmetics/CosmeticItem.h"
 #include "model/crafting/CraftingRecipe.h"
 #include "persistence/nrbf/Archive.h"
@@ -243,9 +244,11 @@ void SaveFile::ExpandRecords() {
         for (const auto& member : party) member->OnDeserialized();
         for (const auto& record : classData) {
             PlayerCharacterData::GetPlayerData(record->characterId());
-            // Hired members put the chosen skin on, so it must be one the wardrobe knows (a new slot
-            // is replaced by a fresh one before anyone is hired into it).
+            // Hired members put the chosen skin and eyes on, so each must be one the wardrobe knows (a
+            // new slot is replaced by a fresh one before anyone is hired into it). Hair and accessory
+            // only name a picture, and a missing picture is drawn as nothing.
             if (!isNew && record->skin >= 0) CosmeticItem::GetItem(record->skin, CosmeticItemType::SKIN);
+            if (!isNew && record->eyes >= 0) CosmeticItem::GetItem(record->eyes, CosmeticItemType::EYES);
             record->OnDeserialized();
         }
         for (const auto& structure : structureData) structure->OnDeserialized();
@@ -261,6 +264,22 @@ void SaveFile::ExpandRecords() {
         throw;
     } catch (const std::exception& error) {
         RefuseSlot(error.what());
+    }
+}
+
+// What the party wears and how it is drawn. The game keeps every worn item in the inventory (selling,
+// plating and the soft reset all free or move it first) and writes every member's skin as a colour, so
+// anything else came from damage.
+void SaveFile::CheckReadParty() const {
+    for (const auto& member : party) {
+        for (const EquipmentSlot& slot : member->equipmentSlots())
+            if (!slot.IsEmpty() && !FindItemEntry(slot.equipmentId()))
+                RefuseSlot("the " + member->id() + " wears '" + slot.equipmentId() + "', which the slot does not hold");
+        try {
+            HexToColor(member->skinColorHex());
+        } catch (const std::invalid_argument&) {
+            RefuseSlot("the " + member->id() + "'s skin colour '" + member->skinColorHex() + "'");
+        }
     }
 }
 
@@ -294,6 +313,8 @@ void SaveFile::OnAfterRead() {
         DeleteParty();
         SetFlag(Flag::PARTY_NEEDS_DELETED, false);
     }
+    // A party that was sent home is gone, whatever it wore.
+    CheckReadParty();
     UpdateEquipCounts();
     if (FlagIsSet(Flag::HAS_DUNGEON_2_BETA_PROGRESS)) {
         SetFlag(Flag::HAS_DUNGEON_2_BETA_PROGRESS, false);

@@ -495,6 +495,7 @@ private:
     // Refuses what would crash later; see OnAfterRead.
     void CheckReadShape() const;
     void ExpandRecords();
+    void CheckReadParty() const;
     std::shared_ptr<PlayerCharacterData> FindMember(const PlayerCharacterData& inCharacter) const;
     Item* FindItemEntry(std::string_view inId) const;
     std::int32_t OwnedQuantity(std::string_view inId) const;

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "base/Random.h"
+#include "model/cosmetics/CosmeticItem.h"
 #include "persistence/save/SaveFixture.h"
 #include "persistence/save/SaveObject.h"
 
@@ -12,7 +16,10 @@ namespace {
 
 class DamagedSaveTest : public SaveTest {
 protected:
-    // What play does with a slot soon after reading it.
+    // What play does with a slot soon after reading it: the title and town read its records, expired
+    // mail is cleared, the party is dressed in its class looks and drawn, every member's skills and
+    // stats are worked out for the first battle, the tavern dresses its adventurers, and the slot is
+    // written back.
     static void Exercise(SaveFile& inFile) {
         inFile.UpdateEquipCounts();
         inFile.GetTeamLoadout(5);
@@ -22,29 +29,45 @@ protected:
         inFile.DarkLordIsAtBattle(300, DungeonId::CASTLE);
         inFile.GetCurrentPet();
         inFile.GetNumIngredientsAvailable();
+        inFile.DeleteExpiredMail();
+        inFile.GetNumUnreadMessages();
+        for (const auto& member : inFile.GetParty()) member->GetSkinColor();
         inFile.SyncCosmeticItemsForParty();
+        for (const auto& member : inFile.GetParty()) {
+            member->GetSkinColor();
+            CosmeticItem::GetItem(member->eyes, CosmeticItemType::EYES);  // the portrait's eyes
+            member->RebuildSkillList(&inFile);
+            member->CalculateModifiedStats(&inFile);
+        }
+        for (const auto& record : inFile.GetAllClassData()) {
+            auto adventurer = PlayerCharacterData::GetPlayerData(record->characterId()).GetPlayerCopy();
+            adventurer->ApplyClassDataCosmetics(*record, false);
+            adventurer->GetSkinColor();
+            CosmeticItem::GetItem(adventurer->eyes, CosmeticItemType::EYES);
+        }
         inFile.AddItem("7", 1);
         inFile.ToBytes();
     }
 
-    // Reads and exercises; counts what was refused. A slot the reader let through must then stand up
-    // to play: a failure there is one the reader should have refused.
+    // Reads and exercises; counts what was refused. The game treats any failure to read as an
+    // unreadable file, but once a slot has been read nothing above it catches: a slot that then
+    // fails in play is one the reader should have refused or mended, and fails the test.
     template <typename Read>
-    int Survive(const std::vector<std::uint8_t>& inBytes, Read inRead) {
+    int Survive(const std::vector<std::uint8_t>& inBytes, Read inRead, std::string_view inRound) {
         std::shared_ptr<SaveFile> file;
         try {
             file = inRead(inBytes);
         } catch (const std::exception&) {
             return 1;
         }
-        if (!file->IsNew()) ExerciseOrFail(*file);
+        if (!file->IsNew()) ExerciseOrFail(*file, inRound);
         return 0;
     }
-    static void ExerciseOrFail(SaveFile& inFile) {
+    static void ExerciseOrFail(SaveFile& inFile, std::string_view inRound) {
         try {
             Exercise(inFile);
         } catch (const std::exception& failure) {
-            ADD_FAILURE() << "a slot that was read fails in play: " << failure.what();
+            ADD_FAILURE() << inRound << ": a slot that was read fails in play: " << failure.what();
         }
     }
 };
@@ -57,11 +80,12 @@ TEST_F(DamagedSaveTest, TruncatedSavesAreRefused) {
     int tried = 0;
     for (std::size_t length = 0; length < plain.size(); length += step, ++tried)
         refused += Survive({plain.begin(), plain.begin() + static_cast<std::ptrdiff_t>(length)},
-                           [](const auto& b) { return SaveFile::FromBytes(b); });
+                           [](const auto& b) { return SaveFile::FromBytes(b); }, "cut at " + std::to_string(length));
     EXPECT_EQ(refused, tried);
     for (std::size_t length = 0; length < compressed.size(); ++length)
         EXPECT_EQ(Survive({compressed.begin(), compressed.begin() + static_cast<std::ptrdiff_t>(length)},
-                          [](const auto& b) { return SaveFile::FromCompressedBytes(b); }),
+                          [](const auto& b) { return SaveFile::FromCompressedBytes(b); },
+                          "compressed, cut at " + std::to_string(length)),
                   1);
 }
 
@@ -69,7 +93,7 @@ TEST_F(DamagedSaveTest, MutatedSavesGiveAnErrorOrAUsableSlot) {
     const auto plain = MakeRichFile()->ToBytes();
     Random dice(99);
     int refused = 0;
-    constexpr int kRounds = 3000;
+    constexpr int kRounds = 15000;
     for (int round = 0; round < kRounds; ++round) {
         auto bytes = plain;
         const int changes = 1 + dice.Range(0, 4);
@@ -82,7 +106,8 @@ TEST_F(DamagedSaveTest, MutatedSavesGiveAnErrorOrAUsableSlot) {
                 default: bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(at)); break;
             }
         }
-        refused += Survive(bytes, [](const auto& b) { return SaveFile::FromBytes(b); });
+        refused +=
+            Survive(bytes, [](const auto& b) { return SaveFile::FromBytes(b); }, "round " + std::to_string(round));
     }
     // Most damage is caught; some lands in a value any slot may hold.
     EXPECT_GT(refused, kRounds / 4);
@@ -95,7 +120,7 @@ TEST_F(DamagedSaveTest, MutatedContainersGiveAnErrorOrUsableSlots) {
     container.OverwriteSlotWithFile(1, MakeRichFile());
     const auto plain = container.ToBytes();
     Random dice(5);
-    for (int round = 0; round < 500; ++round) {
+    for (int round = 0; round < 2000; ++round) {
         auto bytes = plain;
         const auto at = static_cast<std::size_t>(dice.Range(0, static_cast<int>(bytes.size())));
         bytes[at] = static_cast<std::uint8_t>(dice.Range(0, 256));
@@ -107,7 +132,7 @@ TEST_F(DamagedSaveTest, MutatedContainersGiveAnErrorOrUsableSlots) {
             continue;
         }
         for (const auto& file : read->saveFiles)
-            if (!file->IsNew()) ExerciseOrFail(*file);
+            if (!file->IsNew()) ExerciseOrFail(*file, "container round " + std::to_string(round));
     }
 }
 

@@ -7,8 +7,10 @@
 
 #include "core/ids/PurchaseCategory.h"
 #include "core/ids/PurchaseId.h"
+#include "core/ids/SkillId.h"
 #include "model/characters/CharacterData.h"
 #include "model/characters/PlayerCharacterData.h"
+#include "model/characters/SkillFacts.h"
 #include "model/cosmetics/CosmeticItem.h"
 #include "model/items/Item.h"
 #include "model/pets/PetData.h"
@@ -57,6 +59,9 @@ void BuildSaveCatalogues() {
     Stats::BuildDefaultStats();
     StatusEffect::CreateAncillaryTypeData();
     CharacterData::InitCharacterCollection();
+    // The battle rules register every skill's facts; a slot's members only need each id to stand for
+    // a skill when their skill lists are rebuilt.
+    for (std::string_view skill : SkillId::validIds) SkillFacts::Register({.id = std::string(skill)});
     Purchasable::CreatePurchasables();
     Item::ClearCatalogue();
     Item::LoadFromJsonText(ReadFixture("items.json"), "items.json");

@@ -1,7 +1,8 @@
 #pragma once
 // What the save tests run on: seeded rule services with a clock that moves only when told, the
-// catalogues a slot points into (small item and class tables beside these tests, the real pets,
-// relics, structures, mail, guild rewards, and the shop rows a new slot buys), and a scratch data folder.
+// catalogues a slot points into (small item and class tables beside these tests, plain facts for every
+// skill, the real pets, relics, structures, mail, guild rewards, and the shop rows a new slot buys), and a
+// scratch data folder.
 
 #include <gtest/gtest.h>
 

@@ -156,6 +156,12 @@ TEST_F(StoredFormTest, ASlotThatWouldFailLaterIsRefusedWhenRead) {
         {"an unknown purchase", [](SaveFile& f) { f.purchases.push_back(std::make_shared<Upgrade>()); }},
         {"an unknown quest", [](SaveFile& f) { f.questLog.push_back(std::make_shared<Quest>()); }},
         {"a malformed build string", [](SaveFile& f) { f.gameVersion = "r_1.x"; }},
+        {"a worn item the slot lacks",
+         [](SaveFile& f) { std::erase_if(f.items, [](const auto& item) { return item->id() == "12"; }); }},
+        {"a short skin colour", [](SaveFile& f) { f.party.front()->SetSkinColorHex("F1C9A"); }},
+        {"a skin colour that is not hex", [](SaveFile& f) { f.party.back()->SetSkinColorHex("F1C9AZFF"); }},
+        {"no skin colour", [](SaveFile& f) { f.party.back()->SetSkinColorHex(""); }},
+        {"eyes the wardrobe lacks", [](SaveFile& f) { f.GetClassData("carpenter")->eyes = 0; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -170,6 +176,23 @@ TEST_F(StoredFormTest, ASlotThatWouldFailLaterIsRefusedWhenRead) {
         }
         EXPECT_THROW(SaveFile::FromBytes(bytes), std::exception);
     }
+}
+
+// The party checks look only at those who stay: a party sent home takes its gear along, and a
+// skin the game wrote in its own colours or eyes from the wardrobe read back as they were.
+TEST_F(StoredFormTest, ThePartyChecksPassWhatTheGameWrites) {
+    auto file = MakeRichFile();
+    file->party.back()->SetSkinColor(Rgba{0.25f, 0.5f, 0.75f, 1.f});
+    file->GetClassData("carpenter")->eyes = 101;
+    auto read = SaveFile::FromBytes(file->ToBytes());
+    EXPECT_EQ(read->GetParty().back()->skinColorHex(), file->party.back()->skinColorHex());
+    EXPECT_EQ(read->GetClassData("carpenter")->eyes, 101);
+
+    file->RecordNewDungeonTripAndMarkPartyForDeletion();
+    std::erase_if(file->items, [](const auto& item) { return item->id() == "12"; });
+    file->party.front()->SetSkinColorHex("");
+    read = SaveFile::FromBytes(file->ToBytes());
+    EXPECT_TRUE(read->GetParty().empty());
 }
 
 TEST_F(StoredFormTest, AGiftWithANegativeQuantityIsSkipped) {
