@@ -3,6 +3,7 @@
 #include "base/Trace.h"
 #include "adventure/adventure/TripEndReports.h"
 #include "core/context/GameContext.h"
+#include "core/ids/FunnelId.h"
 #include "core/locale/Locale.h"
 #include "engine/device/DeviceId.h"
 #include "engine/scene/GameObject.h"
@@ -11,6 +12,7 @@
 #include "menus/files/UIPanelFileInfo.h"
 #include "menus/info/UIMenuAchievements.h"
 #include "menus/options/UIMenuOptionsAdvanced.h"
+#include "menus/scripts/ScriptAnalytics.h"
 #include "online/backend/Backend.h"
 #include "online/backend/BackendPump.h"
 #include "persistence/save/SaveFile.h"
@@ -64,6 +66,9 @@ OnlineHooks::OnlineHooks(const LaunchSettings& inLaunch, const std::filesystem::
         backend->UpdateCustomEvent(inEvent.name, inEvent.progress, inEvent.includeGold, inEvent.includeDimension);
     };
     TripEndHooks::backUpCurrentFile = [backend] { backend->AtTripEnd(false, LocalNow()); };
+    ScriptAnalytics::reportScriptUse = [backend](const std::string& inProgress) {
+        backend->UpdateCustomEvent(FunnelId::NECTAR_SCRIPT_USE, inProgress, false, false);
+    };
 }
 
 OnlineHooks::~OnlineHooks() {
@@ -74,6 +79,7 @@ OnlineHooks::~OnlineHooks() {
     UIMenuAchievements::reportAllUnlockedAchievements = nullptr;
     TripEndHooks::reportCustomEvent = nullptr;
     TripEndHooks::backUpCurrentFile = nullptr;
+    ScriptAnalytics::reportScriptUse = nullptr;
     if (record.backend == gateway.get()) record.backend = nullptr;
     gateway->SetView(nullptr);
     gateway->Cleanup();

@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "menus/classes/UIMenuClassMastery.h"
 #include "menus/classes/UIMenuCustomizeClass.h"
+#include "menus/scripts/ScriptAnalytics.h"
 #include "model/characters/ClassData.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "persistence/save/SaveFile.h"
@@ -236,8 +237,10 @@ CellView& UIMenuClassData::GetCellView(ListScroller& inScroller, int inDataIndex
 void UIMenuClassData::Cleanup() {
     UIManager::Cleanup();
     SaveCurrentClassPreference();
-    if (scriptBox && scriptBox->curLabelIndex() != 0)
+    if (scriptBox && scriptBox->curLabelIndex() != 0) {
+        ScriptAnalytics::Report("assigned_nectar_script");
         if (SaveFile* file = GameServices::CurrentFile()) file->SetFlag(Flag::ASSIGNED_A_NECTAR_SCRIPT, true);
+    }
     featured.reset();
     featuredCharacter.reset();
     if (portrait) portrait->Cleanup();

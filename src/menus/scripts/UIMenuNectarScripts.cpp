@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "menus/classes/UIMenuClassData.h"
 #include "menus/common/UIMenuSetScriptName.h"
+#include "menus/scripts/ScriptAnalytics.h"
 #include "menus/scripts/UIMenuNectarScript.h"
 #include "persistence/save/SaveFile.h"
 #include "ui/GameServices.h"
@@ -34,6 +35,7 @@ UISystem& Menus() { return *GameServices::Get().uiSystem; }
 
 void UIMenuNectarScripts::Awake() {
     UIManager::Awake();
+    ScriptAnalytics::Report("opened_battle_school");
     AddBacking(0.8f);
     AddCloseButton();
     AddTitle("MENU_NECTAR_SCRIPTS_TITLE", false, -300, 127);
@@ -174,6 +176,7 @@ void UIMenuNectarScripts::AttemptCreateNewScript() {
 void UIMenuNectarScripts::OnNameChosenForNewScript(const std::string& inName) {
     SaveFile* file = GameServices::CurrentFile();
     if (!file) return;
+    ScriptAnalytics::Report("created_nectar_script");
     std::shared_ptr<NectarScript> created = file->AddNewNectarScriptWithName(inName);
     RebuildScriptList();
     if (creationMode == CREATE_AS_COPY && featured) created->CopyTriggersFrom(*featured);
@@ -278,6 +281,13 @@ void UIMenuNectarScripts::Cleanup() {
     nameEntryConnections.Clear();
     cellConnections.Clear();
     featured.reset();
+    // A player who has assigned a script and keeps a shelf of them (the default counted) is told apart.
+    if (const SaveFile* file = GameServices::CurrentFile(); file && file->FlagIsSet(Flag::ASSIGNED_A_NECTAR_SCRIPT)) {
+        if (shown.size() > 9)
+            ScriptAnalytics::Report("created_ten_scripts");
+        else if (shown.size() > 4)
+            ScriptAnalytics::Report("created_five_scripts");
+    }
     shown.clear();
     if (scroller) scroller->Cleanup();
     scroller = nullptr;

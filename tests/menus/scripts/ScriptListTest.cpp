@@ -3,8 +3,10 @@
 #include "core/ids/Flag.h"
 #include "engine/canvas/UIText.h"
 #include "menus/classes/UIMenuClassData.h"
+#include "menus/scripts/ScriptAnalytics.h"
 #include "menus/scripts/ScriptMenusFixture.h"
 #include "model/characters/ClassData.h"
+#include "ui/widgets/UISelectionBox.h"
 
 namespace brim {
 namespace {
@@ -145,6 +147,44 @@ TEST_F(ScriptListTest, AssigningExplainsItselfOnlyTheFirstTime) {
     Click(*list.btnAssignScripts.button);
     EXPECT_EQ(uiSystem->GetActiveDialogBox(), nullptr);
     EXPECT_NE(Find<UIMenuClassData>(), nullptr);
+}
+
+// The analytics service hears the battle school opened, each script named into being and a script
+// assigned; once one is assigned, leaving the list with a shelf of five or of ten (the default counted)
+// says so as well.
+TEST_F(ScriptListTest, TheScriptScreensReportHowFarThePlayerHasCome) {
+    std::vector<std::string> heard;
+    ScriptAnalytics::reportScriptUse = [&](const std::string& inProgress) { heard.push_back(inProgress); };
+    struct Unhook {
+        ~Unhook() { ScriptAnalytics::reportScriptUse = nullptr; }
+    } unhook;
+    auto leave = [this](UIManager& inMenu) {
+        inMenu.Withdraw();
+        Steps(2);
+    };
+    auto& list = OpenList();
+    Click(*list.btnNewScript.button);
+    NameIt("Opener");
+    leave(*Find<UIMenuNectarScript>());
+    for (int i = 0; i < 3; ++i) file->AddNewNectarScriptWithName("Spare " + std::to_string(i));
+    leave(list);
+    EXPECT_EQ(heard, (std::vector<std::string>{"opened_battle_school", "created_nectar_script"}));
+
+    heard.clear();
+    auto& again = OpenList();
+    auto& classes = uiSystem->RequestMenu<UIMenuClassData>();
+    Steps(2);
+    classes.slctScript()->NextLabel();
+    leave(classes);
+    ASSERT_TRUE(file->FlagIsSet(Flag::ASSIGNED_A_NECTAR_SCRIPT));
+    leave(again);
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"opened_battle_school", "assigned_nectar_script", "created_five_scripts"}));
+
+    heard.clear();
+    for (int i = 3; i < 8; ++i) file->AddNewNectarScriptWithName("Spare " + std::to_string(i));
+    leave(OpenList());
+    EXPECT_EQ(heard, (std::vector<std::string>{"opened_battle_school", "created_ten_scripts"}));
 }
 
 // What the editor changed is part of the file: it is there after the game starts again.
