@@ -101,6 +101,17 @@ TEST_F(OptionsTest, TheIssueFormGetsItsFieldsPercentEncoded) {
     EXPECT_NE(opened.find("player=n%2Fa&"), std::string::npos) << opened;
 }
 
+// Only web pages leave the game, whatever address a build setting or a form hands over.
+TEST_F(OptionsTest, OnlyWebPagesAreOpened) {
+    std::vector<std::string> opened;
+    UIMenuOptions::openUrl = [&](const std::string& inUrl) { opened.push_back(inUrl); };
+    for (const char* url : {"https://forum.test/brimhold", "http://chat.test", "mailto:anyone@test?bcc=x@test",
+                            "file:///etc/passwd", "javascript:alert(1)", "https://", "https://a b.test"})
+        UIMenuOptions::OpenUrl(url);
+    UIMenuOptions::openUrl = nullptr;
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://forum.test/brimhold", "http://chat.test"}));
+}
+
 TEST_F(OptionsTest, APageWithNoAddressInThisBuildSaysItIsUnavailable) {
     ASSERT_TRUE(OutsideAddresses::Get().issueForm.empty());
     bool opened = false;

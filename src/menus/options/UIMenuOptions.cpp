@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "base/Trace.h"
 #include "core/events/GlobalEventQueue.h"
 #include "core/ids/ModuleId.h"
 #include "core/ids/Option.h"
 #include "core/locale/Locale.h"
+#include "core/util/Links.h"
 #include "core/util/OutsideAddresses.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Slider.h"
@@ -66,6 +68,12 @@ UIText& RowLabel(GameObject& inParent, const char* inId, float inY) {
 void UIMenuOptions::OpenUrl(const std::string& inUrl) {
     if (inUrl.empty()) {  // this build names no address for the page
         if (UISystem* ui = GameServices::Get().uiSystem) ui->RequestOkDialogWithLocaleId("PAGE_UNAVAILABLE");
+        return;
+    }
+    // Only web pages leave the game: a mail link, a file or any other scheme that a build setting or a
+    // form's fields could make of an address is refused.
+    if (!IsOpenableUrl(inUrl, {})) {
+        Trace::Format("Refused to open an address that is not a web page: '{}'", inUrl);
         return;
     }
     if (openUrl) {
