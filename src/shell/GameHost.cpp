@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <future>
+#include <string_view>
 #include <utility>
 #include <vector>
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "engine/app/App.h"
 #include "engine/assets/AssetError.h"
 #include "engine/assets/SpriteAtlas.h"
+#include "engine/assets/TexturePage.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/platform/AssetFolder.h"
@@ -154,9 +156,11 @@ GameHost::~GameHost() {
     app.reset();
 }
 
-// The pictures are decoded side by side, and while the window opens and the shaders compile: fonts and
+// The pictures are read side by side, and while the window opens and the shaders compile: fonts and
 // atlases are independent files, and the splash waits for the slowest of them rather than for all of them
-// in a row.
+// in a row. An atlas's pages are decoded only when first drawn, but those of the first frames (the cursor
+// and the fades, the splash's mark) are decoded here too: the interface's page is the largest of all,
+// and decoded at the first frame it alone held the splash back by a fifth of a second.
 struct GameHost::PendingAssets {
     std::future<std::shared_ptr<Font>> latin;
     std::vector<std::pair<std::string, std::future<std::shared_ptr<const SpriteAtlas>>>> atlases;
@@ -173,7 +177,13 @@ std::unique_ptr<GameHost::PendingAssets> GameHost::BeginLoading(const std::files
                            "relics"}) {
         const std::filesystem::path file = inAssets / "atlases" / (std::string(id) + ".json");
         if (!std::filesystem::exists(file)) continue;
-        pending->atlases.emplace_back(id, std::async(std::launch::async, [file] { return SpriteAtlas::Load(file.string()); }));
+        const bool firstFrames = std::string_view(id) == "core" || std::string_view(id) == "ui";
+        pending->atlases.emplace_back(id, std::async(std::launch::async, [file, firstFrames] {
+                                          std::shared_ptr<const SpriteAtlas> atlas = SpriteAtlas::Load(file.string());
+                                          if (firstFrames)
+                                              for (const auto& page : atlas->Pages()) page->Pixels();
+                                          return atlas;
+                                      }));
     }
     return pending;
 }

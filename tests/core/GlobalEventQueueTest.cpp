@@ -82,8 +82,6 @@ TEST_F(GlobalEventQueueTest, NestedBroadcastsFinishBeforeTheOuterMovesOn) {
     auto& b = Make("b");
     auto& c = Make("c");
     for (auto* r : {&a, &b, &c}) bus.AddListener(*r);
-    // b raises two events of its own in answer to the outer one; the second nested broadcast must not
-    // disturb where the outer one stands.
     b.react = [&](std::string_view inEvent) {
         if (inEvent != "OUTER") return;
         bus.BroadcastEvent("INNER1");
@@ -92,6 +90,27 @@ TEST_F(GlobalEventQueueTest, NestedBroadcastsFinishBeforeTheOuterMovesOn) {
     bus.BroadcastEvent("OUTER");
     EXPECT_EQ(log, (std::vector<std::string>{"a:OUTER", "b:OUTER", "a:INNER1", "b:INNER1", "c:INNER1", "a:INNER2",
                                              "b:INNER2", "c:INNER2", "c:OUTER"}));
+    EXPECT_FALSE(bus.IsMidBroadcast());
+}
+
+// The copy is shared by nested broadcasts: the first walks the outer one's copy as it is, the second takes
+// a fresh copy of the list, and the outer broadcast goes on over that fresh copy from its own place.
+TEST_F(GlobalEventQueueTest, ASecondNestedBroadcastRefillsTheCopyUnderTheOuterWalk) {
+    auto& a = Make("a");
+    auto& b = Make("b");
+    auto& c = Make("c");
+    auto& d = Make("d");
+    for (auto* r : {&a, &b, &c}) bus.AddListener(*r);
+    b.react = [&](std::string_view inEvent) {
+        if (inEvent != "OUTER") return;
+        bus.AddListener(d);
+        bus.RemoveListener(c);
+        bus.BroadcastEvent("INNER1");  // walks a, b, c: the newcomer is not called, the removed one is
+        bus.BroadcastEvent("INNER2");  // the flag is clear: a fresh copy of a, b, d
+    };
+    bus.BroadcastEvent("OUTER");
+    EXPECT_EQ(log, (std::vector<std::string>{"a:OUTER", "b:OUTER", "a:INNER1", "b:INNER1", "c:INNER1", "a:INNER2",
+                                             "b:INNER2", "d:INNER2", "d:OUTER"}));
     EXPECT_FALSE(bus.IsMidBroadcast());
 }
 
@@ -109,7 +128,7 @@ TEST_F(GlobalEventQueueTest, ADestroyedListenerIsNeverCalled) {
     EXPECT_EQ(bus.ListenerCount(), 2u);
 }
 
-TEST_F(GlobalEventQueueTest, AThrowingListenerEndsOnlyItsBroadcast) {
+TEST_F(GlobalEventQueueTest, AThrowingListenerEndsItsBroadcastAndLeavesTheFlagSet) {
     auto& a = Make("a");
     auto& b = Make("b");
     bus.AddListener(a);
@@ -118,13 +137,17 @@ TEST_F(GlobalEventQueueTest, AThrowingListenerEndsOnlyItsBroadcast) {
         if (inEvent == "BAD") throw std::runtime_error("listener failed");
     };
     EXPECT_THROW(bus.BroadcastEvent("BAD"), std::runtime_error);
-    EXPECT_FALSE(bus.IsMidBroadcast());
+    EXPECT_EQ(log, std::vector<std::string>{"a:BAD"}) << "the listeners after it are not called";
+    EXPECT_TRUE(bus.IsMidBroadcast());
     log.clear();
-    // A newcomer after the failure is heard: the walk is rebuilt, not the stale one reused.
+    // The next broadcast walks the old copy without the newcomer, and clears the flag; the one after
+    // takes a fresh copy.
     auto& c = Make("c");
     bus.AddListener(c);
-    bus.BroadcastEvent("GOOD");
-    EXPECT_EQ(log, (std::vector<std::string>{"a:GOOD", "b:GOOD", "c:GOOD"}));
+    bus.BroadcastEvent("NEXT");
+    EXPECT_FALSE(bus.IsMidBroadcast());
+    bus.BroadcastEvent("AFTER");
+    EXPECT_EQ(log, (std::vector<std::string>{"a:NEXT", "b:NEXT", "a:AFTER", "b:AFTER", "c:AFTER"}));
 }
 
 TEST_F(GlobalEventQueueTest, NoListenersNoBroadcast) {

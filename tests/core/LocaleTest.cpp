@@ -20,7 +20,8 @@ protected:
         tables["data/locale/en_strings"] =
             R"({"strings": [{"id": "GREETING", "value": "Hello {0}, {1}!"}, {"id": "BETA", "value": "Beta"},
                             {"id": "TAP", "value": "Tap"}, {"id": "CLICK", "value": "Click"},
-                            {"id": "GOOGLE", "value": "Google"}, {"id": "THEME_REGAL", "value": "Regal"}]})";
+                            {"id": "GOOGLE", "value": "Google"}, {"id": "THEME_REGAL", "value": "Regal"},
+                            {"id": "CHARACTER_nurse_NAME", "value": "Nurse"}]})";
         tables["data/locale/ru_strings"] = R"({"strings": [{"id": "GREETING", "value": "Privet"}]})";
         tables["data/locale/es_strings"] = R"({"strings": []})";
         tables["data/locale/de_strings"] = R"({"strings": [{"id": "A", "value": "1"}, {"id": "A", "value": "2"}]})";
@@ -48,9 +49,15 @@ protected:
 TEST_F(LocaleTest, LooksUpInUpperCaseAndFillsPlaceholders) {
     locale.SetLanguage(Language::EN);
     EXPECT_EQ(locale.Get("greeting"), "Hello {0}, {1}!");
-    EXPECT_TRUE(locale.HasKey("greeting"));
+    // HasKey takes the id exactly as the table writes it; Get and Finds look it up in upper case.
+    EXPECT_FALSE(locale.HasKey("greeting"));
     EXPECT_TRUE(locale.HasKey("GREETING"));
     EXPECT_FALSE(locale.HasKey("greetings"));
+    EXPECT_TRUE(locale.Finds("greeting"));
+    EXPECT_FALSE(locale.Finds("greetings"));
+    EXPECT_TRUE(locale.HasKey("CHARACTER_nurse_NAME"));
+    EXPECT_FALSE(locale.HasKey("CHARACTER_NURSE_NAME"));
+    EXPECT_EQ(locale.Get("character_NURSE_name"), "Nurse");
     EXPECT_EQ(locale.Get("GREETING", {"Ada", "friend"}), "Hello Ada, friend!");
     EXPECT_EQ(locale.Get("GREETING", {"Ada"}), "Hello Ada, {1}!");
     EXPECT_EQ(Locale::FormatComposite("{{0}} is {0}", std::vector<std::string>{"x"}), "{0} is x");

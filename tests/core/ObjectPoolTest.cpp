@@ -91,34 +91,47 @@ TEST(ObjectPool, AReferenceLastsOneGeneration) {
     EXPECT_FALSE(second);
 }
 
-TEST(ObjectPool, AGrowingPoolNamesAndReusesItsNewMembers) {
+TEST(ObjectPool, AGrowingPoolMakesSingleUseMembers) {
     ObjectPool<Member> pool(true);
-    pool.CreateComponentPool(3, "TextFX", Named());
-    EXPECT_EQ(pool.GetPool()[0]->name, "pooled_TextFX_0");
-    EXPECT_EQ(pool.GetPool()[2]->name, "pooled_TextFX_2");
+    pool.CreateComponentPool(3, "SpriteFX", Named());
+    EXPECT_EQ(pool.GetPool()[0]->name, "pooled_SpriteFX_0");
+    EXPECT_EQ(pool.GetPool()[2]->name, "pooled_SpriteFX_2");
     ObjectPoolRecycler recycler;
     std::vector<PoolRef<Member>> out;
     for (int i = 0; i < 3; ++i) out.push_back(pool.GetNext());
     auto extra0 = pool.GetNext();
     auto extra1 = pool.GetNext();
-    EXPECT_EQ(NameOf(extra0), "pooled_TextFX_overflow_0");
-    EXPECT_EQ(NameOf(extra1), "pooled_TextFX_overflow_1");
+    EXPECT_EQ(NameOf(extra0), "pooled_SpriteFX_overflow_0");
+    EXPECT_EQ(NameOf(extra1), "pooled_SpriteFX_overflow_1");
 
-    // A grown member that comes back is handed out again rather than growing the pool without end.
-    Member* reused = extra0.Get();
+    // A grown member that comes back is not handed out again: the next request grows the pool anew.
+    Member* spent = extra0.Get();
     recycler.Recycle(*extra0);
-    EXPECT_EQ(pool.GetNext().Get(), reused);
-    EXPECT_EQ(pool.GetOverflow().size(), 2u);
-    // A fixed member freed meanwhile comes first.
+    auto extra2 = pool.GetNext();
+    EXPECT_NE(extra2.Get(), spent);
+    EXPECT_EQ(NameOf(extra2), "pooled_SpriteFX_overflow_2");
+    EXPECT_EQ(pool.GetOverflow().size(), 3u);
+    // A fixed member freed meanwhile is handed out first.
     recycler.Recycle(*out[1]);
-    EXPECT_EQ(NameOf(pool.GetNext()), "pooled_TextFX_1");
+    EXPECT_EQ(NameOf(pool.GetNext()), "pooled_SpriteFX_1");
 
-    // Letting go of idle grown members: references to them read empty, and names stay unique.
+    // Deactivating all leaves the grown members to their owner.
+    pool.DeactivateAll();
+    EXPECT_FALSE(out[0]);
+    EXPECT_TRUE(extra1);
+    EXPECT_EQ(pool.ActiveCount(), 2u);
+
+    // Letting go of idle grown members: references to them read empty, and once all are gone the next
+    // grown member counts from 0 again.
     recycler.Recycle(*extra1);
     PoolRef<Member> stale = extra1;
-    EXPECT_EQ(pool.ReleaseIdleOverflow(), 1u);
+    EXPECT_EQ(pool.ReleaseIdleOverflow(), 2u);
     EXPECT_FALSE(stale);
-    EXPECT_EQ(NameOf(pool.GetNext()), "pooled_TextFX_overflow_2");
+    recycler.Recycle(*extra2);
+    EXPECT_EQ(pool.ReleaseIdleOverflow(), 1u);
+    EXPECT_EQ(NameOf(pool.GetNext()), "pooled_SpriteFX_0");
+    for (int i = 0; i < 2; ++i) pool.GetNext();
+    EXPECT_EQ(NameOf(pool.GetNext()), "pooled_SpriteFX_overflow_0");
 }
 
 // A member destroyed along with the holder it was lent to leaves the pool; a pool that may not grow makes

@@ -8,7 +8,9 @@
 #include <set>
 #include <sstream>
 
+#include "core/context/GameContext.h"
 #include "core/ids/AchievementId.h"
+#include "core/ids/ItemId.h"
 #include "core/ids/PurchaseCategory.h"
 #include "core/ids/PurchaseId.h"
 #include "core/ids/Rarity.h"
@@ -25,6 +27,7 @@
 #include "model/relics/Relic.h"
 #include "model/status/StatusEffect.h"
 #include "model/structures/StructureData.h"
+#include "persistence/save/SaveFile.h"
 #include "presentation/fx/EffectTable.h"
 #include "presentation/fx/FX.h"
 #include "progression/dialogue/DialogueLocation.h"
@@ -95,6 +98,23 @@ void CollectOfType(const GameTables& inTables, std::vector<Wanted>& ioWanted, It
     CollectItems(inTables, ioWanted, [inType](const Item& inItem, std::vector<std::string>& outNames) {
         if (inItem.itemType() == inType) outNames.push_back(inItem.GetBaseSprite(Gender::MALE, nullptr));
     });
+}
+
+// The dark lord's two blades as each lord, up to the last, carries them: the look the player gave him
+// picks the picture.
+void CollectLordBlades(const GameTables& inTables, std::vector<Wanted>& ioWanted) {
+    SaveFile file;
+    std::set<std::string> seen;
+    for (int dimension = 1; dimension <= GameContext::DARKEST_LORD_DIMENSION; ++dimension) {
+        file.curDimension = dimension;
+        file.darkLordSkin = std::string(file.GetCurDarkLordName());
+        for (std::string_view id : {ItemId::APHOTIC_BLADE, ItemId::APHOTIC_BLADE_II}) {
+            if (!Item::Exists(id)) continue;
+            std::string name = Item::GetItem(id).GetBaseSprite(Gender::MALE, &file);
+            if (seen.insert(name).second)
+                ioWanted.push_back({"items", std::move(name), &inTables.items, std::string(id), "type"});
+        }
+    }
 }
 
 // The pieces the layered human is built from for every class: body and outfit in their three poses,
@@ -459,6 +479,8 @@ std::vector<Family> Families(const GameTables& inTables) {
          },
          Bounds::Held, "creature"},
         {"weapons", true, ofType(ItemType::WEAPON), Bounds::Held, "item"},
+        {"the dark lord's blade in the look of every lord", true,
+         [&inTables](std::vector<Wanted>& ioWanted) { CollectLordBlades(inTables, ioWanted); }, Bounds::Held, "item"},
         {"shields", true, ofType(ItemType::SHIELD), Bounds::Held, "item"},
         {"accessories", true, ofType(ItemType::ACCESSORY), Bounds::Held, "item"},
         {"gems", true, ofType(ItemType::GEM), Bounds::Held, "item"},

@@ -232,7 +232,7 @@ std::vector<TextAsk> CodeTextAsks(const std::filesystem::path& inSrc) {
 void CheckTexts(const Locale& inTexts, const std::vector<TextAsk>& inAsks, Findings& ioFindings) {
     std::set<std::string> reported;
     for (const TextAsk& ask : inAsks)
-        if (!inTexts.HasKey(ask.id) && reported.insert(ask.id).second)
+        if (!inTexts.Finds(ask.id) && reported.insert(ask.id).second)
             ioFindings.AddForFile("data/locale/en", "no English text " + ask.id + " (asked by " + ask.askedBy + ")");
 }
 

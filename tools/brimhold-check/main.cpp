@@ -151,13 +151,13 @@ int main(int argc, char** argv) {
             for (std::size_t i = 0; i < tables.items.rows.size(); ++i) {
                 const std::string id = tables.items.rows[i].value("id", "");
                 const std::string key = "I" + id.substr(0, id.find(':')) + "_NAME";
-                if (!texts.HasKey(key)) findings.Add(tables.items, i, "id", "no English text " + key);
+                if (!texts.Finds(key)) findings.Add(tables.items, i, "id", "no English text " + key);
             }
         for (const check::DataTable* table : {&tables.classes, &tables.enemies})
             for (std::size_t i = 0; i < table->rows.size(); ++i) {
                 const std::string id = table->rows[i].value("id", "");
                 const std::string key = "CHARACTER_" + id.substr(id.find(':') + 1) + "_NAME";
-                if (!texts.HasKey(key)) findings.Add(*table, i, "id", "no English text " + key);
+                if (!texts.Finds(key)) findings.Add(*table, i, "id", "no English text " + key);
             }
         // And every text the catalogues show or the sources name.
         // A fresh file prints the quests' tasks; it is dated by the build.

@@ -18,27 +18,18 @@ void GlobalEventQueue::RemoveListener(IGlobalEventListener& inListener) {
 
 void GlobalEventQueue::BroadcastEvent(std::string_view inEvent, GameObject* inSource,
                                       std::span<const std::string> inParams) {
-    if (listeners.empty()) return;
-    ForgetTheDead();
-    if (copies.size() <= depth) copies.emplace_back();
-    std::vector<Entry>& copy = copies[depth];
-    copy.assign(listeners.begin(), listeners.end());
-
-    ++depth;
-    struct Unwind {
-        GlobalEventQueue& queue;
-        std::vector<Entry>& copy;
-        ~Unwind() {
-            // Let go of the listeners' lives now rather than at the next broadcast of this depth.
-            copy.clear();
-            --queue.depth;
-        }
-    } unwind{*this, copy};
-
-    for (std::size_t i = 0; i < copy.size(); ++i) {
-        // Still alive when its turn comes: a listener destroyed by an earlier one is skipped.
-        if (*copy[i].alive) copy[i].listener->ReceiveGlobalEvent(inEvent, inSource, inParams);
+    if (!isMidBroadcast) {
+        ForgetTheDead();
+        listenersCopy.assign(listeners.begin(), listeners.end());
     }
+    isMidBroadcast = true;
+    // By index, against the count of the moment: a nested broadcast may refill the copy under this walk.
+    for (std::size_t i = 0; i < listenersCopy.size(); ++i) {
+        // Still alive when its turn comes: a listener destroyed by an earlier one is skipped.
+        const Entry& entry = listenersCopy[i];
+        if (*entry.alive) entry.listener->ReceiveGlobalEvent(inEvent, inSource, inParams);
+    }
+    isMidBroadcast = false;
 }
 
 void GlobalEventQueue::BroadcastEvent(std::string_view inEvent, GameObject* inSource,

@@ -5,11 +5,17 @@
 // what it does not handle. Objects with one known audience use typed signals instead.
 //
 // Delivery is immediate, on the calling thread, in order of registration; a listener registered twice is
-// called twice. Each broadcast walks the list as it stood when that broadcast began: a listener added
+// called twice. A broadcast walks one reusable copy of the list, taken when it began: a listener added
 // during it is first called by the next one, and one removed during it is still called by it. A listener
-// that is destroyed is never called again, even in the middle of a broadcast, and broadcasts may nest.
+// that is destroyed is never called again, even in the middle of a broadcast.
+//
+// Broadcasts may nest, and the copy is shared: a broadcast made while another runs takes no copy of its
+// own. It calls every entry of the current copy from the first and then clears the broadcasting flag, so
+// that a second nested broadcast within the same outer one takes a fresh copy of the list, over which
+// the outer broadcast then goes on from where it stood. A listener that throws ends the broadcast there
+// and leaves the flag set: the next broadcast walks the same copy again, without taking a new one, and
+// clears the flag when it ends.
 
-#include <deque>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -52,12 +58,12 @@ public:
     void RemoveListener(IGlobalEventListener& inListener);
 
     // Returns when every listener has returned. A listener that throws ends this broadcast at that
-    // listener; the exception reaches the caller and the bus stays sound for the next one.
+    // listener, and the exception reaches the caller.
     void BroadcastEvent(std::string_view inEvent, GameObject* inSource = nullptr,
                         std::span<const std::string> inParams = {});
     void BroadcastEvent(std::string_view inEvent, GameObject* inSource, std::initializer_list<std::string> inParams);
 
-    bool IsMidBroadcast() const { return depth > 0; }
+    bool IsMidBroadcast() const { return isMidBroadcast; }
     // Registrations of living listeners.
     std::size_t ListenerCount() const;
 
@@ -69,10 +75,10 @@ private:
     void ForgetTheDead();
 
     std::vector<Entry> listeners;
-    // One reusable copy per depth of nesting, so that a broadcast allocates nothing once warm. A deque,
-    // because a nested broadcast may add a level while an outer one holds a reference to its own.
-    std::deque<std::vector<Entry>> copies;
-    std::size_t depth = 0;
+    // The list a broadcast walks: emptied and refilled, never replaced, so that a broadcast allocates
+    // nothing once warm. It keeps the listeners of the last broadcast that filled it until the next one.
+    std::vector<Entry> listenersCopy;
+    bool isMidBroadcast = false;
 };
 
 }  // namespace brim

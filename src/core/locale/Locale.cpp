@@ -31,7 +31,8 @@ void Locale::SetLanguage(Language inLanguage) {
         if (paths.empty()) throw std::runtime_error("Could not read the text table " + path + ": " + error.what());
     }
     std::unordered_map<std::string, std::string> joined;
-    if (haveMain) joined = ParseTable(text, path);
+    std::unordered_set<std::string> written;
+    if (haveMain) joined = ParseTable(text, path, &written);
     for (const auto& topic : paths) {
         std::string topicText;
         try {
@@ -39,11 +40,12 @@ void Locale::SetLanguage(Language inLanguage) {
         } catch (const std::exception& error) {
             throw std::runtime_error("Could not read the text table " + topic + ": " + error.what());
         }
-        for (auto& [id, value] : ParseTable(topicText, topic))
+        for (auto& [id, value] : ParseTable(topicText, topic, &written))
             if (!joined.emplace(id, std::move(value)).second)
                 throw std::runtime_error(topic + ": repeats the id " + id + " of another table of its language");
     }
     strings = std::move(joined);
+    idsAsWritten = std::move(written);
     language = inLanguage;
     traits = TraitsOf(inLanguage);
     if (bus) bus->BroadcastEvent(GlobalEvent::LOCALE_SET, nullptr, {std::string(EnumName(inLanguage))});
@@ -66,7 +68,9 @@ std::string Locale::Get(std::string_view inId, std::initializer_list<std::string
     return Get(inId, std::span<const std::string>(inParams.begin(), inParams.size()));
 }
 
-bool Locale::HasKey(std::string_view inId) const {
+bool Locale::HasKey(std::string_view inId) const { return idsAsWritten.contains(std::string(inId)); }
+
+bool Locale::Finds(std::string_view inId) const {
     std::string key(inId);
     for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return strings.contains(key);
@@ -79,7 +83,8 @@ std::string Locale::IdShowing(std::string_view inText) const {
     return found;
 }
 
-std::unordered_map<std::string, std::string> Locale::ParseTable(std::string_view inJson, std::string_view inWhere) {
+std::unordered_map<std::string, std::string> Locale::ParseTable(std::string_view inJson, std::string_view inWhere,
+                                                                std::unordered_set<std::string>* outIdsAsWritten) {
     const std::string where(inWhere);
     nlohmann::json document = nlohmann::json::parse(inJson, nullptr, false);
     if (document.is_discarded()) throw std::runtime_error(where + ": not valid JSON");
@@ -99,6 +104,7 @@ std::unordered_map<std::string, std::string> Locale::ParseTable(std::string_view
         for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         if (!table.emplace(std::move(key), entry["value"].get<std::string>()).second)
             throw std::runtime_error(where + ": row " + std::to_string(row) + " repeats the id " + id);
+        if (outIdsAsWritten) outIdsAsWritten->insert(std::move(id));
     }
     return table;
 }

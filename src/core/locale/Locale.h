@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/locale/Language.h"
@@ -46,8 +47,11 @@ public:
     // without parameters the text comes back as it stands, braces and all.
     std::string Get(std::string_view inId, std::span<const std::string> inParams = {}) const;
     std::string Get(std::string_view inId, std::initializer_list<std::string> inParams) const;
-    // Exactly inId, with no change of case.
+    // True when the table holds inId exactly as its row writes it, with no change of case: a table
+    // holding "GREETING" has "GREETING" but not "greeting", though Get finds both.
     bool HasKey(std::string_view inId) const;
+    // Whether Get finds a text for inId (looked up in upper case, like Get).
+    bool Finds(std::string_view inId) const;
     // The id whose text is exactly inText (a text without parameters, as shown); empty when there is none.
     std::string IdShowing(std::string_view inText) const;
 
@@ -59,9 +63,11 @@ public:
     // Every id asked for and not found since the start, each once, in the order first asked.
     const std::vector<std::string>& MissingIds() const { return missing; }
 
-    // Parses a table file: {"strings": [{"id": ..., "value": ...}, ...]}. Throws std::runtime_error naming
-    // inWhere on bad JSON, a row without both texts, or an id given twice.
-    static std::unordered_map<std::string, std::string> ParseTable(std::string_view inJson, std::string_view inWhere);
+    // Parses a table file: {"strings": [{"id": ..., "value": ...}, ...]}, keyed by the ids in upper case.
+    // Throws std::runtime_error naming inWhere on bad JSON, a row without both texts, or an id given twice.
+    // outIdsAsWritten, when given, receives the ids as the rows write them.
+    static std::unordered_map<std::string, std::string> ParseTable(
+        std::string_view inJson, std::string_view inWhere, std::unordered_set<std::string>* outIdsAsWritten = nullptr);
 
     // Composite formatting: "{0}" is the first parameter, "{{" and "}}" stand for braces. A placeholder
     // beyond the parameters stays as written.
@@ -74,6 +80,7 @@ private:
     std::optional<Language> language;
     LanguageTraits traits = TraitsOf(Language::EN);
     std::unordered_map<std::string, std::string> strings;
+    std::unordered_set<std::string> idsAsWritten;
     mutable std::vector<std::string> missing;
 };
 

@@ -3,10 +3,12 @@
 // shadows, character sprites, screen effects): made once at start-up, handed out with GetNext, handed
 // back through the ObjectPoolRecycler. The lowest free member is always handed out first.
 //
-// A pool that play could exhaust grows instead of failing: when every member is busy it makes another,
-// named "<type>_overflow_<n>", which stays in the pool and is reused like the others. The owner can let
-// go of idle grown members when it clears its effects. A pool that must not grow throws when exhausted;
-// a member it has lost (Forget) it makes anew when it is next needed, so that it keeps its size.
+// A pool that play could exhaust grows instead of failing: when every member of its fixed array is busy
+// it makes another, named "<type>_overflow_<n>". Such a member serves once: the search for a free member
+// walks only the fixed array, so a grown member that comes back waits, idle, until the owner lets go of
+// it when it clears its effects, and every further request on an exhausted pool grows it again. A pool
+// that must not grow throws when exhausted; a member it has lost (Forget) it makes anew when it is next
+// needed, so that it keeps its size.
 //
 // The pool knows nothing of scenes: a maker function builds each member from its name, so the view tier
 // can make members that are scene objects while the rules pool plain values.
@@ -73,29 +75,27 @@ public:
     // The lowest inactive member, now active. Throws std::logic_error when every member is busy and the
     // pool may not grow.
     PoolRef<T> GetNext() {
-        for (auto* list : {&pool, &overflow}) {
-            for (auto& member : *list)
-                if (!member->IsActiveInPool()) return HandOut(member);
-        }
+        for (auto& member : pool)
+            if (!member->IsActiveInPool()) return HandOut(member);
         if (!growsWhenExhausted) {
             if (lostCount == 0) throw std::logic_error("Pool has no inactive members to distribute");
             --lostCount;
             pool.push_back(Make(poolTypeName + "_" + std::to_string(madeCount++)));
             return HandOut(pool.back());
         }
-        auto member = Make(poolTypeName + "_overflow_" + std::to_string(grownCount++));
+        // Named by the count of grown members held now: after the owner lets go of them all, the next
+        // is "<type>_overflow_0" again.
+        auto member = Make(poolTypeName + "_overflow_" + std::to_string(overflow.size()));
         overflow.push_back(member);
         return HandOut(overflow.back());
     }
 
-    // Deactivates every active member.
+    // Deactivates every active member of the fixed array; grown members are left to their owner.
     void DeactivateAll() {
-        for (auto* list : {&pool, &overflow}) {
-            for (auto& member : *list) {
-                if (member->IsActiveInPool()) {
-                    member->DeactivateForPool();
-                    PoolGenerations::Begin(*member);
-                }
+        for (auto& member : pool) {
+            if (member->IsActiveInPool()) {
+                member->DeactivateForPool();
+                PoolGenerations::Begin(*member);
             }
         }
     }
@@ -151,7 +151,6 @@ private:
     Maker maker;
     std::vector<std::shared_ptr<T>> pool;
     std::vector<std::shared_ptr<T>> overflow;
-    std::size_t grownCount = 0;
     std::size_t madeCount = 0;  // members of the pool proper made so far, for their names
     std::size_t lostCount = 0;  // members of the pool proper forgotten and not yet made anew
 };

@@ -15,6 +15,10 @@ bool StartsWithNoCase(std::string_view inText, std::string_view inPrefix) {
     return true;
 }
 
+bool EqualsNoCase(std::string_view inText, std::string_view inLowerCase) {
+    return inText.size() == inLowerCase.size() && StartsWithNoCase(inText, inLowerCase);
+}
+
 }  // namespace
 
 std::string PercentEncode(std::string_view inText) {
@@ -51,15 +55,19 @@ bool IsOpenableUrl(std::string_view inUrl, std::string_view inSupportAddress) {
         const auto rest = inUrl.substr(7);
         const auto query = rest.find('?');
         if (rest.substr(0, query) != inSupportAddress) return false;
-        // The query may carry the subject and body, but no further recipients.
+        // The query may carry the subject and the body and nothing else: no further recipients, however
+        // their field is spelt or encoded.
         if (query == std::string_view::npos) return true;
-        const auto fields = rest.substr(query + 1);
-        for (std::string_view banned : {"to=", "cc=", "bcc="}) {
-            for (std::size_t at = fields.find(banned); at != std::string_view::npos; at = fields.find(banned, at + 1)) {
-                if (at == 0 || fields[at - 1] == '&') return false;
-            }
+        std::string_view fields = rest.substr(query + 1);
+        while (true) {
+            const auto end = fields.find('&');
+            const std::string_view field = fields.substr(0, end);
+            const std::string_view name = field.substr(0, field.find('='));
+            if (name.size() == field.size() || !(EqualsNoCase(name, "subject") || EqualsNoCase(name, "body")))
+                return false;
+            if (end == std::string_view::npos) return true;
+            fields.remove_prefix(end + 1);
         }
-        return true;
     }
     return false;
 }

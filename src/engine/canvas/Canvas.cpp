@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/canvas/CanvasRaycaster.h"
 #include "engine/canvas/CanvasSystem.h"
@@ -128,6 +129,12 @@ private:
         state.clip = {inState.clip.minX, inState.clip.minY, inState.clip.maxX, inState.clip.maxY};
         state.stencil = inStencil;
         state.stencilRef = inRef;
+        // A text moves glyph by glyph, each glyph's first corner onto a screen pixel. A picture moves as one
+        // by its first quad's shift: at a scale of the interface that is no whole number the seams between
+        // its slices or tiles fall between pixels, and quads moved each on its own would open a pixel's
+        // gap there (or overlap by one).
+        const bool wholePicture = inGraphic.MaterialKind() == Graphic::Kind::SPRITE;
+        std::optional<glm::vec2> pictureShift;
         for (const CanvasQuad& quad : mesh.Quads()) {
             std::array<SpriteVertex, 4> corners;
             std::array<glm::vec2, 4> world;
@@ -136,9 +143,11 @@ private:
             if (!bounds.Overlaps(pass.visible)) continue;
             if (inState.clipped && !bounds.Overlaps(inState.clip)) continue;
             if (pixelsPerUnit > 0) {
-                // Move the whole quad so that its first corner sits on a screen pixel.
-                const glm::vec2 snapped = glm::round(world[0] * pixelsPerUnit) / pixelsPerUnit;
-                const glm::vec2 shift = snapped - world[0];
+                glm::vec2 shift = glm::round(world[0] * pixelsPerUnit) / pixelsPerUnit - world[0];
+                if (wholePicture) {
+                    if (!pictureShift) pictureShift = shift;
+                    shift = *pictureShift;
+                }
                 for (glm::vec2& corner : world) corner += shift;
             }
             const Color color = quad.color * tint;

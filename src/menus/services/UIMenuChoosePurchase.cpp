@@ -64,8 +64,9 @@ void UIMenuChoosePurchase::Awake() {
     connections += back.onClick.Connect([this] { ClickBtnBack(); });
 
     builder.AddBlackPanelTo(*offerGroup, 0, -35, 350, 200, 0.8f);
-    UIText& needs = builder.AddTextBoxTo(*offerGroup, -150, 35, 300, 25, Color::White(), 27, TextAlignment::Center);
-    UIBuilder::AllowAutosize(needs);
+    // Two short lines rather than one long one shrunk past reading.
+    UIText& needs = builder.AddTextBoxTo(*offerGroup, -160, 26, 320, 38, Color::White(), 27, TextAlignment::Center);
+    UIBuilder::AllowAutosize(needs, true);
     needs.SetText(ItemMenus::Text("THING_NEEDS_PURCHASED"));
     auto makeBuy = [&](const char* inName, float inY) {
         UIButtonBuy& made = UIButtonBuy::AddTo(*offerGroup, inName, {0, inY});

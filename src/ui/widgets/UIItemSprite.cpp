@@ -6,6 +6,7 @@
 #include "model/items/EnhancedItem.h"
 #include "model/items/Item.h"
 #include "model/items/PlatingData.h"
+#include "persistence/save/SaveFile.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
 
@@ -27,7 +28,9 @@ UIImage& UIItemSprite::imgMain() {
 void UIItemSprite::SetItem(const Item& inItem) {
     item = &inItem;
     UIImage& picture = imgMain();
-    picture.SetSprite(GameServices::Get().uiBuilder->GetSprite("items", inItem.GetBaseSprite(Gender::MALE, nullptr)));
+    // The file in play decides the look of the dark lord's blade.
+    picture.SetSprite(GameServices::Get().uiBuilder->GetSprite(
+        "items", inItem.GetBaseSprite(Gender::MALE, GameServices::CurrentFile())));
     picture.SetNativeSize();
     if (const auto* plated = dynamic_cast<const EnhancedItem*>(&inItem); plated && inItem.IsPlated()) {
         const Rgba tint = PlatingData::GetPlatingData(plated->platingType()).mappingColor();

@@ -56,6 +56,37 @@ TEST_F(CanvasTest, FillsTheScreenInInterfacePixelsAndFollowsTheScreenSize) {
     EXPECT_NEAR(lowerLeft.y, 10 * 1080.f / 371.f, 0.01f);
 }
 
+// A pixel-perfect canvas at a scale that is no whole number (a window 566 pixels high): a sliced panel's
+// pieces still meet edge to edge on screen, with no gap between the border and the centre for the
+// background to show through.
+TEST_F(CanvasTest, APixelPerfectCanvasKeepsASlicedPanelWholeAtAnUnevenScale) {
+    CanvasSystem::For(world).SetScreenSize({1320, 566});
+    canvas->SetScaleFactor(566.f / 371.f);
+    canvas->SetPixelPerfect(true);
+    canvas->UpdateLayout();
+    UIImage& panel = AddImage("Panel", {0.3f, 0}, {101, 41});
+    panel.SetSprite(MakeSprite("panel", {0, 0, 12, 12}, SpriteBorder{5, 3, 5, 3}));
+    panel.SetType(ImageType::SLICED);
+    DrawList list;
+    Draw(list);
+    ASSERT_EQ(list.QuadCount(), 9u);
+    const auto& vertices = list.Vertices();
+    // Each quad's corners: 0 the lower left, 2 the upper right. Columns join along each row, rows along
+    // each column.
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 2; ++column) {
+            const std::size_t left = static_cast<std::size_t>(4 * (row * 3 + column)), right = left + 4;
+            EXPECT_FLOAT_EQ(vertices[left + 2].x, vertices[right].x) << "row " << row << ", column " << column;
+        }
+    for (int row = 0; row < 2; ++row) {
+        const std::size_t below = static_cast<std::size_t>(4 * row * 3), above = below + 12;
+        EXPECT_FLOAT_EQ(vertices[below + 2].y, vertices[above].y) << "row " << row;
+    }
+    // The panel as a whole still starts on a screen pixel.
+    const glm::vec2 start = Screen(vertices[0]);
+    EXPECT_NEAR(start.x, std::round(start.x), 1e-3f);
+}
+
 TEST_F(CanvasTest, DrawsInHierarchyOrderWithGroupAlphaMaskClipAndNothingHidden) {
     UIImage& back = AddImage("Back", {0, 0}, {100, 100});
     GameObject& window = back.gameObject;
