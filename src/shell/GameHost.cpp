@@ -24,6 +24,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/text/Font.h"
 #include "engine/window/Window.h"
+#include "menus/options/UIMenuOptionsAdvanced.h"
 #include "shell/Main.h"
 #include "shell/MenuHooks.h"
 #include "shell/modules/SceneModules.h"
@@ -136,6 +137,25 @@ GameHost::GameHost(HostOptions inOptions) : options(std::move(inOptions)) {
         if (!options.headless) window->SetVsync(inVsync);
     };
     root->requestQuit = [this] { app->Quit(); };
+    // The further options read the window as it stands and apply a size picked there at once (and keep
+    // it as the next start's preference themselves).
+    UIMenuOptionsAdvanced::display = {
+        .windowSize = [this] { return std::pair{window->Width(), window->Height()}; },
+        .displaySize =
+            [] {
+                int width = 0, height = 0;
+                Window::DisplaySize(width, height);
+                return width > 0 && height > 0 ? std::pair{width, height} : std::pair{1920, 1080};
+            },
+        .isFullscreen = [this] { return window->IsFullScreen(); },
+        .vsyncIsOn = [this] { return window->VsyncIsOn(); },
+        .apply =
+            [this](int inWidth, int inHeight, bool inFullScreen, bool inVsync) {
+                window->SetFullScreen(inFullScreen);
+                if (!inFullScreen) window->SetSize(inWidth, inHeight);
+                if (!options.headless) window->SetVsync(inVsync);
+            },
+    };
     RegisterSceneBuilders(app->GetWorld(), root->GetBundles());
     ModuleSplashScreen::runStage2 = [this] { root->Start2(); };
     ModuleSplashScreen::runStage3 = [this] { root->Start3(); };
@@ -152,6 +172,7 @@ GameHost::~GameHost() {
     ModuleSplashScreen::runStage2 = nullptr;
     ModuleSplashScreen::runStage3 = nullptr;
     ModuleTitleScreen::routineHost = nullptr;
+    UIMenuOptionsAdvanced::display = {};
     DisconnectMenuHooks();
     app.reset();
 }

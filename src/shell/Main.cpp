@@ -421,9 +421,12 @@ void Main::Start2() {
     // Listeners of "LOCALE_SET" read the texts through the record: it holds the locale before the news.
     record->locale = locale.get();
     ruleServices.locale = locale.get();
+    // Each language's fonts are in place before its "LOCALE_SET", at start-up and at every later switch.
+    locale->SetFontApplier([this](FontFamily inFamily) {
+        record->fonts.mainFont = FontFor(inFamily);
+        record->fonts.titleFont = record->fonts.mainFont;
+    });
     locale->SetLanguage(launch.language ? *launch.language : saveManager->GetPreferredLanguage());
-    record->fonts.mainFont = FontFor(locale->font());
-    record->fonts.titleFont = record->fonts.mainFont;
     online->AtSecondStage(*locale);
     CustomHumanSprite::LoadPieces();
 }

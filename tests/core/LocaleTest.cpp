@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -81,6 +82,29 @@ TEST_F(LocaleTest, SwitchingSetsSeparatorsAndAnnouncesOnceAfterLoading) {
     EXPECT_EQ(heard, (std::vector<std::string>{"LOCALE_SET/RU/Privet", "LOCALE_SET/ES/ϴ"}));
     EXPECT_EQ(TraitsOf(Language::KO).font, FontFamily::KOREAN);
     EXPECT_EQ(LocaleTablePath(Language::ZH), "data/locale/zh_strings");
+}
+
+TEST_F(LocaleTest, TheFontsAreInPlaceBeforeTheSwitchIsAnnounced) {
+    std::vector<FontFamily> applied;
+    std::vector<std::size_t> appliedWhenHeard;
+    locale.SetFontApplier([&](FontFamily inFamily) { applied.push_back(inFamily); });
+    bus.RemoveListener(*this);
+    struct Watcher : IGlobalEventListener {
+        std::function<void()> onHeard;
+        void ReceiveGlobalEvent(std::string_view, GameObject*, std::span<const std::string>) override { onHeard(); }
+    } watcher;
+    watcher.onHeard = [&] { appliedWhenHeard.push_back(applied.size()); };
+    bus.AddListener(watcher);
+    tables["data/locale/ko_strings"] = R"({"strings": []})";
+    tables["data/locale/zh_strings"] = R"({"strings": []})";
+    for (Language language : {Language::KO, Language::ZH, Language::RU, Language::EN}) locale.SetLanguage(language);
+    EXPECT_EQ(applied, (std::vector<FontFamily>{FontFamily::KOREAN, FontFamily::CHINESE, FontFamily::LATIN_AND_CYRILLIC,
+                                                FontFamily::LATIN_AND_CYRILLIC}));
+    EXPECT_EQ(appliedWhenHeard, (std::vector<std::size_t>{1, 2, 3, 4}));
+    // A table that fails to load changes no font.
+    EXPECT_THROW(locale.SetLanguage(Language::DE), std::runtime_error);
+    EXPECT_EQ(applied.size(), 4u);
+    bus.RemoveListener(watcher);
 }
 
 TEST_F(LocaleTest, BrokenTablesFailAndKeepTheLanguage) {

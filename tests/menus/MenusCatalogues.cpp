@@ -5,6 +5,7 @@
 
 #include "model/characters/CharacterData.h"
 #include "model/characters/PlayerCharacterData.h"
+#include "model/cosmetics/CosmeticItem.h"
 #include "model/items/Item.h"
 #include "model/pets/PetData.h"
 #include "model/relics/Relic.h"
@@ -31,6 +32,14 @@ std::string ReadData(std::string_view inName) {
     return text.str();
 }
 
+// The game's own wardrobe: a played slot names the skins of its classes, and reading checks them.
+std::string ReadGameData(std::string_view inName) {
+    std::ifstream in(SourceDir() / "data" / inName);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 }  // namespace
 
 void BuildMenuCatalogues() {
@@ -44,6 +53,7 @@ void BuildMenuCatalogues() {
     Item::ClearCatalogue();
     Item::LoadFromJsonText(ReadData("items.json"), "items.json");
     PlayerCharacterData::LoadFromJsonText(ReadData("players.json"), "players.json");
+    CosmeticItem::LoadFromJsonText(ReadGameData("cosmetic_item_data.json"), "cosmetic_item_data.json");
     PetData::CreatePets();
     Relic::CreateRelics();
     StructureData::CreateStructures();

@@ -119,6 +119,30 @@ TEST_F(OptionsTest, DesktopsOfferTheDisplaysOwnSizeUnlessItIsAlreadyListed) {
     EXPECT_EQ(UIMenuOptionsAdvanced::AllowedResolutions({1920, 1080}).size(), 3u);
 }
 
+// A window sized by hand is on no list of sizes: the box shows it all the same, and "Apply" with nothing
+// touched keeps it rather than shrinking the window to the first size listed.
+TEST_F(OptionsTest, TheDisplayBoxShowsAWindowSizedByHandAndApplyKeepsIt) {
+    GameContext::SetPlatform(Platform::STEAM);  // the display group is the desktops'
+    std::pair<int, int> applied{0, 0};
+    UIMenuOptionsAdvanced::display = {.windowSize = [] { return std::pair{1320, 566}; },
+                                      .displaySize = [] { return std::pair{1920, 1080}; },
+                                      .isFullscreen = [] { return false; },
+                                      .vsyncIsOn = [] { return true; },
+                                      .apply = [&](int inWidth, int inHeight, bool, bool) {
+                                          applied = {inWidth, inHeight};
+                                      }};
+    auto& menu = uiSystem->RequestMenu<UIMenuOptionsAdvanced>();
+    Steps(2);
+    ASSERT_NE(menu.slctResolution(), nullptr);
+    EXPECT_EQ(menu.slctResolution()->curLabel(), "1320 x 566");
+    EXPECT_EQ(menu.allowedResolutions(),
+              (std::vector<std::pair<int, int>>{{660, 371}, {1320, 566}, {1280, 720}, {1920, 1080}}));
+    menu.ClickBtnApply();
+    UIMenuOptionsAdvanced::display = {};
+    EXPECT_EQ(applied, (std::pair{1320, 566}));
+    EXPECT_EQ(saves->GetPreferredResolution(), (std::pair<float, float>{1320, 566}));
+}
+
 TEST_F(OptionsTest, LowPowerModeExplainsItselfOnlyWhenSwitchedOn) {
     saves->LoadFileForPlay(saves->GetFile(1));
     auto& menu = uiSystem->RequestMenu<UIMenuOptionsAdvanced>();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/SafeFile.h"
+
 #include "engine/canvas/Button.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
@@ -9,6 +11,7 @@
 #include "menus/options/UIMenuLanguage.h"
 #include "menus/title/UIMenuTextArea.h"
 #include "menus/title/UIMenuTitle.h"
+#include "persistence/save/SaveManager.h"
 #include "ui/dialogs/UIDialogBox.h"
 #include "ui/widgets/UISelectionBox.h"
 
@@ -68,6 +71,44 @@ TEST_F(TitleTest, TheBackKeyAlwaysAsksBeforeLeaving) {
     UIMenuTitle::quitApplication = nullptr;
     EXPECT_EQ(quits, 1);
     EXPECT_FALSE(title.WithdrawRequested());
+}
+
+// What became of the save data is told at the title, once; a second running copy can only say why it
+// may not go on, and closes.
+TEST_F(TitleTest, TheSaveDataNoticeIsToldOnceAndASecondCopyOnlyCloses) {
+    uiSystem->DestroyAllMenus();
+    ASSERT_TRUE(ReplaceFile(saves->GetSavePath(), std::string_view("torn")));
+    Restarted();
+    uiSystem->RequestMenu<UIMenuTitle>();
+    Steps(2);
+    ASSERT_NE(uiSystem->GetActiveDialogBox(), nullptr);
+    EXPECT_EQ(uiSystem->DialogBox().Message(), locale.Get(SaveManager::NOTICE_UNREADABLE_KEPT_ASIDE));
+    uiSystem->DialogBox().PressOk();
+    uiSystem->DestroyAllMenus();
+    Steps(1);
+    uiSystem->RequestMenu<UIMenuTitle>();
+    Steps(2);
+    EXPECT_EQ(uiSystem->GetActiveDialogBox(), nullptr);
+    uiSystem->DestroyAllMenus();
+    Steps(1);
+
+    SaveManager second(folder.path);
+    ASSERT_FALSE(second.LoadGameData());
+    services.saveManager = &second;
+    int quits = 0;
+    UIMenuTitle::quitApplication = [&] { ++quits; };
+    auto& title = uiSystem->RequestMenu<UIMenuTitle>();
+    Steps(2);
+    EXPECT_EQ(uiSystem->DialogBox().Message(), locale.Get(SaveManager::NOTICE_DATA_FOLDER_IN_USE));
+    uiSystem->DialogBox().PressOk();
+    EXPECT_EQ(quits, 1);
+    title.ClickBtnBegin();
+    EXPECT_EQ(uiSystem->GetActiveMenu<UIMenuFileAndNews>(), nullptr);
+    EXPECT_EQ(uiSystem->DialogBox().Message(), locale.Get(SaveManager::NOTICE_DATA_FOLDER_IN_USE));
+    UIMenuTitle::quitApplication = nullptr;
+    uiSystem->DestroyAllMenus();
+    Steps(1);
+    services.saveManager = saves.get();
 }
 
 // The hidden top-left corner opens the developer menu in a development build, and it is the only button

@@ -105,6 +105,20 @@ TEST_F(WidgetsTest, TheBookOpensOnTwoFramedPagesWithItsListButtonsAndTurningCorn
     Click(glm::vec2(0, -60));
     EXPECT_EQ(clicks, 1);
 
+    // Named from the text's id, a tab is found by one name in any language, though it reads otherwise.
+    locale.SetLanguage(Language::DE);
+    TextButton characters = builder.AddBookButtonTo(host.gameObject, TextId{"CHARACTERS"}, 0, 60);
+    EXPECT_EQ(characters.sceneObject->Name(), "Btn Characters");
+    EXPECT_EQ(characters.text->GetText(), locale.Get("CHARACTERS"));
+    EXPECT_NE(characters.text->GetText(), "Characters");
+    TextButton equip = builder.AddTextButtonTo(host.gameObject, TextId{"EQUIP"}, 0, 100, 100, 30, 30, false);
+    EXPECT_EQ(equip.sceneObject->Name(), "Btn Equip");
+    EXPECT_EQ(equip.text->GetText(), locale.Get("EQUIP"));
+    locale.SetLanguage(Language::EN);
+    for (const auto& [id, name] : std::vector<std::pair<std::string, std::string>>{
+             {"ITEM_COMPENDIUM", "Btn Item Compendium"}, {"MORE...", "Btn More..."}, {"X", "Btn X"}, {"", "Btn "}})
+        EXPECT_EQ(UIBuilder::ButtonNameOf(id), name) << id;
+
     ListScrollerManager& list = builder.AddBookScroller(host.gameObject);
     EXPECT_EQ(list.rectTransformScroller->SizeDelta(), glm::vec2(199, 238));
     EXPECT_EQ(glm::vec2(list.transform.LocalPosition()), glm::vec2(-146, 25));

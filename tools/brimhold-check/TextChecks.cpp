@@ -7,12 +7,14 @@
 #include <set>
 #include <sstream>
 
+#include "adventure/scripts/NectarScript.h"
 #include "adventure/scripts/NectarScriptTrigger.h"
 #include "base/EnumNames.h"
 #include "brimhold-check/SourceTokens.h"
 #include "core/ids/AchievementId.h"
 #include "core/ids/DungeonId.h"
 #include "core/ids/NPCDialogueId.h"
+#include "core/ids/Option.h"
 #include "core/ids/SkillId.h"
 #include "core/locale/Locale.h"
 #include "model/items/AdventureArea.h"
@@ -23,10 +25,12 @@
 #include "model/relics/Relic.h"
 #include "model/structures/StructureData.h"
 #include "persistence/save/SaveFile.h"
+#include "presentation/observer/StatusTips.h"
 #include "progression/dialogue/NPCDialogue.h"
 #include "progression/mail/MailMessage.h"
 #include "progression/purchases/Purchasable.h"
 #include "progression/quests/Quest.h"
+#include "ui/screens/GameTips.h"
 
 namespace brim::check {
 
@@ -164,6 +168,18 @@ std::vector<TextAsk> CatalogueTextAsks(const Locale& inTexts) {
         ask.Direct("COMPARISON_" + std::string(EnumName(value)), script);
     for (NectarScriptSkillCategory value : EnumValues<NectarScriptSkillCategory>())
         ask.Direct("SKILL_CATEGORY_" + std::string(EnumName(value)), script);
+    // A status or a rank to compare with is shown by name; the other conditions compare numbers.
+    for (NectarScriptCondition condition : {NectarScriptCondition::STATUS, NectarScriptCondition::RANK})
+        for (const std::string& value : NectarScript::GetComparisonValuesForCondition(condition))
+            ask.Direct("VALUE_" + value, script);
+
+    // The load screen's tips, the labels of every option value a selection box can show, and the
+    // battle's first word on each status effect it explains.
+    for (int tip = 1; tip <= GAME_TIP_COUNT; ++tip) ask.Direct("GAME_TIP_" + std::to_string(tip), "the load screen's tips");
+    for (OptionValue value : EnumValues<OptionValue>())
+        ask.Direct("OPTION_" + std::to_string(static_cast<int>(value)), "option value " + std::string(EnumName(value)));
+    for (const StatusTip& tip : STATUS_TIPS)
+        ask.Direct("DIALOG_STATUS_" + std::string(EnumName(tip.type)), "the status tip of " + std::string(EnumName(tip.type)));
     return asks;
 }
 
@@ -219,11 +235,34 @@ std::vector<TextAsk> CodeTextAsks(const std::filesystem::path& inSrc) {
         const std::string who = "src/" + std::filesystem::relative(path, inSrc).generic_string();
         for (std::size_t i = 0; i < tokens.size(); ++i) {
             const Token& token = tokens[i];
+            // A shop opened on a category shows that category's title.
+            if (token.kind == Token::TEXT && i >= 2 && IsMark(tokens, i - 1, "(") && tokens[i - 2].kind == Token::WORD &&
+                (tokens[i - 2].text == "OpenShop" || tokens[i - 2].text == "DisplayPurchaseCategory"))
+                asks.push_back({"MENU_" + token.text + "_PURCHASES_TITLE", who});
             // A whole id: what follows is not a join ("UREWARD_" + id).
             if (token.kind != Token::TEXT || !IsTextIdShape(token.text) || !IsMark(tokens, i + 1, ",)}")) continue;
             const bool named = (i >= 2 && IsMark(tokens, i - 1, "(") && IsLocaleCall(tokens[i - 2])) ||
                                (i >= 2 && IsMark(tokens, i - 1, "{") && tokens[i - 2].text == "Refusal");
             if (named || InLocaleIdList(tokens, i) || OnlyNamesAText(token.text)) asks.push_back({token.text, who});
+        }
+    }
+    return asks;
+}
+
+std::vector<TextAsk> ServerErrorTextAsks(const std::filesystem::path& inServer) {
+    std::vector<TextAsk> asks;
+    for (const auto& path : SourceFiles(inServer)) {
+        const std::vector<Token> tokens = Tokenise(ReadSourceFile(path));
+        const std::string who = "the save server's error code in " + path.filename().generic_string();
+        for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+            if (tokens[i].kind != Token::WORD || tokens[i].text != "SendError" || !IsMark(tokens, i + 1, "(")) continue;
+            // The code is the call's first literal: SendError(response, 404, "no_save", "...").
+            std::size_t k = i + 2;
+            while (k < tokens.size() && tokens[k].kind != Token::TEXT && !IsMark(tokens, k, ";)")) ++k;
+            if (k >= tokens.size() || tokens[k].kind != Token::TEXT) continue;
+            std::string id = "BACKEND_ERR_";
+            for (char c : tokens[k].text) id += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            asks.push_back({std::move(id), who});
         }
     }
     return asks;

@@ -24,16 +24,21 @@ struct TextAsk {
 
 // Every text the built catalogues show: dialogues, quests, letters, purchases, achievements, the name
 // and description of every skill, and what items, meals, pets, structures and relics print of
-// themselves; and the texts named after the values of areas, dungeons and nectar script rows. The
+// themselves; the texts named after the values of areas, dungeons and nectar script rows; the load
+// screen's tips, the option values' labels and the battle's status tips. The
 // quests' task lines and the catalogues' own texts are printed through inTexts, so that the names they
 // weave in are asked for too.
 std::vector<TextAsk> CatalogueTextAsks(const Locale& inTexts);
 
 // The ids that the sources under inSrc hand to the locale by name: the first argument of a Get or a
 // "...LocaleId" call, the lists of "...LocaleIds" calls, refusals, and every literal of the prefixes
-// that only name texts (DIALOG_, NOTIF_, CHEF_TUTORIAL_, PURCHASED_). Ids built by joining are the
-// catalogues' to ask for.
+// that only name texts (DIALOG_, NOTIF_, CHEF_TUTORIAL_, PURCHASED_), and the title of every shop
+// category a call opens. Other ids built by joining are the catalogues' to ask for.
 std::vector<TextAsk> CodeTextAsks(const std::filesystem::path& inSrc);
+
+// The messages of the save server's error codes, which the game shows as "BACKEND_ERR_" and the code in
+// capitals: every code the stand-in under inServer answers with (its SendError calls).
+std::vector<TextAsk> ServerErrorTextAsks(const std::filesystem::path& inServer);
 
 // One line for every id English lacks, naming the first who asks for it.
 void CheckTexts(const Locale& inTexts, const std::vector<TextAsk>& inAsks, Findings& ioFindings);

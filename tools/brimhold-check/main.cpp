@@ -19,6 +19,8 @@
 #include <functional>
 #include <thread>
 
+#include "adventure/scripts/NectarScript.h"
+#include "adventure/skills/Skill.h"
 #include "brimhold-check/ArtChecks.h"
 #include "brimhold-check/DataChecks.h"
 #include "brimhold-check/LanguageChecks.h"
@@ -129,6 +131,11 @@ int main(int argc, char** argv) {
     const bool haveEnemies = attempt([&] { EnemyCharacterData::LoadFromJson(files); });
     const bool haveQuests = haveItems && attempt([] { Quest::CreateQuests(); });
     const bool haveMail = attempt([] { MailMessage::CreateLocalMessages(); });
+    // The nectar script tables list skills by their flags, so the skills themselves are made first.
+    const bool haveScripts = attempt([] {
+        Skill::CreateSkills();
+        NectarScript::CreateScripts();
+    });
 
     check::GameTables tables;
     tables.items = ReadTable(files, Item::DATA_FILE, "items");
@@ -166,9 +173,11 @@ int main(int argc, char** argv) {
             GameContext::SetVersion(build.version);
             GameContext::SetFileVersion(build.fileVersion);
         });
-        if (haveBuild && haveItems && haveClasses && haveEnemies && haveQuests && haveMail) {
+        if (haveBuild && haveItems && haveClasses && haveEnemies && haveQuests && haveMail && haveScripts) {
             asks = check::CatalogueTextAsks(texts);
             for (check::TextAsk& ask : check::CodeTextAsks(tree / "src")) asks.push_back(std::move(ask));
+            for (check::TextAsk& ask : check::ServerErrorTextAsks(tree / "tools" / "brimhold-server"))
+                asks.push_back(std::move(ask));
             check::CheckTexts(texts, asks, strictTexts ? findings : textFindings);
         }
     }

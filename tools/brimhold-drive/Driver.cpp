@@ -38,6 +38,7 @@
 #include "model/relics/Relic.h"
 #include "core/ids/Flag.h"
 #include "core/ids/GameStat.h"
+#include "model/characters/ClassData.h"
 #include "model/characters/EnemyCharacterData.h"
 #include "progression/story/StorySegment.h"
 #include "core/ids/DungeonId.h"
@@ -47,6 +48,9 @@
 #include "model/characters/PlayerCharacterData.h"
 #include "model/items/EquipmentSlot.h"
 #include "model/items/Item.h"
+#include "model/items/EnhancedItem.h"
+#include "model/items/ItemTransactions.h"
+#include "model/items/PlatingData.h"
 #include "persistence/save/SaveManager.h"
 #include "shell/Main.h"
 #include "shell/modules/ModuleLoader.h"
@@ -645,15 +649,44 @@ void Driver::Give(const std::vector<std::string>& inArgs) {
         if (!file->HasClassData(inArgs[1])) file->AddClassData(inArgs[1]);
         auto member = std::dynamic_pointer_cast<PlayerCharacterData>(PlayerCharacterData::GetPlayerData(inArgs[1]).GetCopy());
         for (std::size_t i = 2; i < inArgs.size(); ++i) {
-            const Item& worn = Item::GetItem(inArgs[i]);
+            // "ID", "ID*PLATING": plated by the blacksmith's own rule from its level-10 copy (the file is
+            // given the copy and the price), and "+GEM" after either for each gem in its sockets.
+            std::vector<std::string> gems;
+            std::string id = inArgs[i];
+            for (std::size_t plus = id.rfind('+'); plus != std::string::npos; plus = id.rfind('+')) {
+                gems.insert(gems.begin(), id.substr(plus + 1));
+                id.resize(plus);
+            }
+            if (const std::size_t star = id.find('*'); star != std::string::npos) {
+                const std::string plating = id.substr(star + 1);
+                const std::string levelled = id.substr(0, star) + "_" + std::to_string(Item::MAX_LEVEL_WITHOUT_PLATING);
+                file->AddItem(levelled, 1);
+                const Item& copy = *file->GetItem(levelled);
+                file->AddLootBundle(PlatingData::GetPlatingRequirement(plating, copy.rarity()));
+                if (const Verdict refused = ItemTransactions::CheckPlate(*file, copy, plating))
+                    throw std::runtime_error(id + " cannot be plated: " + std::string(refused->localeId));
+                id = ItemTransactions::Plate(*file, copy, plating)->id();
+            }
+            const std::shared_ptr<Item> worn = file->FindItem(id) ? file->FindItem(id) : std::make_shared<Item>(Item::GetItem(id));
             auto slot = std::find_if(member->equipmentSlots().begin(), member->equipmentSlots().end(), [&](const EquipmentSlot& each) {
-                return each.IsEmpty() && worn.IsType(each.itemType());
+                return each.IsEmpty() && worn->IsType(each.itemType());
             });
             if (slot == member->equipmentSlots().end()) throw std::runtime_error(inArgs[1] + " has no free slot for " + inArgs[i]);
-            slot->SetEquipment(worn.id());
+            slot->SetEquipment(worn->id());
+            for (std::size_t g = 0; g < gems.size(); ++g) {
+                file->AddItem(gems[g], 1);
+                slot->SetGem(g, gems[g], *file);
+            }
         }
         file->AddPartyMember(member);
         file->UpdateEquipCounts();
+    } else if (what == "mastery") {
+        // A class's mastery experience grows as trips grow it, its level following: "give mastery thief 24".
+        if (inArgs.size() < 3) throw std::runtime_error("give mastery needs a class and an amount");
+        if (!file->HasClassData(inArgs[1])) file->AddClassData(inArgs[1]);
+        ClassData& record = *file->GetClassData(inArgs[1]);
+        record.IncreaseMasteryXp(static_cast<double>(amount(2)));
+        record.CalculateMasteryLevelAndStatBoost();
     } else if (what == "might") {
         // Every member of the party hits and lasts that many times as hard, for a script that must see
         // the last battles through: "give might 40".

@@ -39,8 +39,10 @@
 //                                 item ID N; relic ID; purchase ID; best DUNGEON LEVEL; flag ID;
 //                                 dialogue ID: an NPC dialogue counts as heard; quest ID [done];
 //                                 mail N: the game's own letter N arrives;
-//                                 member CLASS [ITEM...]: an adventurer joins, wearing those items;
+//                                 member CLASS [ITEM...]: an adventurer joins, wearing those items
+//                                 ("ID*PLATING" plated as the blacksmith plates, "+GEM" socketed);
 //                                 might N: the party's base hp and attack times N;
+//                                 mastery CLASS XP: that class's mastery experience grows by XP;
 //                                 dimension N; arena-visit MINUTES: an arena trip began so long ago;
 //                                 waiting-credits N: credits earned while away; refill-taken MINUTES:
 //                                 the free refill was taken so long ago; trips-until-ad N;

@@ -48,6 +48,7 @@ void Locale::SetLanguage(Language inLanguage) {
     idsAsWritten = std::move(written);
     language = inLanguage;
     traits = TraitsOf(inLanguage);
+    if (fontApplier) fontApplier(traits.font);
     if (bus) bus->BroadcastEvent(GlobalEvent::LOCALE_SET, nullptr, {std::string(EnumName(inLanguage))});
 }
 

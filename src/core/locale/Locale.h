@@ -34,13 +34,21 @@ public:
     // Lists the resource paths of the topic tables in a folder ("data/locale/en"); may be none.
     using FolderLister = std::function<std::vector<std::string>(std::string_view inResourceDir)>;
 
+    // Puts the fonts of a language's family in place for every text element to take.
+    using FontApplier = std::function<void(FontFamily inFamily)>;
+
     // No language yet: every Get is missing until SetLanguage. inBus may be none.
     explicit Locale(AssetReader inReader, GlobalEventQueue* inBus = nullptr, FolderLister inLister = {});
 
+    // Called at every switch of language, once the new table is in place and before "LOCALE_SET", so
+    // that the listeners that set their texts again find the language's fonts already set.
+    void SetFontApplier(FontApplier inApplier) { fontApplier = std::move(inApplier); }
+
     // A language's texts are its table ("data/locale/en_strings") when there is one, joined with every
     // topic table of its folder ("data/locale/en/*.json"), so that texts can be written a topic a file.
-    // Loads the language's table, then broadcasts "LOCALE_SET" with its name. A table that is missing,
-    // unreadable or holds an id twice throws std::runtime_error and leaves the current language in place.
+    // Loads the language's table, sets its fonts, then broadcasts "LOCALE_SET" with its name. A table
+    // that is missing, unreadable or holds an id twice throws std::runtime_error and leaves the current
+    // language in place.
     void SetLanguage(Language inLanguage);
 
     // The text of inId (looked up in upper case), its placeholders filled when parameters are given;
@@ -77,6 +85,7 @@ private:
     AssetReader reader;
     GlobalEventQueue* bus;
     FolderLister lister;
+    FontApplier fontApplier;
     std::optional<Language> language;
     LanguageTraits traits = TraitsOf(Language::EN);
     std::unordered_map<std::string, std::string> strings;

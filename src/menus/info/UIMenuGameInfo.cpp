@@ -24,7 +24,6 @@ void UIMenuGameInfo::Awake() {
     builder.AddBookFrameImage(gameObject, -1, "empty");
     builder.AddBookFrameImage(gameObject, 1, "empty");
 
-    const Locale& texts = *GameServices::Get().locale;
     struct Tab {
         const char* label;
         float x, y;
@@ -52,7 +51,7 @@ void UIMenuGameInfo::Awake() {
         {.label = "CREDITS", .x = 133, .y = -20, .click = &UIMenuGameInfo::ClickBtnCredits, .connected = true},
     };
     for (const Tab& tab : tabs) {
-        TextButton button = builder.AddBookButtonTo(gameObject, texts.Get(tab.label), tab.x, tab.y);
+        TextButton button = builder.AddBookButtonTo(gameObject, TextId{tab.label}, tab.x, tab.y);
         const auto click = tab.click;
         connections += button.button->onClick.Connect([this, click] { (this->*click)(); });
         if (!tab.connected) button.Disable();

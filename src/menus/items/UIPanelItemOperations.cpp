@@ -79,9 +79,9 @@ void UIPanelItemOperations::Awake() {
     current->gameObject.SetName("Txt Current");
     UIBuilder::AllowAutosize(*current);
 
-    equip = builder.AddTextButtonTo(gameObject, ItemMenus::Text("EQUIP"), 0, 0, 100, 30, 30, false);
+    equip = builder.AddTextButtonTo(gameObject, TextId{"EQUIP"}, 0, 0, 100, 30, 30, false);
     connections += equip.button->onClick.Connect([this] { ClickBtnEquip(); });
-    remove = builder.AddTextButtonTo(gameObject, ItemMenus::Text("REMOVE"), 0, 0, 100, 30, 30, false);
+    remove = builder.AddTextButtonTo(gameObject, TextId{"REMOVE"}, 0, 0, 100, 30, 30, false);
     connections += remove.button->onClick.Connect([this] { ClickBtnRemove(); });
 
     buy = &UIButtonBuy::AddTo(gameObject, "Btn Buy Holder", BUY_AT);

@@ -1,5 +1,7 @@
 #include "menus/options/UIMenuOptionsAdvanced.h"
 
+#include <algorithm>
+
 #include "core/util/OutsideAddresses.h"
 
 #include "core/context/GameContext.h"
@@ -104,6 +106,18 @@ void UIMenuOptionsAdvanced::BuildDisplayGroup() {
     label.SetText(locale.Get("DISPLAY"));
     UIBuilder::AllowAutosize(label);
     resolutions = AllowedResolutions(screen);
+    // A window the player sized by hand (a 21:9 strip, a tall 4:3) is on no list: it is offered too, in
+    // its place by size, and stands selected, so that the box shows the window as it is and "Apply" with
+    // nothing changed leaves it so.
+    const bool listed = std::find(resolutions.begin(), resolutions.end(), window) != resolutions.end();
+    if (window.first > 0 && window.second > 0 && !listed) {
+        const auto area = [](const std::pair<int, int>& inSize) {
+            return static_cast<long>(inSize.first) * inSize.second;
+        };
+        const auto after = std::find_if(resolutions.begin(), resolutions.end(),
+                                        [&](const std::pair<int, int>& inSize) { return area(inSize) > area(window); });
+        resolutions.insert(after, window);
+    }
     std::vector<std::string> labels;
     for (const auto& size : resolutions) labels.push_back(ResolutionLabel(size));
     resolution = &builder.AddSelectionBoxTo(gameObject, -50, -65);

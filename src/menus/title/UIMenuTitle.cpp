@@ -108,6 +108,23 @@ void UIMenuTitle::Awake() {
         GameServices::Get().globalEventQueue->AddListener(*this);
         listening = true;
     }
+    ShowSaveDataNotice();
+}
+
+// What the save data must tell the player before anything else, once: that another running copy holds
+// the data folder (this copy then only closes, having loaded and saved nothing), or that the save data
+// could not be read or written.
+void UIMenuTitle::ShowSaveDataNotice() {
+    SaveManager* saves = GameServices::Get().saveManager;
+    UISystem* ui = GameServices::Get().uiSystem;
+    if (!saves || !ui || !GameServices::Get().locale) return;
+    if (!saves->refusal().empty()) {
+        ui->RequestOkDialogWithLocaleId(SaveManager::NOTICE_DATA_FOLDER_IN_USE, [] {
+            if (quitApplication) quitApplication();
+        });
+        return;
+    }
+    if (const auto notice = saves->TakeTitleNotice()) ui->RequestOkDialogWithLocaleId(*notice);
 }
 
 UIImage& UIMenuTitle::AudioToggle() const { return *btnAudioToggle->gameObject.GetComponent<UIImage>(); }
@@ -154,6 +171,9 @@ void UIMenuTitle::ClickBtnVersion() {
 
 void UIMenuTitle::ClickBtnBegin() {
     UISystem& system = *GameServices::Get().uiSystem;
+    // A copy refused its data folder has no slots to offer: it can only say why again.
+    if (const SaveManager* saves = GameServices::Get().saveManager; saves && !saves->refusal().empty())
+        return ShowSaveDataNotice();
     if (!system.GetActiveMenu<UIMenuFileAndNews>()) system.RequestMenu<UIMenuFileAndNews>();
 }
 

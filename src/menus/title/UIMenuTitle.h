@@ -60,6 +60,7 @@ protected:
     void Update() override;
 
 private:
+    void ShowSaveDataNotice();
     void ShowVersionNumber();
     void ShowBuildNumber();
     void UpdateAudioToggleButton();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <random>
 #include <stdexcept>
 
@@ -13,6 +14,7 @@
 #include "core/context/VersionInfo.h"
 #include "core/ids/PurchaseId.h"
 #include "core/ids/QuestId.h"
+#include "model/cosmetics/CosmeticItem.h"
 #include "model/crafting/CraftingRecipe.h"
 #include "persistence/nrbf/Archive.h"
 #include "persistence/nrbf/Gzip.h"
@@ -179,7 +181,10 @@ void SaveFile::SoftReset() {
     blacksmithInventory.clear();
     std::erase_if(purchases, [](const auto& purchase) { return purchase->IsLostDuringSoftReset(); });
 
-    caps += capsSpentOnPurchasesThatWillBeLostNextSoftReset;
+    // Not held to the caps limit, but never past what the field can hold.
+    caps = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        std::int64_t{caps} + capsSpentOnPurchasesThatWillBeLostNextSoftReset, std::numeric_limits<std::int32_t>::min(),
+        std::numeric_limits<std::int32_t>::max()));
     capsSpentOnPurchasesThatWillBeLostNextSoftReset = 0;
 
     SetFlag(Flag::PORTAL_IS_ACTIVE, false);
@@ -238,6 +243,9 @@ void SaveFile::ExpandRecords() {
         for (const auto& member : party) member->OnDeserialized();
         for (const auto& record : classData) {
             PlayerCharacterData::GetPlayerData(record->characterId());
+            // Hired members put the chosen skin on, so it must be one the wardrobe knows (a new slot
+            // is replaced by a fresh one before anyone is hired into it).
+            if (!isNew && record->skin >= 0) CosmeticItem::GetItem(record->skin, CosmeticItemType::SKIN);
             record->OnDeserialized();
         }
         for (const auto& structure : structureData) structure->OnDeserialized();

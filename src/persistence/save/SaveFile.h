@@ -127,6 +127,8 @@ public:
     bool CanReceiveItemQuantity(std::string_view inId, std::int32_t inQuantity, ItemType inType) const;
     Item::List GetAllItemsOfBaseId(std::string_view inBaseId) const;
     std::int64_t GetNumItemOwnedOfAllLevels(std::string_view inBaseId) const;
+    // Everything the slot holds that can be eaten, every level together.
+    std::int64_t GetNumFoodItems() const;
     std::int32_t GetNumItemStockedByBlacksmith(std::string_view inId) const override;
     std::int32_t GetNumPlatedItems() const;
     // 30, plus what the guild's plating rewards add.
@@ -202,6 +204,8 @@ public:
     const std::vector<std::shared_ptr<ClassData>>& GetAllClassData() const { return classData; }
     void SyncCosmeticItemsForPartyMembersOfClass(std::string_view inClassId);
     void SyncCosmeticItemsForParty();
+    // The class record's mastery bonuses, or none when the class is not unlocked.
+    const Stats* GetMasteryStatBonusesForClass(std::string_view inClassId) const;
 
     // Team loadouts, slots 1..5; any other slot means slot 1.
     std::shared_ptr<TeamLoadout> GetTeamLoadout(std::int32_t inSlot) const;

@@ -143,6 +143,13 @@ std::int64_t SaveFile::GetNumItemOwnedOfAllLevels(std::string_view inBaseId) con
     return total;
 }
 
+std::int64_t SaveFile::GetNumFoodItems() const {
+    std::int64_t total = 0;
+    for (const auto& item : items)
+        if (Item::IsFoodItemId(item->baseId())) total += item->quantity;
+    return total;
+}
+
 std::int32_t SaveFile::GetNumItemStockedByBlacksmith(std::string_view inId) const {
     for (const auto& item : blacksmithInventory)
         if (item->id() == inId) return item->quantity;

@@ -123,18 +123,20 @@ void SaveFile::SyncCosmeticItemsForPartyMembersOfClass(std::string_view inClassI
     for (const auto& c : classData)
         if (c->characterId() == inClassId) record = c.get();
     if (!record) return;
-    for (const auto& member : party) {
-        if (member->id() != inClassId) continue;
-        // A negative choice keeps the class's own look.
-        if (record->eyes >= 0) member->eyes = record->eyes;
-        if (record->hair >= 0) member->hair = record->hair;
-        if (record->accessory >= 0) member->accessory = record->accessory;
-    }
+    // Eyes, hair, accessory and skin alike: a skin chosen in the wardrobe must reach those already hired.
+    for (const auto& member : party)
+        if (member->id() == inClassId) member->ApplyClassDataCosmetics(*record, false);
 }
 
 void SaveFile::SyncCosmeticItemsForParty() {
     for (const auto& member : party)
         if (HasClassData(member->id())) SyncCosmeticItemsForPartyMembersOfClass(member->id());
+}
+
+const Stats* SaveFile::GetMasteryStatBonusesForClass(std::string_view inClassId) const {
+    for (const auto& record : classData)
+        if (record->characterId() == inClassId) return &record->masteryBonusStats();
+    return nullptr;
 }
 
 namespace {

@@ -133,6 +133,14 @@ std::shared_ptr<SaveObject> SaveManager::LoadBackupGameData() {
     }
 }
 
+void SaveManager::ReplaceMainGameFileWithBackupFile() {
+    if (!backupContainer) return;
+    container = backupContainer;
+    // The slots of the old container are no longer in play.
+    if (currentFile && !container->IsValidSaveFile(*currentFile)) UnsetCurrentFile();
+    if (lastExaminedFile && !container->IsValidSaveFile(*lastExaminedFile)) lastExaminedFile.reset();
+}
+
 std::optional<std::string_view> SaveManager::TakeTitleNotice() { return std::exchange(pendingNotice, std::nullopt); }
 
 std::int32_t SaveManager::GetNumSaveFiles() const { return static_cast<std::int32_t>(container->saveFiles.size()); }
@@ -185,6 +193,12 @@ void SaveManager::SetFlagInAllFiles(Flag inFlag, bool inValue) {
 
 void SaveManager::MarkAllFilesWithPlatformVisited(Platform inPlatform) {
     for (const auto& file : container->saveFiles) file->MarkPlatformAsVisited(inPlatform);
+}
+
+bool SaveManager::AnyFileHasCompletedDungeonLevel(DungeonId inDungeon, const BigInteger& inLevel) const {
+    return std::any_of(container->saveFiles.begin(), container->saveFiles.end(), [&](const auto& file) {
+        return !file->IsNew() && file->GetHighestLevelCompleted(inDungeon) >= inLevel;
+    });
 }
 
 std::int32_t SaveManager::GetGlobalVolume() {

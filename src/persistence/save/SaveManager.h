@@ -36,6 +36,8 @@ public:
     static constexpr std::string_view NOTICE_UNREADABLE_KEPT_ASIDE = "SAVE_DATA_UNREADABLE_KEPT_ASIDE";
     static constexpr std::string_view NOTICE_UNREADABLE_NOT_KEPT = "SAVE_DATA_UNREADABLE_NOT_KEPT";
     static constexpr std::string_view NOTICE_SAVE_FAILED = "SAVE_DATA_COULD_NOT_BE_SAVED";
+    // Shown instead of everything else when another running copy holds the data folder.
+    static constexpr std::string_view NOTICE_DATA_FOLDER_IN_USE = "SAVE_DATA_FOLDER_IN_USE";
 
     SaveManager(std::filesystem::path inDataFolder, std::string inFileName = std::string(FILE_NAME));
 
@@ -50,6 +52,8 @@ public:
     // raises: the result says what failed, and the file on storage keeps its previous content.
     FileResult SaveGameData(bool inUseBackupPath = false);
     std::shared_ptr<SaveObject> LoadBackupGameData();
+    // Makes the backup last read the live container; nothing when none was read. It does not save.
+    void ReplaceMainGameFileWithBackupFile();
     std::filesystem::path GetSavePath() const { return dataFolder / fileName; }
     std::filesystem::path GetBackupSavePath() const { return dataFolder / (std::string(BACKUP_PREFIX) + fileName); }
 
@@ -78,6 +82,8 @@ public:
     const std::shared_ptr<SaveFile>& GetLastExaminedFile() const { return lastExaminedFile; }
     void SetFlagInAllFiles(Flag inFlag, bool inValue);
     void MarkAllFilesWithPlatformVisited(Platform inPlatform);
+    // Some played slot has reached the level in that dungeon.
+    bool AnyFileHasCompletedDungeonLevel(DungeonId inDungeon, const BigInteger& inLevel) const;
 
     // Run when a slot is entered for play, after the manager's own steps: the battle rules let each
     // skill adapt itself to the slot. The shell installs it.

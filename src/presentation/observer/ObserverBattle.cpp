@@ -27,6 +27,7 @@
 #include "presentation/fx/ScreenFXFactory.h"
 #include "presentation/observer/IAdventureHud.h"
 #include "presentation/observer/ObserverServices.h"
+#include "presentation/observer/StatusTips.h"
 #include "presentation/observer/VisualAdventureObserver.h"
 #include "ui/GameServices.h"
 #include "ui/system/UISystem.h"
@@ -296,23 +297,12 @@ void VisualAdventureObserver::OnCharacterActivated(Adventure& inAdventure, Chara
     int flag = -1;
     if (!inAdventure.isInteractiveCutscene) {
         SaveFile& file = inAdventure.file();
-        struct StatusTip {
-            Flag flag;
-            StatusEffectType type;
-        };
-        static constexpr StatusTip statusTips[] = {
-            {.flag = Flag::SEEN_SPEED_DOWN, .type = StatusEffectType::SPEED_DOWN},
-            {.flag = Flag::SEEN_BURN, .type = StatusEffectType::BURN},
-            {.flag = Flag::SEEN_POISON, .type = StatusEffectType::POISON},
-            {.flag = Flag::SEEN_STONE, .type = StatusEffectType::STONE},
-            {.flag = Flag::SEEN_SLEEP, .type = StatusEffectType::SLEEP},
-        };
         bool anyOre = false, anyEssence = false;
         for (const auto& each : inAdventure.enemyTeam.members) {
             anyOre = anyOre || each->isOre();
             anyEssence = anyEssence || each->hasEssence();
         }
-        for (const StatusTip& tip : statusTips)
+        for (const StatusTip& tip : STATUS_TIPS)
             if (NeedsToExplainStatusEffect(tip.type, static_cast<int>(tip.flag))) {
                 flag = static_cast<int>(tip.flag);
                 ids = {"DIALOG_STATUS_" + std::string(EnumName(tip.type))};

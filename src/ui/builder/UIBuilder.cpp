@@ -1,8 +1,10 @@
 #include "ui/builder/UIBuilder.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "core/context/GameContext.h"
+#include "core/locale/Locale.h"
 #include "engine/assets/BundleManager.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/InputField.h"
@@ -218,6 +220,43 @@ TextButton UIBuilder::AddBookButtonTo(GameObject& inParent, const std::string& i
     Button& button = AddButtonComponentTo(image.gameObject, true);
     image.gameObject.SetName("Btn " + inLabel);
     return TextButton(button, label);
+}
+
+namespace {
+std::string TextOf(TextId inId) {
+    const Locale* texts = GameServices::Get().locale;
+    return texts ? texts->Get(inId.id) : std::string(inId.id);
+}
+}  // namespace
+
+TextButton UIBuilder::AddTextButtonTo(GameObject& inParent, TextId inLabel, float inX, float inY, float inWidth,
+                                      float inHeight, int inFontSize, bool inAllowMultiline) {
+    TextButton button =
+        AddTextButtonTo(inParent, TextOf(inLabel), inX, inY, inWidth, inHeight, inFontSize, inAllowMultiline);
+    button.sceneObject->SetName(ButtonNameOf(inLabel.id));
+    return button;
+}
+
+TextButton UIBuilder::AddBookButtonTo(GameObject& inParent, TextId inLabel, float inX, float inY) {
+    TextButton button = AddBookButtonTo(inParent, TextOf(inLabel), inX, inY);
+    button.sceneObject->SetName(ButtonNameOf(inLabel.id));
+    return button;
+}
+
+std::string UIBuilder::ButtonNameOf(std::string_view inTextId) {
+    std::string name = "Btn ";
+    bool wordStart = true;
+    for (const char c : inTextId) {
+        if (c == '_') {
+            name += ' ';
+            wordStart = true;
+            continue;
+        }
+        const auto letter = static_cast<unsigned char>(c);
+        name += static_cast<char>(wordStart ? std::toupper(letter) : std::tolower(letter));
+        wordStart = false;
+    }
+    return name;
 }
 
 InputField& UIBuilder::AddTextInputTo(GameObject& inParent, float inX, float inY, float inWidth, float inHeight,

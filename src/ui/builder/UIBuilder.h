@@ -36,6 +36,12 @@ class UISelectionBox;
 class UISpriteAnimator;
 class UIText;
 
+// A text's id, for the widgets that show its text in the current language and take their name from the
+// id: the name is then the same in every language.
+struct TextId {
+    std::string_view id;
+};
+
 enum class AnchorPos { BOTTOM_RIGHT = 0, BOTTOM_LEFT, BOTTOM_MIDDLE, TOP_LEFT, TOP_RIGHT, TOP_MIDDLE, RIGHT, LEFT };
 
 // Horizontal alignment of a text box; any other value reads as left.
@@ -105,6 +111,13 @@ public:
                                float inHeight, int inFontSize, bool inAllowMultiline);
     // A ribbon-tab button printed on the book's page.
     TextButton AddBookButtonTo(GameObject& inParent, const std::string& inLabel, float inX, float inY);
+    // The same two, labelled with the text of inLabel in the current language and named from its id
+    // (ButtonNameOf), so that a script or the tutorial finds them by one name in every language.
+    TextButton AddTextButtonTo(GameObject& inParent, TextId inLabel, float inX, float inY, float inWidth,
+                               float inHeight, int inFontSize, bool inAllowMultiline);
+    TextButton AddBookButtonTo(GameObject& inParent, TextId inLabel, float inX, float inY);
+    // "Btn " and the words of a text id, each capitalised: ITEM_COMPENDIUM names "Btn Item Compendium".
+    static std::string ButtonNameOf(std::string_view inTextId);
 
     // ---- Typing: a one-line field in black on paper, in the Latin and Cyrillic face. Typed text is shown
     // as typed, never read as tags.

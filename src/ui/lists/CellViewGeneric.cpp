@@ -83,8 +83,10 @@ void CellViewGeneric::SetTextSize(int inSize) {
 void CellViewGeneric::Place(GameObject& inObject, glm::vec2 inAt) { inObject.transform.SetLocalPosition(inAt); }
 
 void CellViewGeneric::SetupForQuestCells() {
-    name->Rect().SetSizeDelta({125, 20});
-    Place(name->gameObject, {-51, -5});
+    // The name takes the row from beside the arrow to the scroll bar, so that a long title in a long
+    // language keeps a readable size.
+    name->Rect().SetSizeDelta({196, 20});
+    Place(name->gameObject, {-91, -5});
     name->SetAlignment(TextAlign::CENTER);
     SetTextSize(16);
     Place(arrow->gameObject, {-106, 0});

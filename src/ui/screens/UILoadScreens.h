@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/tween/Tweens.h"
+#include "ui/screens/GameTips.h"
 #include "ui/system/UIManager.h"
 
 namespace brim {
@@ -31,7 +32,7 @@ protected:
 class UILoadScreenDungeon : public UIManager {
 public:
     static constexpr const char* MENU_TYPE_NAME = "UILoadScreenDungeon";
-    static constexpr int TIP_COUNT = 12;
+    static constexpr int TIP_COUNT = GAME_TIP_COUNT;
     static constexpr float FAKE_LOAD_SECONDS = 1.f;
     static constexpr float AUTO_START_SECONDS = 3.5f;
     static constexpr float BLINK_SECONDS = 0.3f;

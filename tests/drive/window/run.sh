@@ -2,8 +2,9 @@
 # The title, language, file and options screens in a real window with a real pointer, at 4:3, 16:9 and
 # 21:9: for each size a virtual display of exactly that size is started, the game is opened on it and
 # played with xdotool (pointer moves and clicks as the X server delivers them), and screenshots of the
-# whole display are taken. German is picked and the music volume moved; the window is then closed as a
-# window manager's close button would, the game started again, and both are looked for.
+# whole display are taken. The question before leaving is asked and answered No, German is picked, the
+# music volume moved and the further options looked at; the window is then closed as a window manager's
+# close button would, the game started again, and both are looked for.
 #
 #   tests/drive/window/run.sh BUILD_FOLDER SHOTS_FOLDER [WxH ...]     (default 1320x990 1320x742 1320x566)
 #
@@ -126,19 +127,22 @@ for size in "${sizes[@]}"; do
     launch
     pause 10
     shot 01-title
+    click 'Btn Exit'
+    shot 02-exit-question
+    click 'Btn No'
     click 'Btn Language'
-    shot 02-language
+    shot 03-language
     click 'Btn DE'
-    shot 03-language-set
+    shot 04-language-set
     click 'Btn Ok'
     click 'ui_UIMenuLanguage/Btn Close'
-    shot 04-title-de
+    shot 05-title-de
     click 'Btn Begin'
-    shot 05-files
+    shot 06-files
     click 'File Panel' 12
-    shot 06-town
+    shot 07-town
     click 'Btn Options'
-    shot 07-options
+    shot 08-options
     # The music slider pulled to a quarter of its length.
     read -r x y w _ <<< "$(at 'Sld Music')"
     xdotool mousemove $((x - w / 2 + 4)) "$y" mousedown 1
@@ -147,19 +151,22 @@ for size in "${sizes[@]}"; do
     pause 0.3
     xdotool mouseup 1
     pause 1
-    shot 08-options-music
+    shot 09-options-music
+    click 'Btn More'
+    shot 10-options-more
+    click 'ui_UIMenuOptionsAdvanced/Btn Close'
     click 'ui_UIMenuOptions/Btn Close'
     close_window
     echo "$size: the window closed and the game ended"
 
     launch
     pause 10
-    shot 09-title-again
+    shot 11-title-again
     click 'Btn Begin'
-    shot 10-files-again
+    shot 12-files-again
     click 'File Panel' 12
     click 'Btn Options'
-    shot 11-options-again
+    shot 13-options-again
     close_window
     kill "$xvfb"
     wait "$xvfb" 2>/dev/null || true

@@ -27,15 +27,24 @@ protected:
         inFile.ToBytes();
     }
 
-    // Reads and exercises; counts what was refused.
+    // Reads and exercises; counts what was refused. A slot the reader let through must then stand up
+    // to play: a failure there is one the reader should have refused.
     template <typename Read>
     int Survive(const std::vector<std::uint8_t>& inBytes, Read inRead) {
+        std::shared_ptr<SaveFile> file;
         try {
-            auto file = inRead(inBytes);
-            if (!file->IsNew()) Exercise(*file);
-            return 0;
+            file = inRead(inBytes);
         } catch (const std::exception&) {
             return 1;
+        }
+        if (!file->IsNew()) ExerciseOrFail(*file);
+        return 0;
+    }
+    static void ExerciseOrFail(SaveFile& inFile) {
+        try {
+            Exercise(inFile);
+        } catch (const std::exception& failure) {
+            ADD_FAILURE() << "a slot that was read fails in play: " << failure.what();
         }
     }
 };
@@ -90,13 +99,15 @@ TEST_F(DamagedSaveTest, MutatedContainersGiveAnErrorOrUsableSlots) {
         auto bytes = plain;
         const auto at = static_cast<std::size_t>(dice.Range(0, static_cast<int>(bytes.size())));
         bytes[at] = static_cast<std::uint8_t>(dice.Range(0, 256));
+        std::shared_ptr<SaveObject> read;
         try {
-            auto read = SaveObject::FromBytes(bytes);
+            read = SaveObject::FromBytes(bytes);
             read->Rectify();
-            for (const auto& file : read->saveFiles)
-                if (!file->IsNew()) Exercise(*file);
         } catch (const std::exception&) {
+            continue;
         }
+        for (const auto& file : read->saveFiles)
+            if (!file->IsNew()) ExerciseOrFail(*file);
     }
 }
 

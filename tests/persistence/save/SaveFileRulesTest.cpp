@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "core/ids/PurchaseCategory.h"
+#include "core/ids/PurchaseId.h"
 #include "persistence/save/Liquidator.h"
 #include "persistence/save/QuickStart.h"
 #include "persistence/save/SaveFixture.h"
@@ -287,6 +288,65 @@ TEST_F(SaveFileRulesTest, TheSoftReset) {
     EXPECT_FALSE(file->GetItem("12"));
     EXPECT_EQ(file->guid, guid);
     EXPECT_EQ(file->GetHighestLevelCompleted(DungeonId::CASTLE), 0);
+}
+
+// The start level after the reset, the blacksmith's quest ruby and the refunded caps, each where a
+// slip would show: the dark lord's ceiling, an open quest that needs the ruby it just lost, and a refund
+// that would run past what the caps can hold.
+TEST_F(SaveFileRulesTest, WhatTheSoftResetGivesBack) {
+    struct Case {
+        const char* name;
+        bool introSeen;
+        std::int32_t warpLevel;
+        std::int64_t startLevel;
+    };
+    for (const Case& c : {Case{"the dark lord waits at 200", true, 5, 190}, Case{"below his battle", true, 1, 100},
+                          Case{"no dark lord before the intro", false, 5, 500}}) {
+        SCOPED_TRACE(c.name);
+        auto owner = MakeNewFile();
+        owner->StartFresh();
+        owner->curDimension = 2;
+        owner->SetFlag(Flag::SEEN_INTRO_CUTSCENE, c.introSeen);
+        // The shop sells no warp of its own; a slot that holds one still starts where it says.
+        auto warp = Purchasable::GetPurchasable("INHERITANCE").GetCopy();
+        warp->SetId(std::string(PurchaseId::POWER_WARP));
+        for (std::int32_t i = 0; i < c.warpLevel; ++i) warp->LevelUp();
+        owner->purchases.push_back(warp);
+        owner->SoftReset();
+        EXPECT_EQ(owner->GetHighestLevelCompleted(DungeonId::CASTLE), c.startLevel);
+        EXPECT_EQ(owner->GetHighestLevelCompleted(DungeonId::PRIMAL), c.startLevel);
+    }
+
+    for (bool questOpen : {true, false}) {
+        SCOPED_TRACE(questOpen ? "the quest still needs its ruby" : "no quest asks for it");
+        auto owner = MakeNewFile();
+        owner->StartFresh();
+        if (questOpen) owner->GiveQuest(21);
+        owner->AddItem("44", 3);
+        owner->SoftReset();
+        EXPECT_EQ(owner->GetNumItemOwned("44"), questOpen ? 1 : 0);
+    }
+
+    file->caps = 1'000'000'000;
+    file->MarkCapsAsSpentOnPurchaseLostOnSoftReset(2'000'000'000);
+    file->SoftReset();
+    EXPECT_EQ(file->GetCaps(), 2'147'483'647);
+    EXPECT_EQ(file->capsSpentOnPurchasesThatWillBeLostNextSoftReset, 0);
+}
+
+// A look chosen in the wardrobe reaches those already hired, the skin as well as the rest.
+TEST_F(SaveFileRulesTest, HiredMembersWearTheirClassLook) {
+    file->AddClassData("carpenter");
+    auto member = PlayerCharacterData::GetPlayerData("carpenter").GetPlayerCopy();
+    file->AddPartyMember(member);
+    ClassData& record = *file->GetClassData("carpenter");
+    record.skin = 2;  // a skin with a colour of its own
+    record.hair = 3;
+    file->SyncCosmeticItemsForParty();
+    EXPECT_EQ(member->skinColorHex(), "F1C9A5FF");
+    EXPECT_EQ(member->hair, 3);
+    ASSERT_TRUE(file->GetMasteryStatBonusesForClass("carpenter"));
+    EXPECT_FALSE(file->GetMasteryStatBonusesForClass("chef"));
 }
 
 TEST_F(SaveFileRulesTest, TheLiquidator) {

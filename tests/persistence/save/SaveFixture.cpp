@@ -9,6 +9,7 @@
 #include "core/ids/PurchaseId.h"
 #include "model/characters/CharacterData.h"
 #include "model/characters/PlayerCharacterData.h"
+#include "model/cosmetics/CosmeticItem.h"
 #include "model/items/Item.h"
 #include "model/pets/PetData.h"
 #include "model/relics/Relic.h"
@@ -30,11 +31,19 @@ std::filesystem::path FixturePath(std::string_view inName) {
     return source / "tests" / "persistence" / "save" / "fixtures" / inName;
 }
 
-std::string ReadFixture(std::string_view inName) {
-    std::ifstream in(FixturePath(inName));
+std::string ReadText(const std::filesystem::path& inPath) {
+    std::ifstream in(inPath);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+std::string ReadFixture(std::string_view inName) { return ReadText(FixturePath(inName)); }
+
+// The game's own wardrobe: hired members put on the skins their class records name.
+std::string ReadCosmetics() {
+    std::filesystem::path source = std::getenv("BRIMHOLD_SOURCE_DIR") ? std::getenv("BRIMHOLD_SOURCE_DIR") : ".";
+    return ReadText(source / "data" / "cosmetic_item_data.json");
 }
 
 }  // namespace
@@ -52,6 +61,7 @@ void BuildSaveCatalogues() {
     Item::ClearCatalogue();
     Item::LoadFromJsonText(ReadFixture("items.json"), "items.json");
     PlayerCharacterData::LoadFromJsonText(ReadFixture("players.json"), "players.json");
+    CosmeticItem::LoadFromJsonText(ReadCosmetics(), "cosmetic_item_data.json");
     PetData::CreatePets();
     Relic::CreateRelics();
     StructureData::CreateStructures();

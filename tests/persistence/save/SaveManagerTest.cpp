@@ -181,6 +181,16 @@ TEST_F(SaveManagerTest, TheBackupIsWrittenAndReadApart) {
     EXPECT_EQ(backup->GetFilesWithPlaytime()[0]->id, 2);
     EXPECT_TRUE(manager.GetFile(2)->IsNew());
 
+    // A new slot's records do not count, however high; the backup's played slot does once it is live.
+    manager.GetFile(3)->UpdateHighestLevelCompletedIfHigher(DungeonId::CASTLE, 900);
+    EXPECT_FALSE(manager.AnyFileHasCompletedDungeonLevel(DungeonId::CASTLE, 250));
+    manager.SetCurrentFile(manager.GetFile(1));
+    manager.ReplaceMainGameFileWithBackupFile();
+    EXPECT_FALSE(manager.GetFile(2)->IsNew());
+    EXPECT_FALSE(manager.CurrentSaveFileIsSet());
+    EXPECT_TRUE(manager.AnyFileHasCompletedDungeonLevel(DungeonId::CASTLE, 250));
+    EXPECT_FALSE(manager.AnyFileHasCompletedDungeonLevel(DungeonId::CASTLE, 251));
+
     ASSERT_TRUE(ReplaceFile(manager.GetBackupSavePath(), std::string_view("torn")));
     EXPECT_FALSE(manager.LoadBackupGameData());
 }
