@@ -90,6 +90,26 @@ struct Fighter {
     std::vector<std::string> skills = {};
 };
 
+// A combatant of the given kind with the fighter's numbers and skills (no catalogue needed).
+template <typename Data>
+std::shared_ptr<Data> MakeFighterData(const Fighter& inFighter) {
+    auto character = std::make_shared<Data>();
+    character->SetId("fighter");
+    character->baseStats().Set("hp", inFighter.hp);
+    character->baseStats().Set("atk", inFighter.atk);
+    character->baseStats().Set("spd", inFighter.spd);
+    character->SetBaseSkills(inFighter.skills);
+    return character;
+}
+
+// The character joins the team and is prepared for the trip with it.
+template <typename Data>
+std::shared_ptr<Data> JoinForTrip(CharacterTeam& inTeam, std::shared_ptr<Data> inCharacter) {
+    inTeam.AddMember(inCharacter);
+    PrepareForAdventure(*inCharacter, inTeam, nullptr);
+    return inCharacter;
+}
+
 class BattleTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -103,34 +123,19 @@ protected:
 
     // A plain combatant with the given numbers, prepared for the trip with its team.
     std::shared_ptr<CharacterData> Make(CharacterTeam& inTeam, Fighter inFighter) {
-        auto character = std::make_shared<EnemyCharacterData>();
-        character->SetId("fighter");
-        character->baseStats().Set("hp", inFighter.hp);
-        character->baseStats().Set("atk", inFighter.atk);
-        character->baseStats().Set("spd", inFighter.spd);
-        character->SetBaseSkills(inFighter.skills);
-        inTeam.AddMember(character);
-        PrepareForAdventure(*character, inTeam, nullptr);
-        return character;
+        return JoinForTrip<CharacterData>(inTeam, MakeFighterData<EnemyCharacterData>(inFighter));
     }
 
     // An adventurer wearing the given items, one accessory place each (ids only: no item catalogue needed).
     std::shared_ptr<PlayerCharacterData> MakeAdventurer(CharacterTeam& inTeam, Fighter inFighter,
                                                         std::vector<std::string> inItems = {}) {
-        auto character = std::make_shared<PlayerCharacterData>();
-        character->SetId("fighter");
-        character->baseStats().Set("hp", inFighter.hp);
-        character->baseStats().Set("atk", inFighter.atk);
-        character->baseStats().Set("spd", inFighter.spd);
-        character->SetBaseSkills(inFighter.skills);
+        auto character = MakeFighterData<PlayerCharacterData>(inFighter);
         for (std::size_t i = 0; i < inItems.size(); ++i) {
             EquipmentSlot& slot =
                 character->equipmentSlots().emplace_back(ItemType::ACCESSORY, static_cast<std::int32_t>(i + 1));
             character->EquipSlot(slot.id(), inItems[i]);
         }
-        inTeam.AddMember(character);
-        PrepareForAdventure(*character, inTeam, nullptr);
-        return character;
+        return JoinForTrip(inTeam, character);
     }
 
     void StartBattleSetup() { battle.SetupNewBattle(host.party, host.enemies); }

@@ -37,34 +37,19 @@ protected:
     }
 
     std::shared_ptr<CharacterData> Make(CharacterTeam& inTeam, Fighter inFighter) {
-        auto character = std::make_shared<EnemyCharacterData>();
-        character->SetId("fighter");
-        character->baseStats().Set("hp", inFighter.hp);
-        character->baseStats().Set("atk", inFighter.atk);
-        character->baseStats().Set("spd", inFighter.spd);
-        character->SetBaseSkills(inFighter.skills);
-        inTeam.AddMember(character);
-        PrepareForAdventure(*character, inTeam, nullptr);
-        return character;
+        return JoinForTrip<CharacterData>(inTeam, MakeFighterData<EnemyCharacterData>(inFighter));
     }
 
     void StartBattleSetup() { battle.SetupNewBattle(host.party, host.enemies); }
 
     // An adventurer holding inWeapons weapons (ids only: nothing of the item catalogue is needed).
     std::shared_ptr<PlayerCharacterData> MakeAdventurer(CharacterTeam& inTeam, Fighter inFighter, int inWeapons = 0) {
-        auto character = std::make_shared<PlayerCharacterData>();
-        character->SetId("fighter");
-        character->baseStats().Set("hp", inFighter.hp);
-        character->baseStats().Set("atk", inFighter.atk);
-        character->baseStats().Set("spd", inFighter.spd);
-        character->SetBaseSkills(inFighter.skills);
+        auto character = MakeFighterData<PlayerCharacterData>(inFighter);
         for (int i = 0; i < inWeapons; ++i) {
             EquipmentSlot& slot = character->equipmentSlots().emplace_back(ItemType::WEAPON, i + 1);
             character->EquipSlot(slot.id(), "12");
         }
-        inTeam.AddMember(character);
-        PrepareForAdventure(*character, inTeam, nullptr);
-        return character;
+        return JoinForTrip(inTeam, character);
     }
 
     std::shared_ptr<EnemyCharacterData> MakeEnemy(CharacterTeam& inTeam, Fighter inFighter,
