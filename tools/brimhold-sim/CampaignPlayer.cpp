@@ -23,6 +23,8 @@
 #include "model/items/ItemTransactions.h"
 #include "model/loot/LootBundle.h"
 #include "model/relics/Relic.h"
+#include "model/stats/Stat.h"
+#include "model/stats/Stats.h"
 #include "persistence/save/SaveFile.h"
 #include "progression/dialogue/NPCDialogue.h"
 #include "progression/dialogue/NPCDialogueTree.h"
@@ -625,7 +627,14 @@ CampaignPlayer::TripOutcome CampaignPlayer::MakeTrip(std::int64_t inStart) {
     TripOutcome outcome;
     const std::int64_t bestBefore = best;
     std::string party;
-    for (const auto& member : file.GetParty()) party += (party.empty() ? "" : ",") + member->id();
+    std::int64_t partyHp = 0;
+    std::int64_t partyAtk = 0;
+    for (const auto& member : file.GetParty()) {
+        party += (party.empty() ? "" : ",") + member->id();
+        member->CalculateModifiedStats(&file);
+        partyHp += member->stats().Get(Stat::HP);
+        partyAtk += member->stats().Get(Stat::ATK);
+    }
     file.RecordNewDungeonTripAndMarkPartyForDeletion();
     Adventure trip(dungeon, file.GetParty(), static_cast<std::int32_t>(inStart));
     int turns = 0;
@@ -645,7 +654,7 @@ CampaignPlayer::TripOutcome CampaignPlayer::MakeTrip(std::int64_t inStart) {
         }
     });
     listening += trip.EBattleEnded.Connect([&](Adventure& a, CharacterTeam* inWinner) {
-        if (a.battleNum % 100 != 0 || inWinner == &a.playerTeam) return;
+        if (inWinner == &a.playerTeam) return;
         std::string left;
         for (const auto& enemy : a.enemyTeam.members) left += fmt::format(" {} {}", enemy->id(), enemy->curHp());
         say(fmt::format("  lost battle {} after {} turns:{}", a.battleNum, a.battle().turnNum(), left));
@@ -672,8 +681,8 @@ CampaignPlayer::TripOutcome CampaignPlayer::MakeTrip(std::int64_t inStart) {
     outcome.battles = trip.battlesCompleted;
     outcome.best = trip.stats().highestLevelComplete.ToInt64Saturated();
     outcome.newBest = outcome.best > bestBefore;
-    say(fmt::format("trip from {}: {} battles, reached {}, {} gold earned, party {}", inStart, outcome.battles,
-                    outcome.best, trip.loot().GetGold().ToString(), party));
+    say(fmt::format("trip from {}: {} battles, reached {}, {} gold earned, party {} (hp {}, attack {})", inStart,
+                    outcome.battles, outcome.best, trip.loot().GetGold().ToString(), party, partyHp, partyAtk));
     AfterTrip(trip);
     trip.Cleanup();
     StoryOnTripEnded();
