@@ -14,20 +14,17 @@ if(NOT out MATCHES "\nend: the primal land's last guardian fell")
 endif()
 
 # Quests out of the simulated player's reach, by id:
-#  19 USE_ARENA, 34 USE_ARENA_MORE: it builds the arena (15) but never fights in it;
 #  17 DONT_BE_STUPID: the tavern owner's warning fails by design once the tide's lord falls;
-#  26, 30, 39 (the tavern owner's and the carpenter's fetch quests), 45 BUY_CAP_COLLECTION: it spends or
-#     never hoards the things and essence they ask for;
+#  26, 30, 39 (the tavern owner's and the carpenter's fetch quests): it spends or never hoards the things
+#     they ask for;
 #  37, 43 SPEND_BATTLE_CREDITS: it plays no quick battles;
-#  46 DUNGEON_RESEARCH_3: 2,000 floors from the wizard's word in the tenth dimension, and the last guardian
-#     falls first;
 #  47 BUILD_ADVENTURE_GUILD: it never gathers the guild's silk and gold bars;
 #  49 CARPENTER_FISHING_1: it does not fish.
-set(expected_quests "17 47 19 26 30 34 37 39 43 45 46 49")
-# Achievements out of its reach: 4 (25 arena fights), 15, 16, 32 (the status, transmuting and mining feats
-# of a trip, which its classes rarely perform), 23 (it writes no nectar script), 24 (it buys no tavern
-# decor), 27 (it never liquidates), 29 (mastery 50), 31 (castle floor 10,000: its castle ends at 1,000).
-set(expected_achievements "4 15 16 23 24 27 29 31 32")
+set(expected_quests "17 47 26 30 37 39 43 49")
+# Achievements out of its reach: 15, 16, 32 (the status, transmuting and mining feats of a trip, which its
+# classes rarely perform), 27 (it never liquidates), 29 (mastery 50), 31 (castle floor 10,000: its castle
+# ends at 1,000).
+set(expected_achievements "15 16 27 29 31 32")
 
 string(REGEX MATCH "quests never claimed: ([0-9 ]*)" line "${out}")
 string(STRIP "${CMAKE_MATCH_1}" quests)
