@@ -43,10 +43,13 @@
 #include "ui/GameServices.h"
 #include "ui/dialogs/UIDialogBox.h"
 #include "ui/dialogs/UIDialogueBox.h"
+#include "ui/input/GameInputModule.h"
 #include "ui/system/UISystem.h"
 
 #ifdef BRIMHOLD_MONKEY_SANITIZED
 // What the system's graphics and sound libraries keep until the process ends is theirs, not the game's.
+// These match only blocks whose stack still names the library, so the driver is held loaded for the
+// whole of a life (HoldGraphicsDriver).
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libgallium\nleak:libEGL_mesa\nleak:libGLX_mesa\nleak:libLLVM\nleak:libdbus\nleak:libfontconfig\n"
            "leak:swrast_dri\nleak:libglapi\n";
@@ -93,6 +96,28 @@ void WriteRecentActions() {
 }
 
 void DieNow(int) { ::kill(::getpid(), SIGKILL); }
+
+// Loads the graphics driver once for the life and keeps it to the end. Without this, closing the last
+// window unloads it (a life that starts the game again after the exit button), and Mesa itself loads
+// its driver library twice while it first sets up, unloading the first copy with 128 bytes of that
+// copy's own still held: either way the checker later finds the driver's blocks with no library left to
+// name them by, and no suppression can tell them from the game's. The first load is the driver's alone
+// (no code of the game runs inside it), so what it allocates on this thread is not counted.
+void HoldGraphicsDriver(const HostOptions& inHost) {
+    if (inHost.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;  // the game's own window says why
+    // The same context kind the window asks for, so that the same client library is loaded.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+#ifdef BRIMHOLD_MONKEY_SANITIZED
+    __lsan_disable();
+#endif
+    SDL_GL_LoadLibrary(nullptr);
+#ifdef BRIMHOLD_MONKEY_SANITIZED
+    __lsan_enable();
+#endif
+}
 
 struct Size {
     int width, height;
@@ -278,6 +303,15 @@ private:
                (top->btnClose ? ", a close button" : "") + (top->btnBacking ? ", a backing that closes" : "") + ")";
     }
 
+    // Whether a tutorial holds the pointer, and to what.
+    std::string PointerHold() const {
+        const GameInputModule* input = GameServices::Get().customInputModule;
+        if (!input || !input->PointerHitsAreRestricted()) return "";
+        std::string names;
+        for (const std::string& each : input->AllowedNames()) names += (names.empty() ? "" : ", ") + each;
+        return "; the pointer is held to " + (names.empty() ? std::string("nothing by name") : names);
+    }
+
     void CheckStuck(bool inWasBack, bool inWasClick) {
         const std::string screen = Screen();
         if (screen != lastScreen || screen.find('>') != std::string::npos) {
@@ -293,7 +327,7 @@ private:
             throw Fault("the screen " + screen + " cannot be left: " + std::to_string(sameScreenFor) + " actions, " +
                         std::to_string(backsTried) + " of them the back key and " + std::to_string(clicksTried) +
                         " clicks on what takes them, changed nothing since " + screenCameWith +
-                        (TopMenuState().empty() ? "" : "; the top menu is " + TopMenuState()));
+                        (TopMenuState().empty() ? "" : "; the top menu is " + TopMenuState()) + PointerHold());
     }
 
     // ---- The actions
@@ -546,6 +580,7 @@ int PlayLife(const MonkeyOptions& inOptions, const Life& inLife) {
 #ifdef BRIMHOLD_MONKEY_SANITIZED
     __sanitizer_set_death_callback(WriteRecentActions);
 #endif
+    HoldGraphicsDriver(inOptions.host);
     Player player(inOptions, inLife);
     try {
         player.Play();
