@@ -97,26 +97,17 @@ void WriteRecentActions() {
 
 void DieNow(int) { ::kill(::getpid(), SIGKILL); }
 
-// Loads the graphics driver once for the life and keeps it to the end. Without this, closing the last
-// window unloads it (a life that starts the game again after the exit button), and Mesa itself loads
-// its driver library twice while it first sets up, unloading the first copy with 128 bytes of that
-// copy's own still held: either way the checker later finds the driver's blocks with no library left to
-// name them by, and no suppression can tell them from the game's. The first load is the driver's alone
-// (no code of the game runs inside it), so what it allocates on this thread is not counted.
-void HoldGraphicsDriver(const HostOptions& inHost) {
-    if (inHost.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+// Loads the graphics driver once for the life and keeps it to the end. Otherwise the exit button, which
+// starts the game again in the same life, closes the last window and so unloads the driver, whose blocks
+// (128 bytes of its bookkeeping) the checker then finds with no library left to name them by: no
+// suppression could tell them from the game's own.
+void HoldGraphicsDriver() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;  // the game's own window says why
-    // The same context kind the window asks for, so that the same client library is loaded.
+    // The same kind of context the window asks for, so that the same client library is loaded.
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-#ifdef BRIMHOLD_MONKEY_SANITIZED
-    __lsan_disable();
-#endif
     SDL_GL_LoadLibrary(nullptr);
-#ifdef BRIMHOLD_MONKEY_SANITIZED
-    __lsan_enable();
-#endif
 }
 
 struct Size {
@@ -580,7 +571,7 @@ int PlayLife(const MonkeyOptions& inOptions, const Life& inLife) {
 #ifdef BRIMHOLD_MONKEY_SANITIZED
     __sanitizer_set_death_callback(WriteRecentActions);
 #endif
-    HoldGraphicsDriver(inOptions.host);
+    HoldGraphicsDriver();
     Player player(inOptions, inLife);
     try {
         player.Play();
