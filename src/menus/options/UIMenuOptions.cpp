@@ -93,8 +93,7 @@ void UIMenuOptions::Awake() {
     AllowBackingToClose();
     AddCloseButton();
     builder.AddPanelTo(gameObject, 6, 0, 7, 660 * 0.6f, 371 * 0.6f);
-    // On a plaque: over a trip the skill bar, and in town the info book, lie right beneath the title.
-    AddTitle("OPTIONS", true, -190, 120);
+    AddTitle("OPTIONS", false, -190, 120);
 
     SaveManager* saves = GameServices::Get().saveManager;
     const int stored[] = {saves ? saves->GetGlobalVolume() : 100, saves ? saves->GetGlobalMusicVolume() : 100,
