@@ -52,6 +52,11 @@
 #include "model/items/ItemTransactions.h"
 #include "model/items/PlatingData.h"
 #include "persistence/save/SaveManager.h"
+#include "presentation/characters/CharacterViews.h"
+#include "presentation/characters/CustomHumanSprite.h"
+#include "presentation/characters/ItemSprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
 #include "shell/Main.h"
 #include "shell/modules/ModuleLoader.h"
 #include "ui/system/UIManager.h"
@@ -347,6 +352,87 @@ void Driver::LoadSave(const std::vector<std::string>& inArgs) {
     Steps(1);
 }
 
+namespace {
+// The screen box of an interface element, window pixels, y down: its lower and upper corner.
+std::pair<glm::vec2, glm::vec2> ScreenBoxOf(GameHost& inHost, GameObject& inObject, const RectTransform& inRect) {
+    Canvas* canvas = inObject.GetComponentInParent<Canvas>();
+    if (!canvas) throw std::runtime_error(inObject.Name() + " is on no canvas");
+    const Window& window = inHost.GetWindow();
+    const auto corners = inRect.WorldCorners();
+    const glm::vec2 a = canvas->DrawCamera().WorldToScreen(corners[0], window.Width(), window.Height());
+    const glm::vec2 b = canvas->DrawCamera().WorldToScreen(corners[2], window.Width(), window.Height());
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+// The tutorial hand's fingertip lies on the object: inside an interface element's box, or on one of a
+// scene object's click boxes as the main camera sees them.
+void ExpectHandOn(GameHost& inHost, const std::string& inName) {
+    World& world = inHost.GetApp().GetWorld();
+    GameObject* tip = world.Find("ui_tutorial_arrow/Hand Container/Img Hand/Hand Tip");
+    GameObject* overlay = world.Find("ui_tutorial_arrow");
+    const UIManager* pointer = overlay ? overlay->GetComponent<UIManager>() : nullptr;
+    if (!tip || !pointer || !pointer->IsVisible()) throw std::runtime_error("the tutorial hand is not on screen");
+    GameObject* target = world.Find(inName);
+    if (!target) throw std::runtime_error("there is no " + inName + " for the hand to sit on");
+    const glm::vec2 at = ScreenPointOf(inHost, *tip);
+    char where[96];
+    std::snprintf(where, sizeof where, "the hand's fingertip at %.0f, %.0f", at.x, at.y);
+    if (auto* rect = target->GetComponent<RectTransform>()) {
+        const auto [low, high] = ScreenBoxOf(inHost, *target, *rect);
+        if (at.x >= low.x && at.x <= high.x && at.y >= low.y && at.y <= high.y) return;
+        char box[96];
+        std::snprintf(box, sizeof box, " (from %.0f, %.0f to %.0f, %.0f)", low.x, low.y, high.x, high.y);
+        throw std::runtime_error(std::string(where) + " is off " + inName + box);
+    }
+    GameObject* cameraObject = world.Find("Main Camera");
+    Camera* camera = cameraObject ? cameraObject->GetComponent<Camera>() : nullptr;
+    if (!camera) throw std::runtime_error("there is no main camera to look through");
+    const Window& window = inHost.GetWindow();
+    const glm::vec2 point = camera->View().ScreenToWorld(at, window.Width(), window.Height());
+    std::vector<Collider2D*> boxes = target->GetComponentsInChildren<Collider2D>();
+    bool any = false;
+    for (Collider2D* box : boxes) {
+        if (!box->IsActiveAndEnabled()) continue;
+        any = true;
+        if (box->OverlapPoint(point)) return;
+    }
+    if (!any) throw std::runtime_error(inName + " has no click box for the hand to sit on");
+    throw std::runtime_error(std::string(where) + " is off every click box of " + inName);
+}
+
+// What the adventurer's weapon is drawn in: "plain", or the id of the plating whose colours it wears.
+std::string WeaponLook(const CustomHumanSprite& inHuman) {
+    for (const ItemSprite* each : inHuman.equipmentSprites) {
+        if (!each->targetItem || !each->targetItem->IsType(ItemType::WEAPON)) continue;
+        const SpriteRenderer& drawn = *each->spriteRenderer;
+        if (drawn.GetMaterial() != CharacterViews::GetMaterial(CharacterViews::MAT_ENHANCED_ITEM)) return "plain";
+        for (const PlatingData& plating : PlatingData::platingData())
+            if (drawn.GetColor() == CharacterViews::ToColor(plating.mappingColor())) return plating.platingType();
+        return "an unknown plating";
+    }
+    return "no weapon";
+}
+
+// Every drawn adventurer of that class (in the portraits, the street, a trip) holds a weapon drawn plain
+// or in that plating's colours; at least one is drawn.
+void ExpectHeld(GameHost& inHost, const std::string& inClass, const std::string& inLook) {
+    World& world = inHost.GetApp().GetWorld();
+    int seen = 0;
+    for (GameObject* root : world.ActiveScene().Roots()) {
+        if (!root->ActiveInHierarchy()) continue;
+        for (CustomHumanSprite* human : root->GetComponentsInChildren<CustomHumanSprite>()) {
+            if (!human->targetCharacterData || human->targetCharacterData->id() != inClass) continue;
+            ++seen;
+            const std::string look = WeaponLook(*human);
+            if (look != inLook)
+                throw std::runtime_error("a " + inClass + " holds a weapon drawn " + (look == "plain" ? "plain" : look) +
+                                         ", not " + inLook);
+        }
+    }
+    if (seen == 0) throw std::runtime_error("no " + inClass + " is drawn");
+}
+}  // namespace
+
 void Driver::Execute(const Command& inCommand) {
     const std::string& what = inCommand.name;
     const auto& args = inCommand.args;
@@ -415,6 +501,10 @@ void Driver::Execute(const Command& inCommand) {
                     static_cast<int>(std::lround(at.y)), static_cast<int>(std::lround(size.x)),
                     static_cast<int>(std::lround(size.y)));
         std::fflush(stdout);
+    } else if (what == "expect-hand-on") {
+        ExpectHandOn(*host, args[0]);
+    } else if (what == "expect-held") {
+        ExpectHeld(*host, args[0], args[1]);
     } else if (what == "click") {
         GameObject* object = Find(args[0]);
         if (!object) throw std::runtime_error("there is no " + args[0] + " to click");

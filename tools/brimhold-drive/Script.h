@@ -21,6 +21,10 @@
 //   expect-module ID              that module is current
 //   expect-visible NAME           the menu or box on that object is on screen;  expect-hidden NAME: it is not
 //   expect-text NAME TEXT         the object's label shows exactly that text
+//   expect-hand-on NAME           the tutorial hand is on screen with its fingertip on the object: inside
+//                                 an interface element's box, or on a scene object's click box
+//   expect-held CLASS LOOK        every drawn adventurer of that class (at least one) holds a weapon drawn
+//                                 LOOK: "plain", or the id of the plating whose colours it wears
 //   expect-slider NAME MIN MAX    the slider on (or under) that object stands between MIN and MAX
 //   expect-stat STAT MIN [MAX]    the file in play has counted that game stat (DEFENDS ...) MIN times
 //                                 or more (and MAX at most)

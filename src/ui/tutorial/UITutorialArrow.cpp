@@ -15,6 +15,11 @@ namespace brim {
 namespace {
 
 constexpr float BOUNCE_HEIGHT = 50;
+// The fingertip of the hand pictures (26 by 30, the tip at pixel 9, 2 from the top left), from the
+// picture's middle.
+constexpr glm::vec2 HAND_TIP_IN_IMAGE{9.f - 13.f, 15.f - 2.f};
+// Where the fingertip stands in its container.
+constexpr glm::vec2 HAND_TIP{-30.f, -8.f};
 
 }  // namespace
 
@@ -43,8 +48,12 @@ void UITutorialArrow::Awake() {
     arrowRestY = imgArrow->transform.LocalPosition().y;
     RectTransform& handRect = builder.AddElementTo(gameObject, "Hand Container", 0, 0, {40, 40});
     handContainer = &handRect.gameObject;
-    imgHand = &builder.AddImageTo(*handContainer, handFrames.front(), 6, -18, false);
+    // The hand's fingertip stands left of and below the container's point, by the offset the director
+    // adds when it sits the hand on an element: so the finger, not the wrist, lands on what is to be tapped.
+    imgHand = &builder.AddImageTo(*handContainer, handFrames.front(), HAND_TIP.x - HAND_TIP_IN_IMAGE.x,
+                                  HAND_TIP.y - HAND_TIP_IN_IMAGE.y, false);
     imgHand->gameObject.SetName("Img Hand");
+    builder.AddElementTo(imgHand->gameObject, "Hand Tip", HAND_TIP_IN_IMAGE.x, HAND_TIP_IN_IMAGE.y, {2, 2});
 
     bounce = Tween().Sequence();
     bounce.Append(Tween().LocalMoveY(imgArrow->gameObject, arrowRestY - BOUNCE_HEIGHT, BOUNCE_SECONDS));
