@@ -60,13 +60,13 @@ constexpr std::size_t LIVE_EFFECTS = 500;
 constexpr std::int32_t FIRST_BATTLE = 10'000;  // a tempered boss and four small foes
 constexpr std::size_t HEROES = 6;
 constexpr std::size_t FOES = 5;
-constexpr std::int64_t BASELINE_BATTLE = 100;  // by then every area's pictures and the pools have been met
+constexpr std::int64_t BASELINE_BATTLE = 100;  // the first areas' pictures are loaded by then
 
 using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::duration inTime) { return std::chrono::duration<double, std::milli>(inTime).count(); }
 
-// The value below which the given share of the values lies (the upper neighbour between two); 0 for none.
+// The value at the given share of the values in order (the nearest rank; 0.5 the median); 0 for none.
 double Quantile(std::vector<double> inValues, double inShare) {
     if (inValues.empty()) return 0.0;
     std::sort(inValues.begin(), inValues.end());
