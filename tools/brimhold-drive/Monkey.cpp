@@ -654,9 +654,12 @@ int RunMonkey(const MonkeyOptions& inOptions) {
         const bool killedAsPlanned = life.end == LifeEnd::KILL && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
         if (status != 0 && !killedAsPlanned) {
             if (!(WIFEXITED(status) && WEXITSTATUS(status) == FAULT_EXIT))
-                std::fprintf(stderr, "brimhold-drive: monkey fault in life %d (steps %llu to %llu): the game %s\n",
+                std::fprintf(stderr,
+                             "brimhold-drive: monkey fault in life %d (steps %llu to %llu, to end by %s): the game %s "
+                             "(a sanitizer's report or a library's own message stands above)\n",
                              index, static_cast<unsigned long long>(life.firstStep),
-                             static_cast<unsigned long long>(life.firstStep + life.steps), Describe(status).c_str());
+                             static_cast<unsigned long long>(life.firstStep + life.steps), EndName(life.end),
+                             Describe(status).c_str());
             std::fprintf(
                 stderr,
                 "brimhold-drive: repeat with --monkey --seed %llu --steps %llu (and the same --platform and --from)\n",
