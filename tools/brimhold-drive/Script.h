@@ -16,6 +16,8 @@
 //   scroll NAME NOTCHES           turns the mouse wheel over the object: positive away from the player
 //                                 (towards the start of a list), negative towards him
 //   key NAME                      presses and releases a key ("Escape", "Return", "A" ...)
+//   hold-key NAME                 presses a key and keeps it down ("Left Shift" ...) until
+//                                 release-key NAME lets it go
 //   type TEXT                     types the text
 //   expect NAME                   the object is there now;  expect-not NAME: it is not
 //   expect-module ID              that module is current
