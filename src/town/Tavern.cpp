@@ -39,8 +39,12 @@ std::shared_ptr<const Sprite> Room(std::string_view inName) { return TownArt::Ge
 
 glm::vec3 Pixel(float inX, float inY) { return Utils::PixToUnit(inX, inY, false); }
 
-constexpr float COUNTER_WIDTH = 3.4f;
-constexpr float COUNTER_HEIGHT = 1.16f;
+// The counter answers a tap anywhere on it as drawn, from the foot of its front panel to the shelves
+// above the owner's head: the counter picture (380 wide, its foot 1.3 below where it stands) is lower
+// than the owner's corner alone, and a player taps the bar itself.
+constexpr float COUNTER_WIDTH = 3.8f;
+constexpr float COUNTER_HEIGHT = 1.5f;
+constexpr glm::vec3 COUNTER_CLICK_CENTRE{0.f, 0.66f, 0.f};
 constexpr int PATRON_ORDER = 100;
 constexpr int ORDER_STEP = 50;
 
@@ -127,7 +131,7 @@ void Tavern::Awake() {
 
     SpriteRenderer& counter = AddVisualElement("Btn Counter", RO::TAVERN_COUNTER + 1);
     counter.SetSprite(Utils::GetInvisibleSprite());
-    counter.transform.SetLocalPosition({-0.1f, 0.83f, 0.f});
+    counter.transform.SetLocalPosition(COUNTER_CLICK_CENTRE);
     InputAdapter& counterInput = Utils::AddInteraction(counter.gameObject, COUNTER_WIDTH, COUNTER_HEIGHT);
     counterClick = counterInput.OnClick.Connect([this] { ClickBtnCounter(); });
 

@@ -1,5 +1,7 @@
 #include "brimhold-bench/BenchGame.h"
 
+#include <GLES3/gl3.h>
+
 #include <cstdlib>
 
 #include "core/ids/ModuleId.h"
@@ -52,6 +54,11 @@ std::shared_ptr<SaveFile> BenchGame::PlayFreshFile() {
     file->StartFresh();
     saves.LoadFileForPlay(file);
     return file;
+}
+
+void BenchGame::DrawFrame() {
+    game->Draw();
+    glFinish();
 }
 
 void KeepSparksLive(ScreenFXFactory& ioFactory, std::size_t inCount, bool inSpinning) {

@@ -34,6 +34,10 @@ public:
     GameServices* Started() const;
     // The main file, started fresh and loaded for play.
     std::shared_ptr<SaveFile> PlayFreshFile();
+    // Draws the world and waits until the driver has finished the picture, as a window on a display makes
+    // it wait at the swap. An offscreen window's swap asks nothing of the driver: without the wait it would
+    // keep every frame drawn queued, about a megabyte each, and a long watch would measure only that.
+    void DrawFrame();
 
 private:
     std::filesystem::path data;

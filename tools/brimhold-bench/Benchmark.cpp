@@ -1,5 +1,7 @@
 #include "brimhold-bench/Benchmark.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
@@ -39,6 +41,13 @@ long ResidentKb() {
         if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
     return 0;
 }
+
+long HeapInUseKb() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
+}
+
+void ReturnFreeHeap() { malloc_trim(0); }
 
 std::uint64_t AllocationCount() { return allocations.load(std::memory_order_relaxed); }
 

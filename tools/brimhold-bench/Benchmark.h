@@ -30,6 +30,12 @@ const std::vector<Benchmark>& Benchmarks();
 double Median(std::vector<double> inValues);
 // The process's resident memory now, in kB (0 where the system does not say).
 long ResidentKb();
+// What the process has allocated and not yet freed, in kB.
+long HeapInUseKb();
+// Hands the pages the allocator holds free back to the system. Left alone it keeps what a peak once took
+// and touches more of it as a long run goes on, which reads as resident memory growing while the heap in
+// use stays as it is: a figure of what the game holds trims first.
+void ReturnFreeHeap();
 
 // Every call of the global operator new in the process so far (the bench replaces it to count).
 std::uint64_t AllocationCount();

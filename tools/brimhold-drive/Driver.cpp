@@ -609,6 +609,12 @@ void Driver::Execute(const Command& inCommand) {
             // town and its tutorial still ahead.
             file->SetFlag(Flag::SEEN_INTRO_CUTSCENE, true);
             file->AugmentGameStat(GameStat::DUNGEON_TRIPS, 1);
+        } else if (args[1] == "first-trip") {
+            // Where the town's tutorial sends the junkie down for the first time: the next trip is the
+            // scripted one that teaches the first battle.
+            file->SetFlag(Flag::SEEN_INTRO_CUTSCENE, true);
+            file->AugmentGameStat(GameStat::DUNGEON_TRIPS, 1);
+            file->CompleteCurStorySegmentAndMoveTo(StorySegment::FIRST_ADVENTURE_TRIP);
         } else {
             SetDimensionInFile(*file, std::stoi(args[1]), 0, 0.0);
         }

@@ -33,7 +33,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/window/Window.h"
+#include "menus/debug/UIMenuDebug.h"
 #include "menus/options/UIMenuOptions.h"
+#include "menus/title/UIMenuTitle.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "persistence/save/QuickStart.h"
 #include "persistence/save/SaveFile.h"
@@ -196,6 +198,10 @@ private:
         host = std::make_unique<GameHost>(options.host);
         // What outside pages the game would hand to the desktop are only noted: a monkey opens no browser.
         UIMenuOptions::openUrl = [this](const std::string& inUrl) { Note("the game opened " + inUrl); };
+        // The game as a player has it: without the developer's corner on the title, whose menu writes
+        // files no play could reach (every upgrade on a file still in the first tutorial) and so finds
+        // faults no player could meet.
+        UIMenuTitle::openDebugMenu = nullptr;
         Frames(1);
         SaveManager* saves = host->GetMain().GetSaveManager();
         if (!saves) throw Fault("the first frame made no save manager");
@@ -304,6 +310,8 @@ private:
     }
 
     void CheckStuck(bool inWasBack, bool inWasClick) {
+        if (UISystem* ui = GameServices::Get().uiSystem; ui && ui->GetActiveMenu<UIMenuDebug>())
+            throw Fault("the developer's menu opened, which a player's game does not have");
         const std::string screen = Screen();
         if (screen != lastScreen || screen.find('>') != std::string::npos) {
             lastScreen = screen;
@@ -646,9 +654,12 @@ int RunMonkey(const MonkeyOptions& inOptions) {
         const bool killedAsPlanned = life.end == LifeEnd::KILL && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
         if (status != 0 && !killedAsPlanned) {
             if (!(WIFEXITED(status) && WEXITSTATUS(status) == FAULT_EXIT))
-                std::fprintf(stderr, "brimhold-drive: monkey fault in life %d (steps %llu to %llu): the game %s\n",
+                std::fprintf(stderr,
+                             "brimhold-drive: monkey fault in life %d (steps %llu to %llu, to end by %s): the game %s "
+                             "(a sanitizer's report or a library's own message stands above)\n",
                              index, static_cast<unsigned long long>(life.firstStep),
-                             static_cast<unsigned long long>(life.firstStep + life.steps), Describe(status).c_str());
+                             static_cast<unsigned long long>(life.firstStep + life.steps), EndName(life.end),
+                             Describe(status).c_str());
             std::fprintf(
                 stderr,
                 "brimhold-drive: repeat with --monkey --seed %llu --steps %llu (and the same --platform and --from)\n",

@@ -4,6 +4,9 @@
 // presses keys and the back key, taps with one or two fingers on a phone, resizes the window, closes it
 // and starts the game again, and kills it outright at any moment and starts it again.
 //
+// It plays the game as a player has it: a development build's corner to the developer's menu is taken
+// away, and that menu opening at all is a fault.
+//
 // Each life of the game runs in a process of its own, so that a kill is a real one: nothing is written
 // on the way out and the next life must load whatever the last one left. A run is seeded: the same seed
 // plays the same actions in the same order (only the instant a kill lands is set by the real clock).

@@ -51,6 +51,8 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& inSettings) {
         throw GraphicsUnavailable(message);
     }
     result->fullScreen = inSettings.fullScreen;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    result->withoutDisplay = driver && std::string_view(driver) == "offscreen";
     result->targetFrameRate = inSettings.targetFrameRate;
     result->SetVsync(inSettings.vsync);
     result->lastPresent = std::chrono::steady_clock::now();
@@ -102,6 +104,8 @@ bool Window::SetVsync(bool inVsync) {
 
 void Window::Present() {
     SDL_GL_SwapWindow(window);
+    // With no display nothing ever waits for a frame, and the driver would keep queueing every one drawn.
+    if (withoutDisplay) glFinish();
     auto now = std::chrono::steady_clock::now();
     if (!unpaced && !vsyncOn && targetFrameRate > 0) {
         auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(

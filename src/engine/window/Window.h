@@ -70,6 +70,7 @@ private:
     bool fullScreen = false;
     bool vsyncOn = false;
     bool unpaced = false;
+    bool withoutDisplay = false;  // the offscreen video driver, asked for by the settings or the environment
     int targetFrameRate = 60;
     std::chrono::steady_clock::time_point lastPresent{};
 };
