@@ -25,6 +25,7 @@
 #include "ui/lists/ListScrollerManager.h"
 #include "ui/system/UIFlags.h"
 #include "ui/system/UISystem.h"
+#include "ui/widgets/UIItemSprite.h"
 #include "ui/widgets/UISelectionBox.h"
 
 namespace brim {
@@ -289,6 +290,7 @@ CellView& UIMenuItemsNew::GetCellView(ListScroller& inScroller, int inDataIndex,
     const glm::vec2 offset = item->IsType(ItemType::ARMOR) ? glm::vec2(5, 5) : glm::vec2(0, 0);
     cell.SetIcon(ItemMenus::Builder().GetSprite("items", item->GetBaseSprite(Gender::MALE, nullptr)), 0.6f,
                  weapon ? -45.f : 0.f, offset.x, offset.y);
+    UIItemSprite::DressPicture(cell.imgIcon(), *item);
     cell.SetBackingColor(ToColor(GameContext::GetRarityColor(item->rarity())));
     if (item == featured)
         cell.HighlightWithArrow();

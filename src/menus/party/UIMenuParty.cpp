@@ -29,12 +29,13 @@ constexpr float kRowStep = 104;
 UIBuilder& Builder() { return *GameServices::Get().uiBuilder; }
 Locale& Texts() { return *GameServices::Get().locale; }
 
-Button& CornerButton(GameObject& inParent, const char* inSprite, const char* inName, glm::vec2 inOffset) {
+Button& CornerButton(GameObject& inParent, const char* inSprite, const char* inName) {
     Button& button = Builder().AddImageButtonTo(inParent, inSprite, 0, 0);
     button.gameObject.SetName(inName);
-    Builder().AnchorElementTo(*button.gameObject.GetComponent<RectTransform>(), AnchorPos::BOTTOM_LEFT, inOffset);
     return button;
 }
+
+RectTransform& RectOf(Button& inButton) { return *inButton.gameObject.GetComponent<RectTransform>(); }
 
 }  // namespace
 
@@ -48,18 +49,23 @@ void UIMenuParty::Awake() {
     hireSome = &Builder().AddTextBoxTo(gameObject, -250, -10, 500, 70, Color::White(), 30, TextAlignment::Center);
     hireSome->gameObject.SetName("Txt Hire Some");
 
-    partyStats = &CornerButton(gameObject, "btn_stats", "Btn Party Stats", {0, 0});
+    // The two round buttons stand in the corner's margin, whole on screen; the relic toggle is anchored
+    // to the bare corner at the same height.
+    partyStats = &CornerButton(gameObject, "btn_stats", "Btn Party Stats");
+    Builder().AnchorElementToBottomLeft(RectOf(*partyStats), {0, 0});
     connections += partyStats->onClick.Connect([this] { ClickBtnPartyStats(); });
     const SaveFile* file = GameServices::CurrentFile();
     if (file && file->GetCurDimension() >= 2) {
-        relicToggle = &CornerButton(gameObject, "btn_relics", "Btn Relic Toggle", {118, 30});
+        relicToggle = &CornerButton(gameObject, "btn_relics", "Btn Relic Toggle");
+        Builder().AnchorElementTo(RectOf(*relicToggle), AnchorPos::BOTTOM_LEFT, {118, 30});
         connections += relicToggle->onClick.Connect([this] { ClickBtnRelicToggle(); });
         relicCheck = &Builder().AddImageTo(gameObject, "checkbox_checked", 0, 0, false);
         relicCheck->gameObject.SetName("Img Relic Check");
         Builder().AnchorElementTo(relicCheck->Rect(), AnchorPos::BOTTOM_LEFT, {138, 25});
         relicCheck->gameObject.SetActive(!GameContext::disableRelics);
     }
-    switchButton = &CornerButton(gameObject, "btn_switch", "Btn Switch", {45, 0});
+    switchButton = &CornerButton(gameObject, "btn_switch", "Btn Switch");
+    Builder().AnchorElementToBottomLeft(RectOf(*switchButton), {45, 0});
     connections += switchButton->onClick.Connect([this] { ClickBtnSwitch(); });
 
     switchInfo = &Builder().AddTextBoxTo(gameObject, 0, 0, 500, 30, Color::White(), 25, TextAlignment::Center);

@@ -341,4 +341,8 @@ RectTransform& UIBuilder::AnchorElementToBottomRight(RectTransform& inRt, glm::v
     return AnchorElementTo(inRt, AnchorPos::BOTTOM_RIGHT, {inOffset.x - 30, inOffset.y + 30});
 }
 
+RectTransform& UIBuilder::AnchorElementToBottomLeft(RectTransform& inRt, glm::vec2 inOffset) {
+    return AnchorElementTo(inRt, AnchorPos::BOTTOM_LEFT, {inOffset.x + 30, inOffset.y + 30});
+}
+
 }  // namespace brim

@@ -108,8 +108,9 @@ void CellViewGeneric::SetupForCondensedCells() {
 }
 
 void CellViewGeneric::SetupForCondensedItemCells() {
+    // One square stretched over the whole row by its border, never repeated along it.
     backing->SetSprite(GameServices::Get().uiBuilder->GetUISprite("item_backing"));
-    backing->SetType(ImageType::TILED);
+    backing->SetType(ImageType::SLICED);
     name->Rect().SetSizeDelta({125, 20});
     Place(name->gameObject, {-78, -10});
     imgIconOrigin = {70, 0};

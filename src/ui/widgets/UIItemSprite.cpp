@@ -32,13 +32,17 @@ void UIItemSprite::SetItem(const Item& inItem) {
     picture.SetSprite(GameServices::Get().uiBuilder->GetSprite(
         "items", inItem.GetBaseSprite(Gender::MALE, GameServices::CurrentFile())));
     picture.SetNativeSize();
+    DressPicture(picture, inItem);
+}
+
+void UIItemSprite::DressPicture(UIImage& ioPicture, const Item& inItem) {
     if (const auto* plated = dynamic_cast<const EnhancedItem*>(&inItem); plated && inItem.IsPlated()) {
         const Rgba tint = PlatingData::GetPlatingData(plated->platingType()).mappingColor();
-        picture.SetMaterial(FindMaterial("matEnhancedItem"));
-        picture.SetColor({tint.r, tint.g, tint.b, tint.a});
+        ioPicture.SetMaterial(FindMaterial("matEnhancedItem"));
+        ioPicture.SetColor({tint.r, tint.g, tint.b, tint.a});
     } else {
-        picture.SetMaterial(FindMaterial("matUnlitSprite"));
-        picture.SetColor(Color::White());
+        ioPicture.SetMaterial(FindMaterial("matUnlitSprite"));
+        ioPicture.SetColor(Color::White());
     }
 }
 

@@ -21,6 +21,10 @@ public:
     static inline std::function<std::shared_ptr<const Material>(std::string_view)> findMaterial;
 
     void SetItem(const Item& inItem);
+    // Gives any picture of inItem the item's look: its plating's material and colour when plated, else the
+    // plain material in white. List rows that draw an item's sprite themselves dress it with this, so a
+    // plated item shows its plating wherever its picture appears.
+    static void DressPicture(UIImage& ioPicture, const Item& inItem);
     void ShowCursorDown();
     void ShowCursorUp();
     void Flash(float inSeconds);

@@ -25,7 +25,9 @@
 #include "ui/GamePools.h"
 #include "ui/dialogs/UIDialogBox.h"
 #include "ui/widgets/UIButtonBuy.h"
+#include "ui/lists/CellViewGeneric.h"
 #include "ui/widgets/UIIconLoot.h"
+#include "ui/widgets/UIItemSprite.h"
 #include "ui/widgets/UISelectionBox.h"
 
 namespace brim {
@@ -183,6 +185,40 @@ TEST_F(ItemBrowserTest, SellingTheLastCopyMovesOnAndLocksTheButton) {
     Seconds(1.6f);
     panel.btnBuy().Press();
     EXPECT_FALSE(file->GetItem("12"));
+}
+
+// Every row is one stretched panel (never the square repeated along it), and a plated piece's picture in
+// its row wears the plating's colours as its tooltip does; a row reused for a plain piece is plain again.
+TEST_F(ItemBrowserTest, ItemRowsStretchOnePanelAndShowAPlatedPictureInItsColours) {
+    file->AddItem("3_10", 1);
+    std::shared_ptr<Item> plated = Plated("12_10", Rarity::COMMON);
+    const Rgba tint = PlatingData::GetPlatingData("9").mappingColor();
+    const Color plating{tint.r, tint.g, tint.b, tint.a};
+    UIMenuItemsNew& menu = Open(Mode::PLATE, file->items, UIMenuItemsNew::EquipmentTypes());
+    auto row = [this] {
+        GameObject* found = world.Find("Cell 0");
+        return found ? found->GetComponent<CellViewGeneric>() : nullptr;
+    };
+    struct Step {
+        Mode mode;
+        Color icon;
+    };
+    for (const Step& step : {Step{Mode::PLATE, Color::White()}, Step{Mode::DISMANTLE, plating},
+                             Step{Mode::PLATE, Color::White()}}) {
+        if (menu.operationMode() != step.mode) menu.slctPlatingFilter()->NextLabel();
+        Steps(1);
+        ASSERT_EQ(menu.operationMode(), step.mode);
+        CellViewGeneric* cell = row();
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->imgBacking().Type(), ImageType::SLICED);
+        EXPECT_EQ(cell->imgIcon().GetColor(), step.icon) << "row of " << menu.featuredItem()->id();
+    }
+    menu.slctPlatingFilter()->NextLabel();
+    Steps(1);
+    ASSERT_EQ(menu.featuredItem(), plated);
+    UIItemSprite* tooltipPicture = menu.itemOperationsPanel().panelItem().iconLoot().itemSprite();
+    ASSERT_NE(tooltipPicture, nullptr);
+    EXPECT_EQ(tooltipPicture->imgMain().GetColor(), plating);
 }
 
 // After a dismantle the rarest plated item is featured; a double tap must not destroy it too.

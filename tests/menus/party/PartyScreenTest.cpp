@@ -2,6 +2,7 @@
 
 #include "core/context/GameContext.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "menus/party/PartyMenusFixture.h"
@@ -118,6 +119,33 @@ TEST_F(PartyScreenTest, AMemberFiredElsewhereLeavesThePanelsAtOnce) {
     ASSERT_EQ(menu.partySlots().size(), 1u);
     EXPECT_EQ(At(*menu.partySlots()[0]), glm::vec2(0, 0));
     EXPECT_FALSE(menu.btnSwitch().gameObject.ActiveSelf());
+}
+
+// The round buttons of the bottom-left corner stand whole on screen, side by side at one height: the
+// stats button in the corner's margin, the switch 45 px on, the relic toggle after them.
+TEST_F(PartyScreenTest, CornerButtonsStandWholeOnScreenInOneRow) {
+    Hire(2);
+    file->IncrementDimension();
+    UIMenuParty& menu = Open();
+    ASSERT_NE(menu.btnRelicToggle(), nullptr);
+    struct Corner {
+        const char* name;
+        const Button* button;
+        glm::vec2 at;
+    };
+    const Corner corners[] = {
+        {"stats", &menu.btnPartyStats(), {55, 30}},
+        {"switch", &menu.btnSwitch(), {100, 30}},
+        {"relics", menu.btnRelicToggle(), {143, 30}},
+    };
+    float rightOfLast = 0;
+    for (const Corner& corner : corners) {
+        const auto& rect = *corner.button->gameObject.GetComponent<RectTransform>();
+        EXPECT_EQ(rect.AnchoredPosition(), corner.at) << corner.name;
+        EXPECT_GE(rect.OffsetMin().y, 0.f) << corner.name << " is cut off by the bottom edge";
+        EXPECT_GE(rect.OffsetMin().x, rightOfLast) << corner.name << " overlaps the button before it";
+        rightOfLast = rect.OffsetMax().x;
+    }
 }
 
 // From the second dimension the screen can leave the relics out; closing it always counts them again.
