@@ -111,6 +111,7 @@ int Run() {
     int completed = 0;
     bool playing = false;
     std::string_view current;
+    std::map<std::string_view, int> usesBegun;
     ScopedConnection done;
     auto playNext = [&] {
         const Use& use = uses[next++ % std::size(uses)];
@@ -126,6 +127,7 @@ int Run() {
         });
         playing = true;
         current = use.skill;
+        ++usesBegun[use.skill];
         const std::vector<Character*>& side = use.byGuard ? enemies : party;
         animation->Play(*side[static_cast<std::size_t>(use.source)], targets, nullptr);
     };
@@ -136,6 +138,10 @@ int Run() {
     struct SkillFigures {
         std::vector<double> logicMs;
         std::size_t mostEffects = 0;
+        // The worst frame of the skill's first use, and of the uses after it: what a first use makes or
+        // loads once shows in the first.
+        double firstUseWorstMs = 0.0;
+        double laterUseWorstMs = 0.0;
     };
     std::map<std::string_view, SkillFigures> bySkill;
     for (int frame = 0; frame < options.frames; ++frame) {
@@ -155,6 +161,8 @@ int Run() {
             SkillFigures& figures = bySkill[measured];
             figures.logicMs.push_back(ms);
             figures.mostEffects = std::max(figures.mostEffects, live);
+            double& worst = usesBegun[measured] == 1 ? figures.firstUseWorstMs : figures.laterUseWorstMs;
+            worst = std::max(worst, ms);
         }
     }
     fx.ClearFX();
@@ -169,8 +177,11 @@ int Run() {
     for (const auto& [skill, figures] : bySkill) {
         const double skillMedian = Median(figures.logicMs);
         const double skillWorst = *std::max_element(figures.logicMs.begin(), figures.logicMs.end());
-        fmt::print("  {:<14} {:4} frames, up to {:4} effects live: {:.3f} ms (median), {:.3f} ms at worst\n", skill,
-                   figures.logicMs.size(), figures.mostEffects, skillMedian, skillWorst);
+        fmt::print(
+            "  {:<14} {:4} frames, up to {:4} effects live: {:.3f} ms (median), {:.3f} ms at worst ({:.3f} in the first "
+            "use, {:.3f} in later ones)\n",
+            skill, figures.logicMs.size(), figures.mostEffects, skillMedian, skillWorst, figures.firstUseWorstMs,
+            figures.laterUseWorstMs);
         held = held && skillMedian <= MAX_LOGIC_MS;
     }
     for (std::string_view skill : absent) fmt::print("  {:<14} has no animation in the table\n", skill);
