@@ -3,9 +3,10 @@
 // the first time. Each step is timed on the game's thread, with the change itself (the old music faded,
 // the new one started) or the first play inside the step it belongs to: the title's first second, in
 // which its music starts, the second after each change, and the step of each first play. Time is given
-// on the wall clock and as the game thread's own processor time, which a busy machine's other work does
-// not inflate.
-// Limit: no such step more than 3 ms of the thread's time beyond the title's median step.
+// on the wall clock, which is what the player sees and which counts a wait for a decode on another thread,
+// and as the game thread's own processor time, which tells the game's own work from a busy machine's
+// scheduling.
+// Limit: no such step more than 3 ms beyond the title's median step, on the wall clock.
 
 #include <fmt/format.h>
 #include <time.h>
@@ -67,10 +68,12 @@ int Run() {
     // The title's first second: its music starts a tenth of a second in.
     Steps title;
     for (int frame = 0; frame < 60; ++frame) title.Time(game, nothing);
-    const double baseMs = Median(title.threadMs);
-    fmt::print("music-changes: title, first second: {:.3f} ms a step (median), {:.3f} ms at worst ({:.3f} on the wall)\n",
-               baseMs, Steps::Worst(title.threadMs), Steps::Worst(title.wallMs));
-    double worstExtra = Steps::Worst(title.threadMs) - baseMs;
+    const double baseMs = Median(title.wallMs);
+    fmt::print(
+        "music-changes: title, first second: {:.3f} ms a step (median), {:.3f} ms at worst ({:.3f} of the thread's "
+        "time)\n",
+        baseMs, Steps::Worst(title.wallMs), Steps::Worst(title.threadMs));
+    double worstExtra = Steps::Worst(title.wallMs) - baseMs;
 
     const char* tracks[] = {"tavern", "battle", "dimensional", "ruin", "final_boss", "wind", "title_screen"};
     for (const char* track : tracks) {
@@ -80,9 +83,9 @@ int Run() {
             audio.PlayMusic(track);
         });
         for (int frame = 1; frame < 60; ++frame) steps.Time(game, nothing);
-        fmt::print("  {:<14} change step {:.3f} ms, worst of the second after {:.3f} ms ({:.3f} on the wall)\n",
-                   track, steps.threadMs.front(), Steps::Worst(steps.threadMs), Steps::Worst(steps.wallMs));
-        worstExtra = std::max(worstExtra, Steps::Worst(steps.threadMs) - baseMs);
+        fmt::print("  {:<14} change step {:.3f} ms, worst of the second after {:.3f} ms ({:.3f} of the thread's time)\n",
+                   track, steps.wallMs.front(), Steps::Worst(steps.wallMs), Steps::Worst(steps.threadMs));
+        worstExtra = std::max(worstExtra, Steps::Worst(steps.wallMs) - baseMs);
     }
 
     const char* sounds[] = {"hit", "deluge", "smite", "heal", "cash", "explosion"};
@@ -91,9 +94,9 @@ int Run() {
         firstPlays.Time(game, [&] { audio.PlaySFX(sound); });
         for (int frame = 0; frame < 5; ++frame) game.Step();
     }
-    fmt::print("  first plays of {} effects: {:.3f} ms at worst ({:.3f} on the wall)\n", std::size(sounds),
-               Steps::Worst(firstPlays.threadMs), Steps::Worst(firstPlays.wallMs));
-    worstExtra = std::max(worstExtra, Steps::Worst(firstPlays.threadMs) - baseMs);
+    fmt::print("  first plays of {} effects: {:.3f} ms at worst ({:.3f} of the thread's time)\n", std::size(sounds),
+               Steps::Worst(firstPlays.wallMs), Steps::Worst(firstPlays.threadMs));
+    worstExtra = std::max(worstExtra, Steps::Worst(firstPlays.wallMs) - baseMs);
 
     const bool held = worstExtra <= MAX_EXTRA_MS;
     if (!held)

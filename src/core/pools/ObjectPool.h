@@ -61,6 +61,9 @@ class ObjectPool {
 public:
     using Maker = std::function<std::shared_ptr<T>(const std::string& inName)>;
 
+    // How many kept grown members a request looks at before the pool grows, while it may still keep more.
+    static constexpr std::size_t GROWN_LOOKS = 16;
+
     explicit ObjectPool(bool inGrowsWhenExhausted) : growsWhenExhausted(inGrowsWhenExhausted) {}
     ObjectPool(const ObjectPool&) = delete;
     ObjectPool& operator=(const ObjectPool&) = delete;
@@ -86,9 +89,12 @@ public:
         for (auto& member : pool)
             if (!member->IsActiveInPool()) return HandOut(member);
         // Kept grown members are searched from the one after the last handed out: effects mostly come back
-        // in the order they went, so the next free one is usually the first looked at.
+        // in the order they went, so a free one is among the first few looked at if any has come back. Until
+        // the pool holds all it may keep, a few looks decide whether it grows (a screen filling up must not
+        // walk every busy member for each effect); once it does, all are looked at before it grows past.
         const std::size_t kept = std::min(keptGrownCount, overflow.size());
-        for (std::size_t n = 0; n < kept; ++n) {
+        const std::size_t looks = overflow.size() >= keptGrownCount ? kept : std::min(kept, GROWN_LOOKS);
+        for (std::size_t n = 0; n < looks; ++n) {
             const std::size_t i = (grownCursor + n) % kept;
             if (!overflow[i]->IsActiveInPool()) {
                 grownCursor = (i + 1) % kept;

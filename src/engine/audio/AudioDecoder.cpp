@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 #include "base/SafeFile.h"
 
 namespace brim {
@@ -41,6 +47,10 @@ std::size_t AudioDecoder::QueuedCount() const {
 }
 
 void AudioDecoder::Work() {
+#ifdef __linux__
+    // Behind the game's thread: on a busy processor the frame comes first and the decode a moment later.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+#endif
     for (;;) {
         Job job;
         {

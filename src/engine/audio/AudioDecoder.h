@@ -2,7 +2,8 @@
 // Decodes sounds away from the game's thread, so that neither a music of a few minutes nor an effect's
 // first play holds a frame up. Two workers read and decode the files given to Decode into their pending
 // clips: the smaller files first, so that an effect asked for while a music decodes is ready within a
-// frame or two; the music starts when its clip is ready.
+// frame or two; the music starts when its clip is ready. The workers run at a lower priority than the
+// game's thread.
 //
 // The workers start with the first request. Destroying the decoder abandons what is still queued or half
 // decoded: those clips fail, so that nobody waits for them for ever.
