@@ -177,6 +177,7 @@ void Main::Awake() {
     services = record.get();
     recordInstallation = std::make_unique<ScopedGameServices>(*record);
     record->app = &app;
+    record->input = &app.GetInput();
     record->screenShaker = this;
     globalEventQueue = std::make_unique<GlobalEventQueue>();
     record->globalEventQueue = globalEventQueue.get();

@@ -5,7 +5,7 @@
 // early checks before use. Everything is a forward declaration: including this header costs nothing,
 // and no screen needs to see the shell that owns the services.
 //
-//   creation      globalEventQueue, bundleManager, transitionController, backend, app, screenShaker
+//   creation      globalEventQueue, bundleManager, transitionController, backend, app, input, screenShaker
 //   first frame   mainCamera, uiCamera, captureCamera1, captureTexture1, cursorController,
 //                 customInputModule, uiSystem, uiBuilder, moduleLoader, saveManager
 //   second stage  storyManager, questAndAchievementManager, audioSystem, locale
@@ -31,6 +31,7 @@ class GameInputModule;
 struct GamePools;
 class GlobalEventQueue;
 class IModuleLoader;
+class Input;
 class IScreenShaker;
 class ItemSpriteFactory;
 class Locale;
@@ -85,6 +86,9 @@ struct GameServices {
 
     // What the shell's root object offers everyone, kept here so that nothing includes the shell.
     App* app = nullptr;
+    // The keys and pointer as this step sees them: the app's own input in the game. A test that needs a
+    // held key installs a bare Input of its own and needs no app.
+    const Input* input = nullptr;
     IScreenShaker* screenShaker = nullptr;
     GameFonts fonts;
     // True once the application has begun to quit; a menu destroyed then skips its farewell work.

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/util/OutsideAddresses.h"
+#include "engine/canvas/Button.h"
 #include "engine/canvas/Slider.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
@@ -11,12 +12,41 @@
 #include "menus/options/UIMenuOptions.h"
 #include "menus/options/UIMenuOptionsAdvanced.h"
 #include "ui/dialogs/UIDialogBox.h"
+#include "ui/input/GameInputModule.h"
 #include "ui/widgets/UISelectionBox.h"
 
 namespace brim {
 namespace {
 
 using OptionsTest = testing::MenusFixture;
+
+// The story holding the pointer to what lies beneath the options (the first battle's lesson, a
+// dialogue) would leave them with a close button that no longer answers: they give way, the further
+// options with them. A hold that still reaches their close button leaves them open.
+TEST_F(OptionsTest, TheOptionsGiveWayWhenTheStoryHoldsThePointerElsewhere) {
+    GameInputModule input(app.GetEventSystem());
+    services.customInputModule = &input;
+    struct Case {
+        std::vector<std::string> held;
+        bool open;
+    };
+    for (const Case& c : {Case{{"pooled_CreatureSprite_0"}, false}, Case{{"UIDialogueBox"}, false},
+                          Case{{"Btn Close"}, true}, Case{{GameInputModule::ANY}, true}}) {
+        SCOPED_TRACE(c.held.front());
+        auto& menu = uiSystem->RequestMenu<UIMenuOptions>();
+        Click(*menu.GetChildByName("Btn More")->GetComponent<Button>());
+        Steps(2);
+        ASSERT_NE(uiSystem->GetActiveMenu<UIMenuOptionsAdvanced>(), nullptr);
+        input.RestrictToNames(c.held);
+        Steps(2);
+        EXPECT_EQ(uiSystem->GetActiveMenu<UIMenuOptions>() != nullptr, c.open);
+        EXPECT_EQ(uiSystem->GetActiveMenu<UIMenuOptionsAdvanced>() != nullptr, c.open);
+        input.LiftRestriction();
+        uiSystem->DestroyAllMenus();
+        Steps(1);
+    }
+    services.customInputModule = nullptr;
+}
 
 TEST_F(OptionsTest, SliderValuesRoundHalvesToEven) {
     for (auto [value, stored] : {std::pair{49.5f, 50}, {50.5f, 50}, {51.5f, 52}, {0.f, 0}, {100.f, 100}})

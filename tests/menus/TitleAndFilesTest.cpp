@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "adventure/adventure/RuleCatalogues.h"
 #include "base/SafeFile.h"
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
+#include "engine/input/Input.h"
 #include "menus/MenusFixture.h"
 #include "menus/files/UIMenuFileAndNews.h"
 #include "menus/files/UIPanelFileInfo.h"
@@ -205,6 +209,86 @@ TEST_F(FilesTest, ANewFileStartsTheIntroAndAPlayedOneTheTown) {
     EXPECT_NE(menu.panelFileInfo().txtMainInfo().GetText().find("Dimension 1 | Lv. "), std::string::npos);
     menu.ClickBtnMainFile();
     EXPECT_EQ(loader.requests.back(), "TOWN FULL");
+}
+
+// Shift on a new file skips the early game, but only for a player who has been deep into the castle on
+// some played file. File 2 is that played file at the given castle level; file 1 is the new one tapped.
+struct QuickStartCase {
+    const char* name;
+    std::optional<Key> held;
+    std::int64_t castleLevel;
+    bool quickStart;
+};
+void PrintTo(const QuickStartCase& inCase, std::ostream* outStream) { *outStream << inCase.name; }
+
+class QuickStartTest : public testing::MenusFixture, public ::testing::WithParamInterface<QuickStartCase> {
+protected:
+    QuickStartTest() {
+        // The game's own classes: the eleventh dimension brings every nectar and the class it unlocks.
+        BuildRuleCatalogues(rules.dataFiles);
+        services.input = &keys;
+    }
+    void Hold(Key inKey) {
+        keys.Push(InputEvent::KeyDown(inKey));
+        keys.BeginStep();
+    }
+    void PlayFile2To(std::int64_t inCastleLevel) {
+        const std::shared_ptr<SaveFile> played = saves->GetFile(2);
+        played->StartFresh();
+        played->UpdateHighestLevelCompletedIfHigher(DungeonId::CASTLE, BigInteger(inCastleLevel));
+    }
+    Input keys;
+};
+
+TEST_P(QuickStartTest, ANewFileTappedWithShiftStartsAtTheEleventhDimensionOnlyAfterTheDeepCastle) {
+    const QuickStartCase& c = GetParam();
+    if (c.held) Hold(*c.held);
+    PlayFile2To(c.castleLevel);
+    const persist::Guid account = saves->GetFile(1)->GetGuid();
+    auto& menu = uiSystem->RequestMenu<UIMenuFileAndNews>();
+    Seconds(0.5f);
+    Click(glm::vec2(-60, 60));
+
+    const std::shared_ptr<SaveFile> entered = saves->GetFile(1);
+    EXPECT_EQ(saves->GetCurrentFile(), entered);
+    EXPECT_FALSE(entered->IsNew());
+    if (!c.quickStart) {
+        EXPECT_EQ(loader.requests, std::vector<std::string>{"CUTSCENE_BOOKEND NONE"});
+        EXPECT_EQ(entered->GetCurDimension(), 1);
+        EXPECT_FALSE(entered->FlagIsSet(Flag::SEEN_INTRO_CUTSCENE));
+        return;
+    }
+    // Past the opening and straight into town, in a slot that keeps its account and the panel showing it.
+    EXPECT_EQ(loader.requests, std::vector<std::string>{"TOWN FULL"});
+    EXPECT_EQ(entered->GetCurDimension(), 11);
+    EXPECT_TRUE(entered->FlagIsSet(Flag::SEEN_INTRO_CUTSCENE));
+    EXPECT_EQ(entered->GetGuid(), account);
+    EXPECT_EQ(menu.panelFileInfo().targetFile(), entered);
+    EXPECT_EQ(saves->GetLastExaminedFile(), entered);
+    // Written at once: the quick start is there after a restart without anything else saving it.
+    EXPECT_EQ(Restarted().GetFile(1)->GetCurDimension(), 11);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HeldAndReached, QuickStartTest,
+    ::testing::Values(QuickStartCase{"LeftShiftDeepCastle", Key::LEFT_SHIFT, 1'000'000, true},
+                      QuickStartCase{"RightShiftDeeperCastle", Key::RIGHT_SHIFT, 4'000'000, true},
+                      QuickStartCase{"NoShiftDeepCastle", std::nullopt, 1'000'000, false},
+                      QuickStartCase{"ShiftOneLevelShort", Key::LEFT_SHIFT, 999'999, false},
+                      QuickStartCase{"OtherKeyDeepCastle", Key::LEFT_CTRL, 1'000'000, false}),
+    [](const ::testing::TestParamInfo<QuickStartCase>& inInfo) { return std::string(inInfo.param.name); });
+
+TEST_F(QuickStartTest, ShiftOnAPlayedFileEntersItAsItIs) {
+    Hold(Key::LEFT_SHIFT);
+    PlayFile2To(2'000'000);
+    saves->GetFile(1)->StartFresh();
+    saves->GetFile(1)->AddGold(BigInteger(1234));
+    auto& menu = uiSystem->RequestMenu<UIMenuFileAndNews>();
+    Seconds(0.5f);
+    menu.ClickBtnMainFile();
+    EXPECT_EQ(loader.requests, std::vector<std::string>{"TOWN FULL"});
+    EXPECT_EQ(saves->GetCurrentFile()->GetCurDimension(), 1);
+    EXPECT_EQ(saves->GetCurrentFile()->GetGold(), BigInteger(1234));
 }
 
 }  // namespace

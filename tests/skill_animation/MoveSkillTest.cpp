@@ -3,6 +3,9 @@
 // home, GravitySlam leaving the fallen alone, and the thief's hop in front of its mark and home again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/render/SpriteRenderer.h"
 #include "skill_animation/SkillAnimationFixture.h"
 #include "skill_animation/moves/StompAnimation.h"
@@ -118,13 +121,37 @@ TEST_F(MoveSkillTest, TrampleChargesToTheFeetAndHopsBackToItsOwnStart) {
     EXPECT_NEAR(beast.transform.Position().y, start.y, 1e-4f);
 }
 
-TEST_F(MoveSkillTest, GravitySlamLiftsAndDropsOnlyTheLiving) {
+// The height a figure takes on screen: every picture drawn in the character's tree.
+std::pair<float, float> FigureSpan(const Character& inCharacter) {
+    float low = 1e9f, high = -1e9f;
+    for (const SpriteRenderer* renderer : inCharacter.gameObject.GetComponentsInChildren<SpriteRenderer>()) {
+        if (!renderer->Enabled() || !renderer->GetSprite()) continue;
+        const WorldRect local = renderer->LocalBounds();
+        for (float x : {local.minX, local.maxX})
+            for (float y : {local.minY, local.maxY}) {
+                const float at = renderer->transform.TransformPoint({x, y, 0.f}).y;
+                low = std::min(low, at);
+                high = std::max(high, at);
+            }
+    }
+    return {low, high};
+}
+
+TEST_F(MoveSkillTest, GravitySlamLiftsAndDropsOnlyTheLivingOntoTheirHeads) {
     Character& guard = Creature("guard", {1.2f, -0.5f});
     std::vector<Character*> party;
     for (int i = 0; i < 3; ++i)
         party.push_back(&Adventurer("nurse", {}, {-0.8f - 0.7f * static_cast<float>(i), -0.5f}, false));
+    // A creature among them: its picture hangs from its feet as an adventurer's does.
+    party.push_back(&Creature("guard", {-0.4f, -1.f}));
     party[1]->data->SetDead(true);
     const std::vector<Stance> before = Stances();
+    std::vector<std::pair<float, float>> upright;
+    std::vector<glm::vec2> centres;
+    for (Character* each : party) {
+        upright.push_back(FigureSpan(*each));
+        centres.push_back(each->GetCenterPosition());
+    }
     Play("GRAVITY_SLAM", guard, party);
     StepToMainStep();
     StepAndTally(50);
@@ -132,15 +159,47 @@ TEST_F(MoveSkillTest, GravitySlamLiftsAndDropsOnlyTheLiving) {
     EXPECT_NEAR(party[2]->transform.Position().y, -0.5f + 4.f, 0.01f);
     EXPECT_FLOAT_EQ(party[1]->transform.Position().y, -0.5f);
     while (Count("ore_break") == 0) StepAndTally(1);
+    // Turned about the middle of its picture, a figure's centre lies as far the other side of that middle.
+    // A pixel or two is the idle bob of the pictures.
+    constexpr float BOB = 0.025f;
+    auto turnedCentre = [&](std::size_t i) {
+        return upright[i].first + upright[i].second - centres[i].y;
+    };
+    std::vector<float> blows, aims;
+    for (const SpriteFX* blow : EffectsOf("hit_big")) blows.push_back(blow->transform.Position().y);
+    for (std::size_t i : {0u, 2u, 3u}) aims.push_back(turnedCentre(i));
+    std::ranges::sort(blows);
+    std::ranges::sort(aims);
+    ASSERT_EQ(blows.size(), aims.size());
+    for (std::size_t i = 0; i < blows.size(); ++i)
+        EXPECT_NEAR(blows[i], aims[i], BOB) << "each blow lands on the centre of a turned figure";
     StepAndTally(10);
     EXPECT_LT(party[0]->transform.LocalScale().y, 0.f) << "upside down";
     EXPECT_GT(party[1]->transform.LocalScale().y, 0.f);
     EXPECT_NEAR(party[0]->transform.Position().y, -0.5f, 1e-4f);
     EXPECT_NE(party[0]->transform.Position().x, party[0]->origin.x) << "shaking";
+    // On its head in its own place: the turned figure covers the ground it stood on, feet up where its head
+    // was, and its centre (where effects go) inside it.
+    for (std::size_t i : {0u, 2u, 3u}) {
+        SCOPED_TRACE(i);
+        const auto [low, high] = FigureSpan(*party[i]);
+        EXPECT_NEAR(low, upright[i].first, BOB) << "not hanging below its feet";
+        EXPECT_NEAR(high, upright[i].second, BOB);
+        const float centre = party[i]->GetCenterPosition().y;
+        EXPECT_NEAR(centre, turnedCentre(i), BOB);
+        EXPECT_GT(centre, low);
+        EXPECT_LT(centre, high);
+        EXPECT_NEAR(party[i]->GetBasePosition().y, low + high - party[i]->origin.y, BOB) << "feet up";
+    }
     ASSERT_TRUE(RunToCompletion());
-    EXPECT_EQ(tally["hit_big"], 2);
+    EXPECT_EQ(tally["hit_big"], 3);
     EXPECT_EQ(Stances(), before);
-    for (Character* each : party) EXPECT_FLOAT_EQ(each->transform.LocalScale().y, 1.f);
+    for (std::size_t i = 0; i < party.size(); ++i) {
+        EXPECT_FLOAT_EQ(party[i]->transform.LocalScale().y, 1.f);
+        const auto [low, high] = FigureSpan(*party[i]);
+        EXPECT_NEAR(low, upright[i].first, 1e-5f) << "set right exactly as it stood";
+        EXPECT_NEAR(high, upright[i].second, 1e-5f);
+    }
     party[1]->data->SetDead(false);
 }
 

@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 
+#include "adventure/skills/CurrentMeal.h"
 #include "adventure/skills/Skill.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraView.h"
@@ -18,10 +20,13 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TestGraphics.h"
 #include "engine/text/Font.h"
+#include "model/meals/FishData.h"
+#include "model/meals/MealData.h"
 #include "presentation/backdrop/ViewColors.h"
 #include "presentation/camera/CameraController.h"
 #include "presentation/fx/ScreenFXFactory.h"
 #include "skill_animation/SkillAnimationFixture.h"
+#include "skill_animation/support/SupportAnimations.h"
 
 namespace brim::test {
 namespace {
@@ -339,6 +344,9 @@ TEST_P(EverySkillOnScreen, MovesAndIsDrawn) {
         const glm::vec2 at{-(1.2f + 0.6f * static_cast<float>(i)) * side, -0.3f - 0.25f * static_cast<float>(i)};
         targets.push_back(forEnemy ? &Adventurer("blacksmith", {}, at, false) : &Creature("guard", at));
     }
+    // What the battle's rules would have chosen: a catch for the angler, a meal for the chef.
+    FishAnimation::curFish = row.skill == "FISH" ? &FishData::GetFish("1") : nullptr;
+    SetCurrentMeal(row.skill == "COOK" ? &MealData::meals().at(1) : nullptr);
     Step(3);
     std::vector<std::vector<std::uint8_t>> frames{Shoot()};
     Play(row.skill, source, targets);
@@ -349,6 +357,8 @@ TEST_P(EverySkillOnScreen, MovesAndIsDrawn) {
         frames.push_back(Shoot());
     }
     ASSERT_TRUE(RunToCompletion());
+    FishAnimation::curFish = nullptr;
+    SetCurrentMeal(nullptr);
     int changed = 0;
     for (std::size_t i = 1; i < frames.size(); ++i)
         for (std::size_t p = 0; p < frames[0].size(); p += 4) changed += frames[i][p] != frames[0][p];
@@ -419,19 +429,29 @@ TEST_F(SkillScreen, AGustShowsTheColourItIsTinted) {
     }
 }
 
-// A smite's bolt and a meteor's blast are put at a target's feet: they rise from there over the target,
-// and nothing of them hangs below the ground.
+// A smite's bolt, a meteor's blast and the sun's beam (turned a quarter clockwise, as the skill turns it)
+// are put at a target's feet: they rise from there over the target, and nothing of them hangs below the
+// ground. The beam comes down from well above the target's head.
 TEST_F(SkillScreen, BoltsAndBlastsPutAtTheFeetRiseFromThem) {
     const glm::vec2 feet{0.f, CAMERA_Y - 0.3f};
-    for (std::string_view id : {"lightning_bolt", "explosion_1"}) {
-        SpriteFX& effect = fx->RequestSpriteFX(id);
+    struct Case {
+        std::string_view id;
+        int rotation = 0;
+        float reachesUp = 0.f;  // units above the feet that some of it must reach
+    };
+    for (const Case& c : {Case{"lightning_bolt"}, Case{"explosion_1"}, Case{"solar_beam", -90, 1.f}}) {
+        SpriteFX& effect = fx->RequestSpriteFX(c.id);
+        effect.SetRotation(c.rotation);
         effect.SetPosition(feet);
         Step(4);
         const int ground = RowOf(feet.y);
+        const std::vector<std::uint8_t> picture = Shoot();
         const auto [drawn, below] =
-            DrawnPixels(Shoot(), WIDTH, [&](int, int, int, int row) { return row > ground + 2; });
-        EXPECT_GT(drawn, 100) << id;
-        EXPECT_LT(below, drawn / 20) << id << ": " << below << " of " << drawn << " pixels below the feet";
+            DrawnPixels(picture, WIDTH, [&](int, int, int, int row) { return row > ground + 2; });
+        EXPECT_GT(drawn, 100) << c.id;
+        EXPECT_LT(below, drawn / 20) << c.id << ": " << below << " of " << drawn << " pixels below the feet";
+        const int top = RowOf(feet.y + c.reachesUp);
+        EXPECT_GT(DrawnPixels(picture, WIDTH, [&](int, int, int, int row) { return row <= top; }).second, 0) << c.id;
         effect.Remove();
         Step(1);
     }

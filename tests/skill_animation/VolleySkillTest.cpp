@@ -4,6 +4,8 @@
 // Transmute's three waves of rocks and Regress's drifting clocks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "skill_animation/SkillAnimationFixture.h"
 
 namespace brim::test {
@@ -135,17 +137,36 @@ TEST_F(VolleySkillTest, TheBubbleStreamKeepsItsTimeAtAnySpeed) {
         Play("BUBBLE_CANNON", guard, party);
         StepToMainStep();
         int frames = 0;
+        // Every bubble of the stream keeps the alpha it was given, 0.6 to 0.9, all the way to its target.
+        float faintest = 1.f, fullest = 0.f;
         while (Count("bubbles_finish") == 0 && frames < 300) {
             StepAndTally(1);
             ++frames;
+            if (Count("bubbles_finish") > 0) break;  // the closing bubbles start full and fade
+            for (const SpriteFX* bubble : EffectsOf("custom_sprite")) {
+                faintest = std::min(faintest, bubble->GetAlpha());
+                fullest = std::max(fullest, bubble->GetAlpha());
+            }
         }
         EXPECT_NEAR(frames, 90, 1);
+        EXPECT_GE(faintest, 0.6f);
+        EXPECT_LE(fullest, 0.9f);
+        EXPECT_GT(fullest - faintest, 0.15f) << "drawn afresh for each bubble";
         // A wave every 1/24 s, one bubble a target and one shot sound a wave; each wait ends on the
         // first frame after it has run out, which at 60 frames a second is every third.
         EXPECT_NEAR(Count("shoot_bubble"), 31, 1);
         EXPECT_EQ(tally["custom_sprite"], 2 * Count("shoot_bubble") + 2 * 5);
         EXPECT_GE(tally["particle"], 2 * 20);
-        EXPECT_LE(FramesToComplete(), 7);
+        const int closingFrames = FramesToComplete();
+        EXPECT_LE(closingFrames, 7);
+        // Half a second on, the stream has landed and the closing bubbles, five a target, are fading out.
+        StepAndTally(30 - closingFrames);
+        const std::vector<const SpriteFX*> closing = EffectsOf("custom_sprite");
+        EXPECT_EQ(closing.size(), 2u * 5u);
+        for (const SpriteFX* bubble : closing) {
+            EXPECT_GT(bubble->GetAlpha(), 0.3f);
+            EXPECT_LT(bubble->GetAlpha(), 0.6f);
+        }
         Step(120);
     }
 }

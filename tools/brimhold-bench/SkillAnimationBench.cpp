@@ -6,11 +6,17 @@
 // measures each frame's logic (the step: the animations, the characters, the effects, the tweens and
 // routines), for the whole run and for each skill's own frames.
 // Limit: at most 3 ms of logic a frame, median, outside the graphics driver, overall and for every skill.
+// Each skill's worst frame is given twice: by the clock, and by the time the game's own thread spent on
+// it, which leaves out the waits on the drawing threads of the software driver (the screen copies of the
+// deluge) and the moments the machine gave to other work. The first use of a skill is told apart from
+// the later ones, because a first use pays once for what it needs the first time (its sounds decoded,
+// more effects than the pool holds made).
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
@@ -47,6 +53,13 @@ constexpr std::size_t BACKGROUND_EFFECTS = 400;
 
 using Clock = std::chrono::steady_clock;
 
+// The time the calling thread has run, in milliseconds.
+double ThreadMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 int Run() {
     // The characters' records outlive the game that shows them.
     std::vector<std::shared_ptr<CharacterData>> keep;
@@ -58,6 +71,9 @@ int Run() {
         return 1;
     }
     GameServices& services = *started;
+    // The title settles first: its music starts a moment after it appears and is decoded whole as it
+    // starts, which is the title's cost and not a skill's.
+    for (int settle = 0; settle < 30; ++settle) game.Step();
     std::shared_ptr<SaveFile> file = bench.PlayFreshFile();
 
     // The battle line: the party on the left facing right, the guards on the right facing left.
@@ -110,8 +126,9 @@ int Run() {
     std::size_t next = 0;
     int completed = 0;
     bool playing = false;
+    bool firstUse = false;
     std::string_view current;
-    std::map<std::string_view, int> usesBegun;
+    std::map<std::string_view, int> usesStarted;
     ScopedConnection done;
     auto playNext = [&] {
         const Use& use = uses[next++ % std::size(uses)];
@@ -127,7 +144,7 @@ int Run() {
         });
         playing = true;
         current = use.skill;
-        ++usesBegun[use.skill];
+        firstUse = usesStarted[use.skill]++ == 0;
         const std::vector<Character*>& side = use.byGuard ? enemies : party;
         animation->Play(*side[static_cast<std::size_t>(use.source)], targets, nullptr);
     };
@@ -138,10 +155,10 @@ int Run() {
     struct SkillFigures {
         std::vector<double> logicMs;
         std::size_t mostEffects = 0;
-        // The worst frame of the skill's first use, and of the uses after it: what a first use makes or
-        // loads once shows in the first.
-        double firstUseWorstMs = 0.0;
-        double laterUseWorstMs = 0.0;
+        // The worst frame of the first use and of the later ones: by the clock, and on the game's thread.
+        double firstWorstMs = 0.0, firstWorstThreadMs = 0.0;
+        double laterWorstMs = 0.0, laterWorstThreadMs = 0.0;
+        bool usedAgain = false;
     };
     std::map<std::string_view, SkillFigures> bySkill;
     for (int frame = 0; frame < options.frames; ++frame) {
@@ -151,9 +168,12 @@ int Run() {
         // The field is drawn once first, as the player has seen it before any skill: an atlas page decodes
         // when first drawn, and the deluge's screen capture would otherwise pay for every page in sight.
         if (frame == 0) game.Draw();
+        const bool measuredFirstUse = firstUse;
+        const double threadStart = ThreadMs();
         const Clock::time_point start = Clock::now();
         game.Step();
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        const double threadMs = ThreadMs() - threadStart;
         const std::size_t live = fx.spriteFXPool.ActiveCount();
         logicMs.push_back(ms);
         mostEffects = std::max(mostEffects, live);
@@ -161,8 +181,11 @@ int Run() {
             SkillFigures& figures = bySkill[measured];
             figures.logicMs.push_back(ms);
             figures.mostEffects = std::max(figures.mostEffects, live);
-            double& worst = usesBegun[measured] == 1 ? figures.firstUseWorstMs : figures.laterUseWorstMs;
+            double& worst = measuredFirstUse ? figures.firstWorstMs : figures.laterWorstMs;
+            double& worstThread = measuredFirstUse ? figures.firstWorstThreadMs : figures.laterWorstThreadMs;
             worst = std::max(worst, ms);
+            worstThread = std::max(worstThread, threadMs);
+            figures.usedAgain = figures.usedAgain || !measuredFirstUse;
         }
     }
     fx.ClearFX();
@@ -176,12 +199,13 @@ int Run() {
     bool held = completed > 0 && medianMs <= MAX_LOGIC_MS && absent.empty();
     for (const auto& [skill, figures] : bySkill) {
         const double skillMedian = Median(figures.logicMs);
-        const double skillWorst = *std::max_element(figures.logicMs.begin(), figures.logicMs.end());
-        fmt::print(
-            "  {:<14} {:4} frames, up to {:4} effects live: {:.3f} ms (median), {:.3f} ms at worst ({:.3f} in the first "
-            "use, {:.3f} in later ones)\n",
-            skill, figures.logicMs.size(), figures.mostEffects, skillMedian, skillWorst, figures.firstUseWorstMs,
-            figures.laterUseWorstMs);
+        fmt::print("  {:<14} {:4} frames, up to {:4} effects live: {:.3f} ms (median); worst frame of the first "
+                   "use {:.3f} ms ({:.3f} ms on the game's thread)",
+                   skill, figures.logicMs.size(), figures.mostEffects, skillMedian, figures.firstWorstMs,
+                   figures.firstWorstThreadMs);
+        if (figures.usedAgain)
+            fmt::print(", of the later uses {:.3f} ms ({:.3f} ms)", figures.laterWorstMs, figures.laterWorstThreadMs);
+        fmt::print("\n");
         held = held && skillMedian <= MAX_LOGIC_MS;
     }
     for (std::string_view skill : absent) fmt::print("  {:<14} has no animation in the table\n", skill);

@@ -304,18 +304,21 @@ void Driver::Click(GameObject& inObject) {
 }
 
 void Driver::PushKey(const std::string& inName) {
+    PushKeyEdge(inName, true);
+    PushKeyEdge(inName, false);
+}
+
+void Driver::PushKeyEdge(const std::string& inName, bool inDown) {
     const SDL_Scancode code = SDL_GetScancodeFromName(inName.c_str());
     if (code == SDL_SCANCODE_UNKNOWN) throw std::runtime_error("no key named \"" + inName + "\"");
-    for (Uint32 type : {Uint32{SDL_KEYDOWN}, Uint32{SDL_KEYUP}}) {
-        SDL_Event event{};
-        event.type = type;
-        event.key.windowID = SDL_GetWindowID(host->GetWindow().Native());
-        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.key.keysym.scancode = code;
-        event.key.keysym.sym = SDL_GetKeyFromScancode(code);
-        SDL_PushEvent(&event);
-        Steps(1);
-    }
+    SDL_Event event{};
+    event.type = inDown ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.windowID = SDL_GetWindowID(host->GetWindow().Native());
+    event.key.state = inDown ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.scancode = code;
+    event.key.keysym.sym = SDL_GetKeyFromScancode(code);
+    SDL_PushEvent(&event);
+    Steps(1);
 }
 
 void Driver::PushText(const std::string& inText) {
@@ -550,6 +553,10 @@ void Driver::Execute(const Command& inCommand) {
         Steps(1);
     } else if (what == "key") {
         PushKey(args[0]);
+    } else if (what == "hold-key") {
+        PushKeyEdge(args[0], true);
+    } else if (what == "release-key") {
+        PushKeyEdge(args[0], false);
     } else if (what == "type") {
         PushText(args[0]);
     } else if (what == "expect") {
@@ -602,6 +609,12 @@ void Driver::Execute(const Command& inCommand) {
             // town and its tutorial still ahead.
             file->SetFlag(Flag::SEEN_INTRO_CUTSCENE, true);
             file->AugmentGameStat(GameStat::DUNGEON_TRIPS, 1);
+        } else if (args[1] == "first-trip") {
+            // Where the town's tutorial sends the junkie down for the first time: the next trip is the
+            // scripted one that teaches the first battle.
+            file->SetFlag(Flag::SEEN_INTRO_CUTSCENE, true);
+            file->AugmentGameStat(GameStat::DUNGEON_TRIPS, 1);
+            file->CompleteCurStorySegmentAndMoveTo(StorySegment::FIRST_ADVENTURE_TRIP);
         } else {
             SetDimensionInFile(*file, std::stoi(args[1]), 0, 0.0);
         }

@@ -73,6 +73,8 @@ private:
     void PushMouse(glm::vec2 inAt, int inType);
     void Click(GameObject& inObject);  // pointer onto it, pressed and released there
     void PushKey(const std::string& inName);
+    // One edge of a key: down (held until its release) or up.
+    void PushKeyEdge(const std::string& inName, bool inDown);
     void PushText(const std::string& inText);
     void Give(const std::vector<std::string>& inArgs);
     void SetOutOnTrip(const std::vector<std::string>& inArgs);

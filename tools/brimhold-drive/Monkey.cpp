@@ -43,10 +43,13 @@
 #include "ui/GameServices.h"
 #include "ui/dialogs/UIDialogBox.h"
 #include "ui/dialogs/UIDialogueBox.h"
+#include "ui/input/GameInputModule.h"
 #include "ui/system/UISystem.h"
 
 #ifdef BRIMHOLD_MONKEY_SANITIZED
 // What the system's graphics and sound libraries keep until the process ends is theirs, not the game's.
+// These match only blocks whose stack still names the library, so the driver is held loaded for the
+// whole of a life (HoldGraphicsDriver).
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libgallium\nleak:libEGL_mesa\nleak:libGLX_mesa\nleak:libLLVM\nleak:libdbus\nleak:libfontconfig\n"
            "leak:swrast_dri\nleak:libglapi\n";
@@ -93,6 +96,19 @@ void WriteRecentActions() {
 }
 
 void DieNow(int) { ::kill(::getpid(), SIGKILL); }
+
+// Loads the graphics driver once for the life and keeps it to the end. Otherwise the exit button, which
+// starts the game again in the same life, closes the last window and so unloads the driver, whose blocks
+// (128 bytes of its bookkeeping) the checker then finds with no library left to name them by: no
+// suppression could tell them from the game's own.
+void HoldGraphicsDriver() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;  // the game's own window says why
+    // The same kind of context the window asks for, so that the same client library is loaded.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_LoadLibrary(nullptr);
+}
 
 struct Size {
     int width, height;
@@ -278,6 +294,15 @@ private:
                (top->btnClose ? ", a close button" : "") + (top->btnBacking ? ", a backing that closes" : "") + ")";
     }
 
+    // Whether a tutorial holds the pointer, and to what.
+    std::string PointerHold() const {
+        const GameInputModule* input = GameServices::Get().customInputModule;
+        if (!input || !input->PointerHitsAreRestricted()) return "";
+        std::string names;
+        for (const std::string& each : input->AllowedNames()) names += (names.empty() ? "" : ", ") + each;
+        return "; the pointer is held to " + (names.empty() ? std::string("nothing by name") : names);
+    }
+
     void CheckStuck(bool inWasBack, bool inWasClick) {
         const std::string screen = Screen();
         if (screen != lastScreen || screen.find('>') != std::string::npos) {
@@ -293,7 +318,7 @@ private:
             throw Fault("the screen " + screen + " cannot be left: " + std::to_string(sameScreenFor) + " actions, " +
                         std::to_string(backsTried) + " of them the back key and " + std::to_string(clicksTried) +
                         " clicks on what takes them, changed nothing since " + screenCameWith +
-                        (TopMenuState().empty() ? "" : "; the top menu is " + TopMenuState()));
+                        (TopMenuState().empty() ? "" : "; the top menu is " + TopMenuState()) + PointerHold());
     }
 
     // ---- The actions
@@ -546,6 +571,7 @@ int PlayLife(const MonkeyOptions& inOptions, const Life& inLife) {
 #ifdef BRIMHOLD_MONKEY_SANITIZED
     __sanitizer_set_death_callback(WriteRecentActions);
 #endif
+    HoldGraphicsDriver();
     Player player(inOptions, inLife);
     try {
         player.Play();

@@ -16,6 +16,8 @@
 //   scroll NAME NOTCHES           turns the mouse wheel over the object: positive away from the player
 //                                 (towards the start of a list), negative towards him
 //   key NAME                      presses and releases a key ("Escape", "Return", "A" ...)
+//   hold-key NAME                 presses a key and keeps it down ("Left Shift" ...) until
+//                                 release-key NAME lets it go
 //   type TEXT                     types the text
 //   expect NAME                   the object is there now;  expect-not NAME: it is not
 //   expect-module ID              that module is current
@@ -66,7 +68,8 @@
 //                                 "portal", which lights the town's portal, "dark-lord", the
 //                                 dimension's dark lord beaten as his fall is recorded, or "settled": the
 //                                 arrival behind it and every NPC dialogue heard; the dimension "opening"
-//                                 leaves the file as the scripted first trip does, the town's tutorial ahead
+//                                 leaves the file as the scripted first trip does, the town's tutorial ahead;
+//                                 "first-trip" leaves it as the tutorial sends the junkie down the first time
 //   trip DUNGEON [WORD...]        sets out from the file in play into CASTLE, PRIMAL or ARENA, as the
 //                                 town's door would: a number is the start battle, "auto" or "manual"
 //                                 the combat switch, "seed=N" the rules' dice, and class ids hire a

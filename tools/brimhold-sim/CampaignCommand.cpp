@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -64,6 +65,7 @@ int RunCampaign() {
     campaign.maxTripsPerDimension = options.maxTripsPerDimension;
     campaign.saveAt = {options.saveAt.begin(), options.saveAt.end()};
     campaign.saveDir = options.saveDir;
+    campaign.letTimePass = [&services](std::chrono::minutes inWait) { services.clock.Advance(inWait); };
     std::ostream& out = std::cout;
     CampaignPlayer player(*file, services.bus, services.dice, campaign, [&](const std::string& inLine) {
         if (options.verbose) out << inLine << '\n';

@@ -9,13 +9,19 @@
 
 #include "adventure/adventure/AchievementRules.h"
 #include "adventure/adventure/Adventure.h"
+#include "adventure/arena/ArenaChallenge.h"
+#include "adventure/arena/ArenaEntrance.h"
+#include "adventure/dungeon/DungeonData.h"
 #include "adventure/dungeon/WarpRules.h"
+#include "adventure/scripts/NectarScript.h"
+#include "core/context/GameContext.h"
 #include "core/ids/DungeonId.h"
 #include "core/ids/Flag.h"
 #include "core/ids/GameStat.h"
 #include "core/ids/GlobalEvent.h"
 #include "core/ids/Option.h"
 #include "model/characters/CharacterData.h"
+#include "model/characters/ClassData.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "model/crafting/CraftingRecipe.h"
 #include "model/items/EquipmentSlot.h"
@@ -23,6 +29,9 @@
 #include "model/items/ItemTransactions.h"
 #include "model/loot/LootBundle.h"
 #include "model/relics/Relic.h"
+#include "model/stats/Stat.h"
+#include "model/stats/Stats.h"
+#include "persistence/save/LocalTime.h"
 #include "persistence/save/SaveFile.h"
 #include "progression/dialogue/NPCDialogue.h"
 #include "progression/dialogue/NPCDialogueTree.h"
@@ -134,12 +143,12 @@ constexpr std::array<std::string_view, 25> kWishList = {
     "TABLES",
     "NECTAR_PSYCHIC",
     "BEDS",
+    "ARENA",
     "FORGE_2",
     "NECTAR_THIEF",
     "LOCKSMITHING",
     "NECTAR_HUNTRESS",
     "KITCHEN",
-    "ARENA",
     "NECTAR_DARKMAGE",
     "RESOURCE_BAG",
     "STABLES",
@@ -302,6 +311,9 @@ void CampaignPlayer::EnterTown() {
         Smith();
         LevelRelics();
     }
+    if (InPrimalLand()) DecorateTavern();
+    WriteNectarScript();
+    FightInArena();
     ClaimQuests();
     DressParty();
 }
@@ -468,7 +480,7 @@ void CampaignPlayer::Smith() {
         }
         for (const CraftingRecipe* recipe : CraftingRecipe::GetCraftableRecipesForFile(file)) {
             const Item& made = Item::GetItem(recipe->itemCreatedId());
-            if (!IsEquipment(made) || !weakestWorn(made)) continue;
+            if (!IsEquipment(made) || !weakestWorn(made) || !SparesArenaMaterials(*recipe)) continue;
             if (ItemTransactions::CheckCraft(file, *recipe)) continue;
             if (!LeavesReserve(ItemTransactions::CraftingPrice(*recipe).GetGold())) continue;
             ItemTransactions::Craft(file, *recipe);
@@ -507,6 +519,17 @@ void CampaignPlayer::SellSurplus() {
             bus.BroadcastEvent(GlobalEvent::ITEM_SOLD, nullptr, {item->id()});
         }
     }
+}
+
+bool CampaignPlayer::SparesArenaMaterials(const CraftingRecipe& inRecipe) const {
+    const Purchasable& arena = Purchasable::GetPurchasable("ARENA");
+    if (file.HasPurchase(arena.id()) || !ShopListing::IsListed(file, arena, arena.category(), true)) return true;
+    const PurchaseLevelRequirement& price = arena.levelRequirements().front();
+    if (!price.includesLoot()) return true;
+    for (const Loot& kept : price.loot->loot())
+        for (const Loot& used : inRecipe.ingredients().loot())
+            if (used.id() == kept.id() && file.GetNumItemOwned(kept.id()) < used.quantity + kept.quantity) return false;
+    return true;
 }
 
 bool CampaignPlayer::LeavesReserve(const BigInteger& inGoldCost) const {
@@ -555,6 +578,73 @@ void CampaignPlayer::LevelRelics() {
         if (!cheapest) return;
         RelicLevelling::Commit(file, *cheapest, best);
     }
+}
+
+void CampaignPlayer::DecorateTavern() {
+    // The cheapest pieces first, as long as the next start is still paid for.
+    std::vector<std::shared_ptr<const Purchasable>> pieces;
+    for (const std::string& category : AchievementRules::TavernDecorationCategories())
+        for (const auto& piece : Purchasable::GetPurchasablesFromCategory(category))
+            if (!file.HasPurchase(piece->id())) pieces.push_back(piece);
+    std::stable_sort(pieces.begin(), pieces.end(), [this](const auto& a, const auto& b) {
+        return file.GetGoldCostForNextPurchaseLevel(a->id()) < file.GetGoldCostForNextPurchaseLevel(b->id());
+    });
+    for (const auto& piece : pieces) {
+        if (!LeavesReserve(file.GetGoldCostForNextPurchaseLevel(piece->id()))) break;
+        if (Buy(piece->id())) say(Line("bought", piece->id()));
+    }
+}
+
+void CampaignPlayer::WriteNectarScript() {
+    // The scripts are kept at the arena. The player's first is the default's triggers under a name of its
+    // own, given to the junkie, who is in nearly every party: it fights as before, by its own script.
+    if (!file.HasPurchase("ARENA") || !file.GetNectarScripts().empty()) return;
+    ClassData* junkie = file.GetClassData("nectar_junkie");
+    if (!junkie) return;
+    const std::shared_ptr<NectarScript> script = file.AddNewNectarScriptWithName("Bottle Drill");
+    script->CopyTriggersFrom(*NectarScript::GetPremadeScript(NectarScript::SCRIPT_DEFAULT_PLAYER));
+    junkie->SetCustomNectarScriptId(script->id);
+    say(Line("wrote the nectar script", script->name));
+}
+
+void CampaignPlayer::FightInArena() {
+    if (!options.letTimePass || !file.HasPurchase("ARENA") || file.GetPartySize() == 0) return;
+    // The hardest challenge of the competitors and the warriors that the party may enter.
+    const ArenaChallenge* chosen = nullptr;
+    for (ArenaRank rank : {ArenaRank::COMPETITOR, ArenaRank::WARRIOR})
+        for (const ArenaChallenge& challenge : ArenaChallenge::GetChallengesForRank(rank))
+            if (ArenaEntrance::HasUnlockedChallenge(file, challenge) && file.GetPartySize() >= challenge.minTeamSize())
+                chosen = &challenge;
+    if (!chosen) return;
+    // The arena rests between two fights: the player comes back when it is open again.
+    if (!file.ArenaIsAvailable()) options.letTimePass(ArenaEntrance::WAIT);
+    if (ArenaEntrance::Check(file, *chosen)) return;
+
+    // What the town does on the way in: the challenge goes along, the rest starts, the party is trimmed.
+    GameContext::arenaChallenge = std::make_shared<const ArenaChallenge>(*chosen);
+    file.arenaLastEnteredAt = LocalNow();
+    file.TrimPartyForArena(chosen->maxTeamSize());
+    file.RecordNewDungeonTripAndMarkPartyForDeletion();
+    Adventure trip(DungeonId::ARENA, file.GetParty(), 1);
+    int turns = 0;
+    bool stalled = false;
+    ConnectionSet listening;
+    listening += trip.EBattleStarted.Connect([&](Adventure&) { turns = 0; });
+    listening += trip.ECharacterActivated.Connect([&](Adventure& a, CharacterData&) {
+        if (++turns <= kTurnLimit) return;
+        stalled = true;
+        a.Pause(true);
+    });
+    listening += trip.EOfferPlayerTeamRevive.Connect([](Adventure& a) { a.OnTeamReviveDeclined(); });
+    trip.SetInputMode(InputMode::AUTO);
+    trip.Start();
+    if (stalled) trip.TerminateEarly();
+    say(fmt::format("arena, {} challenge {}: {} of {} battles", EnumName(chosen->rank()), chosen->difficulty(),
+                    trip.battlesCompleted, chosen->battleLimit()));
+    AfterTrip(trip);
+    trip.Cleanup();
+    HireParty();
+    DressParty();
 }
 
 void CampaignPlayer::HireParty() {
@@ -625,7 +715,14 @@ CampaignPlayer::TripOutcome CampaignPlayer::MakeTrip(std::int64_t inStart) {
     TripOutcome outcome;
     const std::int64_t bestBefore = best;
     std::string party;
-    for (const auto& member : file.GetParty()) party += (party.empty() ? "" : ",") + member->id();
+    std::int64_t partyHp = 0;
+    std::int64_t partyAtk = 0;
+    for (const auto& member : file.GetParty()) {
+        party += (party.empty() ? "" : ",") + member->id();
+        member->CalculateModifiedStats(&file);
+        partyHp += member->stats().Get(Stat::HP);
+        partyAtk += member->stats().Get(Stat::ATK);
+    }
     file.RecordNewDungeonTripAndMarkPartyForDeletion();
     Adventure trip(dungeon, file.GetParty(), static_cast<std::int32_t>(inStart));
     int turns = 0;
@@ -645,7 +742,7 @@ CampaignPlayer::TripOutcome CampaignPlayer::MakeTrip(std::int64_t inStart) {
         }
     });
     listening += trip.EBattleEnded.Connect([&](Adventure& a, CharacterTeam* inWinner) {
-        if (a.battleNum % 100 != 0 || inWinner == &a.playerTeam) return;
+        if (inWinner == &a.playerTeam) return;
         std::string left;
         for (const auto& enemy : a.enemyTeam.members) left += fmt::format(" {} {}", enemy->id(), enemy->curHp());
         say(fmt::format("  lost battle {} after {} turns:{}", a.battleNum, a.battle().turnNum(), left));
@@ -672,8 +769,8 @@ CampaignPlayer::TripOutcome CampaignPlayer::MakeTrip(std::int64_t inStart) {
     outcome.battles = trip.battlesCompleted;
     outcome.best = trip.stats().highestLevelComplete.ToInt64Saturated();
     outcome.newBest = outcome.best > bestBefore;
-    say(fmt::format("trip from {}: {} battles, reached {}, {} gold earned, party {}", inStart, outcome.battles,
-                    outcome.best, trip.loot().GetGold().ToString(), party));
+    say(fmt::format("trip from {}: {} battles, reached {}, {} gold earned, party {} (hp {}, attack {})", inStart,
+                    outcome.battles, outcome.best, trip.loot().GetGold().ToString(), party, partyHp, partyAtk));
     AfterTrip(trip);
     trip.Cleanup();
     StoryOnTripEnded();
@@ -706,7 +803,8 @@ void CampaignPlayer::AfterTrip(Adventure& inTrip) {
         quest->FillStaticCompletionTasks(file);
         quest->FillAdventureStatsTasks(tally);
     }
-    Item::GenerateBlacksmithInventoryForFile(file, inTrip.blacksmithFinds(), dice);
+    // The blacksmith restocks from what a dungeon trip found; the arena leaves his shop as it was.
+    if (!inTrip.dungeon().IsAnArena()) Item::GenerateBlacksmithInventoryForFile(file, inTrip.blacksmithFinds(), dice);
     Unlock(AchievementRules::AfterTrip(file, inTrip, inTrip.loot()));
 }
 

@@ -3,10 +3,13 @@
 // gates, the ten dimensions and the primal land. Between trips it does what a simple but sensible player
 // does in the town: hears whoever has something to say, claims its quests, builds what the story asks
 // for, hires a full party, buys and crafts what beats what it wears, levels its gear and relics, dresses
-// everyone in the best it owns and warps near its best level. Every one of those is the game's own rule,
-// called as the menus call it; where the story moves by a screen (a dialogue heard, a portal mended, a
-// relic picked) the player does what that screen's rule does to the file.
+// everyone in the best it owns and warps near its best level. Once the arena stands it writes a nectar
+// script and fights a challenge there at each visit; in the primal land, with gold to spare, it decorates
+// the tavern. Every one of those is the game's own rule, called as the menus call it; where the story
+// moves by a screen (a dialogue heard, a portal mended, a relic picked) the player does what that
+// screen's rule does to the file.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -25,6 +28,7 @@ namespace brim {
 
 class Adventure;
 class CharacterData;
+class CraftingRecipe;
 class GameObject;
 class Item;
 struct PatronDraw;
@@ -42,6 +46,9 @@ struct CampaignOptions {
     // Dimensions (1 to 11, 11 the primal land) at whose start, and before whose boss, a save is written.
     std::set<std::int32_t> saveAt;
     std::filesystem::path saveDir;
+    // Moves the file's clock on: the player waits by it for the arena to open again. Without it the
+    // player leaves the arena alone.
+    std::function<void(std::chrono::minutes)> letTimePass;
 };
 
 // What one stretch of the campaign took: a dimension of the castle, or the primal land as the eleventh.
@@ -97,9 +104,16 @@ private:
     void Smith();
     // Buys from the blacksmith the crystals the worn item's next level lacks; false when none were bought.
     bool BuyCrystalsFor(const Item& inWorn);
+    // Whether crafting this leaves the bones, wood and iron bars that the arena asks for, once the
+    // carpenter has offered to build it: the player wants it for the fights it holds.
+    bool SparesArenaMaterials(const CraftingRecipe& inRecipe) const;
     // Whether paying this much still leaves the gold for the next start.
     bool LeavesReserve(const BigInteger& inGoldCost) const;
     void LevelRelics();
+    void DecorateTavern();
+    void WriteNectarScript();
+    // One arena challenge with the party as it stands; the party is hired afresh afterwards.
+    void FightInArena();
     void HireParty();
     void HireFromRoom(const PatronDraw& inRoom);
     void DressParty();

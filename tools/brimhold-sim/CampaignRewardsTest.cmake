@@ -9,20 +9,22 @@ endif()
 if(NOT out MATCHES "dimension 10: [0-9]+ trips, [0-9]+ battles, best level 1000, boss fell")
   message(FATAL_ERROR "the campaign did not beat the tenth dimension:\n${out}")
 endif()
+if(NOT out MATCHES "\nend: the primal land's last guardian fell")
+  message(FATAL_ERROR "the campaign did not win the primal land:\n${out}")
+endif()
 
 # Quests out of the simulated player's reach, by id:
-#  15 BUILD_ARENA, 19 USE_ARENA, 34 USE_ARENA_MORE: it never builds or enters the arena;
 #  17 DONT_BE_STUPID: the tavern owner's warning fails by design once the tide's lord falls;
-#  26, 30, 36, 39 (fetch quests of the owner, wizard and carpenter), 45 BUY_CAP_COLLECTION: it spends or
-#     never hoards the things and essence they ask for;
+#  26, 30, 39 (the tavern owner's and the carpenter's fetch quests): it spends or never hoards the things
+#     they ask for;
 #  37, 43 SPEND_BATTLE_CREDITS: it plays no quick battles;
 #  47 BUILD_ADVENTURE_GUILD: it never gathers the guild's silk and gold bars;
 #  49 CARPENTER_FISHING_1: it does not fish.
-set(expected_quests "15 17 47 19 26 30 34 36 37 39 43 45 49")
-# Achievements out of its reach: 4 (25 arena fights), 15, 16, 32 (the status, transmuting and mining feats
-# of a trip, which its classes rarely perform), 23 (it writes no nectar script), 24 (it buys no tavern
-# decor), 27 (it never liquidates), 29 (mastery 50), 31 (castle floor 10,000: its castle ends at 1,000).
-set(expected_achievements "4 15 16 23 24 27 29 31 32")
+set(expected_quests "17 47 26 30 37 39 43 49")
+# Achievements out of its reach: 15, 16, 32 (the status, transmuting and mining feats of a trip, which its
+# classes rarely perform), 27 (it never liquidates), 29 (mastery 50), 31 (castle floor 10,000: its castle
+# ends at 1,000).
+set(expected_achievements "15 16 27 29 31 32")
 
 string(REGEX MATCH "quests never claimed: ([0-9 ]*)" line "${out}")
 string(STRIP "${CMAKE_MATCH_1}" quests)

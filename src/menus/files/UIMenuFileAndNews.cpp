@@ -1,6 +1,8 @@
 #include "menus/files/UIMenuFileAndNews.h"
 
+#include "base/BigInteger.h"
 #include "core/context/GameContext.h"
+#include "core/ids/DungeonId.h"
 #include "core/ids/Flag.h"
 #include "core/ids/ModuleId.h"
 #include "core/locale/Locale.h"
@@ -10,11 +12,13 @@
 #include "ui/system/UISound.h"
 #include "menus/files/UIPanelFileInfo.h"
 #include "menus/files/UIPanelNews.h"
+#include "persistence/save/QuickStart.h"
 #include "persistence/save/SaveFile.h"
 #include "persistence/save/SaveManager.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/modules/IModuleLoader.h"
+#include "ui/util/KeyboardUtils.h"
 #include "ui/widgets/UISelectionBox.h"
 
 namespace brim {
@@ -85,6 +89,18 @@ void UIMenuFileAndNews::ClickBtnMainFile() {
     std::shared_ptr<SaveFile> file = panel->targetFile();
     if (!saves || !file) return;
     IModuleLoader* loader = GameServices::Get().moduleLoader;
+    // A player who has been deep into the castle before may skip the early game: shift on a new file
+    // makes it a quick start at the eleventh dimension, kept at once, and it opens in town.
+    if (file->IsNew() && Utils::PlayerIsHoldingShift() &&
+        saves->AnyFileHasCompletedDungeonLevel(DungeonId::CASTLE, BigInteger(QUICK_START_CASTLE_LEVEL))) {
+        if (std::shared_ptr<SaveFile> fresh = saves->DeleteFileAndTransferAccountToNewOne(*file)) {
+            fresh->StartFresh();
+            SetDimensionInFile(*fresh, QUICK_START_DIMENSION, 0, 0);
+            saves->SaveGameData();
+            file = std::move(fresh);
+            ShowFile(file->id);
+        }
+    }
     bool started = false;
     if (file->IsNew()) {
         const bool seenIntro = file->FlagIsSet(Flag::SEEN_INTRO_CUTSCENE);

@@ -3,6 +3,7 @@
 // time in a file panel, steps between them, starts play with the file shown when its panel is tapped, and
 // leads to file management through the panel's cog.
 
+#include <cstdint>
 #include <memory>
 
 #include "core/events/GlobalEventQueue.h"
@@ -20,6 +21,9 @@ public:
     static constexpr const char* MENU_TYPE_NAME = "UIMenuFileAndNews";
     static constexpr glm::vec3 PANEL_FILE_POSITION{0, 50, 0};
     static constexpr glm::vec3 PANEL_NEWS_POSITION{0, -85, 0};
+    // Shift on a new file starts it at this dimension once any played file has cleared this castle level.
+    static constexpr int QUICK_START_DIMENSION = 11;
+    static constexpr std::int64_t QUICK_START_CASTLE_LEVEL = 1'000'000;
 
     void ShowFile(int inFileNum);
     void ClickBtnMainFile();

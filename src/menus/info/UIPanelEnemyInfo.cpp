@@ -50,7 +50,7 @@ glm::vec2 UIPanelEnemyInfo::PortraitOffset(std::string_view inEnemyId) {
     // clang-format off
     static const std::map<std::string, glm::vec2, std::less<>> offsets = {
         {"mushroom", {0, 12}}, {"cave_troll", {0, -23}}, {"tunneler", {-4, -1}}, {"dragon", {41, -34}},
-        {"gorgon", {11, -21}}, {"guard", {-15, -13}}, {"friendly_ghost", {0, -31}}, {"jailer", {9, -11}},
+        {"gorgon", {32, -42}}, {"guard", {-15, -13}}, {"friendly_ghost", {0, -31}}, {"jailer", {9, -11}},
         {"brute", {0, -27}}, {"ghost_dragon", {21, -42}}, {"abomination", {-4, -23}}, {"radish", {0, 24}},
         {"eggplant", {0, 24}}, {"carrot", {0, 24}}, {"glazed_guardian", {-2, -5}}, {"iron_chef", {8, -41}},
         {"protein_chef", {-4, -8}}, {"bacon_source", {40, 54}}, {"pike_knight", {0, 13}}, {"pit_champion", {7, -12}},

@@ -4,13 +4,10 @@
 #include <stdexcept>
 
 #include "core/locale/Locale.h"
-#include "engine/app/App.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
-#include "engine/input/Input.h"
-#include "engine/input/Key.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "menus/items/ItemMenuServices.h"
@@ -31,6 +28,7 @@
 #include "ui/builder/UIBuilder.h"
 #include "ui/notifications/UINotificationSystem.h"
 #include "ui/system/UISystem.h"
+#include "ui/util/KeyboardUtils.h"
 #include "ui/widgets/UIButtonBuy.h"
 #include "ui/widgets/UIIconLoot.h"
 
@@ -47,11 +45,6 @@ constexpr glm::vec2 BUY_AT = {0, -68};
 
 void Show(GameObject& inObject, bool inOn) { inObject.SetActive(inOn); }
 void Show(Component& inPart, bool inOn) { inPart.gameObject.SetActive(inOn); }
-
-bool HoldingShift() {
-    App* app = GameServices::Get().app;
-    return app && (app->GetInput().KeyHeld(Key::LEFT_SHIFT) || app->GetInput().KeyHeld(Key::RIGHT_SHIFT));
-}
 
 std::string StatsText(const Stats& inStats) { return inStats.ToStringFormatted(false, false, false); }
 
@@ -503,7 +496,9 @@ void UIPanelItemOperations::Plate() {
     buy->Flash();
     SetItem(target);
     ItemMenus::Broadcast("ITEM_PLATED", {unplatedId});
-    if (!HoldingShift()) ItemMenus::Menus().RequestMenu<UIMenuAnimatePlatingResult>().AnimatePlating(plated);
+    // With shift held the plated piece is shown at once, without its show.
+    if (!Utils::PlayerIsHoldingShift())
+        ItemMenus::Menus().RequestMenu<UIMenuAnimatePlatingResult>().AnimatePlating(plated);
 }
 
 void UIPanelItemOperations::Sell() {

@@ -21,8 +21,8 @@
 #include "persistence/save/SaveFile.h"
 #include "persistence/save/SaveManager.h"
 #include "ui/GameServices.h"
-#include "ui/system/UISystem.h"
 #include "ui/builder/UIBuilder.h"
+#include "ui/input/GameInputModule.h"
 #include "ui/modules/IModuleLoader.h"
 #include "ui/system/UISystem.h"
 #include "ui/widgets/UISelectionBox.h"
@@ -128,6 +128,24 @@ void UIMenuOptions::Awake() {
         const auto url = link.url;
         connections += button.onClick.Connect([url] { OpenUrl(OutsideAddresses::Get().*url); });
     }
+}
+
+void UIMenuOptions::Update() {
+    UIManager::Update();
+    // The story may take the pointer while these options are open: the first battle's lesson comes up
+    // over options opened in the first moment of a trip, a dialogue over options opened on the street.
+    // It then reaches only what the lesson points at, beneath this menu, and the back key waits for the
+    // lesson too; the options give way instead of holding the player before a close button that no
+    // longer answers.
+    if (!isPresented || WithdrawRequested() || !CloseIsOutOfReach()) return;
+    if (UISystem* ui = GameServices::Get().uiSystem)
+        if (auto* more = ui->GetActiveMenu<UIMenuOptionsAdvanced>()) more->Withdraw();
+    Withdraw();
+}
+
+bool UIMenuOptions::CloseIsOutOfReach() const {
+    const GameInputModule* input = GameServices::Get().customInputModule;
+    return input && btnClose && input->PointerHitsAreRestricted() && !input->Allows(btnClose->gameObject);
 }
 
 void UIMenuOptions::OnVolumeChanged(int inWhich, float inValue) {

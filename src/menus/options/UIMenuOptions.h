@@ -28,6 +28,9 @@ public:
     static int RoundVolume(float inValue);
 
     void Withdraw() override;
+    // True while the story holds the pointer to what lies outside this menu: its close button no longer
+    // answers, and the back key waits for the story as well.
+    bool CloseIsOutOfReach() const;
     // Writes the save data when a volume has moved since the last write: the window may be closed with
     // the menu still open, and the volumes are the device's, whatever state the file is in.
     void SaveVolumesIfMoved();
@@ -46,6 +49,7 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
 
 private:
     void StoreOptions();

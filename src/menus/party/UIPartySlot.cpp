@@ -53,11 +53,12 @@ void UIPartySlot::Awake() {
     name = &builder.AddTextBoxTo(panel->gameObject, -156, 27, 122, 20, Color::White(), 18, TextAlignment::Left);
     name->gameObject.SetName("Txt Name");
     UIBuilder::AllowAutosize(*name);
-    stats =
-        &builder.AddTextBoxTo(panel->gameObject, -69, -11 - 42 + 21, 38, 42, Color::White(), 20, TextAlignment::Left);
+    // hp, attack and mp one above the other, between the name and the skill icons: the third stands
+    // beside the chef's ingredient icon. Our face's line is already two thirds of its size, so the three
+    // lines fill the box at their own spacing; drawn any closer they run into one another.
+    stats = &builder.AddTextBoxTo(panel->gameObject, -69, -11, 38, 42, Color::White(), 20, TextAlignment::Left);
     stats->gameObject.SetName("Txt Stats");
     stats->SetVerticalAlignment(TextVerticalAlign::TOP);
-    stats->SetLineSpacing(-23);
     UIBuilder::AllowAutosize(*stats, true);
     readout = &UISkillReadout::AddTo(panel->gameObject, -74, -18);
 

@@ -4,6 +4,7 @@
 
 #include "core/locale/Locale.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
@@ -38,6 +39,12 @@ void UIMenuQuestLog::Awake() {
     UIBuilder::AllowAutosize(*txtNoActiveQuests, true);
     txtNoActiveQuests->SetText(texts.Get("NO_ACTIVE_QUESTS"));
 
+    // The title stands on a plaque: the head-up display's corner (the info book, the dimension) lies
+    // right beneath it on a wide screen and would otherwise show through the letters.
+    UIImage& plaque = builder.AddPanelTo(gameObject, 9, -279, 151, 220, 50);
+    plaque.gameObject.SetName("Title Plaque");
+    plaque.Rect().SetPivot({0, 0.5f});
+    plaque.transform.SetLocalPosition(glm::vec2(-279, 151));
     txtTitle = &builder.AddTextBoxTo(gameObject, -269, 126, 200, 50, Color::White(), 36, 1,
                                      GameServices::Get().fonts.titleFont, false);
     UIBuilder::AllowAutosize(*txtTitle);

@@ -78,6 +78,10 @@ void UIMenuAdventureResults::Awake() {
     pageInfo->transform.SetLocalX(45 - 75);
     bestFindText = &builder.AddTextBoxTo(gameObject, 0, 24, 150, 80, Color::White(), 22, TextAlignment::Center);
     UIBuilder::AllowAutosize(*bestFindText, true);
+    // A trip that found nothing says so where its finds would stand, rather than leave the page bare.
+    noItemsText = &builder.AddTextBoxTo(gameObject, 14, -80, 256, 80, {1, 1, 1, 0.85f}, 24, TextAlignment::Center);
+    noItemsText->gameObject.SetName("Txt No Items");
+    UIBuilder::AllowAutosize(*noItemsText, true);
     pageLeft = &builder.AddImageButtonTo(gameObject, "btn_next", -17, -45);
     pageLeft->gameObject.SetName("Btn Page Left");
     pageLeft->transform.SetLocalScale(glm::vec3(-1, 1, 1));
@@ -204,6 +208,7 @@ void UIMenuAdventureResults::UpdateItems(int inPage) {
     UIBuilder& builder = *GameServices::Get().uiBuilder;
     items = Item::SortItemList(targetAdventure->loot().ToItemList());
     bestFindText->SetText("");
+    noItemsText->SetText(items.empty() ? Text("NO_ITEMS_FOUND") : "");
     if (!items.empty()) {
         const Item& best = *items.front();
         UIIconLoot& icon = builder.AddLootIconTo(gameObject, nullptr, 214, 64);

@@ -58,6 +58,7 @@ public:
     UIText& txtBattleCredits() const { return *credits; }
     UIText& txtPageInfo() const { return *pageInfo; }
     UIText& txtBestFind() const { return *bestFindText; }
+    UIText& txtNoItems() const { return *noItemsText; }
     UIIconLoot* listBoxBestFind() const { return bestFind; }
     const std::vector<UIIconLoot*>& listBoxes() const { return pageIcons; }
     Button& btnPageLeft() const { return *pageLeft; }
@@ -98,6 +99,7 @@ private:
     UIImage* imgBattleCredits = nullptr;
     float elapsedUpdateTimer = 0;
     UIText* bestFindText = nullptr;
+    UIText* noItemsText = nullptr;
     UIIconLoot* bestFind = nullptr;
     std::vector<UIIconLoot*> pageIcons;
     std::vector<std::shared_ptr<Item>> items;

@@ -1,5 +1,7 @@
 #include "presentation/characters/Character.h"
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "core/context/GameContext.h"
@@ -174,8 +176,37 @@ void Character::SpinSprite(float inSpinTime) {
 
 // ---- Where effects go
 
+namespace {
+// The sprites give their points above their feet; turned over, those points lie as far below them.
+glm::vec2 AsTurned(glm::vec2 inPoint, IAnimatedCharacter& inSprite, bool inTurned) {
+    if (!inTurned) return inPoint;
+    const float feet = inSprite.GetSceneObject().transform.Position().y;
+    return {inPoint.x, 2.f * feet - inPoint.y};
+}
+
+// Half-way up what the sprite draws (body, head, hat, what it holds), in world height; none when it draws
+// nothing.
+std::optional<float> DrawnMiddle(IAnimatedCharacter& inSprite) {
+    float low = 0.f, high = 0.f;
+    bool any = false;
+    for (const SpriteRenderer* renderer : inSprite.GetSceneObject().GetComponentsInChildren<SpriteRenderer>()) {
+        if (!renderer->Enabled() || !renderer->GetSprite()) continue;
+        const WorldRect local = renderer->LocalBounds();
+        for (float x : {local.minX, local.maxX})
+            for (float y : {local.minY, local.maxY}) {
+                const float at = renderer->transform.TransformPoint({x, y, 0.f}).y;
+                low = any ? std::min(low, at) : at;
+                high = any ? std::max(high, at) : at;
+                any = true;
+            }
+    }
+    if (!any) return std::nullopt;
+    return (low + high) / 2.f;
+}
+}  // namespace
+
 glm::vec2 Character::GetCenterPosition() const {
-    if (animatedSprite) return animatedSprite->GetCenterPosition();
+    if (animatedSprite) return AsTurned(animatedSprite->GetCenterPosition(), *animatedSprite, standingOnHead);
     const glm::vec3 at = transform.Position();
     return {at.x, at.y};
 }
@@ -190,7 +221,44 @@ glm::vec2 Character::GetBasePosition() const {
 }
 
 glm::vec2 Character::GetProjectileSpawnPosition() const {
-    return animatedSprite ? animatedSprite->GetProjectileSpawnPosition() : GetCenterPosition();
+    return animatedSprite
+               ? AsTurned(animatedSprite->GetProjectileSpawnPosition(), *animatedSprite, standingOnHead)
+               : GetCenterPosition();
+}
+
+void Character::StandOnHead() {
+    if (standingOnHead) return;
+    // Measured upright: the sprite hangs from its feet, so turning the character alone would hang the figure
+    // below them. Let down inside the turned character by twice the height of its drawn middle, the sprite's
+    // feet rise to where its head was and the figure keeps the very box it stood in.
+    float rise = 0.f;
+    if (animatedSprite) {
+        const float feet = GetBasePosition().y;
+        rise = 2.f * (DrawnMiddle(*animatedSprite).value_or(animatedSprite->GetCenterPosition().y) - feet);
+    }
+    const glm::vec3 scale = transform.LocalScale();
+    transform.SetLocalScale(glm::vec3(scale.x, -scale.y, scale.z));
+    standingOnHead = true;
+    headstandDrop = 0.f;
+    headstandSprite = animatedSprite;
+    if (!animatedSprite) return;
+    const float unit = transform.LossyScale().y;
+    headstandDrop = unit > 0.f ? rise / unit : 0.f;
+    Transform& sprite = animatedSprite->GetSceneObject().transform;
+    sprite.SetLocalPosition(sprite.LocalPosition() - glm::vec3(0.f, headstandDrop, 0.f));
+}
+
+void Character::StandUpright() {
+    if (!standingOnHead) return;
+    const glm::vec3 scale = transform.LocalScale();
+    transform.SetLocalScale(glm::vec3(scale.x, -scale.y, scale.z));
+    if (animatedSprite && animatedSprite == headstandSprite) {
+        Transform& sprite = animatedSprite->GetSceneObject().transform;
+        sprite.SetLocalPosition(sprite.LocalPosition() + glm::vec3(0.f, headstandDrop, 0.f));
+    }
+    standingOnHead = false;
+    headstandDrop = 0.f;
+    headstandSprite = nullptr;
 }
 
 bool Character::IsFlying() const { return animatedSprite && animatedSprite->IsFlying(); }
@@ -574,6 +642,10 @@ void Character::OnReturned() {
     isCamouflaged = false;
     isMillingAround = false;
     isGeneratingSparkles = false;
+    // The sprite has gone back already and finds its own place; the character's scale is reset below.
+    standingOnHead = false;
+    headstandDrop = 0.f;
+    headstandSprite = nullptr;
     twnMilling.Kill();
     twnMilling = TweenRef();
     if (ScreenFXFactory* effects = Effects()) effects->ClearAllSpriteFXParentedBy(gameObject);

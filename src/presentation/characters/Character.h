@@ -129,6 +129,12 @@ public:
     float GetFlyHeightPercent() const;
     float GetWidth() const;
     float GetHeight() const;
+    // Upside down about the figure's middle, as a slam leaves it: the turned figure covers the ground it
+    // stood on, head down where its feet were, while the character itself keeps its place and only its
+    // scale turns. StandUpright undoes it; both do nothing when already so.
+    void StandOnHead();
+    void StandUpright();
+    bool IsStandingOnHead() const { return standingOnHead; }
 
     // Animation, pose and shake.
     void PlayAnim(CharacterAnimation inAnim);
@@ -214,6 +220,10 @@ private:
     void UpdateSparkles(float inDeltaTime);
 
     ScopedConnection spriteClick;
+    bool standingOnHead = false;
+    // How far the sprite was let down inside the turned character, and which sprite it was.
+    float headstandDrop = 0.f;
+    const IAnimatedCharacter* headstandSprite = nullptr;
 };
 
 }  // namespace brim

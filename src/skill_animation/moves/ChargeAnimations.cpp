@@ -65,9 +65,11 @@ void GravitySlamAnimation::FinishLift() {
 
 void GravitySlamAnimation::DropTargets() {
     for (Character* target : LivingTargets()) {
-        const glm::vec3 scale = target->transform.LocalScale();
-        flipped.push_back({.target = target, .scale = scale});
-        target->transform.SetLocalScale(glm::vec3(scale.x, -scale.y, scale.z));
+        // Turned about its middle, so that it lands on its head where it stood rather than hanging below.
+        if (!target->IsStandingOnHead()) {
+            target->StandOnHead();
+            flipped.emplace_back(target);
+        }
         Tween().LocalMoveY(target->gameObject, target->origin.y, 0.2f).Ease(Ease::LINEAR);
     }
     After(0.2f, [this] { FinishDrop(); });
@@ -90,8 +92,8 @@ void GravitySlamAnimation::FinishSlam() {
 }
 
 void GravitySlamAnimation::SetTargetsUpright() {
-    for (const Flipped& each : flipped)
-        if (Character* target = each.target.Get()) target->transform.SetLocalScale(each.scale);
+    for (const Handle<Character>& each : flipped)
+        if (Character* target = each.Get()) target->StandUpright();
     flipped.clear();
 }
 

@@ -46,12 +46,8 @@ private:
     void FinishSlam();
     void SetTargetsUpright();
 
-    // Each flipped target with the scale it had before, to give it back.
-    struct Flipped {
-        Handle<Character> target;
-        glm::vec3 scale{1.f};
-    };
-    std::vector<Flipped> flipped;
+    // The targets this use stood on their heads, to set right again.
+    std::vector<Handle<Character>> flipped;
 };
 
 }  // namespace brim

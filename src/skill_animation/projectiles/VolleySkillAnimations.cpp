@@ -231,9 +231,10 @@ Routine BubbleCannonAnimation::FireBubblesAtTargets() {
             SpriteFX& shot = RequestFX("custom_sprite");
             shot.SetSprite(bubble);
             shot.SetPosition(source->GetProjectileSpawnPosition()).SetOrderInLayer(RenderOrder::FX_FRONT);
+            // White first: a tint sets the whole colour, and the bubble's own alpha must outlast it.
+            shot.SetTint(Color::White());
             shot.SetAlpha(dice.Range(0.6f, 0.9f));
             shot.SetScale(dice.Range(0.6f, 1.f));
-            shot.SetTint(Color::White());
             SendProjectileToTarget(shot, targets[i]->GetCenterPosition(), 8.f);
             if (i == 0) PlaySFX("shoot_bubble");
         }

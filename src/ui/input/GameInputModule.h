@@ -36,6 +36,8 @@ public:
     void RestrictToNames(std::vector<std::string> inNames);
     void LiftRestriction();
     bool PointerHitsAreRestricted() const { return restricted; }
+    // The names a restriction lets through (empty for one given as objects, or one that lets nothing).
+    const std::vector<std::string>& AllowedNames() const { return allowedNames; }
     bool Allows(const GameObject& inHit) const;
     // An object that takes every tap and hands it on to what lies below it, asking Allows itself (the
     // town's scroll catcher, spread over the street): whatever the restriction, it is let through, or

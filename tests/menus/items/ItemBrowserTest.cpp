@@ -9,7 +9,9 @@
 #include "core/ids/GameStat.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
+#include "engine/input/Input.h"
 #include "menus/MenusFixture.h"
+#include "menus/items/UIMenuAnimatePlatingResult.h"
 #include "menus/items/UIMenuChoosePlating.h"
 #include "menus/items/UIMenuItemsNew.h"
 #include "menus/items/UIMenuLootTooltip.h"
@@ -373,6 +375,30 @@ TEST_F(ItemBrowserTest, ClosingThePlatingChooserPricesWithTheChosenPlating) {
     EXPECT_EQ(panel.platingType(), "30");
     EXPECT_EQ(panel.purchaseRequirements(), PlatingData::GetPlatingRequirement("30", Rarity::COMMON));
     EXPECT_EQ(panel.txtCurPlatingType().GetText(), locale.Get("PLATING_TYPE", {Item::GetItem("30").name()}));
+}
+
+// A plating shows its result, unless shift is held: then the plated piece simply takes the item's place.
+TEST_F(ItemBrowserTest, PlatingShowsItsResultUnlessShiftIsHeld) {
+    for (const bool shift : {false, true}) {
+        SCOPED_TRACE(shift ? "shift held" : "no key held");
+        Input keys;
+        services.input = &keys;
+        if (shift) {
+            keys.Push(InputEvent::KeyDown(Key::RIGHT_SHIFT));
+            keys.BeginStep();
+        }
+        file->AddItem("12_10", 1);
+        file->AddLootBundle(PlatingData::GetPlatingRequirement("9", Item::GetItem("12_10").rarity()));
+        const std::int32_t before = file->GetNumPlatedItems();
+        UIMenuItemsNew& menu = Open(Mode::PLATE, file->items, UIMenuItemsNew::EquipmentTypes());
+        ASSERT_EQ(menu.featuredItem()->id(), "12_10");
+        menu.itemOperationsPanel().btnBuy().Press();
+        EXPECT_EQ(file->GetNumPlatedItems(), before + 1);
+        EXPECT_EQ(uiSystem->GetActiveMenu<UIMenuAnimatePlatingResult>() != nullptr, !shift);
+        uiSystem->DestroyAllMenus();
+        Steps(1);
+        services.input = nullptr;
+    }
 }
 
 }  // namespace

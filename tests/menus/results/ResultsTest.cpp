@@ -73,6 +73,8 @@ TEST_F(ResultsTest, TheBestFindStandsApartAndTenItemsMakeAPage) {
         FindItems(c.kinds);
         UIMenuAdventureResults& menu = Results();
         EXPECT_EQ(menu.listBoxBestFind() != nullptr, c.kinds > 0) << c.kinds << " kinds";
+        // An empty bag says so where the finds would stand.
+        EXPECT_EQ(menu.txtNoItems().GetText(), c.kinds > 0 ? "" : locale.Get("NO_ITEMS_FOUND")) << c.kinds << " kinds";
         EXPECT_EQ(menu.listBoxes().size(), c.onFirstPage) << c.kinds << " kinds";
         EXPECT_EQ(menu.pageCount(), c.pages);
         EXPECT_EQ(menu.btnPageRight().gameObject.ActiveSelf(), c.pages > 1);

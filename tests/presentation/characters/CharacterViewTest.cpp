@@ -20,6 +20,7 @@
 #include "presentation/characters/CharacterViews.h"
 #include "presentation/characters/CreatureSprite.h"
 #include "presentation/characters/CustomHumanSprite.h"
+#include "presentation/characters/ItemSprite.h"
 
 namespace brim::test {
 namespace {
@@ -73,6 +74,16 @@ protected:
                 drawn += pixels[i] != BG_R || pixels[i + 1] != BG_G || pixels[i + 2] != BG_B;
             }
         return drawn;
+    }
+    // How many pixels of the box are near black: outlines, lids and lashes.
+    int DarkIn(glm::vec2 inFeet, float inWidth, float inHeight) const {
+        int dark = 0;
+        for (int y = PixelY(inFeet.y + inHeight); y < PixelY(inFeet.y); ++y)
+            for (int x = PixelX(inFeet.x - inWidth / 2); x < PixelX(inFeet.x + inWidth / 2); ++x) {
+                const std::size_t i = At(x, y);
+                dark += pixels[i] + pixels[i + 1] + pixels[i + 2] < 120;
+            }
+        return dark;
     }
     // The pixels of two boxes of equal size that differ.
     int Differences(glm::vec2 inA, glm::vec2 inB, float inWidth, float inHeight) const {
@@ -186,6 +197,92 @@ TEST_F(CharacterViewTest, ACapedPlatedSocketedDualWielderSwingsAndDefendsWithEve
     for (glm::vec2 at : feet) EXPECT_GT(DrawnIn(at, 0.4f, 0.66f), 4 * 3000) << at.x;
     EXPECT_NE(picture.GetSprite(), nullptr);
     EXPECT_TRUE(Missing().empty()) << ::testing::PrintToString(Missing());
+}
+
+TEST_F(CharacterViewTest, ClosedEyesAreALashLineAndNoDarkerThanOpenOnes) {
+    // Every face of the classes, eyes open above and shut below: the shut eyes hide the whites and the
+    // pupils behind a lash, and blacken no more of the face than the open eyes' lids do.
+    const auto& classes = PlayerCharacterData::playerCollection();
+    Zoom(2.f);
+    for (std::size_t i = 0; i < classes.size() && i < 8; ++i) {
+        auto member = classes[i]->GetPlayerCopy();
+        keep.push_back(member);
+        const float x = -1.4f + 0.4f * static_cast<float>(i);
+        Place(*member, {x, 0.05f}, 100 + static_cast<int>(i) * 40);
+        Place(*member, {x, -0.75f}, 120 + static_cast<int>(i) * 40).GetHumanSprite()->SetEyesClosed();
+    }
+    Step(1);
+    Shoot("characters_blink");
+    for (std::size_t i = 0; i < classes.size() && i < 8; ++i) {
+        const float x = -1.4f + 0.4f * static_cast<float>(i);
+        // The head, from the chin to the brow.
+        const glm::vec2 open{x + 0.05f, 0.05f + 0.3f}, shut{x + 0.05f, -0.75f + 0.3f};
+        EXPECT_GT(Differences(open, shut, 0.12f, 0.14f), 0) << classes[i]->id();
+        EXPECT_LE(DarkIn(shut, 0.12f, 0.14f), DarkIn(open, 0.12f, 0.14f)) << classes[i]->id();
+    }
+}
+
+TEST_F(CharacterViewTest, EveryGemSitsInItsSocketAtTheItemsScale) {
+    // Each socketed item twice, bare and with a gem in every socket: the socket the data names is drawn
+    // on the bare item, and the gem changes nothing but the socket and its rim.
+    std::vector<const Item*> socketed;
+    for (const auto& each : Item::itemCollectionList())
+        if (each->HasAGemSlot() && each->id() == each->baseId()) socketed.push_back(each.get());
+    ASSERT_FALSE(socketed.empty());
+    // Side by side; armour is 36 pixels wide about a pivot 11 from its left.
+    const float left = -1.9f, step = 0.42f, top = 0.3f, bottom = -0.9f;
+    Zoom(1.5f);
+    std::vector<std::pair<ItemSprite*, ItemSprite*>> shown;
+    for (std::size_t i = 0; i < socketed.size(); ++i) {
+        const float x = left + step * static_cast<float>(i);
+        ItemSprite& bare = items->RequestItemSprite();
+        bare.SetItem(*socketed[i]);
+        bare.transform.SetLocalPosition(glm::vec3(x, top, 0.f));
+        ItemSprite& set = items->RequestItemSprite();
+        set.SetItem(*socketed[i]);
+        set.RefreshGemsFromList(std::vector<std::string>(socketed[i]->slotPositions.size(), "11"));
+        set.transform.SetLocalPosition(glm::vec3(x, bottom, 0.f));
+        bare.SetOrderInLayer(100);
+        set.SetOrderInLayer(100);
+        shown.emplace_back(&bare, &set);
+    }
+    Step(1);
+    Shoot("items_socketed");
+    const float rim = 0.035f;  // the socket's ring and the outline about it, in world units
+    ASSERT_LT(left + step * static_cast<float>(socketed.size()), 2.2f) << "more socketed items than the stage holds";
+    for (std::size_t i = 0; i < socketed.size(); ++i) {
+        const float x = left + step * static_cast<float>(i);
+        for (const GemSlotPosition& slot : socketed[i]->slotPositions) {
+            const glm::vec2 on{x + slot.x / 100.f, top + slot.y / 100.f};
+            const std::size_t socket = At(PixelX(on.x), PixelY(on.y));
+            EXPECT_LT(pixels[socket] + pixels[socket + 1] + pixels[socket + 2], 240) << socketed[i]->id();
+            EXPECT_TRUE(pixels[socket] != BG_R || pixels[socket + 1] != BG_G || pixels[socket + 2] != BG_B)
+                << socketed[i]->id() << " has no socket where its gem goes";
+        }
+        // Every pixel the gems change lies within a socket's rim.
+        int changed = 0, astray = 0;
+        const int dy = PixelY(bottom) - PixelY(top);
+        for (int py = PixelY(top + 0.6f); py < PixelY(top - 0.15f); ++py)
+            for (int px = PixelX(x - 0.15f); px < PixelX(x + 0.27f); ++px) {
+                const std::size_t a = At(px, py), b = At(px, py + dy);
+                if (pixels[a] == pixels[b] && pixels[a + 1] == pixels[b + 1] && pixels[a + 2] == pixels[b + 2])
+                    continue;
+                ++changed;
+                bool near = false;
+                for (const GemSlotPosition& slot : socketed[i]->slotPositions) {
+                    const float wx = x + slot.x / 100.f, wy = top + slot.y / 100.f;
+                    near |= std::abs(px - PixelX(wx)) <= rim * 200.f * zoom &&
+                            std::abs(py - PixelY(wy)) <= rim * 200.f * zoom;
+                }
+                astray += !near;
+            }
+        EXPECT_GT(changed, 0) << socketed[i]->id();
+        EXPECT_EQ(astray, 0) << socketed[i]->id();
+    }
+    for (auto& [bare, set] : shown) {
+        Recycle(*bare);
+        Recycle(*set);
+    }
 }
 
 TEST_F(CharacterViewTest, StoneIceSleepAndStunEachComeOffWithoutATrace) {
