@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -132,6 +133,41 @@ TEST(ObjectPool, AGrowingPoolMakesSingleUseMembers) {
     EXPECT_EQ(NameOf(pool.GetNext()), "pooled_SpriteFX_0");
     for (int i = 0; i < 2; ++i) pool.GetNext();
     EXPECT_EQ(NameOf(pool.GetNext()), "pooled_SpriteFX_overflow_0");
+}
+
+// A pool that keeps its grown members hands them out again once they are back, after its fixed array;
+// past the kept number they serve once, and a let-go of the idle ones spares the kept.
+TEST(ObjectPool, KeptGrownMembersComeBackAndServeAgain) {
+    ObjectPool<Member> pool(true);
+    pool.CreateComponentPool(2, "SpriteFX", Named());
+    pool.KeepGrownMembers(2);
+    ObjectPoolRecycler recycler;
+    std::vector<PoolRef<Member>> fixed = {pool.GetNext(), pool.GetNext()};
+    std::vector<PoolRef<Member>> grown = {pool.GetNext(), pool.GetNext(), pool.GetNext()};
+    std::vector<Member*> made;
+    for (const auto& each : grown) made.push_back(each.Get());
+
+    recycler.Recycle(*grown[0]);
+    recycler.Recycle(*grown[2]);
+    recycler.Recycle(*fixed[1]);
+    EXPECT_EQ(NameOf(pool.GetNext()), "pooled_SpriteFX_1") << "the fixed array first";
+    auto again = pool.GetNext();
+    EXPECT_EQ(again.Get(), made[0]) << "a kept grown member comes back";
+    EXPECT_FALSE(grown[0]) << "in a new generation";
+    EXPECT_EQ(NameOf(pool.GetNext()), "pooled_SpriteFX_overflow_3") << "the third grown one served once";
+    EXPECT_EQ(pool.GetOverflow().size(), 4u);
+
+    recycler.Recycle(*again);
+    recycler.Recycle(*grown[1]);
+    EXPECT_EQ(pool.ReleaseIdleOverflow(), 1u) << "only the idle one past the kept two";
+    EXPECT_EQ(pool.GetOverflow().size(), 3u);
+    EXPECT_EQ(pool.GetOverflow()[0].get(), made[0]);
+    EXPECT_EQ(pool.GetOverflow()[1].get(), made[1]);
+    std::vector<Member*> reused = {pool.GetNext().Get(), pool.GetNext().Get()};
+    std::sort(reused.begin(), reused.end());
+    std::vector<Member*> kept = {made[0], made[1]};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(reused, kept);
 }
 
 // A member destroyed along with the holder it was lent to leaves the pool; a pool that may not grow makes

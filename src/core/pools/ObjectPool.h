@@ -4,15 +4,18 @@
 // back through the ObjectPoolRecycler. The lowest free member is always handed out first.
 //
 // A pool that play could exhaust grows instead of failing: when every member of its fixed array is busy
-// it makes another, named "<type>_overflow_<n>". Such a member serves once: the search for a free member
-// walks only the fixed array, so a grown member that comes back waits, idle, until the owner lets go of
-// it when it clears its effects, and every further request on an exhausted pool grows it again. A pool
-// that must not grow throws when exhausted; a member it has lost (Forget) it makes anew when it is next
-// needed, so that it keeps its size.
+// it makes another, named "<type>_overflow_<n>". By default such a member serves once: a grown member
+// that comes back waits, idle, until the owner lets go of it when it clears its effects, and every further
+// request on an exhausted pool grows it again. A pool that is asked to keep its grown members
+// (KeepGrownMembers) lets the first of them, up to the number given, come back and serve again after its
+// fixed array, and keeps them when the owner lets go of the rest; a skill that fills the screen twice then
+// makes its extra effects once. A pool that must not grow throws when exhausted; a member it has lost
+// (Forget) it makes anew when it is next needed, so that it keeps its size.
 //
 // The pool knows nothing of scenes: a maker function builds each member from its name, so the view tier
 // can make members that are scene objects while the rules pool plain values.
 
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
 #include <functional>
@@ -58,6 +61,9 @@ class ObjectPool {
 public:
     using Maker = std::function<std::shared_ptr<T>(const std::string& inName)>;
 
+    // How many kept grown members a request looks at before the pool grows, while it may still keep more.
+    static constexpr std::size_t GROWN_LOOKS = 16;
+
     explicit ObjectPool(bool inGrowsWhenExhausted) : growsWhenExhausted(inGrowsWhenExhausted) {}
     ObjectPool(const ObjectPool&) = delete;
     ObjectPool& operator=(const ObjectPool&) = delete;
@@ -72,11 +78,29 @@ public:
         Fill(inPoolSize, "pooled_" + inTypeName, std::move(inMaker));
     }
 
-    // The lowest inactive member, now active. Throws std::logic_error when every member is busy and the
-    // pool may not grow.
+    // How many grown members come back to serve again, and outlive a let-go of the idle ones; 0 (the
+    // default) makes every grown member serve once.
+    void KeepGrownMembers(std::size_t inCount) { keptGrownCount = inCount; }
+    std::size_t KeptGrownCount() const { return keptGrownCount; }
+
+    // The lowest inactive member, now active (the fixed array first, then the kept grown members). Throws
+    // std::logic_error when every member is busy and the pool may not grow.
     PoolRef<T> GetNext() {
         for (auto& member : pool)
             if (!member->IsActiveInPool()) return HandOut(member);
+        // Kept grown members are searched from the one after the last handed out: effects mostly come back
+        // in the order they went, so a free one is among the first few looked at if any has come back. Until
+        // the pool holds all it may keep, a few looks decide whether it grows (a screen filling up must not
+        // walk every busy member for each effect); once it does, all are looked at before it grows past.
+        const std::size_t kept = std::min(keptGrownCount, overflow.size());
+        const std::size_t looks = overflow.size() >= keptGrownCount ? kept : std::min(kept, GROWN_LOOKS);
+        for (std::size_t n = 0; n < looks; ++n) {
+            const std::size_t i = (grownCursor + n) % kept;
+            if (!overflow[i]->IsActiveInPool()) {
+                grownCursor = (i + 1) % kept;
+                return HandOut(overflow[i]);
+            }
+        }
         if (!growsWhenExhausted) {
             if (lostCount == 0) throw std::logic_error("Pool has no inactive members to distribute");
             --lostCount;
@@ -100,9 +124,18 @@ public:
         }
     }
 
-    // Lets go of the grown members that are idle; returns how many went.
+    // Whether a let-go of idle grown members takes the one at inIndex of GetOverflow, if it is idle.
+    bool IsLetGo(std::size_t inIndex) const { return inIndex >= keptGrownCount; }
+
+    // Lets go of the grown members that are idle, but for the kept ones; returns how many went.
     std::size_t ReleaseIdleOverflow() {
-        return std::erase_if(overflow, [](const std::shared_ptr<T>& inMember) { return !inMember->IsActiveInPool(); });
+        std::vector<std::shared_ptr<T>> staying;
+        staying.reserve(overflow.size());
+        for (std::size_t i = 0; i < overflow.size(); ++i)
+            if (!IsLetGo(i) || overflow[i]->IsActiveInPool()) staying.push_back(std::move(overflow[i]));
+        const std::size_t gone = overflow.size() - staying.size();
+        overflow = std::move(staying);
+        return gone;
     }
 
     // Lets go of a member its owner has lost (a pooled scene object destroyed along with the object it was
@@ -153,6 +186,8 @@ private:
     std::vector<std::shared_ptr<T>> overflow;
     std::size_t madeCount = 0;  // members of the pool proper made so far, for their names
     std::size_t lostCount = 0;  // members of the pool proper forgotten and not yet made anew
+    std::size_t keptGrownCount = 0;
+    std::size_t grownCursor = 0;  // where the search of the kept grown members begins
 };
 
 }  // namespace brim

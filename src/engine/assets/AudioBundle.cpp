@@ -62,24 +62,40 @@ AudioBundle::AudioBundle(std::string inId, std::string inFolder)
 
 std::string AudioBundle::Folder() const { return (std::filesystem::path(folder) / Id()).string(); }
 
-std::shared_ptr<const AudioClip> AudioBundle::Get(std::string_view inName) {
+std::shared_ptr<const AudioClip> AudioBundle::Request(std::string_view inName) {
     const std::string name(inName);
-    if (auto found = loaded.find(name); found != loaded.end()) return found->second;
-    auto entry = index.find(name);
-    if (entry == index.end()) return nullptr;
-    const std::string path = (std::filesystem::path(Folder()) / entry->second.file).string();
-    auto bytes = ReadWholeFile(path);
-    std::string reason = "the file is missing or unreadable";
-    auto clip = bytes ? AudioClip::DecodeOggVorbis(name, *bytes, entry->second.loopStartSeconds, &reason) : nullptr;
-    if (!clip) {
-        Trace::Format("Bundle {}: {}: {}", Id(), path, reason);
-        return nullptr;
+    auto found = loaded.find(name);
+    if (found == loaded.end()) {
+        auto entry = index.find(name);
+        if (entry == index.end()) return nullptr;
+        const std::filesystem::path path = std::filesystem::path(Folder()) / entry->second.file;
+        std::error_code ignored;
+        const std::uintmax_t size = std::filesystem::file_size(path, ignored);
+        auto clip = AudioClip::Pending(name, entry->second.loopStartSeconds);
+        if (!decoder) decoder = std::make_unique<AudioDecoder>();
+        decoder->Decode(clip, path.string(), size == static_cast<std::uintmax_t>(-1) ? 0 : size);
+        found = loaded.emplace(name, std::move(clip)).first;
     }
-    return loaded[name] = std::move(clip);
+    const std::shared_ptr<const AudioClip>& clip = found->second;
+    if (!clip->Failed()) return clip;
+    if (!tracedBroken[name]) {
+        tracedBroken[name] = true;
+        Trace::Format("Bundle {}: {}: {}", Id(), (std::filesystem::path(Folder()) / index.at(name).file).string(),
+                      clip->FailureReason());
+    }
+    return nullptr;
+}
+
+std::shared_ptr<const AudioClip> AudioBundle::Get(std::string_view inName) {
+    auto clip = Request(inName);
+    if (!clip) return nullptr;
+    clip->WaitUntilReady();
+    return Request(inName);
 }
 
 void AudioBundle::Flush() {
     loaded.clear();
+    tracedBroken.clear();
     index = ReadIndex((std::filesystem::path(Folder()) / "index.json").string());
 }
 

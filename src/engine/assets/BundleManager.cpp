@@ -73,6 +73,13 @@ std::shared_ptr<const AudioClip> BundleManager::GetClip(const std::string& inBun
     return clip;
 }
 
+std::shared_ptr<const AudioClip> BundleManager::RequestClip(const std::string& inBundleId,
+                                                            std::string_view inAssetId) {
+    auto clip = BundleOfKind<AudioBundle>(inBundleId).Request(inAssetId);
+    if (!clip) missingAssets.Record(inBundleId, inAssetId);
+    return clip;
+}
+
 void BundleManager::FlushBundle(const std::string& inBundleId) {
     if (auto found = bundles.find(inBundleId); found != bundles.end()) found->second->Flush();
 }

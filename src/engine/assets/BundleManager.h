@@ -57,6 +57,9 @@ public:
     // A clip of the bundle inBundleId (by default "audio").
     std::shared_ptr<const AudioClip> GetClip(const std::string& inBundleId, std::string_view inAssetId);
     std::shared_ptr<const AudioClip> GetAudio(std::string_view inAssetId) { return GetClip(AUDIO, inAssetId); }
+    // The clip at once, perhaps still decoding on a worker: what the game plays from.
+    std::shared_ptr<const AudioClip> RequestClip(const std::string& inBundleId, std::string_view inAssetId);
+    std::shared_ptr<const AudioClip> RequestAudio(std::string_view inAssetId) { return RequestClip(AUDIO, inAssetId); }
 
     // Forgets what the bundle has loaded and reads its index again; an id not loaded is ignored.
     void FlushBundle(const std::string& inBundleId);

@@ -23,6 +23,7 @@ float Ramp(float inFrom, float inTo) {
 // Adds one voice into the stereo frames of outSamples, moving its cursor on.
 void MixVoice(AudioVoice& ioVoice, float inGain, std::span<float> outSamples) {
     const AudioClip& clip = *ioVoice.clip;
+    // Silent while its clip decodes: the sound starts from the top once it is ready.
     const std::int64_t frames = clip.Frames();
     if (frames == 0) return;
     const double step = static_cast<double>(clip.SampleRate()) / AudioMixer::SAMPLE_RATE;

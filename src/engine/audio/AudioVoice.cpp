@@ -19,6 +19,8 @@ bool AudioVoice::Advance(float inSeconds) {
             if (stop) return playing = false;
         }
     }
+    // A clip still decoding holds the sound at its start; it begins when the clip is ready.
+    if (!clip->IsReady()) return true;
     const double length = clip->Seconds();
     seconds += inSeconds;
     if (seconds < length) return true;

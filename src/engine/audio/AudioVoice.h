@@ -37,7 +37,8 @@ struct AudioVoice {
     double cursor = 0;
     float renderedGain = -1.f;  // below 0: not rendered yet, start at the wanted gain
 
-    // Advances by inSeconds of game time; false once the sound has ended.
+    // Advances by inSeconds of game time; false once the sound has ended. A voice on a clip that is still
+    // decoding stays at its start (its fade goes on) until the clip is ready.
     bool Advance(float inSeconds);
 };
 

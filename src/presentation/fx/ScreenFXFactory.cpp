@@ -54,6 +54,8 @@ ScreenFXFactory::ScreenFXFactory(World& inWorld) : world(inWorld) {
                                      [this](const std::string& inName) { return MakeMember<SpriteFX>(inName); });
     textFXPool.CreateComponentPool(TEXT_FX_POOL_SIZE, "TextFX",
                                    [this](const std::string& inName) { return MakeMember<TextFX>(inName); });
+    spriteFXPool.KeepGrownMembers(SPRITE_FX_KEPT_GROWN);
+    textFXPool.KeepGrownMembers(TEXT_FX_KEPT_GROWN);
     multicolorParticleTypes = {"particle",   "particle_2", "particle_3",  "particle_4",  "particle_5",  "particle_7",
                                "particle_8", "particle_9", "particle_13", "particle_16", "particle_17", "particle_18"};
     multicolorColors = {{1.f, 0.f, 0.f, 1.f}, {1.f, 0.92156863f, 0.015686275f, 1.f}, {0.f, 0.f, 1.f, 1.f}};
@@ -251,8 +253,10 @@ void ScreenFXFactory::UpdateTextFXFont() {
 template <typename T>
 void ScreenFXFactory::LetGoOfIdleOverflow(ObjectPool<T>& ioPool) {
     std::vector<GameObject*> idle;
-    for (const auto& member : ioPool.GetOverflow()) {
-        if (member->IsActiveInPool()) continue;
+    const auto grown = ioPool.GetOverflow();
+    for (std::size_t i = 0; i < grown.size(); ++i) {
+        const auto& member = grown[i];
+        if (!ioPool.IsLetGo(i) || member->IsActiveInPool()) continue;
         member->factory = nullptr;  // no longer ours: its destruction must not call back
         idle.push_back(&member->gameObject);
     }

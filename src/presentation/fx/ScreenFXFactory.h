@@ -7,7 +7,10 @@
 // in the current language's font.
 //
 // Both pools grow when play asks for more than they hold: a busy battle with a 41st number on screen
-// shows it rather than stopping the game. Grown members are let go again by ClearFX.
+// shows it rather than stopping the game. The first grown members, up to as many again as each pool holds
+// (twice as many for sprite effects, whose busiest skills go past a thousand), come back like the others
+// and are kept: a deluge cast twice makes its extra bubbles once. Grown members past those serve once and
+// are let go again by ClearFX.
 
 #include <functional>
 #include <glm/vec2.hpp>
@@ -44,6 +47,8 @@ class ScreenFXFactory : public IGlobalEventListener {
 public:
     static constexpr std::size_t SPRITE_FX_POOL_SIZE = 500;
     static constexpr std::size_t TEXT_FX_POOL_SIZE = 40;
+    static constexpr std::size_t SPRITE_FX_KEPT_GROWN = 2 * SPRITE_FX_POOL_SIZE;
+    static constexpr std::size_t TEXT_FX_KEPT_GROWN = TEXT_FX_POOL_SIZE;
 
     explicit ScreenFXFactory(World& inWorld);
     ~ScreenFXFactory() override;

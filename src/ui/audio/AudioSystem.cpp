@@ -49,8 +49,9 @@ void AudioSystem::PlaySFX(std::string_view inSfxName, float inLocalVolumeScale) 
     currentRequests.insert(std::string(inSfxName));
     requestOrder.emplace_back(inSfxName);
     CountSound(inSfxName);
-    // A missing clip plays nothing; the bundle manager records it.
-    if (auto clip = bundles.GetAudio("sfx_" + std::string(inSfxName)))
+    // A missing clip plays nothing; the bundle manager records it. A first play is decoded on a worker
+    // and heard as soon as it is ready, a frame or so later, rather than holding this frame up.
+    if (auto clip = bundles.RequestAudio("sfx_" + std::string(inSfxName)))
         oneShotSource->PlayOneShot(std::move(clip), globalVolumeScale * sfxVolumeScale * inLocalVolumeScale);
 }
 
@@ -58,7 +59,8 @@ AudioComponent& AudioSystem::PlayMusic(std::string_view inMusicName) {
     GameObject& object = GetWorld().Create("audio component");
     object.DontDestroyOnLoad();
     auto& component = object.AddComponent<AudioComponent>();
-    component.Init(*this, bundles.GetAudio(MusicClip(inMusicName)), true);
+    // Decoded on a worker: the music starts when its clip is ready, and the frame goes on meanwhile.
+    component.Init(*this, bundles.RequestAudio(MusicClip(inMusicName)), true);
     object.SetName(MusicClip(inMusicName));
     component.Play();
     activeAudioComponents.push_back(&component);

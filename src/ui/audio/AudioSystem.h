@@ -5,6 +5,9 @@
 // device-wide percentages of the save data, multiply everything: global, music, effects. An effect plays
 // at the plain product of its scales; a music at the square of its product.
 //
+// Clips are decoded away from the game's thread: a music or an effect heard for the first time starts
+// when its clip is ready, a moment later, and no frame waits for it.
+//
 // It drives the mixer: every step it advances the mixer's voices by the step's time, so that fades and
 // loops keep the game's clock, with or without a sound device.
 

@@ -262,6 +262,30 @@ TEST_F(AssetsTest, MissingAssetsAreRecordedAndAnswerNothing) {
     EXPECT_EQ(heard, expected);
 }
 
+// The game asks for clips without waiting: the answer comes at once and is decoded on a worker. A name
+// the index lacks is recorded as missing at once; a file found broken plays nothing and is recorded when
+// it is next asked for.
+TEST_F(AssetsTest, ARequestedClipAnswersAtOnceAndIsDecodedMeanwhile) {
+    auto manager = MakeManager();
+    auto music = manager->RequestAudio("music_town");
+    ASSERT_TRUE(music);
+    EXPECT_EQ(music->Name(), "music_town");
+    EXPECT_EQ(manager->RequestAudio("music_town"), music) << "asked for twice, decoded once";
+    music->WaitUntilReady();
+    EXPECT_EQ(music->Channels(), 2);
+    EXPECT_EQ(music->LoopStartFrame(), 44100 / 4);
+    EXPECT_EQ(manager->GetAudio("music_town"), music);
+
+    EXPECT_FALSE(manager->RequestAudio("sfx_nothing"));
+    auto broken = manager->RequestAudio("sfx_broken");
+    ASSERT_TRUE(broken);
+    broken->WaitUntilReady();
+    EXPECT_EQ(broken->Frames(), 0);
+    EXPECT_FALSE(manager->RequestAudio("sfx_broken"));
+    const std::vector<MissingAsset> expected = {{"audio", "sfx_nothing"}, {"audio", "sfx_broken"}};
+    EXPECT_EQ(manager->missingAssets.Entries(), expected);
+}
+
 TEST_F(AssetsTest, UnknownIdsAreProgrammingErrors) {
     auto manager = MakeManager();
     EXPECT_THROW(manager->Get("relics", "r1"), std::out_of_range);

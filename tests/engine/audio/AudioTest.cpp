@@ -14,6 +14,7 @@
 #include "engine/ScratchFolder.h"
 #include "engine/assets/AssetFixtures.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDecoder.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 
@@ -102,6 +103,72 @@ TEST(AudioMixerTest, ALoopGoesOnFromItsLoopPointAndAOneShotEnds) {
     EXPECT_EQ(mixer.VoiceCount(), 1u);       // until the game's clock ends it
     mixer.Update(FRAME);
     EXPECT_EQ(mixer.VoiceCount(), 0u);
+}
+
+// A sound asked for before its clip is decoded is not lost: it waits silent at its start, its fade going
+// on, and plays from the top once the clip is ready. One whose clip cannot be decoded ends.
+TEST(AudioMixerTest, ASoundStartedBeforeItsClipIsDecodedPlaysOnceItIs) {
+    AudioMixer mixer;
+    auto pending = AudioClip::Pending("sfx_late");
+    EXPECT_FALSE(pending->IsReady());
+    EXPECT_EQ(pending->Frames(), 0);
+    AudioSource music(mixer, AudioBus::MUSIC);
+    music.SetClip(pending);
+    music.SetLoop(true);
+    music.Play();
+    mixer.PlayOneShot(pending, AudioBus::EFFECTS, 1.f);
+    for (int frame = 0; frame < 10; ++frame) mixer.Update(FRAME);
+    EXPECT_EQ(mixer.VoiceCount(), 2u);
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_EQ(music.Time(), 0.0);
+    for (float sample : Render(mixer, 64)) EXPECT_EQ(sample, 0.f);
+
+    pending->Fulfil(1, AudioMixer::SAMPLE_RATE, std::vector<std::int16_t>(4410, 8192));
+    EXPECT_THROW(pending->Fail("late"), std::logic_error) << "a clip is decoded once";
+    const auto heard = Render(mixer, 64);
+    EXPECT_FLOAT_EQ(heard.front(), 0.5f) << "both voices, from their start";
+    mixer.Update(FRAME);
+    EXPECT_NEAR(music.Time(), FRAME, 1e-6);
+
+    auto broken = AudioClip::Pending("sfx_broken");
+    mixer.PlayOneShot(broken, AudioBus::EFFECTS, 1.f);
+    broken->Fail("not an Ogg Vorbis stream");
+    EXPECT_TRUE(broken->Failed());
+    EXPECT_EQ(broken->FailureReason(), "not an Ogg Vorbis stream");
+    for (int frame = 0; frame < 7; ++frame) mixer.Update(FRAME);
+    EXPECT_EQ(mixer.VoiceCount(), 1u) << "the broken one at once, the short one after its tenth of a second";
+}
+
+// The decoder's workers fill the clips they are given, and a decoder that goes away fails what it had not
+// decoded instead of leaving anyone waiting.
+TEST(AudioDecoderTest, DecodesOnItsWorkersAndFailsWhatItAbandons) {
+    ScratchFolder scratch;
+    std::vector<std::shared_ptr<AudioClip>> clips;
+    {
+        AudioDecoder decoder;
+        for (const char* file : {"tone_stereo.ogg", "tone_mono.ogg"}) {
+            clips.push_back(AudioClip::Pending(file));
+            decoder.Decode(clips.back(), FixtureSound(file), 0);
+        }
+        clips.push_back(AudioClip::Pending("gone"));
+        decoder.Decode(clips.back(), (scratch.path / "gone.ogg").string(), 0);
+        for (const auto& clip : clips) clip->WaitUntilReady();
+        EXPECT_EQ(clips[0]->Channels(), 2);
+        EXPECT_NEAR(clips[1]->Seconds(), 0.25, 0.005);
+        EXPECT_EQ(clips[2]->FailureReason(), "the file is missing or unreadable");
+
+        // Enough work that some is still queued when the decoder goes.
+        for (int i = 0; i < 200; ++i) {
+            clips.push_back(AudioClip::Pending("many"));
+            decoder.Decode(clips.back(), FixtureSound("tone_stereo.ogg"), 0);
+        }
+    }
+    std::size_t abandoned = 0;
+    for (const auto& clip : clips) {
+        EXPECT_TRUE(clip->IsReady());
+        abandoned += clip->FailureReason() == "abandoned" ? 1 : 0;
+    }
+    EXPECT_GT(abandoned, 0u);
 }
 
 TEST(AudioMixerTest, TooManyOneShotsDropTheOldestButNeverASource) {

@@ -64,7 +64,7 @@ TEST_F(TextFXTest, AFortyFirstTextIsShownAndALanguageChangeReachesEveryText) {
     EXPECT_EQ(shown.back()->gameObject.Name(), "pooled_TextFX_overflow_0");
     EXPECT_EQ(factory->textFXPool.ActiveCount(), 41u);
     factory->ClearFX();
-    EXPECT_TRUE(factory->textFXPool.GetOverflow().empty()) << "grown members are let go by a clear";
+    EXPECT_EQ(factory->textFXPool.GetOverflow().size(), 1u) << "a grown member is kept for the next busy moment";
 
     auto page = std::make_shared<TexturePage>("hanzi", Image{.width = 1, .height = 1, .rgba = {255, 255, 255, 255}});
     auto font = std::make_shared<Font>(FontMetrics{.name = "hanzi"}, std::vector<Glyph>{}, page);
@@ -98,11 +98,32 @@ TEST_F(FactoryTest, ThePoolGrowsPastFiveHundredAndFillsFromTheBottom) {
     extra.Remove();
     busy[3]->Remove();
     EXPECT_EQ(&factory->RequestSpriteFX(FX::PARTICLE), busy[3]) << "the first free of the 500 comes first";
+    EXPECT_EQ(&factory->RequestSpriteFX(FX::PARTICLE), &extra) << "then a grown one that came back";
+    EXPECT_EQ(factory->spriteFXPool.GetOverflow().size(), 1u);
+    const std::size_t objects = world().ObjectCount();
     factory->ClearFX();
     EXPECT_EQ(ActiveSprites(), 0u);
-    EXPECT_TRUE(factory->spriteFXPool.GetOverflow().empty());
     Step();
-    EXPECT_EQ(world().Find("pooled_SpriteFX_overflow_0"), nullptr) << "and their objects destroyed";
+    ASSERT_EQ(factory->spriteFXPool.GetOverflow().size(), 1u) << "kept through a clear";
+    EXPECT_EQ(factory->spriteFXPool.GetOverflow()[0].get(), &extra);
+    EXPECT_EQ(world().ObjectCount(), objects);
+}
+
+// Grown members past the kept number serve once and go with the next clear, objects and all.
+TEST_F(FactoryTest, GrownEffectsPastTheKeptOnesAreLetGoByAClear) {
+    const std::size_t kept = ScreenFXFactory::SPRITE_FX_KEPT_GROWN;
+    std::vector<SpriteFX*> busy;
+    for (std::size_t i = 0; i < ScreenFXFactory::SPRITE_FX_POOL_SIZE + kept + 1; ++i)
+        busy.push_back(&factory->RequestSpriteFX(FX::PARTICLE));
+    const std::string last = busy.back()->gameObject.Name();
+    EXPECT_EQ(last, "pooled_SpriteFX_overflow_" + std::to_string(kept));
+    busy.back()->Remove();
+    EXPECT_NE(&factory->RequestSpriteFX(FX::PARTICLE), busy.back()) << "served once";
+    const std::size_t objects = world().ObjectCount();
+    factory->ClearFX();
+    Step();
+    EXPECT_EQ(factory->spriteFXPool.GetOverflow().size(), kept);
+    EXPECT_EQ(world().ObjectCount(), objects - 2) << "the two past the kept ones, objects and all";
 }
 
 TEST_F(FactoryTest, RadialBurstsRingTheOriginAndTintOnlyWhenAsked) {
