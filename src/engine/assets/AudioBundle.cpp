@@ -65,7 +65,8 @@ std::string AudioBundle::Folder() const { return (std::filesystem::path(folder) 
 std::shared_ptr<const AudioClip> AudioBundle::Request(std::string_view inName) {
     const std::string name(inName);
     auto found = loaded.find(name);
-    if (found == loaded.end()) {
+    const bool firstAsked = found == loaded.end();
+    if (firstAsked) {
         auto entry = index.find(name);
         if (entry == index.end()) return nullptr;
         const std::filesystem::path path = std::filesystem::path(Folder()) / entry->second.file;
@@ -77,7 +78,9 @@ std::shared_ptr<const AudioClip> AudioBundle::Request(std::string_view inName) {
         found = loaded.emplace(name, std::move(clip)).first;
     }
     const std::shared_ptr<const AudioClip>& clip = found->second;
-    if (!clip->Failed()) return clip;
+    // The first answer is the pending clip even when the worker has already found the file broken: it
+    // plays nothing, and the failure is told when the clip is next asked for.
+    if (firstAsked || !clip->Failed()) return clip;
     if (!tracedBroken[name]) {
         tracedBroken[name] = true;
         Trace::Format("Bundle {}: {}: {}", Id(), (std::filesystem::path(Folder()) / index.at(name).file).string(),
