@@ -12,6 +12,7 @@
 #include "adventure/arena/ArenaChallenge.h"
 #include "adventure/battle/SkillResult.h"
 #include "adventure/dungeon/DungeonData.h"
+#include "adventure/skills/DeviceNetwork.h"
 #include "adventure/skills/Skill.h"
 #include "adventure/trip/SpawnPattern.h"
 #include "adventure/trip/SpawnTable.h"
@@ -32,6 +33,7 @@
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasSystem.h"
+#include "engine/device/Reachability.h"
 #include "engine/input/Key.h"
 #include "engine/platform/SystemCursor.h"
 #include "engine/render/Camera.h"
@@ -263,6 +265,8 @@ void Main::BuildStartSceneObjects() {
 // The catalogues, built exactly as the simulator and the whole-trip tests build them.
 void Main::Awake2() {
     BuildRuleCatalogues(*dataFiles);
+    // The phone's call rings at full strength only while the device has some network to call over.
+    SetNetworkProbe([] { return Reachability::NetworkIsReachable(); });
     // Plated items find their colours in the map the platings were just built with.
     if (assets.materials)
         if (auto plated = assets.materials->Find(CharacterViews::MAT_ENHANCED_ITEM))
