@@ -407,6 +407,7 @@ void Main::Start2() {
     audio.UpdateSfxVolumeLevel(saveManager->GetGlobalSfxVolume());
     audio.UpdateGlobalVolumeLevel(saveManager->GetGlobalVolume());
     record->audioSystem = &audio;
+    app.SetRunInBackground(saveManager->GetRunInBackground());
 
     // The story director and then the quest keeper, each on its own object for the whole run.
     GameObject& storyObject = GetWorld().Create("StoryManager");
