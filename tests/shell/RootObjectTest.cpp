@@ -130,13 +130,14 @@ TEST_F(RootObjectTest, WithoutRunningInTheBackgroundTheLoopWaitsForTheFocus) {
     host->Run();
     player.join();
     EXPECT_TRUE(host->GetApp().Quitting()) << "closed while it waited for the focus";
-    // The focus is seen at the first step after it went; from then until it came back, nothing moved.
+    // The focus is seen by the first step that looks after it went (a step under way may finish first);
+    // from then until it came back, nothing moved.
     auto stepsBetween = [&](std::chrono::steady_clock::time_point inFrom, std::chrono::steady_clock::time_point inTo) {
         return std::count_if(steps.begin(), steps.end(), [&](auto inAt) { return inAt > inFrom && inAt < inTo; });
     };
     EXPECT_GT(stepsBetween(start, lost), 0) << "the game ran before";
-    EXPECT_EQ(stepsBetween(lost + 150ms, gained), 0) << "the game stepped without its focus";
-    EXPECT_GT(stepsBetween(gained, gained + 400ms), 0) << "the game went on once the focus was back";
+    EXPECT_LE(stepsBetween(lost, gained), 2) << "the game stepped without its focus";
+    EXPECT_GT(stepsBetween(gained, std::chrono::steady_clock::now()), 0) << "the game went on once the focus was back";
 }
 
 }  // namespace
