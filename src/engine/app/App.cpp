@@ -91,7 +91,7 @@ void App::Run() {
         owed += now - last;
         last = now;
         int steps = 0;
-        while (owed >= stepLength && steps < MAX_STEPS_PER_PICTURE && !quitting) {
+        while (owed >= stepLength && steps < MAX_STEPS_PER_PICTURE && !quitting && !PausedInBackground()) {
             Step();
             owed -= stepLength;
             ++steps;
