@@ -88,6 +88,9 @@ TEST_F(VisualAdventureObserverTest, AWatchedTripEndsAsTheSameTripRunAlone) {
 }
 
 TEST_F(VisualAdventureObserverTest, TheScreenMaySleepAtTheTripsEndOnlyWhenThePlayerAllowsIt) {
+    struct Unhook {
+        ~Unhook() { ObserverServices::applyScreenSleep = nullptr; }
+    } unhook;  // also when an assertion ends the test early
     for (const OptionValue allow : {OptionValue::YES, OptionValue::NO}) {
         std::vector<bool> asked;  // what the platform was told, in order
         ObserverServices::applyScreenSleep = [&](bool inMaySleep) { asked.push_back(inMaySleep); };
@@ -112,7 +115,6 @@ TEST_F(VisualAdventureObserverTest, TheScreenMaySleepAtTheTripsEndOnlyWhenThePla
         Step();
         adventure.reset();
     }
-    ObserverServices::applyScreenSleep = nullptr;
 }
 
 TEST_F(VisualAdventureObserverTest, DeathsThatReportAtOnceResumeTheTripOnceAfterAllHaveStarted) {
