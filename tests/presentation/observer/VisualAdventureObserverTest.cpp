@@ -17,6 +17,7 @@
 #include "presentation/IAdventureDialogueHooks.h"
 #include "presentation/observer/CharacterDeathSequence.h"
 #include "presentation/observer/ObserverFixture.h"
+#include "presentation/observer/ObserverServices.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/notifications/UINotificationSystem.h"
 #include "ui/screens/TransitionController.h"
@@ -89,6 +90,36 @@ TEST_F(VisualAdventureObserverTest, AWatchedTripEndsAsTheSameTripRunAlone) {
         EXPECT_GT(alone.battleNum, 2);
         EXPECT_GT(alone.enemiesKilled, 2);
         EXPECT_EQ(watched, alone) << "seed " << seed;
+    }
+}
+
+TEST_F(VisualAdventureObserverTest, TheScreenMaySleepAtTheTripsEndOnlyWhenThePlayerAllowsIt) {
+    struct Unhook {
+        ~Unhook() { ObserverServices::applyScreenSleep = nullptr; }
+    } unhook;  // also when an assertion ends the test early
+    for (const OptionValue allow : {OptionValue::YES, OptionValue::NO}) {
+        std::vector<bool> asked;  // what the platform was told, in order
+        ObserverServices::applyScreenSleep = [&](bool inMaySleep) { asked.push_back(inMaySleep); };
+        file = std::make_shared<SaveFile>();
+        file->id = 1;
+        file->Init();
+        file->StartFresh();
+        file->SetOption(Option::ALLOW_SCREEN_SLEEP, static_cast<int>(allow));
+        rules->services.currentFile = file;
+        HireParty({"thief"});
+        Adventure& trip = MakeTrip();
+        VisualAdventureObserver& observer = MakeObserver();
+        observer.AttachToAdventure(trip);
+        trip.Start();
+        ASSERT_TRUE(StepUntilComplete(trip, 60 * 30));
+        const bool slept = std::find(asked.begin(), asked.end(), true) != asked.end();
+        EXPECT_EQ(slept, allow == OptionValue::YES) << "the results hand sleep back only when the option says yes";
+        observer.Cleanup();
+        ASSERT_FALSE(asked.empty());
+        EXPECT_FALSE(asked.back()) << "leaving the dungeon keeps the screen awake again";
+        observer.gameObject.Destroy();
+        Step();
+        adventure.reset();
     }
 }
 
