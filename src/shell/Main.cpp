@@ -58,6 +58,7 @@
 #include "model/stats/Stats.h"
 #include "model/status/StatusEffect.h"
 #include "model/structures/StructureData.h"
+#include "persistence/save/BattleCreditCollection.h"
 #include "persistence/save/LocalTime.h"
 #include "persistence/save/SaveFile.h"
 #include "persistence/save/SaveManager.h"
@@ -115,8 +116,6 @@ bool Main::applicationIsQutting = false;
 namespace {
 constexpr int CAPTURE_WIDTH = 330;
 constexpr int CAPTURE_HEIGHT = 185;
-constexpr float MIN_BATTLE_CREDIT_WAIT_MINUTES = 5.f;
-constexpr std::int32_t MAX_BATTLE_CREDITS_FROM_ONE_TIME_CYCLE = 1440;
 constexpr float LOOPED_AUDIO_FADE_SPEED = 0.85f;
 constexpr int MAX_FPS_ALLOWED = 240;
 constexpr int OPTION_ON = 1;
@@ -506,18 +505,7 @@ void Main::CancelScreenShake() { ShakeScreen(0.f, 0.f, 0.f); }
 
 void Main::CheckForBattleCredits() {
     if (!saveManager || !saveManager->CurrentSaveFileIsSet()) return;
-    SaveFile& file = *saveManager->GetCurrentFile();
-    const SaveDateTime now = LocalNow();
-    if (file.CanEarnBattleCredits()) {
-        const double minutes =
-            std::chrono::duration<double, std::ratio<60>>(Elapsed(file.fileLastActiveAt, now)).count();
-        if (minutes > MIN_BATTLE_CREDIT_WAIT_MINUTES) {
-            const std::int32_t earned = SaturatingCast<std::int32_t>(minutes);
-            const std::int32_t sum = SaturatingAdd(file.battleCreditsEarnedButNotCollected, earned);
-            file.battleCreditsEarnedButNotCollected = std::min(sum, MAX_BATTLE_CREDITS_FROM_ONE_TIME_CYCLE);
-        }
-    }
-    file.fileLastActiveAt = now;
+    AccrueBattleCredits(*saveManager->GetCurrentFile(), LocalNow());
 }
 
 void Main::Update() {
