@@ -4,17 +4,23 @@
 #include <gtest/gtest.h>
 
 #include "adventure/adventure/Adventure.h"
+#include "adventure/battle/SkillResult.h"
+#include "adventure/skills/Skill.h"
 #include "core/ids/Flag.h"
 #include "core/ids/Option.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "model/characters/EnemyCharacterData.h"
+#include "model/meals/FishData.h"
 #include "presentation/backdrop/AdventureBackground.h"
 #include "presentation/characters/Character.h"
 #include "presentation/IAdventureDialogueHooks.h"
 #include "presentation/observer/CharacterDeathSequence.h"
 #include "presentation/observer/ObserverFixture.h"
+#include "ui/builder/UIBuilder.h"
+#include "ui/notifications/UINotificationSystem.h"
 #include "ui/screens/TransitionController.h"
+#include "ui/system/UISystem.h"
 #include "ui/util/SceneUtils.h"
 
 namespace brim::test {
@@ -224,6 +230,55 @@ TEST_F(VisualAdventureObserverTest, ARevivedPartyTakesBackTheFacingsOfItsFormati
         EXPECT_EQ(each->data->direction, 1);
     }
     observer.Cleanup();
+}
+
+TEST_F(VisualAdventureObserverTest, ACaughtFishIsNamedOnTheStripAsACookedMealIs) {
+    HireParty({"thief"});
+    PlayerCharacterData& angler = *file->GetParty().front();
+    file->AddItem("239", 1);
+    angler.EquipSlot("WEAPON_1", "239");  // the rod brings the skill
+    angler.RebuildSkillList(file.get());
+    ASSERT_TRUE(angler.HasSkill("FISH"));
+    // Nothing stops the battle to explain itself: the player of this file has seen it all.
+    for (Flag seen : {Flag::SEEN_SPEED_DOWN, Flag::SEEN_BURN, Flag::SEEN_POISON, Flag::SEEN_STONE, Flag::SEEN_SLEEP,
+                      Flag::SEEN_LV_101, Flag::SEEN_ORE, Flag::SEEN_BACK_ATTACK, Flag::SEEN_AMBUSH,
+                      Flag::SEEN_ESSENCE, Flag::SEEN_SOUL_ORB, Flag::SEEN_AUTOCOMBAT_TIP, Flag::SEEN_ALT_PATH})
+        file->SetFlag(seen, true);
+    UIBuilder builder{bundles};
+    services.uiBuilder = &builder;
+    UISystem& ui = world().Create("UISystem").AddComponent<UISystem>();
+    services.uiSystem = &ui;
+    const UINotificationSystem& strip = ui.RequestNotificationSystem();
+
+    Adventure& trip = MakeTrip(DungeonId::PRIMAL, 1);  // the tar swamp, where fish bite
+    trip.SetInputMode(InputMode::MANUAL);
+    VisualAdventureObserver& observer = MakeObserver();
+    observer.AttachToAdventure(trip);
+    bool asked = false;
+    std::string caught, shown;
+    auto turn = trip.EInputRequested.Connect([&](Adventure&) { asked = true; });
+    auto resolved = trip.ESkillResolved.Connect([&](Adventure& inTrip, const std::vector<SkillResult*>& inResults) {
+        if (inResults.empty() || !inResults.front()->skill->Is("FISH") || inTrip.CurFishId().empty()) return;
+        caught = FishData::GetFish(inTrip.CurFishId()).GetDescription();
+        shown = strip.MidscreenNotificationText();
+    });
+    trip.Start();
+    for (int i = 0; i < 60 * 120 && caught.empty() && !trip.complete(); ++i) {
+        if (asked) {
+            asked = false;
+            if (CharacterData* active = trip.battle().activeCharacter())
+                trip.OnCharacterClicked(*active, Skill::GetSkill("FISH"));
+        }
+        Step();
+    }
+    ASSERT_FALSE(caught.empty()) << "nothing was caught in the tar swamp";
+    EXPECT_EQ(shown, caught);
+    observer.Cleanup();
+    ui.DestroyNotificationSystem();
+    ui.gameObject.Destroy();
+    Step();  // both leave the bus while it is still there
+    services.uiSystem = nullptr;
+    services.uiBuilder = nullptr;
 }
 
 // Whoever answers the hooks finds the observer on the event's source, as the story director does, reads
