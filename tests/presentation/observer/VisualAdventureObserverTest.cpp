@@ -18,6 +18,7 @@
 #include "presentation/observer/CharacterDeathSequence.h"
 #include "presentation/observer/ObserverFixture.h"
 #include "ui/builder/UIBuilder.h"
+#include "ui/dialogs/UIDialogBox.h"
 #include "ui/notifications/UINotificationSystem.h"
 #include "ui/screens/TransitionController.h"
 #include "ui/system/UISystem.h"
@@ -277,6 +278,43 @@ TEST_F(VisualAdventureObserverTest, ACaughtFishIsNamedOnTheStripAsACookedMealIs)
     ui.DestroyNotificationSystem();
     ui.gameObject.Destroy();
     Step();  // both leave the bus while it is still there
+    services.uiSystem = nullptr;
+    services.uiBuilder = nullptr;
+}
+
+TEST_F(VisualAdventureObserverTest, AHeldTripWaitsForEveryChainQueuedBehindTheOneThatHoldsIt) {
+    HireParty({"thief"});
+    Adventure& trip = MakeTrip();
+    trip.Start();  // run alone to its end: a finished trip ignores the observer's resumes
+    ASSERT_TRUE(trip.complete());
+    UIBuilder builder{bundles};
+    services.uiBuilder = &builder;
+    UISystem& ui = world().Create("UISystem").AddComponent<UISystem>();
+    services.uiSystem = &ui;
+    ui.LoadSharedResources();
+    VisualAdventureObserver& observer = MakeObserver();
+    observer.AttachToAdventure(trip);
+    int resumes = 0;
+    auto counting = observer.EResumed.Connect([&] { ++resumes; });
+    // The story holds the end of a battle for its words; a second chain is asked for while they show.
+    observer.PauseForEndBattleDialogueHook();
+    std::vector<std::string> story = {"DIALOG_KEYS_1"}, tip = {"DIALOG_AMBUSH"};
+    ui.RequestOkChainWithLocaleIds({}, story);
+    ui.RequestOkChainWithLocaleIds({}, tip);
+    auto pressOk = [&] {
+        Step(2);
+        ASSERT_NE(ui.GetActiveDialogBox(), nullptr);
+        ui.GetActiveDialogBox()->ForceDefaultChoiceIfPossible();
+    };
+    pressOk();
+    EXPECT_EQ(resumes, 0) << "the battle went on under the chain that waited its turn";
+    pressOk();
+    EXPECT_EQ(resumes, 1);
+    observer.Cleanup();
+    for (const char* box : {"UIDialogBox", "UIDialogueBox"})
+        if (GameObject* object = world().Find(box)) object->Destroy();
+    ui.gameObject.Destroy();
+    Step();  // all leave the bus while it is still there
     services.uiSystem = nullptr;
     services.uiBuilder = nullptr;
 }
