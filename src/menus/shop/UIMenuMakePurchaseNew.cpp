@@ -338,17 +338,19 @@ void UIMenuMakePurchaseNew::OnPurchaseChoiceValidated(UIButtonBuy& inButton) {
         return;
     }
     ItemMenus::PlaySound("cap_reveal");
-    if (purchaseCategory == "PET") {
+    const bool pet = purchaseCategory == "PET";
+    if (pet) {
         file.EquipPet(id);
-        inButton.Flash();
-        Withdraw();
-        return;
+    } else {
+        SetFeaturedPurchase(std::shared_ptr<const Purchasable>(file.GetPurchase(id)));
+        strip->ReloadDataAndPreserveScrollPosition();
     }
-    SetFeaturedPurchase(std::shared_ptr<const Purchasable>(file.GetPurchase(id)));
-    strip->ReloadDataAndPreserveScrollPosition();
+    // The new pet leaves in a shower of light too: the balls take their place above the menu now and
+    // rise on their own once it has gone.
     inButton.Flash();
     if (ScreenFXFactory* effects = GameServices::Get().fxFactory)
         effects->RequestGlowBalls(glm::vec2(inButton.transform.Position()), 60, 2.2f, 0.6f, std::nullopt, canvas);
+    if (pet) Withdraw();
 }
 
 void UIMenuMakePurchaseNew::ClickBtnStatsAndLoadout() {
