@@ -12,6 +12,7 @@
 #include "adventure/arena/ArenaChallenge.h"
 #include "adventure/battle/SkillResult.h"
 #include "adventure/dungeon/DungeonData.h"
+#include "adventure/skills/DeviceNetwork.h"
 #include "adventure/skills/Skill.h"
 #include "adventure/trip/SpawnPattern.h"
 #include "adventure/trip/SpawnTable.h"
@@ -32,6 +33,7 @@
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasSystem.h"
+#include "engine/device/Reachability.h"
 #include "engine/input/Key.h"
 #include "engine/platform/SystemCursor.h"
 #include "engine/render/Camera.h"
@@ -117,8 +119,6 @@ namespace {
 constexpr int CAPTURE_WIDTH = 330;
 constexpr int CAPTURE_HEIGHT = 185;
 constexpr float LOOPED_AUDIO_FADE_SPEED = 0.85f;
-constexpr int MAX_FPS_ALLOWED = 240;
-constexpr int OPTION_ON = 1;
 
 const char* const ATLAS_ORDER[] = {"core",   "ui",  "town",      "tavern", "character", "enemy",
                                    "enemy2", "ore", "adventure", "items",  "relics"};
@@ -262,6 +262,8 @@ void Main::BuildStartSceneObjects() {
 // The catalogues, built exactly as the simulator and the whole-trip tests build them.
 void Main::Awake2() {
     BuildRuleCatalogues(*dataFiles);
+    // The phone's call rings at full strength only while the device has some network to call over.
+    SetNetworkProbe([] { return Reachability::NetworkIsReachable(); });
     // Plated items find their colours in the map the platings were just built with.
     if (assets.materials)
         if (auto plated = assets.materials->Find(CharacterViews::MAT_ENHANCED_ITEM))
@@ -406,6 +408,7 @@ void Main::Start2() {
     audio.UpdateSfxVolumeLevel(saveManager->GetGlobalSfxVolume());
     audio.UpdateGlobalVolumeLevel(saveManager->GetGlobalVolume());
     record->audioSystem = &audio;
+    app.SetRunInBackground(saveManager->GetRunInBackground());
 
     // The story director and then the quest keeper, each on its own object for the whole run.
     GameObject& storyObject = GetWorld().Create("StoryManager");
@@ -493,7 +496,7 @@ void Main::UpdateCanvasScaleFactor() {
 }
 
 void Main::UpdateVsync(bool inUseVsync) {
-    app.SetTargetFrameRate(inUseVsync ? 60 : MAX_FPS_ALLOWED);
+    app.SetTargetFrameRate(inUseVsync ? 60 : GameContext::MAX_FPS_ALLOWED);
     if (applyVsync) applyVsync(inUseVsync);
 }
 
