@@ -282,10 +282,11 @@ void CampaignPlayer::PlayOn(CampaignResult& ioResult) {
     // The land won, the player turns to what the town still asks of it: the credits it has saved go to
     // the quick-battle asks, and it plays on from the first floors, where the fetch quests' and the
     // guild's materials are found and the primal land's rivers hold fish. With nothing more asked it
-    // climbs the castle to its ten thousandth floor, and then plays on for a class's full mastery. It
-    // stops there, or when its trips run out.
+    // climbs the castle to its ten thousandth floor, then plays on for a class's full mastery, and last
+    // gathers a hoard for one big sale. It stops there, or when its trips run out.
     constexpr std::int32_t kTenThousandthFloor = 31;
     constexpr std::int32_t kFullMastery = 29;
+    constexpr std::int32_t kBigLiquidation = 27;
     WriteFeatScripts();
     for (std::int64_t trips = 0;; ++trips) {
         SpendBattleCredits();
@@ -293,7 +294,14 @@ void CampaignPlayer::PlayOn(CampaignResult& ioResult) {
         Unlock(AchievementRules::OnQuests(file));
         const bool asked = StillPursuing();
         const bool climbing = !asked && !file.HasUnlockedAchievement(kTenThousandthFloor);
-        if ((!asked && !climbing && file.HasUnlockedAchievement(kFullMastery)) || trips >= options.tripsAfterWin) break;
+        // Last, the big sale: everything the party does not wear, in one liquidation, once it is worth a
+        // quarter of a million; till then the player hoards.
+        hoarding = !asked && !climbing && file.HasUnlockedAchievement(kFullMastery);
+        if (hoarding && SellTheHoard()) hoarding = false;
+        if ((!asked && !climbing && file.HasUnlockedAchievement(kFullMastery) &&
+             file.HasUnlockedAchievement(kBigLiquidation)) ||
+            trips >= options.tripsAfterWin)
+            break;
 
         DungeonId dungeon = DungeonId::CASTLE;
         std::int64_t start = 1;
@@ -461,12 +469,13 @@ void CampaignPlayer::EnterTown() {
                     file.GetPartySize()));
     // The gold for the next start is kept back while the player shops.
     reserve = BigInteger(WarpRules::Cost(file, PlannedStart()));
-    if (!options.neverUpgrade) {
+    // While it gathers for the big sale the player neither sells, crafts nor levels: it hoards.
+    if (!options.neverUpgrade && !hoarding) {
         SellSurplus();
         CraftWhatTheTownAsks();
     }
     Shop();
-    if (!options.neverUpgrade) {
+    if (!options.neverUpgrade && !hoarding) {
         Smith();
         LevelRelics();
     }
@@ -857,6 +866,22 @@ void CampaignPlayer::Liquidate() {
     if (value.Sign() <= 0) return;
     say(fmt::format("  liquidated {} items for {} gold", sold, value.ToString()));
     bus.BroadcastEvent(GlobalEvent::LIQUIDATED, nullptr, {});
+}
+
+bool CampaignPlayer::SellTheHoard() {
+    constexpr std::int64_t kBigSale = 250'000;
+    for (Option keep : {Option::LIQUIDATE_KEEP_NUM_EQUIPMENT, Option::LIQUIDATE_KEEP_NUM_ACCESSORY,
+                        Option::LIQUIDATE_KEEP_NUM_GEM, Option::LIQUIDATE_KEEP_NUM_RESOURCE})
+        file.SetOption(keep, 0);
+    Liquidator sale(file);
+    sale.CalculateLiquidateValue();
+    say(fmt::format("  the hoard is worth {} gold", sale.GetLiquidateValue().ToString()));
+    if (sale.GetLiquidateValue() < BigInteger(kBigSale)) return false;
+    const BigInteger value = sale.Liquidate();
+    say(fmt::format("  liquidated {} items for {} gold", sale.GetTotalQuantityOfLiquidatedItems(), value.ToString()));
+    sale.Cleanup();
+    bus.BroadcastEvent(GlobalEvent::LIQUIDATED, nullptr, {});
+    return true;
 }
 
 void CampaignPlayer::SpendBattleCredits() {

@@ -6,10 +6,10 @@
 // everyone in the best it owns and warps near its best level. Once the arena stands it writes a nectar
 // script and fights a challenge there at each visit; in the primal land, with gold to spare, it decorates
 // the tavern. Once the land is won it plays on for what the town still asks (quick trips on its saved
-// credits, fetching, fishing, the guild), the castle's ten thousandth floor and a class's full mastery,
-// with scripts of its own for the feats of one trip. Every one of those is the game's own rule, called as
-// the menus call it; where the story moves by a screen (a dialogue heard, a portal mended, a relic picked)
-// the player does what that screen's rule does to the file.
+// credits, fetching, fishing, the guild), the castle's ten thousandth floor, a class's full mastery and
+// one big sale of its hoard, with scripts of its own for the feats of one trip. Every one of those is the game's own
+// rule, called as the menus call it; where the story moves by a screen (a dialogue heard, a portal mended, a relic
+// picked) the player does what that screen's rule does to the file.
 
 #include <chrono>
 #include <cstdint>
@@ -132,6 +132,8 @@ private:
     void FightInArena();
     // Sells at the blacksmith, in one liquidation, the gear that the passage to the next dimension takes.
     void Liquidate();
+    // The one big sale after the win: true once it was made, worth a quarter of a million.
+    bool SellTheHoard();
     // A quick trip paid with battle credits, for the quests that ask for them to be spent.
     void SpendBattleCredits();
     void QuickTrip(std::int32_t inCredits);
@@ -188,6 +190,8 @@ private:
     // The gold the next start costs, kept back while shopping.
     BigInteger reserve;
     bool bossSaveWritten = false;
+    // Gathering for the big sale: no selling, crafting or levelling.
+    bool hoarding = false;
     std::vector<std::int32_t> questsFailed;
     // How far short of the best level the next trip starts.
     std::int64_t warpBack = 0;

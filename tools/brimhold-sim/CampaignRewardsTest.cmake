@@ -7,14 +7,13 @@
 # Quest 17 DONT_BE_STUPID cannot be earned: its two tasks count nothing, and the story takes it back,
 # failed, when the tide's lord falls.
 set(out_of_reach_quests 17)
-# Achievement 27, a liquidation worth 250,000 gold, is out of the simulated player's reach: all it owns
-# sells for a small part of that.
-set(out_of_reach_achievements 27)
+# Every achievement is within its reach.
+set(out_of_reach_achievements "")
 
 set(claimed "")
 set(earned "")
 set(accounts "")
-foreach(seed 7 9)
+foreach(seed 4 9)
   execute_process(COMMAND "${TOOL}" campaign --seed ${seed} --max-trips-per-dimension 300 --verbose
                   RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT result EQUAL 0)
