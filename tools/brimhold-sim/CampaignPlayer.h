@@ -7,9 +7,9 @@
 // script and fights a challenge there at each visit; in the primal land, with gold to spare, it decorates
 // the tavern. Once the land is won it plays on for what the town still asks (quick trips on its saved
 // credits, fetching, fishing, the guild), the castle's ten thousandth floor, a class's full mastery and
-// one big sale of its hoard, with scripts of its own for the feats of one trip. Every one of those is the game's own
-// rule, called as the menus call it; where the story moves by a screen (a dialogue heard, a portal mended, a relic
-// picked) the player does what that screen's rule does to the file.
+// one big sale of its hoard, with scripts of its own for the feats of one trip. Every one of those is
+// the game's own rule, called as the menus call it; where the story moves by a screen (a dialogue
+// heard, a portal mended, a relic picked) the player does what that screen's rule does to the file.
 
 #include <chrono>
 #include <cstdint>
@@ -54,8 +54,8 @@ struct CampaignOptions {
     // Moves the file's clock on: the player waits by it for the arena to open again. Without it the
     // player leaves the arena alone.
     std::function<void(std::chrono::minutes)> letTimePass;
-    // Once the primal land is won, the player plays on for what the town still asks, for at most this
-    // many trips (0: it stops at the win).
+    // Once the primal land is won, the player plays on for the quests and achievements still to earn,
+    // for at most this many trips (0: it stops at the win).
     std::int64_t tripsAfterWin = 0;
 };
 
