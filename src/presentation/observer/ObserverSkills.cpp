@@ -102,7 +102,7 @@ void VisualAdventureObserver::ContinueResolvingSkill() {
             if (const MealData* meal = GetCurrentMeal())
                 ObserverServices::ShowMidscreenNotification(meal->GetDescription());
         } else if (id == "FISH" && adventure && !adventure->CurFishId().empty()) {
-            // The catch is named like a meal: what the party now enjoys from it.
+            // The catch is shared out at once; the player is told what it gave.
             ObserverServices::ShowMidscreenNotification(FishData::GetFish(adventure->CurFishId()).GetDescription());
         }
     }
