@@ -49,7 +49,6 @@ public:
         CanvasSystem::For(root.GetWorld()).SetScreenSize({window.Width(), window.Height()});
     }
     bool QuitRequested() const override { return events.QuitRequested() || terminationRequested.load(); }
-    bool HasFocus() const override { return events.HasFocus(); }
 
 private:
     PlatformEvents& events;
@@ -156,7 +155,6 @@ GameHost::GameHost(HostOptions inOptions) : options(std::move(inOptions)) {
                 if (!inFullScreen) window->SetSize(inWidth, inHeight);
                 if (!options.headless) window->SetVsync(inVsync);
             },
-        .runInBackground = [this](bool inRun) { app->SetRunInBackground(inRun); },
     };
     RegisterSceneBuilders(app->GetWorld(), root->GetBundles());
     ModuleSplashScreen::runStage2 = [this] { root->Start2(); };

@@ -360,7 +360,6 @@ void Main::FirstFrame() {
     if (GameContext::isDesktop) {
         ApplyPreferredResolution();
         UpdateVsync(!saveManager->GetPreferredDisableVysnc());
-        app.SetRunInBackground(saveManager->GetRunInBackground());
     }
 
     // The phones' adverts, once the menus and the save data they lean on stand.

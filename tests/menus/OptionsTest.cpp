@@ -184,24 +184,6 @@ TEST_F(OptionsTest, TheDisplayBoxShowsAWindowSizedByHandAndApplyKeepsIt) {
     EXPECT_EQ(saves->GetPreferredResolution(), (std::pair<float, float>{1320, 566}));
 }
 
-// The desktops' run-in-background switch reaches the game loop the moment the menu closes, and the
-// next start, through the device settings.
-TEST_F(OptionsTest, RunningInTheBackgroundIsStoredAndAppliedAtOnce) {
-    GameContext::SetPlatform(Platform::STEAM);
-    std::vector<bool> applied;
-    UIMenuOptionsAdvanced::display = {.runInBackground = [&](bool inRun) { applied.push_back(inRun); }};
-    ASSERT_TRUE(saves->GetRunInBackground());
-    auto& menu = uiSystem->RequestMenu<UIMenuOptionsAdvanced>();
-    Steps(2);
-    ASSERT_NE(menu.slctRunInBackground(), nullptr);
-    EXPECT_EQ(menu.slctRunInBackground()->curData(), std::to_string(static_cast<int>(OptionValue::YES)));
-    menu.slctRunInBackground()->NextLabel();  // YES -> NO
-    menu.Withdraw();
-    UIMenuOptionsAdvanced::display = {};
-    EXPECT_EQ(applied, std::vector<bool>{false});
-    EXPECT_FALSE(saves->GetRunInBackground());
-}
-
 TEST_F(OptionsTest, LowPowerModeExplainsItselfOnlyWhenSwitchedOn) {
     saves->LoadFileForPlay(saves->GetFile(1));
     auto& menu = uiSystem->RequestMenu<UIMenuOptionsAdvanced>();

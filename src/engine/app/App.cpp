@@ -10,8 +10,6 @@ namespace brim {
 namespace {
 // A machine too slow for the step rate runs slow rather than stepping ever more to catch up.
 constexpr int MAX_STEPS_PER_PICTURE = 8;
-// How often a game paused out of focus looks at its window's events.
-constexpr std::chrono::milliseconds AWAY_POLL_INTERVAL(50);
 }  // namespace
 
 App::App(std::string inFirstScene) : world(std::move(inFirstScene)) {}
@@ -79,16 +77,6 @@ void App::Run() {
     auto lastPicture = last - std::chrono::hours(1);
     Seconds owed(0.0);
     while (!quitting) {
-        if (!runInBackground && source && !source->HasFocus()) {
-            // Paused while away: the window's events still arrive (the focus coming back, a close),
-            // and the time spent away is not caught up afterwards.
-            source->PollEvents(input);
-            if (source->QuitRequested()) quitting = true;
-            std::this_thread::sleep_for(AWAY_POLL_INTERVAL);
-            last = Clock::now();
-            owed = Seconds(0.0);
-            continue;
-        }
         const auto now = Clock::now();
         owed += now - last;
         last = now;

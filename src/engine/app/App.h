@@ -60,10 +60,6 @@ public:
     // Raised once as the app ends, before any object is destroyed, so that destruction callbacks can
     // tell an ending game from a closing screen.
     Signal<> applicationQuitting;
-    // Whether the real-time loop goes on while the window is out of focus. When it does not, the game
-    // stands still (no steps, no pictures) and only listens for its window, until the focus comes back.
-    void SetRunInBackground(bool inRun) { runInBackground = inRun; }
-    bool RunsInBackground() const { return runInBackground; }
     void SetTargetFrameRate(int inFramesPerSecond) { targetFrameRate = inFramesPerSecond; }
     int TargetFrameRate() const { return targetFrameRate; }
 
@@ -79,7 +75,6 @@ private:
     std::uint64_t frameCount = 0;
     int targetFrameRate = StepTime::STEPS_PER_SECOND;
     bool quitting = false;
-    bool runInBackground = true;
 };
 
 }  // namespace brim

@@ -21,8 +21,6 @@ public:
     virtual void PollEvents(Input& ioInput) = 0;
     // The window was closed or the system asked the game to end.
     virtual bool QuitRequested() const = 0;
-    // The game's window has the player's keyboard and pointer (a source without a window always has).
-    virtual bool HasFocus() const { return true; }
 };
 
 }  // namespace brim

@@ -176,11 +176,9 @@ void UIMenuOptionsAdvanced::StoreOptions() {
         file->SetOption(Option::AUTOCOMBAT_ALWAYS_STARTS_ON, std::stoi(autoAlwaysOn->curData()));
         if (screenSleep) file->SetOption(Option::ALLOW_SCREEN_SLEEP, std::stoi(screenSleep->curData()));
     }
-    if (runInBackground) {
-        const bool run = runInBackground->curData() == std::to_string(static_cast<int>(OptionValue::YES));
-        if (SaveManager* saves = GameServices::Get().saveManager) saves->SetRunInBackground(run);
-        if (display.runInBackground) display.runInBackground(run);
-    }
+    if (runInBackground)
+        if (SaveManager* saves = GameServices::Get().saveManager)
+            saves->SetRunInBackground(runInBackground->curData() == std::to_string(static_cast<int>(OptionValue::YES)));
     if (SaveFile* file = GameServices::CurrentFile())
         file->SetOption(Option::LOW_POWER_MODE, std::stoi(lowPower->curData()));
 }

@@ -24,8 +24,6 @@ struct DisplayControl {
     std::function<bool()> isFullscreen;
     std::function<bool()> vsyncIsOn;
     std::function<void(int inWidth, int inHeight, bool inFullscreen, bool inVsync)> apply;
-    // Whether the game goes on while its window is out of focus; applied the moment it is stored.
-    std::function<void(bool inRun)> runInBackground;
 };
 
 class UIMenuOptionsAdvanced : public UIManager {

@@ -79,33 +79,6 @@ TEST(App, FixedStepsOnTheVirtualClockWithATimeScale) {
     EXPECT_EQ(app.FrameCount(), 64u);
 }
 
-// Out of focus, a game that does not run in the background takes no step; it only listens to its
-// window, and goes on once the focus is back (its third poll here).
-TEST(App, OutOfFocusItStandsStillUnlessItRunsInTheBackground) {
-    struct Source : EventSource {
-        int focusFromPoll = 0;  // 0: never
-        int polls = 0;
-        void PollEvents(Input&) override { ++polls; }
-        bool QuitRequested() const override { return polls >= 4; }
-        bool HasFocus() const override { return focusFromPoll > 0 && polls >= focusFromPoll - 1; }
-    };
-    struct Case {
-        bool runInBackground;
-        int focusFromPoll;
-        std::uint64_t steps;
-    };
-    for (const Case& each : {Case{true, 0, 4}, Case{false, 0, 0}, Case{false, 3, 2}}) {
-        Source source;
-        source.focusFromPoll = each.focusFromPoll;
-        App app;
-        app.SetEventSource(&source);
-        app.SetRunInBackground(each.runInBackground);
-        app.Run();
-        EXPECT_EQ(source.polls, 4);
-        EXPECT_EQ(app.FrameCount(), each.steps) << each.runInBackground << " " << each.focusFromPoll;
-    }
-}
-
 TEST(App, DrawsOnlyWhenAskedAndPollsTheEventSource) {
     struct Drawer : FrameDrawer {
         int frames = 0;
