@@ -25,6 +25,7 @@
 #include "engine/text/Font.h"
 #include "engine/window/Window.h"
 #include "menus/options/UIMenuOptionsAdvanced.h"
+#include "presentation/observer/ObserverServices.h"
 #include "shell/Main.h"
 #include "shell/MenuHooks.h"
 #include "shell/modules/SceneModules.h"
@@ -137,6 +138,7 @@ GameHost::GameHost(HostOptions inOptions) : options(std::move(inOptions)) {
     root->applyVsync = [this](bool inVsync) {
         if (!options.headless) window->SetVsync(inVsync);
     };
+    ObserverServices::applyVsync = root->applyVsync;
     root->requestQuit = [this] { app->Quit(); };
     // The further options read the window as it stands and apply a size picked there at once (and keep
     // it as the next start's preference themselves).
@@ -174,6 +176,7 @@ GameHost::~GameHost() {
     ModuleSplashScreen::runStage3 = nullptr;
     ModuleTitleScreen::routineHost = nullptr;
     UIMenuOptionsAdvanced::display = {};
+    ObserverServices::applyVsync = nullptr;
     DisconnectMenuHooks();
     app.reset();
 }

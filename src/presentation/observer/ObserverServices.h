@@ -39,9 +39,13 @@ void SaveGameData(bool inUseBackupPath);
 inline bool screenMaySleep = false;
 void SetScreenNeverSleeps();
 void AllowScreenSleep();
+// Low power mode holds the game at 30 pictures a second with vertical sync off; leaving it gives back
+// the player's own setting: 60 with vertical sync, or the uncapped rate without.
 void SetLowPowerFrameRate();
 void RestorePreferredFrameRate();
 int TargetFrameRate();
+// The window's vertical sync, where the shell has a window to switch.
+inline std::function<void(bool inVsync)> applyVsync;
 
 // Shows the dialogue; false when nobody shows dialogues (the caller then goes on at once).
 inline std::function<bool(int inDialogueId)> displayDialogue;

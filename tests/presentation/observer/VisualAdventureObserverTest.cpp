@@ -17,6 +17,7 @@
 #include "presentation/IAdventureDialogueHooks.h"
 #include "presentation/observer/CharacterDeathSequence.h"
 #include "presentation/observer/ObserverFixture.h"
+#include "presentation/observer/ObserverServices.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/dialogs/UIDialogBox.h"
 #include "ui/notifications/UINotificationSystem.h"
@@ -231,6 +232,36 @@ TEST_F(VisualAdventureObserverTest, ARevivedPartyTakesBackTheFacingsOfItsFormati
         EXPECT_EQ(each->data->direction, 1);
     }
     observer.Cleanup();
+}
+
+TEST_F(VisualAdventureObserverTest, LowPowerHoldsThirtyFramesWithoutVsyncUntilABattleStartsWithoutIt) {
+    HireParty({"thief"});
+    Adventure& trip = MakeTrip();
+    trip.Start();
+    ASSERT_TRUE(trip.complete());
+    VisualAdventureObserver& observer = MakeObserver();
+    ObserverTestAccess::Observe(observer, trip);
+    observer.OnAdventureStarted(trip);
+    trip.enemyTeam.members.clear();
+    services.app = &app;
+    app.SetTargetFrameRate(60);
+    std::vector<bool> vsync;
+    ObserverServices::applyVsync = [&](bool inVsync) { vsync.push_back(inVsync); };
+    struct Case {
+        OptionValue lowPower;
+        int frameRate;
+        std::vector<bool> vsyncSwitches;
+    };
+    for (const Case& each : {Case{OptionValue::ON, 30, {false}}, Case{OptionValue::ON, 30, {false}},
+                             Case{OptionValue::OFF, 60, {false, true}}}) {
+        file->SetOption(Option::LOW_POWER_MODE, static_cast<int>(each.lowPower));
+        observer.OnBattleStarted(trip);
+        EXPECT_EQ(app.TargetFrameRate(), each.frameRate);
+        EXPECT_EQ(vsync, each.vsyncSwitches) << "a second battle in low power switches nothing again";
+    }
+    observer.Cleanup();
+    ObserverServices::applyVsync = nullptr;
+    services.app = nullptr;
 }
 
 // Whoever answers the hooks finds the observer on the event's source, as the story director does, reads
