@@ -113,6 +113,14 @@ GameHost::GameHost(HostOptions inOptions) : options(std::move(inOptions)) {
                            .vsync = !options.headless});
     if (options.headless) window->SetUnpaced(true);
     SDL_DisableScreenSaver();
+    // The game keeps the screen awake; a trip hands sleep back to the system while it waits on the player
+    // (the revive offer, the results) when his option allows it, and takes it away again after.
+    ObserverServices::applyScreenSleep = [](bool inMaySleep) {
+        if (inMaySleep)
+            SDL_EnableScreenSaver();
+        else
+            SDL_DisableScreenSaver();
+    };
     renderer = std::make_unique<Renderer>();
     renderer->SetScreenSize(window->Width(), window->Height());
     materials = std::make_unique<MaterialRegistry>();
@@ -177,6 +185,7 @@ GameHost::~GameHost() {
     ModuleTitleScreen::routineHost = nullptr;
     UIMenuOptionsAdvanced::display = {};
     ObserverServices::applyVsync = nullptr;
+    ObserverServices::applyScreenSleep = nullptr;
     DisconnectMenuHooks();
     app.reset();
 }
