@@ -49,6 +49,7 @@ public:
         CanvasSystem::For(root.GetWorld()).SetScreenSize({window.Width(), window.Height()});
     }
     bool QuitRequested() const override { return events.QuitRequested() || terminationRequested.load(); }
+    bool HasFocus() const override { return events.HasFocus(); }
 
 private:
     PlatformEvents& events;

@@ -5,18 +5,19 @@
 // whole party with some 720 sparks alive at once) while 400 other effects stay live on screen, and
 // measures each frame's logic (the step: the animations, the characters, the effects, the tweens and
 // routines), for the whole run and for each skill's own frames.
-// Limit: at most 3 ms of logic a frame, median, outside the graphics driver, overall and for every skill.
-// Each skill's worst frame is given twice: by the clock, and by the time the game's own thread spent on
-// it, which leaves out the waits on the drawing threads of the software driver (the screen copies of the
-// deluge) and the moments the machine gave to other work. The first use of a skill is told apart from
-// the later ones, because a first use pays once for what it needs the first time (its sounds decoded,
-// more effects than the pool holds made).
+// Each frame is timed twice: by the clock, and outside the graphics driver (the clock less the time spent
+// inside the driver, see DriverClock), which leaves out what the driver does for the deluge's screen
+// capture: its drawing threads and the upload of the pictures the capture shows.
+// Limits, outside the driver: at most 3 ms of logic a frame, median, overall and for every skill; and for
+// the deluge and the smite, every frame of theirs within 3 ms.
+// The first use of a skill is told apart from the later ones, because a first use pays once for what it
+// needs the first time (its sounds decoded, more effects than the pool holds made).
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,6 +25,7 @@
 
 #include "brimhold-bench/BenchGame.h"
 #include "brimhold-bench/Benchmark.h"
+#include "brimhold-bench/DriverClock.h"
 #include "engine/app/App.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -44,21 +46,18 @@ namespace brim::bench {
 namespace {
 
 struct Options {
-    // Two rounds of every use.
-    int frames = 2400;
+    // Two rounds of every use (a round is some 1,280 frames).
+    int frames = 2700;
 } options;
 
 constexpr double MAX_LOGIC_MS = 3.0;
 constexpr std::size_t BACKGROUND_EFFECTS = 400;
+// The skills whose every frame is held to the limit, not only their median.
+constexpr std::string_view EVERY_FRAME_HELD[] = {"DELUGE", "SMITE"};
 
 using Clock = std::chrono::steady_clock;
 
-// The time the calling thread has run, in milliseconds.
-double ThreadMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
+double Ms(std::chrono::nanoseconds inTime) { return std::chrono::duration<double, std::milli>(inTime).count(); }
 
 int Run() {
     // The characters' records outlive the game that shows them.
@@ -150,14 +149,28 @@ int Run() {
     };
 
     ScreenFXFactory& fx = *services.fxFactory;
-    std::vector<double> logicMs;
+    // A frame's figures: outside the driver, and by the clock.
+    struct Frame {
+        double ownMs = 0.0;
+        double wallMs = 0.0;
+    };
+    // The worst frame of a set: the one that took longest outside the driver, and the longest by the clock
+    // (not always the same frame).
+    struct Worst {
+        double ownMs = 0.0;
+        double wallMs = 0.0;
+        void Add(const Frame& inFrame) {
+            ownMs = std::max(ownMs, inFrame.ownMs);
+            wallMs = std::max(wallMs, inFrame.wallMs);
+        }
+    };
+    std::vector<double> ownMs, wallMs;
+    Worst worst;
     std::size_t mostEffects = 0;
     struct SkillFigures {
-        std::vector<double> logicMs;
+        std::vector<double> ownMs, wallMs;
         std::size_t mostEffects = 0;
-        // The worst frame of the first use and of the later ones: by the clock, and on the game's thread.
-        double firstWorstMs = 0.0, firstWorstThreadMs = 0.0;
-        double laterWorstMs = 0.0, laterWorstThreadMs = 0.0;
+        Worst firstUse, laterUses;
         bool usedAgain = false;
     };
     std::map<std::string_view, SkillFigures> bySkill;
@@ -165,58 +178,74 @@ int Run() {
         if (!playing) playNext();
         const std::string_view measured = playing ? current : std::string_view{};
         KeepSparksLive(fx, BACKGROUND_EFFECTS, false);
-        // The field is drawn once first, as the player has seen it before any skill: an atlas page decodes
-        // when first drawn, and the deluge's screen capture would otherwise pay for every page in sight.
+        // The field is drawn once first, as the player has seen it before any skill: its pictures are on
+        // the card by the time a skill's screen capture draws it again.
         if (frame == 0) game.Draw();
         const bool measuredFirstUse = firstUse;
-        const double threadStart = ThreadMs();
+        const DriverTally before = DriverSoFar();
         const Clock::time_point start = Clock::now();
         game.Step();
-        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        const double threadMs = ThreadMs() - threadStart;
+        const auto wall = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start);
+        const DriverTally spent = DriverSoFar() - before;
+        const Frame figures{.ownMs = Ms(wall - spent.time), .wallMs = Ms(wall)};
         const std::size_t live = fx.spriteFXPool.ActiveCount();
-        logicMs.push_back(ms);
+        ownMs.push_back(figures.ownMs);
+        wallMs.push_back(figures.wallMs);
+        worst.Add(figures);
         mostEffects = std::max(mostEffects, live);
         if (!measured.empty()) {
-            SkillFigures& figures = bySkill[measured];
-            figures.logicMs.push_back(ms);
-            figures.mostEffects = std::max(figures.mostEffects, live);
-            double& worst = measuredFirstUse ? figures.firstWorstMs : figures.laterWorstMs;
-            double& worstThread = measuredFirstUse ? figures.firstWorstThreadMs : figures.laterWorstThreadMs;
-            worst = std::max(worst, ms);
-            worstThread = std::max(worstThread, threadMs);
-            figures.usedAgain = figures.usedAgain || !measuredFirstUse;
+            SkillFigures& skill = bySkill[measured];
+            skill.ownMs.push_back(figures.ownMs);
+            skill.wallMs.push_back(figures.wallMs);
+            skill.mostEffects = std::max(skill.mostEffects, live);
+            (measuredFirstUse ? skill.firstUse : skill.laterUses).Add(figures);
+            skill.usedAgain = skill.usedAgain || !measuredFirstUse;
         }
     }
     fx.ClearFX();
 
-    const double medianMs = Median(logicMs);
-    const double worstMs = logicMs.empty() ? 0.0 : *std::max_element(logicMs.begin(), logicMs.end());
+    const double medianMs = Median(ownMs);
     fmt::print(
-        "skill-animations: {} frames, {} uses played, up to {} effects live: logic {:.3f} ms a frame (median), "
-        "{:.3f} ms at worst\n",
-        logicMs.size(), completed, mostEffects, medianMs, worstMs);
+        "skill-animations: {} frames, {} uses played, up to {} effects live: logic {:.3f} ms a frame outside the "
+        "driver (median), {:.3f} ms at worst; by the clock {:.3f} ms (median), {:.3f} ms at worst\n",
+        ownMs.size(), completed, mostEffects, medianMs, worst.ownMs, Median(wallMs), worst.wallMs);
     bool held = completed > 0 && medianMs <= MAX_LOGIC_MS && absent.empty();
+    std::vector<std::string_view> missed;
     for (const auto& [skill, figures] : bySkill) {
-        const double skillMedian = Median(figures.logicMs);
-        fmt::print("  {:<14} {:4} frames, up to {:4} effects live: {:.3f} ms (median); worst frame of the first "
-                   "use {:.3f} ms ({:.3f} ms on the game's thread)",
-                   skill, figures.logicMs.size(), figures.mostEffects, skillMedian, figures.firstWorstMs,
-                   figures.firstWorstThreadMs);
-        if (figures.usedAgain)
-            fmt::print(", of the later uses {:.3f} ms ({:.3f} ms)", figures.laterWorstMs, figures.laterWorstThreadMs);
+        const double skillMedian = Median(figures.ownMs);
+        fmt::print(
+            "  {:<14} {:4} frames, up to {:4} effects live: outside the driver {:.3f} ms (median), worst frame "
+            "{:.3f} ms in the first use",
+            skill, figures.ownMs.size(), figures.mostEffects, skillMedian, figures.firstUse.ownMs);
+        if (figures.usedAgain) fmt::print(", {:.3f} ms in the later ones", figures.laterUses.ownMs);
+        fmt::print("; by the clock {:.3f} ms (median), worst {:.3f} ms", Median(figures.wallMs),
+                   figures.firstUse.wallMs);
+        if (figures.usedAgain) fmt::print(" and {:.3f} ms", figures.laterUses.wallMs);
         fmt::print("\n");
-        held = held && skillMedian <= MAX_LOGIC_MS;
+        const bool everyFrame =
+            std::find(std::begin(EVERY_FRAME_HELD), std::end(EVERY_FRAME_HELD), skill) != std::end(EVERY_FRAME_HELD);
+        const bool skillHeld =
+            skillMedian <= MAX_LOGIC_MS &&
+            (!everyFrame || std::max(figures.firstUse.ownMs, figures.laterUses.ownMs) <= MAX_LOGIC_MS);
+        if (!skillHeld) missed.push_back(skill);
+        held = held && skillHeld;
     }
+    for (std::string_view skill : EVERY_FRAME_HELD)
+        if (!bySkill.contains(skill)) {
+            fmt::print("  {:<14} was not measured\n", skill);
+            held = false;
+        }
     for (std::string_view skill : absent) fmt::print("  {:<14} has no animation in the table\n", skill);
-    if (!held) fmt::print("skill-animations: a limit was missed (uses completed, {:.1f} ms a frame)\n", MAX_LOGIC_MS);
+    if (!held)
+        fmt::print("skill-animations: a limit was missed ({:.1f} ms a frame outside the driver; uses completed){}{}\n",
+                   MAX_LOGIC_MS, missed.empty() ? "" : ", by ", fmt::join(missed, ", "));
     return held ? 0 : 1;
 }
 
 const bool registered = RegisterBenchmark(
     {.name = "skill-animations",
      .summary = "the busiest skill animations, the deluge and the smite among them, played in turn over 400 live "
-                "effects, logic alone",
+                "effects, logic alone, outside the graphics driver",
      .addOptions = [](CLI::App& inCommand) { inCommand.add_option("--frames", options.frames, "frames to measure"); },
      .run = [] { return Run(); }});
 

@@ -4,17 +4,23 @@
 #include <gtest/gtest.h>
 
 #include "adventure/adventure/Adventure.h"
+#include "adventure/scripts/NectarScript.h"
 #include "core/ids/Flag.h"
+#include "core/ids/GameStat.h"
 #include "core/ids/Option.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "model/characters/EnemyCharacterData.h"
+#include "model/meals/FishData.h"
 #include "presentation/backdrop/AdventureBackground.h"
 #include "presentation/characters/Character.h"
 #include "presentation/IAdventureDialogueHooks.h"
 #include "presentation/observer/CharacterDeathSequence.h"
 #include "presentation/observer/ObserverFixture.h"
+#include "ui/builder/UIBuilder.h"
+#include "ui/notifications/UINotificationSystem.h"
 #include "ui/screens/TransitionController.h"
+#include "ui/system/UISystem.h"
 #include "ui/util/SceneUtils.h"
 
 namespace brim::test {
@@ -269,6 +275,44 @@ TEST_F(VisualAdventureObserverTest, TheStoryFindsTheWatchedTripOnAHookAndHoldsIt
     EXPECT_TRUE(trip.battleNum > battle || trip.playerTeam.AllMembersDefeated());
     bus().RemoveListener(story);
     observer.Cleanup();
+}
+
+// A fish that bites is shared out at once, and the player reads what it gave, as he reads what the
+// chef served.
+TEST_F(VisualAdventureObserverTest, ACaughtFishIsToldMidscreen) {
+    UIBuilder builder{bundles};
+    services.uiBuilder = &builder;
+    UISystem& ui = world().Create("UISystem").AddComponent<UISystem>();
+    services.uiSystem = &ui;
+    const UINotificationSystem& notes = ui.RequestNotificationSystem();
+
+    HireParty({"miner"});
+    file->AddItem("239", 1);  // the fishing rod
+    file->GetParty().front()->EquipSlot("WEAPON_1", "239");
+    file->UpdateEquipCounts();
+    auto angler = file->AddNewNectarScriptWithName("Angler");
+    angler->triggers.insert(
+        angler->triggers.begin(),
+        NectarScriptTrigger(NectarScriptTarget::ENEMY, NectarScriptCondition::ANY, NectarScriptComparison::EQUALS, ""));
+    angler->triggers.front().SetSkill(NectarScriptSkillCategory::SPECIFIC, "FISH", 100);
+    file->GetClassData("miner")->SetCustomNectarScriptId(angler->id);
+
+    Adventure& trip = MakeTrip(DungeonId::PRIMAL);  // the tar swamp has fish
+    VisualAdventureObserver& observer = MakeObserver();
+    observer.AttachToAdventure(trip);
+    trip.Start();
+    const std::vector<std::string> catches = {FishData::GetFish(FishData::FISH_1).GetDescription(),
+                                              FishData::GetFish(FishData::FISH_2).GetDescription()};
+    const auto told = [&] {
+        return std::find(catches.begin(), catches.end(), notes.MidscreenNotificationText()) != catches.end();
+    };
+    for (int i = 0; i < 60 * 120 && !told() && !trip.complete(); ++i) Step();
+    EXPECT_GT(file->GetGameStat(GameStat::FISH_CAUGHT), 0u) << "the miner never fished";
+    EXPECT_TRUE(told()) << "shown instead: '" << notes.MidscreenNotificationText() << "'";
+    observer.Cleanup();
+    world().DestroyEverything();
+    services.uiSystem = nullptr;
+    services.uiBuilder = nullptr;
 }
 
 }  // namespace
