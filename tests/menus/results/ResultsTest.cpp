@@ -13,6 +13,7 @@
 #include "menus/results/UIMenuAdventureResults.h"
 #include "menus/results/UIMenuClassLevelUp.h"
 #include "model/characters/ClassData.h"
+#include "presentation/observer/VisualAdventureObserver.h"
 #include "ui/GamePools.h"
 #include "ui/modules/IModuleLoader.h"
 #include "ui/widgets/UIIconLoot.h"
@@ -165,6 +166,7 @@ TEST_F(ResultsTest, InterstitialsFollowTheFourthTripThenEverySecond) {
     GameContext::SetPlatform(Platform::GOOGLE_PLAY);
     int asked = 0;
     UIMenuAdventureResults::requestInterstitial = [&asked] { ++asked; };
+    GameObject& observer = world.Create(VisualAdventureObserver::OBJECT_NAME);
     auto tripsWithAnAd = [&](int inTrips) {
         std::vector<int> shown;
         for (int trip = 1; trip <= inTrips; ++trip) {
@@ -176,6 +178,8 @@ TEST_F(ResultsTest, InterstitialsFollowTheFourthTripThenEverySecond) {
                 shown.push_back(trip);
                 EXPECT_TRUE(GameContext::adWasShownAfterLastDungeonTrip);
                 EXPECT_FALSE(menu.WithdrawRequested()) << "the exit waits for the advert";
+                EXPECT_FALSE(observer.ActiveSelf()) << "the trip's scene stands still under it";
+                observer.SetActive(true);
                 bus.BroadcastEvent("INTERSTITIAL_FAILED_OR_CLOSED");
             }
             EXPECT_TRUE(menu.WithdrawRequested()) << "trip " << trip;
