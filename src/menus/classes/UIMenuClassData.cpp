@@ -116,6 +116,8 @@ void UIMenuClassData::BuildDetails() {
     scriptBox->AllowLabelAutosize();
     // Script names are typed by the player: shown as they stand.
     scriptBox->txtLabel().SetRichText(false);
+    scriptBox->txtLabel().SetColor(kPaperInk);
+    scriptBox->txtLabel().SetOutline(false);
     std::vector<std::string> labels{Texts().Get("ACTIVE_SCRIPT", {Texts().Get("DEFAULT")})};
     std::vector<std::string> data{DEFAULT_SCRIPT};
     if (const SaveFile* file = GameServices::CurrentFile())
