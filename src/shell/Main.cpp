@@ -60,6 +60,7 @@
 #include "model/stats/Stats.h"
 #include "model/status/StatusEffect.h"
 #include "model/structures/StructureData.h"
+#include "persistence/save/BattleCreditCollection.h"
 #include "persistence/save/LocalTime.h"
 #include "persistence/save/SaveFile.h"
 #include "persistence/save/SaveManager.h"
@@ -507,18 +508,7 @@ void Main::CancelScreenShake() { ShakeScreen(0.f, 0.f, 0.f); }
 
 void Main::CheckForBattleCredits() {
     if (!saveManager || !saveManager->CurrentSaveFileIsSet()) return;
-    SaveFile& file = *saveManager->GetCurrentFile();
-    const SaveDateTime now = LocalNow();
-    if (file.CanEarnBattleCredits()) {
-        const double minutes =
-            std::chrono::duration<double, std::ratio<60>>(Elapsed(file.fileLastActiveAt, now)).count();
-        if (minutes > GameContext::MIN_BATTLE_CREDIT_WAIT_MINUTES) {
-            const std::int32_t earned = SaturatingCast<std::int32_t>(minutes);
-            const std::int32_t sum = SaturatingAdd(file.battleCreditsEarnedButNotCollected, earned);
-            file.battleCreditsEarnedButNotCollected = std::min<std::int32_t>(sum, GameContext::MAX_BATTLE_CREDITS_FROM_ONE_TIME_CYCLE);
-        }
-    }
-    file.fileLastActiveAt = now;
+    AccrueBattleCredits(*saveManager->GetCurrentFile(), LocalNow());
 }
 
 void Main::Update() {
