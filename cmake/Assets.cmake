@@ -18,7 +18,7 @@ function(brimhold_bake_step)
   add_custom_command(
     OUTPUT ${ARG_OUTPUTS}
     COMMAND brimhold-bake ${ARG_KIND} ${ARG_TARGET} --sources "${BRIMHOLD_ASSET_SOURCES}"
-            --out "${BRIMHOLD_ASSET_OUTPUT}"
+            --out "${BRIMHOLD_ASSET_OUTPUT}" --quiet
     DEPENDS brimhold-bake ${ARG_SOURCES}
     COMMENT "Baking ${ARG_KIND} ${ARG_TARGET}"
     VERBATIM)

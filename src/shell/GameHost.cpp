@@ -25,6 +25,7 @@
 #include "engine/text/Font.h"
 #include "engine/window/Window.h"
 #include "menus/options/UIMenuOptionsAdvanced.h"
+#include "presentation/observer/ObserverServices.h"
 #include "shell/Main.h"
 #include "shell/MenuHooks.h"
 #include "shell/modules/SceneModules.h"
@@ -49,6 +50,7 @@ public:
         CanvasSystem::For(root.GetWorld()).SetScreenSize({window.Width(), window.Height()});
     }
     bool QuitRequested() const override { return events.QuitRequested() || terminationRequested.load(); }
+    bool HasFocus() const override { return events.HasFocus(); }
 
 private:
     PlatformEvents& events;
@@ -111,6 +113,14 @@ GameHost::GameHost(HostOptions inOptions) : options(std::move(inOptions)) {
                            .vsync = !options.headless});
     if (options.headless) window->SetUnpaced(true);
     SDL_DisableScreenSaver();
+    // The game keeps the screen awake; a trip hands sleep back to the system while it waits on the player
+    // (the revive offer, the results) when his option allows it, and takes it away again after.
+    ObserverServices::applyScreenSleep = [](bool inMaySleep) {
+        if (inMaySleep)
+            SDL_EnableScreenSaver();
+        else
+            SDL_DisableScreenSaver();
+    };
     renderer = std::make_unique<Renderer>();
     renderer->SetScreenSize(window->Width(), window->Height());
     materials = std::make_unique<MaterialRegistry>();
@@ -173,6 +183,7 @@ GameHost::~GameHost() {
     ModuleSplashScreen::runStage3 = nullptr;
     ModuleTitleScreen::routineHost = nullptr;
     UIMenuOptionsAdvanced::display = {};
+    ObserverServices::applyScreenSleep = nullptr;
     DisconnectMenuHooks();
     app.reset();
 }

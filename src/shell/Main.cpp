@@ -12,6 +12,7 @@
 #include "adventure/arena/ArenaChallenge.h"
 #include "adventure/battle/SkillResult.h"
 #include "adventure/dungeon/DungeonData.h"
+#include "adventure/skills/DeviceNetwork.h"
 #include "adventure/skills/Skill.h"
 #include "adventure/trip/SpawnPattern.h"
 #include "adventure/trip/SpawnTable.h"
@@ -32,6 +33,7 @@
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasSystem.h"
+#include "engine/device/Reachability.h"
 #include "engine/input/Key.h"
 #include "engine/platform/SystemCursor.h"
 #include "engine/render/Camera.h"
@@ -58,6 +60,7 @@
 #include "model/stats/Stats.h"
 #include "model/status/StatusEffect.h"
 #include "model/structures/StructureData.h"
+#include "persistence/save/BattleCreditCollection.h"
 #include "persistence/save/LocalTime.h"
 #include "persistence/save/SaveFile.h"
 #include "persistence/save/SaveManager.h"
@@ -115,11 +118,7 @@ bool Main::applicationIsQutting = false;
 namespace {
 constexpr int CAPTURE_WIDTH = 330;
 constexpr int CAPTURE_HEIGHT = 185;
-constexpr float MIN_BATTLE_CREDIT_WAIT_MINUTES = 5.f;
-constexpr std::int32_t MAX_BATTLE_CREDITS_FROM_ONE_TIME_CYCLE = 1440;
 constexpr float LOOPED_AUDIO_FADE_SPEED = 0.85f;
-constexpr int MAX_FPS_ALLOWED = 240;
-constexpr int OPTION_ON = 1;
 
 const char* const ATLAS_ORDER[] = {"core",   "ui",  "town",      "tavern", "character", "enemy",
                                    "enemy2", "ore", "adventure", "items",  "relics"};
@@ -263,6 +262,8 @@ void Main::BuildStartSceneObjects() {
 // The catalogues, built exactly as the simulator and the whole-trip tests build them.
 void Main::Awake2() {
     BuildRuleCatalogues(*dataFiles);
+    // The phone's call rings at full strength only while the device has some network to call over.
+    SetNetworkProbe([] { return Reachability::NetworkIsReachable(); });
     // Plated items find their colours in the map the platings were just built with.
     if (assets.materials)
         if (auto plated = assets.materials->Find(CharacterViews::MAT_ENHANCED_ITEM))
@@ -407,6 +408,7 @@ void Main::Start2() {
     audio.UpdateSfxVolumeLevel(saveManager->GetGlobalSfxVolume());
     audio.UpdateGlobalVolumeLevel(saveManager->GetGlobalVolume());
     record->audioSystem = &audio;
+    app.SetRunInBackground(saveManager->GetRunInBackground());
 
     // The story director and then the quest keeper, each on its own object for the whole run.
     GameObject& storyObject = GetWorld().Create("StoryManager");
@@ -494,7 +496,7 @@ void Main::UpdateCanvasScaleFactor() {
 }
 
 void Main::UpdateVsync(bool inUseVsync) {
-    app.SetTargetFrameRate(inUseVsync ? 60 : MAX_FPS_ALLOWED);
+    app.SetTargetFrameRate(inUseVsync ? 60 : GameContext::MAX_FPS_ALLOWED);
     if (applyVsync) applyVsync(inUseVsync);
 }
 
@@ -506,18 +508,7 @@ void Main::CancelScreenShake() { ShakeScreen(0.f, 0.f, 0.f); }
 
 void Main::CheckForBattleCredits() {
     if (!saveManager || !saveManager->CurrentSaveFileIsSet()) return;
-    SaveFile& file = *saveManager->GetCurrentFile();
-    const SaveDateTime now = LocalNow();
-    if (file.CanEarnBattleCredits()) {
-        const double minutes =
-            std::chrono::duration<double, std::ratio<60>>(Elapsed(file.fileLastActiveAt, now)).count();
-        if (minutes > MIN_BATTLE_CREDIT_WAIT_MINUTES) {
-            const std::int32_t earned = SaturatingCast<std::int32_t>(minutes);
-            const std::int32_t sum = SaturatingAdd(file.battleCreditsEarnedButNotCollected, earned);
-            file.battleCreditsEarnedButNotCollected = std::min(sum, MAX_BATTLE_CREDITS_FROM_ONE_TIME_CYCLE);
-        }
-    }
-    file.fileLastActiveAt = now;
+    AccrueBattleCredits(*saveManager->GetCurrentFile(), LocalNow());
 }
 
 void Main::Update() {

@@ -18,6 +18,7 @@
 #include "persistence/save/SaveFile.h"
 #include "story/Achievement.h"
 #include "persistence/save/LocalTime.h"
+#include "shell/modules/ModuleTown.h"
 #include "story/StoryScreens.h"
 #include "ui/GameServices.h"
 #include "ui/system/UISystem.h"
@@ -62,6 +63,7 @@ OnlineHooks::OnlineHooks(const LaunchSettings& inLaunch, const std::filesystem::
         }
         return allSent;
     };
+    ModuleTown::presentStoreReviewPrompt = [backend] { backend->PlatformServices().PresentStoreReviewPrompt(); };
     TripEndHooks::reportCustomEvent = [backend](const TripEndCustomEvent& inEvent) {
         backend->UpdateCustomEvent(inEvent.name, inEvent.progress, inEvent.includeGold, inEvent.includeDimension);
     };
@@ -78,6 +80,7 @@ OnlineHooks::~OnlineHooks() {
     StoryScreens::Get().reportTutorialProgress = nullptr;
     UIMenuAchievements::reportAllUnlockedAchievements = nullptr;
     TripEndHooks::reportCustomEvent = nullptr;
+    ModuleTown::presentStoreReviewPrompt = nullptr;
     TripEndHooks::backUpCurrentFile = nullptr;
     ScriptAnalytics::reportScriptUse = nullptr;
     if (record.backend == gateway.get()) record.backend = nullptr;

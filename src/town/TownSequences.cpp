@@ -11,6 +11,7 @@
 #include "core/ids/PurchaseId.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "menus/scripts/ScriptAnalytics.h"
 #include "model/structures/StructureData.h"
 #include "persistence/save/SaveFile.h"
 #include "presentation/ViewServices.h"
@@ -56,6 +57,8 @@ void Town::BuildStructure(const StructureData& inStructure) {
         // Only the building site takes a tap until the player has finished it.
         story->RestrictRaycastsTo({"Btn " + inStructure.id()});
     }
+    // The arena is where scripted parties are tried, so its building counts as progress with the scripts.
+    if (inStructure.id() == PurchaseId::ARENA) ScriptAnalytics::Report("built_arena");
     ScrollToStructure(inStructure.id(), nullptr, true);
 }
 

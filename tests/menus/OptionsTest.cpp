@@ -184,6 +184,21 @@ TEST_F(OptionsTest, TheDisplayBoxShowsAWindowSizedByHandAndApplyKeepsIt) {
     EXPECT_EQ(saves->GetPreferredResolution(), (std::pair<float, float>{1320, 566}));
 }
 
+TEST_F(OptionsTest, RunningInTheBackgroundIsStoredAndAppliedToTheGameAtOnce) {
+    GameContext::SetPlatform(Platform::STEAM);  // the setting is the desktops'
+    services.app = &app;
+    auto& menu = uiSystem->RequestMenu<UIMenuOptionsAdvanced>();
+    Steps(2);
+    ASSERT_NE(menu.slctRunInBackground(), nullptr);
+    EXPECT_EQ(menu.slctRunInBackground()->curData(), std::to_string(static_cast<int>(OptionValue::YES)));
+    menu.slctRunInBackground()->SetCurLabelByData(std::to_string(static_cast<int>(OptionValue::NO)));
+    EXPECT_TRUE(app.RunInBackground()) << "not before the menu closes";
+    menu.Withdraw();
+    services.app = nullptr;
+    EXPECT_FALSE(app.RunInBackground());
+    EXPECT_FALSE(saves->GetRunInBackground());
+}
+
 TEST_F(OptionsTest, LowPowerModeExplainsItselfOnlyWhenSwitchedOn) {
     saves->LoadFileForPlay(saves->GetFile(1));
     auto& menu = uiSystem->RequestMenu<UIMenuOptionsAdvanced>();

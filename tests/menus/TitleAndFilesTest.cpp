@@ -12,6 +12,7 @@
 #include "menus/MenusFixture.h"
 #include "menus/files/UIMenuFileAndNews.h"
 #include "menus/files/UIPanelFileInfo.h"
+#include "menus/files/UIPanelNews.h"
 #include "menus/options/UIMenuLanguage.h"
 #include "menus/title/UIMenuTextArea.h"
 #include "menus/title/UIMenuTitle.h"
@@ -195,6 +196,17 @@ TEST_F(FilesTest, TheChooserStepsThroughTheThreeFilesAndNamesTheCloudOne) {
     Click(menu.slctFileNum().ArrowLeft());
     Click(menu.slctFileNum().ArrowLeft());
     EXPECT_EQ(menu.curFileNum(), 3);
+}
+
+TEST_F(FilesTest, TheFilePanelComesDownAndTheNewsUpAsTheScreenOpens) {
+    auto& menu = uiSystem->RequestMenu<UIMenuFileAndNews>();
+    Steps(1);
+    const auto y = [](Component& inPanel) { return inPanel.transform.LocalPosition().y; };
+    EXPECT_GT(y(menu.panelFileInfo()), UIMenuFileAndNews::PANEL_FILE_POSITION.y + 50);
+    EXPECT_LT(y(menu.panelNews()), UIMenuFileAndNews::PANEL_NEWS_POSITION.y - 50);
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(y(menu.panelFileInfo()), UIMenuFileAndNews::PANEL_FILE_POSITION.y);
+    EXPECT_FLOAT_EQ(y(menu.panelNews()), UIMenuFileAndNews::PANEL_NEWS_POSITION.y);
 }
 
 TEST_F(FilesTest, ANewFileStartsTheIntroAndAPlayedOneTheTown) {

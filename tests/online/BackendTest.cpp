@@ -255,6 +255,11 @@ TEST_F(BackendTest, ThePlatformCloudKeepsTheMainSlotOnPhonesOnceSignedIn) {
     desktop->BackupMainFileToNativeCloudService(true);
     desktop->ReportAchievement("ACH_FIRST_TRIP");
     EXPECT_FALSE(desktop->PlatformServices().ReadCloud(Backend::CLOUD_KEY_COMPRESSED));
+    EXPECT_FALSE(desktop->PlatformServices().PresentStoreReviewPrompt());
+    EXPECT_EQ(desktop->PlatformServices().StoreReviewPromptsPresented(), 0);
+    EXPECT_TRUE(backend->PlatformServices().PresentStoreReviewPrompt()) << "the store's prompt needs no sign-in";
+    EXPECT_TRUE(backend->PlatformServices().PresentStoreReviewPrompt());
+    EXPECT_EQ(backend->PlatformServices().StoreReviewPromptsPresented(), 2);
 
     backend->BackupMainFileToNativeCloudService(true);  // not signed in yet
     EXPECT_FALSE(backend->PlatformServices().ReadCloud(Backend::CLOUD_KEY_COMPRESSED));

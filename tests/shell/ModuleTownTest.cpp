@@ -6,6 +6,7 @@
 #include "core/ids/DungeonId.h"
 #include "core/ids/GameStat.h"
 #include "model/characters/PlayerCharacterData.h"
+#include "persistence/save/SaveFile.h"
 #include "progression/story/StorySegment.h"
 #include "shell/modules/ModuleTown.h"
 #include "town/Tavern.h"
@@ -100,6 +101,37 @@ TEST_F(ModuleTownTest, ReachingTheDarkLordsBattleEndsTheExploringOnce) {
     Steps(1);
     EnterTown();
     EXPECT_EQ(file->GetCurStorySegment(), StorySegment::TRAVEL_TO_D6);
+}
+
+// On the phones a player past castle level 50 is asked for a store review on coming to town, unless an
+// advert was shown after his last trip.
+TEST_F(ModuleTownTest, APhonePlayerWellOnHisWayIsAskedForAReviewUnlessAnAdvertWasJustShown) {
+    struct Case {
+        Platform platform;
+        int level;
+        bool adShown;
+        bool asked;
+    };
+    for (const Case c : {Case{Platform::GOOGLE_PLAY, 50, false, true}, Case{Platform::IOS, 900, false, true},
+                         Case{Platform::GOOGLE_PLAY, 49, false, false}, Case{Platform::IOS, 50, true, false},
+                         Case{Platform::STEAM, 900, false, false}, Case{Platform::WEB, 900, false, false}}) {
+        GameContext::SetPlatform(c.platform);
+        GameContext::adWasShownAfterLastDungeonTrip = c.adShown;
+        SaveFile played;
+        played.Init();
+        played.UpdateHighestLevelCompletedIfHigher(DungeonId::CASTLE, c.level);
+        EXPECT_EQ(ModuleTown::ShouldAskForAStoreReview(played), c.asked)
+            << static_cast<int>(c.platform) << " " << c.level << " " << c.adShown;
+    }
+    GameContext::adWasShownAfterLastDungeonTrip = false;
+    GameContext::SetPlatform(Platform::GOOGLE_PLAY);
+    int asked = 0;
+    ModuleTown::presentStoreReviewPrompt = [&] { ++asked; };
+    file->UpdateHighestLevelCompletedIfHigher(DungeonId::CASTLE, 50);
+    EnterTown();
+    ModuleTown::presentStoreReviewPrompt = nullptr;
+    GameContext::SetPlatform(Platform::GOOGLE_PLAY);
+    EXPECT_EQ(asked, 1);
 }
 
 TEST_F(ModuleTownTest, RequestsWaitWhileTheTownIsBusy) {

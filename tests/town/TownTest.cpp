@@ -5,6 +5,7 @@
 
 #include "core/ids/PurchaseId.h"
 #include "engine/scene/GameObject.h"
+#include "menus/scripts/ScriptAnalytics.h"
 #include "presentation/camera/ParallaxController.h"
 #include "town/TownFixture.h"
 
@@ -186,6 +187,18 @@ TEST_F(TownTest, MajorBuildingRisesAsASiteThatOnlyATapFinishes) {
     EXPECT_FALSE(site.isUnderConstruction());
     EXPECT_EQ(log.Named("STRUCTURE_BUILT"), std::vector<std::string>{"STRUCTURE_BUILT CARPENTER_SHOP"});
     EXPECT_TRUE(Requests().empty()) << "finishing the site opens nothing";
+}
+
+TEST_F(TownTest, BuildingTheArenaIsReportedAsProgressWithTheScripts) {
+    std::vector<std::string> reported;
+    ScriptAnalytics::reportScriptUse = [&](const std::string& inProgress) { reported.push_back(inProgress); };
+    StartTown();
+    for (const char* each : {"CARPENTER_SHOP", "ARENA"}) {
+        file->AddPurchase(each);
+        bus.BroadcastEvent("PURCHASE_MADE", nullptr, {std::string(each)});
+    }
+    ScriptAnalytics::reportScriptUse = nullptr;
+    EXPECT_EQ(reported, std::vector<std::string>{"built_arena"});
 }
 
 TEST_F(TownTest, MinorBuildingAppearsAtOnceWithItsLetter) {

@@ -3,7 +3,9 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
+#include "engine/assets/Sprite.h"
 #include "ui/UIFixture.h"
+#include "ui/input/CursorController.h"
 #include "ui/system/UIFlags.h"
 
 namespace brim {
@@ -113,6 +115,33 @@ TEST_F(MenuBaseTest, TheCloseButtonAndTheBackingCloseByPointer) {
     Click(glm::vec2(-250, -150));  // the dim backing, away from every widget
     EXPECT_EQ(log.Named("MENU_WITHDRAWN").size(), 2u);
     EXPECT_EQ(uiSystem->GetNumActiveMenus(), 0);
+}
+
+TEST_F(MenuBaseTest, TheMouseCursorRaisesItsHandOverButtonsAndLowersItWhenTheButtonGoesFromUnderIt) {
+    auto normal = std::make_shared<Sprite>(Sprite{.name = "cursor", .width = 8, .height = 8});
+    auto hand = std::make_shared<Sprite>(Sprite{.name = "cursor_hover", .width = 8, .height = 8});
+    CursorController& cursor = CursorController::Create(world.Create("Cursor Canvas"), app.GetInput(), normal, hand);
+    services.cursorController = &cursor;
+    auto& menu = uiSystem->RequestMenu<UIMenuSample>();
+    Steps(2);
+    auto over = [&](glm::vec2 inAt) {
+        app.GetInput().Push(InputEvent::PointerMove(ScreenOf(inAt)));
+        Steps(1);
+        return cursor.imgCursor->GetSprite();
+    };
+    EXPECT_EQ(over(glm::vec2(-250, -150)), normal) << "the dim backing closes the menu but is no button to point at";
+    auto* close = menu.btnClose->gameObject.GetComponent<RectTransform>();
+    const auto corners = close->WorldCorners();
+    const glm::vec2 onClose =
+        glm::vec2(menu.canvas->RootCanvas().transform.InverseTransformPoint(glm::vec3((corners[0] + corners[2]) * 0.5f, 0)));
+    EXPECT_EQ(over(onClose), hand);
+    // Closed by its own timer, the pointer never moving: the button goes with its menu in that one step.
+    UIManager* closing = &menu;
+    menu.Tween().DelayedCall(0.05f, [closing] { closing->Withdraw(); });
+    Steps(6);
+    EXPECT_EQ(uiSystem->GetNumActiveMenus(), 0);
+    EXPECT_EQ(cursor.imgCursor->GetSprite(), normal);
+    services.cursorController = nullptr;
 }
 
 TEST_F(MenuBaseTest, TitlesAreAtLeast270WideAnd22AUnitLonger) {

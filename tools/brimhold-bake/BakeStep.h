@@ -17,6 +17,7 @@ struct BakeRequest {
     std::filesystem::path sources;  // the root of the asset sources (assets/ of the repository)
     std::filesystem::path output;   // the root of the baked output (build/<preset>/assets/)
     int jobs = 1;                   // how many threads the step may use
+    bool quiet = false;             // no summary line on success (the build asks for this)
 };
 
 // A fault in a source file, worded for the person who wrote it: "file:line: expected ...".

@@ -58,6 +58,7 @@ int Run(int inArgc, char** inArgv) {
     app.add_option("--sources", request.sources, "the asset sources' root")->capture_default_str();
     app.add_option("--out", request.output, "the baked output's root")->capture_default_str();
     app.add_option("-j,--jobs", request.jobs, "threads to use")->check(CLI::PositiveNumber);
+    app.add_flag("-q,--quiet", request.quiet, "print nothing but errors");
     SheetRequest sheet;
     app.add_option("--sheet", sheet.input, "draw a labelled contact sheet of one .art file or baked atlas .json");
     app.add_option("-o,--output", sheet.output, "the sheet's PNG (default: <name>_sheet.png here)");

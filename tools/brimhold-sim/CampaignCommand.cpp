@@ -30,6 +30,7 @@ struct Options {
     bool neverUpgrade = false;
     std::int64_t maxTrips = 0;
     std::int64_t maxTripsPerDimension = 400;
+    std::int64_t tripsAfterWin = 300;
     std::vector<std::int32_t> saveAt;
     std::string saveDir;
     std::string dataDir = BRIMHOLD_SOURCE_DATA;
@@ -63,6 +64,7 @@ int RunCampaign() {
     campaign.neverUpgrade = options.neverUpgrade;
     campaign.maxTrips = options.maxTrips;
     campaign.maxTripsPerDimension = options.maxTripsPerDimension;
+    campaign.tripsAfterWin = options.tripsAfterWin;
     campaign.saveAt = {options.saveAt.begin(), options.saveAt.end()};
     campaign.saveDir = options.saveDir;
     campaign.letTimePass = [&services](std::chrono::minutes inWait) { services.clock.Advance(inWait); };
@@ -76,9 +78,14 @@ int RunCampaign() {
         out << fmt::format("{}: {} trips, {} battles, best level {}{}\n", StageName(stage.dimension), stage.trips,
                            stage.battles, stage.bestLevel, stage.bossFell ? ", boss fell" : "");
     out << fmt::format("total: {} trips, {} battles\n", result.trips, result.battles);
+    if (result.finished)
+        out << fmt::format("after the win: {} trips, {} battles\n", result.tripsAfterWin, result.battlesAfterWin);
     out << fmt::format("quests: {} claimed, {} open\n", result.questsClaimed.size(), result.questsOpen.size());
+    out << fmt::format("quests claimed: {}\n", fmt::join(result.questsClaimed, " "));
+    out << fmt::format("quests failed: {}\n", fmt::join(result.questsFailed, " "));
     out << fmt::format("quests never claimed: {}\n", fmt::join(result.questsNeverClaimed, " "));
     out << fmt::format("achievements: {} earned\n", result.achievementsEarned.size());
+    out << fmt::format("achievements earned: {}\n", fmt::join(result.achievementsEarned, " "));
     out << fmt::format("achievements never earned: {}\n", fmt::join(result.achievementsNeverEarned, " "));
     out << (result.finished ? std::string("end: the primal land's last guardian fell\n")
                             : fmt::format("end: stopped: {}\n", result.stopCause));
@@ -104,6 +111,11 @@ const bool registered = RegisterSimCommand({
                             "dimensions (11: the primal land) on whose arrival through the portal, at whose start "
                             "and before whose boss a save is written")
                 ->delimiter(',');
+            inCommand
+                .add_option("--trips-after-win", options.tripsAfterWin,
+                            "once the primal land is won, play on for what the town still asks, for at most this "
+                            "many trips")
+                ->capture_default_str();
             inCommand.add_option("--save-dir", options.saveDir, "the folder the saves are written to");
             inCommand.add_option("--data-dir", options.dataDir, "the folder that holds data/")->capture_default_str();
             inCommand.add_flag("--verbose", options.verbose, "print what the player buys, crafts and beats");

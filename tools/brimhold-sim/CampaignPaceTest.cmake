@@ -2,7 +2,8 @@
 # after 10 to 25 trips, takes no dimension more than three times the trips of the one before, and wins
 # the primal land; played without upgrades (-DNEVER_UPGRADE=ON), none gets through. A change of balance
 # that breaks one of these fails here, with the seed and the stretch. Run with -DTOOL=<brimhold-sim>.
-set(flags --max-trips-per-dimension 300)
+# The pace is the campaign's alone: the player stops at the win.
+set(flags --max-trips-per-dimension 300 --trips-after-win 0)
 if(NEVER_UPGRADE)
   list(APPEND flags --never-upgrade)
 endif()

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <fstream>
 #include <stdexcept>
 
@@ -19,6 +20,7 @@
 #include "core/ids/Flag.h"
 #include "core/ids/GameStat.h"
 #include "core/ids/GlobalEvent.h"
+#include "core/ids/ItemId.h"
 #include "core/ids/Option.h"
 #include "model/characters/CharacterData.h"
 #include "model/characters/ClassData.h"
@@ -31,6 +33,8 @@
 #include "model/relics/Relic.h"
 #include "model/stats/Stat.h"
 #include "model/stats/Stats.h"
+#include "persistence/save/BattleCreditCollection.h"
+#include "persistence/save/Liquidator.h"
 #include "persistence/save/LocalTime.h"
 #include "persistence/save/SaveFile.h"
 #include "progression/dialogue/NPCDialogue.h"
@@ -212,6 +216,7 @@ CampaignResult CampaignPlayer::Play() {
         EnterTown();
         if (CampaignIsWon()) {
             result.finished = true;
+            PlayOn(result);
             break;
         }
         if (!stageSaved && options.saveAt.contains(dimension)) WriteSave(fmt::format("d{}-start", dimension));
@@ -237,7 +242,7 @@ CampaignResult CampaignPlayer::Play() {
             bossSaveWritten = true;
         }
         const std::int64_t start = ChooseStart();
-        const TripOutcome trip = MakeTrip(start);
+        const TripOutcome trip = MakeTrip(InPrimalLand() ? DungeonId::PRIMAL : DungeonId::CASTLE, start);
         ++result.trips;
         ++stage.trips;
         result.battles += trip.battles;
@@ -255,13 +260,105 @@ CampaignResult CampaignPlayer::Play() {
             warpBack = std::min(warpBack + 10, kMostWarpBack);
     }
     result.stages.push_back(stage);
-    for (const auto& quest : file.GetQuests())
+    for (const auto& quest : file.GetQuests()) {
         (quest->rewardClaimed() ? result.questsClaimed : result.questsOpen).push_back(quest->id());
+        if (quest->rewardClaimed()) continue;
+        std::string tasks;
+        for (const QuestTask& task : quest->tasks()) tasks += "; " + task.Print(file, true);
+        say(fmt::format("quest {} left open{}", quest->id(), tasks));
+    }
+    result.questsFailed = questsFailed;
     for (const auto& quest : Quest::quests())
         if (!file.HasCompletedQuestAndClaimedReward(quest->id())) result.questsNeverClaimed.push_back(quest->id());
     for (std::int32_t id = 1; id <= kAchievements; ++id)
         (file.HasUnlockedAchievement(id) ? result.achievementsEarned : result.achievementsNeverEarned).push_back(id);
     return result;
+}
+
+// ---- After the win
+
+void CampaignPlayer::PlayOn(CampaignResult& ioResult) {
+    // The land won, the player turns to what the town still asks of it: the credits it has saved go to
+    // the quick-battle asks, and it plays on from the first floors, where the fetch quests' and the
+    // guild's materials are found and the primal land's rivers hold fish. With nothing more asked it
+    // climbs the castle to its ten thousandth floor. It stops there, or when its trips run out.
+    constexpr std::int32_t kTenThousandthFloor = 31;
+    for (std::int64_t trips = 0;; ++trips) {
+        SpendBattleCredits();
+        ClaimQuests();
+        Unlock(AchievementRules::OnQuests(file));
+        const bool asked = StillPursuing();
+        if ((!asked && file.HasUnlockedAchievement(kTenThousandthFloor)) || trips >= options.tripsAfterWin) break;
+
+        DungeonId dungeon = DungeonId::CASTLE;
+        std::int64_t start = 1;
+        std::int64_t step = 10;
+        if (!asked) {
+            start = WarpRules::HighestWarpLevel(file, dungeon);
+        } else if (PrepareToFish()) {
+            // The fish bite in the swamp and the river, the first two stretches of each hundred floors of
+            // the primal land; the angler gets a turn to cast only where the fights last, so he goes to the
+            // hundred the party has reached.
+            dungeon = DungeonId::PRIMAL;
+            start = (WarpRules::HighestWarpLevel(file, dungeon) - 1) / 100 * 100 + 1;
+            step = 100;
+        }
+        // Otherwise the castle from its first floor: every hundred floors bring its caverns, jail and
+        // kitchen again, where the fetch quests' and the guild's things lie.
+        while (start > 1 && WarpRules::CheckStart(file, dungeon, start, false)) start -= step;
+        start = std::max<std::int64_t>(start, 1);
+        if (start > 1) WarpRules::CommitStart(file, dungeon, start);
+        const TripOutcome trip = MakeTrip(dungeon, start);
+        ++ioResult.tripsAfterWin;
+        ioResult.battlesAfterWin += trip.battles;
+        EnterTown();
+    }
+}
+
+bool CampaignPlayer::StillPursuing() const {
+    for (const auto& quest : file.GetQuests())
+        if (!quest->rewardClaimed()) return true;
+    const Purchasable& guild = Purchasable::GetPurchasable("ADVENTURE_GUILD");
+    return !file.HasPurchase(guild.id()) && ShopListing::IsListed(file, guild, guild.category(), true);
+}
+
+bool CampaignPlayer::PrepareToFish() {
+    // The carpenter's fishing quest wants a rod: the blacksmith makes one once the primal land is far
+    // enough along, and the player hands it to one of the party, with a script that casts the line
+    // whenever something bites and fights as before otherwise.
+    if (!file.HasQuest(49) || file.GetQuest(49).rewardClaimed() || file.GetPartySize() == 0) return false;
+    if (file.GetNumItemOwned(std::string(ItemId::FISHING_ROD)) <= BigInteger(0)) {
+        for (const CraftingRecipe* recipe : CraftingRecipe::GetCraftableRecipesForFile(file)) {
+            if (recipe->itemCreatedId() != ItemId::FISHING_ROD || ItemTransactions::CheckCraft(file, *recipe)) continue;
+            ItemTransactions::Craft(file, *recipe);
+            bus.BroadcastEvent(GlobalEvent::ITEM_CRAFTED, nullptr, {recipe->itemCreatedId()});
+            say(Line("crafted", Item::GetItem(recipe->itemCreatedId()).name()));
+            break;
+        }
+    }
+    const std::shared_ptr<Item> rod = file.GetItem(std::string(ItemId::FISHING_ROD));
+    if (!rod) return false;
+    for (const auto& member : file.GetParty()) {
+        if (member->id() == "nectar_junkie") continue;  // he keeps his own script
+        EquipmentSlot* weapon = member->GetEquipmentSlot("WEAPON_1");
+        if (!weapon || !rod->IsType(weapon->itemType())) continue;
+        member->EquipSlot("WEAPON_1", rod->id());
+        file.UpdateEquipCounts();
+        ClassData* angler = file.GetClassData(member->id());
+        if (angler && angler->customNectarScriptId() < 0) {
+            const std::shared_ptr<NectarScript> script = file.AddNewNectarScriptWithName("Line and Hook");
+            script->CopyTriggersFrom(*NectarScript::GetPremadeScript(NectarScript::SCRIPT_DEFAULT_PLAYER));
+            // Oneself with any health left: every turn, as far as the script's editor can say it.
+            NectarScriptTrigger* cast = &script->AddTrigger(NectarScriptTarget::SELF, NectarScriptCondition::HP,
+                                                            NectarScriptComparison::GREATER_THAN, "0");
+            cast->SetSkill(NectarScriptSkillCategory::SPECIFIC, "FISH", 100);
+            while (script->GetTriggerIndex(*cast) > 0) cast = &script->MoveTriggerUp(*cast);
+            angler->SetCustomNectarScriptId(script->id);
+            say(Line("wrote the nectar script", script->name + " for the " + member->id()));
+        }
+        return true;
+    }
+    return false;
 }
 
 bool CampaignPlayer::InPrimalLand() const { return file.GetCurDimension() > 10; }
@@ -272,6 +369,10 @@ bool CampaignPlayer::CampaignIsWon() const { return file.FlagIsSet(Flag::PRIMAL_
 
 void CampaignPlayer::EnterTown() {
     ArriveInTown(file);
+    // The town's load settles the credits earned while the player was away, and the player collects them.
+    AccrueBattleCredits(file, LocalNow());
+    if (file.battleCreditsEarnedButNotCollected > 0 && !CheckCollectBattleCredits(file))
+        CollectBattleCredits(file, OfferUncollectedBattleCredits(file).withoutAd);
     file.AugmentGameStat(GameStat::TIMES_ENTERED_TOWN, 1);
     Unlock(AchievementRules::OnEnteringTown(file));
     Unlock(AchievementRules::OnQuests(file));
@@ -305,7 +406,10 @@ void CampaignPlayer::EnterTown() {
                     file.GetPartySize()));
     // The gold for the next start is kept back while the player shops.
     reserve = BigInteger(WarpRules::Cost(file, PlannedStart()));
-    if (!options.neverUpgrade) SellSurplus();
+    if (!options.neverUpgrade) {
+        SellSurplus();
+        CraftWhatTheTownAsks();
+    }
     Shop();
     if (!options.neverUpgrade) {
         Smith();
@@ -351,7 +455,10 @@ void CampaignPlayer::HearDialogue(std::int32_t inId) {
     if (inId == kPrimalGuyIntro) file.SetFlag(Flag::PRIMAL_LAND_HAS_BEEN_INTRODUCED, true);
     if (inId == 56) {
         // The tide's lord is beaten: the tavern owner's warning was not heeded.
-        if (file.HasQuest(17)) file.RemoveQuest(17);
+        if (file.HasQuest(17)) {
+            file.RemoveQuest(17);
+            questsFailed.push_back(17);
+        }
         Unlock(AchievementRules::OnQuestFailed(file));
     }
 }
@@ -480,7 +587,7 @@ void CampaignPlayer::Smith() {
         }
         for (const CraftingRecipe* recipe : CraftingRecipe::GetCraftableRecipesForFile(file)) {
             const Item& made = Item::GetItem(recipe->itemCreatedId());
-            if (!IsEquipment(made) || !weakestWorn(made) || !SparesArenaMaterials(*recipe)) continue;
+            if (!IsEquipment(made) || !weakestWorn(made) || !SparesWhatTheTownAsks(*recipe)) continue;
             if (ItemTransactions::CheckCraft(file, *recipe)) continue;
             if (!LeavesReserve(ItemTransactions::CraftingPrice(*recipe).GetGold())) continue;
             ItemTransactions::Craft(file, *recipe);
@@ -521,15 +628,47 @@ void CampaignPlayer::SellSurplus() {
     }
 }
 
-bool CampaignPlayer::SparesArenaMaterials(const CraftingRecipe& inRecipe) const {
-    const Purchasable& arena = Purchasable::GetPurchasable("ARENA");
-    if (file.HasPurchase(arena.id()) || !ShopListing::IsListed(file, arena, arena.category(), true)) return true;
-    const PurchaseLevelRequirement& price = arena.levelRequirements().front();
-    if (!price.includesLoot()) return true;
-    for (const Loot& kept : price.loot->loot())
+std::vector<std::pair<std::string, std::int64_t>> CampaignPlayer::WhatTheTownAsks() const {
+    std::vector<std::pair<std::string, std::int64_t>> asked;
+    for (std::string_view id : {"ARENA", "ADVENTURE_GUILD"}) {
+        const Purchasable& structure = Purchasable::GetPurchasable(id);
+        if (file.HasPurchase(structure.id()) || !ShopListing::IsListed(file, structure, structure.category(), true))
+            continue;
+        const PurchaseLevelRequirement& price = structure.levelRequirements().front();
+        if (!price.includesLoot()) continue;
+        for (const Loot& kept : price.loot->loot()) asked.emplace_back(kept.id(), kept.quantity.ToInt64Saturated());
+    }
+    for (const auto& quest : file.GetQuests()) {
+        if (quest->rewardClaimed()) continue;
+        for (const QuestTask& task : quest->tasks())
+            if (task.taskType() == QuestTaskType::FETCH_ITEM) asked.emplace_back(task.taskValue(), task.taskTarget());
+    }
+    return asked;
+}
+
+bool CampaignPlayer::SparesWhatTheTownAsks(const CraftingRecipe& inRecipe) const {
+    for (const auto& [id, quantity] : WhatTheTownAsks())
         for (const Loot& used : inRecipe.ingredients().loot())
-            if (used.id() == kept.id() && file.GetNumItemOwned(kept.id()) < used.quantity + kept.quantity) return false;
+            if (used.id() == id && file.GetNumItemOwned(id) < used.quantity + BigInteger(quantity)) return false;
     return true;
+}
+
+void CampaignPlayer::CraftWhatTheTownAsks() {
+    // What the town asks for and the blacksmith can make (the guild's gold bars, from gold ore), he makes
+    // as far as the player holds the ingredients and the gold.
+    for (const auto& [id, quantity] : WhatTheTownAsks()) {
+        for (int made = 0; made < 100 && file.GetNumItemOwned(id) < BigInteger(quantity); ++made) {
+            const CraftingRecipe* maker = nullptr;
+            for (const CraftingRecipe* recipe : CraftingRecipe::GetCraftableRecipesForFile(file))
+                if (recipe->itemCreatedId() == id) maker = recipe;
+            if (!maker || ItemTransactions::CheckCraft(file, *maker) ||
+                !LeavesReserve(ItemTransactions::CraftingPrice(*maker).GetGold()))
+                break;
+            ItemTransactions::Craft(file, *maker);
+            bus.BroadcastEvent(GlobalEvent::ITEM_CRAFTED, nullptr, {id});
+            say(Line("crafted", Item::GetItem(id).name() + " for the town"));
+        }
+    }
 }
 
 bool CampaignPlayer::LeavesReserve(const BigInteger& inGoldCost) const {
@@ -647,6 +786,83 @@ void CampaignPlayer::FightInArena() {
     DressParty();
 }
 
+void CampaignPlayer::Liquidate() {
+    // The passage takes every piece of gear the party leaves behind, and keeps of the resources only the
+    // bag's share: the player sells the gear at the blacksmith first, all of it, and keeps his resources
+    // for the bag. The sale is the blacksmith's liquidation, with the player's keep amounts set for it.
+    file.SetOption(Option::LIQUIDATE_KEEP_NUM_EQUIPMENT, 0);
+    file.SetOption(Option::LIQUIDATE_KEEP_NUM_ACCESSORY, 0);
+    file.SetOption(Option::LIQUIDATE_KEEP_NUM_GEM, 0);
+    file.SetOption(Option::LIQUIDATE_KEEP_NUM_RESOURCE, Item::GetMaxHeldQuantityForType(ItemType::RESOURCE, &file));
+    Liquidator sale(file);
+    sale.CalculateLiquidateValue();
+    const BigInteger value = sale.Liquidate();
+    const std::int64_t sold = sale.GetTotalQuantityOfLiquidatedItems();
+    sale.Cleanup();
+    if (value.Sign() <= 0) return;
+    say(fmt::format("  liquidated {} items for {} gold", sold, value.ToString()));
+    bus.BroadcastEvent(GlobalEvent::LIQUIDATED, nullptr, {});
+}
+
+void CampaignPlayer::SpendBattleCredits() {
+    // Quick trips pay well, so the player keeps its credits for after the campaign, whose pace is measured
+    // without them. Then it feeds the wizard's quick-battle machine what the town's asks still need, all
+    // at once (one trip counts for every ask), in the castle from its first floor. It does not top the
+    // machine up when the credits run out; a party that falls leaves the rest for the next trip.
+    for (int tries = 0; tries < 10; ++tries) {
+        std::int32_t needed = 0;
+        for (const auto& quest : file.GetIncompleteQuests())
+            for (const QuestTask& task : quest->tasks())
+                if (task.taskType() == QuestTaskType::SPEND_BATTLE_CREDITS)
+                    needed = std::max(needed, task.taskTarget() - task.taskTargetCompleted());
+        if (needed <= 0 || file.GetBattleCredits() < needed || file.GetPartySize() == 0) return;
+        QuickTrip(needed);
+    }
+}
+
+void CampaignPlayer::QuickTrip(std::int32_t inCredits) {
+    Adventure trip(DungeonId::CASTLE, file.GetParty(), 1);
+    const std::int32_t inserted = std::min(inCredits, GameContext::MAX_CREDITS_SPENT_AT_ONCE);
+    file.SpendBattleCredits(inserted);
+    trip.InsertBattleCredits(inserted);
+    file.RecordNewDungeonTripAndMarkPartyForDeletion();
+    std::int32_t spent = inserted;
+    int turns = 0;
+    bool stalled = false;
+    ConnectionSet listening;
+    listening += trip.EBattleStarted.Connect([&](Adventure&) { turns = 0; });
+    listening += trip.ECharacterActivated.Connect([&](Adventure& a, CharacterData&) {
+        if (++turns <= kTurnLimit) return;
+        stalled = true;
+        a.Pause(true);
+    });
+    listening += trip.EAltPathsEncountered.Connect([](Adventure& a, const std::array<AltPathPortal, 3>& inPortals) {
+        a.OnAltPathClicked(a.ChoosePortalBasedOnKeySettings(inPortals));
+    });
+    listening += trip.EOfferPlayerTeamRevive.Connect([](Adventure& a) { a.OnTeamReviveDeclined(); });
+    listening +=
+        trip.EBattleCreditEventOccured.Connect([&](Adventure& a, BattleCreditEvent inEvent, const std::string& inText) {
+            if (inEvent == BattleCreditEvent::CREDITS_REFUNDED) {
+                std::int32_t refunded = 0;
+                std::from_chars(inText.data(), inText.data() + inText.size(), refunded);
+                file.AddBattleCredits(refunded);
+                spent -= refunded;
+            } else if (inEvent == BattleCreditEvent::INSERT_CREDITS_TO_CONTINUE) {
+                a.TerminateEarly();
+            }
+        });
+    trip.Start();
+    if (stalled) trip.TerminateEarly();
+    file.CheckForJanitorUnlock();
+    say(fmt::format("quick trip: {} credits spent, {} battles, {} gold earned", spent, trip.battlesCompleted,
+                    trip.loot().GetGold().ToString()));
+    trip.Cleanup();
+    listening.Clear();
+    bus.BroadcastEvent(GlobalEvent::FINISHED_BATTLE_CREDITS_ADVENTURE, nullptr, {std::to_string(spent)});
+    HireParty();
+    DressParty();
+}
+
 void CampaignPlayer::HireParty() {
     // The junkie's first two trips are his alone.
     const auto storyAllowsMore = [this] {
@@ -707,9 +923,9 @@ std::int64_t CampaignPlayer::ChooseStart() {
 
 // ---- The dungeon
 
-CampaignPlayer::TripOutcome CampaignPlayer::MakeTrip(std::int64_t inStart) {
+CampaignPlayer::TripOutcome CampaignPlayer::MakeTrip(DungeonId inDungeon, std::int64_t inStart) {
     StoryOnEnteringDungeon();
-    const DungeonId dungeon = InPrimalLand() ? DungeonId::PRIMAL : DungeonId::CASTLE;
+    const DungeonId dungeon = inDungeon;
     const std::int64_t best = file.GetHighestLevelCompleted(dungeon).ToInt64Saturated();
 
     TripOutcome outcome;
@@ -784,7 +1000,8 @@ void CampaignPlayer::OnCharactersDied(Adventure& inTrip, std::span<CharacterData
             if (dead->id() != fall.enemyId) continue;
             // The first dark lord's fall ends only the first dimension.
             if (fall.enemyId == "dark_lord" && file.GetCurDimension() != 1) continue;
-            file.MarkNPCDialogueComplete(fall.dialogue);
+            // Heard as the story hears it: the tide lord's fall, for one, fails the tavern owner's warning.
+            HearDialogue(fall.dialogue);
             if (fall.nextSegment) file.CompleteCurStorySegmentAndMoveTo(fall.nextSegment);
             if (fall.flag) file.SetFlag(*fall.flag, true);
             const bool ends = fall.dimension == kPrimalLand ? fall.enemyId == "gaia" : true;
@@ -854,6 +1071,7 @@ void CampaignPlayer::StoryOnTripEnded() {
 }
 
 void CampaignPlayer::TravelThroughPortal() {
+    Liquidate();
     const std::int32_t dimension = file.GetCurDimension();
     const Passage& passage = kPassages[static_cast<std::size_t>(dimension - 1)];
     HearDialogue(passage.opening);
@@ -912,6 +1130,12 @@ void CampaignPlayer::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, s
     } else if (inEvent == GlobalEvent::ITEM_BOUGHT || inEvent == GlobalEvent::ITEM_SOLD ||
                inEvent == GlobalEvent::ITEM_CRAFTED) {
         Unlock(AchievementRules::OnBlacksmith(file));
+    } else if (inEvent == GlobalEvent::FINISHED_BATTLE_CREDITS_ADVENTURE) {
+        std::int32_t spent = 0;
+        std::from_chars(param.data(), param.data() + param.size(), spent);
+        for (const auto& quest : file.GetIncompleteQuests()) quest->FillBattleCreditsTasks(spent);
+    } else if (inEvent == GlobalEvent::LIQUIDATED) {
+        Unlock(AchievementRules::OnLiquidation(file));
     } else if (inEvent == GlobalEvent::QUEST_COMPLETE) {
         Unlock(AchievementRules::OnQuests(file));
     } else if (inEvent == GlobalEvent::NPC_DIALOGUE_FINISHED) {

@@ -18,11 +18,13 @@
 #include <set>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/BigInteger.h"
 #include "base/Random.h"
 #include "core/events/GlobalEventQueue.h"
+#include "core/ids/DungeonId.h"
 
 namespace brim {
 
@@ -49,6 +51,9 @@ struct CampaignOptions {
     // Moves the file's clock on: the player waits by it for the arena to open again. Without it the
     // player leaves the arena alone.
     std::function<void(std::chrono::minutes)> letTimePass;
+    // Once the primal land is won, the player plays on for what the town still asks, for at most this
+    // many trips (0: it stops at the win).
+    std::int64_t tripsAfterWin = 0;
 };
 
 // What one stretch of the campaign took: a dimension of the castle, or the primal land as the eleventh.
@@ -69,8 +74,13 @@ struct CampaignResult {
     // The quests the file was given and claimed or left open.
     std::vector<std::int32_t> questsClaimed;
     std::vector<std::int32_t> questsOpen;
+    // The quests the story took back unfinished.
+    std::vector<std::int32_t> questsFailed;
     // Every quest of the game the file never claimed, given or not.
     std::vector<std::int32_t> questsNeverClaimed;
+    // What the player made after the win.
+    std::int64_t tripsAfterWin = 0;
+    std::int64_t battlesAfterWin = 0;
     std::vector<std::int32_t> achievementsEarned;
     std::vector<std::int32_t> achievementsNeverEarned;
 };
@@ -104,9 +114,12 @@ private:
     void Smith();
     // Buys from the blacksmith the crystals the worn item's next level lacks; false when none were bought.
     bool BuyCrystalsFor(const Item& inWorn);
-    // Whether crafting this leaves the bones, wood and iron bars that the arena asks for, once the
-    // carpenter has offered to build it: the player wants it for the fights it holds.
-    bool SparesArenaMaterials(const CraftingRecipe& inRecipe) const;
+    // Whether crafting this leaves what the town has asked for: the materials of the arena and the guild
+    // once the carpenter offers them, and the items of the fetch quests in hand.
+    bool SparesWhatTheTownAsks(const CraftingRecipe& inRecipe) const;
+    // Those materials and items, each with the number asked.
+    std::vector<std::pair<std::string, std::int64_t>> WhatTheTownAsks() const;
+    void CraftWhatTheTownAsks();
     // Whether paying this much still leaves the gold for the next start.
     bool LeavesReserve(const BigInteger& inGoldCost) const;
     void LevelRelics();
@@ -114,6 +127,11 @@ private:
     void WriteNectarScript();
     // One arena challenge with the party as it stands; the party is hired afresh afterwards.
     void FightInArena();
+    // Sells at the blacksmith, in one liquidation, the gear that the passage to the next dimension takes.
+    void Liquidate();
+    // A quick trip paid with battle credits, for the quests that ask for them to be spent.
+    void SpendBattleCredits();
+    void QuickTrip(std::int32_t inCredits);
     void HireParty();
     void HireFromRoom(const PatronDraw& inRoom);
     void DressParty();
@@ -127,10 +145,17 @@ private:
         bool bossFell = false;
         bool newBest = false;
     };
-    TripOutcome MakeTrip(std::int64_t inStart);
+    TripOutcome MakeTrip(DungeonId inDungeon, std::int64_t inStart);
     void OnCharactersDied(Adventure& inTrip, std::span<CharacterData* const> inDead, TripOutcome& ioOutcome);
     void AfterTrip(Adventure& inTrip);
     void Unlock(const std::vector<std::int32_t>& inIds);
+
+    // ---- After the win
+    void PlayOn(CampaignResult& ioResult);
+    // Whether the town still asks something of the player: an unclaimed quest, or the guild unbuilt.
+    bool StillPursuing() const;
+    // Makes or takes the fishing rod and hands it to one of the party; true when the next trip fishes.
+    bool PrepareToFish();
 
     // ---- The story's turns
     void StoryOnEnteringDungeon();
@@ -148,6 +173,7 @@ private:
     // The gold the next start costs, kept back while shopping.
     BigInteger reserve;
     bool bossSaveWritten = false;
+    std::vector<std::int32_t> questsFailed;
     // How far short of the best level the next trip starts.
     std::int64_t warpBack = 0;
 };

@@ -1,38 +1,72 @@
-# What a whole campaign earns: the quests it never claims and the achievements it never unlocks, each
-# with the reason the simulated player cannot, so that a quest or achievement that falls out of reach
-# (a reward that never comes, a gate that never opens) fails here. Run with -DTOOL=<brimhold-sim>.
-execute_process(COMMAND "${TOOL}" campaign --seed 1 --max-trips-per-dimension 300
-                RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "brimhold-sim campaign failed (${result}): ${err}")
-endif()
-if(NOT out MATCHES "dimension 10: [0-9]+ trips, [0-9]+ battles, best level 1000, boss fell")
-  message(FATAL_ERROR "the campaign did not beat the tenth dimension:\n${out}")
-endif()
-if(NOT out MATCHES "\nend: the primal land's last guardian fell")
-  message(FATAL_ERROR "the campaign did not win the primal land:\n${out}")
-endif()
+# What whole campaigns earn: every quest and achievement of the game must be earned on one of the seeds
+# played here, save those the list below names with the reason the simulated player cannot; and none of
+# those may be earned, so that the list stays true. A quest or achievement that falls out of reach (a
+# reward that never comes, a gate that never opens, a rule that stops counting) fails here, with the
+# campaigns' own account of what they left open. Run with -DTOOL=<brimhold-sim>.
 
-# Quests out of the simulated player's reach, by id:
-#  17 DONT_BE_STUPID: the tavern owner's warning fails by design once the tide's lord falls;
-#  26, 30, 39 (the tavern owner's and the carpenter's fetch quests): it spends or never hoards the things
-#     they ask for;
-#  37, 43 SPEND_BATTLE_CREDITS: it plays no quick battles;
-#  47 BUILD_ADVENTURE_GUILD: it never gathers the guild's silk and gold bars;
-#  49 CARPENTER_FISHING_1: it does not fish.
-set(expected_quests "17 47 26 30 37 39 43 49")
-# Achievements out of its reach: 15, 16, 32 (the status, transmuting and mining feats of a trip, which its
-# classes rarely perform), 27 (it never liquidates), 29 (mastery 50), 31 (castle floor 10,000: its castle
-# ends at 1,000).
-set(expected_achievements "15 16 27 29 31 32")
+# Quest 17 DONT_BE_STUPID cannot be earned: its two tasks count nothing, and the story takes it back,
+# failed, when the tide's lord falls.
+set(out_of_reach_quests 17)
+# Achievements out of the simulated player's reach: 15, 16 and 32, the status, transmuting and mining
+# feats of a trip, which its parties never perform; 27, a liquidation worth 250,000 gold, many times what
+# all it owns sells for.
+set(out_of_reach_achievements 15 16 27 32)
 
-string(REGEX MATCH "quests never claimed: ([0-9 ]*)" line "${out}")
-string(STRIP "${CMAKE_MATCH_1}" quests)
-string(REGEX MATCH "achievements never earned: ([0-9 ]*)" line "${out}")
-string(STRIP "${CMAKE_MATCH_1}" achievements)
-if(NOT quests STREQUAL expected_quests)
-  message(FATAL_ERROR "quests never claimed are now '${quests}', not '${expected_quests}':\n${out}")
+set(claimed "")
+set(earned "")
+set(accounts "")
+foreach(seed 1 9)
+  execute_process(COMMAND "${TOOL}" campaign --seed ${seed} --max-trips-per-dimension 300 --verbose
+                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "seed ${seed}: brimhold-sim campaign failed (${result}): ${err}")
+  endif()
+  if(NOT out MATCHES "\nend: the primal land's last guardian fell")
+    message(FATAL_ERROR "seed ${seed}: the campaign did not win the primal land:\n${out}")
+  endif()
+  # The story takes the tavern owner's warning back once the tide's lord has fallen.
+  if(NOT out MATCHES "\nquests failed: 17\n")
+    message(FATAL_ERROR "seed ${seed}: quest 17 was not failed by the story:\n${out}")
+  endif()
+  string(REGEX MATCH "\nquests claimed: ([0-9 ]*)" line "${out}")
+  string(REPLACE " " ";" ids "${CMAKE_MATCH_1}")
+  list(APPEND claimed ${ids})
+  string(REGEX MATCH "\nachievements earned: ([0-9 ]*)" line "${out}")
+  string(REPLACE " " ";" ids "${CMAKE_MATCH_1}")
+  list(APPEND earned ${ids})
+  # What each campaign left open, and how far it got, for the message of a failure.
+  string(REGEX MATCHALL "quest [0-9]+ left open[^\n]*" open "${out}")
+  string(REGEX MATCH "after the win: [^\n]*" after "${out}")
+  string(REPLACE ";" "\n  " open "${open}")
+  string(APPEND accounts "seed ${seed}, ${after}:\n  ${open}\n")
+endforeach()
+
+set(missing "")
+set(unexpected "")
+foreach(id RANGE 1 49)
+  if(id EQUAL 11)
+    continue()  # there is no quest 11
+  endif()
+  list(FIND claimed ${id} at)
+  list(FIND out_of_reach_quests ${id} excused)
+  if(at EQUAL -1 AND excused EQUAL -1)
+    list(APPEND missing "quest ${id}")
+  elseif(NOT at EQUAL -1 AND NOT excused EQUAL -1)
+    list(APPEND unexpected "quest ${id}")
+  endif()
+endforeach()
+foreach(id RANGE 1 32)
+  list(FIND earned ${id} at)
+  list(FIND out_of_reach_achievements ${id} excused)
+  if(at EQUAL -1 AND excused EQUAL -1)
+    list(APPEND missing "achievement ${id}")
+  elseif(NOT at EQUAL -1 AND NOT excused EQUAL -1)
+    list(APPEND unexpected "achievement ${id}")
+  endif()
+endforeach()
+if(missing)
+  message(FATAL_ERROR "never earned on the seeds played: ${missing}\n${accounts}")
 endif()
-if(NOT achievements STREQUAL expected_achievements)
-  message(FATAL_ERROR "achievements never earned are now '${achievements}', not '${expected_achievements}':\n${out}")
+if(unexpected)
+  message(FATAL_ERROR "earned after all, so no longer out of reach: ${unexpected}\n${accounts}")
 endif()

@@ -10,6 +10,8 @@ namespace brim {
 namespace {
 // A machine too slow for the step rate runs slow rather than stepping ever more to catch up.
 constexpr int MAX_STEPS_PER_PICTURE = 8;
+// How often a game paused in the background looks for its focus again.
+constexpr std::chrono::milliseconds BACKGROUND_POLL(50);
 }  // namespace
 
 App::App(std::string inFirstScene) : world(std::move(inFirstScene)) {}
@@ -77,11 +79,19 @@ void App::Run() {
     auto lastPicture = last - std::chrono::hours(1);
     Seconds owed(0.0);
     while (!quitting) {
+        if (PausedInBackground()) {
+            source->PollEvents(input);
+            if (source->QuitRequested()) quitting = true;
+            std::this_thread::sleep_for(BACKGROUND_POLL);
+            last = Clock::now();
+            owed = Seconds(0.0);
+            continue;
+        }
         const auto now = Clock::now();
         owed += now - last;
         last = now;
         int steps = 0;
-        while (owed >= stepLength && steps < MAX_STEPS_PER_PICTURE && !quitting) {
+        while (owed >= stepLength && steps < MAX_STEPS_PER_PICTURE && !quitting && !PausedInBackground()) {
             Step();
             owed -= stepLength;
             ++steps;

@@ -61,6 +61,11 @@ public:
     // tell an ending game from a closing screen.
     Signal<> applicationQuitting;
     void SetTargetFrameRate(int inFramesPerSecond) { targetFrameRate = inFramesPerSecond; }
+    // Off: while the window is not focused the real-time loop takes no steps and draws nothing; it only
+    // listens for the focus to come back (or the game to be closed) and then goes on without catching up.
+    void SetRunInBackground(bool inRun) { runInBackground = inRun; }
+    bool RunInBackground() const { return runInBackground; }
+    bool PausedInBackground() const { return !runInBackground && source && !source->HasFocus(); }
     int TargetFrameRate() const { return targetFrameRate; }
 
 private:
@@ -75,6 +80,7 @@ private:
     std::uint64_t frameCount = 0;
     int targetFrameRate = StepTime::STEPS_PER_SECOND;
     bool quitting = false;
+    bool runInBackground = true;
 };
 
 }  // namespace brim

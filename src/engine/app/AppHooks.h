@@ -21,6 +21,8 @@ public:
     virtual void PollEvents(Input& ioInput) = 0;
     // The window was closed or the system asked the game to end.
     virtual bool QuitRequested() const = 0;
+    // The game's window has the player's attention (a source without a window always has it).
+    virtual bool HasFocus() const { return true; }
 };
 
 }  // namespace brim

@@ -140,7 +140,11 @@ void PlatformEvents::Translate(const SDL_Event& inEvent, const WindowMetrics& in
                     onResized.Emit(inMetrics.drawableSize);
                     return;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
+                    focused = false;
                     ioInput.Push(InputEvent{.kind = InputEvent::Kind::FOCUS_LOST});
+                    return;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    focused = true;
                     return;
                 case SDL_WINDOWEVENT_CLOSE:
                     quitRequested = true;

@@ -30,6 +30,8 @@ public:
     void PollEvents(Input& ioInput) override;
     // The window's close button was pressed, or the system asked the game to end.
     bool QuitRequested() const override { return quitRequested; }
+    // False from the window losing focus until it has it again.
+    bool HasFocus() const override { return focused; }
 
     // One event against known metrics.
     void Translate(const SDL_Event& inEvent, const WindowMetrics& inMetrics, Input& ioInput);
@@ -42,6 +44,7 @@ private:
     void ReleaseFinger(SDL_FingerID inFinger);
 
     bool quitRequested = false;
+    bool focused = true;
     std::vector<std::optional<SDL_FingerID>> fingers;  // index: the engine's finger id
 };
 

@@ -40,23 +40,24 @@ void UIMenuFileAndNews::Awake() {
     cloudNotice = &builder.AddTextBoxTo(gameObject, -200, -40, 400, 20, {1, 0, 0, 1}, 15, 1, nullptr, false);
     cloudNotice->gameObject.SetName("Txt Cloud Notice");
 
-    RectTransform& holder = builder.AddElementTo(gameObject, "File Panel Info", 0, 200);
+    RectTransform& holder = builder.AddElementTo(gameObject, "File Panel Info", PANEL_FILE_START.x, PANEL_FILE_START.y);
     panel = &holder.gameObject.AddComponent<UIPanelFileInfo>();
     connections += panel->EClick.Connect([this](UIPanelFileInfo&) { ClickBtnMainFile(); });
     panel->AddSettingsButton();
     ShowFile(1);
 
-    RectTransform& newsHolder = builder.AddElementTo(gameObject, "News Panel", PANEL_NEWS_POSITION.x, PANEL_NEWS_POSITION.y);
+    RectTransform& newsHolder = builder.AddElementTo(gameObject, "News Panel", PANEL_NEWS_START.x, PANEL_NEWS_START.y);
     news = &newsHolder.gameObject.AddComponent<UIPanelNews>();
     // The newest item shows itself once the screen has settled, and only news already here count.
     Tween().DelayedCall(0.225f, [this] { news->ShowLatestNewsIfUnread(); }, false);
 
-    // The dimming and the panel arriving together.
+    // The dimming and the two panels arriving together, the file from above and the news from below.
     auto sequence = Tween().Sequence();
     UIImage* dim = backing;
     sequence.Append(Tween().Value<float>([dim] { return dim->GetColor().a; }, [dim](float a) { dim->SetAlpha(a); },
                                          0.6f, 0.25f, dim));
     sequence.Join(Tween().LocalMove(holder.gameObject, PANEL_FILE_POSITION, 0.25f).Ease(Ease::OUT_CIRC));
+    sequence.Join(Tween().LocalMove(newsHolder.gameObject, PANEL_NEWS_POSITION, 0.25f).Ease(Ease::OUT_CIRC));
     backing->SetAlpha(0);
     SetPresentationSequence(sequence);
 

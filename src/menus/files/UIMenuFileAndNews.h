@@ -19,8 +19,11 @@ class UISelectionBox;
 class UIMenuFileAndNews : public UIManager, public IGlobalEventListener {
 public:
     static constexpr const char* MENU_TYPE_NAME = "UIMenuFileAndNews";
+    // Where the two panels come to rest; they slide in from above and below as the screen opens.
     static constexpr glm::vec3 PANEL_FILE_POSITION{0, 50, 0};
     static constexpr glm::vec3 PANEL_NEWS_POSITION{0, -85, 0};
+    static constexpr glm::vec2 PANEL_FILE_START{0, 200};
+    static constexpr glm::vec2 PANEL_NEWS_START{0, -235};
     // Shift on a new file starts it at this dimension once any played file has cleared this castle level.
     static constexpr int QUICK_START_DIMENSION = 11;
     static constexpr std::int64_t QUICK_START_CASTLE_LEVEL = 1'000'000;

@@ -9,6 +9,7 @@
 #include "core/locale/Locale.h"
 #include "core/util/Links.h"
 #include "core/util/OutsideAddresses.h"
+#include "engine/app/App.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
@@ -176,9 +177,11 @@ void UIMenuOptionsAdvanced::StoreOptions() {
         file->SetOption(Option::AUTOCOMBAT_ALWAYS_STARTS_ON, std::stoi(autoAlwaysOn->curData()));
         if (screenSleep) file->SetOption(Option::ALLOW_SCREEN_SLEEP, std::stoi(screenSleep->curData()));
     }
-    if (runInBackground)
-        if (SaveManager* saves = GameServices::Get().saveManager)
-            saves->SetRunInBackground(runInBackground->curData() == std::to_string(static_cast<int>(OptionValue::YES)));
+    if (runInBackground) {
+        const bool run = runInBackground->curData() == std::to_string(static_cast<int>(OptionValue::YES));
+        if (SaveManager* saves = GameServices::Get().saveManager) saves->SetRunInBackground(run);
+        if (App* app = GameServices::Get().app) app->SetRunInBackground(run);
+    }
     if (SaveFile* file = GameServices::CurrentFile())
         file->SetOption(Option::LOW_POWER_MODE, std::stoi(lowPower->curData()));
 }

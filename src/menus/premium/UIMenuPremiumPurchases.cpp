@@ -15,7 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "fmt/format.h"
-#include "menus/premium/BattleCreditCollection.h"
+#include "persistence/save/BattleCreditCollection.h"
 #include "menus/premium/UIMenuNectarDelivery.h"
 #include "online/ads/AdService.h"
 #include "persistence/save/SaveFile.h"

@@ -452,8 +452,9 @@ void UIMenuAdventureResults::FinishExit() {
     const bool credits = targetAdventure && targetAdventure->isUsingBattleCredits;
     Withdraw();
     if (credits) return;
+    // The sounds are reloaded on the way, but for the web, whose bundles travel over the network.
     if (IModuleLoader* loader = GameServices::Get().moduleLoader)
-        loader->LoadModule(ModuleId::TOWN, LoadScreen::FULL, true);
+        loader->LoadModule(ModuleId::TOWN, LoadScreen::FULL, !GameContext::PlatformIsWeb());
 }
 
 // ---- Each frame and the events

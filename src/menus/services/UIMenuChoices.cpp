@@ -1,7 +1,6 @@
 #include "menus/services/UIMenuChoices.h"
 
 #include "core/context/GameContext.h"
-#include "core/ids/GameStat.h"
 #include "core/ids/Option.h"
 #include "core/util/NumberFormat.h"
 #include "engine/canvas/Button.h"
@@ -232,17 +231,10 @@ void UIMenuChoices::ConfirmLiquidate() {
 
 void UIMenuChoices::OnLiquidateYes() {
     if (!liquidation) return;
-    const BigInteger value = liquidation->GetLiquidateValue();
-    liquidation->EnactLiquidation();
+    const BigInteger value = liquidation->Liquidate();
     ItemMenus::Menus().RequestOkDialog(ItemMenus::Text("EARNED_X_GOLD", {ShortGold(value)}));
     if (value.Sign() <= 0) return;
-    SaveFile& file = ItemMenus::File();
-    file.AugmentGameStat(GameStat::ITEMS_SOLD,
-                         static_cast<std::uint64_t>(liquidation->GetTotalQuantityOfLiquidatedItems()));
-    file.AugmentGameStat(GameStat::TIMES_LIQUIDATED, 1);
     ItemMenus::PlaySound("cash");
-    const std::uint64_t earned = static_cast<std::uint64_t>(std::max<std::int64_t>(value.ToInt64Saturated(), 0));
-    if (earned > file.GetGameStat(GameStat::HIGHEST_LIQUIDATE)) file.SetGameStat(GameStat::HIGHEST_LIQUIDATE, earned);
     ItemMenus::Broadcast("LIQUIDATED");
 }
 

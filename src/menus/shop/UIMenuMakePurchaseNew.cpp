@@ -13,6 +13,8 @@
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
 #include "menus/items/ItemMenuServices.h"
+#include "menus/party/PartyPortrait.h"
+#include "menus/party/UIMenuCharacterStatsAndLoadout.h"
 #include "menus/shop/CellViewPurchase.h"
 #include "menus/shop/ShopPictures.h"
 #include "model/characters/PlayerCharacterData.h"
@@ -41,6 +43,8 @@ namespace {
 
 constexpr const char* YES_DATA = "2";
 constexpr const char* NO_DATA = "3";
+// The class offer's lines end where the portrait (75 wide, centred at x 265) begins.
+constexpr float CLASS_TEXT_WIDTH = 154;
 
 const PetData* PetOf(const Purchasable& inPurchase) {
     for (const PetData& each : PetData::pets())
@@ -153,16 +157,18 @@ void UIMenuMakePurchaseNew::DisplayPurchaseCategory(const std::string& inCategor
         band->Rect().SetSizeDelta({1000, 90});
         nectarClassInfo = &builder.AddElementTo(gameObject, "panel nectar class info", 0, 0).gameObject;
         builder.AddPanelTo(*nectarClassInfo, 11, 169, 136, 206, 45);
-        // The unlock line sits over the stats row, clear of its icons.
-        classUnlock =
-            &builder.AddTextBoxTo(*nectarClassInfo, 66, 135, 200, 20, Color::White(), 20, TextAlignment::Right);
+        // The unlock line sits over the stats row, clear of its icons and of the class's face at the end.
+        classUnlock = &builder.AddTextBoxTo(*nectarClassInfo, 70, 135, CLASS_TEXT_WIDTH, 20, Color::White(), 20,
+                                            TextAlignment::Right);
         UIBuilder::AllowAutosize(*classUnlock);
         classStats = &UIPanelBasicStats::AddTo(*nectarClassInfo, 74, 127);
-        Button& stats = builder.AddInvisibleButtonTo(*nectarClassInfo, 169, 136, 206, 70, true);
-        stats.gameObject.SetName("Btn Stats And Loadout");
+        statsArea = &builder.AddInvisibleButtonTo(*nectarClassInfo, 169, 136, 206, 70, true);
+        statsArea->gameObject.SetName("Btn Stats And Loadout");
+        connections += statsArea->onClick.Connect([this] { ClickBtnStatsAndLoadout(); });
         const Rgba legendary = GameContext::COLOR_LEGENDARY;
-        recipeEarned = &builder.AddTextBoxTo(*nectarClassInfo, 66, 100, 200, 18,
+        recipeEarned = &builder.AddTextBoxTo(*nectarClassInfo, 70, 100, CLASS_TEXT_WIDTH, 18,
                                              {legendary.r, legendary.g, legendary.b, 1}, 16, TextAlignment::Right);
+        UIBuilder::AllowAutosize(*recipeEarned);
         const Loot none(LootType::CRAFTING_RECIPE, "1", BigInteger(1));
         recipeIcon = &builder.AddLootIconTo(gameObject, &none, 264, 136);
         recipeIcon->EnableTooltip();
@@ -277,6 +283,13 @@ void UIMenuMakePurchaseNew::SetFeaturedPurchase(std::shared_ptr<const Purchasabl
 void UIMenuMakePurchaseNew::ShowNectarClass() {
     if (!nectarClassInfo || !featured) return;
     const PlayerCharacterData& unlocked = PlayerCharacterData::GetClassThatRequiresNectar(featured->id());
+    // A fresh adventurer of the class, as the tavern would send him in: his face, his skills and his
+    // stats page come from him.
+    nectarClass = unlocked.GetPlayerCopy();
+    nectarClass->RebuildSkillList(&ItemMenus::File());
+    if (portrait) portrait->Destroy();
+    portrait = &AddPartyPortrait(*nectarClassInfo, 265, 138, 75, nullptr, *nectarClass);
+    statsArea->gameObject.SetAsLastSibling();
     classUnlock->SetText(ItemMenus::Text("UNLOCK_CLASS_X", {unlocked.name()}));
     classStats->ShowStats(unlocked.baseStats(), true, false);
     if (const CraftingRecipe* recipe = CraftingRecipe::GetRecipeEarnedForOwningPurchase(featured->id())) {
@@ -325,17 +338,24 @@ void UIMenuMakePurchaseNew::OnPurchaseChoiceValidated(UIButtonBuy& inButton) {
         return;
     }
     ItemMenus::PlaySound("cap_reveal");
-    if (purchaseCategory == "PET") {
+    const bool pet = purchaseCategory == "PET";
+    if (pet) {
         file.EquipPet(id);
-        inButton.Flash();
-        Withdraw();
-        return;
+    } else {
+        SetFeaturedPurchase(std::shared_ptr<const Purchasable>(file.GetPurchase(id)));
+        strip->ReloadDataAndPreserveScrollPosition();
     }
-    SetFeaturedPurchase(std::shared_ptr<const Purchasable>(file.GetPurchase(id)));
-    strip->ReloadDataAndPreserveScrollPosition();
+    // The new pet leaves in a shower of light too: the balls take their place above the menu now and
+    // rise on their own once it has gone.
     inButton.Flash();
     if (ScreenFXFactory* effects = GameServices::Get().fxFactory)
         effects->RequestGlowBalls(glm::vec2(inButton.transform.Position()), 60, 2.2f, 0.6f, std::nullopt, canvas);
+    if (pet) Withdraw();
+}
+
+void UIMenuMakePurchaseNew::ClickBtnStatsAndLoadout() {
+    if (!nectarClass) return;
+    GameServices::Get().uiSystem->RequestMenu<UIMenuCharacterStatsAndLoadout>().SetCharacter(nectarClass);
 }
 
 void UIMenuMakePurchaseNew::ClickBtnPetEquipOrRemove() {
@@ -421,6 +441,7 @@ void UIMenuMakePurchaseNew::Cleanup() {
     if (strip) strip->Cleanup();
     listed.clear();
     featured.reset();
+    nectarClass.reset();
 }
 
 }  // namespace brim

@@ -16,7 +16,10 @@
 
 namespace brim {
 
+class Button;
 class CellViewPurchase;
+class GameObject;
+class PlayerCharacterData;
 class ListScrollerManager;
 class Purchasable;
 class UIButtonBuy;
@@ -43,6 +46,8 @@ public:
     void SetFeaturedPurchase(std::shared_ptr<const Purchasable> inPurchase);
     void OnPurchaseChoiceValidated(UIButtonBuy& inButton);
     void ClickBtnPetEquipOrRemove();
+    // The nectar page's class offer: his stats and skills in full.
+    void ClickBtnStatsAndLoadout();
 
     int GetNumberOfCells(ListScroller& inScroller) override;
     float GetCellViewSize(ListScroller& inScroller, int inDataIndex) override;
@@ -65,6 +70,8 @@ public:
     UIText& txtActive() const { return *activeLabel; }
     UISelectionBox& slctActive() const { return *activeSwitch; }
     const TextButton& btnPetEquipOrRemove() const { return petButton; }
+    Button* btnStatsAndLoadout() const { return statsArea; }
+    GameObject* classPortrait() const { return portrait; }
     ListScrollerManager& scroller() const { return *strip; }
 
 protected:
@@ -102,6 +109,9 @@ private:
     UIText* recipeEarned = nullptr;
     UIPanelBasicStats* classStats = nullptr;
     UIIconLoot* recipeIcon = nullptr;
+    Button* statsArea = nullptr;
+    GameObject* portrait = nullptr;
+    std::shared_ptr<PlayerCharacterData> nectarClass;
 };
 
 }  // namespace brim

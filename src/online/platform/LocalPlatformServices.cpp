@@ -1,5 +1,6 @@
 #include "online/platform/LocalPlatformServices.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -71,6 +72,22 @@ std::string LocalPlatformServices::ReportAchievement(std::string_view inPlatform
     text += std::string(inPlatformId) + "\n";
     const FileResult written = ReplaceFile(folder / "achievements.txt", std::string_view(text));
     return written ? std::string() : written.error;
+}
+
+bool LocalPlatformServices::PresentStoreReviewPrompt() {
+    if (!GameServicesAvailable()) return false;
+    std::error_code error;
+    fs::create_directories(folder, error);
+    std::ofstream prompts(folder / "store-reviews.txt", std::ios::app);
+    prompts << "presented\n";
+    return static_cast<bool>(prompts);
+}
+
+int LocalPlatformServices::StoreReviewPromptsPresented() const {
+    int count = 0;
+    if (auto text = ReadTextFile(folder / "store-reviews.txt"))
+        count = static_cast<int>(std::count(text->begin(), text->end(), '\n'));
+    return count;
 }
 
 void LocalPlatformServices::RecordEvent(std::string_view inName, const std::map<std::string, std::string>& inText,

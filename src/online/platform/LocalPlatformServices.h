@@ -6,6 +6,7 @@
 //   platform/signed-in          present once the player signed in to the game services
 //   platform/cloud/<key>        one value of the cloud store
 //   platform/achievements.txt   the platform ids reported, one a line, each once
+//   platform/store-reviews.txt  one line for every time the store's review prompt was presented
 //   platform/analytics.jsonl    custom events, one JSON object a line; kept below MAX_ANALYTICS_BYTES
 //                               by moving the older half aside
 
@@ -41,6 +42,10 @@ public:
     // Reports full progress; empty on success, else the error.
     std::string ReportAchievement(std::string_view inPlatformId);
     std::vector<std::string> ReportedAchievements() const;
+
+    // The store's own review prompt, presented at once (the phones only): false where there is none.
+    bool PresentStoreReviewPrompt();
+    int StoreReviewPromptsPresented() const;
 
     // Values are numbers or text; the line is written at once.
     void RecordEvent(std::string_view inName, const std::map<std::string, std::string>& inText,

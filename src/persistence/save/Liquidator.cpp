@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ids/GameStat.h"
 #include "persistence/save/SaveFile.h"
 
 namespace brim {
@@ -60,6 +61,19 @@ void Liquidator::EnactLiquidation() {
     for (const auto& [id, sold] : quantities)
         if (sold > 0 && targetSaveFile->GetItem(id)) targetSaveFile->RemoveItem(id, sold);
     if (liquidateValue.Sign() > 0) targetSaveFile->AddGold(liquidateValue);
+}
+
+BigInteger Liquidator::Liquidate() {
+    if (!targetSaveFile) return BigInteger(0);
+    const BigInteger value = liquidateValue;
+    EnactLiquidation();
+    if (value.Sign() <= 0) return value;
+    SaveFile& file = *targetSaveFile;
+    file.AugmentGameStat(GameStat::ITEMS_SOLD, static_cast<std::uint64_t>(GetTotalQuantityOfLiquidatedItems()));
+    file.AugmentGameStat(GameStat::TIMES_LIQUIDATED, 1);
+    const auto earned = static_cast<std::uint64_t>(std::max<std::int64_t>(value.ToInt64Saturated(), 0));
+    if (earned > file.GetGameStat(GameStat::HIGHEST_LIQUIDATE)) file.SetGameStat(GameStat::HIGHEST_LIQUIDATE, earned);
+    return value;
 }
 
 void Liquidator::Cleanup() {

@@ -1,8 +1,6 @@
 #include "presentation/backdrop/LordsPrison.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 #include <string>
 
 #include "engine/assets/BundleManager.h"
@@ -25,20 +23,26 @@ void LordsPrison::Awake() {
     sprInside->SetSprite(ViewServices::Bundles().Get("adventure", "lords_prison_mask"));
     sprInside->SetSortingOrder(RenderOrder::ADVENTURE_CHARACTER_RANGE.max + 6);
     sprInside->SetMaterial(SharedMaterial("matPathPortal"));
-    sprInside->SetColor(Color{1.f, 1.f, 1.f, 0.7f});
+    SetShatterState(1);
+    innerPortalAlpha = INNER_PORTAL_ALPHA;
+    sprInside->SetColor(Color{1.f, 1.f, 1.f, innerPortalAlpha});
+    isPulsing = true;
+    pulseIndex = 0;
+    pulseTimer = 0.f;
 }
 
 void LordsPrison::SetScale(float inScale) {
-    outerScale = inScale;
-    transform.SetLocalScale(outerScale);
+    wholePortalScale = inScale;
+    transform.SetLocalScale(glm::vec3(inScale, inScale, 1.f));
 }
 
 void LordsPrison::FadeIn() {
+    innerPortalAlpha = INNER_PORTAL_ALPHA;
     sprBase->SetColor(Color{1.f, 1.f, 1.f, 0.f});
     sprInside->SetColor(Color{1.f, 1.f, 1.f, 0.f});
     Tween().DelayedCall(0.01f, [this] {
         Tween().Fade(*sprBase, 1.f, 3.f);
-        Tween().Fade(*sprInside, 0.7f, 3.f);
+        Tween().Fade(*sprInside, innerPortalAlpha, 3.f);
     });
 }
 
@@ -46,15 +50,21 @@ void LordsPrison::SetShatterState(int inNum) {
     shatterState = std::clamp(inNum, 1, 4);
     const std::string name = shatterState == 1 ? "lords_prison" : "lords_prison_crack_" + std::to_string(shatterState);
     if (auto cracked = ViewServices::Bundles().Get("adventure", name)) sprBase->SetSprite(cracked);
-    pulsePeriod = 1.2f / static_cast<float>(shatterState);
+    pulseDelay = (1.25f - 0.25f * static_cast<float>(inNum)) / 6.f;
 }
 
 void LordsPrison::Update() {
     const float dt = GetWorld().Time().deltaTime;
-    outerScale = std::max(0.f, outerScale + scaleSpeed * dt);
-    pulseTimer += dt;
-    const float pulse = 1.f + PULSE_AMOUNT * std::sin(pulseTimer / pulsePeriod * 2.f * std::numbers::pi_v<float>);
-    transform.SetLocalScale(outerScale * pulse);
+    if (isPulsing) {
+        pulseTimer += dt;
+        if (pulseTimer >= pulseDelay) {
+            pulseTimer = 0.f;
+            pulseIndex = (pulseIndex + 1) % static_cast<int>(PULSE_SCALES.size());
+            const float scale = PULSE_SCALES[static_cast<std::size_t>(pulseIndex)] * wholePortalScale;
+            transform.SetLocalScale(glm::vec3(scale, scale, 1.f));
+        }
+    }
+    if (wholePortalScaleAugment != 0.f) wholePortalScale += dt * wholePortalScaleAugment;
 }
 
 }  // namespace brim

@@ -24,6 +24,10 @@ void CameraController::SetShake(float strength, float reduceAmt, float reduceInt
     }
 }
 
+void CameraController::UpdateAspectRatio() {
+    if (aspectUtility) aspectUtility->ApplyViewport();
+}
+
 void CameraController::Update() {
     if (shakeStrength <= 0.f) return;
     shakeTimer += GetWorld().Time().deltaTime;

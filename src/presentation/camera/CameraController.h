@@ -43,6 +43,8 @@ public:
         SetShake(inStrength, inReduceAmount, inReduceInterval);
     }
     void CancelScreenShake() override { SetShake(0.f, 0.f, 0.f); }
+    // Has the aspect-ratio component fit the camera's view to the screen again; without one, nothing.
+    void UpdateAspectRatio();
     Camera* GetCam() const { return cam; }
 
 protected:

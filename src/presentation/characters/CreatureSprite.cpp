@@ -115,6 +115,8 @@ void CreatureSprite::LoadAllFrames() {
             CharacterViews::GetSprite(atlas, targetCharacterData->id() + "_" + std::to_string(i));
 }
 
+void CreatureSprite::MoveToMinimumFlyHeight() { transform.SetLocalPosition(glm::vec3(0.f, minFlyY, 0.f)); }
+
 void CreatureSprite::MoveToMaximumFlyHeight() { transform.SetLocalPosition(glm::vec3(0.f, maxFlyY, 0.f)); }
 
 std::shared_ptr<const Sprite> CreatureSprite::GetBaseSprite() const { return frames.empty() ? nullptr : frames[0]; }

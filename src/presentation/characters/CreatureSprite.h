@@ -67,6 +67,7 @@ public:
 
     void LoadFirstFrame();
     void LoadAllFrames();
+    void MoveToMinimumFlyHeight();
     void MoveToMaximumFlyHeight();
     std::shared_ptr<const Sprite> GetBaseSprite() const;
     void FlashColor(Color inColor, float inStrength, float inTime);

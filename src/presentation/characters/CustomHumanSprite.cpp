@@ -355,6 +355,7 @@ void CustomHumanSprite::RemoveTemporaryRightHandSprite() {
 }
 
 void CustomHumanSprite::ShowOutfit() { sprOutfit->SetEnabled(true); }
+void CustomHumanSprite::HideOutfit() { sprOutfit->SetEnabled(false); }
 
 void CustomHumanSprite::SwapHands() {
     const glm::vec3 leftAt = handLeftContainer->transform.LocalPosition();

@@ -133,6 +133,7 @@ public:
     void RemoveTemporaryLeftHandSprite();
     void RemoveTemporaryRightHandSprite();
     void ShowOutfit();
+    void HideOutfit();
     void SwapHands();
     void TurnOnStencilMasking() {}
     void TurnOffStencilMasking() {}

@@ -264,6 +264,11 @@ void VisualAdventureObserver::OnOkChainFinished() {
         adventure->SetInputMode(InputMode::AUTO);
         if (!adventure) return;
     }
+    // Chains wait their turn. While another is queued behind the one that ended (the story's words and a
+    // first-time explanation asked for together), the trip stays held: it goes on when the last has ended.
+    if (GameServices::IsInstalled() && GameServices::Get().uiSystem &&
+        GameServices::Get().uiSystem->QueuedChainCount() > 0)
+        return;
     if (pausedDueToStartBattleOkChain) {
         pausedDueToStartBattleOkChain = false;
         FinishBattleStartPause();

@@ -66,9 +66,15 @@ void SaveGameData(bool inUseBackupPath) {
     if (Services() && Services()->saveManager) Services()->saveManager->SaveGameData(inUseBackupPath);
 }
 
-void SetScreenNeverSleeps() { screenMaySleep = false; }
+void SetScreenNeverSleeps() {
+    screenMaySleep = false;
+    if (applyScreenSleep) applyScreenSleep(false);
+}
 
-void AllowScreenSleep() { screenMaySleep = true; }
+void AllowScreenSleep() {
+    screenMaySleep = true;
+    if (applyScreenSleep) applyScreenSleep(true);
+}
 
 void SetLowPowerFrameRate() {
     if (!Services() || !Services()->app) return;

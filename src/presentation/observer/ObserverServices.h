@@ -37,6 +37,8 @@ void SaveGameData(bool inUseBackupPath);
 // The screen stays on during a trip; the player's option may hand sleep back to the system while the
 // game waits on him (the revive offer, the results).
 inline bool screenMaySleep = false;
+// The platform's own switch of the screen's sleep, set by the host that has one.
+inline std::function<void(bool inMaySleep)> applyScreenSleep;
 void SetScreenNeverSleeps();
 void AllowScreenSleep();
 void SetLowPowerFrameRate();

@@ -11,6 +11,7 @@
 #include "engine/assets/BundleManager.h"
 #include "model/items/Item.h"
 #include "model/loot/LootBundle.h"
+#include "model/meals/FishData.h"
 #include "model/meals/MealData.h"
 #include "persistence/save/SaveFile.h"
 #include "presentation/RenderOrder.h"
@@ -97,9 +98,13 @@ void VisualAdventureObserver::OnSkillResolved(Adventure&, const std::vector<Skil
 void VisualAdventureObserver::ContinueResolvingSkill() {
     if (lastSkillObserved) {
         const std::string& id = lastSkillObserved->id;
-        if (id == "COOK")
+        if (id == "COOK") {
             if (const MealData* meal = GetCurrentMeal())
                 ObserverServices::ShowMidscreenNotification(meal->GetDescription());
+        } else if (id == "FISH" && adventure && !adventure->CurFishId().empty()) {
+            // The catch is shared out at once; the player is told what it gave.
+            ObserverServices::ShowMidscreenNotification(FishData::GetFish(adventure->CurFishId()).GetDescription());
+        }
     }
     for (SkillResult* each : curSkillResults) ShowResult(*each);
     curSkillResults.clear();

@@ -62,6 +62,8 @@ constexpr std::array<StructureCommand, 4> kStructureMenus = {{
     {.command = "open_adventure_guild", .structure = "ADVENTURE_GUILD"},
 }};
 
+constexpr int STORE_REVIEW_CASTLE_LEVEL = 50;
+
 void ResetCursor() {
     if (CursorController* cursor = GameServices::Get().cursorController) cursor->SwitchToNormalState();
 }
@@ -122,6 +124,12 @@ void ModuleTown::OnSceneLoaded(const std::string&) {
         if (services.uiSystem) UI().RequestOkDialogWithLocaleId("DIALOG_BOSS_RUSH_NOTIFICATION");
     }
     CheckForNewCraftingRecipes();
+    if (presentStoreReviewPrompt && ShouldAskForAStoreReview(*file)) presentStoreReviewPrompt();
+}
+
+bool ModuleTown::ShouldAskForAStoreReview(const SaveFile& inFile) {
+    return GameContext::PlatformIsGooglePlayOrIOS() && !GameContext::adWasShownAfterLastDungeonTrip &&
+           inFile.GetHighestLevelCompleted(DungeonId::CASTLE) >= BigInteger(STORE_REVIEW_CASTLE_LEVEL);
 }
 
 void ModuleTown::CheckForNewCraftingRecipes() {

@@ -7,6 +7,7 @@
 // a command, and the module opens the menu, asks the question or starts the trip. It also counts new
 // crafting recipes and takes the stables down when their menu closes.
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -17,6 +18,7 @@
 namespace brim {
 
 class ArenaChallenge;
+class SaveFile;
 class Stables;
 class Tavern;
 class Town;
@@ -32,6 +34,10 @@ public:
 
     // The arena-rank menu's challenge when the player enters the arena; plugged in by the shell.
     static inline std::function<std::shared_ptr<const ArenaChallenge>()> currentArenaChallenge;
+    // Presents the store's review prompt at once, without a question of its own; plugged in by the shell.
+    static inline std::function<void()> presentStoreReviewPrompt;
+    // On the phones, a player well on his way (castle level 50) who was not just shown an advert.
+    static bool ShouldAskForAStoreReview(const SaveFile& inFile);
 
     void Init() override;
     void Cleanup() override;

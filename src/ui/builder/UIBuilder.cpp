@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "ui/GamePools.h"
 #include "ui/GameServices.h"
+#include "ui/input/InputAdapter.h"
 #include "ui/widgets/UIIconLoot.h"
 #include "ui/lists/ListScrollerManager.h"
 #include "ui/widgets/UICheckbox.h"
@@ -174,6 +175,8 @@ Button& UIBuilder::AddButtonComponentTo(GameObject& inObject, bool inIncludeHove
     auto& button = inObject.AddComponent<Button>();
     inObject.SetTag(RECEIVES_RAYCASTS_TAG);
     button.SetTransition(inIncludeHoverListener ? Selectable::Transition::COLOR_TINT : Selectable::Transition::NONE);
+    // With a mouse, the software cursor raises its hand over anything that answers a click.
+    if (inIncludeHoverListener && GameServices::IsInstalled() && GameServices::Get().cursorController) inObject.AddComponent<CursorHoverListener>();
     return button;
 }
 

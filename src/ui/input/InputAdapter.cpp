@@ -49,11 +49,20 @@ void CursorDownUpListener::OnPointerUp(const PointerEventData&) { EPointerUp.Emi
 void CursorDownUpListener::OnPointerExit(const PointerEventData&) { EPointerUp.Emit(); }
 
 void CursorHoverListener::OnPointerEnter(const PointerEventData&) {
-    if (CursorController* cursor = SoftwareCursor()) cursor->SwitchToHoverState();
+    CursorController* cursor = SoftwareCursor();
+    raisedOn = cursor;
+    if (cursor) cursor->SwitchToHoverState();
 }
 
 void CursorHoverListener::OnPointerExit(const PointerEventData&) {
+    raisedOn = nullptr;
     if (CursorController* cursor = SoftwareCursor()) cursor->SwitchToNormalState();
+}
+
+void CursorHoverListener::OnDisable() {
+    CursorController* cursor = raisedOn.Get();
+    raisedOn = nullptr;
+    if (cursor) cursor->SwitchToNormalState();
 }
 
 }  // namespace brim

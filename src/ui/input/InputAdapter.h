@@ -10,6 +10,8 @@
 
 namespace brim {
 
+class CursorController;
+
 class InputAdapter : public Component,
                      public IPointerClickHandler,
                      public IPointerDownHandler,
@@ -55,11 +57,18 @@ public:
 };
 
 // Switches the software cursor to its hover picture over an interface element; added only where the
-// software cursor is present.
+// software cursor is present. An element that goes away under the pointer (a close button closing its
+// menu) hands the cursor back too, or the hand would stay raised over nothing.
 class CursorHoverListener : public Component, public IPointerEnterHandler, public IPointerExitHandler {
 public:
     void OnPointerEnter(const PointerEventData& inEvent) override;
     void OnPointerExit(const PointerEventData& inEvent) override;
+
+protected:
+    void OnDisable() override;
+
+private:
+    Handle<CursorController> raisedOn;  // the cursor this element raised the hand of, while it does
 };
 
 }  // namespace brim

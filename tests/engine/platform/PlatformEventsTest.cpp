@@ -170,10 +170,14 @@ TEST_F(PlatformEventsTest, WindowEventsAreReportedApart) {
     EXPECT_FALSE(events.QuitRequested());
 
     Step({KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_A, SDLK_a)});
+    EXPECT_TRUE(events.HasFocus());
     stepped = Step({WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST)});
     ASSERT_EQ(stepped.size(), 1u);
     EXPECT_EQ(stepped[0].kind, Kind::FOCUS_LOST);
     EXPECT_FALSE(input.KeyHeld(Key::A));
+    EXPECT_FALSE(events.HasFocus());
+    EXPECT_TRUE(Step({WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)}).empty());
+    EXPECT_TRUE(events.HasFocus());
 
     Step({WindowEvent(SDL_WINDOWEVENT_CLOSE)});
     EXPECT_TRUE(events.QuitRequested());

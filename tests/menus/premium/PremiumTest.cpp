@@ -11,7 +11,7 @@
 #include "engine/canvas/UIText.h"
 #include "engine/scene/Handle.h"
 #include "menus/party/PartyMenusFixture.h"
-#include "menus/premium/BattleCreditCollection.h"
+#include "persistence/save/BattleCreditCollection.h"
 #include "menus/premium/UIMenuNectarDelivery.h"
 #include "menus/premium/UIMenuPremiumPurchases.h"
 #include "menus/premium/UINectarCap.h"

@@ -22,10 +22,14 @@ namespace {
 
 class NotingLoader : public IModuleLoader {
 public:
-    void LoadModule(std::string_view inModuleId, LoadScreen, bool) override { requests.emplace_back(inModuleId); }
+    void LoadModule(std::string_view inModuleId, LoadScreen, bool inFlushBundles) override {
+        requests.emplace_back(inModuleId);
+        flushes.push_back(inFlushBundles);
+    }
     std::string_view CurModuleId() const override { return "DUNGEON"; }
     bool IsSwitching() const override { return false; }
     std::vector<std::string> requests;
+    std::vector<bool> flushes;
 };
 
 class ResultsTest : public HudFixture {
@@ -136,6 +140,22 @@ TEST_F(ResultsTest, TheTallyWaitsForEachClassFanfareInTurn) {
     EXPECT_TRUE(log.Named("OK_CHAIN").empty()) << "the trip did not end at its battle limit";
     menu.ClickBtnExit();
     EXPECT_EQ(loader.requests, std::vector<std::string>{"TOWN"});
+}
+
+// Back to town the sound bundle is reloaded, except on the web, where the pictures' bundle is.
+TEST_F(ResultsTest, TheWayBackToTownReloadsTheSoundsExceptOnTheWeb) {
+    EndTrip();
+    for (const Platform platform : {Platform::STEAM, Platform::WEB}) {
+        GameContext::SetPlatform(platform);
+        UIMenuAdventureResults& menu = Results();
+        Seconds(3.5f);
+        ASSERT_TRUE(menu.presentationEnded());
+        menu.ClickBtnExit();
+        Steps(2);
+    }
+    GameContext::SetPlatform(Platform::GOOGLE_PLAY);
+    EXPECT_EQ(loader.requests, (std::vector<std::string>{"TOWN", "TOWN"}));
+    EXPECT_EQ(loader.flushes, (std::vector<bool>{true, false}));
 }
 
 TEST_F(ResultsTest, OkClosesTheFanfareOnceAndTheAutomaticCloseNeverFollows) {

@@ -5,7 +5,13 @@
 #include <algorithm>
 
 #include "engine/canvas/UIText.h"
+#include "adventure/adventure/RuleCatalogues.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/UIImage.h"
+#include "engine/scene/GameObject.h"
 #include "menus/MenusFixture.h"
+#include "menus/party/UIMenuCharacterStatsAndLoadout.h"
+#include "model/characters/PlayerCharacterData.h"
 #include "menus/shop/UIMenuMakePurchaseNew.h"
 #include "progression/purchases/Purchasable.h"
 #include "progression/purchases/PurchaseLevelRequirement.h"
@@ -110,6 +116,31 @@ TEST_F(ShopTest, AToggleableRowAtItsTopShowsItsSwitchAndTheSwitchSetsTheFile) {
     EXPECT_EQ(menu.txtPurchaseStatus().GetText(), "");
     menu.slctActive().NextLabel();
     EXPECT_FALSE(file->PurchaseIsActive("MAGIC_CLOCK"));
+}
+
+TEST_F(ShopTest, ANectarShowsTheFaceOfItsClassAndOpensHisStats) {
+    BuildRuleCatalogues(rules.dataFiles);  // the classes' skills, for their stats page
+    UIMenuMakePurchaseNew& menu = Open("NECTAR");
+    ASSERT_GE(menu.purchases().size(), 2u);
+    for (const std::size_t row : {std::size_t{1}, std::size_t{0}}) {
+        const std::string nectar = menu.purchases()[row]->id();
+        const PlayerCharacterData& unlocked = PlayerCharacterData::GetClassThatRequiresNectar(nectar);
+        menu.SetFeaturedPurchase(nectar);
+        Steps(1);
+        ASSERT_NE(menu.classPortrait(), nullptr) << nectar;
+        const UIImage* face = menu.classPortrait()->GetComponent<UIImage>();
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->GetSprite(), GameServices::Get().uiBuilder->GetUISprite(unlocked.GetBasePortraitSprite().name))
+            << nectar;
+        ASSERT_NE(menu.btnStatsAndLoadout(), nullptr);
+        Click(*menu.btnStatsAndLoadout());
+        auto* stats = uiSystem->GetActiveMenu<UIMenuCharacterStatsAndLoadout>();
+        ASSERT_NE(stats, nullptr) << nectar;
+        EXPECT_EQ(stats->targetCharacter()->id(), unlocked.id());
+        EXPECT_FALSE(stats->btnFire().sceneObject->ActiveSelf());
+        stats->Withdraw();
+        Steps(2);
+    }
 }
 
 TEST_F(ShopTest, ACheapSingleLevelRowWarnsThatCapsAreNotWorthIt) {

@@ -6,8 +6,10 @@
 
 #include <chrono>
 
+#include "core/ids/GameStat.h"
 #include "core/ids/PurchaseCategory.h"
 #include "core/ids/PurchaseId.h"
+#include "persistence/save/BattleCreditCollection.h"
 #include "persistence/save/Liquidator.h"
 #include "persistence/save/QuickStart.h"
 #include "persistence/save/SaveFixture.h"
@@ -378,6 +380,56 @@ TEST_F(SaveFileRulesTest, TheLiquidator) {
         EXPECT_EQ(owner->GetGold(), value);
         EXPECT_EQ(owner->GetNumItemOwned("12"), 3 - c.soldLow);
         EXPECT_EQ(owner->GetNumItemOwned("99"), 2);
+    }
+}
+
+TEST_F(SaveFileRulesTest, ALiquidationKeepsTheRecordsOfItsSaleAndOfTheBestOne) {
+    file->SetOption(Option::LIQUIDATE_KEEP_NUM_EQUIPMENT, 0);
+    file->AddItem("12", 3);
+    const BigInteger goldBefore = file->GetGold();
+    Liquidator big(*file);
+    big.CalculateLiquidateValue();
+    const BigInteger first = big.Liquidate();
+    ASSERT_GT(first, BigInteger(0));
+    EXPECT_EQ(file->GetGold(), goldBefore + first);
+    EXPECT_EQ(file->GetGameStat(GameStat::ITEMS_SOLD), 3u);
+    EXPECT_EQ(file->GetGameStat(GameStat::TIMES_LIQUIDATED), 1u);
+    EXPECT_EQ(file->GetGameStat(GameStat::HIGHEST_LIQUIDATE), static_cast<std::uint64_t>(first.ToInt64Saturated()));
+
+    // A smaller sale counts, but the best stays; a sale of nothing records nothing at all.
+    file->AddItem("12", 1);
+    Liquidator small(*file);
+    small.CalculateLiquidateValue();
+    ASSERT_GT(small.Liquidate(), BigInteger(0));
+    small.CalculateLiquidateValue();
+    EXPECT_EQ(small.Liquidate(), BigInteger(0));
+    EXPECT_EQ(file->GetGameStat(GameStat::ITEMS_SOLD), 4u);
+    EXPECT_EQ(file->GetGameStat(GameStat::TIMES_LIQUIDATED), 2u);
+    EXPECT_EQ(file->GetGameStat(GameStat::HIGHEST_LIQUIDATE), static_cast<std::uint64_t>(first.ToInt64Saturated()));
+}
+
+TEST_F(SaveFileRulesTest, BattleCreditsAccrueByTheMinuteAwayOnceTheWizardIsInTown) {
+    using std::chrono::minutes;
+    struct Case {
+        const char* name;
+        bool wizard;
+        minutes away;
+        std::int32_t waiting;  // already uncollected
+        std::int32_t after;
+    };
+    for (const Case& c :
+         {Case{"no wizard's shop", false, minutes(60), 0, 0},
+          Case{"the shortest wait earns nothing", true, minutes(5), 0, 0},
+          Case{"a credit a minute", true, minutes(6), 0, 6}, Case{"added to what waits", true, minutes(90), 10, 100},
+          Case{"a day's worth at most", true, minutes(3 * 1440), 0, 1440}}) {
+        SCOPED_TRACE(c.name);
+        auto away = MakeNewFile();
+        if (c.wizard) away->AddPurchase("WIZARD_SHOP");
+        away->battleCreditsEarnedButNotCollected = c.waiting;
+        const SaveDateTime now = AddDuration(away->fileLastActiveAt, c.away);
+        AccrueBattleCredits(*away, now);
+        EXPECT_EQ(away->battleCreditsEarnedButNotCollected, c.after);
+        EXPECT_EQ(away->fileLastActiveAt, now);  // the next wait counts from here
     }
 }
 

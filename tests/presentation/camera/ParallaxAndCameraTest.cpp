@@ -146,5 +146,21 @@ TEST_F(CameraShakeTest, ShakeStepsWaitForTheirInterval) {
     EXPECT_FLOAT_EQ(controller->shakeStrength, 0.4f);
 }
 
+TEST_F(CameraShakeTest, TheViewIsRefittedOnlyThroughAnAspectComponent) {
+    struct CountingFitter : Component, IAspectRatioFitter {
+        int fits = 0;
+        void ApplyViewport() override { ++fits; }
+    };
+    controller->UpdateAspectRatio();  // this camera has none: nothing to do
+    GameObject& fitted = world().Create("UI Camera");
+    fitted.AddComponent<Camera>();
+    auto& fitter = fitted.AddComponent<CountingFitter>();
+    auto& withFitter = fitted.AddComponent<CameraController>();
+    EXPECT_EQ(withFitter.aspectUtility, &fitter);
+    withFitter.UpdateAspectRatio();
+    withFitter.UpdateAspectRatio();
+    EXPECT_EQ(fitter.fits, 2);
+}
+
 }  // namespace
 }  // namespace brim

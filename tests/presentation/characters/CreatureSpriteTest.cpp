@@ -77,6 +77,13 @@ TEST_F(CreatureSpriteTest, AFlyerStartsAtItsHighestAndBobsBetweenItsBounds) {
     }
     EXPECT_NEAR(low, 0.1f, 0.021f);
     EXPECT_NEAR(high, 0.4f, 0.021f);
+
+    // Set down at the bottom of its flight and lifted back to the top.
+    sprite.MoveToMinimumFlyHeight();
+    EXPECT_FLOAT_EQ(sprite.transform.LocalPosition().y, 0.1f);
+    EXPECT_FLOAT_EQ(character.GetFlyHeightPercent(), 0.f);
+    sprite.MoveToMaximumFlyHeight();
+    EXPECT_FLOAT_EQ(character.GetFlyHeightPercent(), 1.f);
 }
 
 TEST_F(CreatureSpriteTest, ProjectilesLeaveFromTheMouthWhicheverWayItFaces) {

@@ -75,6 +75,10 @@ TEST_F(CustomHumanSpriteTest, ArmourHidesTheOutfitAndBringsItsCapeForEveryPose) 
     EXPECT_EQ(Shown(armour->spriteRenderer), "i107_" + member->GetGenderString() + "_atk1");
     character.SetPose(CharacterPose::IDLE_1);
     EXPECT_EQ(Shown(human.sprCape), "i107_cape");
+    human.ShowOutfit();
+    EXPECT_TRUE(human.sprOutfit->Enabled());
+    human.HideOutfit();
+    EXPECT_FALSE(human.sprOutfit->Enabled());
     EXPECT_TRUE(Missing().empty()) << ::testing::PrintToString(Missing());
 }
 

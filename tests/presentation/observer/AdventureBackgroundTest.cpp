@@ -1,5 +1,5 @@
-// The battle backdrop: its covers, the props of each area, the colour cycle of the last primal boss and
-// the dark lord's departure from his throne.
+// The battle backdrop: its covers, the props of each area, the colour cycle of the last primal boss, the
+// dark lord's departure from his throne and the lords' prison.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "persistence/save/SaveFile.h"
 #include "presentation/anim/SpriteAnimator.h"
 #include "presentation/backdrop/AdventureBackground.h"
+#include "presentation/backdrop/LordsPrison.h"
 #include "adventure/adventure/RuleCatalogues.h"
 #include "core/locale/Language.h"
 #include "core/services/StandaloneRuleServices.h"
@@ -49,7 +50,9 @@ protected:
         Link("core", {"tex_black", "tex_white", "invisible_pixel", "_shadow12", "particle", "particle_13"});
         std::vector<std::string> adventure = {
             "cave_column",    "armory_foreground", "kitchen_floor_light",    "bg_kitchen_details",
-            "janitor_bucket", "janitor_sign",      "darker_lord_teleport_1", "gaia_trees"};
+            "janitor_bucket", "janitor_sign",      "darker_lord_teleport_1", "gaia_trees",
+            "lords_prison",   "lords_prison_mask", "lords_prison_crack_2",   "lords_prison_crack_3",
+            "lords_prison_crack_4"};
         for (const char* anim : {"kitchen_fire", "kitchen_soup", "kitchen_soup_bubble", "janitor_mop"})
             for (auto& name : Frames(anim, 4)) adventure.push_back(name);
         for (auto& name : Frames("torch_cavern", 5)) adventure.push_back(name);
@@ -161,6 +164,34 @@ TEST_F(AdventureBackgroundTest, TheDarkLordLeavesHisThroneOnceAndAnnouncesItASec
     Step(300);
     EXPECT_EQ(listener.teleports, 1);
     bus().RemoveListener(listener);
+}
+
+TEST_F(AdventureBackgroundTest, TheLordsPrisonPulsesInSixStepsThatQuickenAsItCracks) {
+    backdrop->MoveLordsPrisonOntoScreen(0.5f);
+    LordsPrison& prison = *backdrop->lordsPrison.Get();
+    // The scale now and each new scale that a second of frames shows.
+    auto pulse = [&] {
+        std::vector<float> seen{prison.transform.LocalScale().x};
+        for (int frame = 0; frame < 60; ++frame) {
+            Step();
+            const float x = prison.transform.LocalScale().x;
+            if (seen.empty() || seen.back() != x) seen.push_back(x);
+        }
+        return seen;
+    };
+    const std::vector<float> whole = pulse();
+    const std::vector<float> expected = {0.5f, 0.475f, 0.455f, 0.44f, 0.455f, 0.475f};
+    ASSERT_GE(whole.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_FLOAT_EQ(whole[i], expected[i]) << "step " << i;
+    EXPECT_LE(whole.size(), 7u);
+
+    // At the last crack a step comes every 1/24 s; the prison grows by a tenth a second once told to.
+    prison.SetShatterState(4);
+    EXPECT_FLOAT_EQ(prison.pulseDelay, 1.f / 24.f);
+    EXPECT_GE(pulse().size(), 18u);
+    backdrop->ExpandLordsPrison();
+    Step(60);
+    EXPECT_NEAR(prison.wholePortalScale, 0.6f, 0.01f);
 }
 
 }  // namespace

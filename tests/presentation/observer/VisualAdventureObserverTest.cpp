@@ -4,17 +4,26 @@
 #include <gtest/gtest.h>
 
 #include "adventure/adventure/Adventure.h"
+#include "adventure/battle/SkillResult.h"
+#include "adventure/skills/Skill.h"
 #include "core/ids/Flag.h"
+#include "core/ids/GameStat.h"
 #include "core/ids/Option.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "model/characters/EnemyCharacterData.h"
+#include "model/meals/FishData.h"
 #include "presentation/backdrop/AdventureBackground.h"
 #include "presentation/characters/Character.h"
 #include "presentation/IAdventureDialogueHooks.h"
 #include "presentation/observer/CharacterDeathSequence.h"
 #include "presentation/observer/ObserverFixture.h"
+#include "presentation/observer/ObserverServices.h"
+#include "ui/builder/UIBuilder.h"
+#include "ui/dialogs/UIDialogBox.h"
+#include "ui/notifications/UINotificationSystem.h"
 #include "ui/screens/TransitionController.h"
+#include "ui/system/UISystem.h"
 #include "ui/util/SceneUtils.h"
 
 namespace brim::test {
@@ -83,6 +92,36 @@ TEST_F(VisualAdventureObserverTest, AWatchedTripEndsAsTheSameTripRunAlone) {
         EXPECT_GT(alone.battleNum, 2);
         EXPECT_GT(alone.enemiesKilled, 2);
         EXPECT_EQ(watched, alone) << "seed " << seed;
+    }
+}
+
+TEST_F(VisualAdventureObserverTest, TheScreenMaySleepAtTheTripsEndOnlyWhenThePlayerAllowsIt) {
+    struct Unhook {
+        ~Unhook() { ObserverServices::applyScreenSleep = nullptr; }
+    } unhook;  // also when an assertion ends the test early
+    for (const OptionValue allow : {OptionValue::YES, OptionValue::NO}) {
+        std::vector<bool> asked;  // what the platform was told, in order
+        ObserverServices::applyScreenSleep = [&](bool inMaySleep) { asked.push_back(inMaySleep); };
+        file = std::make_shared<SaveFile>();
+        file->id = 1;
+        file->Init();
+        file->StartFresh();
+        file->SetOption(Option::ALLOW_SCREEN_SLEEP, static_cast<int>(allow));
+        rules->services.currentFile = file;
+        HireParty({"thief"});
+        Adventure& trip = MakeTrip();
+        VisualAdventureObserver& observer = MakeObserver();
+        observer.AttachToAdventure(trip);
+        trip.Start();
+        ASSERT_TRUE(StepUntilComplete(trip, 60 * 30));
+        const bool slept = std::find(asked.begin(), asked.end(), true) != asked.end();
+        EXPECT_EQ(slept, allow == OptionValue::YES) << "the results hand sleep back only when the option says yes";
+        observer.Cleanup();
+        ASSERT_FALSE(asked.empty());
+        EXPECT_FALSE(asked.back()) << "leaving the dungeon keeps the screen awake again";
+        observer.gameObject.Destroy();
+        Step();
+        adventure.reset();
     }
 }
 
@@ -224,6 +263,92 @@ TEST_F(VisualAdventureObserverTest, ARevivedPartyTakesBackTheFacingsOfItsFormati
         EXPECT_EQ(each->data->direction, 1);
     }
     observer.Cleanup();
+}
+
+TEST_F(VisualAdventureObserverTest, ACaughtFishIsNamedOnTheStripAsACookedMealIs) {
+    HireParty({"thief"});
+    PlayerCharacterData& angler = *file->GetParty().front();
+    file->AddItem("239", 1);
+    angler.EquipSlot("WEAPON_1", "239");  // the rod brings the skill
+    angler.RebuildSkillList(file.get());
+    ASSERT_TRUE(angler.HasSkill("FISH"));
+    // Nothing stops the battle to explain itself: the player of this file has seen it all.
+    for (Flag seen : {Flag::SEEN_SPEED_DOWN, Flag::SEEN_BURN, Flag::SEEN_POISON, Flag::SEEN_STONE, Flag::SEEN_SLEEP,
+                      Flag::SEEN_LV_101, Flag::SEEN_ORE, Flag::SEEN_BACK_ATTACK, Flag::SEEN_AMBUSH,
+                      Flag::SEEN_ESSENCE, Flag::SEEN_SOUL_ORB, Flag::SEEN_AUTOCOMBAT_TIP, Flag::SEEN_ALT_PATH})
+        file->SetFlag(seen, true);
+    UIBuilder builder{bundles};
+    services.uiBuilder = &builder;
+    UISystem& ui = world().Create("UISystem").AddComponent<UISystem>();
+    services.uiSystem = &ui;
+    const UINotificationSystem& strip = ui.RequestNotificationSystem();
+
+    Adventure& trip = MakeTrip(DungeonId::PRIMAL, 1);  // the tar swamp, where fish bite
+    trip.SetInputMode(InputMode::MANUAL);
+    VisualAdventureObserver& observer = MakeObserver();
+    observer.AttachToAdventure(trip);
+    bool asked = false;
+    std::string caught, shown;
+    auto turn = trip.EInputRequested.Connect([&](Adventure&) { asked = true; });
+    auto resolved = trip.ESkillResolved.Connect([&](Adventure& inTrip, const std::vector<SkillResult*>& inResults) {
+        if (inResults.empty() || !inResults.front()->skill->Is("FISH") || inTrip.CurFishId().empty()) return;
+        caught = FishData::GetFish(inTrip.CurFishId()).GetDescription();
+        shown = strip.MidscreenNotificationText();
+    });
+    trip.Start();
+    for (int i = 0; i < 60 * 120 && caught.empty() && !trip.complete(); ++i) {
+        if (asked) {
+            asked = false;
+            if (CharacterData* active = trip.battle().activeCharacter())
+                trip.OnCharacterClicked(*active, Skill::GetSkill("FISH"));
+        }
+        Step();
+    }
+    ASSERT_FALSE(caught.empty()) << "nothing was caught in the tar swamp";
+    EXPECT_EQ(shown, caught);
+    observer.Cleanup();
+    ui.DestroyNotificationSystem();
+    ui.gameObject.Destroy();
+    Step();  // both leave the bus while it is still there
+    services.uiSystem = nullptr;
+    services.uiBuilder = nullptr;
+}
+
+TEST_F(VisualAdventureObserverTest, AHeldTripWaitsForEveryChainQueuedBehindTheOneThatHoldsIt) {
+    HireParty({"thief"});
+    Adventure& trip = MakeTrip();
+    trip.Start();  // run alone to its end: a finished trip ignores the observer's resumes
+    ASSERT_TRUE(trip.complete());
+    UIBuilder builder{bundles};
+    services.uiBuilder = &builder;
+    UISystem& ui = world().Create("UISystem").AddComponent<UISystem>();
+    services.uiSystem = &ui;
+    ui.LoadSharedResources();
+    VisualAdventureObserver& observer = MakeObserver();
+    observer.AttachToAdventure(trip);
+    int resumes = 0;
+    auto counting = observer.EResumed.Connect([&] { ++resumes; });
+    // The story holds the end of a battle for its words; a second chain is asked for while they show.
+    observer.PauseForEndBattleDialogueHook();
+    std::vector<std::string> story = {"DIALOG_KEYS_1"}, tip = {"DIALOG_AMBUSH"};
+    ui.RequestOkChainWithLocaleIds({}, story);
+    ui.RequestOkChainWithLocaleIds({}, tip);
+    auto pressOk = [&] {
+        Step(2);
+        ASSERT_NE(ui.GetActiveDialogBox(), nullptr);
+        ui.GetActiveDialogBox()->ForceDefaultChoiceIfPossible();
+    };
+    pressOk();
+    EXPECT_EQ(resumes, 0) << "the battle went on under the chain that waited its turn";
+    pressOk();
+    EXPECT_EQ(resumes, 1);
+    observer.Cleanup();
+    for (const char* box : {"UIDialogBox", "UIDialogueBox"})
+        if (GameObject* object = world().Find(box)) object->Destroy();
+    ui.gameObject.Destroy();
+    Step();  // all leave the bus while it is still there
+    services.uiSystem = nullptr;
+    services.uiBuilder = nullptr;
 }
 
 // Whoever answers the hooks finds the observer on the event's source, as the story director does, reads

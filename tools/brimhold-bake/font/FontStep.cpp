@@ -21,13 +21,14 @@ void Write(const std::filesystem::path& inPath, std::span<const std::uint8_t> in
         throw std::runtime_error(inPath.string() + ": " + result.error);
 }
 
-void WriteFace(const FontFace& inFace, const std::filesystem::path& inFolder) {
+void WriteFace(const FontFace& inFace, const std::filesystem::path& inFolder, bool inQuiet) {
     const FontPage page = PackFace(inFace);
     Write(inFolder / (inFace.name + ".png"), EncodePng(page.image));
     Write(inFolder / (inFace.name + ".json"),
           std::span(reinterpret_cast<const std::uint8_t*>(page.json.data()), page.json.size()));
-    std::printf("%s: %zu glyphs, page %dx%d\n", inFace.name.c_str(), inFace.glyphs.size(), page.image.width,
-                page.image.height);
+    if (!inQuiet)
+        std::printf("%s: %zu glyphs, page %dx%d\n", inFace.name.c_str(), inFace.glyphs.size(), page.image.width,
+                    page.image.height);
 }
 
 FontFace LoadNamed(const BakeRequest& inRequest, const std::string& inName) {
@@ -46,8 +47,8 @@ std::filesystem::path HexFontPath() {
 
 void BakeFontStep(const BakeRequest& inRequest) {
     const FontFace face = LoadNamed(inRequest, inRequest.target);
-    WriteFace(face, inRequest.output / "fonts");
-    WriteFace(Outlined(face), inRequest.output / "fonts");
+    WriteFace(face, inRequest.output / "fonts", inRequest.quiet);
+    WriteFace(Outlined(face), inRequest.output / "fonts", inRequest.quiet);
 }
 
 void BakeFontSheetStep(const BakeRequest& inRequest) {
@@ -61,7 +62,7 @@ void BakeFontSheetStep(const BakeRequest& inRequest) {
     const int scale = face.glyphs.size() > 2000 ? 1 : 3;
     const auto path = inRequest.output / "sheets" / ("font_" + inRequest.target + ".png");
     Write(path, EncodePng(RenderSheet(face, labels, scale, samples)));
-    std::printf("%s\n", path.string().c_str());
+    if (!inRequest.quiet) std::printf("%s\n", path.string().c_str());
 }
 
 }  // namespace brim::bake

@@ -202,7 +202,7 @@ int BakeAudioBundle(const BakeRequest& inRequest) {
     Write(bundle / "index.json", std::span(reinterpret_cast<const std::uint8_t*>(indexText.data()), indexText.size()));
     const std::string stampText = stamps.dump() + "\n";
     Write(stampFile, std::span(reinterpret_cast<const std::uint8_t*>(stampText.data()), stampText.size()));
-    std::printf("audio: %zu clips, %d baked\n", jobs.size(), baked.load());
+    if (!inRequest.quiet) std::printf("audio: %zu clips, %d baked\n", jobs.size(), baked.load());
     return baked.load();
 }
 

@@ -1,14 +1,31 @@
-#include "menus/premium/BattleCreditCollection.h"
+#include "persistence/save/BattleCreditCollection.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 
+#include "base/Saturating.h"
+#include "core/context/GameContext.h"
 #include "persistence/save/SaveFile.h"
 
 namespace brim {
 
 namespace {
 constexpr std::int64_t kMost = std::numeric_limits<std::int32_t>::max();
+}
+
+void AccrueBattleCredits(SaveFile& ioFile, SaveDateTime inNow) {
+    if (ioFile.CanEarnBattleCredits()) {
+        const double minutes =
+            std::chrono::duration<double, std::ratio<60>>(Elapsed(ioFile.fileLastActiveAt, inNow)).count();
+        if (minutes > GameContext::MIN_BATTLE_CREDIT_WAIT_MINUTES) {
+            const std::int32_t earned = SaturatingCast<std::int32_t>(minutes);
+            const std::int32_t sum = SaturatingAdd(ioFile.battleCreditsEarnedButNotCollected, earned);
+            ioFile.battleCreditsEarnedButNotCollected =
+                std::min(sum, GameContext::MAX_BATTLE_CREDITS_FROM_ONE_TIME_CYCLE);
+        }
+    }
+    ioFile.fileLastActiveAt = inNow;
 }
 
 Verdict CheckCollectBattleCredits(const SaveFile& inFile) {

@@ -1,0 +1,144 @@
+// The root object's upkeep in the real game with no display: battle credits earned while the game was
+// away (the file's last moment of activity moved back by hand before each check), and the real-time
+// loop that stops while the window has lost the player's attention, when the game is told to.
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/ids/ModuleId.h"
+#include "engine/app/App.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/window/Window.h"
+#include "persistence/save/LocalTime.h"
+#include "persistence/save/SaveFile.h"
+#include "persistence/save/SaveManager.h"
+#include "shell/GameHost.h"
+#include "shell/Main.h"
+#include "shell/modules/ModuleLoader.h"
+
+namespace brim {
+namespace {
+
+using std::chrono::minutes;
+using std::chrono::seconds;
+
+class RootObjectTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        folder = std::filesystem::temp_directory_path() / ("brimhold-root-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        host = std::make_unique<GameHost>(HostOptions{.dataFolder = folder, .headless = true});
+        host->Step();  // the first frame makes the module loader
+        for (int i = 0; i < 15 * 60 && !AtTitle(); ++i) host->Step();
+        ASSERT_TRUE(AtTitle()) << "the title never came";
+    }
+    void TearDown() override {
+        host.reset();
+        std::filesystem::remove_all(folder);
+    }
+    bool AtTitle() {
+        ModuleLoader& loader = host->GetMain().GetModuleLoader();
+        return !loader.IsSwitching() && loader.CurModuleId() == ModuleId::TITLE_SCREEN;
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<GameHost> host;
+};
+
+// One credit a whole minute of an absence longer than five minutes, never more than 1440 waiting; a file
+// without the wizard's shop earns nothing, and its clock is moved on all the same, so that the shop
+// bought later does not pay for the time before.
+TEST_F(RootObjectTest, AnAbsenceOfMoreThanFiveMinutesEarnsAMinuteACreditUpToTheCap) {
+    SaveManager& saves = *host->GetMain().GetSaveManager();
+    std::shared_ptr<SaveFile> file = saves.GetFile(1);
+    saves.LoadFileForPlay(file);
+    struct Case {
+        seconds away;
+        bool wizardShop;
+        std::int32_t waiting;
+        std::int32_t after;
+    };
+    for (const Case c : {Case{minutes(600), false, 0, 0}, Case{minutes(5) - seconds(1), true, 0, 0},
+                         Case{minutes(5) + seconds(1), true, 0, 5}, Case{minutes(61) + seconds(30), true, 7, 68},
+                         Case{minutes(600), true, 1000, 1440}}) {
+        if (c.wizardShop && !file->HasPurchase("WIZARD_SHOP")) file->AddPurchase("WIZARD_SHOP");
+        file->battleCreditsEarnedButNotCollected = c.waiting;
+        file->fileLastActiveAt = AddDuration(LocalNow(), -std::chrono::duration_cast<SaveDuration>(c.away));
+        host->GetMain().CheckForBattleCredits();
+        EXPECT_EQ(file->battleCreditsEarnedButNotCollected, c.after) << c.away.count() << " s away";
+        EXPECT_LT(Elapsed(file->fileLastActiveAt, LocalNow()), std::chrono::duration_cast<SaveDuration>(seconds(1)));
+    }
+}
+
+// Notes the wall-clock moment of every step.
+class StepClock : public Component {
+public:
+    explicit StepClock(std::vector<std::chrono::steady_clock::time_point>& ioSteps) : steps(ioSteps) {}
+
+protected:
+    void Update() override { steps.push_back(std::chrono::steady_clock::now()); }
+
+private:
+    std::vector<std::chrono::steady_clock::time_point>& steps;
+};
+
+void PushWindowEvent(std::uint32_t inWindow, Uint8 inWhat) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = inWhat;
+    event.window.windowID = inWindow;
+    SDL_PushEvent(&event);
+}
+
+// Told not to run in the background, the game takes no step from the moment its window loses focus until
+// it has it again, and then goes on; closing the window still ends it while it waits.
+TEST_F(RootObjectTest, WithoutRunningInTheBackgroundTheLoopWaitsForTheFocus) {
+    std::vector<std::chrono::steady_clock::time_point> steps;
+    GameObject& clock = host->GetApp().GetWorld().Create("Step Clock");
+    clock.DontDestroyOnLoad();
+    clock.AddComponent<StepClock>(steps);
+    host->GetApp().SetRunInBackground(false);
+    const std::uint32_t window = SDL_GetWindowID(host->GetWindow().Native());
+    using namespace std::chrono_literals;
+    std::chrono::steady_clock::time_point lost, gained;
+    const auto start = std::chrono::steady_clock::now();
+    std::thread player([&] {
+        std::this_thread::sleep_for(200ms);
+        lost = std::chrono::steady_clock::now();
+        PushWindowEvent(window, SDL_WINDOWEVENT_FOCUS_LOST);
+        std::this_thread::sleep_for(600ms);
+        gained = std::chrono::steady_clock::now();
+        PushWindowEvent(window, SDL_WINDOWEVENT_FOCUS_GAINED);
+        std::this_thread::sleep_for(400ms);
+        PushWindowEvent(window, SDL_WINDOWEVENT_FOCUS_LOST);
+        std::this_thread::sleep_for(200ms);
+        PushWindowEvent(window, SDL_WINDOWEVENT_CLOSE);
+    });
+    host->Run();
+    player.join();
+    EXPECT_TRUE(host->GetApp().Quitting()) << "closed while it waited for the focus";
+    // The focus is seen by the first step that looks after it went (a step under way may finish first);
+    // from then until it came back, nothing moved.
+    auto stepsBetween = [&](std::chrono::steady_clock::time_point inFrom, std::chrono::steady_clock::time_point inTo) {
+        return std::count_if(steps.begin(), steps.end(), [&](auto inAt) { return inAt > inFrom && inAt < inTo; });
+    };
+    EXPECT_GT(stepsBetween(start, lost), 0) << "the game ran before";
+    EXPECT_LE(stepsBetween(lost, gained), 2) << "the game stepped without its focus";
+    EXPECT_GT(stepsBetween(gained, std::chrono::steady_clock::now()), 0) << "the game went on once the focus was back";
+}
+
+}  // namespace
+}  // namespace brim
