@@ -1,10 +1,12 @@
 // The watched battle's figure: the real game, headless but drawing into an offscreen window, opens the
-// dungeon as the player does, with its HUD, on a trip of a party of six on automatic. The trip is warped to
-// battle 10,000 of the castle, whose tempered boss comes with four small foes of the castle: six stand
-// against exactly five. While all eleven stand and 500 sprite effects are live, every frame, its step and
-// its drawing, is timed with the graphics driver's share left out, and the draw calls the driver receives
-// are counted. The party strikes too softly to end that battle and is healed whole every frame (its blows
-// would fell a friend a confusing spell turns them on, and a trip that ends early would cut the watch short).
+// dungeon as the player does, through its loader screen and with its HUD, on a trip of a party of six on
+// automatic. The trip is warped to battle 10,000 of the castle, whose tempered boss comes with four small
+// foes of the castle: six stand against exactly five. The dungeon's first frames, until its observer
+// stands, are timed with the graphics driver's share left out. While all eleven stand and 500 sprite
+// effects are live, every frame, its step and its drawing, is timed the same way, and the draw calls the
+// driver receives are counted. The party strikes too softly to end that battle and is healed whole every
+// frame (its blows would fell a friend a confusing spell turns them on, and a trip that ends early would
+// cut the watch short).
 //
 // Then the party strikes hard and the trip goes on for a thousand battles, watched: every step taken, one
 // frame a second drawn, the memory read every hundred battles. A first-time explanation would wait
@@ -123,10 +125,29 @@ int Run() {
     file->SetOption(Option::AUTO_COMBAT, static_cast<int>(OptionValue::ON));
     GameContext::dungeonId = DungeonId::CASTLE;
     GameContext::dungeonWarpLevel = BigInteger(std::int64_t{FIRST_BATTLE});
-    services.moduleLoader->LoadModule(ModuleId::DUNGEON, LoadScreen::NONE, false);
+    // Through the dungeon's loader screen, as from the town's gate: it stands a second, then starts the
+    // trip by itself a few seconds later. Its frames are drawn, and so are the dungeon's first ones until
+    // its observer stands, each timed outside the driver.
+    services.moduleLoader->LoadModule(ModuleId::DUNGEON_LOADER, LoadScreen::NONE, false);
     VisualAdventureObserver* shown = nullptr;
+    IModuleLoader& modules = *services.moduleLoader;
+    int loaderFrames = 0;
+    bool loaderStood = false;
+    double worstOpeningMs = 0.0;
     for (int step = 0; step < 60 * 15 && !shown; ++step) {
+        loaderStood = loaderStood || (modules.CurModuleId() == ModuleId::DUNGEON_LOADER && !modules.IsSwitching());
+        // From the moment the loader has handed over to the dungeon.
+        const bool inDungeon = loaderStood && (modules.IsSwitching() || modules.CurModuleId() == ModuleId::DUNGEON);
+        const DriverTally before = DriverSoFar();
+        const Clock::time_point start = Clock::now();
         game.Step();
+        bench.DrawFrame();
+        const Clock::duration took = Clock::now() - start;
+        const DriverTally spent = DriverSoFar() - before;
+        if (inDungeon)
+            worstOpeningMs = std::max(worstOpeningMs, Ms(took - spent.time));
+        else
+            ++loaderFrames;
         if (GameObject* found = game.GetApp().GetWorld().Find("Visual Adventure Observer"))
             shown = found->GetComponent<VisualAdventureObserver>();
     }
@@ -212,6 +233,10 @@ int Run() {
         "draw calls {} (median), {} at most\n",
         ownMs.size(), HEROES, FOES, LIVE_EFFECTS, mostEffects, Quantile(ownMs, 0.5), Quantile(ownMs, 0.95),
         Quantile(ownMs, 1.0), Quantile(stepMs, 0.5), Quantile(driverMs, 0.5), Quantile(drawCalls, 0.5), mostDrawCalls);
+    fmt::print(
+        "battle-view: the dungeon opened after {} frames of its loader screen; its worst frame until the observer "
+        "stood {:.3f} ms outside the driver\n",
+        loaderFrames, worstOpeningMs);
     fmt::print("battle-view: watched {} battles (to battle {}) in {:.1f} s, {} steps, {} frames drawn\n",
                watchedBattles, trip->battleNum, watchSeconds, steps, frames);
     fmt::print(

@@ -63,7 +63,12 @@ Bundle& BundleManager::BundleOfKind(const std::string& inBundleId) {
 std::shared_ptr<const Sprite> BundleManager::GetBundleSprite(const std::string& inBundleId,
                                                              std::string_view inAssetId) {
     auto sprite = BundleOfKind<SpriteBundle>(inBundleId).Get(inAssetId);
-    if (!sprite) missingAssets.Record(inBundleId, inAssetId);
+    if (!sprite) {
+        missingAssets.Record(inBundleId, inAssetId);
+        return sprite;
+    }
+    // A picture of a bundle is asked for to be shown: its pixels are on their way before it is drawn.
+    pageDecoder.DecodeAhead(sprite->page);
     return sprite;
 }
 
@@ -78,6 +83,14 @@ std::shared_ptr<const AudioClip> BundleManager::RequestClip(const std::string& i
     auto clip = BundleOfKind<AudioBundle>(inBundleId).Request(inAssetId);
     if (!clip) missingAssets.Record(inBundleId, inAssetId);
     return clip;
+}
+
+void BundleManager::DecodeAtlasesAhead(std::span<const std::string_view> inAtlasIds) {
+    for (std::string_view id : inAtlasIds) {
+        auto atlas = atlases.find(std::string(id));
+        if (atlas == atlases.end()) continue;
+        for (const auto& page : atlas->second->Pages()) pageDecoder.DecodeAhead(page);
+    }
 }
 
 void BundleManager::FlushBundle(const std::string& inBundleId) {

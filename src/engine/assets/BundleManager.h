@@ -8,16 +8,22 @@
 //
 // Asking for an atlas or bundle id that was never linked or loaded is a programming error and throws;
 // asking for a name that is not there answers nothing and is recorded in missingAssets.
+//
+// Pictures are decoded away from the game's thread where it can be known that they are wanted before they
+// are drawn: a picture of a bundle as soon as it is asked for, the pages of atlases when a screen about to
+// show them says so (DecodeAtlasesAhead). Their first drawing then only hands them to the graphics card.
 
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/MissingAssets.h"
+#include "engine/assets/PageDecoder.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/audio/AudioClip.h"
@@ -67,6 +73,14 @@ public:
     // Forgets every cached atlas sprite but those of kept atlases.
     void FlushSpriteCache();
 
+    // Starts decoding, on a worker and in the order given, the pages of these atlases that are neither
+    // decoded nor on the card: for a screen that comes before one that shows them (the dungeon's loader
+    // screen, for the dungeon's characters and enemies). An id never linked is passed over: this is only
+    // a head start, and the drawing decodes whatever it still finds undecoded.
+    void DecodeAtlasesAhead(std::span<const std::string_view> inAtlasIds);
+    // Waits until the pictures asked for so far are decoded (what a loader or a test may wait for).
+    void WaitForDecodedPictures() const { pageDecoder.WaitUntilIdle(); }
+
     std::size_t CachedSpriteCount() const { return spriteCache.size(); }
     const std::string& BundlePath() const { return bundlePath; }
 
@@ -82,6 +96,8 @@ private:
     std::set<std::string> keptAtlases;
     // Keyed by atlas id and name apart, so that no two pairs can meet in one key.
     std::map<std::pair<std::string, std::string>, std::shared_ptr<const Sprite>, std::less<>> spriteCache;
+    // Last, so that its worker stops first.
+    PageDecoder pageDecoder;
 };
 
 }  // namespace brim

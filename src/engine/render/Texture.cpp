@@ -66,6 +66,25 @@ std::shared_ptr<Texture> Texture::FromPixels(int inWidth, int inHeight, std::spa
     return texture;
 }
 
+std::vector<std::uint8_t> Texture::CardRows(std::span<const std::uint8_t> inRgba, int inWidth, int inHeight,
+                                            TextureOptions inOptions) {
+    std::vector<std::uint8_t> rows = FlipRows(inRgba, inWidth, inHeight);
+    if (inOptions.premultiply) PremultiplyAlpha(rows);
+    return rows;
+}
+
+std::shared_ptr<Texture> Texture::FromCardRows(int inWidth, int inHeight, std::span<const std::uint8_t> inRows,
+                                               TextureOptions inOptions) {
+    const std::size_t expected = static_cast<std::size_t>(inWidth) * static_cast<std::size_t>(inHeight) * 4;
+    if (inRows.size() != expected) {
+        throw std::invalid_argument(
+            fmt::format("{} bytes given for a texture of {} by {} pixels", inRows.size(), inWidth, inHeight));
+    }
+    auto texture = Blank(inWidth, inHeight, inOptions);
+    texture->Upload(inRows);
+    return texture;
+}
+
 std::shared_ptr<Texture> Texture::LoadPng(const std::string& inPath, TextureOptions inOptions) {
     int w = 0, h = 0, channels = 0;
     stbi_uc* pixels = stbi_load(inPath.c_str(), &w, &h, &channels, 4);
@@ -89,11 +108,13 @@ void Texture::SetPixels(std::span<const std::uint8_t> inRgba) {
         throw std::invalid_argument(
             fmt::format("{} bytes given for a texture of {} by {} pixels", inRgba.size(), width, height));
     }
-    std::vector<std::uint8_t> rows = FlipRows(inRgba, width, height);
-    if (options.premultiply) PremultiplyAlpha(rows);
+    Upload(CardRows(inRgba, width, height, options));
+}
+
+void Texture::Upload(std::span<const std::uint8_t> inRows) {
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, inRows.data());
 }
 
 void Texture::SetFilter(TextureFilter inFilter) {

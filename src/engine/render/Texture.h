@@ -33,6 +33,13 @@ public:
                                                TextureOptions inOptions = {});
     // Throws std::runtime_error naming the file when it cannot be read as a picture.
     static std::shared_ptr<Texture> LoadPng(const std::string& inPath, TextureOptions inOptions = {});
+    // The bytes the card is given for inRgba: rows bottom-up, premultiplied unless the options say not.
+    // Touches no graphics context, so that a worker can make them ahead of the upload.
+    static std::vector<std::uint8_t> CardRows(std::span<const std::uint8_t> inRgba, int inWidth, int inHeight,
+                                              TextureOptions inOptions = {});
+    // A texture of rows that CardRows made with the same options.
+    static std::shared_ptr<Texture> FromCardRows(int inWidth, int inHeight, std::span<const std::uint8_t> inRows,
+                                                 TextureOptions inOptions = {});
     // A texture whose storage someone else fills (a render target); premultiplied by nature.
     static std::shared_ptr<Texture> Blank(int inWidth, int inHeight, TextureOptions inOptions = {});
 
@@ -53,6 +60,7 @@ public:
 private:
     Texture(int inWidth, int inHeight, TextureOptions inOptions);
     void ApplySampling();
+    void Upload(std::span<const std::uint8_t> inRows);
 
     GLuint id = 0;
     int width = 0;

@@ -1,6 +1,8 @@
 #include "shell/modules/SceneModules.h"
 
 #include <numbers>
+#include <string_view>
+#include <vector>
 
 #include "adventure/adventure/Adventure.h"
 #include "adventure/arena/ArenaChallenge.h"
@@ -13,6 +15,7 @@
 #include "core/ids/Option.h"
 #include "core/ids/SceneName.h"
 #include "core/services/RuleServices.h"
+#include "engine/assets/BundleManager.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -88,6 +91,18 @@ ModuleDungeonLoader::ModuleDungeonLoader(World& inWorld)
 
 void ModuleDungeonLoader::OnSceneLoaded(const std::string&) {
     GameServices& services = GameServices::Get();
+    // The dungeon opens on its characters, its enemies and its loot: their pictures are decoded while
+    // this screen stands, so that the dungeon's first frames only hand them to the graphics card.
+    if (services.bundleManager) {
+        const std::string_view enemies = GameContext::dungeonId == DungeonId::CASTLE   ? "enemy"
+                                         : GameContext::dungeonId == DungeonId::PRIMAL ? "enemy2"
+                                                                                       : "";
+        // The largest pages first; the arena's foes come from everywhere.
+        std::vector<std::string_view> atlases = enemies.empty() ? std::vector<std::string_view>{"enemy", "enemy2"}
+                                                                : std::vector<std::string_view>{enemies};
+        atlases.insert(atlases.end(), {"adventure", "character", "items"});
+        services.bundleManager->DecodeAtlasesAhead(atlases);
+    }
     services.uiSystem->RequestMenu<UILoadScreenDungeon>();
     DispatchInitComplete();
     if (services.globalEventQueue) services.globalEventQueue->BroadcastEvent("ENTERED_DUNGEON_LOAD");

@@ -286,6 +286,22 @@ TEST_F(AssetsTest, ARequestedClipAnswersAtOnceAndIsDecodedMeanwhile) {
     EXPECT_EQ(manager->missingAssets.Entries(), expected);
 }
 
+// Pictures known to be wanted before they are drawn are decoded on a worker: the pages of the atlases a
+// screen names ahead, and a bundle's picture once asked for.
+TEST_F(AssetsTest, PicturesWantedAheadAreDecodedBeforeTheyAreDrawn) {
+    auto manager = MakeManager();
+    auto button = manager->Get("ui", "button_blue");
+    auto item = manager->Get("items", "i12");
+    const std::string_view ahead[] = {"relics", "items"};  // one never linked is passed over
+    manager->DecodeAtlasesAhead(ahead);
+    auto backdrop = manager->GetNonAtlassedSprite("title_backdrop");
+    ASSERT_TRUE(backdrop);
+    manager->WaitForDecodedPictures();
+    EXPECT_FALSE(item->page->NeedsDecoding());
+    EXPECT_FALSE(backdrop->page->NeedsDecoding());
+    EXPECT_TRUE(button->page->NeedsDecoding()) << "an atlas not named waits for its drawing";
+}
+
 TEST_F(AssetsTest, UnknownIdsAreProgrammingErrors) {
     auto manager = MakeManager();
     EXPECT_THROW(manager->Get("relics", "r1"), std::out_of_range);
