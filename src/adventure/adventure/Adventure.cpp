@@ -8,6 +8,7 @@
 
 #include "adventure/arena/ArenaChallenge.h"
 #include "adventure/battle/CharacterBattle.h"
+#include "adventure/battle/FlatLoop.h"
 #include "adventure/dungeon/DungeonData.h"
 #include "adventure/trip/BattleNumbers.h"
 #include "adventure/trip/SpawnTable.h"
@@ -212,13 +213,7 @@ void Adventure::Start() {
 void Adventure::Process() { RunLoop(); }
 
 void Adventure::RunLoop() {
-    if (loopRunning) return;  // the loop below on the stack carries on
-    loopRunning = true;
-    struct Guard {
-        bool& flag;
-        ~Guard() { flag = false; }
-    } guard{loopRunning};
-    while (isProcessing) StepThroughAdventure();
+    RunFlatLoop(loopRunning, isProcessing, [this] { StepThroughAdventure(); });
 }
 
 void Adventure::StepThroughAdventure() {

@@ -5,6 +5,7 @@
 #include "adventure/battle/BattleHost.h"
 #include "adventure/battle/CharacterBattle.h"
 #include "adventure/battle/CharacterTeam.h"
+#include "adventure/battle/FlatLoop.h"
 #include "adventure/scripts/NectarScriptContext.h"
 #include "adventure/skills/CurrentMeal.h"
 #include "adventure/skills/Skill.h"
@@ -71,13 +72,7 @@ void BattleManager::Resume() {
 }
 
 void BattleManager::RunLoop() {
-    if (loopRunning) return;  // the loop below on the stack carries on
-    loopRunning = true;
-    struct Guard {
-        bool& flag;
-        ~Guard() { flag = false; }
-    } guard{loopRunning};
-    while (isProcessing) StepThroughTurn();
+    RunFlatLoop(loopRunning, isProcessing, [this] { StepThroughTurn(); });
 }
 
 void BattleManager::StepThroughTurn() {

@@ -13,6 +13,11 @@
 
 namespace brim {
 
+std::shared_ptr<const Sprite> RandomPrisonShard() {
+    return ViewServices::Bundles().Get("adventure",
+                                       "lords_prison_shard_" + std::to_string(ViewServices::Dice().Range(1, 4)));
+}
+
 void LordsPrison::Awake() {
     GameObject& base = gameObject.AddChild("prison_base");
     sprBase = &base.AddComponent<SpriteRenderer>();

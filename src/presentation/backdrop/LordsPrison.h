@@ -5,12 +5,17 @@
 // stages before it bursts, each stage pulsing faster than the one before.
 
 #include <array>
+#include <memory>
 
 #include "engine/scene/Component.h"
 
 namespace brim {
 
+class Sprite;
 class SpriteRenderer;
+
+// One of the four pieces the prison breaks into, picked with the view dice.
+std::shared_ptr<const Sprite> RandomPrisonShard();
 
 class LordsPrison : public Component {
 public:

@@ -17,6 +17,7 @@
 #include "presentation/ViewServices.h"
 #include "presentation/backdrop/AdventureBackground.h"
 #include "presentation/backdrop/DarkLordPortal.h"
+#include "presentation/backdrop/LordsPrison.h"
 #include "presentation/backdrop/ViewColors.h"
 #include "presentation/characters/Character.h"
 #include "presentation/characters/CharacterShadow.h"
@@ -177,10 +178,7 @@ void RunEmitter(Character& c, glm::vec2 inOrigin, bool inGreen, float inFor, std
             ball.SetPosition(inOrigin).SetVelocity(Rand(-6.f, 6.f), Rand(-6.f, 6.f)).SetTimeout(1.f);
             if (inGreen) ball.SetTint(Color{0.f, 1.f, 0.f, 1.f});
             SpriteFX& bit = fx->RequestSpriteFX("custom_sprite");
-            bit.SetSprite(
-                inGreen ? leaf
-                        : ViewServices::Bundles().Get(
-                              "adventure", "lords_prison_shard_" + std::to_string(ViewServices::Dice().Range(1, 4))));
+            bit.SetSprite(inGreen ? leaf : RandomPrisonShard());
             bit.SetPosition(inOrigin).SetVelocity(Rand(-6.f, 6.f), Rand(-6.f, 6.f)).SetTimeout(1.f);
         }
         Shake(0.06f, 0.003f, 0.02f);

@@ -16,6 +16,7 @@
 #include "presentation/RenderOrder.h"
 #include "presentation/ViewServices.h"
 #include "presentation/backdrop/AdventureBackground.h"
+#include "presentation/backdrop/LordsPrison.h"
 #include "presentation/backdrop/ViewColors.h"
 #include "presentation/characters/Character.h"
 #include "presentation/characters/CharacterFactory.h"
@@ -36,11 +37,6 @@ namespace {
 void Shake(float inStrength, float inReduce, float inInterval) {
     if (LowPowerModeEnabled() || !GameServices::IsInstalled()) return;
     if (IScreenShaker* shaker = GameServices::Get().screenShaker) shaker->ShakeScreen(inStrength, inReduce, inInterval);
-}
-
-std::shared_ptr<const Sprite> RandomPrisonShard() {
-    return ViewServices::Bundles().Get("adventure",
-                                       "lords_prison_shard_" + std::to_string(ViewServices::Dice().Range(1, 4)));
 }
 
 float Rand(float inMin, float inMax) { return ViewServices::Dice().Range(inMin, inMax); }

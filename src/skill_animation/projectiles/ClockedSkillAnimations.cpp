@@ -5,6 +5,7 @@
 #include "adventure/skills/Skill.h"
 #include "adventure/skills/rules/WrongNumber.h"
 #include "presentation/ViewServices.h"
+#include "presentation/backdrop/LordsPrison.h"
 #include "presentation/fx/ScreenFXFactory.h"
 #include "skill_animation/projectiles/MeteorAnimation.h"
 #include "ui/GameServices.h"
@@ -36,7 +37,7 @@ void ArmageddonAnimation::PlayMainAnimations() {
     RemoveShards();
     for (int i = 0; i < 100; ++i) {
         SpriteFX& shard = RequestFX("custom_sprite");
-        shard.SetSprite(Picture("adventure", "lords_prison_shard_" + std::to_string(dice.Range(1, 4))));
+        shard.SetSprite(RandomPrisonShard());
         shard.SetConstantRotation(static_cast<float>(dice.Range(20, 50)));
         shard.SetPositionRandomInsideOf({0.f, 0.f}, 7.f, 4.f);
         shard.FadeIn(1.f);

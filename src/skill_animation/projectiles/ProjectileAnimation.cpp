@@ -5,6 +5,7 @@
 #include "core/util/Color.h"
 #include "presentation/RenderOrder.h"
 #include "presentation/ViewServices.h"
+#include "presentation/backdrop/LordsPrison.h"
 #include "presentation/backdrop/ViewColors.h"
 #include "presentation/fx/ScreenFXFactory.h"
 #include "ui/GameServices.h"
@@ -167,7 +168,7 @@ void ProjectileAnimation::MarkArrival(Character& inTarget) {
             Fx().RequestRadialBurst(center, 8, kBlack, 0.f);
             for (int i = 0; i < 20; ++i) {
                 SpriteFX& shard = RequestFX("custom_sprite");
-                shard.SetSprite(Picture("adventure", "lords_prison_shard_" + std::to_string(dice.Range(1, 4))));
+                shard.SetSprite(RandomPrisonShard());
                 shard.SetTint(kBlack).SetPositionRandomInsideOf(center, 0.5f, 0.5f);
                 const float vx = dice.Range(-3.f, 3.f);
                 const float vy = dice.Range(-3.f, 3.f);

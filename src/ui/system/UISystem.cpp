@@ -16,6 +16,24 @@
 
 namespace brim {
 
+namespace {
+
+// The HUD and the notifications stand above every menu: shown as soon as they start, at their own height,
+// on the UI camera.
+void StandAboveMenus(UIManager& ioLayer, int inRenderOrder) {
+    ioLayer.SetFlags(UIFlags::PresentsOnStart);
+    ioLayer.SetRenderOrder(inRenderOrder);
+    ioLayer.SnapToUICamera();
+}
+
+template <typename Layer>
+void DestroyLayer(Handle<Layer>& ioLayer) {
+    if (ioLayer) ioLayer->DestroyMenu();
+    ioLayer = nullptr;
+}
+
+}  // namespace
+
 void UISystem::Awake() {
     if (GameServices::Get().globalEventQueue) GameServices::Get().globalEventQueue->AddListener(*this);
 }
@@ -101,17 +119,12 @@ UIManager& UISystem::RequestHUD() {
     GameObject& object = GetWorld().Create("UIHUD");
     object.DontDestroyOnLoad();
     UIManager& made = hudFactory(object);
-    made.SetFlags(UIFlags::PresentsOnStart);
-    made.SetRenderOrder(UIRenderOrder::HUD);
-    made.SnapToUICamera();
+    StandAboveMenus(made, UIRenderOrder::HUD);
     hud = made;
     return made;
 }
 
-void UISystem::DestroyHUD() {
-    if (hud) hud->DestroyMenu();
-    hud = nullptr;
-}
+void UISystem::DestroyHUD() { DestroyLayer(hud); }
 
 UIPanelCurrencyDisplay* UISystem::currencyDisplay() const {
     auto* link = dynamic_cast<IHUDLink*>(hud.Get());
@@ -137,17 +150,12 @@ UINotificationSystem& UISystem::RequestNotificationSystem() {
     if (notifications) return *notifications;
     GameObject& object = GetWorld().Create("UINotificationSystem");
     auto& made = object.AddComponent<UINotificationSystem>();
-    made.SetFlags(UIFlags::PresentsOnStart);
-    made.SetRenderOrder(UIRenderOrder::NOTIFICATIONS);
-    made.SnapToUICamera();
+    StandAboveMenus(made, UIRenderOrder::NOTIFICATIONS);
     notifications = made;
     return made;
 }
 
-void UISystem::DestroyNotificationSystem() {
-    if (notifications) notifications->DestroyMenu();
-    notifications = nullptr;
-}
+void UISystem::DestroyNotificationSystem() { DestroyLayer(notifications); }
 
 // ---- Backing bridge
 
