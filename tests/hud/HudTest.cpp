@@ -39,6 +39,7 @@ TEST_F(HudTest, TheTownNamesTheDimensionItIsIn) {
         file->curDimension = c.dimension;
         UIHUD& hud = Hud("TOWN");
         EXPECT_EQ(hud.txtDimension()->GetText(), c.caption) << "dimension " << c.dimension;
+        EXPECT_TRUE(hud.txtDimension()->Outline()) << "white on a pale sky reads only outlined";
         EXPECT_EQ(hud.btnRelics() != nullptr, c.relics) << "dimension " << c.dimension;
         ASSERT_NE(hud.GetChildByName("Btn Questlog"), nullptr);
         uiSystem->DestroyHUD();

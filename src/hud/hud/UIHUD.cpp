@@ -148,6 +148,7 @@ void UIHUD::SetupForTown() {
 
     dimension = &builder.AddTextBoxTo(gameObject, 0, 0, 180, 20, Color::White(), 25, TextAlignment::Left);
     dimension->gameObject.SetName("Txt Dimension");
+    dimension->SetOutline(true);  // the default face: it must read on the pale skies of the later dimensions
     UIBuilder::AllowAutosize(*dimension);
     builder.AnchorElementTo(RectOf(*dimension), AnchorPos::TOP_LEFT, {122, -30});
     const int d = file ? file->GetCurDimension() : 1;
