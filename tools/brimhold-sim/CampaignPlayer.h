@@ -10,6 +10,9 @@
 // one big sale of its hoard, with scripts of its own for the feats of one trip. Every one of those is
 // the game's own rule, called as the menus call it; where the story moves by a screen (a dialogue
 // heard, a portal mended, a relic picked) the player does what that screen's rule does to the file.
+//
+// The town between trips is played in CampaignTown.cpp, the play after the win and the big sale in
+// CampaignAfterWin.cpp; the campaign, the trips and the story's turns here in CampaignPlayer.cpp.
 
 #include <chrono>
 #include <cstdint>

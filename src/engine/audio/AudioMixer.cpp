@@ -129,16 +129,6 @@ void AudioMixer::SetBusVolume(AudioBus inBus, float inVolume) {
     core->buses[static_cast<std::size_t>(inBus)] = std::clamp(inVolume, 0.f, 1.f);
 }
 
-float AudioMixer::MasterVolume() const {
-    std::lock_guard lock(core->mutex);
-    return core->master;
-}
-
-float AudioMixer::BusVolume(AudioBus inBus) const {
-    std::lock_guard lock(core->mutex);
-    return core->buses[static_cast<std::size_t>(inBus)];
-}
-
 void AudioMixer::PlayOneShot(std::shared_ptr<const AudioClip> inClip, AudioBus inBus, float inVolume) {
     if (!inClip) return;
     auto voice = std::make_shared<AudioVoice>();

@@ -44,8 +44,6 @@ public:
 
     void SetMasterVolume(float inVolume);
     void SetBusVolume(AudioBus inBus, float inVolume);
-    float MasterVolume() const;
-    float BusVolume(AudioBus inBus) const;
 
     // Plays inClip once on inBus at inVolume, owned by nobody: it ends by itself.
     void PlayOneShot(std::shared_ptr<const AudioClip> inClip, AudioBus inBus, float inVolume);

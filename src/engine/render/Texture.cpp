@@ -1,7 +1,6 @@
 #include "engine/render/Texture.h"
 
 #include <fmt/format.h>
-#include <stb_image.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -85,23 +84,6 @@ std::shared_ptr<Texture> Texture::FromCardRows(int inWidth, int inHeight, std::s
     return texture;
 }
 
-std::shared_ptr<Texture> Texture::LoadPng(const std::string& inPath, TextureOptions inOptions) {
-    int w = 0, h = 0, channels = 0;
-    stbi_uc* pixels = stbi_load(inPath.c_str(), &w, &h, &channels, 4);
-    if (!pixels)
-        throw std::runtime_error(fmt::format("Could not read the picture '{}': {}", inPath, stbi_failure_reason()));
-    std::span<const std::uint8_t> bytes(pixels, static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
-    std::shared_ptr<Texture> texture;
-    try {
-        texture = FromPixels(w, h, bytes, inOptions);
-    } catch (...) {
-        stbi_image_free(pixels);
-        throw;
-    }
-    stbi_image_free(pixels);
-    return texture;
-}
-
 void Texture::SetPixels(std::span<const std::uint8_t> inRgba) {
     const std::size_t expected = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
     if (inRgba.size() != expected) {
@@ -115,11 +97,6 @@ void Texture::Upload(std::span<const std::uint8_t> inRows) {
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, inRows.data());
-}
-
-void Texture::SetFilter(TextureFilter inFilter) {
-    options.filter = inFilter;
-    ApplySampling();
 }
 
 void Texture::SetWrap(TextureWrap inWrap) {

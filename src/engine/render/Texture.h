@@ -31,8 +31,6 @@ public:
     // inRgba holds inWidth × inHeight × 4 bytes, or is empty for a texture of transparent black.
     static std::shared_ptr<Texture> FromPixels(int inWidth, int inHeight, std::span<const std::uint8_t> inRgba,
                                                TextureOptions inOptions = {});
-    // Throws std::runtime_error naming the file when it cannot be read as a picture.
-    static std::shared_ptr<Texture> LoadPng(const std::string& inPath, TextureOptions inOptions = {});
     // The bytes the card is given for inRgba: rows bottom-up, premultiplied unless the options say not.
     // Touches no graphics context, so that a worker can make them ahead of the upload.
     static std::vector<std::uint8_t> CardRows(std::span<const std::uint8_t> inRgba, int inWidth, int inHeight,
@@ -49,7 +47,6 @@ public:
 
     // Replaces every pixel; inRgba must hold Width() × Height() × 4 bytes.
     void SetPixels(std::span<const std::uint8_t> inRgba);
-    void SetFilter(TextureFilter inFilter);
     void SetWrap(TextureWrap inWrap);
 
     int Width() const { return width; }

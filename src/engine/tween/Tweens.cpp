@@ -74,16 +74,6 @@ void TweenControls<Self>::Kill(bool inComplete) {
 }
 
 template <typename Self>
-void TweenControls<Self>::Goto(float inSeconds, bool inAndPlay) {
-    auto* n = Node();
-    if (!n || n->nested) return;
-    n->delayLeft = 0.f;
-    n->Render(std::max(0.0, static_cast<double>(inSeconds)), false);
-    n->complete = n->loops >= 0 && n->position >= n->FullDuration() - TIME_EPSILON;
-    n->paused = !inAndPlay;
-}
-
-template <typename Self>
 bool TweenControls<Self>::IsPlaying() const {
     auto* n = Node();
     return n && !n->paused && !(n->complete && !n->backwards);
@@ -179,11 +169,6 @@ SequenceRef& SequenceRef::AppendCallback(std::function<void()> inCall) {
     return *this;
 }
 
-SequenceRef& SequenceRef::InsertCallback(float inAt, std::function<void()> inCall) {
-    if (detail::SequenceNode* sequence = Sequence()) sequence->AddCallback(std::max(0.f, inAt), std::move(inCall));
-    return *this;
-}
-
 // --- the factory ----------------------------------------------------------------------------------
 
 namespace {
@@ -243,11 +228,6 @@ TweenRef TweenFactory::MoveY(GameObject& inObject, float inTo, float inSeconds) 
                        SetAxis<1>(WorldPositionOf(&inObject), SetWorldPositionOf(&inObject)), inTo, inSeconds,
                        &inObject);
 }
-TweenRef TweenFactory::MoveZ(GameObject& inObject, float inTo, float inSeconds) {
-    return Make<float>(Axis<2>(WorldPositionOf(&inObject)),
-                       SetAxis<2>(WorldPositionOf(&inObject), SetWorldPositionOf(&inObject)), inTo, inSeconds,
-                       &inObject);
-}
 TweenRef TweenFactory::LocalMove(GameObject& inObject, glm::vec3 inTo, float inSeconds) {
     return Make<glm::vec3>(LocalPositionOf(&inObject), SetLocalPositionOf(&inObject), inTo, inSeconds, &inObject);
 }
@@ -260,16 +240,6 @@ TweenRef TweenFactory::LocalMoveY(GameObject& inObject, float inTo, float inSeco
     return Make<float>(Axis<1>(LocalPositionOf(&inObject)),
                        SetAxis<1>(LocalPositionOf(&inObject), SetLocalPositionOf(&inObject)), inTo, inSeconds,
                        &inObject);
-}
-TweenRef TweenFactory::LocalMoveZ(GameObject& inObject, float inTo, float inSeconds) {
-    return Make<float>(Axis<2>(LocalPositionOf(&inObject)),
-                       SetAxis<2>(LocalPositionOf(&inObject), SetLocalPositionOf(&inObject)), inTo, inSeconds,
-                       &inObject);
-}
-TweenRef TweenFactory::Rotate(GameObject& inObject, float inDegrees, float inSeconds) {
-    GameObject* object = &inObject;
-    return Make<float>([object] { return object->transform.Rotation(); },
-                       [object](float inTurn) { object->transform.SetRotation(inTurn); }, inDegrees, inSeconds, object);
 }
 TweenRef TweenFactory::LocalRotate(GameObject& inObject, float inDegrees, float inSeconds) {
     GameObject* object = &inObject;
@@ -287,10 +257,6 @@ TweenRef TweenFactory::Scale(GameObject& inObject, float inTo, float inSeconds) 
 }
 TweenRef TweenFactory::ScaleX(GameObject& inObject, float inTo, float inSeconds) {
     return Make<float>(Axis<0>(ScaleOf(&inObject)), SetAxis<0>(ScaleOf(&inObject), SetScaleOf(&inObject)), inTo,
-                       inSeconds, &inObject);
-}
-TweenRef TweenFactory::ScaleY(GameObject& inObject, float inTo, float inSeconds) {
-    return Make<float>(Axis<1>(ScaleOf(&inObject)), SetAxis<1>(ScaleOf(&inObject), SetScaleOf(&inObject)), inTo,
                        inSeconds, &inObject);
 }
 
@@ -316,13 +282,6 @@ TweenRef TweenFactory::PunchPosition(GameObject& inObject, glm::vec3 inPunch, fl
                                             inPunch, inVibrato, std::clamp(inElasticity, 0.f, 1.f), false, nullptr);
     return TweenRef(tweens.Add(node, owner, &inObject, inSeconds), &tweens);
 }
-TweenRef TweenFactory::PunchScale(GameObject& inObject, glm::vec3 inPunch, float inSeconds, int inVibrato,
-                                  float inElasticity) {
-    auto node =
-        std::make_shared<detail::SwingNode>(SwingKind::PUNCH, ScaleOf(&inObject), SetScaleOf(&inObject), inPunch,
-                                            inVibrato, std::clamp(inElasticity, 0.f, 1.f), false, nullptr);
-    return TweenRef(tweens.Add(node, owner, &inObject, inSeconds), &tweens);
-}
 TweenRef TweenFactory::PunchRotation(GameObject& inObject, float inDegrees, float inSeconds, int inVibrato,
                                      float inElasticity) {
     auto node = std::make_shared<detail::SwingNode>(SwingKind::PUNCH, RotationOf(&inObject), SetRotationOf(&inObject),
@@ -335,13 +294,6 @@ TweenRef TweenFactory::ShakePosition(GameObject& inObject, float inSeconds, glm:
     auto node = std::make_shared<detail::SwingNode>(
         SwingKind::SHAKE, LocalPositionOf(&inObject), SetLocalPositionOf(&inObject),
         glm::vec3(inStrength.x, inStrength.y, 0.f), inVibrato, inRandomness, inFadeOut, &tweens.dice);
-    return TweenRef(tweens.Add(node, owner, &inObject, inSeconds), &tweens);
-}
-TweenRef TweenFactory::ShakeRotation(GameObject& inObject, float inSeconds, float inDegrees, int inVibrato,
-                                     float inRandomness, bool inFadeOut) {
-    auto node = std::make_shared<detail::SwingNode>(SwingKind::SHAKE, RotationOf(&inObject), SetRotationOf(&inObject),
-                                                    glm::vec3(0.f, 0.f, inDegrees), inVibrato, inRandomness, inFadeOut,
-                                                    &tweens.dice);
     return TweenRef(tweens.Add(node, owner, &inObject, inSeconds), &tweens);
 }
 TweenRef TweenFactory::ShakeScale(GameObject& inObject, float inSeconds, glm::vec3 inStrength, int inVibrato,

@@ -89,8 +89,6 @@ public:
     // Straight to the end, with its completion; endless tweens cannot complete.
     void Complete();
     void Kill(bool inComplete = false);
-    // Puts the play head at inSeconds (delay not counted).
-    void Goto(float inSeconds, bool inAndPlay = false);
 
     bool IsActive() const { return Node() != nullptr; }
     bool IsPlaying() const;
@@ -140,7 +138,6 @@ public:
     SequenceRef& Insert(float inAt, const TweenRef& inTween);
     SequenceRef& AppendInterval(float inSeconds);
     SequenceRef& AppendCallback(std::function<void()> inCall);
-    SequenceRef& InsertCallback(float inAt, std::function<void()> inCall);
 
 private:
     friend class Tweens;
@@ -159,18 +156,14 @@ public:
     TweenRef Move(GameObject& inObject, glm::vec3 inTo, float inSeconds);
     TweenRef MoveX(GameObject& inObject, float inTo, float inSeconds);
     TweenRef MoveY(GameObject& inObject, float inTo, float inSeconds);
-    TweenRef MoveZ(GameObject& inObject, float inTo, float inSeconds);
     TweenRef LocalMove(GameObject& inObject, glm::vec3 inTo, float inSeconds);
     TweenRef LocalMoveX(GameObject& inObject, float inTo, float inSeconds);
     TweenRef LocalMoveY(GameObject& inObject, float inTo, float inSeconds);
-    TweenRef LocalMoveZ(GameObject& inObject, float inTo, float inSeconds);
     // Degrees about the view axis; no shortest way round: 0 to 350 turns almost a full circle.
-    TweenRef Rotate(GameObject& inObject, float inDegrees, float inSeconds);
     TweenRef LocalRotate(GameObject& inObject, float inDegrees, float inSeconds);
     TweenRef Scale(GameObject& inObject, glm::vec3 inTo, float inSeconds);
     TweenRef Scale(GameObject& inObject, float inTo, float inSeconds);
     TweenRef ScaleX(GameObject& inObject, float inTo, float inSeconds);
-    TweenRef ScaleY(GameObject& inObject, float inTo, float inSeconds);
 
     // Alpha, colour and size of a component that offers them.
     template <typename T>
@@ -191,15 +184,11 @@ public:
     // far it swings back past the start.
     TweenRef PunchPosition(GameObject& inObject, glm::vec3 inPunch, float inSeconds, int inVibrato = 10,
                            float inElasticity = 1.f);
-    TweenRef PunchScale(GameObject& inObject, glm::vec3 inPunch, float inSeconds, int inVibrato = 10,
-                        float inElasticity = 1.f);
     TweenRef PunchRotation(GameObject& inObject, float inDegrees, float inSeconds, int inVibrato = 10,
                            float inElasticity = 1.f);
     // Random swings of the local value up to inStrength, inVibrato a second, each turning up to
     // inRandomness degrees away from straight back; fading out unless told not to.
     TweenRef ShakePosition(GameObject& inObject, float inSeconds, glm::vec3 inStrength, int inVibrato = 10,
-                           float inRandomness = 90.f, bool inFadeOut = true);
-    TweenRef ShakeRotation(GameObject& inObject, float inSeconds, float inDegrees, int inVibrato = 10,
                            float inRandomness = 90.f, bool inFadeOut = true);
     TweenRef ShakeScale(GameObject& inObject, float inSeconds, glm::vec3 inStrength, int inVibrato = 10,
                         float inRandomness = 90.f, bool inFadeOut = true);
@@ -231,7 +220,6 @@ public:
 
     // The easing of a tween made without one.
     void SetDefaultEase(Ease inEase) { defaultEase = inEase; }
-    Ease DefaultEase() const { return defaultEase; }
     // The dice of shakes; visuals draw from their own generator so that rules stay reproducible.
     void Seed(std::uint64_t inSeed) { dice.Seed(inSeed); }
 

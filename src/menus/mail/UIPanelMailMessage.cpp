@@ -94,6 +94,4 @@ void UIPanelMailMessage::SetMessage(std::shared_ptr<MailMessage> inMessage) {
 
 bool UIPanelMailMessage::GiftsLabelShown() const { return txtGifts->gameObject.ActiveSelf(); }
 
-bool UIPanelMailMessage::AttachmentShown() const { return imgAttachment->gameObject.ActiveSelf(); }
-
 }  // namespace brim

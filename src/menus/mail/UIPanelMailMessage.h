@@ -32,7 +32,6 @@ public:
     UIText& Body() const { return *txtBody; }
     UIText& Signature() const { return *txtSignature; }
     bool GiftsLabelShown() const;
-    bool AttachmentShown() const;
     UIIconLoot& GiftIcon(int inIndex) const { return *giftIcons.at(inIndex); }
     Button& DeleteButton() const { return *btnDelete; }
 

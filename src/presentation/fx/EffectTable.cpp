@@ -91,7 +91,6 @@ const std::vector<StillRow>& StillRows() {
 
 struct Index {
     std::map<std::string_view, FXAnimation, std::less<>> animations;
-    std::vector<std::string_view> animatedIds;
     std::map<std::string_view, FXStill, std::less<>> stills;
 };
 
@@ -99,10 +98,7 @@ const Index& TheIndex() {
     static const Index index = [] {
         Index made;
         for (const AnimationRow& row : AnimationRows()) {
-            for (std::string_view id : row.ids) {
-                made.animations.emplace(id, row.animation);
-                made.animatedIds.push_back(id);
-            }
+            for (std::string_view id : row.ids) made.animations.emplace(id, row.animation);
         }
         for (const StillRow& row : StillRows()) made.stills.emplace(row.id, row.still);
         return made;
@@ -132,7 +128,5 @@ FXStill EffectTable::StillFor(std::string_view inId) {
 std::string EffectTable::AnimationName(std::string_view inId, const FXAnimation& inAnimation) {
     return (inAnimation.atlas == "core" ? "fx_" : "") + std::string(inId);
 }
-
-std::span<const std::string_view> EffectTable::AnimatedIds() { return TheIndex().animatedIds; }
 
 }  // namespace brim

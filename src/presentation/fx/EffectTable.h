@@ -5,7 +5,6 @@
 // the still sprite "fx_<id>" of the core atlas.
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -35,8 +34,6 @@ public:
     static FXStill StillFor(std::string_view inId);
     // The animation's frame names: "fx_" + id (core) or the id itself, then "_1" .. "_N".
     static std::string AnimationName(std::string_view inId, const FXAnimation& inAnimation);
-    // Every animated id, for checks that the art holds their frames.
-    static std::span<const std::string_view> AnimatedIds();
 };
 
 }  // namespace brim

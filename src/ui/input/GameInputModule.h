@@ -30,13 +30,12 @@ public:
     GameInputModule(const GameInputModule&) = delete;
     GameInputModule& operator=(const GameInputModule&) = delete;
 
-    // Only these objects and their children take the pointer until LiftRestriction.
-    void RestrictTo(std::vector<GameObject*> inAllowed);
-    // Only objects of these names and their children; an empty list lets nothing through.
+    // Only objects of these names and their children take the pointer until LiftRestriction; an empty
+    // list lets nothing through.
     void RestrictToNames(std::vector<std::string> inNames);
     void LiftRestriction();
     bool PointerHitsAreRestricted() const { return restricted; }
-    // The names a restriction lets through (empty for one given as objects, or one that lets nothing).
+    // The names a restriction lets through (empty for one that lets nothing).
     const std::vector<std::string>& AllowedNames() const { return allowedNames; }
     bool Allows(const GameObject& inHit) const;
     // An object that takes every tap and hands it on to what lies below it, asking Allows itself (the
@@ -52,7 +51,6 @@ private:
     bool IsRelay(const GameObject& inObject) const;
 
     EventSystem& events;
-    std::vector<Handle<GameObject>> allowed;
     std::vector<std::string> allowedNames;
     std::vector<Handle<GameObject>> relays;
     bool restricted = false;
