@@ -77,6 +77,21 @@ TEST_F(ListsTest, AReusedCellReachesOnlyItsCurrentRowsHandler) {
     EXPECT_FALSE(static_cast<CellViewGeneric*>(scroller.CellViewAt(1))->IsHighlighted());
 }
 
+// White names on the pale default backing read only in the outlined face, on new and recycled cells alike.
+TEST_F(ListsTest, RowNamesAreOutlinedWhiteOnThePaleBacking) {
+    auto& menu = uiSystem->RequestMenu<UIMenuRows>();
+    Steps(2);
+    ListScroller& scroller = *menu.list->listScroller;
+    scroller.SetScrollPosition(600);
+    Steps(2);
+    for (CellView* view : scroller.ActiveCellViews()) {
+        auto& cell = *static_cast<CellViewGeneric*>(view);
+        EXPECT_TRUE(cell.txtName().Outline()) << cell.gameObject.Name();
+        EXPECT_EQ(cell.txtName().GetColor(), Color::White());
+        EXPECT_EQ(cell.imgBacking().GetSprite()->name, "panel_7");
+    }
+}
+
 TEST_F(ListsTest, TheScrollableAreaSizesTheBackingAndTheScrollbar) {
     auto& menu = uiSystem->RequestMenu<UIMenuRows>();
     ListScrollerManager& list = *menu.list;

@@ -38,6 +38,9 @@ void CellViewMasteryLevel::Awake() {
     levelText->gameObject.SetName("Txt Level");
     rewardText = &builder.AddTextBoxTo(gameObject, 60, -20, 160, 40, Color::White(), 21, TextAlignment::Left);
     rewardText->gameObject.SetName("Txt Reward");
+    // A reached level's backing is pale: both texts keep the outlined face so they read on it.
+    levelText->SetOutline(true);
+    rewardText->SetOutline(true);
     UIBuilder::AllowAutosize(*rewardText, true);
     defaultIcon = builder.GetUISprite("notification_bubble_2");
     icon = &builder.AddImageTo(gameObject, defaultIcon, 40, 0, false);

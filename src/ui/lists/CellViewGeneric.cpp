@@ -27,6 +27,9 @@ void CellViewGeneric::Awake() {
     button = &builder.AddButtonComponentTo(gameObject, true);
     click = button->onClick.Connect([this] { ESelected(*this); });
     name = &builder.AddTextBoxTo(*innerContainer, -99, -10, 150, 20, Color::White(), 18, 0, nullptr, true);
+    // White on the pale default backing only reads with the outlined face; book rows that print in ink
+    // switch it off themselves.
+    name->SetOutline(true);
     UIBuilder::AllowAutosize(*name);
     sprIconEmpty = builder.GetUISprite("icon_empty");
     icon = &builder.AddImageTo(*innerContainer, sprIconEmpty, 97, 0, true);

@@ -50,6 +50,9 @@ TEST_F(ClassMasteryTest, RowsShowTheirLevelRewardAndWhetherTheClassHasGotThere) 
     EXPECT_NE(Row(menu, 5)->txtLevel().GetText().find("<size=58><color=yellow>5</color>"), std::string::npos);
     EXPECT_NE(Row(menu, 4)->txtLevel().GetText().find("<size=25><color=white>4</color>"), std::string::npos);
     EXPECT_EQ(Row(menu, 3)->imgBacking().GetColor(), Color::White());
+    // White on the pale reached backing: both texts draw outlined.
+    EXPECT_TRUE(Row(menu, 3)->txtLevel().Outline());
+    EXPECT_TRUE(Row(menu, 3)->txtReward().Outline());
     EXPECT_NE(Row(menu, 4)->imgBacking().GetColor(), Color::White());
 
     EXPECT_EQ(Row(menu, 1)->txtReward().GetText(), "-");
