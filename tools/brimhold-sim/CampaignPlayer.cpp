@@ -21,6 +21,7 @@
 #include "model/relics/Relic.h"
 #include "model/stats/Stat.h"
 #include "model/stats/Stats.h"
+#include "persistence/nrbf/Gzip.h"
 #include "persistence/save/SaveFile.h"
 #include "progression/purchases/Purchasable.h"
 #include "progression/quests/Quest.h"
@@ -153,17 +154,19 @@ CampaignResult CampaignPlayer::Play() {
                             stage.trips, stage.bestLevel);
             break;
         }
-        // Before the boss: the first trip that can reach him, saved in town before its warp is paid, so
-        // that whoever plays on from the save can pay it too.
-        const std::int64_t best =
-            file.GetHighestLevelCompleted(InPrimalLand() ? DungeonId::PRIMAL : DungeonId::CASTLE).ToInt64Saturated();
+        // Before the boss: the file as it stood in town before the first trip that reaches him, his words
+        // still unheard and the trip's warp not yet paid, so that whoever plays on from the save hears
+        // them and can pay it too. Which trip that is shows only once it ends, so each is kept till then.
         const std::int64_t boss = dimension == kPrimalLand ? 1000 : file.GetDarkLordFightBattleNum();
-        if (!bossSaveWritten && options.saveAt.contains(dimension) && best >= boss - 20) {
-            WriteSave(fmt::format("d{}-boss", dimension));
-            bossSaveWritten = true;
-        }
+        const bool keepForBoss = !bossSaveWritten && options.saveAt.contains(dimension);
+        std::vector<std::uint8_t> beforeTrip;
+        if (keepForBoss) beforeTrip = file.ToBytes();
         const std::int64_t start = ChooseStart();
         const TripOutcome trip = MakeTrip(InPrimalLand() ? DungeonId::PRIMAL : DungeonId::CASTLE, start);
+        if (keepForBoss && trip.furthest >= boss) {
+            WriteSave(fmt::format("d{}-boss", dimension), persist::GzipCompress(beforeTrip));
+            bossSaveWritten = true;
+        }
         ++result.trips;
         ++stage.trips;
         result.battles += trip.battles;
@@ -226,6 +229,7 @@ CampaignPlayer::TripOutcome CampaignPlayer::MakeTrip(DungeonId inDungeon, std::i
     listening += trip.EBattleStarted.Connect([&](Adventure& a) {
         turns = 0;
         const std::int64_t battle = a.battleNum;
+        outcome.furthest = std::max(outcome.furthest, battle);
         const std::int32_t d = file.GetCurDimension();
         if (d >= 1 && d <= 10) {
             if (file.DarkLordIssuesChallengeAtBattle(battle, dungeon)) {
@@ -376,12 +380,13 @@ void CampaignPlayer::TravelThroughPortal() {
     file.SoftReset();
 }
 
-void CampaignPlayer::WriteSave(const std::string& inName) {
+void CampaignPlayer::WriteSave(const std::string& inName) { WriteSave(inName, file.ToCompressedBytes()); }
+
+void CampaignPlayer::WriteSave(const std::string& inName, std::span<const std::uint8_t> inBytes) {
     std::filesystem::create_directories(options.saveDir);
     const std::filesystem::path path = options.saveDir / (inName + ".sav");
-    const std::vector<std::uint8_t> bytes = file.ToCompressedBytes();
     std::ofstream save(path, std::ios::binary);
-    save.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    save.write(reinterpret_cast<const char*>(inBytes.data()), static_cast<std::streamsize>(inBytes.size()));
     if (!save) throw std::runtime_error("could not write '" + path.string() + "'");
     say("saved " + path.string());
 }

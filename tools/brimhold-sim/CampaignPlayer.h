@@ -152,6 +152,8 @@ private:
         std::int64_t best = 0;
         bool bossFell = false;
         bool newBest = false;
+        // The last battle begun, the boss's if the trip reached him.
+        std::int64_t furthest = 0;
     };
     TripOutcome MakeTrip(DungeonId inDungeon, std::int64_t inStart);
     void OnCharactersDied(Adventure& inTrip, std::span<CharacterData* const> inDead, TripOutcome& ioOutcome);
@@ -184,6 +186,8 @@ private:
     bool InPrimalLand() const;
     bool CampaignIsWon() const;
     void WriteSave(const std::string& inName);
+    // Writes a copy of the file taken earlier.
+    void WriteSave(const std::string& inName, std::span<const std::uint8_t> inBytes);
 
     SaveFile& file;
     GlobalEventQueue& bus;
