@@ -26,6 +26,7 @@
 #include "story/Achievement.h"
 #include "story/QuestAndAchievementManager.h"
 #include "menus/title/UIMenuTitle.h"
+#include "online/backend/Backend.h"
 #include "menus/debug/UIMenuDebug.h"
 #include "menus/premium/UIMenuPremiumPurchases.h"
 #include "ui/widgets/UIPanelCurrencyDisplay.h"
@@ -102,7 +103,10 @@ void ConnectMenuHooks(Main& inRoot) {
     MenuFonts::lookup = [root](FontFamily inFamily) { return root->FontFor(inFamily); };
     UIItemSprite::findMaterial = [](std::string_view inName) { return ViewServices::FindMaterial(inName); };
     UIIconLoot::openTooltip = [](const Loot& inLoot) { UIMenuLootTooltip::OpenFor(inLoot); };
-    ModuleTitleScreen::requestTitleMenu = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuTitle>(); };
+    ModuleTitleScreen::requestTitleMenu = [] {
+        const Backend* backend = GameServices::Get().backend;
+        UIMenuTitle::OpenTitleOrPortalLogin(backend && backend->WebPortalUserLoggedIn());
+    };
     HudMenus::openOptions = [](const std::string& inModuleId) {
         GameServices::Get().uiSystem->RequestMenu<UIMenuOptions>(true).SetupForModule(inModuleId);
     };

@@ -4,6 +4,7 @@
 
 #include "adventure/adventure/RuleCatalogues.h"
 #include "base/SafeFile.h"
+#include "base/Trace.h"
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/UIImage.h"
@@ -171,6 +172,42 @@ TEST_F(TitleTest, ThePageThatCannotBeClosedStays) {
     page.ForceCloseIfPossible();
     Click(glm::vec2(-300, -160));
     EXPECT_FALSE(page.WithdrawRequested());
+}
+
+// The web's title waits for a login on the game's web page; no other platform and no development run does.
+TEST_F(TitleTest, OnlyTheWebAsksForItsPageLoginBeforeTheTitle) {
+    struct Case {
+        Platform platform;
+        bool loggedIn;
+        bool development;
+        bool asksForLogin;
+    };
+    const Case cases[] = {
+        {Platform::WEB, false, false, true},        {Platform::WEB, true, false, false},
+        {Platform::WEB, false, true, false},        {Platform::STEAM, false, false, false},
+        {Platform::GOOGLE_PLAY, false, false, false},
+    };
+    const bool tracing = Trace::IsEnabled();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(std::string(EnumName(each.platform)) + (each.loggedIn ? " logged in" : "") +
+                     (each.development ? " development" : ""));
+        GameContext::SetPlatform(each.platform);
+        Trace::SetEnabled(each.development);
+        UIMenuTitle::OpenTitleOrPortalLogin(each.loggedIn);
+        Steps(2);
+        UIMenuTextArea* page = uiSystem->GetActiveMenu<UIMenuTextArea>();
+        EXPECT_EQ(page != nullptr, each.asksForLogin);
+        EXPECT_EQ(uiSystem->GetActiveMenu<UIMenuTitle>() != nullptr, !each.asksForLogin);
+        if (page) {
+            EXPECT_EQ(page->txtText().GetText(), locale.Get("LOG_INTO_KW"));
+            page->ForceCloseIfPossible();
+            Steps(2);
+            EXPECT_FALSE(page->WithdrawRequested());
+        }
+        uiSystem->DestroyAllMenus();
+        Steps(1);
+    }
+    Trace::SetEnabled(tracing);
 }
 
 using FilesTest = testing::MenusFixture;

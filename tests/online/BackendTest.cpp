@@ -248,6 +248,16 @@ TEST_F(BackendTest, ABackupMarksTheSlotThatWasSentAfterADay) {
     EXPECT_TRUE(std::filesystem::exists(folder / "server" / "saves" / (GuidText(one->guid) + ".sav")));
 }
 
+TEST_F(BackendTest, OnlyTheWebHasAPageToBeLoggedInOn) {
+    auto web = MakeBackend(server->BaseUrl(), folder / "data", Platform::WEB);
+    auto desktop = MakeBackend(server->BaseUrl(), folder / "data", Platform::STEAM);
+    EXPECT_FALSE(web->WebPortalUserLoggedIn());
+    std::filesystem::create_directories(folder / "data" / "platform");
+    ASSERT_TRUE(ReplaceFile(folder / "data" / "platform" / "web-portal-signed-in", std::string_view("yes\n")));
+    EXPECT_TRUE(web->WebPortalUserLoggedIn());
+    EXPECT_FALSE(desktop->WebPortalUserLoggedIn());
+}
+
 TEST_F(BackendTest, ThePlatformCloudKeepsTheMainSlotOnPhonesOnceSignedIn) {
     std::shared_ptr<SaveFile> main = PlayedMainFile();
     auto desktop = MakeBackend(server->BaseUrl(), folder / "data", Platform::STEAM);

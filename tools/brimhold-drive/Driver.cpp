@@ -61,6 +61,8 @@
 #include "engine/scene/Scene.h"
 #include "shell/Main.h"
 #include "shell/modules/ModuleLoader.h"
+#include "ui/dialogs/UIDialogBox.h"
+#include "ui/dialogs/UIDialogueBox.h"
 #include "ui/system/UIManager.h"
 #include "ui/notifications/UINotificationSystem.h"
 #include "ui/system/UISystem.h"
@@ -583,6 +585,21 @@ void Driver::Execute(const Command& inCommand) {
         if (!text) throw std::runtime_error("there is no text " + args[0]);
         if (text->GetText() != args[1])
             throw std::runtime_error(args[0] + " shows \"" + text->GetText() + "\", not \"" + args[1] + "\"");
+    } else if (what == "expect-says") {
+        GameObject* object = Find(UIDialogueBox::MENU_TYPE_NAME);
+        const UIDialogueBox* box = object ? object->GetComponent<UIDialogueBox>() : nullptr;
+        if (!box || !box->IsVisible()) throw std::runtime_error("no character's dialogue is on screen");
+        if (box->Speaker() != args[0])
+            throw std::runtime_error("the dialogue is spoken by " + box->Speaker() + ", not " + args[0] + ": \"" +
+                                     box->Text() + "\"");
+        if (args.size() > 1 && box->Text().find(args[1]) == std::string::npos)
+            throw std::runtime_error(args[0] + " says \"" + box->Text() + "\", without \"" + args[1] + "\"");
+    } else if (what == "expect-message") {
+        GameObject* object = Find(UIDialogBox::MENU_TYPE_NAME);
+        const UIDialogBox* box = object ? object->GetComponent<UIDialogBox>() : nullptr;
+        if (!box || !box->IsVisible()) throw std::runtime_error("the dialog box is not on screen");
+        if (box->Message().find(args[0]) == std::string::npos)
+            throw std::runtime_error("the dialog box says \"" + box->Message() + "\", without \"" + args[0] + "\"");
     } else if (what == "expect-slider") {
         GameObject* object = Find(args[0]);
         Slider* slider = object ? object->GetComponentInChildren<Slider>(true) : nullptr;
@@ -811,6 +828,15 @@ void Driver::Give(const std::vector<std::string>& inArgs) {
         file->curDimension = static_cast<std::int32_t>(amount(1));
     else if (what == "flag")
         file->SetFlag(static_cast<std::int32_t>(amount(1)), true);
+    else if (what == "tips-seen") {
+        // The one-time tips of a trip and of the warp counted as seen, as a player far into the game has
+        // seen them: a file the rules' own player carried there never showed one, for it plays unseen.
+        for (Flag tip : {Flag::SEEN_ORE, Flag::SEEN_BACK_ATTACK, Flag::SEEN_AMBUSH, Flag::SEEN_ALT_PATH, Flag::SEEN_BURN,
+                         Flag::SEEN_POISON, Flag::SEEN_SLEEP, Flag::SEEN_STONE, Flag::SEEN_SPEED_DOWN, Flag::SEEN_LV_101,
+                         Flag::SEEN_ADVENTURE_KEY, Flag::SEEN_ESSENCE, Flag::SEEN_CAPS, Flag::SEEN_SOUL_ORB,
+                         Flag::SEEN_GEM_IN_DUNGEON, Flag::SEEN_AUTOCOMBAT_TIP, Flag::PRIMAL_WARP_EXPLAINED})
+            file->SetFlag(static_cast<std::int32_t>(tip), true);
+    }
     else if (what == "dialogue")
         file->MarkNPCDialogueComplete(static_cast<std::int32_t>(amount(1)));
     else if (what == "kill") {

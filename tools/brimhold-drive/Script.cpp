@@ -17,12 +17,12 @@ const std::map<std::string, Arity, std::less<>> COMMANDS = {
     {"expect-module", {1, 1}}, {"expect-text", {2, 2}}, {"expect-saved", {0, 0}}, {"screenshot", {1, 1}},
     {"wait-switch", {0, 1}}, {"wait-visible", {1, 2}}, {"expect-visible", {1, 1}}, {"expect-hidden", {1, 1}},
     {"restart", {0, 0}},    {"quit", {0, 0}},        {"allow-missing", {1, 1}},
-    {"open-menu", {1, 3}},  {"give", {2, 8}},        {"enter-file", {1, 1}},   {"trip", {1, 10}},
+    {"open-menu", {1, 3}},  {"give", {1, 8}},        {"enter-file", {1, 1}},   {"trip", {1, 10}},
     {"option", {2, 2}},     {"prepare-file", {2, 16}}, {"point", {2, 2}}, {"scroll", {2, 2}}, {"expect-stat", {2, 3}},
     {"server-fault", {1, 1}}, {"server-file", {2, 2}}, {"server-mail", {2, 2}}, {"load-save", {1, 2}},
     {"where", {1, 1}},      {"expect-slider", {3, 3}}, {"keep-save", {0, 0}}, {"expect-save-kept", {0, 0}},
     {"read-dialogue", {0, 1}}, {"wait-quiet", {0, 1}}, {"expect-hand-on", {1, 1}}, {"expect-cursor", {1, 1}}, {"expect-held", {2, 2}},
-    {"hold-key", {1, 1}},   {"release-key", {1, 1}},
+    {"hold-key", {1, 1}},   {"release-key", {1, 1}}, {"expect-says", {1, 2}}, {"expect-message", {1, 1}},
 };
 
 std::vector<std::string> Words(const std::string& inLine, const std::string& inWhere) {

@@ -23,6 +23,10 @@
 //   expect-module ID              that module is current
 //   expect-visible NAME           the menu or box on that object is on screen;  expect-hidden NAME: it is not
 //   expect-text NAME TEXT         the object's label shows exactly that text
+//   expect-says SPEAKER [WORDS]   a character's dialogue is on screen, its portrait that character's (a
+//                                 class or enemy id; the nine lesser primal bosses share
+//                                 "primal_boss_generic"), and its line holds WORDS
+//   expect-message WORDS          the dialog box is on screen and its message holds WORDS
 //   expect-hand-on NAME           the tutorial hand is on screen with its fingertip on the object: inside
 //                                 an interface element's box, or on a scene object's click box
 //   expect-cursor hand|arrow      the mouse cursor shows the pointing hand (over what answers a click)
@@ -45,7 +49,8 @@
 //   open-menu NAME [WORD...]      opens a menu as its own opener would (menus/ScriptMenus.h lists them)
 //   give WHAT [ID] [AMOUNT]       puts something in the file in play: gold, essence, caps or credits N;
 //                                 item ID N; relic ID; purchase ID; best DUNGEON LEVEL; flag ID;
-//                                 dialogue ID: an NPC dialogue counts as heard; quest ID [done];
+//                                 dialogue ID: an NPC dialogue counts as heard; tips-seen: the one-time
+//                                 tips of trips and of the warp count as seen; quest ID [done];
 //                                 mail N: the game's own letter N arrives;
 //                                 member CLASS [ITEM...]: an adventurer joins, wearing those items
 //                                 ("ID*PLATING" plated as the blacksmith plates, "+GEM" socketed);

@@ -1,6 +1,7 @@
 // brimhold-sim campaign: the whole game from a new file, played by the simulated player of
-// CampaignPlayer. It prints, per dimension, the trips and battles it took, then the totals and the cause
-// of any stop; the same seed plays the same campaign.
+// CampaignPlayer. It prints, per dimension, the trips and battles it took, then the totals, what the play
+// after the win took, the quests and achievements earned and not, and the cause of any stop; the same seed
+// plays the same campaign.
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -113,8 +114,8 @@ const bool registered = RegisterSimCommand({
                 ->delimiter(',');
             inCommand
                 .add_option("--trips-after-win", options.tripsAfterWin,
-                            "once the primal land is won, play on for what the town still asks, for at most this "
-                            "many trips")
+                            "once the primal land is won, play on for the quests and achievements still to earn, "
+                            "for at most this many trips")
                 ->capture_default_str();
             inCommand.add_option("--save-dir", options.saveDir, "the folder the saves are written to");
             inCommand.add_option("--data-dir", options.dataDir, "the folder that holds data/")->capture_default_str();

@@ -136,6 +136,7 @@ constexpr std::array<Passage, 10> kPassages = {{
     {150, 0, "", true},
 }};
 constexpr std::int32_t kPartingDialogue = 29;
+constexpr std::string_view kAnglersScript = "Line and Hook";
 constexpr std::int32_t kPrimalGuyIntro = 178;
 
 // What the player buys when it has the gold, most wanted first; the story's own buildings come apart.
@@ -281,21 +282,33 @@ void CampaignPlayer::PlayOn(CampaignResult& ioResult) {
     // The land won, the player turns to what the town still asks of it: the credits it has saved go to
     // the quick-battle asks, and it plays on from the first floors, where the fetch quests' and the
     // guild's materials are found and the primal land's rivers hold fish. With nothing more asked it
-    // climbs the castle to its ten thousandth floor. It stops there, or when its trips run out.
+    // climbs the castle to its ten thousandth floor, then plays on for a class's full mastery, and last
+    // gathers a hoard for one big sale. It stops there, or when its trips run out.
     constexpr std::int32_t kTenThousandthFloor = 31;
+    constexpr std::int32_t kFullMastery = 29;
+    constexpr std::int32_t kBigLiquidation = 27;
+    WriteFeatScripts();
     for (std::int64_t trips = 0;; ++trips) {
         SpendBattleCredits();
         ClaimQuests();
         Unlock(AchievementRules::OnQuests(file));
         const bool asked = StillPursuing();
-        if ((!asked && file.HasUnlockedAchievement(kTenThousandthFloor)) || trips >= options.tripsAfterWin) break;
+        const bool climbing = !asked && !file.HasUnlockedAchievement(kTenThousandthFloor);
+        // Last, the big sale: everything the party does not wear, in one liquidation, once it is worth a
+        // quarter of a million; till then the player hoards.
+        hoarding = !asked && !climbing && file.HasUnlockedAchievement(kFullMastery);
+        if (hoarding && SellTheHoard()) hoarding = false;
+        if ((!asked && !climbing && file.HasUnlockedAchievement(kFullMastery) &&
+             file.HasUnlockedAchievement(kBigLiquidation)) ||
+            trips >= options.tripsAfterWin)
+            break;
 
         DungeonId dungeon = DungeonId::CASTLE;
         std::int64_t start = 1;
         std::int64_t step = 10;
-        if (!asked) {
+        if (climbing) {
             start = WarpRules::HighestWarpLevel(file, dungeon);
-        } else if (PrepareToFish()) {
+        } else if (asked && PrepareToFish()) {
             // The fish bite in the swamp and the river, the first two stretches of each hundred floors of
             // the primal land; the angler gets a turn to cast only where the fights last, so he goes to the
             // hundred the party has reached.
@@ -304,7 +317,8 @@ void CampaignPlayer::PlayOn(CampaignResult& ioResult) {
             step = 100;
         }
         // Otherwise the castle from its first floor: every hundred floors bring its caverns, jail and
-        // kitchen again, where the fetch quests' and the guild's things lie.
+        // kitchen again, where the fetch quests' and the guild's things lie; and, all else done, its long
+        // easy trips bring the most mastery for the classes of the party.
         while (start > 1 && WarpRules::CheckStart(file, dungeon, start, false)) start -= step;
         start = std::max<std::int64_t>(start, 1);
         if (start > 1) WarpRules::CommitStart(file, dungeon, start);
@@ -339,26 +353,75 @@ bool CampaignPlayer::PrepareToFish() {
     const std::shared_ptr<Item> rod = file.GetItem(std::string(ItemId::FISHING_ROD));
     if (!rod) return false;
     for (const auto& member : file.GetParty()) {
-        if (member->id() == "nectar_junkie") continue;  // he keeps his own script
+        // The angler is one of the party whose class has no script of the player's but the angler's.
+        const ClassData* record = file.GetClassData(member->id());
+        if (!record) continue;
+        const std::shared_ptr<NectarScript> own = file.GetNectarScriptById(record->customNectarScriptId());
+        if (own && own->name != kAnglersScript) continue;
         EquipmentSlot* weapon = member->GetEquipmentSlot("WEAPON_1");
         if (!weapon || !rod->IsType(weapon->itemType())) continue;
         member->EquipSlot("WEAPON_1", rod->id());
         file.UpdateEquipCounts();
-        ClassData* angler = file.GetClassData(member->id());
-        if (angler && angler->customNectarScriptId() < 0) {
-            const std::shared_ptr<NectarScript> script = file.AddNewNectarScriptWithName("Line and Hook");
-            script->CopyTriggersFrom(*NectarScript::GetPremadeScript(NectarScript::SCRIPT_DEFAULT_PLAYER));
+        if (!own) {
             // Oneself with any health left: every turn, as far as the script's editor can say it.
-            NectarScriptTrigger* cast = &script->AddTrigger(NectarScriptTarget::SELF, NectarScriptCondition::HP,
-                                                            NectarScriptComparison::GREATER_THAN, "0");
-            cast->SetSkill(NectarScriptSkillCategory::SPECIFIC, "FISH", 100);
-            while (script->GetTriggerIndex(*cast) > 0) cast = &script->MoveTriggerUp(*cast);
-            angler->SetCustomNectarScriptId(script->id);
-            say(Line("wrote the nectar script", script->name + " for the " + member->id()));
+            const std::array<OwnTrigger, 1> cast = {
+                {{NectarScriptTarget::SELF, NectarScriptCondition::HP, NectarScriptComparison::GREATER_THAN, "0",
+                  std::nullopt, "FISH"}}};
+            GiveScript(member->id(), std::string(kAnglersScript), cast);
         }
         return true;
     }
     return false;
+}
+
+void CampaignPlayer::GiveScript(const std::string& inClassId, std::string inName,
+                                std::span<const OwnTrigger> inTriggers) {
+    ClassData* record = file.GetClassData(inClassId);
+    if (!record) return;
+    // The player's own triggers come first; where none fires, the class fights by the default's.
+    const std::shared_ptr<NectarScript> script = file.AddNewNectarScriptWithName(std::move(inName));
+    script->CopyTriggersFrom(*NectarScript::GetPremadeScript(NectarScript::SCRIPT_DEFAULT_PLAYER));
+    for (auto own = inTriggers.rbegin(); own != inTriggers.rend(); ++own) {
+        NectarScriptTrigger* trigger =
+            &script->AddTrigger(own->target, own->condition, own->comparison, std::string(own->value));
+        if (own->secondary) trigger->SetSecondaryCondition(*own->secondary, NectarScriptComparison::EQUALS, "");
+        if (own->skill.empty())
+            trigger->SetSkill(NectarScriptSkillCategory::DEFAULT, "", 100);
+        else
+            trigger->SetSkill(NectarScriptSkillCategory::SPECIFIC, std::string(own->skill), 100);
+        while (script->GetTriggerIndex(*trigger) > 0) trigger = &script->MoveTriggerUp(*trigger);
+    }
+    record->SetCustomNectarScriptId(script->id);
+    say(Line("wrote the nectar script", script->name + " for the " + inClassId));
+}
+
+void CampaignPlayer::WriteFeatScripts() {
+    // The info book lists three feats of one trip that the default script never lines up. Once the
+    // campaign is won the player writes the scripts for them, for the classes whose masteries bring the
+    // skills: a trigger whose skill the class has not learnt yet simply never fires.
+    using T = NectarScriptTarget;
+    using C = NectarScriptCondition;
+    using Cmp = NectarScriptComparison;
+    // The miner's pickaxe on what the dark mage's curse has turned to stone, and his transmutation of a
+    // common enemy into ore, which deep in the castle is gold nearly one time in five.
+    const std::array<OwnTrigger, 2> miner = {{
+        {T::ENEMY, C::STATUS, Cmp::EQUALS, "NEGATIVE", std::nullopt, "PICKAXE"},
+        {T::ENEMY, C::RANK, Cmp::EQUALS, "NORM", C::ISNT_ORE, "TRANSMUTE"},
+    }};
+    const std::array<OwnTrigger, 1> darkmage = {
+        {{T::ENEMY, C::STATUS, Cmp::NOT_EQUALS, "NEGATIVE", std::nullopt, "CURSE"}}};
+    // The huntress marks, the dual wielder stuns the marked, and he strikes, with his own blow, whoever
+    // turns its back on him.
+    const std::array<OwnTrigger, 1> huntress = {
+        {{T::ENEMY, C::STATUS, Cmp::NOT_EQUALS, "NEGATIVE", std::nullopt, "MARK"}}};
+    const std::array<OwnTrigger, 2> dualWield = {{
+        {T::ENEMY, C::BACK_IS_TURNED, Cmp::EQUALS, "", C::ISNT_JANITOR, ""},
+        {T::ENEMY, C::STATUS, Cmp::EQUALS, "NEGATIVE", std::nullopt, "STUN"},
+    }};
+    GiveScript("miner", "Crag Combo", miner);
+    GiveScript("darkmage", "Stone Curse", darkmage);
+    GiveScript("huntress", "Hunter's Mark", huntress);
+    GiveScript("dual_wield", "Low Blow", dualWield);
 }
 
 bool CampaignPlayer::InPrimalLand() const { return file.GetCurDimension() > 10; }
@@ -406,12 +469,13 @@ void CampaignPlayer::EnterTown() {
                     file.GetPartySize()));
     // The gold for the next start is kept back while the player shops.
     reserve = BigInteger(WarpRules::Cost(file, PlannedStart()));
-    if (!options.neverUpgrade) {
+    // While it gathers for the big sale the player neither sells, crafts nor levels: it hoards.
+    if (!options.neverUpgrade && !hoarding) {
         SellSurplus();
         CraftWhatTheTownAsks();
     }
     Shop();
-    if (!options.neverUpgrade) {
+    if (!options.neverUpgrade && !hoarding) {
         Smith();
         LevelRelics();
     }
@@ -802,6 +866,22 @@ void CampaignPlayer::Liquidate() {
     if (value.Sign() <= 0) return;
     say(fmt::format("  liquidated {} items for {} gold", sold, value.ToString()));
     bus.BroadcastEvent(GlobalEvent::LIQUIDATED, nullptr, {});
+}
+
+bool CampaignPlayer::SellTheHoard() {
+    constexpr std::int64_t kBigSale = 250'000;
+    for (Option keep : {Option::LIQUIDATE_KEEP_NUM_EQUIPMENT, Option::LIQUIDATE_KEEP_NUM_ACCESSORY,
+                        Option::LIQUIDATE_KEEP_NUM_GEM, Option::LIQUIDATE_KEEP_NUM_RESOURCE})
+        file.SetOption(keep, 0);
+    Liquidator sale(file);
+    sale.CalculateLiquidateValue();
+    say(fmt::format("  the hoard is worth {} gold", sale.GetLiquidateValue().ToString()));
+    if (sale.GetLiquidateValue() < BigInteger(kBigSale)) return false;
+    const BigInteger value = sale.Liquidate();
+    say(fmt::format("  liquidated {} items for {} gold", sale.GetTotalQuantityOfLiquidatedItems(), value.ToString()));
+    sale.Cleanup();
+    bus.BroadcastEvent(GlobalEvent::LIQUIDATED, nullptr, {});
+    return true;
 }
 
 void CampaignPlayer::SpendBattleCredits() {

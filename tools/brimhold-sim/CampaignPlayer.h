@@ -5,9 +5,11 @@
 // for, hires a full party, buys and crafts what beats what it wears, levels its gear and relics, dresses
 // everyone in the best it owns and warps near its best level. Once the arena stands it writes a nectar
 // script and fights a challenge there at each visit; in the primal land, with gold to spare, it decorates
-// the tavern. Every one of those is the game's own rule, called as the menus call it; where the story
-// moves by a screen (a dialogue heard, a portal mended, a relic picked) the player does what that
-// screen's rule does to the file.
+// the tavern. Once the land is won it plays on for what the town still asks (quick trips on its saved
+// credits, fetching, fishing, the guild), the castle's ten thousandth floor, a class's full mastery and
+// one big sale of its hoard, with scripts of its own for the feats of one trip. Every one of those is
+// the game's own rule, called as the menus call it; where the story moves by a screen (a dialogue
+// heard, a portal mended, a relic picked) the player does what that screen's rule does to the file.
 
 #include <chrono>
 #include <cstdint>
@@ -21,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "adventure/scripts/NectarScriptTrigger.h"
 #include "base/BigInteger.h"
 #include "base/Random.h"
 #include "core/events/GlobalEventQueue.h"
@@ -51,8 +54,8 @@ struct CampaignOptions {
     // Moves the file's clock on: the player waits by it for the arena to open again. Without it the
     // player leaves the arena alone.
     std::function<void(std::chrono::minutes)> letTimePass;
-    // Once the primal land is won, the player plays on for what the town still asks, for at most this
-    // many trips (0: it stops at the win).
+    // Once the primal land is won, the player plays on for the quests and achievements still to earn,
+    // for at most this many trips (0: it stops at the win).
     std::int64_t tripsAfterWin = 0;
 };
 
@@ -129,6 +132,8 @@ private:
     void FightInArena();
     // Sells at the blacksmith, in one liquidation, the gear that the passage to the next dimension takes.
     void Liquidate();
+    // The one big sale after the win: true once it was made, worth a quarter of a million.
+    bool SellTheHoard();
     // A quick trip paid with battle credits, for the quests that ask for them to be spent.
     void SpendBattleCredits();
     void QuickTrip(std::int32_t inCredits);
@@ -152,6 +157,18 @@ private:
 
     // ---- After the win
     void PlayOn(CampaignResult& ioResult);
+    // One trigger of a script of the player's own: on whom, when, and the skill it uses.
+    struct OwnTrigger {
+        NectarScriptTarget target;
+        NectarScriptCondition condition;
+        NectarScriptComparison comparison;
+        std::string_view value;
+        std::optional<NectarScriptCondition> secondary;  // one that needs no comparison
+        std::string_view skill;
+    };
+    // Writes a script of these triggers, the default's after them, and gives it to the class.
+    void GiveScript(const std::string& inClassId, std::string inName, std::span<const OwnTrigger> inTriggers);
+    void WriteFeatScripts();
     // Whether the town still asks something of the player: an unclaimed quest, or the guild unbuilt.
     bool StillPursuing() const;
     // Makes or takes the fishing rod and hands it to one of the party; true when the next trip fishes.
@@ -173,6 +190,8 @@ private:
     // The gold the next start costs, kept back while shopping.
     BigInteger reserve;
     bool bossSaveWritten = false;
+    // Gathering for the big sale: no selling, crafting or levelling.
+    bool hoarding = false;
     std::vector<std::int32_t> questsFailed;
     // How far short of the best level the next trip starts.
     std::int64_t warpBack = 0;

@@ -1,5 +1,6 @@
 #include "menus/title/UIMenuTitle.h"
 
+#include "base/Trace.h"
 #include "core/context/GameContext.h"
 #include "core/locale/Locale.h"
 #include "engine/canvas/Button.h"
@@ -12,6 +13,7 @@
 #include "ui/system/UISound.h"
 #include "menus/files/UIMenuFileAndNews.h"
 #include "menus/options/UIMenuLanguage.h"
+#include "menus/title/UIMenuTextArea.h"
 #include "persistence/save/SaveManager.h"
 #include "presentation/fx/ScreenFXFactory.h"
 #include "ui/GameServices.h"
@@ -42,6 +44,21 @@ public:
 RectTransform& RectOf(Component& inWidget) { return *inWidget.gameObject.GetComponent<RectTransform>(); }
 
 }  // namespace
+
+void UIMenuTitle::OpenTitleOrPortalLogin(bool inPortalLoggedIn) {
+    UISystem& menus = *GameServices::Get().uiSystem;
+    if (!GameContext::PlatformIsWeb() || inPortalLoggedIn || Trace::IsEnabled()) {
+        menus.RequestMenu<UIMenuTitle>();
+        return;
+    }
+    // The darkest lord keeps the door until the player has logged in on the page around the game.
+    UIMenuTextArea& page = menus.RequestMenu<UIMenuTextArea>();
+    page.SetText(GameServices::Get().locale->Get("LOG_INTO_KW"));
+    page.DisableClose();
+    page.SetTextAlign(TextVerticalAlign::TOP);
+    page.SetTextPosition(-240, -160);
+    page.AddSprite(GameServices::Get().uiBuilder->GetSprite("enemy", "darkest_lord_large_0"), 0, -25);
+}
 
 void UIMenuTitle::Awake() {
     UIManager::Awake();

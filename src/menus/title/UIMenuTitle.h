@@ -18,6 +18,10 @@ class Sprite;
 class UIMenuTitle : public UIManager, public IGlobalEventListener {
 public:
     static constexpr const char* MENU_TYPE_NAME = "UIMenuTitle";
+
+    // What the title scene opens: this menu, or, on the web for a player not logged in on the game's web
+    // page, a page that asks him to and cannot be closed. The development environment always gets the title.
+    static void OpenTitleOrPortalLogin(bool inPortalLoggedIn);
     // The title as its scene's camera shows it, in world units: the bubbles rise across it and the
     // sparkles glint on the logo above its middle.
     static constexpr float SCENE_CENTRE_X = 0.f;

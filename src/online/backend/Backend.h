@@ -129,6 +129,8 @@ public:
     LocalPlatformServices& PlatformServices() { return platformServices; }
     void InitGameServices();
     bool GameServicesInitialized() const { return platformServices.SignedIn(); }
+    // Whether the player is logged in on the web page that hosts the game (the web platform only).
+    bool WebPortalUserLoggedIn() const { return platformServices.WebPortalSignedIn(); }
     void ReportAchievement(std::string_view inPlatformId);
     static std::string_view GetMobileCloudSaveFileName(bool inCompressed);
     void BackupMainFileToNativeCloudService(bool inUseCompressedForm);

@@ -22,6 +22,11 @@ bool LocalPlatformServices::SignedIn() const {
     return GameServicesAvailable() && fs::exists(folder / "signed-in", error);
 }
 
+bool LocalPlatformServices::WebPortalSignedIn() const {
+    std::error_code error;
+    return platform == Platform::WEB && fs::exists(folder / "web-portal-signed-in", error);
+}
+
 bool LocalPlatformServices::SignIn() {
     if (!GameServicesAvailable()) return false;
     std::error_code error;

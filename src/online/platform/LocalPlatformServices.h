@@ -4,6 +4,7 @@
 // achievements reported and the custom events sent. Nothing leaves the machine.
 //
 //   platform/signed-in          present once the player signed in to the game services
+//   platform/web-portal-signed-in  present while the player is logged in on the game's web page (web only)
 //   platform/cloud/<key>        one value of the cloud store
 //   platform/achievements.txt   the platform ids reported, one a line, each once
 //   platform/store-reviews.txt  one line for every time the store's review prompt was presented
@@ -34,6 +35,8 @@ public:
     bool SignedIn() const;
     // Signs in where the services exist; false elsewhere or when the folder cannot be written.
     bool SignIn();
+    // The web page that hosts the game logs the player in outside it; only the web platform has one.
+    bool WebPortalSignedIn() const;
 
     // False when the value could not be kept; a key is a plain name, never a path.
     bool WriteCloud(std::string_view inKey, std::span<const std::uint8_t> inBytes);

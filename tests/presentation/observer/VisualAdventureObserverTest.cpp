@@ -351,6 +351,36 @@ TEST_F(VisualAdventureObserverTest, AHeldTripWaitsForEveryChainQueuedBehindTheOn
     services.uiBuilder = nullptr;
 }
 
+TEST_F(VisualAdventureObserverTest, LowPowerHoldsThirtyFramesWithoutVsyncUntilABattleStartsWithoutIt) {
+    HireParty({"thief"});
+    Adventure& trip = MakeTrip();
+    trip.Start();
+    ASSERT_TRUE(trip.complete());
+    VisualAdventureObserver& observer = MakeObserver();
+    ObserverTestAccess::Observe(observer, trip);
+    observer.OnAdventureStarted(trip);
+    trip.enemyTeam.members.clear();
+    services.app = &app;
+    app.SetTargetFrameRate(60);
+    std::vector<bool> vsync;
+    ObserverServices::applyVsync = [&](bool inVsync) { vsync.push_back(inVsync); };
+    struct Case {
+        OptionValue lowPower;
+        int frameRate;
+        std::vector<bool> vsyncSwitches;
+    };
+    for (const Case& each : {Case{OptionValue::ON, 30, {false}}, Case{OptionValue::ON, 30, {false}},
+                             Case{OptionValue::OFF, 60, {false, true}}}) {
+        file->SetOption(Option::LOW_POWER_MODE, static_cast<int>(each.lowPower));
+        observer.OnBattleStarted(trip);
+        EXPECT_EQ(app.TargetFrameRate(), each.frameRate);
+        EXPECT_EQ(vsync, each.vsyncSwitches) << "a second battle in low power switches nothing again";
+    }
+    observer.Cleanup();
+    ObserverServices::applyVsync = nullptr;
+    services.app = nullptr;
+}
+
 // Whoever answers the hooks finds the observer on the event's source, as the story director does, reads
 // the trip from it and holds it there until its dialogue is over.
 class HookListener : public IGlobalEventListener {
