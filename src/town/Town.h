@@ -73,6 +73,7 @@ public:
     bool scrollTargetBoundsLocked = true;
     std::string menuResponsibleForDisablingTownScroll;
     float timeUntilTownClickReenabled = 0.f;
+    bool handRaisedOverStreet = false;
     float maxScrollSpeed = 1.f;
     Handle<TownStructureSprite> scrollTarget;
     std::function<void()> scrollToTargetFinishCallback;
@@ -182,6 +183,9 @@ private:
     void SetupScrollCatcher();
     void OpenHireMenuForTownCharacter(Character& inCharacter);
     void PassTapThroughCatcher();
+    // What a tap on the catcher would reach just now, or null: the building, townsperson or dungeon mouth.
+    GameObject* TapTargetUnderCatcher(glm::vec2 inAt) const;
+    void PointCursorAtTapTarget();
     Routine DustPuffs(int inNum, float inMinX, float inMaxX, float inMinY, float inMaxY, Handle<GameObject> inParent,
                       float inMinPuffDistance);
     void SendFirstPortalGem();

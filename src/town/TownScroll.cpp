@@ -47,6 +47,8 @@ void Town::SetupScrollCatcher() {
     iaTownScroll = catcher->GetComponent<InputAdapter>();
     maxScrollSpeed = 1.f;
     if (!iaTownScroll) return;
+    // The catcher covers the whole street; the hand is raised only over what a tap on it would reach.
+    iaTownScroll->raisesHand = false;
     scrollDown = iaTownScroll->OnMouseDown.Connect([this] { OnTownMouseDown(); });
     scrollUp = iaTownScroll->OnMouseUp.Connect([this] { OnTownMouseUp(); });
     if (GameContext::curInteractionMode == InteractMode::TOUCH) {
@@ -136,26 +138,61 @@ void Town::OnTownMouseUp() {
 void Town::PassTapThroughCatcher() {
     GameServices& services = GameServices::Get();
     if (!services.app) return;
-    EventSystem& events = services.app->GetEventSystem();
     const glm::vec2 at = services.app->GetInput().MousePosition();
-    for (const RaycastHit& hit : events.RaycastAll(at)) {
-        if (!hit.object) continue;
+    GameObject* handler = TapTargetUnderCatcher(at);
+    if (!handler) return;
+    // As for any click under a restriction, the tutorial hears of it before the handler runs.
+    if (services.customInputModule && services.customInputModule->PointerHitsAreRestricted())
+        services.customInputModule->ClickExecutedOnRestrictedRaycast.Emit();
+    PointerEventData click;
+    click.position = at;
+    for (const RaycastHit& hit : services.app->GetEventSystem().RaycastAll(at))
+        if (hit.object && EventSystem::HandlerOf<IPointerClickHandler>(hit.object) == handler) {
+            click.hit = hit;
+            break;
+        }
+    EventSystem::Execute<IPointerClickHandler>(handler, [&](IPointerClickHandler& inTarget) {
+        inTarget.OnPointerClick(click);
+    });
+}
+
+GameObject* Town::TapTargetUnderCatcher(glm::vec2 inAt) const {
+    GameServices& services = GameServices::Get();
+    if (!services.app) return nullptr;
+    const GameObject* catcher = objScroll.Get();
+    for (const RaycastHit& hit : services.app->GetEventSystem().RaycastAll(inAt)) {
+        if (!hit.object || hit.object == catcher) continue;
         if (services.customInputModule && services.customInputModule->PointerHitsAreRestricted() &&
             !services.customInputModule->Allows(*hit.object))
-            return;
-        GameObject* handler = EventSystem::HandlerOf<IPointerClickHandler>(hit.object);
-        if (!handler) return;
-        // As for any click under a restriction, the tutorial hears of it before the handler runs.
-        if (services.customInputModule && services.customInputModule->PointerHitsAreRestricted())
-            services.customInputModule->ClickExecutedOnRestrictedRaycast.Emit();
-        PointerEventData click;
-        click.position = at;
-        click.hit = hit;
-        EventSystem::Execute<IPointerClickHandler>(handler, [&](IPointerClickHandler& inTarget) {
-            inTarget.OnPointerClick(click);
-        });
+            return nullptr;
+        return EventSystem::HandlerOf<IPointerClickHandler>(hit.object);
+    }
+    return nullptr;
+}
+
+// With a mouse over the bare catcher, the cursor shows whether a click there would reach anything.
+void Town::PointCursorAtTapTarget() {
+    GameServices& services = GameServices::Get();
+    CursorController* cursor = services.cursorController;
+    GameObject* catcher = objScroll.Get();
+    if (!cursor || !services.app || !catcher) return;
+    GameObject* hovered = services.app->GetEventSystem().Hovered();
+    const bool menuOpen = services.uiSystem && services.uiSystem->AnyMenuOrDialogIsActive();
+    if (hovered == catcher && !menuOpen && interactionAllowed) {
+        const bool raise = TapTargetUnderCatcher(services.app->GetInput().MousePosition()) != nullptr;
+        if (raise == handRaisedOverStreet) return;
+        handRaisedOverStreet = raise;
+        if (raise)
+            cursor->SwitchToHoverState();
+        else
+            cursor->SwitchToNormalState();
         return;
     }
+    if (!handRaisedOverStreet) return;
+    handRaisedOverStreet = false;
+    // Whatever now stands under the pointer sets the cursor itself if it answers the pointer.
+    if (!hovered || !EventSystem::HandlerOf<IPointerEnterHandler>(hovered) || hovered == catcher)
+        cursor->SwitchToNormalState();
 }
 
 void Town::OnTownDrag(const PointerEventData& inEvent) {
@@ -184,6 +221,7 @@ void Town::Update() {
             if (GameObject* catcher = objScroll.Get()) catcher->SetActive(true);
     }
     GameServices& services = GameServices::Get();
+    if (GameContext::curInteractionMode == InteractMode::MOUSE) PointCursorAtTapTarget();
     if (Scrolls() && !scrollTarget && interactionAllowed) {
         if (GameContext::curInteractionMode == InteractMode::MOUSE) {
             const bool menuOpen = services.uiSystem && services.uiSystem->AnyMenuOrDialogIsActive();

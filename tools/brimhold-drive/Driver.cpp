@@ -19,11 +19,13 @@
 #include "core/services/RuleServices.h"
 #include "engine/app/App.h"
 #include "engine/assets/BundleManager.h"
+#include "engine/assets/Sprite.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Slider.h"
+#include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/input/Collider2D.h"
 #include "engine/platform/DataFolder.h"
@@ -508,6 +510,14 @@ void Driver::Execute(const Command& inCommand) {
         std::fflush(stdout);
     } else if (what == "expect-hand-on") {
         ExpectHandOn(*host, args[0]);
+    } else if (what == "expect-cursor") {
+        if (args[0] != "hand" && args[0] != "arrow") throw std::runtime_error("expect-cursor takes hand or arrow");
+        GameObject* cursor = Find("Canvas Cursor/Cursor");
+        const UIImage* image = cursor ? cursor->GetComponent<UIImage>() : nullptr;
+        if (!image || !image->GetSprite()) throw std::runtime_error("there is no mouse cursor on screen");
+        const bool hand = image->GetSprite()->name == "cursor_hover";
+        if (hand != (args[0] == "hand"))
+            throw std::runtime_error(std::string("the cursor shows the ") + (hand ? "hand" : "arrow") + ", not the " + args[0]);
     } else if (what == "expect-held") {
         ExpectHeld(*host, args[0], args[1]);
     } else if (what == "click") {

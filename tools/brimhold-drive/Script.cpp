@@ -21,7 +21,7 @@ const std::map<std::string, Arity, std::less<>> COMMANDS = {
     {"option", {2, 2}},     {"prepare-file", {2, 16}}, {"point", {2, 2}}, {"scroll", {2, 2}}, {"expect-stat", {2, 3}},
     {"server-fault", {1, 1}}, {"server-file", {2, 2}}, {"server-mail", {2, 2}}, {"load-save", {1, 2}},
     {"where", {1, 1}},      {"expect-slider", {3, 3}}, {"keep-save", {0, 0}}, {"expect-save-kept", {0, 0}},
-    {"read-dialogue", {0, 1}}, {"wait-quiet", {0, 1}}, {"expect-hand-on", {1, 1}}, {"expect-held", {2, 2}},
+    {"read-dialogue", {0, 1}}, {"wait-quiet", {0, 1}}, {"expect-hand-on", {1, 1}}, {"expect-cursor", {1, 1}}, {"expect-held", {2, 2}},
     {"hold-key", {1, 1}},   {"release-key", {1, 1}}, {"expect-says", {1, 2}}, {"expect-message", {1, 1}},
 };
 

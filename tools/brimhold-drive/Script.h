@@ -29,6 +29,8 @@
 //   expect-message WORDS          the dialog box is on screen and its message holds WORDS
 //   expect-hand-on NAME           the tutorial hand is on screen with its fingertip on the object: inside
 //                                 an interface element's box, or on a scene object's click box
+//   expect-cursor hand|arrow      the mouse cursor shows the pointing hand (over what answers a click)
+//                                 or the plain arrow
 //   expect-held CLASS LOOK        every drawn adventurer of that class (at least one) holds a weapon drawn
 //                                 LOOK: "plain", or the id of the plating whose colours it wears
 //   expect-slider NAME MIN MAX    the slider on (or under) that object stands between MIN and MAX

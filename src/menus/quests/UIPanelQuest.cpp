@@ -132,7 +132,7 @@ void UIPanelQuest::Awake() {
     animSeal->CreateAnimation("ui", "wax_seal", 6, 0.1f, AnimLoop::FORWARD);
     animSeal->Pause();
     animSeal->gameObject.SetActive(false);
-    btnWaxSeal = &builder.AddInvisibleButtonTo(gameObject, SEAL_AT.x, SEAL_AT.y, 100, 100, false);
+    btnWaxSeal = &builder.AddInvisibleButtonTo(gameObject, SEAL_AT.x, SEAL_AT.y, 100, 100, true);
     btnWaxSeal->gameObject.SetName("Btn Seal");
     btnWaxSeal->gameObject.AddComponent<SealPressTint>().seal = animSeal->gameObject.GetComponent<UIImage>();
     txtWaxSeal =

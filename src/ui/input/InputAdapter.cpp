@@ -32,10 +32,12 @@ void InputAdapter::OnDrag(const PointerEventData& inEvent) { EDrag.Emit(inEvent)
 void InputAdapter::OnEndDrag(const PointerEventData& inEvent) { EEndDrag.Emit(inEvent); }
 
 void InputAdapter::OnPointerEnter(const PointerEventData&) {
+    if (!raisesHand) return;
     if (CursorController* cursor = SoftwareCursor()) cursor->SwitchToHoverState();
 }
 
 void InputAdapter::OnPointerExit(const PointerEventData&) {
+    if (!raisesHand) return;
     if (CursorController* cursor = SoftwareCursor()) cursor->SwitchToNormalState();
 }
 

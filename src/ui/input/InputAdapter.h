@@ -26,6 +26,8 @@ public:
     Signal<> OnMouseUp;
     Signal<const PointerEventData&> EDrag;
     Signal<const PointerEventData&> EEndDrag;
+    // Off for a catcher that covers other clickable things: it decides the cursor by what lies under it.
+    bool raisesHand = true;
 
     void ClearInputEvents();
     // Hides the renderer on this object; the object stays clickable.

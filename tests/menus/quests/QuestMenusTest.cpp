@@ -7,7 +7,10 @@
 
 #include "adventure/skills/Skill.h"
 #include "core/ids/QuestId.h"
+#include "engine/assets/Sprite.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/text/Font.h"
 #include "menus/quests/QuestScreensFixture.h"
@@ -15,6 +18,7 @@
 #include "menus/quests/UIMenuGiveQuest.h"
 #include "menus/quests/UIMenuQuestLog.h"
 #include "menus/quests/UIPanelQuest.h"
+#include "ui/input/CursorController.h"
 #include "ui/widgets/UIIconLoot.h"
 
 namespace brim::testing {
@@ -38,6 +42,30 @@ TEST_F(QuestMenusTest, TheCardShowsItsTasksAndMovesItsLowerRuleUnderTheLast) {
         menu.Withdraw();
         Steps(2);
     }
+}
+
+// The wax seal is the card's one button: with a mouse, the cursor must point at it like at any other.
+TEST_F(QuestMenusTest, TheCursorRaisesItsHandOverTheWaxSeal) {
+    auto normal = std::make_shared<Sprite>(Sprite{.name = "cursor", .width = 8, .height = 8});
+    auto hand = std::make_shared<Sprite>(Sprite{.name = "cursor_hover", .width = 8, .height = 8});
+    CursorController& cursor = CursorController::Create(world.Create("Cursor Canvas"), app.GetInput(), normal, hand);
+    services.cursorController = &cursor;
+    file->GiveQuest(14);
+    auto& menu = uiSystem->RequestMenu<UIMenuGiveQuest>();
+    menu.SetQuest(LogQuest(14));
+    Steps(2);
+    Button& seal = menu.Panel().SealButton();
+    ASSERT_TRUE(menu.Panel().SealShown());
+    const auto corners = seal.gameObject.GetComponent<RectTransform>()->WorldCorners();
+    const Canvas& root = seal.gameObject.GetComponentInParent<Canvas>()->RootCanvas();
+    const glm::vec2 onSeal = glm::vec2(root.transform.InverseTransformPoint(glm::vec3((corners[0] + corners[2]) * 0.5f, 0)));
+    app.GetInput().Push(InputEvent::PointerMove(ScreenOf(onSeal)));
+    Steps(1);
+    EXPECT_EQ(cursor.imgCursor->GetSprite(), hand);
+    app.GetInput().Push(InputEvent::PointerMove(ScreenOf(onSeal + glm::vec2(0, 200))));
+    Steps(1);
+    EXPECT_EQ(cursor.imgCursor->GetSprite(), normal);
+    services.cursorController = nullptr;
 }
 
 // Every quest's name fits the ribbon at the head of the card, the longest ones shrunk to fit.
