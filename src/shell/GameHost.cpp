@@ -146,6 +146,7 @@ GameHost::GameHost(HostOptions inOptions) : options(std::move(inOptions)) {
     root->applyVsync = [this](bool inVsync) {
         if (!options.headless) window->SetVsync(inVsync);
     };
+    ObserverServices::applyVsync = root->applyVsync;
     root->requestQuit = [this] { app->Quit(); };
     // The further options read the window as it stands and apply a size picked there at once (and keep
     // it as the next start's preference themselves).
@@ -183,6 +184,7 @@ GameHost::~GameHost() {
     ModuleSplashScreen::runStage3 = nullptr;
     ModuleTitleScreen::routineHost = nullptr;
     UIMenuOptionsAdvanced::display = {};
+    ObserverServices::applyVsync = nullptr;
     ObserverServices::applyScreenSleep = nullptr;
     DisconnectMenuHooks();
     app.reset();

@@ -415,11 +415,14 @@ void CollectSkillIcons(std::vector<Wanted>& ioWanted) {
 }
 
 // The shop's thumbnail of every row it sells but buildings and pets (which show their own pictures),
-// and the one it shows for a row without its picture.
+// the banner of the class each nectar unlocks, and the picture it shows for a row without its own.
 void CollectShopIcons(std::vector<Wanted>& ioWanted) {
     for (const auto& row : Purchasable::GetAllPurchasables()) {
         if (row->category() == PurchaseCategory::STRUCTURE || row->category() == PurchaseCategory::PET) continue;
         ioWanted.push_back({"ui", "thumbnail_" + Lower(row->id())});
+        if (row->category() == PurchaseCategory::NECTAR)
+            ioWanted.push_back(
+                {"ui", "banner_nectar_" + Lower(PlayerCharacterData::GetClassThatRequiresNectar(row->id()).id())});
     }
     ioWanted.push_back({"ui", "thumbnail_missing"});
 }

@@ -32,8 +32,8 @@ namespace brim {
 namespace {
 
 constexpr Color kLevelColor = Color::FromBytes(0xFF, 0xEB, 0x04);
-// The class names are written on the page in ink, like the compendium's rows.
-constexpr Color kPaperInk = Color::FromBytes(0x3B, 0x2A, 0x1E);
+// The class names are written on the page in the book's ink, like the compendium's rows.
+constexpr Color kPaperInk = Color::FromBytes(0x37, 0x21, 0x07);
 
 UIBuilder& Builder() { return *GameServices::Get().uiBuilder; }
 Locale& Texts() { return *GameServices::Get().locale; }
@@ -116,6 +116,8 @@ void UIMenuClassData::BuildDetails() {
     scriptBox->AllowLabelAutosize();
     // Script names are typed by the player: shown as they stand.
     scriptBox->txtLabel().SetRichText(false);
+    scriptBox->txtLabel().SetColor(kPaperInk);
+    scriptBox->txtLabel().SetOutline(false);
     std::vector<std::string> labels{Texts().Get("ACTIVE_SCRIPT", {Texts().Get("DEFAULT")})};
     std::vector<std::string> data{DEFAULT_SCRIPT};
     if (const SaveFile* file = GameServices::CurrentFile())

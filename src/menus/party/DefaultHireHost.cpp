@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "core/events/GlobalEventQueue.h"
 #include "core/locale/Locale.h"
@@ -24,7 +25,10 @@ public:
         const std::shared_ptr<SaveFile> file = services.saveManager ? services.saveManager->GetCurrentFile() : nullptr;
         if (!file || !inData) return;
         if (const Verdict refused = CheckHire(*file, *inData)) {
-            services.uiSystem->RequestOkDialog(services.locale->Get(refused->localeId, refused->params));
+            // The one-per-party refusal names the class, as the tavern's own does.
+            std::vector<std::string> params = refused->params;
+            if (refused->localeId == "CAN_ONLY_HIRE_ONE_X" && params.empty()) params.push_back(inData->name());
+            services.uiSystem->RequestOkDialog(services.locale->Get(refused->localeId, params));
             return;
         }
         HireFromTavern(*file, *inData, inUseClassLoadout, std::nullopt, RuleDice());

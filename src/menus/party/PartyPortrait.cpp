@@ -1,19 +1,39 @@
 #include "menus/party/PartyPortrait.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/scene/GameObject.h"
 #include "model/characters/PlayerCharacterData.h"
+#include "presentation/characters/Character.h"
+#include "presentation/characters/CharacterPortraitRenderer.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
+#include "ui/widgets/UICharacterPortrait.h"
 
 namespace brim {
 
-GameObject& AddPartyPortrait(GameObject& inParent, float inX, float inY, float inSize, CharacterPortraitRenderer*,
-                             const PlayerCharacterData& inCharacter) {
+bool PortraitRendererShows(const CharacterPortraitRenderer* inRenderer, const PlayerCharacterData& inCharacter) {
+    if (!inRenderer) return false;
+    return std::any_of(inRenderer->charactersBeingRendered.begin(), inRenderer->charactersBeingRendered.end(),
+                       [&](const Character* inFigure) { return inFigure && inFigure->data == &inCharacter; });
+}
+
+GameObject& AddPartyPortrait(GameObject& inParent, float inX, float inY, float inSize,
+                             CharacterPortraitRenderer* inRenderer, const PlayerCharacterData& inCharacter) {
     UIBuilder& builder = *GameServices::Get().uiBuilder;
+    // The member as he stands, in his own hair, gear and plating: the figure before the capture camera.
+    if (PortraitRendererShows(inRenderer, inCharacter)) {
+        RectTransform& rect = builder.AddElementTo(inParent, "portrait", inX, inY);
+        UICharacterPortrait& portrait = rect.gameObject.AddComponent<UICharacterPortrait>();
+        portrait.SetSize(inSize, inSize);
+        portrait.HideBackingPanel();
+        portrait.SetPortraitTextureAndOffset(GameServices::Get().captureTexture1,
+                                             inRenderer->GetCharacterOffset(inCharacter, false));
+        return rect.gameObject;
+    }
     const SpriteRef bust = inCharacter.GetBasePortraitSprite();
     UIImage& image =
         builder.AddImageTo(inParent, builder.GetSprite(std::string(bust.atlas), bust.name), inX, inY, false);

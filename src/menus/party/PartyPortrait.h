@@ -8,6 +8,9 @@ class CharacterPortraitRenderer;
 class GameObject;
 class PlayerCharacterData;
 
+// Whether the renderer has a figure standing for this very record.
+bool PortraitRendererShows(const CharacterPortraitRenderer* inRenderer, const PlayerCharacterData& inCharacter);
+
 GameObject& AddPartyPortrait(GameObject& inParent, float inX, float inY, float inSize,
                              CharacterPortraitRenderer* inRenderer, const PlayerCharacterData& inCharacter);
 

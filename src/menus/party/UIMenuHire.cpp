@@ -9,12 +9,14 @@
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
+#include "hud/hud/UIHUD.h"
 #include "hud/skills/UISkillReadout.h"
 #include "menus/party/IHireHost.h"
 #include "menus/party/PartyPortrait.h"
 #include "menus/party/UIMenuCharacterStatsAndLoadout.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "persistence/save/SaveFile.h"
+#include "presentation/characters/CharacterPortraitRenderer.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/system/UIFlags.h"
@@ -25,6 +27,13 @@ namespace brim {
 
 namespace {
 UIBuilder& Builder() { return *GameServices::Get().uiBuilder; }
+
+// The town's figures for portraits, kept by its head-up display; none away from the town.
+CharacterPortraitRenderer* HudPortraits() {
+    UISystem* menus = GameServices::Get().uiSystem;
+    auto* hud = menus ? dynamic_cast<UIHUD*>(menus->GetHUD()) : nullptr;
+    return hud ? hud->GetPortraitRenderer() : nullptr;
+}
 
 }  // namespace
 
@@ -71,7 +80,15 @@ void UIMenuHire::LinkToTownCharacterData(IHireHost* inTown, GameObject* inCharac
     data->RebuildSkillList(file);
     data->CalculateModifiedStats(file);
 
-    portrait = &AddPartyPortrait(gameObject, -91, 35, 75, nullptr, *data);
+    // The figure is a copy of its own: a patron's record goes with him when he leaves the tavern, and the
+    // figure may outlive the card by a frame.
+    CharacterPortraitRenderer* portraits = HudPortraits();
+    if (portraits) {
+        lentToPortraits = data->GetPlayerCopy();
+        portraits->SetExtraCharacter(lentToPortraits);
+        portraits->RefreshCharacters();
+    }
+    portrait = &AddPartyPortrait(gameObject, -91, 35, 75, portraits, lentToPortraits ? *lentToPortraits : *data);
     statsArea->gameObject.SetAsLastSibling();
     characterName->SetText(data->name());
     basicStats->ShowStats(data->stats(), true, false);
@@ -103,6 +120,12 @@ void UIMenuHire::Cleanup() {
     characterOnScreen = nullptr;
     data.reset();
     readout = nullptr;
+    if (CharacterPortraitRenderer* portraits = HudPortraits();
+        portraits && lentToPortraits && portraits->extraCharacterData == lentToPortraits) {
+        portraits->SetExtraCharacter(nullptr);
+        portraits->RefreshCharacters();
+    }
+    lentToPortraits.reset();
     if (listening && GameServices::IsInstalled())
         if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue) bus->RemoveListener(*this);
     listening = false;

@@ -39,6 +39,7 @@ public:
     UIPanelBasicStats& panelBasicStats() const { return *basicStats; }
     UISkillReadout& skillReadout() const { return *readout; }
     const TextButton& btnHire() const { return hire; }
+    GameObject& objPortrait() const { return *portrait; }
     Button& btnStatsAndLoadout() const { return *statsArea; }
 
     void Cleanup() override;
@@ -51,6 +52,8 @@ private:
     GameObject* characterOnScreen = nullptr;
     std::shared_ptr<PlayerCharacterData> data;
     GameObject* portrait = nullptr;
+    // The offered figure stands beside the party before the capture camera while the card is open.
+    std::shared_ptr<PlayerCharacterData> lentToPortraits;
     UIText* characterName = nullptr;
     UIText* hireCost = nullptr;
     UIPanelBasicStats* basicStats = nullptr;

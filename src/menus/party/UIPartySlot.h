@@ -68,6 +68,7 @@ public:
     const std::vector<UIImage*>& gemImages() const { return gems; }
     std::size_t lockedSlotCount() const { return lockedSlots; }
     UIImage& mainPanel() const { return *panel; }
+    GameObject& objPortrait() const { return *portrait; }
     UIText& txtName() const { return *name; }
     UIText& txtStats() const { return *stats; }
     UISkillReadout& skillReadout() const { return *readout; }

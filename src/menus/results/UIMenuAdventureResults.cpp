@@ -25,6 +25,7 @@
 #include "persistence/save/SaveManager.h"
 #include "presentation/ViewServices.h"
 #include "presentation/fx/ScreenFXFactory.h"
+#include "presentation/observer/VisualAdventureObserver.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/modules/IModuleLoader.h"
@@ -443,6 +444,8 @@ void UIMenuAdventureResults::ConfirmExit() {
         return;
     }
     waitingForAd = true;
+    // The trip's scene stands still under the advert.
+    if (GameObject* observer = GetWorld().Find(VisualAdventureObserver::OBJECT_NAME)) observer->SetActive(false);
     GameServices::Get().uiSystem->DestroyHUD();
     requestInterstitial();
 }

@@ -155,6 +155,11 @@ void UIMenuMakePurchaseNew::DisplayPurchaseCategory(const std::string& inCategor
         width = 130;
         rowY = 40;
         band->Rect().SetSizeDelta({1000, 90});
+        // The banner of the class on offer hangs behind the title, faint under the sky.
+        nectarBanner = &builder.AddImageTo(gameObject, builder.InvisibleSprite(), -152, 130, false);
+        nectarBanner->gameObject.SetName("Img Nectar Banner");
+        nectarBanner->gameObject.SetSiblingIndex(1);  // just above the backing
+        nectarBanner->SetAlpha(0.8f);
         nectarClassInfo = &builder.AddElementTo(gameObject, "panel nectar class info", 0, 0).gameObject;
         builder.AddPanelTo(*nectarClassInfo, 11, 169, 136, 206, 45);
         // The unlock line sits over the stats row, clear of its icons and of the class's face at the end.
@@ -283,6 +288,12 @@ void UIMenuMakePurchaseNew::SetFeaturedPurchase(std::shared_ptr<const Purchasabl
 void UIMenuMakePurchaseNew::ShowNectarClass() {
     if (!nectarClassInfo || !featured) return;
     const PlayerCharacterData& unlocked = PlayerCharacterData::GetClassThatRequiresNectar(featured->id());
+    std::string banner = "banner_nectar_" + unlocked.id();
+    std::transform(banner.begin(), banner.end(), banner.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    nectarBanner->SetSprite(ItemMenus::Builder().GetUISprite(banner));
+    nectarBanner->SetNativeSize();
+    nectarBanner->SetAlpha(0.8f);
     // A fresh adventurer of the class, as the tavern would send him in: his face, his skills and his
     // stats page come from him.
     nectarClass = unlocked.GetPlayerCopy();

@@ -72,6 +72,7 @@ public:
     const TextButton& btnPetEquipOrRemove() const { return petButton; }
     Button* btnStatsAndLoadout() const { return statsArea; }
     GameObject* classPortrait() const { return portrait; }
+    UIImage* imgNectarBanner() const { return nectarBanner; }
     ListScrollerManager& scroller() const { return *strip; }
 
 protected:
@@ -105,6 +106,7 @@ private:
     UIImage* shadeRight = nullptr;
     // The nectar page: what the drink unlocks.
     GameObject* nectarClassInfo = nullptr;
+    UIImage* nectarBanner = nullptr;
     UIText* classUnlock = nullptr;
     UIText* recipeEarned = nullptr;
     UIPanelBasicStats* classStats = nullptr;

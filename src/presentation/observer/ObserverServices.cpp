@@ -1,5 +1,6 @@
 #include "presentation/observer/ObserverServices.h"
 
+#include "core/context/GameContext.h"
 #include "core/locale/Locale.h"
 #include "core/services/RuleServices.h"
 #include "engine/app/App.h"
@@ -20,8 +21,7 @@ namespace {
 
 GameServices* Services() { return GameServices::IsInstalled() ? &GameServices::Get() : nullptr; }
 AudioSystem* Audio() { return Services() ? Services()->audioSystem : nullptr; }
-// The player's frame rate, kept while low power mode holds the game at 30.
-int preferredFrameRate = 0;
+constexpr int LOW_POWER_FRAME_RATE = 30;
 
 }  // namespace
 
@@ -79,16 +79,18 @@ void AllowScreenSleep() {
 void SetLowPowerFrameRate() {
     if (!Services() || !Services()->app) return;
     App& app = *Services()->app;
-    if (app.TargetFrameRate() == 30) return;
-    preferredFrameRate = app.TargetFrameRate();
-    app.SetTargetFrameRate(30);
+    if (app.TargetFrameRate() == LOW_POWER_FRAME_RATE) return;
+    app.SetTargetFrameRate(LOW_POWER_FRAME_RATE);
+    if (applyVsync) applyVsync(false);
 }
 
 void RestorePreferredFrameRate() {
     if (!Services() || !Services()->app) return;
     App& app = *Services()->app;
-    if (app.TargetFrameRate() != 30) return;
-    app.SetTargetFrameRate(preferredFrameRate > 0 ? preferredFrameRate : 60);
+    if (app.TargetFrameRate() != LOW_POWER_FRAME_RATE) return;
+    const bool vsync = !(Services()->saveManager && Services()->saveManager->GetPreferredDisableVysnc());
+    app.SetTargetFrameRate(vsync ? 60 : GameContext::MAX_FPS_ALLOWED);
+    if (applyVsync) applyVsync(vsync);
 }
 
 int TargetFrameRate() { return Services() && Services()->app ? Services()->app->TargetFrameRate() : 60; }

@@ -41,9 +41,13 @@ inline bool screenMaySleep = false;
 inline std::function<void(bool inMaySleep)> applyScreenSleep;
 void SetScreenNeverSleeps();
 void AllowScreenSleep();
+// Low power mode holds the game at 30 pictures a second with vertical sync off; leaving it gives back
+// the player's own setting: 60 with vertical sync, or the uncapped rate without.
 void SetLowPowerFrameRate();
 void RestorePreferredFrameRate();
 int TargetFrameRate();
+// The window's vertical sync, where the shell has a window to switch.
+inline std::function<void(bool inVsync)> applyVsync;
 
 // Shows the dialogue; false when nobody shows dialogues (the caller then goes on at once).
 inline std::function<bool(int inDialogueId)> displayDialogue;

@@ -68,6 +68,8 @@ class VisualAdventureObserver : public Component,
                                 public IGlobalEventListener,
                                 public IAdventureDialogueHooks {
 public:
+    // The scene object the dungeon module puts it on; the results screen stills it before an advert.
+    static constexpr const char* OBJECT_NAME = "Visual Adventure Observer";
     static constexpr float processingDelay = 0.1f;
     static constexpr int MAX_DENOM_SPRITES = 5;
     static constexpr std::array<std::int64_t, 14> goldDenominations = {

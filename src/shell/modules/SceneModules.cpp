@@ -131,7 +131,7 @@ void ModuleDungeon::OnSceneLoaded(const std::string&) {
     else adventure->SetInputMode(InputMode::MANUAL);
 
     // The observer attaches first, so that for every event both take its handler runs before the HUD's.
-    auto& visual = GetWorld().Create("Visual Adventure Observer").AddComponent<VisualAdventureObserver>();
+    auto& visual = GetWorld().Create(VisualAdventureObserver::OBJECT_NAME).AddComponent<VisualAdventureObserver>();
     visual.AttachToAdventure(*adventure);
     observer = &visual;
     if (services.questAndAchievementManager) services.questAndAchievementManager->ConnectToAdventure(*adventure);

@@ -56,6 +56,10 @@ TEST_F(ClassDataTest, TheBookListsTheFilesClassesAndFeaturesTheFirst) {
     EXPECT_TRUE(Cell(menu, "nectar_junkie").IsHighlighted());
     EXPECT_FALSE(Cell(menu, "miner").IsHighlighted());
     EXPECT_EQ(Cell(menu, "miner").txtName().GetText(), PlayerCharacterData::GetPlayerData("miner").name());
+    // Written on the page in the book's ink, as every book's rows are.
+    const Color ink = Color::FromBytes(0x37, 0x21, 0x07);
+    EXPECT_EQ(Cell(menu, "miner").txtName().GetColor(), ink);
+    EXPECT_EQ(menu.slctScript()->txtLabel().GetColor(), ink);
 
     menu.OnCellSelected(Cell(menu, "miner"));
     EXPECT_EQ(menu.featuredClass()->characterId(), "miner");

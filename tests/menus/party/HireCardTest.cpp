@@ -77,7 +77,9 @@ TEST_F(HireCardTest, WithoutATownTheTavernRulesHireAndRefuse) {
     Steps(2);
     EXPECT_EQ(file->GetPartySize(), 1);
     EXPECT_EQ(file->gold, BigInteger(15));
-    EXPECT_NE(uiSystem->GetActiveDialogBox(), nullptr);
+    ASSERT_NE(uiSystem->GetActiveDialogBox(), nullptr);
+    EXPECT_EQ(uiSystem->GetActiveDialogBox()->Message(),
+              locale.Get("CAN_ONLY_HIRE_ONE_X", {PlayerCharacterData::GetPlayerData("carpenter").name()}));
     EXPECT_FALSE(again.WithdrawRequested());
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/ids/Flag.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "menus/chef/UIMenuChefMenu.h"
 #include "menus/items/UIMenuItemsNew.h"
@@ -10,9 +11,11 @@
 #include "menus/party/UIMenuParty.h"
 #include "menus/party/UIPartySlot.h"
 #include "model/items/EquipmentSlot.h"
+#include "presentation/characters/Character.h"
 #include "presentation/characters/CharacterPortraitRenderer.h"
 #include "ui/GamePools.h"
 #include "ui/dialogs/UIDialogBox.h"
+#include "ui/widgets/UICharacterPortrait.h"
 #include "ui/widgets/UIIconLoot.h"
 
 namespace brim {
@@ -61,6 +64,26 @@ TEST_F(PartySlotTest, APanelShowsTheClassesSlotsAndLocksTheRest) {
     EXPECT_EQ(Panel(1).uiEquipSlots().size(), 4u);
     EXPECT_EQ(Panel(1).lockedSlotCount(), 1u);
     EXPECT_EQ(Panel(1).txtName().GetText(), "2. " + file->GetParty()[1]->name());
+}
+
+// A member standing before the capture camera is shown as he stands, his gear and looks included; one
+// with no figure there falls back to his class's painted bust.
+TEST_F(PartySlotTest, APortraitShowsTheMembersOwnFigureWhenOneStands) {
+    auto thief = Member("thief");
+    Member("miner");
+    Character& figure = world.Create("Figure").AddComponent<Character>();
+    figure.data = thief.get();
+    figure.transform.SetLocalPosition(glm::vec3(1.5f, 0.f, 0.f));
+    portraits.charactersBeingRendered.push_back(&figure);
+
+    auto* live = Panel(0).objPortrait().GetComponent<UICharacterPortrait>();
+    ASSERT_NE(live, nullptr);
+    const glm::vec3 offset = portraits.GetCharacterOffset(*thief, false);
+    EXPECT_EQ(live->imgPortrait().Rect().AnchoredPosition(), glm::vec2(offset.x, offset.y) * 100.f);
+    EXPECT_FALSE(live->mainPanel().Enabled());
+    EXPECT_EQ(Panel(1).objPortrait().GetComponent<UICharacterPortrait>(), nullptr);
+    ASSERT_NE(Panel(1).objPortrait().GetComponent<UIImage>(), nullptr);
+    portraits.charactersBeingRendered.clear();
 }
 
 // The chef counts ingredients where others count mana, keeps his cleaver and opens his menu from the panel.

@@ -13,6 +13,7 @@
 #include "menus/results/UIMenuAdventureResults.h"
 #include "menus/results/UIMenuClassLevelUp.h"
 #include "model/characters/ClassData.h"
+#include "presentation/observer/VisualAdventureObserver.h"
 #include "ui/GamePools.h"
 #include "ui/modules/IModuleLoader.h"
 #include "ui/widgets/UIIconLoot.h"
@@ -156,6 +157,43 @@ TEST_F(ResultsTest, TheWayBackToTownReloadsTheSoundsExceptOnTheWeb) {
     GameContext::SetPlatform(Platform::GOOGLE_PLAY);
     EXPECT_EQ(loader.requests, (std::vector<std::string>{"TOWN", "TOWN"}));
     EXPECT_EQ(loader.flushes, (std::vector<bool>{true, false}));
+}
+
+// On the phones a new file shows its first interstitial after the fourth trip, then after every second;
+// a file that bought NO_ADS counts the same and is never shown one.
+TEST_F(ResultsTest, InterstitialsFollowTheFourthTripThenEverySecond) {
+    EndTrip();
+    GameContext::SetPlatform(Platform::GOOGLE_PLAY);
+    int asked = 0;
+    UIMenuAdventureResults::requestInterstitial = [&asked] { ++asked; };
+    GameObject& observer = world.Create(VisualAdventureObserver::OBJECT_NAME);
+    auto tripsWithAnAd = [&](int inTrips) {
+        std::vector<int> shown;
+        for (int trip = 1; trip <= inTrips; ++trip) {
+            const int before = asked;
+            UIMenuAdventureResults& menu = Results();
+            Seconds(3.5f);
+            menu.ClickBtnExit();
+            if (asked > before) {
+                shown.push_back(trip);
+                EXPECT_TRUE(GameContext::adWasShownAfterLastDungeonTrip);
+                EXPECT_FALSE(menu.WithdrawRequested()) << "the exit waits for the advert";
+                EXPECT_FALSE(observer.ActiveSelf()) << "the trip's scene stands still under it";
+                observer.SetActive(true);
+                bus.BroadcastEvent("INTERSTITIAL_FAILED_OR_CLOSED");
+            }
+            EXPECT_TRUE(menu.WithdrawRequested()) << "trip " << trip;
+            Steps(2);
+        }
+        return shown;
+    };
+    EXPECT_EQ(tripsWithAnAd(8), (std::vector<int>{4, 6, 8}));
+    EXPECT_EQ(loader.requests.size(), 8u);
+    file->AddPurchase("NO_ADS");
+    file->adventuresUntilShowAd = 4;
+    EXPECT_TRUE(tripsWithAnAd(4).empty());
+    EXPECT_EQ(file->adventuresUntilShowAd, 2) << "the count still runs and resets";
+    UIMenuAdventureResults::requestInterstitial = nullptr;
 }
 
 TEST_F(ResultsTest, OkClosesTheFanfareOnceAndTheAutomaticCloseNeverFollows) {

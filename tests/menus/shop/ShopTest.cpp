@@ -132,6 +132,9 @@ TEST_F(ShopTest, ANectarShowsTheFaceOfItsClassAndOpensHisStats) {
         ASSERT_NE(face, nullptr);
         EXPECT_EQ(face->GetSprite(), GameServices::Get().uiBuilder->GetUISprite(unlocked.GetBasePortraitSprite().name))
             << nectar;
+        ASSERT_NE(menu.imgNectarBanner(), nullptr);
+        EXPECT_EQ(menu.imgNectarBanner()->GetSprite()->name, "banner_nectar_" + unlocked.id());
+        EXPECT_EQ(menu.imgNectarBanner()->gameObject.SiblingIndex(), 1u) << "right above the backing";
         ASSERT_NE(menu.btnStatsAndLoadout(), nullptr);
         Click(*menu.btnStatsAndLoadout());
         auto* stats = uiSystem->GetActiveMenu<UIMenuCharacterStatsAndLoadout>();

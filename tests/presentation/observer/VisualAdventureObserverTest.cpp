@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "adventure/adventure/Adventure.h"
-#include "adventure/scripts/NectarScript.h"
+#include "adventure/battle/SkillResult.h"
+#include "adventure/skills/Skill.h"
 #include "core/ids/Flag.h"
 #include "core/ids/GameStat.h"
 #include "core/ids/Option.h"
@@ -264,6 +265,122 @@ TEST_F(VisualAdventureObserverTest, ARevivedPartyTakesBackTheFacingsOfItsFormati
     observer.Cleanup();
 }
 
+TEST_F(VisualAdventureObserverTest, ACaughtFishIsNamedOnTheStripAsACookedMealIs) {
+    HireParty({"thief"});
+    PlayerCharacterData& angler = *file->GetParty().front();
+    file->AddItem("239", 1);
+    angler.EquipSlot("WEAPON_1", "239");  // the rod brings the skill
+    angler.RebuildSkillList(file.get());
+    ASSERT_TRUE(angler.HasSkill("FISH"));
+    // Nothing stops the battle to explain itself: the player of this file has seen it all.
+    for (Flag seen : {Flag::SEEN_SPEED_DOWN, Flag::SEEN_BURN, Flag::SEEN_POISON, Flag::SEEN_STONE, Flag::SEEN_SLEEP,
+                      Flag::SEEN_LV_101, Flag::SEEN_ORE, Flag::SEEN_BACK_ATTACK, Flag::SEEN_AMBUSH,
+                      Flag::SEEN_ESSENCE, Flag::SEEN_SOUL_ORB, Flag::SEEN_AUTOCOMBAT_TIP, Flag::SEEN_ALT_PATH})
+        file->SetFlag(seen, true);
+    UIBuilder builder{bundles};
+    services.uiBuilder = &builder;
+    UISystem& ui = world().Create("UISystem").AddComponent<UISystem>();
+    services.uiSystem = &ui;
+    const UINotificationSystem& strip = ui.RequestNotificationSystem();
+
+    Adventure& trip = MakeTrip(DungeonId::PRIMAL, 1);  // the tar swamp, where fish bite
+    trip.SetInputMode(InputMode::MANUAL);
+    VisualAdventureObserver& observer = MakeObserver();
+    observer.AttachToAdventure(trip);
+    bool asked = false;
+    std::string caught, shown;
+    auto turn = trip.EInputRequested.Connect([&](Adventure&) { asked = true; });
+    auto resolved = trip.ESkillResolved.Connect([&](Adventure& inTrip, const std::vector<SkillResult*>& inResults) {
+        if (inResults.empty() || !inResults.front()->skill->Is("FISH") || inTrip.CurFishId().empty()) return;
+        caught = FishData::GetFish(inTrip.CurFishId()).GetDescription();
+        shown = strip.MidscreenNotificationText();
+    });
+    trip.Start();
+    for (int i = 0; i < 60 * 120 && caught.empty() && !trip.complete(); ++i) {
+        if (asked) {
+            asked = false;
+            if (CharacterData* active = trip.battle().activeCharacter())
+                trip.OnCharacterClicked(*active, Skill::GetSkill("FISH"));
+        }
+        Step();
+    }
+    ASSERT_FALSE(caught.empty()) << "nothing was caught in the tar swamp";
+    EXPECT_EQ(shown, caught);
+    observer.Cleanup();
+    ui.DestroyNotificationSystem();
+    ui.gameObject.Destroy();
+    Step();  // both leave the bus while it is still there
+    services.uiSystem = nullptr;
+    services.uiBuilder = nullptr;
+}
+
+TEST_F(VisualAdventureObserverTest, AHeldTripWaitsForEveryChainQueuedBehindTheOneThatHoldsIt) {
+    HireParty({"thief"});
+    Adventure& trip = MakeTrip();
+    trip.Start();  // run alone to its end: a finished trip ignores the observer's resumes
+    ASSERT_TRUE(trip.complete());
+    UIBuilder builder{bundles};
+    services.uiBuilder = &builder;
+    UISystem& ui = world().Create("UISystem").AddComponent<UISystem>();
+    services.uiSystem = &ui;
+    ui.LoadSharedResources();
+    VisualAdventureObserver& observer = MakeObserver();
+    observer.AttachToAdventure(trip);
+    int resumes = 0;
+    auto counting = observer.EResumed.Connect([&] { ++resumes; });
+    // The story holds the end of a battle for its words; a second chain is asked for while they show.
+    observer.PauseForEndBattleDialogueHook();
+    std::vector<std::string> story = {"DIALOG_KEYS_1"}, tip = {"DIALOG_AMBUSH"};
+    ui.RequestOkChainWithLocaleIds({}, story);
+    ui.RequestOkChainWithLocaleIds({}, tip);
+    auto pressOk = [&] {
+        Step(2);
+        ASSERT_NE(ui.GetActiveDialogBox(), nullptr);
+        ui.GetActiveDialogBox()->ForceDefaultChoiceIfPossible();
+    };
+    pressOk();
+    EXPECT_EQ(resumes, 0) << "the battle went on under the chain that waited its turn";
+    pressOk();
+    EXPECT_EQ(resumes, 1);
+    observer.Cleanup();
+    for (const char* box : {"UIDialogBox", "UIDialogueBox"})
+        if (GameObject* object = world().Find(box)) object->Destroy();
+    ui.gameObject.Destroy();
+    Step();  // all leave the bus while it is still there
+    services.uiSystem = nullptr;
+    services.uiBuilder = nullptr;
+}
+
+TEST_F(VisualAdventureObserverTest, LowPowerHoldsThirtyFramesWithoutVsyncUntilABattleStartsWithoutIt) {
+    HireParty({"thief"});
+    Adventure& trip = MakeTrip();
+    trip.Start();
+    ASSERT_TRUE(trip.complete());
+    VisualAdventureObserver& observer = MakeObserver();
+    ObserverTestAccess::Observe(observer, trip);
+    observer.OnAdventureStarted(trip);
+    trip.enemyTeam.members.clear();
+    services.app = &app;
+    app.SetTargetFrameRate(60);
+    std::vector<bool> vsync;
+    ObserverServices::applyVsync = [&](bool inVsync) { vsync.push_back(inVsync); };
+    struct Case {
+        OptionValue lowPower;
+        int frameRate;
+        std::vector<bool> vsyncSwitches;
+    };
+    for (const Case& each : {Case{OptionValue::ON, 30, {false}}, Case{OptionValue::ON, 30, {false}},
+                             Case{OptionValue::OFF, 60, {false, true}}}) {
+        file->SetOption(Option::LOW_POWER_MODE, static_cast<int>(each.lowPower));
+        observer.OnBattleStarted(trip);
+        EXPECT_EQ(app.TargetFrameRate(), each.frameRate);
+        EXPECT_EQ(vsync, each.vsyncSwitches) << "a second battle in low power switches nothing again";
+    }
+    observer.Cleanup();
+    ObserverServices::applyVsync = nullptr;
+    services.app = nullptr;
+}
+
 // Whoever answers the hooks finds the observer on the event's source, as the story director does, reads
 // the trip from it and holds it there until its dialogue is over.
 class HookListener : public IGlobalEventListener {
@@ -307,81 +424,6 @@ TEST_F(VisualAdventureObserverTest, TheStoryFindsTheWatchedTripOnAHookAndHoldsIt
     EXPECT_TRUE(trip.battleNum > battle || trip.playerTeam.AllMembersDefeated());
     bus().RemoveListener(story);
     observer.Cleanup();
-}
-
-// A fish that bites is shared out at once, and the player reads what it gave, as he reads what the
-// chef served.
-TEST_F(VisualAdventureObserverTest, ACaughtFishIsToldMidscreen) {
-    UIBuilder builder{bundles};
-    services.uiBuilder = &builder;
-    UISystem& ui = world().Create("UISystem").AddComponent<UISystem>();
-    services.uiSystem = &ui;
-    const UINotificationSystem& notes = ui.RequestNotificationSystem();
-
-    HireParty({"miner"});
-    file->AddItem("239", 1);  // the fishing rod
-    file->GetParty().front()->EquipSlot("WEAPON_1", "239");
-    file->UpdateEquipCounts();
-    auto angler = file->AddNewNectarScriptWithName("Angler");
-    angler->triggers.insert(
-        angler->triggers.begin(),
-        NectarScriptTrigger(NectarScriptTarget::ENEMY, NectarScriptCondition::ANY, NectarScriptComparison::EQUALS, ""));
-    angler->triggers.front().SetSkill(NectarScriptSkillCategory::SPECIFIC, "FISH", 100);
-    file->GetClassData("miner")->SetCustomNectarScriptId(angler->id);
-
-    Adventure& trip = MakeTrip(DungeonId::PRIMAL);  // the tar swamp has fish
-    VisualAdventureObserver& observer = MakeObserver();
-    observer.AttachToAdventure(trip);
-    trip.Start();
-    const std::vector<std::string> catches = {FishData::GetFish(FishData::FISH_1).GetDescription(),
-                                              FishData::GetFish(FishData::FISH_2).GetDescription()};
-    const auto told = [&] {
-        return std::find(catches.begin(), catches.end(), notes.MidscreenNotificationText()) != catches.end();
-    };
-    for (int i = 0; i < 60 * 120 && !told() && !trip.complete(); ++i) Step();
-    EXPECT_GT(file->GetGameStat(GameStat::FISH_CAUGHT), 0u) << "the miner never fished";
-    EXPECT_TRUE(told()) << "shown instead: '" << notes.MidscreenNotificationText() << "'";
-    observer.Cleanup();
-    world().DestroyEverything();
-    services.uiSystem = nullptr;
-    services.uiBuilder = nullptr;
-}
-
-TEST_F(VisualAdventureObserverTest, AHeldTripWaitsForEveryChainQueuedBehindTheOneThatHoldsIt) {
-    HireParty({"thief"});
-    Adventure& trip = MakeTrip();
-    trip.Start();  // run alone to its end: a finished trip ignores the observer's resumes
-    ASSERT_TRUE(trip.complete());
-    UIBuilder builder{bundles};
-    services.uiBuilder = &builder;
-    UISystem& ui = world().Create("UISystem").AddComponent<UISystem>();
-    services.uiSystem = &ui;
-    ui.LoadSharedResources();
-    VisualAdventureObserver& observer = MakeObserver();
-    observer.AttachToAdventure(trip);
-    int resumes = 0;
-    auto counting = observer.EResumed.Connect([&] { ++resumes; });
-    // The story holds the end of a battle for its words; a second chain is asked for while they show.
-    observer.PauseForEndBattleDialogueHook();
-    std::vector<std::string> story = {"DIALOG_KEYS_1"}, tip = {"DIALOG_AMBUSH"};
-    ui.RequestOkChainWithLocaleIds({}, story);
-    ui.RequestOkChainWithLocaleIds({}, tip);
-    auto pressOk = [&] {
-        Step(2);
-        ASSERT_NE(ui.GetActiveDialogBox(), nullptr);
-        ui.GetActiveDialogBox()->ForceDefaultChoiceIfPossible();
-    };
-    pressOk();
-    EXPECT_EQ(resumes, 0) << "the battle went on under the chain that waited its turn";
-    pressOk();
-    EXPECT_EQ(resumes, 1);
-    observer.Cleanup();
-    for (const char* box : {"UIDialogBox", "UIDialogueBox"})
-        if (GameObject* object = world().Find(box)) object->Destroy();
-    ui.gameObject.Destroy();
-    Step();  // all leave the bus while it is still there
-    services.uiSystem = nullptr;
-    services.uiBuilder = nullptr;
 }
 
 }  // namespace
