@@ -289,10 +289,10 @@ void CollectTavern(std::vector<Wanted>& ioWanted) {
     ioWanted.push_back({"not_atlassed", "stables_background"});
 }
 
-// The title's backdrop, the load screens' bottle, the primal vista of the bookend, and the
-// boss scenes' prison (whole and at each crack) and the dark lord's escape portal.
+// The title's backdrop, the load screens' bottle, the primal vista of the bookend, what moves inside
+// the path portals, and the boss scenes' prison (whole and at each crack) and the dark lord's escape portal.
 void CollectScreens(std::vector<Wanted>& ioWanted) {
-    for (std::string_view picture : {"bg_title", "load_bottle_liquid", "primal_vista"})
+    for (std::string_view picture : {"bg_title", "load_bottle_liquid", "primal_vista", "path_portal"})
         ioWanted.push_back({"not_atlassed", std::string(picture)});
     for (std::string_view piece : {"load_bottle_back", "load_bottle"}) ioWanted.push_back({"ui", std::string(piece)});
     for (std::string_view piece :

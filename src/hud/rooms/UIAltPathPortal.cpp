@@ -11,6 +11,7 @@
 #include "engine/scene/World.h"
 #include "presentation/ViewServices.h"
 #include "presentation/anim/SpriteAnimator.h"
+#include "presentation/backdrop/ViewColors.h"
 #include "presentation/fx/ScreenFXFactory.h"
 #include "presentation/fx/Shaker.h"
 #include "ui/GameServices.h"
@@ -34,7 +35,10 @@ std::shared_ptr<const Sprite> Adventure(std::string_view inName) {
 void UIAltPathPortal::Awake() {
     UIBuilder& builder = *GameServices::Get().uiBuilder;
     inside = &builder.AddImageTo(gameObject, Adventure("portal_inside"), 0, 0, false);
-    if (auto shared = ViewServices::FindMaterial("matPathPortal")) {
+    if (auto shared = SharedMaterial("matPathPortal")) {
+        // The shared material carries the moving picture; each doorway draws with a copy of it, so that
+        // its wave, shrink and scroll stay its own.
+        if (auto picture = PathPortalTexture()) shared->SetTexture("_PortalTex", picture);
         material = shared->Instantiate();
         material->SetFloat("_WaveStrength", 0.06f);
         material->SetFloat("_TextureShrink", 2.f);
