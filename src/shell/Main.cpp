@@ -595,14 +595,16 @@ bool Main::QuitWouldSave() const {
     if (module == ModuleId::TITLE_SCREEN) return true;
     if (module != ModuleId::TOWN) return false;
     // In town the file is at rest unless something is half done: a dialog, a dialogue or a chain on
-    // screen, the tutorial holding the pointer to its next step, or a relic waiting to be chosen.
+    // screen, the tutorial holding the pointer to its next step, a quest card waiting to be sealed (the
+    // story goes on only once it is: a file kept with the first hire made and the card unsealed seats
+    // nobody in the tavern and never sends the junkie down), or a relic waiting to be chosen.
     // Purchases and the blacksmith's work commit whole, so a shop or an item screen left open keeps what
     // was paid for; a look being tried on is taken off first (OnApplicationQuit), and the carpenter's
     // restyling writes a look to the file only once it is owned.
     const UISystem* ui = record->uiSystem;
     if (!ui || ui->ChainIsRunning() || ui->GetActiveDialogBox() || ui->GetActiveDialogueBox()) return false;
     if (inputModule && inputModule->PointerHitsAreRestricted()) return false;
-    return !ui->GetActiveMenu<UIMenuChooseRelic>();
+    return !ui->GetActiveMenu<UIMenuGiveQuest>() && !ui->GetActiveMenu<UIMenuChooseRelic>();
 }
 
 void Main::PutBackTriedOnLooks() {
