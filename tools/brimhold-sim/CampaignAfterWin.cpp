@@ -230,15 +230,8 @@ void CampaignPlayer::QuickTrip(std::int32_t inCredits) {
     trip.InsertBattleCredits(inserted);
     file.RecordNewDungeonTripAndMarkPartyForDeletion();
     std::int32_t spent = inserted;
-    int turns = 0;
-    bool stalled = false;
+    const StallWatch watch(trip);
     ConnectionSet listening;
-    listening += trip.EBattleStarted.Connect([&](Adventure&) { turns = 0; });
-    listening += trip.ECharacterActivated.Connect([&](Adventure& a, CharacterData&) {
-        if (++turns <= kTurnLimit) return;
-        stalled = true;
-        a.Pause(true);
-    });
     listening += trip.EAltPathsEncountered.Connect([](Adventure& a, const std::array<AltPathPortal, 3>& inPortals) {
         a.OnAltPathClicked(a.ChoosePortalBasedOnKeySettings(inPortals));
     });
@@ -255,7 +248,7 @@ void CampaignPlayer::QuickTrip(std::int32_t inCredits) {
             }
         });
     trip.Start();
-    if (stalled) trip.TerminateEarly();
+    if (watch.stalled()) trip.TerminateEarly();
     file.CheckForJanitorUnlock();
     say(fmt::format("quick trip: {} credits spent, {} battles, {} gold earned", spent, trip.battlesCompleted,
                     trip.loot().GetGold().ToString()));

@@ -223,11 +223,9 @@ CampaignPlayer::TripOutcome CampaignPlayer::MakeTrip(DungeonId inDungeon, std::i
     }
     file.RecordNewDungeonTripAndMarkPartyForDeletion();
     Adventure trip(dungeon, file.GetParty(), static_cast<std::int32_t>(inStart));
-    int turns = 0;
-    bool stalled = false;
+    const StallWatch watch(trip);
     ConnectionSet listening;
     listening += trip.EBattleStarted.Connect([&](Adventure& a) {
-        turns = 0;
         const std::int64_t battle = a.battleNum;
         outcome.furthest = std::max(outcome.furthest, battle);
         const std::int32_t d = file.GetCurDimension();
@@ -246,11 +244,6 @@ CampaignPlayer::TripOutcome CampaignPlayer::MakeTrip(DungeonId inDungeon, std::i
         for (const auto& enemy : a.enemyTeam.members) left += fmt::format(" {} {}", enemy->id(), enemy->curHp());
         say(fmt::format("  lost battle {} after {} turns:{}", a.battleNum, a.battle().turnNum(), left));
     });
-    listening += trip.ECharacterActivated.Connect([&](Adventure& a, CharacterData&) {
-        if (++turns <= kTurnLimit) return;
-        stalled = true;
-        a.Pause(true);
-    });
     listening += trip.ECharactersDied.Connect(
         [&](Adventure& a, const std::vector<CharacterData*>& inDead) { OnCharactersDied(a, inDead, outcome); });
     listening += trip.EAltPathsEncountered.Connect([](Adventure& a, const std::array<AltPathPortal, 3>& inPortals) {
@@ -264,7 +257,7 @@ CampaignPlayer::TripOutcome CampaignPlayer::MakeTrip(DungeonId inDungeon, std::i
 
     trip.SetInputMode(InputMode::AUTO);
     trip.Start();
-    if (stalled) trip.TerminateEarly();
+    if (watch.stalled()) trip.TerminateEarly();
     outcome.battles = trip.battlesCompleted;
     outcome.best = trip.stats().highestLevelComplete.ToInt64Saturated();
     outcome.newBest = outcome.best > bestBefore;

@@ -505,19 +505,12 @@ void CampaignPlayer::FightInArena() {
     file.TrimPartyForArena(chosen->maxTeamSize());
     file.RecordNewDungeonTripAndMarkPartyForDeletion();
     Adventure trip(DungeonId::ARENA, file.GetParty(), 1);
-    int turns = 0;
-    bool stalled = false;
+    const StallWatch watch(trip);
     ConnectionSet listening;
-    listening += trip.EBattleStarted.Connect([&](Adventure&) { turns = 0; });
-    listening += trip.ECharacterActivated.Connect([&](Adventure& a, CharacterData&) {
-        if (++turns <= kTurnLimit) return;
-        stalled = true;
-        a.Pause(true);
-    });
     listening += trip.EOfferPlayerTeamRevive.Connect([](Adventure& a) { a.OnTeamReviveDeclined(); });
     trip.SetInputMode(InputMode::AUTO);
     trip.Start();
-    if (stalled) trip.TerminateEarly();
+    if (watch.stalled()) trip.TerminateEarly();
     say(fmt::format("arena, {} challenge {}: {} of {} battles", EnumName(chosen->rank()), chosen->difficulty(),
                     trip.battlesCompleted, chosen->battleLimit()));
     AfterTrip(trip);

@@ -13,6 +13,18 @@
 
 namespace brim {
 
+// The PNG file of inWidth x inHeight RGBA pixels, top row first.
+inline std::string EncodePng(const std::vector<std::uint8_t>& inRgba, int inWidth, int inHeight) {
+    std::string bytes;
+    stbi_write_png_to_func(
+        [](void* ioBytes, void* inData, int inSize) {
+            static_cast<std::string*>(ioBytes)->append(static_cast<const char*>(inData),
+                                                       static_cast<std::size_t>(inSize));
+        },
+        &bytes, inWidth, inHeight, 4, inRgba.data(), inWidth * 4);
+    return bytes;
+}
+
 // A page whose pixel (x, y) is (x, y, 7, 255), so a test can tell where a sprite's pixels came from.
 inline std::string PngBytes(int inWidth, int inHeight) {
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(inWidth) * inHeight * 4);
@@ -22,14 +34,7 @@ inline std::string PngBytes(int inWidth, int inHeight) {
             p[0] = static_cast<std::uint8_t>(x), p[1] = static_cast<std::uint8_t>(y), p[2] = 7, p[3] = 255;
         }
     }
-    std::string bytes;
-    stbi_write_png_to_func(
-        [](void* ioBytes, void* inData, int inSize) {
-            static_cast<std::string*>(ioBytes)->append(static_cast<const char*>(inData),
-                                                       static_cast<std::size_t>(inSize));
-        },
-        &bytes, inWidth, inHeight, 4, rgba.data(), inWidth * 4);
-    return bytes;
+    return EncodePng(rgba, inWidth, inHeight);
 }
 
 // The fixture sounds beside the audio tests: a quarter second mono tone and half a second of stereo.

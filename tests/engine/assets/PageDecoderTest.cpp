@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stb_image_write.h>
 
 #include <filesystem>
 #include <functional>
@@ -31,14 +30,7 @@ std::string TranslucentPng(int inWidth, int inHeight) {
             p[3] = static_cast<std::uint8_t>((x + 3 * y) % 256);
         }
     }
-    std::string bytes;
-    stbi_write_png_to_func(
-        [](void* ioBytes, void* inData, int inSize) {
-            static_cast<std::string*>(ioBytes)->append(static_cast<const char*>(inData),
-                                                       static_cast<std::size_t>(inSize));
-        },
-        &bytes, inWidth, inHeight, 4, rgba.data(), inWidth * 4);
-    return bytes;
+    return EncodePng(rgba, inWidth, inHeight);
 }
 
 // What the card should hold for that file, top-down: its pixels decoded here and multiplied by their alpha.
