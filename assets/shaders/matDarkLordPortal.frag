@@ -16,7 +16,12 @@ void main() {
     if (disc <= 0.0) discard;
     float angle = atan(p.y, p.x);
     vec2 swirl = vec2(angle * 2.0 / 3.14159 + r * 2.5 + _PortalOffsetX * 6.0, r * 5.0 - u_Time * 0.6 + _PortalOffsetY * 6.0);
-    float pattern = Noise(swirl * 3.0) * 0.65 + Noise(swirl * 7.0) * 0.35;
+    // Once round the disc the swirl's first coordinate has grown by 4; blending toward the pattern one
+    // turn back as the angle comes round keeps the swirl seamless where the angle wraps.
+    float turn = (angle + 3.14159265) / 6.2831853;
+    vec2 back = swirl - vec2(4.0, 0.0);
+    float pattern = mix(Noise(swirl * 3.0), Noise(back * 3.0), turn) * 0.65 +
+                    mix(Noise(swirl * 7.0), Noise(back * 7.0), turn) * 0.35;
     float shade = 0.45 + 0.75 * pattern + smoothstep(0.7, 1.0, r) * 0.5;
     // Pixel-art bands rather than a smooth gradient.
     shade = floor(shade * 5.0) / 5.0;

@@ -1,7 +1,7 @@
 // The skills on clocks: Armageddon's fall and explosions keep their three seconds at any speed, its
-// flash follows the player's flash option without changing the clock, and in the opening cutscene the
-// screen turns white for good; WrongNumber shows the number the rule rolled, with three tones, and ends
-// with that number's own sound and mark.
+// one-second flash follows the player's flash option without changing the clock, and in the opening
+// cutscene the screen turns white for good; WrongNumber shows the number the rule rolled, with three
+// tones, and ends with that number's own sound and mark.
 #include <gtest/gtest.h>
 
 #include "adventure/skills/Skill.h"
@@ -45,13 +45,19 @@ TEST_F(ClockedSkillTest, ArmageddonKeepsItsClockAndFlashesOnlyWhenAllowed) {
                 ++frame;
             }
             impactAt[{speed, flashes}] = frame;
+            int lastWhiteFrame = -1;
             while (completions == 0 && frame < 900) {
                 Step();
                 ++frame;
                 brightest = std::max(brightest, covers->Alpha());
+                if (covers->Alpha() > 0.02f) lastWhiteFrame = frame;
             }
             endAt[{speed, flashes}] = frame;
             EXPECT_EQ(brightest > 0.8f, flashes) << brightest;
+            // The flash is one blink that clears in a second, whatever the speed; the explosions go on.
+            if (flashes) {
+                EXPECT_NEAR(lastWhiteFrame - impactAt[std::pair(speed, flashes)], 60, 3);
+            }
             Step(120);
             covers->FadeFromWhite(false, 0.01f, 0.f);
             Step(2);

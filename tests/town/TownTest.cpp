@@ -97,6 +97,39 @@ TEST_F(TownTest, DimensionsHideTheirMountainsAndClouds) {
     }
 }
 
+TEST_F(TownTest, EachDimensionShowsTheMountainsItsRowNames) {
+    // The far and near ranges and the great mountain behind the dungeon: several lands keep the home
+    // town's great mountain (and some its ranges) while changing everything else.
+    struct Case {
+        int dimension;
+        const char* far;
+        const char* near;
+        const char* great;
+    };
+    const Case cases[] = {
+        {1, "mountains_far_1", "mountains_near_1", "mountain_1"},
+        {2, "mountains_far_2", "mountains_near_1", "mountain_1"},
+        {3, "mountains_far_3", "mountains_near_3", "mountain_3"},
+        {4, "mountains_far_4", "mountains_near_4", "mountain_4"},
+        {5, "mountains_far_5", "mountains_near_5", "mountain_1"},
+        {6, "mountains_far_1", "mountains_near_6", "mountain_6"},
+        {7, "mountains_far_1", "mountains_near_1", "mountain_1"},
+        {8, "mountains_far_8", "mountains_near_8", "mountain_8"},
+        {9, "mountains_far_7", "mountains_near_1", "mountain_1"},
+        {10, "mountains_far_10", "mountains_near_10", "mountain_10"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.dimension);
+        file->curDimension = each.dimension;
+        Town& town = StartTown();
+        EXPECT_TRUE(Shows(*town.rendrMountainsFar, "town", each.far));
+        EXPECT_TRUE(Shows(*town.rendrMountainsNear, "town", each.near));
+        EXPECT_TRUE(Shows(*town.rendrMountain, "town", each.great));
+        world.Find("Town")->Destroy();
+        Steps(1);
+    }
+}
+
 TEST_F(TownTest, LastDimensionWithoutCloudsKeepsTheStripsButShowsThemClear) {
     file->curDimension = 11;
     file->SetTownCustomizationSetting("TOWN_CLOUDS", "CLOUDS_NONE");

@@ -298,8 +298,8 @@ void CollectScreens(std::vector<Wanted>& ioWanted) {
     for (std::string_view piece :
          {"lords_prison", "lords_prison_mask", "dark_lord_portal_outer", "dark_lord_portal_inner_ring"})
         ioWanted.push_back({"adventure", std::string(piece)});
-    for (int stage = 2; stage <= 4; ++stage)
-        ioWanted.push_back({"adventure", fmt::format("lords_prison_crack_{}", stage)});
+    for (int stage = 1; stage <= 4; ++stage)
+        ioWanted.push_back({"not_atlassed", fmt::format("lords_prison_crack_{}", stage)});
 }
 
 // Every place a battle is fought, with the props the battle lays over some of them and the portal an

@@ -36,7 +36,7 @@ void UINectarCap::Build() {
     imgCapFlash = &Builder().AddImageTo(gameObject, "nectar_pack_cap_large_white", 0, 0, false);
     imgCapFlash->gameObject.SetName("Img Cap Flash");
     imgCapFlash->SetColor(kClear);
-    reveal = &Builder().AddInvisibleButtonTo(gameObject, 0, 0, 90, 90, false);
+    reveal = &Builder().AddInvisibleButtonTo(gameObject, 0, 0, 90, 90, true);
     reveal->gameObject.SetName("Btn Reveal");
     reveal->SetInteractable(false);
     connections += reveal->onClick.Connect([this] { ClickReveal(); });

@@ -316,11 +316,30 @@ void SaveFile::OnAfterRead() {
     // A party that was sent home is gone, whatever it wore.
     CheckReadParty();
     UpdateEquipCounts();
+    SeatTheFirstHireAgainIfStranded();
     if (FlagIsSet(Flag::HAS_DUNGEON_2_BETA_PROGRESS)) {
         SetFlag(Flag::HAS_DUNGEON_2_BETA_PROGRESS, false);
         highestLevelsCompleted[static_cast<std::size_t>(DungeonId::PRIMAL)] = 0;
     }
     fileVersion = GameContext::FILE_VERSION;
+}
+
+void SaveFile::SeatTheFirstHireAgainIfStranded() {
+    // Between the first hire and the descent that follows it the story stays at its first segment and
+    // the tutorial holds the pointer, so no save is written. Older builds wrote one while the quest card
+    // after the hire was still unsealed: such a file comes back with the junkie in the party, his seat
+    // counted as taken, and the card's quest already held, so the card never shows again and nothing
+    // sends him down. The hire is undone instead: the tavern seats him again, and hiring him runs the
+    // tutorial on from there. The scripted first trip, which the party of the intro plays at the same
+    // segment, comes before the intro is marked as seen and is left alone.
+    if (!FlagIsSet(Flag::SEEN_INTRO_CUTSCENE) || curStorySegment != 0 || party.empty()) return;
+    const auto hired = static_cast<std::uint64_t>(party.size());
+    const std::uint64_t counted = GetGameStat(GameStat::PATRONS_HIRED);
+    SetGameStat(GameStat::PATRONS_HIRED, counted > hired ? counted - hired : 0);
+    DeleteParty();
+    ClearPatronLimit();
+    constexpr auto firstTrip = static_cast<std::int32_t>(QuestId::SUPERVISE_FIRST_DUNGEON_TRIP);
+    if (HasQuest(firstTrip) && !HasCompletedQuestAndClaimedReward(firstTrip)) RemoveQuest(firstTrip);
 }
 
 std::vector<std::uint8_t> SaveFile::ToBytes() {

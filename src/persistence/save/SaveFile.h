@@ -496,6 +496,7 @@ private:
     void CheckReadShape() const;
     void ExpandRecords();
     void CheckReadParty() const;
+    void SeatTheFirstHireAgainIfStranded();
     std::shared_ptr<PlayerCharacterData> FindMember(const PlayerCharacterData& inCharacter) const;
     Item* FindItemEntry(std::string_view inId) const;
     std::int32_t OwnedQuantity(std::string_view inId) const;

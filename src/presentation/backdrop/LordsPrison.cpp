@@ -1,9 +1,10 @@
 #include "presentation/backdrop/LordsPrison.h"
 
-#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/assets/BundleManager.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -27,7 +28,15 @@ void LordsPrison::Awake() {
     sprInside = &inside.AddComponent<SpriteRenderer>();
     sprInside->SetSprite(ViewServices::Bundles().Get("adventure", "lords_prison_mask"));
     sprInside->SetSortingOrder(RenderOrder::ADVENTURE_CHARACTER_RANGE.max + 6);
-    sprInside->SetMaterial(SharedMaterial("matPathPortal"));
+    // The sphere shows the cracks through the shared path-portal material, rippled a little and set so
+    // that the first blow lands near its middle; the ripple and the shift are this renderer's own.
+    if (auto material = SharedMaterial("matPathPortal")) {
+        material->SetFloat("_TextureShrink", TEXTURE_SHRINK);
+        sprInside->SetMaterial(std::move(material));
+    }
+    sprInside->Properties().SetFloat("_WaveStrength", WAVE_STRENGTH);
+    sprInside->Properties().SetFloat("_PortalOffsetX", PORTAL_OFFSET_X);
+    sprInside->Properties().SetFloat("_PortalOffsetY", PORTAL_OFFSET_Y);
     SetShatterState(1);
     innerPortalAlpha = INNER_PORTAL_ALPHA;
     sprInside->SetColor(Color{1.f, 1.f, 1.f, innerPortalAlpha});
@@ -52,9 +61,10 @@ void LordsPrison::FadeIn() {
 }
 
 void LordsPrison::SetShatterState(int inNum) {
-    shatterState = std::clamp(inNum, 1, 4);
-    const std::string name = shatterState == 1 ? "lords_prison" : "lords_prison_crack_" + std::to_string(shatterState);
-    if (auto cracked = ViewServices::Bundles().Get("adventure", name)) sprBase->SetSprite(cracked);
+    // The cracks are the shared material's, so every sphere drawn with it shows the same stage.
+    if (inNum >= 1 && inNum <= 4)
+        if (auto material = SharedMaterial("matPathPortal"))
+            if (auto cracks = LordsPrisonTexture(inNum)) material->SetTexture("_PortalTex", std::move(cracks));
     pulseDelay = (1.25f - 0.25f * static_cast<float>(inNum)) / 6.f;
 }
 

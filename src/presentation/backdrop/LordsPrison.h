@@ -1,8 +1,8 @@
 #pragma once
-// LordsPrison: the ball of light in which the darkest one holds the four lords. A base picture and a
-// glassy inside drawn through the portal material, pulsing in six quick steps (full size down to 0.88 and
-// back); it can fade in, grow or shrink slowly while the final boss gathers power, and crack in four
-// stages before it bursts, each stage pulsing faster than the one before.
+// LordsPrison: the ball of light in which the darkest one holds the four lords. A gilded cage and a
+// glowing sphere drawn through the path-portal material, which lays the cracks over it. It pulses in six
+// quick steps (full size down to 0.88 and back); it can fade in, grow or shrink slowly while the final
+// boss gathers power, and crack in four stages before it bursts, each stage pulsing faster than the last.
 
 #include <array>
 #include <memory>
@@ -22,6 +22,11 @@ public:
     static constexpr std::array<float, 6> PULSE_SCALES = {1.f, 0.95f, 0.91f, 0.88f, 0.91f, 0.95f};
     static constexpr float INNER_PORTAL_ALPHA = 0.7f;
     static constexpr float SCALE_DRIFT_PER_SECOND = 0.1f;
+    // The sphere's ripple and the shift of its cracks, and how many times over they repeat across it.
+    static constexpr float WAVE_STRENGTH = 0.03f;
+    static constexpr float PORTAL_OFFSET_X = 0.3f;
+    static constexpr float PORTAL_OFFSET_Y = 0.1f;
+    static constexpr float TEXTURE_SHRINK = 0.7f;
 
     SpriteRenderer* sprBase = nullptr;
     SpriteRenderer* sprInside = nullptr;
@@ -32,13 +37,13 @@ public:
     float innerPortalAlpha = INNER_PORTAL_ALPHA;
     float wholePortalScale = 1.f;
     float wholePortalScaleAugment = 0.f;  // added to the whole scale each second; shows at the next pulse step
-    int shatterState = 1;
 
     void SetScale(float inScale);
     void FadeIn();
     void SlowlyIncreaseOuterScale() { wholePortalScaleAugment = SCALE_DRIFT_PER_SECOND; }
     void SlowlyDecreaseOuterScale() { wholePortalScaleAugment = -SCALE_DRIFT_PER_SECOND; }
-    // Crack stage 1 (whole) to 4 (about to burst): a step every 1/6, 1/8, 1/12 and 1/24 s.
+    // Crack stage 1 (the first blow) to 4 (about to burst): the sphere shows that stage's cracks and pulses
+    // a step every 1/6, 1/8, 1/12 and 1/24 s.
     void SetShatterState(int inNum);
     void Cleanup() {}
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "engine/assets/BundleManager.h"
@@ -18,11 +20,11 @@ std::shared_ptr<Material> SharedMaterial(std::string_view inName) {
     return ViewServices::materials ? ViewServices::materials->Find(inName) : nullptr;
 }
 
-std::shared_ptr<Texture> PathPortalTexture() {
-    static std::shared_ptr<Texture> texture;
-    if (texture || !Renderer::Current() || !GameServices::IsInstalled() || !GameServices::Get().bundleManager)
-        return texture;
-    const std::shared_ptr<const Sprite> sprite = GameServices::Get().bundleManager->GetNonAtlassedSprite("path_portal");
+std::shared_ptr<Texture> RepeatingTexture(std::string_view inName) {
+    static std::map<std::string, std::shared_ptr<Texture>, std::less<>> made;
+    if (auto found = made.find(inName); found != made.end()) return found->second;
+    if (!Renderer::Current() || !GameServices::IsInstalled() || !GameServices::Get().bundleManager) return nullptr;
+    const std::shared_ptr<const Sprite> sprite = GameServices::Get().bundleManager->GetNonAtlassedSprite(inName);
     if (!sprite || !sprite->page || sprite->width <= 0 || sprite->height <= 0) return nullptr;
     const Image& page = sprite->page->Pixels();
     if (page.Empty()) return nullptr;
@@ -38,8 +40,16 @@ std::shared_ptr<Texture> PathPortalTexture() {
         std::copy(from, from + static_cast<std::ptrdiff_t>(columns) * 4,
                   pixels.begin() + (static_cast<std::ptrdiff_t>(toRow) * sprite->width + sprite->offsetX) * 4);
     }
-    texture = Texture::FromPixels(sprite->width, sprite->height, pixels, {.wrap = TextureWrap::REPEAT});
+    auto texture = Texture::FromPixels(sprite->width, sprite->height, pixels, {.wrap = TextureWrap::REPEAT});
+    made.emplace(std::string(inName), texture);
     return texture;
+}
+
+std::shared_ptr<Texture> PathPortalTexture() { return RepeatingTexture("path_portal"); }
+
+std::shared_ptr<Texture> LordsPrisonTexture(int inStage) {
+    if (inStage < 1 || inStage > 4) return nullptr;
+    return RepeatingTexture("lords_prison_crack_" + std::to_string(inStage));
 }
 
 }  // namespace brim

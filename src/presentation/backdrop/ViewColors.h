@@ -20,9 +20,16 @@ constexpr Color WithAlpha(Rgba inColor, float inAlpha) { return Color{inColor.r,
 // None when no registry is installed (a run without shaders).
 std::shared_ptr<Material> SharedMaterial(std::string_view inName);
 
-// The picture that moves inside an open path portal ("path_portal" of the single pictures), as a texture
-// of its own that repeats across its edges, for the path-portal material's "_PortalTex". Made once, on
-// the first call with something drawing; none before that or when the picture is missing.
+// A single picture (of the non-atlassed bundle) as a texture of its own that repeats across its edges,
+// for a material that scrolls it. Made once per name, on the first call with something drawing; none
+// before that or when the picture is missing.
+std::shared_ptr<Texture> RepeatingTexture(std::string_view inName);
+
+// What moves inside an open path portal ("path_portal"), for the path-portal material's "_PortalTex".
 std::shared_ptr<Texture> PathPortalTexture();
+
+// The cracks over the lord's prison at stage 1 (the first blow) to 4 (about to burst),
+// "lords_prison_crack_1" to "_4", laid into the same material's "_PortalTex"; none outside 1 to 4.
+std::shared_ptr<Texture> LordsPrisonTexture(int inStage);
 
 }  // namespace brim

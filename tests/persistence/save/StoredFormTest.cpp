@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Random.h"
+#include "core/ids/QuestId.h"
+#include "model/characters/PlayerCharacterData.h"
 #include "persistence/nrbf/Gzip.h"
 #include "persistence/save/SaveFixture.h"
 #include "persistence/save/SaveObject.h"
+#include "progression/quests/Quest.h"
+#include "progression/tavern/Hiring.h"
 
 namespace brim::test {
 namespace {
@@ -130,6 +135,52 @@ TEST_F(StoredFormTest, TheRepairAfterReading) {
     EXPECT_EQ(read->GetHighestLevelCompleted(DungeonId::PRIMAL), 0);
     EXPECT_FALSE(read->HasAPetEquipped());
     EXPECT_TRUE(read->HasPurchase("WHALE"));
+}
+
+// The slot an older build kept when the game was closed on the quest card that follows the first hire:
+// the greeting heard, the junkie hired out of the tavern's one seat, and the card's quest in the log.
+TEST_F(StoredFormTest, AFileKeptInTheMiddleOfTheFirstHireSeatsTheJunkieAgain) {
+    const auto firstTrip = static_cast<std::int32_t>(QuestId::SUPERVISE_FIRST_DUNGEON_TRIP);
+    auto kept = [&] {
+        auto file = MakeNewFile();
+        file->StartFresh();
+        file->SetFlag(Flag::SEEN_INTRO_CUTSCENE, true);
+        file->AugmentGameStat(GameStat::TIMES_ENTERED_TOWN, 1);
+        file->GiveQuest(static_cast<std::int32_t>(QuestId::TALK_TO_OWNER));
+        file->GetQuest(static_cast<std::int32_t>(QuestId::TALK_TO_OWNER)).ForceCompletion();
+        file->MarkNPCDialogueComplete(1);
+        file->tavernPatronLimit = 1;
+        Random dice(7);
+        HireFromTavern(*file, PlayerCharacterData::GetPlayerData("nectar_junkie"), false, std::nullopt, dice);
+        --file->tavernPatronLimit;
+        file->MarkNPCDialogueComplete(2);
+        file->GiveQuest(firstTrip);
+        return file;
+    };
+
+    auto read = SaveFile::FromBytes(kept()->ToBytes());
+    EXPECT_TRUE(read->GetParty().empty());
+    EXPECT_EQ(read->tavernPatronLimit, -1);  // the tavern places him again at its first point
+    EXPECT_FALSE(read->HasQuest(firstTrip));  // so leaving the tavern gives it again, with its card
+    EXPECT_TRUE(read->HasCompletedQuest(static_cast<std::int32_t>(QuestId::TALK_TO_OWNER)));
+    EXPECT_EQ(read->GetGameStat(GameStat::PATRONS_HIRED), 0u);
+    EXPECT_TRUE(read->StoryIsAt(0));
+    EXPECT_FALSE(CheckHire(*read, PlayerCharacterData::GetPlayerData("nectar_junkie")).has_value());
+
+    // Files that hold a party at the first segment for a reason keep it: the scripted first trip, which
+    // the intro's six play before the intro counts as seen, and a junkie already sent down.
+    auto scripted = kept();
+    scripted->SetFlag(Flag::SEEN_INTRO_CUTSCENE, false);
+    auto sentDown = kept();
+    sentDown->MarkCurStorySegmentComplete();
+    sentDown->curStorySegment = 50;
+    for (auto& file : {scripted, sentDown}) {
+        auto again = SaveFile::FromBytes(file->ToBytes());
+        EXPECT_EQ(again->GetPartySize(), 1);
+        EXPECT_EQ(again->tavernPatronLimit, 0);
+        EXPECT_TRUE(again->HasQuest(firstTrip));
+        EXPECT_EQ(again->GetGameStat(GameStat::PATRONS_HIRED), 1u);
+    }
 }
 
 TEST_F(StoredFormTest, ASlotThatWouldFailLaterIsRefusedWhenRead) {

@@ -3,23 +3,32 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <set>
 
 #include "core/context/GameContext.h"
 #include "core/context/VersionInfo.h"
 #include "core/ids/Option.h"
 #include "core/services/RuleServices.h"
+#include "engine/assets/BundleManager.h"
+#include "engine/render/Material.h"
+#include "engine/render/MaterialRegistry.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TestGraphics.h"
 #include "engine/scene/GameObject.h"
 #include "persistence/save/SaveFile.h"
 #include "presentation/anim/SpriteAnimator.h"
 #include "presentation/backdrop/AdventureBackground.h"
 #include "presentation/backdrop/LordsPrison.h"
+#include "presentation/backdrop/ViewColors.h"
+#include "presentation/characters/CharacterFixture.h"
 #include "adventure/adventure/RuleCatalogues.h"
 #include "core/locale/Language.h"
 #include "core/services/StandaloneRuleServices.h"
 #include "model/ModelFixture.h"
 #include "presentation/ViewFixture.h"
+#include "presentation/ViewServices.h"
 
 namespace brim::test {
 namespace {
@@ -51,8 +60,7 @@ protected:
         std::vector<std::string> adventure = {
             "cave_column",    "armory_foreground", "kitchen_floor_light",    "bg_kitchen_details",
             "janitor_bucket", "janitor_sign",      "darker_lord_teleport_1", "gaia_trees",
-            "lords_prison",   "lords_prison_mask", "lords_prison_crack_2",   "lords_prison_crack_3",
-            "lords_prison_crack_4"};
+            "lords_prison",   "lords_prison_mask"};
         for (const char* anim : {"kitchen_fire", "kitchen_soup", "kitchen_soup_bubble", "janitor_mop"})
             for (auto& name : Frames(anim, 4)) adventure.push_back(name);
         for (auto& name : Frames("torch_cavern", 5)) adventure.push_back(name);
@@ -185,13 +193,58 @@ TEST_F(AdventureBackgroundTest, TheLordsPrisonPulsesInSixStepsThatQuickenAsItCra
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_FLOAT_EQ(whole[i], expected[i]) << "step " << i;
     EXPECT_LE(whole.size(), 7u);
 
-    // At the last crack a step comes every 1/24 s; the prison grows by a tenth a second once told to.
+    // Each crack quickens the pulse: a step every 1/8, 1/12 and at the last 1/24 s; the prison grows by a
+    // tenth a second once told to.
+    prison.SetShatterState(2);
+    EXPECT_FLOAT_EQ(prison.pulseDelay, 1.f / 8.f);
+    prison.SetShatterState(3);
+    EXPECT_FLOAT_EQ(prison.pulseDelay, 1.f / 12.f);
     prison.SetShatterState(4);
     EXPECT_FLOAT_EQ(prison.pulseDelay, 1.f / 24.f);
     EXPECT_GE(pulse().size(), 18u);
     backdrop->ExpandLordsPrison();
     Step(60);
     EXPECT_NEAR(prison.wholePortalScale, 0.6f, 0.01f);
+}
+
+TEST_F(AdventureBackgroundTest, EachCrackStageLaysItsOwnCracksOverTheSphereThroughTheSharedPortalMaterial) {
+    const auto folder = CharacterAssetFolder() / "bundles";
+    if (!std::filesystem::exists(folder / "not_atlassed.json")) GTEST_SKIP() << "no baked pictures beside the test";
+    BundleManager baked(folder.string());
+    baked.LoadBundle("not_atlassed");
+    baked.LinkAtlas("adventure", MakeAtlas("adventure", {"lords_prison", "lords_prison_mask"}, 4));
+    services.bundleManager = &baked;
+    ViewServices::materials = &TestGraphics::Get().materials;
+    const auto portal = ViewServices::materials->Get("matPathPortal");
+    portal->SetFloat("_TextureShrink", 2.f);
+
+    backdrop->MoveLordsPrisonOntoScreen(1.f);
+    LordsPrison& prison = *backdrop->lordsPrison.Get();
+    // The sphere draws with the shared material, shrinking its texture for every user, and keeps its
+    // ripple and shift to itself.
+    EXPECT_EQ(prison.sprInside->GetMaterial(), portal);
+    EXPECT_FLOAT_EQ(portal->GetFloat("_TextureShrink"), 0.7f);
+    EXPECT_FLOAT_EQ(portal->GetFloat("_WaveStrength"), 0.f);
+    const PropertyBlock& own = prison.sprInside->Properties();
+    EXPECT_EQ(own.GetFloat("_WaveStrength"), 0.03f);
+    EXPECT_EQ(own.GetFloat("_PortalOffsetX"), 0.3f);
+    EXPECT_EQ(own.GetFloat("_PortalOffsetY"), 0.1f);
+
+    // A new prison shows the first blow; every stage after it its own picture, repeating across its edges.
+    std::set<const Texture*> seen;
+    for (int stage = 1; stage <= 4; ++stage) {
+        if (stage > 1) prison.SetShatterState(stage);
+        const std::shared_ptr<Texture> cracks = portal->GetTexture("_PortalTex");
+        ASSERT_TRUE(cracks) << "stage " << stage;
+        EXPECT_EQ(cracks, LordsPrisonTexture(stage)) << "stage " << stage;
+        seen.insert(cracks.get());
+    }
+    EXPECT_EQ(seen.size(), 4u);
+    EXPECT_FALSE(LordsPrisonTexture(5));
+    backdrop->RemoveLordsPrison();
+    Step();
+    ViewServices::materials = nullptr;
+    services.bundleManager = &bundles;
 }
 
 }  // namespace
