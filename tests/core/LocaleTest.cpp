@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -116,6 +122,112 @@ TEST_F(LocaleTest, BrokenTablesFailAndKeepTheLanguage) {
         EXPECT_EQ(locale.Get("TAP"), "Tap");
     }
     EXPECT_EQ(heard.size(), 1u);
+}
+
+TEST_F(LocaleTest, AMouseWordingReplacesTheTouchOneOnlyWithAMouse) {
+    tables["data/locale/en_strings"] =
+        R"({"strings": [{"id": "PARTY_TIP", "value": "Tap a member, {0}."},
+                        {"id": "PARTY_TIP@MOUSE", "value": "Click a member, {0}."},
+                        {"id": "PLAIN", "value": "Tap"}]})";
+    tables["data/locale/de_strings"] = R"({"strings": [{"id": "LOST@MOUSE", "value": "Klick"}]})";
+    locale.SetLanguage(Language::EN);
+    EXPECT_EQ(locale.Get("party_tip", {"Ada"}), "Tap a member, Ada.");
+    EXPECT_EQ(locale.IdShowing("Tap a member, {0}."), "PARTY_TIP");
+
+    GameContext::SetInteractionMode(InteractMode::MOUSE);
+    EXPECT_EQ(locale.Get("party_tip", {"Ada"}), "Click a member, Ada.");
+    EXPECT_EQ(locale.Get("PARTY_TIP"), "Click a member, {0}.");
+    EXPECT_EQ(locale.Get("PLAIN"), "Tap") << "a text without a mouse wording stays as it is";
+    EXPECT_EQ(locale.IdShowing("Click a member, {0}."), "PARTY_TIP");
+    EXPECT_EQ(locale.IdShowing("Tap a member, {0}."), "");
+    EXPECT_FALSE(locale.Finds("PARTY_TIP@MOUSE")) << "a wording is no text of its own";
+
+    // A wording for a text the table does not hold is a broken table.
+    EXPECT_THROW(locale.SetLanguage(Language::DE), std::runtime_error);
+    EXPECT_EQ(locale.curLang(), Language::EN);
+}
+
+// The game's own tables: every English text that tells the player to tap has a wording for a mouse that
+// does not, and every language words for a mouse the same texts as English.
+TEST(GameTexts, EveryTouchInstructionHasAMouseWordingInEveryLanguage) {
+    const char* root = std::getenv("BRIMHOLD_SOURCE_DIR");
+    ASSERT_NE(root, nullptr);
+    const std::filesystem::path locales = std::filesystem::path(root) / "data/locale";
+    auto read = [](const std::filesystem::path& inPath) {
+        std::ifstream in(inPath, std::ios::binary);
+        if (!in) throw std::runtime_error("no such asset");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    auto tableOf = [&](std::string_view inLanguage) {
+        std::map<std::string, std::string> texts;
+        for (const auto& entry : std::filesystem::directory_iterator(locales / inLanguage))
+            for (auto& [id, value] : Locale::ParseTable(read(entry.path()), entry.path().string())) texts[id] = value;
+        return texts;
+    };
+    auto wordedIds = [](const std::map<std::string, std::string>& inTexts) {
+        std::set<std::string> ids;
+        for (const auto& [id, value] : inTexts)
+            if (id.ends_with(Locale::MOUSE_WORDING_SUFFIX)) ids.insert(id);
+        return ids;
+    };
+
+    const auto english = tableOf("en");
+    // The word for the touch mode itself, and a tap that is a knock rather than an instruction.
+    const std::set<std::string> notInstructions = {"TAP", "DARK_LORD_PRIMAL_CONCLUSION_2_8"};
+    auto saysTap = [](std::string_view inText) {
+        auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+        for (std::size_t at = 0; at + 3 <= inText.size(); ++at) {
+            if (at > 0 && letter(inText[at - 1])) continue;
+            std::string word;
+            for (std::size_t i = at; i < inText.size() && letter(inText[i]); ++i)
+                word += static_cast<char>(std::tolower(static_cast<unsigned char>(inText[i])));
+            if (word == "tap" || word == "taps" || word == "tapped" || word == "tapping") return true;
+        }
+        return false;
+    };
+    for (const auto& [id, value] : english) {
+        const bool wording = id.ends_with(Locale::MOUSE_WORDING_SUFFIX);
+        if (wording) {
+            EXPECT_FALSE(saysTap(value)) << id;
+        } else if (saysTap(value) && !notInstructions.contains(id)) {
+            EXPECT_TRUE(english.contains(id + std::string(Locale::MOUSE_WORDING_SUFFIX))) << id << ": " << value;
+        }
+    }
+    const auto worded = wordedIds(english);
+    EXPECT_GE(worded.size(), 30u);
+
+    struct ResetContext {
+        ~ResetContext() { GameContext::Reset(); }
+    } resetContext;
+    GameContext::SetInteractionMode(InteractMode::MOUSE);
+    for (std::string_view language : {"de", "fr", "pt", "ru", "zh", "es", "ko"}) {
+        SCOPED_TRACE(std::string(language));
+        const auto texts = tableOf(language);
+        EXPECT_EQ(wordedIds(texts), worded);
+        for (const std::string& id : worded) {
+            const std::string base = id.substr(0, id.size() - Locale::MOUSE_WORDING_SUFFIX.size());
+            if (texts.contains(id) && texts.contains(base)) {
+                EXPECT_NE(texts.at(id), texts.at(base)) << id;
+            }
+        }
+    }
+
+    // And the game shows them: every table loads, and a mouse reads the mouse wording.
+    Locale game([&](std::string_view inPath) { return read(std::filesystem::path(root) / inPath); }, nullptr,
+                [&](std::string_view inDir) {
+                    std::vector<std::string> paths;
+                    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(root) / inDir))
+                        paths.push_back(std::string(inDir) + "/" + entry.path().filename().string());
+                    return paths;
+                });
+    for (Language language : {Language::EN, Language::DE, Language::FR, Language::PT, Language::RU, Language::ZH,
+                              Language::ES, Language::KO}) {
+        SCOPED_TRACE(std::string(EnumName(language)));
+        ASSERT_NO_THROW(game.SetLanguage(language));
+        EXPECT_EQ(game.Get("DIALOG_PARTY_MENU"), tableOf(LanguageCode(language)).at("DIALOG_PARTY_MENU@MOUSE"));
+    }
 }
 
 TEST_F(LocaleTest, LocalisedNamesOfTheContext) {

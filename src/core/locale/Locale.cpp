@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "base/Trace.h"
+#include "core/context/GameContext.h"
 #include "core/events/GlobalEventQueue.h"
 #include "core/ids/GlobalEvent.h"
 
@@ -44,7 +45,23 @@ void Locale::SetLanguage(Language inLanguage) {
             if (!joined.emplace(id, std::move(value)).second)
                 throw std::runtime_error(topic + ": repeats the id " + id + " of another table of its language");
     }
+    // The mouse wordings stand apart, so that no look-up finds them by their own id.
+    std::unordered_map<std::string, std::string> wordings;
+    for (auto entry = joined.begin(); entry != joined.end();) {
+        const std::string& id = entry->first;
+        if (!id.ends_with(MOUSE_WORDING_SUFFIX)) {
+            ++entry;
+            continue;
+        }
+        wordings.emplace(id.substr(0, id.size() - MOUSE_WORDING_SUFFIX.size()), std::move(entry->second));
+        entry = joined.erase(entry);
+    }
+    for (const auto& [id, wording] : wordings)
+        if (!joined.contains(id))
+            throw std::runtime_error("The " + std::string(EnumName(inLanguage)) + " texts word " + id +
+                                     " for a mouse but hold no text " + id);
     strings = std::move(joined);
+    mouseWordings = std::move(wordings);
     idsAsWritten = std::move(written);
     language = inLanguage;
     traits = TraitsOf(inLanguage);
@@ -61,8 +78,15 @@ std::string Locale::Get(std::string_view inId, std::span<const std::string> inPa
         if (std::find(missing.begin(), missing.end(), inId) == missing.end()) missing.emplace_back(inId);
         return std::string(MISSING_TEXT);
     }
-    if (inParams.empty()) return found->second;
-    return FormatComposite(found->second, inParams);
+    const std::string& text = Shown(found->first, found->second);
+    if (inParams.empty()) return text;
+    return FormatComposite(text, inParams);
+}
+
+const std::string& Locale::Shown(const std::string& inKey, const std::string& inText) const {
+    if (mouseWordings.empty() || GameContext::curInteractionMode != InteractMode::MOUSE) return inText;
+    const auto wording = mouseWordings.find(inKey);
+    return wording == mouseWordings.end() ? inText : wording->second;
 }
 
 std::string Locale::Get(std::string_view inId, std::initializer_list<std::string> inParams) const {
@@ -80,7 +104,7 @@ bool Locale::Finds(std::string_view inId) const {
 std::string Locale::IdShowing(std::string_view inText) const {
     std::string found;  // the first in order, when texts share a wording
     for (const auto& [id, value] : strings)
-        if (value == inText && (found.empty() || id < found)) found = id;
+        if (Shown(id, value) == inText && (found.empty() || id < found)) found = id;
     return found;
 }
 

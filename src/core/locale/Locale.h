@@ -4,6 +4,10 @@
 // Switching the language loads its table and announces "LOCALE_SET" on the bus, and everything that
 // shows text sets its texts and fonts again.
 //
+// Some texts tell the player to touch something. A table may give such a text a second wording for a
+// player with a mouse, in a row whose id is the text's own followed by "@MOUSE"; while the interaction
+// mode is MOUSE that wording is shown in its place, and a touch screen never sees it.
+//
 // A missing id is never the player's problem: it shows as "ϴ", goes to the diagnostics log and is
 // recorded, so that a scripted run can fail on it.
 
@@ -44,15 +48,19 @@ public:
     // that the listeners that set their texts again find the language's fonts already set.
     void SetFontApplier(FontApplier inApplier) { fontApplier = std::move(inApplier); }
 
+    // The suffix of a row that words a text for a mouse: "DIALOG_PARTY_MENU@MOUSE".
+    static constexpr std::string_view MOUSE_WORDING_SUFFIX = "@MOUSE";
+
     // A language's texts are its table ("data/locale/en_strings") when there is one, joined with every
     // topic table of its folder ("data/locale/en/*.json"), so that texts can be written a topic a file.
     // Loads the language's table, sets its fonts, then broadcasts "LOCALE_SET" with its name. A table
-    // that is missing, unreadable or holds an id twice throws std::runtime_error and leaves the current
-    // language in place.
+    // that is missing, unreadable, holds an id twice or words for a mouse a text it does not hold throws
+    // std::runtime_error and leaves the current language in place.
     void SetLanguage(Language inLanguage);
 
-    // The text of inId (looked up in upper case), its placeholders filled when parameters are given;
-    // without parameters the text comes back as it stands, braces and all.
+    // The text of inId (looked up in upper case), in its mouse wording when it has one and the
+    // interaction mode is MOUSE, its placeholders filled when parameters are given; without parameters
+    // the text comes back as it stands, braces and all.
     std::string Get(std::string_view inId, std::span<const std::string> inParams = {}) const;
     std::string Get(std::string_view inId, std::initializer_list<std::string> inParams) const;
     // True when the table holds inId exactly as its row writes it, with no change of case: a table
@@ -60,7 +68,8 @@ public:
     bool HasKey(std::string_view inId) const;
     // Whether Get finds a text for inId (looked up in upper case, like Get).
     bool Finds(std::string_view inId) const;
-    // The id whose text is exactly inText (a text without parameters, as shown); empty when there is none.
+    // The id whose text, as Get shows it, is exactly inText (a text without parameters); empty when there
+    // is none.
     std::string IdShowing(std::string_view inText) const;
 
     std::optional<Language> curLang() const { return language; }
@@ -89,8 +98,12 @@ private:
     std::optional<Language> language;
     LanguageTraits traits = TraitsOf(Language::EN);
     std::unordered_map<std::string, std::string> strings;
+    std::unordered_map<std::string, std::string> mouseWordings;  // by the id of the text they replace
     std::unordered_set<std::string> idsAsWritten;
     mutable std::vector<std::string> missing;
+
+    // The text Get shows for a found id: its mouse wording when that applies.
+    const std::string& Shown(const std::string& inKey, const std::string& inText) const;
 };
 
 }  // namespace brim

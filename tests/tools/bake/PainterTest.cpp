@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "brimhold-bake/art/ArtSource.h"
 #include "brimhold-bake/art/Painter.h"
@@ -124,6 +126,33 @@ TEST(Painter, TranslucentLayersShowWhatIsBeneath) {
     EXPECT_EQ(mid.a, 255);
     EXPECT_NE(mid, book.ramps.at("blue")[2]);
     EXPECT_NEAR(corner.a, 128, 1);
+}
+
+TEST(Painter, ATranslucentLayerLiesOverTheLayersBeforeItAndUnderThoseAfter) {
+    const ArtBook book = ReadArtText(kPalette +
+                                     "sprite a 24 24\n  red box 2 2 20 20 flat\n  blue box 0 0 24 24 flat alpha=0.5\n"
+                                     "  red box 8 8 8 8\n");
+    const Image image = PaintOne(book, "a");
+    const Ramp& red = book.ramps.at("red");
+    EXPECT_LT(IndexIn(red, image.at(4, 4)), 0);  // the box before is seen through the glass
+    // The box after stands in front of it untouched, and so does the dark rim it leaves on the first.
+    for (int y = 8; y < 16; ++y)
+        for (int x = 8; x < 16; ++x) EXPECT_GE(IndexIn(red, image.at(x, y)), 0) << x << "," << y;
+    EXPECT_EQ(image.at(12, 16), red[0]);
+}
+
+TEST(Painter, ALongThinLimbIsOneEvenTube) {
+    // One stretch of 56 pixels at a radius of 1.2: as wide at every point between its ends, with no beads.
+    const ArtBook book = ReadArtText(kPalette + "sprite a 64 12\n  red limb 4 6 1.2 60 6 1.2\n");
+    const Image image = PaintOne(book, "a");
+    auto column = [&](int x) {
+        std::vector<std::uint8_t> painted;
+        for (int y = 0; y < image.h; ++y) painted.push_back(image.at(x, y).a);
+        return painted;
+    };
+    const auto middle = column(32);
+    EXPECT_GE(std::count(middle.begin(), middle.end(), 255), 3);
+    for (int x = 8; x <= 56; ++x) EXPECT_EQ(column(x), middle) << x;
 }
 
 TEST(Painter, APaddedSpriteIsTheSameDrawingWithWhatItsCanvasCutAway) {

@@ -87,6 +87,20 @@ std::vector<Shape> Sprayed(const Shape& inSpray, double inPhase) {
     return out;
 }
 
+// The four corners of the band between two disks along their outer tangents (empty when one disk holds
+// the other): together with the disks it fills the stretch of a tube between them.
+std::vector<Point> TubeBand(Point inA, double inRa, Point inB, double inRb) {
+    const double dx = inB.x - inA.x, dy = inB.y - inA.y, length = std::hypot(dx, dy);
+    if (length <= std::abs(inRa - inRb) + 1e-9) return {};
+    const double ux = dx / length, uy = dy / length, s = (inRa - inRb) / length, c = std::sqrt(1 - s * s);
+    // Normals of the two tangents: the side normal leaning back toward the larger disk.
+    const Point n1{-uy * c + ux * s, ux * c + uy * s}, n2{uy * c + ux * s, -ux * c + uy * s};
+    return {{inA.x + inRa * n1.x, inA.y + inRa * n1.y},
+            {inB.x + inRb * n1.x, inB.y + inRb * n1.y},
+            {inB.x + inRb * n2.x, inB.y + inRb * n2.y},
+            {inA.x + inRa * n2.x, inA.y + inRa * n2.y}};
+}
+
 Mask Trace(const Layer& inLayer, int inW, int inH, double inPhase) {
     const Affine pose = Posed(inLayer, inPhase);
     const double scale = pose.Scale();
@@ -117,7 +131,18 @@ Mask Trace(const Layer& inLayer, int inW, int inH, double inPhase) {
             case ShapeKind::Limb: {
                 std::vector<std::array<double, 3>> joints;
                 for (size_t i = 0; i + 2 < n.size(); i += 3) joints.push_back({n[i], n[i + 1], n[i + 2]});
-                for (const auto& [x, y, r] : SplineTube(joints)) fine.FillDisk(pose({x, y}), std::abs(r) * scale);
+                // Disks along the curve, each joined to the next by the band that touches both, so that a
+                // long thin limb is one smooth tube and not a row of beads.
+                Point last{};
+                double lastR = -1;
+                for (const auto& [x, y, r] : SplineTube(joints)) {
+                    const Point c = pose({x, y});
+                    const double radius = std::abs(r) * scale;
+                    fine.FillDisk(c, radius);
+                    if (lastR >= 0) fine.FillPolygon(TubeBand(last, lastR, c, radius));
+                    last = c;
+                    lastR = radius;
+                }
                 continue;
             }
             case ShapeKind::Ball:
@@ -299,10 +324,12 @@ Rgba Mix(Rgba a, Rgba b, double t) {
     return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), a.a};
 }
 
-// A layer laid over the finished solid picture: translucent shapes and grids, and stamps.
+// A layer laid over the solid picture: translucent shapes and grids, and stamps. It shows over the layers
+// before it and lies under those after it.
 struct Overlay {
     Image image;
     int x = 0, y = 0;
+    int layer = 0;
 };
 
 }  // namespace
@@ -310,7 +337,8 @@ struct Overlay {
 Image Painter::Paint(const Sprite& inSprite, int inFrame, const StampSource& inStamps) const {
     const int w = inSprite.w, h = inSprite.h;
     const double phase = Phase(inSprite, inFrame);
-    Plane<int> tone(w, h, 0), owner(w, h, -1);
+    // cover: the frontmost layer that drew each pixel, its dark rim included, to lay translucent layers under.
+    Plane<int> tone(w, h, 0), owner(w, h, -1), cover(w, h, -1);
     Plane<const Ramp*> rampOf(w, h, nullptr);
     Mask volume(w, h);
     std::vector<Overlay> overlays;
@@ -340,7 +368,7 @@ Image Painter::Paint(const Sprite& inSprite, int inFrame, const StampSource& inS
                     p = {std::uint8_t(p.r * layer.tint->r / 255), std::uint8_t(p.g * layer.tint->g / 255),
                          std::uint8_t(p.b * layer.tint->b / 255), p.a};
             overlays.push_back({std::move(stampedImage), static_cast<int>(std::lround(at.x - pivotX)),
-                                static_cast<int>(std::lround(at.y - stamped->pivotY))});
+                                static_cast<int>(std::lround(at.y - stamped->pivotY)), id});
             continue;
         }
         if (layer.kind == Layer::Kind::Grid) {
@@ -363,8 +391,9 @@ Image Painter::Paint(const Sprite& inSprite, int inFrame, const StampSource& inS
                     tone.at(x, y) = ink.tone;
                     rampOf.at(x, y) = ramp;
                     owner.at(x, y) = id;
+                    cover.at(x, y) = id;
                 }
-            if (alpha < 1) overlays.push_back({std::move(over), 0, 0});
+            if (alpha < 1) overlays.push_back({std::move(over), 0, 0, id});
             continue;
         }
         Mask mask = Trace(layer, w, h, phase);
@@ -401,7 +430,7 @@ Image Painter::Paint(const Sprite& inSprite, int inFrame, const StampSource& inS
                     over.at(x, y).a =
                         static_cast<std::uint8_t>(std::lround(std::min(1.0, alpha * (rim ? 1.5 : 1)) * 255));
                 }
-            overlays.push_back({std::move(over), 0, 0});
+            overlays.push_back({std::move(over), 0, 0, id});
             continue;
         }
         if (layer.on) {
@@ -428,7 +457,10 @@ Image Painter::Paint(const Sprite& inSprite, int inFrame, const StampSource& inS
                     if (mask.cells[i] || owner.cells[i] < 0) continue;
                     int& t = tone.cells[i];
                     if (cast.cells[i]) t = std::max(t - 1, std::min(t, 1));
-                    if (rim.cells[i]) t = (down.cells[i] || right.cells[i]) ? 0 : std::min(t, 1);
+                    if (rim.cells[i]) {
+                        t = (down.cells[i] || right.cells[i]) ? 0 : std::min(t, 1);
+                        cover.cells[i] = id;
+                    }
                 }
             }
             const Plane<int> lit = Light(mask, layer);
@@ -442,11 +474,14 @@ Image Painter::Paint(const Sprite& inSprite, int inFrame, const StampSource& inS
         for (int i = 0; i < w * h; ++i)
             if (mask.cells[i]) {
                 owner.cells[i] = id;
+                cover.cells[i] = id;
                 rampOf.cells[i] = ramp;
             }
     }
-    // The outline takes the darkest tone of the frontmost shape it touches.
+    // The outline takes the darkest tone of the frontmost shape it touches. Each pixel keeps the layer that
+    // shows in front there, painted or outlined, so that what was laid over translucently stays behind it.
     Image out(w, h);
+    Plane<int> front(w, h, -1);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             int who = owner.at(x, y);
@@ -469,8 +504,16 @@ Image Painter::Paint(const Sprite& inSprite, int inFrame, const StampSource& inS
             const double depth = inSprite.layers[who].depth;
             if (depth > 0) colour = Mix(colour, inSprite.haze, std::min(0.85, depth * 0.22));
             out.at(x, y) = colour;
+            front.at(x, y) = std::max(who, cover.at(x, y));
         }
-    for (const Overlay& overlay : overlays) Composite(out, overlay.image, overlay.x, overlay.y);
+    for (const Overlay& overlay : overlays) {
+        Image behind = overlay.image;
+        for (int y = 0; y < behind.h; ++y)
+            for (int x = 0; x < behind.w; ++x)
+                if (front.contains(overlay.x + x, overlay.y + y) && front.at(overlay.x + x, overlay.y + y) > overlay.layer)
+                    behind.at(x, y).a = 0;
+        Composite(out, behind, overlay.x, overlay.y);
+    }
     out = Coarsened(out, inSprite.coarse, inSprite.pivotX, inSprite.pivotY);
     return inSprite.mirror ? MirroredImage(out) : out;
 }
