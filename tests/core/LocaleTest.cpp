@@ -174,8 +174,10 @@ TEST(GameTexts, EveryTouchInstructionHasAMouseWordingInEveryLanguage) {
     };
 
     const auto english = tableOf("en");
-    // The word for the touch mode itself, and a tap that is a knock rather than an instruction.
-    const std::set<std::string> notInstructions = {"TAP", "DARK_LORD_PRIMAL_CONCLUSION_2_8"};
+    // The word for the touch mode itself, a tap that is a knock and the owner's beer taps: none of them
+    // tells the player what to do.
+    const std::set<std::string> notInstructions = {"TAP", "DARK_LORD_PRIMAL_CONCLUSION_2_8",
+                                                   "CONVO_INTRO_CUTSCENE_OWNER_2_6"};
     auto saysTap = [](std::string_view inText) {
         auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
         for (std::size_t at = 0; at + 3 <= inText.size(); ++at) {
