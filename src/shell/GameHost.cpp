@@ -162,8 +162,14 @@ GameHost::GameHost(HostOptions inOptions) : options(std::move(inOptions)) {
         .vsyncIsOn = [this] { return window->VsyncIsOn(); },
         .apply =
             [this](int inWidth, int inHeight, bool inFullScreen, bool inVsync) {
+                // A new size, or a return from full screen, is put back in the middle of the display.
+                const bool resized =
+                    window->IsFullScreen() || inWidth != window->Width() || inHeight != window->Height();
                 window->SetFullScreen(inFullScreen);
-                if (!inFullScreen) window->SetSize(inWidth, inHeight);
+                if (!inFullScreen) {
+                    window->SetSize(inWidth, inHeight);
+                    if (resized) window->CentreOnDisplay();
+                }
                 if (!options.headless) window->SetVsync(inVsync);
             },
     };

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <thread>
 
 namespace brim {
@@ -79,6 +80,12 @@ int Window::Height() const {
 }
 
 void Window::SetSize(int inWidth, int inHeight) { SDL_SetWindowSize(window, inWidth, inHeight); }
+
+void Window::CentreOnDisplay() {
+    if (fullScreen) return;
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+}
 
 void Window::SetFullScreen(bool inFullScreen) {
     if (SDL_SetWindowFullscreen(window, inFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {

@@ -43,6 +43,9 @@ public:
     int Height() const;
     float AspectRatio() const { return static_cast<float>(Width()) / static_cast<float>(Height()); }
     void SetSize(int inWidth, int inHeight);
+    // Puts the window in the middle of the display it is on, as it was placed when it opened; a size
+    // chosen in the options would otherwise grow from the old top-left corner off the screen's edge.
+    void CentreOnDisplay();
     void SetFullScreen(bool inFullScreen);
     bool IsFullScreen() const { return fullScreen; }
     // The main display's size, for the preferred-resolution check; (0, 0) when unknown.
