@@ -520,7 +520,9 @@ void Main::Update() {
         if (each && each->cam) each->cam->SetOrthographicSize(size);
     UpdateCanvasScaleFactor();
 
-    const float step = GetWorld().Time().deltaTime;
+    // Played minutes and the credit check follow the wall clock: a machine too slow for the step rate
+    // runs the game slow, but the player's time goes by all the same.
+    const float step = GetWorld().Time().wallDeltaTime;
     gameTimer += step;
     if (gameTimer >= 60.f) {
         gameTimer -= 60.f;

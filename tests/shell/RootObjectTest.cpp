@@ -14,9 +14,11 @@
 #include <thread>
 #include <vector>
 
+#include "core/ids/GameStat.h"
 #include "core/ids/ModuleId.h"
 #include "engine/app/App.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/StepTime.h"
 #include "engine/scene/World.h"
 #include "engine/window/Window.h"
 #include "persistence/save/LocalTime.h"
@@ -81,6 +83,37 @@ TEST_F(RootObjectTest, AnAbsenceOfMoreThanFiveMinutesEarnsAMinuteACreditUpToTheC
         EXPECT_EQ(file->battleCreditsEarnedButNotCollected, c.after) << c.away.count() << " s away";
         EXPECT_LT(Elapsed(file->fileLastActiveAt, LocalNow()), std::chrono::duration_cast<SaveDuration>(seconds(1)));
     }
+}
+
+// The minutes played follow the wall clock, not the steps: a machine too slow for the step rate drops
+// steps and runs the game slow, and the time it dropped is counted all the same, up to a third of a second
+// a stall (a machine that slept is not a player who played).
+TEST_F(RootObjectTest, PlayedMinutesCountTheWallTimeTheStepsStandFor) {
+    SaveManager& saves = *host->GetMain().GetSaveManager();
+    std::shared_ptr<SaveFile> file = saves.GetFile(1);
+    saves.LoadFileForPlay(file);
+    App& app = host->GetApp();
+    auto played = [&] { return file->GetGameStat(GameStat::MINUTES_PLAYED); };
+    auto stepBehind = [&](double inDropped, int inSteps) {
+        for (int i = 0; i < inSteps; ++i) {
+            app.FellBehindBy(inDropped);
+            host->Step();
+        }
+    };
+    // Up to the turn of a minute, so that what follows starts from an empty part-minute.
+    const auto before = played();
+    for (int i = 0; i < 200 && played() == before; ++i) stepBehind(1.0, 1);
+    ASSERT_EQ(played(), before + 1) << "a stalled step stands for a third of a second: 200 of them pass a minute";
+    // 240 steps, a quarter of a second dropped before each: 64 s of the wall clock in 4 s of the game's.
+    stepBehind(0.25, 240);
+    EXPECT_EQ(played(), before + 2);
+    EXPECT_FLOAT_EQ(app.Time().wallDeltaTime, StepTime::STEP_SECONDS + 0.25f);
+    // Ten seconds dropped before each of 170 steps count a third of a second each: a minute more, not 28.
+    stepBehind(10.0, 170);
+    EXPECT_EQ(played(), before + 3);
+    // Keeping up, a step stands for its own length.
+    host->Step();
+    EXPECT_FLOAT_EQ(app.Time().wallDeltaTime, StepTime::STEP_SECONDS);
 }
 
 // Notes the wall-clock moment of every step.

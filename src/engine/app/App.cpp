@@ -10,6 +10,8 @@ namespace brim {
 namespace {
 // A machine too slow for the step rate runs slow rather than stepping ever more to catch up.
 constexpr int MAX_STEPS_PER_PICTURE = 8;
+// The longest stall one step may stand for on the wall clock: a hitch, not a machine that slept.
+constexpr double MAX_WALL_SECONDS_DROPPED = 1.0 / 3.0;
 // How often a game paused in the background looks for its focus again.
 constexpr std::chrono::milliseconds BACKGROUND_POLL(50);
 }  // namespace
@@ -34,6 +36,8 @@ void App::Step() {
     time.unscaledTime = unscaledTime;
     time.unscaledDeltaTime = StepTime::STEP_SECONDS;
     time.deltaTime = StepTime::STEP_SECONDS * timeScale;
+    time.wallDeltaTime = static_cast<float>(StepTime::STEP_SECONDS + std::min(wallBehind, MAX_WALL_SECONDS_DROPPED));
+    wallBehind = 0.0;
     time.timeScale = timeScale;
     time.frameCount = frameCount;
     world.BeginStep(time);
@@ -52,6 +56,10 @@ void App::Step() {
     scaledTime += static_cast<double>(timeScale) / StepTime::STEPS_PER_SECOND;
     ++frameCount;
     unscaledTime = static_cast<double>(frameCount) / StepTime::STEPS_PER_SECOND;
+}
+
+void App::FellBehindBy(double inSeconds) {
+    if (inSeconds > 0.0) wallBehind += inSeconds;
 }
 
 void App::Steps(int inCount) {
@@ -96,7 +104,10 @@ void App::Run() {
             owed -= stepLength;
             ++steps;
         }
-        if (steps == MAX_STEPS_PER_PICTURE) owed = Seconds(0.0);
+        if (steps == MAX_STEPS_PER_PICTURE) {
+            FellBehindBy(owed.count());
+            owed = Seconds(0.0);
+        }
         if (quitting) break;
         if (steps > 0 && Clock::now() - lastPicture >= pictureLength) {
             Draw();

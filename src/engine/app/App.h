@@ -46,6 +46,9 @@ public:
 
     // One logic step on the virtual clock.
     void Step();
+    // Steps the real-time loop leaves out when the machine falls behind: the game then runs slow, but
+    // the next step tells the wall time it stands for (StepTime::wallDeltaTime) with this much more.
+    void FellBehindBy(double inSeconds);
     void Steps(int inCount);
     // Steps until inDone holds (checked before each step) or inMaxSteps have run; true if it held.
     bool StepUntil(const std::function<bool()>& inDone, int inMaxSteps);
@@ -78,6 +81,7 @@ private:
     double scaledTime = 0.0;
     double unscaledTime = 0.0;
     std::uint64_t frameCount = 0;
+    double wallBehind = 0.0;
     int targetFrameRate = StepTime::STEPS_PER_SECOND;
     bool quitting = false;
     bool runInBackground = true;
