@@ -56,6 +56,15 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libgallium\nleak:libEGL_mesa\nleak:libGLX_mesa\nleak:libLLVM\nleak:libdbus\nleak:libfontconfig\n"
            "leak:swrast_dri\nleak:libglapi\n";
 }
+
+// The leak check keeps its own table of each thread's dynamically loaded thread-local blocks, filled by
+// watching the lookups of them, and scans what it holds. In a long run that table came to hold a range
+// of nonsense on the game's thread (starting a few kilobytes into the address space, some hundred
+// gigabytes long), and the check died reading it; the same seed played again ran clean. In every other
+// check of those runs the table held nothing to scan: such blocks are ordinary heap blocks, reached
+// through the thread's own record, so the table adds nothing to what the check can reach, and without
+// it the check cannot read a range it made up.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
 
 namespace brim::drive {
