@@ -47,6 +47,16 @@ protected:
     }
     void TearDown() override { Character::playDeathSequence = nullptr; }
 
+    // A fresh observer that has watched inTrip from its start, with the enemies taken off the field, so
+    // that a test can start single battles on it by hand.
+    VisualAdventureObserver& ObserveEmptiedTrip(Adventure& inTrip) {
+        VisualAdventureObserver& observer = MakeObserver();
+        ObserverTestAccess::Observe(observer, inTrip);
+        observer.OnAdventureStarted(inTrip);
+        inTrip.enemyTeam.members.clear();
+        return observer;
+    }
+
     TripEnd EndOf(const Adventure& inTrip) {
         return {.battleNum = inTrip.battleNum,
                 .enemiesKilled = inTrip.enemiesKilled,
@@ -197,10 +207,7 @@ TEST_F(VisualAdventureObserverTest, EveryMineshaftIsDugInTheCavernsEvenTwoInARow
     Adventure& trip = MakeTrip();
     trip.Start();
     ASSERT_TRUE(trip.complete());
-    VisualAdventureObserver& observer = MakeObserver();
-    ObserverTestAccess::Observe(observer, trip);
-    observer.OnAdventureStarted(trip);
-    trip.enemyTeam.members.clear();
+    VisualAdventureObserver& observer = ObserveEmptiedTrip(trip);
     trip.curArea = AdventureArea::JAIL;
     const AdventureBackground& backdrop = observer.adventureBackground();
     for (bool mineshaft : {true, true, false}) {
@@ -248,10 +255,7 @@ TEST_F(VisualAdventureObserverTest, ARevivedPartyTakesBackTheFacingsOfItsFormati
     Adventure& trip = MakeTrip();
     trip.Start();
     ASSERT_TRUE(trip.complete());
-    VisualAdventureObserver& observer = MakeObserver();
-    ObserverTestAccess::Observe(observer, trip);
-    observer.OnAdventureStarted(trip);
-    trip.enemyTeam.members.clear();
+    VisualAdventureObserver& observer = ObserveEmptiedTrip(trip);
     for (const auto& member : trip.playerTeam.members) member->direction = 1;
     observer.OnBattleStarted(trip);
     // They retreated facing away, on screen only; the rules keep (and on a revive restore) the formation.
@@ -356,10 +360,7 @@ TEST_F(VisualAdventureObserverTest, LowPowerHoldsThirtyFramesWithoutVsyncUntilAB
     Adventure& trip = MakeTrip();
     trip.Start();
     ASSERT_TRUE(trip.complete());
-    VisualAdventureObserver& observer = MakeObserver();
-    ObserverTestAccess::Observe(observer, trip);
-    observer.OnAdventureStarted(trip);
-    trip.enemyTeam.members.clear();
+    VisualAdventureObserver& observer = ObserveEmptiedTrip(trip);
     services.app = &app;
     app.SetTargetFrameRate(60);
     std::vector<bool> vsync;
