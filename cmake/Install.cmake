@@ -76,9 +76,14 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window's OpenGL ES is opened at run time through EGL and the system's drivers, which the libraries the
+# game links do not name.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libegl1, libgl1-mesa-dri")
 # The program is split into a stripped one and its debug information in brimhold-dbgsym.
 set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+# Compressing the debug information is most of the packaging's time: on every core unless told otherwise.
+set(CPACK_THREADS 0)
 include(CPack)
 
 # Installs into the build folder at two prefixes and starts each installed game from another folder, with
