@@ -12,16 +12,16 @@
 #include "base/Trace.h"
 #include "core/context/GameContext.h"
 #include "core/context/VersionInfo.h"
+#include "core/ids/Currency.h"
 #include "core/ids/PurchaseId.h"
 #include "core/ids/QuestId.h"
 #include "core/util/Color.h"
 #include "model/cosmetics/CosmeticItem.h"
-#include "core/ids/Currency.h"
 #include "model/crafting/CraftingRecipe.h"
 #include "model/meals/MealData.h"
-#include "progression/story/StorySegment.h"
 #include "persistence/nrbf/Archive.h"
 #include "persistence/nrbf/Gzip.h"
+#include "progression/story/StorySegment.h"
 
 namespace brim {
 
@@ -55,8 +55,10 @@ bool IsPlayerClass(std::string_view inId) { return PlayerCharacterData::IsClass(
 bool IsGivable(const Loot& inLoot) {
     if (inLoot.quantity.Sign() < 0) return false;
     switch (inLoot.lootType()) {
-        case LootType::ITEM: return Item::Exists(inLoot.id());
-        case LootType::CRAFTING_RECIPE: return CraftingRecipe::RecipeExistsForItem(inLoot.id());
+        case LootType::ITEM:
+            return Item::Exists(inLoot.id());
+        case LootType::CRAFTING_RECIPE:
+            return CraftingRecipe::RecipeExistsForItem(inLoot.id());
         case LootType::CURRENCY:
             return inLoot.id() == STR_CURRENCY_GOLD || inLoot.id() == STR_CURRENCY_ESSENCE ||
                    inLoot.id() == STR_CURRENCY_CAPS || inLoot.id() == STR_CURRENCY_BATTLE_CREDITS;
@@ -87,7 +89,8 @@ void MatchTasksToCatalogue(Quest& ioQuest) {
     matched.reserve(wanted.size());
     for (std::size_t i = 0; i < wanted.size(); ++i) {
         const bool same = i < held.size() && held[i].taskType() == wanted[i].taskType() &&
-                          held[i].taskValue() == wanted[i].taskValue() && held[i].taskTarget() == wanted[i].taskTarget();
+                          held[i].taskValue() == wanted[i].taskValue() &&
+                          held[i].taskTarget() == wanted[i].taskTarget();
         matched.push_back(same ? held[i] : wanted[i].GetCopy());
     }
     held = std::move(matched);
@@ -96,8 +99,10 @@ void MatchTasksToCatalogue(Quest& ioQuest) {
 // Names that point into a catalogue outside a record of their own are dropped or put back to their
 // default when the catalogue does not know them, as the equipped pet is.
 void DropUnknownReferences(SaveFile& ioFile) {
-    std::erase_if(ioFile.craftingRecipesEarned, [](const std::string& inId) { return !CraftingRecipe::RecipeExistsForItem(inId); });
-    for (const auto& member : ioFile.party) std::erase_if(member->chefMenuChoices(), [](const auto& inId) { return !IsMeal(inId); });
+    std::erase_if(ioFile.craftingRecipesEarned,
+                  [](const std::string& inId) { return !CraftingRecipe::RecipeExistsForItem(inId); });
+    for (const auto& member : ioFile.party)
+        std::erase_if(member->chefMenuChoices(), [](const auto& inId) { return !IsMeal(inId); });
     for (const auto& loadout : ioFile.teamLoadouts) {
         if (!loadout) continue;
         for (auto& member : loadout->members) {
@@ -115,8 +120,9 @@ void DropUnknownReferences(SaveFile& ioFile) {
     // The story stands at one of its segments: an unknown one means the nearest segment below it.
     const std::vector<std::int32_t>& segments = StorySegment::segments();
     if (!segments.empty()) {
-        std::erase_if(ioFile.completedStorySegments,
-                      [&](std::int32_t inSegment) { return !std::binary_search(segments.begin(), segments.end(), inSegment); });
+        std::erase_if(ioFile.completedStorySegments, [&](std::int32_t inSegment) {
+            return !std::binary_search(segments.begin(), segments.end(), inSegment);
+        });
         if (!std::binary_search(segments.begin(), segments.end(), ioFile.curStorySegment)) {
             const auto above = std::upper_bound(segments.begin(), segments.end(), ioFile.curStorySegment);
             ioFile.curStorySegment = above == segments.begin() ? segments.front() : *std::prev(above);
@@ -133,8 +139,8 @@ void ClampReadValues(SaveFile& ioFile) {
     NotBelowZero(ioFile.caps);
     NotBelowZero(ioFile.capsSpentOnPurchasesThatWillBeLostNextSoftReset);
     NotBelowZero(ioFile.battleCredits);
-    ioFile.battleCreditsEarnedButNotCollected = std::clamp(ioFile.battleCreditsEarnedButNotCollected, 0,
-                                                           GameContext::MAX_BATTLE_CREDITS_FROM_ONE_TIME_CYCLE);
+    ioFile.battleCreditsEarnedButNotCollected =
+        std::clamp(ioFile.battleCreditsEarnedButNotCollected, 0, GameContext::MAX_BATTLE_CREDITS_FROM_ONE_TIME_CYCLE);
     ioFile.curDimension = std::clamp(ioFile.curDimension, 1, GameContext::WARRIORS_DIMENSION);
     for (BigInteger& level : ioFile.highestLevelsCompleted) NotBelowZero(level);
     for (const auto& item : ioFile.items) NotBelowZero(item->quantity);
@@ -387,7 +393,8 @@ void SaveFile::ExpandRecords() {
         }
         // A gift never takes anything away, whatever the bytes said, and gives only what exists.
         for (const auto& message : mailMessages)
-            if (message->giftBundle()) std::erase_if(message->giftBundle()->loot(), [](const Loot& loot) { return !IsGivable(loot); });
+            if (message->giftBundle())
+                std::erase_if(message->giftBundle()->loot(), [](const Loot& loot) { return !IsGivable(loot); });
     } catch (const std::invalid_argument&) {
         throw;
     } catch (const std::exception& error) {

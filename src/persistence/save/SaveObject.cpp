@@ -52,7 +52,8 @@ void SaveObject::Rectify() {
     for (std::size_t place = 0; place < saveFiles.size(); ++place) {
         const auto number = static_cast<std::int32_t>(place + 1);
         if (saveFiles[place]->id == number) continue;
-        Trace::Format("The save file in place {} was numbered {}; it is numbered {} again", number, saveFiles[place]->id, number);
+        Trace::Format("The save file in place {} was numbered {}; it is numbered {} again", number,
+                      saveFiles[place]->id, number);
         saveFiles[place]->id = number;
     }
 }
