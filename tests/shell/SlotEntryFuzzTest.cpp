@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/ids/ModuleId.h"
+#include "menus/mail/UIMenuMail.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "model/crafting/CraftingRecipe.h"
 #include "model/items/Item.h"
@@ -24,6 +25,8 @@
 #include "shell/GameHost.h"
 #include "shell/Main.h"
 #include "shell/modules/ModuleLoader.h"
+#include "ui/GameServices.h"
+#include "ui/system/UISystem.h"
 
 namespace brim {
 namespace {
@@ -90,14 +93,23 @@ public:
         return file->ToBytes();
     }
 
-    // The file menu's way in: the slot becomes the one in play and the town is loaded and drawn.
+    // The file menu's way in: the slot becomes the one in play and the town is loaded and drawn; then
+    // the mailbox is opened, which takes the newest letter's gifts, and closed again.
     void Enter(const std::shared_ptr<SaveFile>& inFile) {
         SaveManager& saves = Saves();
         saves.OverwriteSlotWithFile(1, inFile);
         saves.LoadFileForPlay(saves.GetFile(1));
         host->GetMain().GetModuleLoader().LoadModule(ModuleId::TOWN, LoadScreen::NONE, false);
         ASSERT_TRUE(StepUntil([&] { return AtRestIn(ModuleId::TOWN); }, 20.f)) << "the town never came";
-        for (int i = 0; i < STEPS_PER_SECOND / 2; ++i) host->Step();
+        Steps(STEPS_PER_SECOND / 4);
+        UIMenuMail& mail = GameServices::Get().uiSystem->RequestMenu<UIMenuMail>();
+        Steps(STEPS_PER_SECOND / 4);
+        mail.Withdraw();
+        Steps(2);
+    }
+
+    void Steps(int inCount) {
+        for (int i = 0; i < inCount; ++i) host->Step();
     }
 
     bool StepUntil(const std::function<bool()>& inDone, float inSeconds) {
@@ -120,7 +132,7 @@ public:
 TEST_F(SlotEntryFuzzTest, EverySlotTheReaderKeepsCanBeEntered) {
     const std::vector<std::uint8_t> rich = RichSlotBytes();
     const BigInteger huge = BigInteger::FromString("1000000000000000000000000000000");
-    const std::vector<Change> changes = {
+    std::vector<Change> changes = {
         {"the slot as it is", [](SaveFile&) {}},
         {"an earned recipe", [](SaveFile& f) { f.craftingRecipesEarned.push_back("NOPE"); }},
         {"a member's class", [](SaveFile& f) { f.party[0]->SetId("NOPE"); }},
@@ -166,7 +178,58 @@ TEST_F(SlotEntryFuzzTest, EverySlotTheReaderKeepsCanBeEntered) {
         {"an item's quantity", [](SaveFile& f) { f.items.front()->quantity = -5; }},
         {"the arena's date", [](SaveFile& f) { f.arenaLastEnteredAt.ticks = (std::int64_t{1} << 62) - 1; }},
         {"idle battle credits", [](SaveFile& f) { f.battleCreditsEarnedButNotCollected = 1'000'000'000; }},
+        {"a letter's date",
+         [](SaveFile& f) {
+             const_cast<persist::DateTime&>(f.mailMessages.back()->date()).ticks = (std::int64_t{1} << 62) - 1;
+         }},
+        {"a letter's date, the first day",
+         [](SaveFile& f) { const_cast<persist::DateTime&>(f.mailMessages.back()->date()).ticks = 0; }},
+        {"every option far out",
+         [](SaveFile& f) {
+             for (auto& option : f.options) option = 1'000'000;
+         }},
+        {"every option below zero",
+         [](SaveFile& f) {
+             for (auto& option : f.options) option = -1'000'000;
+         }},
+        {"the patron limit", [](SaveFile& f) { f.tavernPatronLimit = -1'000'000; }},
+        {"every statistic at the top",
+         [](SaveFile& f) {
+             for (auto& stat : f.gameStats) stat = ~std::uint64_t{0};
+         }},
     };
+    // Then every record of every list, one at a time, names something no catalogue has.
+    std::shared_ptr<SaveFile> shape = SaveFile::FromBytes(rich);
+    auto eachOf = [&](const char* inList, std::size_t inCount, std::function<void(SaveFile&, std::size_t)> inRename) {
+        for (std::size_t i = 0; i < inCount; ++i)
+            changes.push_back({inList, [inRename, i](SaveFile& f) { inRename(f, i); }});
+    };
+    eachOf("each item", shape->items.size(), [](SaveFile& f, std::size_t i) { f.items[i]->SetId("NOPE"); });
+    eachOf("each member", shape->party.size(), [](SaveFile& f, std::size_t i) { f.party[i]->SetId("NOPE"); });
+    eachOf("each structure", shape->structureData.size(),
+           [](SaveFile& f, std::size_t i) { f.structureData[i]->SetId("NOPE"); });
+    eachOf("each structure's theme", shape->structureData.size(),
+           [](SaveFile& f, std::size_t i) { f.structureData[i]->theme = "NOPE"; });
+    eachOf("each pet", shape->petData.size(), [](SaveFile& f, std::size_t i) { f.petData[i]->SetId("NOPE"); });
+    eachOf("each purchase", shape->purchases.size(), [](SaveFile& f, std::size_t i) { f.purchases[i]->SetId("NOPE"); });
+    eachOf("each relic", shape->relics.size(), [](SaveFile& f, std::size_t i) { f.relics[i]->SetId("NOPE"); });
+    eachOf("each letter's gifts", shape->mailMessages.size(), [](SaveFile& f, std::size_t i) {
+        f.mailMessages[i]->AddGift(LootType::ITEM, "NOPE", 1);
+        f.mailMessages[i]->AddGift(LootType::CRAFTING_RECIPE, "NOPE", 1);
+    });
+    eachOf("each quest's tasks", shape->questLog.size(), [](SaveFile& f, std::size_t i) {
+        for (QuestTask& task : f.questLog[i]->tasks()) task = QuestTask(task.taskType(), "NOPE", task.taskTarget());
+    });
+    eachOf("each town decoration", shape->townCustomizationSettings.size(),
+           [](SaveFile& f, std::size_t i) { f.townCustomizationSettings[i] = "NOPE"; });
+    eachOf("each class's skin", shape->classData.size(),
+           [](SaveFile& f, std::size_t i) { f.classData[i]->skin = 9999; });
+    eachOf("each class's hair", shape->classData.size(),
+           [](SaveFile& f, std::size_t i) { f.classData[i]->hair = 9999; });
+    eachOf("each completed dialogue", 1, [](SaveFile& f, std::size_t) { f.completedDialogues.push_back(-77); });
+    eachOf("each achievement", 1, [](SaveFile& f, std::size_t) { f.unlockedAchievementIds.push_back(-77); });
+    eachOf("each chef ingredient", 1, [](SaveFile& f, std::size_t) { f.allowedChefIngredients.push_back(-77); });
+
     int entered = 0;
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);

@@ -376,11 +376,12 @@ void SaveFile::ExpandRecords() {
             if (const auto* menu = record->chefMenuChoices())
                 for (const std::string& meal : *menu)
                     if (!IsMeal(meal)) RefuseSlot("the " + record->characterId() + "'s menu names '" + meal + "'");
-            // Hired members put the chosen skin and eyes on, so each must be one the wardrobe knows (a
-            // new slot is replaced by a fresh one before anyone is hired into it). Hair and accessory
-            // only name a picture, and a missing picture is drawn as nothing.
+            // Hired members put the chosen skin, eyes and hair on, so each must be one the wardrobe
+            // knows (a new slot is replaced by a fresh one before anyone is hired into it; hair of 0 or
+            // less is none). An accessory only names a picture, and a missing picture is drawn as nothing.
             if (!isNew && record->skin >= 0) CosmeticItem::GetItem(record->skin, CosmeticItemType::SKIN);
             if (!isNew && record->eyes >= 0) CosmeticItem::GetItem(record->eyes, CosmeticItemType::EYES);
+            if (!isNew && record->hair > 0) CosmeticItem::GetItem(record->hair, CosmeticItemType::HAIR);
             record->OnDeserialized();
         }
         for (const auto& structure : structureData) structure->OnDeserialized();

@@ -82,6 +82,7 @@ TEST_F(ReadCatalogueTest, ARecordThatNamesNothingPlayableRefusesTheSlot) {
             f.RemoveItem("20", 2);
             weapon.SetGem(0, "20", f);  // a gem the slot no longer holds
         },
+        [](SaveFile& f) { f.classData.front()->hair = 9999; },  // hair the wardrobe has not
     };
     for (std::size_t i = 0; i < std::size(changes); ++i) {
         auto file = MakeRichFile();
