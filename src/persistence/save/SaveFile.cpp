@@ -80,17 +80,16 @@ void NotBelowZero(BigInteger& ioValue) {
     if (ioValue.Sign() < 0) ioValue = 0;
 }
 
-// The stored quest keeps the tasks its catalogue quest gives: a task that differs from them is the
-// catalogue's task again, with no progress.
+// The stored quest keeps the tasks its catalogue quest gives, with their progress: a task that counts
+// something else is the catalogue's task again, with no progress.
 void MatchTasksToCatalogue(Quest& ioQuest) {
     const std::vector<QuestTask>& wanted = Quest::GetQuest(ioQuest.id()).tasks();
     std::vector<QuestTask>& held = ioQuest.tasks();
     std::vector<QuestTask> matched;
     matched.reserve(wanted.size());
     for (std::size_t i = 0; i < wanted.size(); ++i) {
-        const bool same = i < held.size() && held[i].taskType() == wanted[i].taskType() &&
-                          held[i].taskValue() == wanted[i].taskValue() &&
-                          held[i].taskTarget() == wanted[i].taskTarget();
+        const bool same =
+            i < held.size() && held[i].taskType() == wanted[i].taskType() && held[i].taskValue() == wanted[i].taskValue();
         matched.push_back(same ? held[i] : wanted[i].GetCopy());
     }
     held = std::move(matched);
