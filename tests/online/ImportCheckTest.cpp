@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "online/backend/ImportCheck.h"
 #include "persistence/nrbf/Archive.h"
 #include "persistence/save/SaveFixture.h"
@@ -45,6 +47,25 @@ TEST_F(ImportCheckTest, NewerAlphaAndUnreadableFilesAreRefusedAndTheRestAccepted
         } else {
             EXPECT_FALSE(refusal) << each.build << " " << each.storedVersion << " " << refusal->localeId;
         }
+    }
+}
+
+// A file is checked as the reader checks a slot, whatever happened to it since it was read: one the
+// reader would refuse never replaces a local file.
+TEST_F(ImportCheckTest, AFileTheReaderWouldRefuseIsRefused) {
+    const std::function<void(SaveFile&)> damages[] = {
+        [](SaveFile& f) { f.party[1]->SetId("NOPE"); },
+        [](SaveFile& f) { f.GetItemList().push_back(std::make_shared<Item>()); },
+        [](SaveFile& f) { f.RemoveItem("20", 2), f.party[0]->equipmentSlots().front().SetGem(0, "20", f); },
+        [](SaveFile& f) { f.party.push_back(nullptr); },
+    };
+    for (std::size_t i = 0; i < std::size(damages); ++i) {
+        auto file = StoredBy("r_1.2.0_100", 5);
+        ASSERT_FALSE(CheckImportedFile(*file, 5));
+        damages[i](*file);
+        const auto refusal = CheckImportedFile(*file, 5);
+        ASSERT_TRUE(refusal) << "damage " << i;
+        EXPECT_EQ(refusal->localeId, "IMPORTED_FILE_UNUSABLE") << "damage " << i;
     }
 }
 

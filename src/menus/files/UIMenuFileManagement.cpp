@@ -1,5 +1,6 @@
 #include "menus/files/UIMenuFileManagement.h"
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "core/context/GameContext.h"
@@ -328,6 +329,10 @@ void UIMenuFileManagement::ClickBtnRecoverLocalBackup() {
     SaveManager* saves = GameServices::Get().saveManager;
     std::shared_ptr<SaveObject> backup = saves ? saves->LoadBackupGameData() : nullptr;
     std::vector<std::shared_ptr<SaveFile>> files = backup ? backup->GetFilesWithPlaytime() : decltype(files){};
+    // A backup that is there but refused by the reader is said to be so, not to be missing.
+    std::error_code ignored;
+    if (!backup && saves && std::filesystem::exists(saves->GetBackupSavePath(), ignored))
+        return Menus().RequestOkDialogWithLocaleId("LOCAL_BACKUP_UNUSABLE"), void();
     if (files.empty()) return Menus().RequestOkDialogWithLocaleId("NO_LOCAL_BACKUP"), void();
     Menus().RequestMenu<UIMenuImportedSaveBrowser>().AddImportedSaves(std::move(files));
 }

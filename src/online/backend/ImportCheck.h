@@ -23,7 +23,7 @@ inline constexpr int LOWEST_ACCEPTED_FILE_VERSION_LIMIT = 5;
 std::optional<int> ImportedFormatVersion(const SaveFile& inFile);
 
 // Refuses a file whose build string cannot be read, one from an alpha build (the next start would wipe
-// it), and one of a newer format than max(inFileVersion, 5).
+// it), one of a newer format than max(inFileVersion, 5), and one that the save reader would refuse.
 std::optional<ImportRefusal> CheckImportedFile(const SaveFile& inFile, int inFileVersion);
 
 }  // namespace brim

@@ -12,13 +12,16 @@
 #include "base/Trace.h"
 #include "core/context/GameContext.h"
 #include "core/context/VersionInfo.h"
+#include "core/ids/Currency.h"
 #include "core/ids/PurchaseId.h"
 #include "core/ids/QuestId.h"
 #include "core/util/Color.h"
 #include "model/cosmetics/CosmeticItem.h"
 #include "model/crafting/CraftingRecipe.h"
+#include "model/meals/MealData.h"
 #include "persistence/nrbf/Archive.h"
 #include "persistence/nrbf/Gzip.h"
+#include "progression/story/StorySegment.h"
 
 namespace brim {
 
@@ -30,6 +33,127 @@ bool AnyNull(const std::vector<std::shared_ptr<T>>& inList) {
 }
 
 [[noreturn]] void RefuseSlot(const std::string& inWhy) { throw std::invalid_argument("Unusable save file: " + inWhy); }
+
+template <typename Lookup>
+bool Names(Lookup inLookup) {
+    try {
+        inLookup();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool IsMeal(std::string_view inId) {
+    return Names([&] { MealData::GetMeal(inId); });
+}
+
+bool IsPlayerClass(std::string_view inId) { return PlayerCharacterData::IsClass(inId); }
+
+// What a gift may hold: an item or a recipe the catalogues know, or one of the four currencies; never
+// a negative amount.
+bool IsGivable(const Loot& inLoot) {
+    if (inLoot.quantity.Sign() < 0) return false;
+    switch (inLoot.lootType()) {
+        case LootType::ITEM:
+            return Item::Exists(inLoot.id());
+        case LootType::CRAFTING_RECIPE:
+            return CraftingRecipe::RecipeExistsForItem(inLoot.id());
+        case LootType::CURRENCY:
+            return inLoot.id() == STR_CURRENCY_GOLD || inLoot.id() == STR_CURRENCY_ESSENCE ||
+                   inLoot.id() == STR_CURRENCY_CAPS || inLoot.id() == STR_CURRENCY_BATTLE_CREDITS;
+    }
+    return false;
+}
+
+// The last moment the calendar holds (the end of year 9999), in ticks.
+constexpr std::int64_t kLastCalendarTick = 3'155'378'975'999'999'999;
+
+void ClampDate(SaveDateTime& ioDate) { ioDate.ticks = std::clamp<std::int64_t>(ioDate.ticks, 0, kLastCalendarTick); }
+
+template <typename Number>
+void NotBelowZero(Number& ioValue) {
+    if (ioValue < Number(0)) ioValue = Number(0);
+}
+
+void NotBelowZero(BigInteger& ioValue) {
+    if (ioValue.Sign() < 0) ioValue = 0;
+}
+
+// The stored quest keeps the tasks its catalogue quest gives, with their progress: a task that counts
+// something else is the catalogue's task again, with no progress.
+void MatchTasksToCatalogue(Quest& ioQuest) {
+    const std::vector<QuestTask>& wanted = Quest::GetQuest(ioQuest.id()).tasks();
+    std::vector<QuestTask>& held = ioQuest.tasks();
+    std::vector<QuestTask> matched;
+    matched.reserve(wanted.size());
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        const bool same =
+            i < held.size() && held[i].taskType() == wanted[i].taskType() && held[i].taskValue() == wanted[i].taskValue();
+        matched.push_back(same ? held[i] : wanted[i].GetCopy());
+    }
+    held = std::move(matched);
+}
+
+// Names that point into a catalogue outside a record of their own are dropped or put back to their
+// default when the catalogue does not know them, as the equipped pet is.
+void DropUnknownReferences(SaveFile& ioFile) {
+    std::erase_if(ioFile.craftingRecipesEarned,
+                  [](const std::string& inId) { return !CraftingRecipe::RecipeExistsForItem(inId); });
+    for (const auto& member : ioFile.party)
+        std::erase_if(member->chefMenuChoices(), [](const auto& inId) { return !IsMeal(inId); });
+    for (const auto& loadout : ioFile.teamLoadouts) {
+        if (!loadout) continue;
+        for (auto& member : loadout->members) {
+            if (member && !IsPlayerClass(member->classId)) member.reset();
+            if (member) std::erase_if(member->chefMenuChoices, [](const auto& inId) { return !IsMeal(inId); });
+        }
+    }
+    auto putBackUnknown = [](std::vector<std::string>& ioSettings, std::span<const std::string_view> inDefaults) {
+        for (std::size_t i = 0; i < ioSettings.size() && i < inDefaults.size(); ++i)
+            if (!Purchasable::PurchasableExists(ioSettings[i])) ioSettings[i] = std::string(inDefaults[i]);
+    };
+    putBackUnknown(ioFile.townCustomizationSettings, SaveFile::defaultTownCustomizations);
+    putBackUnknown(ioFile.tavernCustomizationSettings, SaveFile::defaultTavernCustomizations);
+
+    // The story stands at one of its segments: an unknown one means the nearest segment below it.
+    const std::vector<std::int32_t>& segments = StorySegment::segments();
+    if (!segments.empty()) {
+        std::erase_if(ioFile.completedStorySegments, [&](std::int32_t inSegment) {
+            return !std::binary_search(segments.begin(), segments.end(), inSegment);
+        });
+        if (!std::binary_search(segments.begin(), segments.end(), ioFile.curStorySegment)) {
+            const auto above = std::upper_bound(segments.begin(), segments.end(), ioFile.curStorySegment);
+            ioFile.curStorySegment = above == segments.begin() ? segments.front() : *std::prev(above);
+        }
+    }
+}
+
+// Every amount is brought back into the range play keeps it in: no balance, count or quantity below
+// zero (every spend is checked first), idle credits at most what one absence earns, a dimension the
+// story has, relic levels within their relic's, and dates the calendar holds.
+void ClampReadValues(SaveFile& ioFile) {
+    NotBelowZero(ioFile.gold);
+    NotBelowZero(ioFile.essence);
+    NotBelowZero(ioFile.caps);
+    NotBelowZero(ioFile.capsSpentOnPurchasesThatWillBeLostNextSoftReset);
+    NotBelowZero(ioFile.battleCredits);
+    ioFile.battleCreditsEarnedButNotCollected =
+        std::clamp(ioFile.battleCreditsEarnedButNotCollected, 0, GameContext::MAX_BATTLE_CREDITS_FROM_ONE_TIME_CYCLE);
+    ioFile.curDimension = std::clamp(ioFile.curDimension, 1, GameContext::WARRIORS_DIMENSION);
+    for (BigInteger& level : ioFile.highestLevelsCompleted) NotBelowZero(level);
+    for (const auto& item : ioFile.items) NotBelowZero(item->quantity);
+    for (const auto& item : ioFile.blacksmithInventory) NotBelowZero(item->quantity);
+    for (std::int32_t& count : ioFile.enemyKillCounts) NotBelowZero(count);
+    for (std::int32_t& count : ioFile.huntressCaptures) NotBelowZero(count);
+    for (const auto& relic : ioFile.relics)
+        if (relic->level() < 1 || relic->level() > relic->GetInternalMaxLevel())
+            relic->SetLevelWithoutTrackingAmountInvested(std::clamp(relic->level(), 1, relic->GetInternalMaxLevel()));
+    for (SaveDateTime* date : {&ioFile.gameStartDate, &ioFile.lastUploadDate, &ioFile.freeRefillLastCollectedAt,
+                               &ioFile.freeCapLastCollectedAt, &ioFile.arenaLastEnteredAt, &ioFile.fileLastActiveAt,
+                               &ioFile.teamLastRevivedAt})
+        ClampDate(*date);
+}
 
 }  // namespace
 
@@ -241,25 +365,36 @@ void SaveFile::ExpandRecords() {
     try {
         for (const auto& item : items) item->OnDeserialized();
         for (const auto& item : blacksmithInventory) item->OnDeserialized();
-        for (const auto& member : party) member->OnDeserialized();
+        for (const auto& member : party) {
+            // Every creature has a character record, but only an adventurer class can be hired.
+            if (!IsPlayerClass(member->id())) RefuseSlot("the party member '" + member->id() + "' is no adventurer");
+            member->OnDeserialized();
+        }
         for (const auto& record : classData) {
             PlayerCharacterData::GetPlayerData(record->characterId());
-            // Hired members put the chosen skin and eyes on, so each must be one the wardrobe knows (a
-            // new slot is replaced by a fresh one before anyone is hired into it). Hair and accessory
-            // only name a picture, and a missing picture is drawn as nothing.
+            if (const auto* menu = record->chefMenuChoices())
+                for (const std::string& meal : *menu)
+                    if (!IsMeal(meal)) RefuseSlot("the " + record->characterId() + "'s menu names '" + meal + "'");
+            // Hired members put the chosen skin, eyes and hair on, so each must be one the wardrobe
+            // knows (a new slot is replaced by a fresh one before anyone is hired into it; hair of 0 or
+            // less is none). An accessory only names a picture, and a missing picture is drawn as nothing.
             if (!isNew && record->skin >= 0) CosmeticItem::GetItem(record->skin, CosmeticItemType::SKIN);
             if (!isNew && record->eyes >= 0) CosmeticItem::GetItem(record->eyes, CosmeticItemType::EYES);
+            if (!isNew && record->hair > 0) CosmeticItem::GetItem(record->hair, CosmeticItemType::HAIR);
             record->OnDeserialized();
         }
         for (const auto& structure : structureData) structure->OnDeserialized();
         for (const auto& pet : petData) pet->OnDeserialized();
         for (const auto& purchase : purchases) purchase->ExpandFromPrototype();
         for (const auto& relic : relics) relic->OnDeserialized();
-        for (const auto& quest : questLog) quest->ExpandFromPrototype();
-        // A gift never takes anything away, whatever the bytes said.
+        for (const auto& quest : questLog) {
+            quest->ExpandFromPrototype();
+            MatchTasksToCatalogue(*quest);
+        }
+        // A gift never takes anything away, whatever the bytes said, and gives only what exists.
         for (const auto& message : mailMessages)
             if (message->giftBundle())
-                std::erase_if(message->giftBundle()->loot(), [](const Loot& loot) { return loot.quantity.Sign() < 0; });
+                std::erase_if(message->giftBundle()->loot(), [](const Loot& loot) { return !IsGivable(loot); });
     } catch (const std::invalid_argument&) {
         throw;
     } catch (const std::exception& error) {
@@ -272,9 +407,14 @@ void SaveFile::ExpandRecords() {
 // anything else came from damage.
 void SaveFile::CheckReadParty() const {
     for (const auto& member : party) {
-        for (const EquipmentSlot& slot : member->equipmentSlots())
+        for (const EquipmentSlot& slot : member->equipmentSlots()) {
             if (!slot.IsEmpty() && !FindItemEntry(slot.equipmentId()))
                 RefuseSlot("the " + member->id() + " wears '" + slot.equipmentId() + "', which the slot does not hold");
+            // A set gem is worn as well, and counted among the inventory's worn items.
+            for (const std::string& gem : slot.gemIds())
+                if (!gem.empty() && !FindItemEntry(gem))
+                    RefuseSlot("the " + member->id() + " wears the gem '" + gem + "', which the slot does not hold");
+        }
         try {
             HexToColor(member->skinColorHex());
         } catch (const std::invalid_argument&) {
@@ -294,6 +434,8 @@ void SaveFile::OnAfterRead() {
     if (teamLoadouts.empty()) teamLoadouts.assign(NUM_TEAM_LOADOUTS, nullptr);
 
     UpdateLists();
+    DropUnknownReferences(*this);
+    ClampReadValues(*this);
 
     if (!curPetId.empty()) {
         bool usable = false;

@@ -40,11 +40,22 @@ void SaveObject::Init() {
 void SaveObject::Rectify() {
     const auto wanted = static_cast<std::size_t>(GameContext::NUM_SAVE_FILES);
     if (saveFiles.size() > wanted) saveFiles.resize(wanted);
-    if (saveFiles.size() == wanted) return;
-    const std::shared_ptr<SaveFile> highest = GetSaveFileWithHighestId();
-    if (!highest) throw std::runtime_error("Could not find any save file with an ID higher than -1");
-    const std::int32_t highestId = highest->id;
-    for (std::int32_t next = 1; saveFiles.size() < wanted; ++next) saveFiles.push_back(GenerateSaveFileWithId(highestId + next));
+    if (saveFiles.size() < wanted) {
+        const std::shared_ptr<SaveFile> highest = GetSaveFileWithHighestId();
+        if (!highest) throw std::runtime_error("Could not find any save file with an ID higher than -1");
+        const std::int32_t highestId = highest->id;
+        for (std::int32_t next = 1; saveFiles.size() < wanted; ++next)
+            saveFiles.push_back(GenerateSaveFileWithId(highestId + next));
+    }
+    // Every menu finds a slot by its number, which is its place in the list: a slot numbered otherwise
+    // (7, or a second 1) could never be chosen again, so each takes the number of its place.
+    for (std::size_t place = 0; place < saveFiles.size(); ++place) {
+        const auto number = static_cast<std::int32_t>(place + 1);
+        if (saveFiles[place]->id == number) continue;
+        Trace::Format("The save file in place {} was numbered {}; it is numbered {} again", number,
+                      saveFiles[place]->id, number);
+        saveFiles[place]->id = number;
+    }
 }
 
 template <typename Pick>

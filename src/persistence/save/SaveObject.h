@@ -19,7 +19,8 @@ public:
 
     // A new container: three new slots with ids 1, 2 and 3, and the default settings.
     void Init();
-    // Exactly three slots: the first three of more, or new ones after the highest id for fewer.
+    // Exactly three slots: the first three of more, or new ones after the highest id for fewer; then
+    // each slot is numbered by its place, 1 to 3.
     // Raises std::runtime_error when there is no list or no slot at all.
     void Rectify();
     void WipeFilesWithOldVersions();

@@ -250,5 +250,28 @@ TEST_F(FileManagementTest, EveryBrokenReplyEndsInADialogWithTheLocalFileUntouche
     EXPECT_EQ(saves->GetFile(1), played);
 }
 
+// Restoring says which it is: no backup at all, or one that is there and cannot be used.
+TEST_F(FileManagementTest, ABackupThatCannotBeUsedIsSaidToBeSoNotMissing) {
+    PlayedFile(1);
+    struct Case {
+        const char* backup;  // nullptr: none
+        const char* said;
+    };
+    for (const Case& each : {Case{nullptr, "NO_LOCAL_BACKUP"}, Case{"not a save", "LOCAL_BACKUP_UNUSABLE"}}) {
+        std::filesystem::remove(saves->GetBackupSavePath());
+        if (each.backup) {
+            const std::string text = each.backup;
+            ASSERT_TRUE(ReplaceFile(saves->GetBackupSavePath(), std::vector<std::uint8_t>(text.begin(), text.end())));
+        }
+        Manage(1).ClickBtnRecoverLocalBackup();
+        Steps(2);
+        EXPECT_EQ(DialogText(), locale.Get(each.said));
+        EXPECT_EQ(uiSystem->GetActiveMenu<UIMenuImportedSaveBrowser>(), nullptr);
+        AnswerOk();
+        uiSystem->GetActiveMenu<UIMenuFileManagement>()->Withdraw();
+        Steps(2);
+    }
+}
+
 }  // namespace
 }  // namespace brim

@@ -7,6 +7,7 @@
 #include "menus/files/UIMenuImportedSaveBrowser.h"
 #include "menus/files/UIMenuTransferCode.h"
 #include "menus/files/UIPanelFileInfo.h"
+#include "model/characters/PlayerCharacterData.h"
 #include "persistence/nrbf/Archive.h"
 #include "ui/widgets/UISelectionBox.h"
 
@@ -41,14 +42,21 @@ TEST_F(ImportedSaveBrowserTest, AFileTheGameCouldNotKeepIsRefusedWithADialog) {
         std::string build;
         int version;
         const char* refusal;
+        bool unplayable = false;  // holds what the reader would refuse
     };
     const Case cases[] = {
         {"a_1.5.0_400", 12, "IMPORTED_FILE_IS_ALPHA"},  // the next start would wipe it
         {"r_1.5.0_400", 13, "IMPORTED_FILE_IS_NEWER"},
         {"", 12, "IMPORTED_FILE_VERSION_UNREADABLE"},
+        {"r_1.4.0_300", 12, "IMPORTED_FILE_UNUSABLE", true},
     };
     for (const Case& each : cases) {
-        UIMenuImportedSaveBrowser& browser = Browse({Imported(each.build, each.version)});
+        std::shared_ptr<SaveFile> incoming = Imported(each.build, each.version);
+        if (each.unplayable) {
+            incoming->party.push_back(PlayerCharacterData::GetPlayerData("nectar_junkie").GetPlayerCopy());
+            incoming->party.back()->SetId("NOPE");
+        }
+        UIMenuImportedSaveBrowser& browser = Browse({incoming});
         browser.ClickBtnImportSave();
         EXPECT_EQ(DialogText(), locale.Get(each.refusal)) << each.build;
         EXPECT_TRUE(uiSystem->DialogBox().IsOkMode());

@@ -12,6 +12,7 @@
 #include "model/characters/PlayerCharacterData.h"
 #include "model/characters/SkillFacts.h"
 #include "model/cosmetics/CosmeticItem.h"
+#include "model/crafting/CraftingRecipe.h"
 #include "model/items/Item.h"
 #include "model/pets/PetData.h"
 #include "model/relics/Relic.h"
@@ -23,6 +24,7 @@
 #include "progression/mail/MailMessage.h"
 #include "progression/purchases/Purchasable.h"
 #include "progression/quests/Quest.h"
+#include "progression/story/StorySegment.h"
 
 namespace brim::test {
 
@@ -72,6 +74,9 @@ void BuildSaveCatalogues() {
     StructureData::CreateStructures();
     Quest::CreateQuests();
     MailMessage::CreateLocalMessages();
+    StorySegment::CacheSegments();
+    // The one recipe a rich slot has earned.
+    CraftingRecipe::CreateRecipeFor("12", 100);
     GuildReward::CreateGuildRewards();
     MasteryReward::CreateClassRewards();
 }

@@ -50,7 +50,7 @@ TEST_F(SaveManagerTest, TheContainerAlwaysHoldsThreeSlots) {
         std::vector<std::int32_t> stored;
         std::vector<std::int32_t> loaded;
     };
-    for (const Case& c : {Case{{1, 2, 3, 4, 5}, {1, 2, 3}}, Case{{1, 2}, {1, 2, 3}}, Case{{1, 7}, {1, 7, 8}}}) {
+    for (const Case& c : {Case{{1, 2, 3, 4, 5}, {1, 2, 3}}, Case{{1, 2}, {1, 2, 3}}, Case{{1, 7}, {1, 2, 3}}}) {
         SCOPED_TRACE(testing::PrintToString(c.stored));
         WriteContainer(c.stored);
         SaveManager manager(folder);
@@ -58,6 +58,29 @@ TEST_F(SaveManagerTest, TheContainerAlwaysHoldsThreeSlots) {
         EXPECT_EQ(IdsOf(manager), c.loaded);
         EXPECT_EQ(manager.saveObject().loadCount, 1);
         EXPECT_FALSE(manager.GetFile(1)->IsNew());
+    }
+}
+
+// Slots numbered out of place (beyond 3, or twice the same) are each still found by the number of their
+// place, with what they hold.
+TEST_F(SaveManagerTest, EverySlotIsReachableWhateverItsStoredNumber) {
+    for (const std::vector<std::int32_t>& stored : {std::vector<std::int32_t>{7, 8, 9}, {1, 1, 1}, {3, 2, 1}, {2, 2}}) {
+        SCOPED_TRACE(testing::PrintToString(stored));
+        SaveObject container;
+        container.saveFiles.clear();
+        for (std::size_t place = 0; place < stored.size(); ++place) {
+            container.saveFiles.push_back(MakeRichFile(stored[place]));
+            container.saveFiles.back()->caps = static_cast<std::int32_t>(place + 10);
+        }
+        ASSERT_TRUE(ReplaceFile(folder / SaveManager::FILE_NAME, container.ToBytes()));
+        SaveManager manager(folder);
+        ASSERT_TRUE(manager.LoadGameData());
+        EXPECT_EQ(IdsOf(manager), (std::vector<std::int32_t>{1, 2, 3}));
+        for (std::int32_t number = 1; number <= static_cast<std::int32_t>(stored.size()); ++number) {
+            ASSERT_TRUE(manager.GetFile(number));
+            EXPECT_FALSE(manager.GetFile(number)->IsNew());
+            EXPECT_EQ(manager.GetFile(number)->GetCaps(), number + 9);
+        }
     }
 }
 
