@@ -2,7 +2,9 @@
 
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
+#include "engine/render/TestGraphics.h"
 #include "menus/MenusFixture.h"
+#include "presentation/ViewServices.h"
 #include "ui/GamePools.h"
 #include "ui/dialogs/UIDialogBox.h"
 #include "ui/widgets/UIButtonBuy.h"
@@ -117,6 +119,24 @@ TEST_F(PriceTest, IconsGoBackToThePoolAndComeOutPlain) {
     for (std::size_t i = 0; i < UIIconLoot::POOL_SIZE; ++i) builder.AddLootIconTo(host->gameObject, nullptr, 0, 0);
     EXPECT_THROW(builder.AddLootIconTo(host->gameObject, nullptr, 0, 0), std::logic_error);
     pools.poolUILootIcons->DeactivateAll();
+}
+
+// A purchase flashes the button white: the flash is the panel's shape in the white material over the
+// panel, shown at once and faded out, never a second panel of the same colour.
+TEST_F(PriceTest, TheFlashIsTheWhiteShapeOfThePanel) {
+    ViewServices::materials = &test::TestGraphics::Get().materials;
+    UIButtonBuy& other = host->gameObject.AddChild("Btn Buy 2").AddComponent<UIButtonBuy>();
+    ViewServices::materials = nullptr;
+    const auto& white = test::TestGraphics::Get().materials.Get("matWhite");
+    ASSERT_NE(white, nullptr);
+    EXPECT_EQ(other.imgFlash().GetMaterial(), white);
+    EXPECT_EQ(other.imgFlash().GetSprite(), other.imgBacking().GetSprite());
+    other.RecordOrigin();
+    other.Flash();
+    EXPECT_FLOAT_EQ(other.imgFlash().GetColor().a, 1);
+    Seconds(0.6f);
+    EXPECT_FLOAT_EQ(other.imgFlash().GetColor().a, 0);
+    other.Cleanup();
 }
 
 // A holder that goes without giving its icons back (a menu torn down with its scene) takes them with it;

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <glm/gtc/constants.hpp>
 
 #include "adventure/skills/Skill.h"
 #include "core/context/GameContext.h"
@@ -21,6 +23,13 @@ namespace brim {
 
 namespace {
 constexpr float kIconRoom = 34;
+constexpr float kLevelX = -205, kLevelY = -20, kLevelWidth = 130, kLevelHeight = 40;
+constexpr int kLevelSize = 25, kMilestoneSize = 58;
+// The outlined face is baked with a rim one font pixel wide, which grows with the text: round a large
+// level number it swells into a block that fills the digits' gaps and holes. Such a number is drawn in
+// the plain face over dark copies of itself, set off by this much all round, about the rim of a line at
+// the common size.
+constexpr float kRimWidth = 1.5f;
 }  // namespace
 
 const CellTemplate& CellViewMasteryLevel::Template() {
@@ -34,7 +43,17 @@ void CellViewMasteryLevel::Awake() {
     backing = &gameObject.AddComponent<UIImage>(builder.GetUISprite("panel_7"), ImageType::SLICED);
     button = &builder.AddButtonComponentTo(gameObject, true);
     click = button->onClick.Connect([this] { ClickBtnMain(); });
-    levelText = &builder.AddTextBoxTo(gameObject, -205, -20, 130, 40, Color::White(), 25, TextAlignment::Left);
+    for (std::size_t i = 0; i < levelRim.size(); ++i) {
+        const float angle = static_cast<float>(i) * glm::quarter_pi<float>();
+        const glm::vec2 offset = glm::round(glm::vec2(std::cos(angle), std::sin(angle)) * 100.f) / 100.f * kRimWidth;
+        UIText& rim = builder.AddTextBoxTo(gameObject, kLevelX + offset.x, kLevelY + offset.y, kLevelWidth,
+                                           kLevelHeight, Color::Black(), kLevelSize, TextAlignment::Left);
+        rim.gameObject.SetName("Txt Level Rim");
+        rim.gameObject.SetActive(false);
+        levelRim[i] = &rim;
+    }
+    levelText = &builder.AddTextBoxTo(gameObject, kLevelX, kLevelY, kLevelWidth, kLevelHeight, Color::White(),
+                                      kLevelSize, TextAlignment::Left);
     levelText->gameObject.SetName("Txt Level");
     rewardText = &builder.AddTextBoxTo(gameObject, 60, -20, 160, 40, Color::White(), 21, TextAlignment::Left);
     rewardText->gameObject.SetName("Txt Reward");
@@ -62,9 +81,16 @@ void CellViewMasteryLevel::SetMasteryRewardAndLevel(const std::optional<MasteryR
     icon->SetNativeSize();
     icon->transform.SetLocalScale(1.f);
     const bool milestone = inLevel % 5 == 0;
-    levelText->SetText(GameServices::Get().locale->Get("LV") + fmt::format(" <size={}><color={}>{}</color></size>",
-                                                                           milestone ? 58 : 25,
-                                                                           milestone ? "yellow" : "white", inLevel));
+    const std::string lv = GameServices::Get().locale->Get("LV");
+    levelText->SetText(lv + fmt::format(" <size={}><color={}>{}</color></size>",
+                                        milestone ? kMilestoneSize : kLevelSize, milestone ? "yellow" : "white",
+                                        inLevel));
+    levelText->SetOutline(!milestone);
+    const std::string rimText = lv + fmt::format(" <size={}>{}</size>", kMilestoneSize, inLevel);
+    for (UIText* rim : levelRim) {
+        rim->gameObject.SetActive(milestone);
+        if (milestone) rim->SetText(rimText);
+    }
     if (reward) {
         rewardText->SetText(reward->ToString());
         std::shared_ptr<const Sprite> picture;

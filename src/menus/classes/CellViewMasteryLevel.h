@@ -3,6 +3,7 @@
 // picture of the reward, on a backing that is lit once the class has got there. Every fifth level is a
 // taller row with its number large and gold.
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -32,6 +33,8 @@ public:
     int targetLevel() const { return level; }
     UIText& txtLevel() const { return *levelText; }
     UIText& txtReward() const { return *rewardText; }
+    // The dark copies behind the level text that rim a large level number; shown only on its rows.
+    const std::array<UIText*, 8>& txtLevelRim() const { return levelRim; }
     UIImage& imgBacking() const { return *backing; }
     UIImage& imgIcon() const { return *icon; }
     Button& btnMain() const { return *button; }
@@ -44,6 +47,7 @@ private:
     UIImage* backing = nullptr;
     Button* button = nullptr;
     UIText* levelText = nullptr;
+    std::array<UIText*, 8> levelRim{};
     UIText* rewardText = nullptr;
     std::shared_ptr<const Sprite> defaultIcon;
     UIImage* icon = nullptr;

@@ -127,6 +127,8 @@ UISelectionBox& AddBox(GameObject& inParent, std::string_view inName, float inX,
     box.SetArrowSpacing(inArrows);
     box.AllowLabelAutosize();
     box.txtLabel().SetFontSize(16);
+    // The label reaches past the arrows, over a button beside the box in the tighter rows: it only reads.
+    box.txtLabel().SetRaycastTarget(false);
     return box;
 }
 

@@ -4,6 +4,7 @@
 #include "core/ids/DungeonId.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
 #include "menus/info/UIPanelEnemyInfo.h"
@@ -60,6 +61,9 @@ void UIMenuBestiary::Awake() {
     holder.gameObject.SetActive(false);
     pageTurn = &builder.AddBookPageTurnAnim(*enemySpread, -1);
     back = &builder.AddButtonComponentTo(pageTurn->gameObject, true);
+    // The turning corner is drawn as an animation, which lets the pointer through: as a button it must
+    // take the press itself, or the backing behind it would.
+    if (UIImage* image = pageTurn->Image()) image->SetRaycastTarget(true);
     back->gameObject.SetName("Btn Page Left");
     connections += back->onClick.Connect([this] { ClickBtnBack(); });
 

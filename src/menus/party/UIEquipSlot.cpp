@@ -44,6 +44,9 @@ void UIEquipSlot::Awake() {
     button = &builder.AddButtonComponentTo(mainPanel->gameObject, true);
     RectTransform& spriteRect = builder.AddElementTo(gameObject, "ui_item_sprite", 0, 0);
     sprite = &spriteRect.gameObject.AddComponent<UIItemSprite>();
+    // The item is drawn over the square and is not under the button: it must let a press through, or a
+    // slot that holds something would answer only at its rim.
+    sprite->imgMain().SetRaycastTarget(false);
     cursorListener = &mainPanel->gameObject.AddComponent<CursorDownUpListener>();
     connections += cursorListener->EPointerDown.Connect([this] {
         slotType->SetColor(kPressed.WithAlpha(slotTypeAlpha));

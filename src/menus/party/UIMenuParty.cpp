@@ -25,6 +25,9 @@ namespace {
 
 constexpr float kColumnStep = 328;
 constexpr float kRowStep = 104;
+// From the relic toggle's check mark to the close button, with a little air on either side.
+constexpr float kSwitchInfoLeft = -150;
+constexpr float kSwitchInfoWidth = 400;
 
 UIBuilder& Builder() { return *GameServices::Get().uiBuilder; }
 Locale& Texts() { return *GameServices::Get().locale; }
@@ -68,9 +71,12 @@ void UIMenuParty::Awake() {
     Builder().AnchorElementToBottomLeft(RectOf(*switchButton), {45, 0});
     connections += switchButton->onClick.Connect([this] { ClickBtnSwitch(); });
 
-    switchInfo = &Builder().AddTextBoxTo(gameObject, 0, 0, 500, 30, Color::White(), 25, TextAlignment::Center);
+    // The instruction stands in the bottom row between the corner buttons and the close button, so that
+    // none of them hides its first word; it shrinks to fit that room in the longer languages.
+    switchInfo = &Builder().AddTextBoxTo(gameObject, 0, 0, kSwitchInfoWidth, 30, Color::White(), 25,
+                                         TextAlignment::Center);
     switchInfo->gameObject.SetName("Txt Switch Info");
-    Builder().AnchorElementTo(switchInfo->Rect(), AnchorPos::BOTTOM_MIDDLE, {-250, 15});
+    Builder().AnchorElementTo(switchInfo->Rect(), AnchorPos::BOTTOM_MIDDLE, {kSwitchInfoLeft, 15});
     UIBuilder::AllowAutosize(*switchInfo);
     inSwitchMode = false;
 }

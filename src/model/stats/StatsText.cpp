@@ -1,4 +1,5 @@
-// The display texts of stat sets: "+12 Attack, +5% Evasion." with the numbers in the highlight colour.
+// The display texts of stat sets: "+12 Attack, +5% Evasion." with the numbers in the highlight colour, and
+// a loss ("-5.0 Speed") in the colour of a loss.
 
 #include <fmt/format.h>
 
@@ -12,6 +13,9 @@
 namespace brim {
 
 namespace {
+
+// The colour of a value below zero: a loss reads as a loss, never in the colour of a gain.
+constexpr std::string_view LOSS_COLOR = "e0584f";
 
 std::string Upper(std::string_view inText) {
     std::string upper(inText);
@@ -48,7 +52,8 @@ std::string Stats::PrintSingleStatToString(std::string_view inStat, double inVal
         number.clear();
         unit = "";
     }
-    return fmt::format("{}<color=#{}>{}</color>{}{}", sign, highlightColor, number, unit, label);
+    return fmt::format("{}<color=#{}>{}</color>{}{}", sign, inVal < 0 ? LOSS_COLOR : highlightColor, number, unit,
+                       label);
 }
 
 std::string Stats::ToStringFormatted(bool onlyIncludeNonbasicStats, bool printSpeedBasedOn100, bool excludeCrit) const {

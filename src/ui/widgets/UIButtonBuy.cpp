@@ -9,6 +9,7 @@
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
 #include "persistence/save/SaveFile.h"
+#include "presentation/ViewServices.h"
 #include "progression/purchases/PurchaseLevelRequirement.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
@@ -60,6 +61,8 @@ void UIButtonBuy::Awake() {
     RectTransform& flashRect = builder.AddElementTo(gameObject, "Flash", 0, 0, {220, 60});
     flash = &flashRect.gameObject.AddComponent<UIImage>(builder.GetUISprite("panel_14"), ImageType::SLICED);
     flash->SetRaycastTarget(false);
+    // The white material draws the panel's shape in plain white: without it the flash is a second panel.
+    if (auto white = ViewServices::FindMaterial("matWhite")) flash->SetMaterial(std::move(white));
     flash->SetColor({1, 1, 1, 0});
 }
 

@@ -62,6 +62,7 @@ public:
     const LootBundle& requirementBundle() const { return requirement; }
     const std::vector<UIIconLoot*>& requirementIcons() const { return icons; }
     UIImage& imgBacking() const { return *backing; }
+    UIImage& imgFlash() const { return *flash; }
     UIText& txtBuy() const { return *caption; }
     UIText& txtNotice() const { return *notice; }
     Button& button() const { return *btn; }

@@ -73,5 +73,30 @@ TEST_F(ClassMasteryTest, RowsShowTheirLevelRewardAndWhetherTheClassHasGotThere) 
     EXPECT_EQ(message.substr(message.size() - tail.size()), tail);
 }
 
+// The large number of every fifth level is drawn in the plain face over a thin dark rim of its own, set
+// off less than two units all round: the outlined face, grown to that size, swells into a black block
+// that fills the gaps and holes of the digits. A row taken over by an ordinary level drops the rim.
+TEST_F(ClassMasteryTest, ALargeLevelNumberHasAThinRimNotABlock) {
+    UIMenuClassMastery& menu = OpenAtLevel("nurse", 3);
+    CellViewMasteryLevel* row = Row(menu, 5);
+    ASSERT_NE(row, nullptr);
+    EXPECT_FALSE(row->txtLevel().Outline());
+    const glm::vec2 at = glm::vec2(row->txtLevel().transform.LocalPosition());
+    for (const UIText* rim : row->txtLevelRim()) {
+        EXPECT_TRUE(rim->gameObject.ActiveSelf());
+        EXPECT_EQ(rim->GetColor(), Color::Black());
+        EXPECT_NE(rim->GetText().find("<size=58>5</size>"), std::string::npos);
+        const float apart = glm::length(glm::vec2(rim->transform.LocalPosition()) - at);
+        EXPECT_GT(apart, 0.f);
+        EXPECT_LT(apart, 2.f);
+    }
+    EXPECT_TRUE(Row(menu, 4)->txtLevel().Outline());
+    for (const UIText* rim : Row(menu, 4)->txtLevelRim()) EXPECT_FALSE(rim->gameObject.ActiveSelf());
+
+    row->SetMasteryRewardAndLevel(std::nullopt, 6, false);
+    EXPECT_TRUE(row->txtLevel().Outline());
+    for (const UIText* rim : row->txtLevelRim()) EXPECT_FALSE(rim->gameObject.ActiveSelf());
+}
+
 }  // namespace
 }  // namespace brim

@@ -148,6 +148,34 @@ TEST_F(PartyScreenTest, CornerButtonsStandWholeOnScreenInOneRow) {
     }
 }
 
+// In switch mode the instruction in the bottom row stands clear of every button beside it: none of them
+// covers a word of it, above all not the first one, which says how to pick.
+TEST_F(PartyScreenTest, TheSwitchInstructionStandsClearOfTheButtonsBesideIt) {
+    Hire(2);
+    file->IncrementDimension();
+    UIMenuParty& menu = Open();
+    Click(menu.btnSwitch());
+    ASSERT_NE(menu.txtSwitchInfo().GetText(), "");
+    ASSERT_NE(menu.btnRelicToggle(), nullptr);
+    const auto bounds = [](const Component& inWidget) {
+        const auto corners = inWidget.gameObject.GetComponent<RectTransform>()->WorldCorners();
+        return std::pair{glm::vec2(corners[0]), glm::vec2(corners[2])};
+    };
+    const auto [textMin, textMax] = bounds(menu.txtSwitchInfo());
+    GameObject* close = menu.gameObject.Find("Btn Close");
+    ASSERT_NE(close, nullptr);
+    const std::pair<const char*, const Component*> beside[] = {
+        {"stats", &menu.btnPartyStats()},      {"switch", &menu.btnSwitch()},
+        {"relics", menu.btnRelicToggle()},     {"relic check", menu.imgRelicCheck()},
+        {"close", close->GetComponent<RectTransform>()},
+    };
+    for (const auto& [name, widget] : beside) {
+        const auto [min, max] = bounds(*widget);
+        const bool apart = max.x <= textMin.x || min.x >= textMax.x || max.y <= textMin.y || min.y >= textMax.y;
+        EXPECT_TRUE(apart) << "the " << name << " button covers the instruction";
+    }
+}
+
 // From the second dimension the screen can leave the relics out; closing it always counts them again.
 TEST_F(PartyScreenTest, RelicsMayBeLeftOutUntilTheScreenCloses) {
     Hire(1);

@@ -203,7 +203,8 @@ TEST_F(StatsTextTest, SingleStats) {
     const Case cases[] = {
         {"crit_chance", 0.5, "+<color=#5cb874>0.5</color>% Crit Chance"},
         {"atk", 12.9, "+<color=#5cb874>12</color> Attack"},
-        {"atk", -3, "<color=#5cb874>-3.0</color> Attack"},
+        {"atk", -3, "<color=#e0584f>-3.0</color> Attack"},
+        {"spd", -0.5, "<color=#e0584f>-0.5</color> Speed"},
         {"atk", 0, "<color=#5cb874>0.0</color> Attack"},
         {"gold_multiplier", 2, "+<color=#5cb874>2.0</color> Gold Multiplier"},
         {"gold_find", 0.125, "+<color=#5cb874>0.13</color>% Gold Find"},
@@ -224,6 +225,9 @@ TEST_F(StatsTextTest, WholeSets) {
     EXPECT_EQ(stats.ToStringFormatted(true, true, true),
               "+<color=#5cb874>10</color> Speed, +<color=#5cb874>2</color>% Evasion.");
     EXPECT_EQ(Make({{"atk", 2}, {"evade", 0.5}}).ToString(), "atk:2, evade:0.5");
+    // The common speed of 95, told against 100, is a loss and reads as one.
+    EXPECT_EQ(Make({{"spd", 95}, {"evade", -2}}).ToStringFormatted(true, true, false),
+              "<color=#e0584f>-5.0</color> Speed, <color=#e0584f>-2.0</color>% Evasion.");
 }
 
 }  // namespace
