@@ -250,6 +250,35 @@ TEST_F(VisualAdventureObserverTest, WhiteFlashesFollowTheFlashOptionAndKeepTheir
     services.transitionController = nullptr;
 }
 
+// The darkest lord's change: the purple sparkles it scatters keep twinkling until their own end, two to
+// three seconds later, instead of vanishing with the first run of their animation.
+TEST_F(VisualAdventureObserverTest, TheDarkestOnesSparklesLoopForTwoToThreeSeconds) {
+    HireParty({"thief"});
+    Adventure& trip = MakeTrip();
+    trip.Start();
+    ASSERT_TRUE(trip.complete());
+    VisualAdventureObserver& observer = ObserveEmptiedTrip(trip);
+    std::shared_ptr<CharacterData> lord = CharacterData::Get("darkest_lord_large").GetCopy();
+    trip.enemyTeam.AddMember(lord);
+    observer.OnBattleStarted(trip);
+    std::shared_ptr<CharacterData> one = CharacterData::Get("the_darkest_one").GetCopy();
+    ObserverTestAccess::SwapDarkestLord(observer, *lord, *one);
+    auto sparkles = [this] {
+        int count = 0;
+        for (const auto& each : fx->spriteFXPool.GetPool())
+            if (each->IsActiveInPool() && each->id.starts_with("sparkle_big_")) ++count;
+        for (const auto& each : fx->spriteFXPool.GetOverflow())
+            if (each->IsActiveInPool() && each->id.starts_with("sparkle_big_")) ++count;
+        return count;
+    };
+    EXPECT_EQ(sparkles(), 35);
+    Step(60 * 19 / 10);
+    EXPECT_EQ(sparkles(), 35) << "all still shine after 1.9 s";
+    Step(60 * 12 / 10);
+    EXPECT_EQ(sparkles(), 0) << "and all are gone after 3.1 s";
+    observer.Cleanup();
+}
+
 TEST_F(VisualAdventureObserverTest, ARevivedPartyTakesBackTheFacingsOfItsFormation) {
     HireParty({"thief", "nurse"});
     Adventure& trip = MakeTrip();
