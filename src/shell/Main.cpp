@@ -65,6 +65,7 @@
 #include "persistence/save/SaveFile.h"
 #include "persistence/save/SaveManager.h"
 #include "presentation/ViewServices.h"
+#include "presentation/backdrop/AdventureBackground.h"
 #include "presentation/camera/CameraController.h"
 #include "presentation/characters/CharacterFactory.h"
 #include "presentation/characters/CharacterShadow.h"
@@ -500,7 +501,10 @@ void Main::UpdateVsync(bool inUseVsync) {
     if (applyVsync) applyVsync(inUseVsync);
 }
 
+// Every shake of the game comes through here, so low power mode holds the screen still for all of them
+// alike; a cancel still goes through and puts the camera back.
 void Main::ShakeScreen(float inStrength, float inReduceAmount, float inReduceInterval) {
+    if (inStrength > 0.f && LowPowerModeEnabled()) return;
     if (record->mainCamera) record->mainCamera->SetShake(inStrength, inReduceAmount, inReduceInterval);
 }
 

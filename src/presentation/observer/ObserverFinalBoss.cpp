@@ -35,7 +35,7 @@ namespace brim {
 namespace {
 
 void Shake(float inStrength, float inReduce, float inInterval) {
-    if (LowPowerModeEnabled() || !GameServices::IsInstalled()) return;
+    if (!GameServices::IsInstalled()) return;
     if (IScreenShaker* shaker = GameServices::Get().screenShaker) shaker->ShakeScreen(inStrength, inReduce, inInterval);
 }
 
