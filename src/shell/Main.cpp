@@ -65,6 +65,7 @@
 #include "persistence/save/SaveFile.h"
 #include "persistence/save/SaveManager.h"
 #include "presentation/ViewServices.h"
+#include "presentation/backdrop/AdventureBackground.h"
 #include "presentation/camera/CameraController.h"
 #include "presentation/characters/CharacterFactory.h"
 #include "presentation/characters/CharacterShadow.h"
@@ -500,7 +501,10 @@ void Main::UpdateVsync(bool inUseVsync) {
     if (applyVsync) applyVsync(inUseVsync);
 }
 
+// Every shake of the game comes through here, so low power mode holds the screen still for all of them
+// alike; a cancel still goes through and puts the camera back.
 void Main::ShakeScreen(float inStrength, float inReduceAmount, float inReduceInterval) {
+    if (inStrength > 0.f && LowPowerModeEnabled()) return;
     if (record->mainCamera) record->mainCamera->SetShake(inStrength, inReduceAmount, inReduceInterval);
 }
 
@@ -596,17 +600,22 @@ bool Main::QuitWouldSave() const {
     const std::string_view module = moduleLoader->CurModuleId();
     if (module == ModuleId::TITLE_SCREEN) return true;
     if (module != ModuleId::TOWN) return false;
-    // In town the file is at rest unless something is half done: a dialog, a dialogue or a chain on
-    // screen, the tutorial holding the pointer to its next step, a quest card waiting to be sealed (the
-    // story goes on only once it is: a file kept with the first hire made and the card unsealed seats
-    // nobody in the tavern and never sends the junkie down), or a relic waiting to be chosen.
-    // Purchases and the blacksmith's work commit whole, so a shop or an item screen left open keeps what
-    // was paid for; a look being tried on is taken off first (OnApplicationQuit), and the carpenter's
+    // In town whatever the rules have committed is kept, whatever stands on screen: purchases, hires and
+    // the blacksmith's work commit whole, so a shop, an item screen, a dialog, a dialogue or a chain left
+    // open keeps what was paid for, and the story offers again what was being said from its own
+    // conditions. A look being tried on is taken off first (OnApplicationQuit), and the carpenter's
     // restyling writes a look to the file only once it is owned.
+    // Kept back are only the steps the story could not go on from: a quest card waiting to be sealed (a
+    // file kept with the first hire made and the card unsealed seats nobody in the tavern and never sends
+    // the junkie down), a relic waiting to be chosen, and the town's first visit while its greeting or
+    // its tutorial is under way (the visit's steps are told once; a file kept in the middle of them would
+    // never hear the rest, so the visit starts again from the greeting).
     const UISystem* ui = record->uiSystem;
-    if (!ui || ui->ChainIsRunning() || ui->GetActiveDialogBox() || ui->GetActiveDialogueBox()) return false;
-    if (inputModule && inputModule->PointerHitsAreRestricted()) return false;
-    return !ui->GetActiveMenu<UIMenuGiveQuest>() && !ui->GetActiveMenu<UIMenuChooseRelic>();
+    if (!ui || ui->GetActiveMenu<UIMenuGiveQuest>() || ui->GetActiveMenu<UIMenuChooseRelic>()) return false;
+    const SaveFile* file = saveManager->GetCurrentFile().get();
+    if (!file || !file->StoryIsAt(StorySegment::INTRO)) return true;
+    const bool restricted = inputModule && inputModule->PointerHitsAreRestricted();
+    return !ui->ChainIsRunning() && !ui->GetActiveDialogBox() && !ui->GetActiveDialogueBox() && !restricted;
 }
 
 void Main::PutBackTriedOnLooks() {

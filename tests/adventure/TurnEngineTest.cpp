@@ -99,8 +99,9 @@ TEST_F(TurnEngineTest, AnImmobileCreditBattleEndsAtTheTurnLimit) {
     EXPECT_EQ(winner, &host.enemies);
     EXPECT_EQ(limitEvents, 1);
     EXPECT_EQ(p0->curHp(), 0);
-    EXPECT_FALSE(p0->dead());  // killed by the limit, collected only by a later death check
-    EXPECT_EQ(host.masteryXp["fighter"], 1.0);  // so its class still gains the battle's mastery
+    // Its class still gains the battle's mastery, and then it is collected with the lost battle.
+    EXPECT_EQ(host.masteryXp["fighter"], 1.0);
+    EXPECT_TRUE(p0->dead());
 }
 
 TEST_F(TurnEngineTest, TicksComeEveryLivingCountTurnsAndSurrenderHoldsTheCount) {

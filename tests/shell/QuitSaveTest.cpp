@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "core/ids/Flag.h"
+#include "core/ids/GameStat.h"
+#include "core/ids/ItemId.h"
 #include "core/ids/ModuleId.h"
 #include "engine/app/App.h"
 #include "engine/canvas/Button.h"
@@ -23,15 +26,20 @@
 #include "engine/window/Window.h"
 #include "menus/ScriptMenus.h"
 #include "menus/classes/UIMenuCustomizeClass.h"
+#include "menus/quests/UIMenuGiveQuest.h"
+#include "menus/relics/UIMenuChooseRelic.h"
 #include "menus/title/UIMenuTitle.h"
 #include "model/characters/ClassData.h"
 #include "model/cosmetics/CosmeticItem.h"
 #include "persistence/save/QuickStart.h"
 #include "persistence/save/SaveFile.h"
 #include "persistence/save/SaveManager.h"
+#include "progression/purchases/PurchaseTransaction.h"
 #include "shell/GameHost.h"
 #include "shell/Main.h"
 #include "shell/modules/ModuleLoader.h"
+#include "story/QuestAndAchievementManager.h"
+#include "story/StoryManager.h"
 #include "ui/dialogs/UIDialogBox.h"
 #include "ui/input/GameInputModule.h"
 #include "ui/system/UISystem.h"
@@ -193,8 +201,10 @@ TEST_F(QuitSaveTest, TheTownsExitButtonSavesAndReturnsToTheTitle) {
     EXPECT_TRUE(MarkerStored());
 }
 
-// Nothing is written while a story is being told, a choice waits, or the tutorial holds the pointer.
-TEST_F(QuitSaveTest, NothingIsStoredMidStoryOrChoice) {
+// What the rules have committed is kept however the game ends, whatever stands on screen: the forge's
+// upgrade is bought and paid for, then a story sequence, a question, a speech or the tutorial's hold is
+// left open as the game ends.
+TEST_F(QuitSaveTest, WhatIsPaidForIsKeptWithADialogOpen) {
     struct Case {
         const char* what;
         std::function<void(QuitSaveTest&)> set;
@@ -205,19 +215,75 @@ TEST_F(QuitSaveTest, NothingIsStoredMidStoryOrChoice) {
              t.UI().RequestChain(UIChain::OK_DIALOG, nullptr, {"INTRO_DIALOG_1", "INTRO_DIALOG_2"});
          }},
         {"a question open", [](QuitSaveTest& t) { t.UI().RequestYesNoDialogWithLocaleId("EXIT_TO_TITLE", [] {}); }},
-        {"a relic waiting to be chosen",
-         [](QuitSaveTest&) { OpenMenuForScript("UIMenuChooseRelic", std::vector<std::string>{}); }},
+        {"the blacksmith speaking", [](QuitSaveTest&) { GameServices::Get().storyManager->DisplayDialogueById(14); }},
         {"the tutorial holding the pointer",
          [](QuitSaveTest&) { GameServices::Get().customInputModule->RestrictToNames({"Btn Tavern"}); }},
+    };
+    const WayOut ways[] = {WayOut::WINDOW_CLOSED, WayOut::TERMINATION_SIGNAL};
+    int n = 0;
+    for (const Case& each : cases) {
+        const WayOut way = ways[n++ % 2];
+        EnterTown();
+        SaveFile& file = *Saves()->GetCurrentFile();
+        file.AddGold(BigInteger(std::int64_t{1'000'000'000}));
+        file.AddItem(ItemId::STEEL, 2);
+        ASSERT_FALSE(CheckPurchase(file, "FORGE_2", PaidWith::GOLD)) << each.what;
+        MakePurchase(file, "FORGE_2", PaidWith::GOLD);
+        const BigInteger gold = file.GetGold();
+        each.set(*this);
+        Seconds(0.5f);
+        ASSERT_TRUE(UI().ChainIsRunning() || UI().GetActiveDialogBox() || UI().GetActiveDialogueBox() ||
+                    GameServices::Get().customInputModule->PointerHitsAreRestricted())
+            << each.what;
+        Leave(way);
+        EXPECT_TRUE(MarkerStored()) << each.what << ", " << Name(way);
+        std::shared_ptr<SaveFile> stored = OnDisk()->GetFile(1);
+        EXPECT_TRUE(stored->HasPurchase("FORGE_2")) << each.what << ", " << Name(way);
+        EXPECT_EQ(stored->GetGold().ToString(), gold.ToString()) << each.what << ", " << Name(way);
+        std::filesystem::remove_all(folder);
+    }
+}
+
+// Nothing is written where the story could not go on from the file: a quest card or a relic choice
+// waiting, or the town's first visit with its greeting under way.
+TEST_F(QuitSaveTest, NothingIsStoredMidChoiceOrMidFirstVisit) {
+    struct Case {
+        const char* what;
+        std::function<void(QuitSaveTest&)> set;
+    };
+    const Case cases[] = {
+        {"a relic waiting to be chosen",
+         [](QuitSaveTest&) { OpenMenuForScript("UIMenuChooseRelic", std::vector<std::string>{}); }},
+        {"a quest card waiting to be sealed",
+         [](QuitSaveTest& t) {
+             SaveFile& file = *t.Saves()->GetCurrentFile();
+             std::int32_t id = 1;
+             while (file.HasQuest(id)) ++id;
+             GameServices::Get().questAndAchievementManager->GiveQuest(id);
+         }},
     };
     for (const Case& each : cases) {
         EnterTown();
         each.set(*this);
         Seconds(0.5f);
+        ASSERT_TRUE(UI().GetActiveMenu<UIMenuGiveQuest>() || UI().GetActiveMenu<UIMenuChooseRelic>()) << each.what;
         Leave(WayOut::WINDOW_CLOSED);
         EXPECT_FALSE(MarkerStored()) << each.what;
         std::filesystem::remove_all(folder);
     }
+
+    // A file back from its opening trip: the town greets it with the story's first words.
+    Boot();
+    SaveManager& saves = *Saves();
+    std::shared_ptr<SaveFile> file = saves.GetFile(1);
+    file->StartFresh();
+    file->SetFlag(Flag::SEEN_INTRO_CUTSCENE, true);
+    file->AugmentGameStat(GameStat::DUNGEON_TRIPS, 1);
+    saves.LoadFileForPlay(file);
+    host->GetMain().GetModuleLoader().LoadModule(ModuleId::TOWN, LoadScreen::NONE, false);
+    ASSERT_TRUE(StepUntil([&] { return AtRestIn(ModuleId::TOWN) && UI().ChainIsRunning(); }, 20.f));
+    Leave(WayOut::WINDOW_CLOSED);
+    EXPECT_FALSE(MarkerStored()) << "the first visit's greeting";
 }
 
 TEST_F(QuitSaveTest, NothingIsStoredMidIntro) {

@@ -16,6 +16,7 @@
 
 #include "core/ids/GameStat.h"
 #include "core/ids/ModuleId.h"
+#include "core/ids/Option.h"
 #include "engine/app/App.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/StepTime.h"
@@ -24,9 +25,11 @@
 #include "persistence/save/LocalTime.h"
 #include "persistence/save/SaveFile.h"
 #include "persistence/save/SaveManager.h"
+#include "presentation/camera/CameraController.h"
 #include "shell/GameHost.h"
 #include "shell/Main.h"
 #include "shell/modules/ModuleLoader.h"
+#include "ui/GameServices.h"
 
 namespace brim {
 namespace {
@@ -82,6 +85,23 @@ TEST_F(RootObjectTest, AnAbsenceOfMoreThanFiveMinutesEarnsAMinuteACreditUpToTheC
         host->GetMain().CheckForBattleCredits();
         EXPECT_EQ(file->battleCreditsEarnedButNotCollected, c.after) << c.away.count() << " s away";
         EXPECT_LT(Elapsed(file->fileLastActiveAt, LocalNow()), std::chrono::duration_cast<SaveDuration>(seconds(1)));
+    }
+}
+
+// Low power mode holds the screen still for every shake, whichever sequence asks for it (a skill, a boss,
+// the dark lord's escape through his portal); a cancel still puts the camera back.
+TEST_F(RootObjectTest, LowPowerModeHoldsTheScreenStillForEveryShake) {
+    SaveManager& saves = *host->GetMain().GetSaveManager();
+    std::shared_ptr<SaveFile> file = saves.GetFile(1);
+    saves.LoadFileForPlay(file);
+    CameraController* camera = GameServices::Get().mainCamera;
+    ASSERT_NE(camera, nullptr);
+    for (OptionValue lowPower : {OptionValue::OFF, OptionValue::ON}) {
+        file->SetOption(Option::LOW_POWER_MODE, static_cast<int>(lowPower));
+        host->GetMain().ShakeScreen(0.1f, 0.0015f, 0.02f);
+        EXPECT_EQ(camera->shakeStrength > 0.f, lowPower == OptionValue::OFF) << static_cast<int>(lowPower);
+        host->GetMain().CancelScreenShake();
+        EXPECT_EQ(camera->shakeStrength, 0.f);
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <set>
 
+#include "adventure/battle/SkillCommand.h"
+#include "adventure/skills/Skill.h"
 #include "core/ids/Flag.h"
 #include "model/characters/CharacterFlags.h"
 #include "model/items/EquipmentSlot.h"
@@ -58,6 +60,32 @@ TEST_F(CutsceneBookendTest, ANewGameStartsWithTheSixWhoFellEquippedAndUnableToDe
 
     // The start is for an empty party: a seventh hero does not fit.
     EXPECT_THROW(UICutsceneBookend::IntroStart5(*file), std::exception);
+}
+
+// The opening's last battle is the darkest lord's: his first Armageddon fells the six, so its lasting
+// white carries the story straight on, and never gives way to the battle again.
+TEST_F(CutsceneBookendTest, TheFirstArmageddonEndsTheOpeningTrip) {
+    for (std::uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
+        file->StartFresh();
+        UICutsceneBookend::IntroStart5(*file);
+        rules.dice.Seed(seed);
+        Adventure trip(DungeonId::CASTLE, file->GetParty(), 98);
+        trip.SetAsInteractiveCutscene();
+        trip.SetInputMode(InputMode::AUTO);
+        int armageddons = 0;
+        std::string before;  // the party's hp just before each one
+        auto used = trip.ESkillUsed.Connect([&](Adventure& inTrip, const SkillCommand& inCommand) {
+            if (inCommand.skill->id != "ARMAGEDDON") return;
+            ++armageddons;
+            for (const auto& member : inTrip.playerTeam.members) before += std::to_string(member->curHp()) + " ";
+        });
+        trip.Start();
+
+        ASSERT_TRUE(trip.complete()) << "seed " << seed;
+        EXPECT_EQ(trip.battleNum, 100) << "seed " << seed;
+        EXPECT_TRUE(trip.playerTeam.AllMembersDefeated()) << "seed " << seed;
+        EXPECT_EQ(armageddons, 1) << "seed " << seed << ", hp before: " << before;
+    }
 }
 
 TEST_F(CutsceneBookendTest, TheSwordLeavesOnlyADarkLordInTheParty) {

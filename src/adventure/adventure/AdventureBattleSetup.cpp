@@ -26,6 +26,10 @@ namespace brim {
 
 namespace {
 
+// The darkest lord's attack in the opening's last battle: his first Armageddon, at twice this, fells the
+// sturdiest of the six as the opening equips them.
+constexpr std::int64_t kCutsceneFinaleLordAtk = 150;
+
 struct BossRow {
     std::string_view castle;
     std::string_view primal;
@@ -304,6 +308,7 @@ void Adventure::StartNewBattle() {
             }
         } else if (enemy->id() == "darkest_lord_large" && cutsceneFinale) {
             enemy->baseStats().Set("spd", 200);
+            enemy->baseStats().Set("atk", kCutsceneFinaleLordAtk);
             enemy->SetBaseSkills({"ARMAGEDDON"});
         }
     }
@@ -323,6 +328,10 @@ void Adventure::StartNewBattle() {
     enemyTeam.SyncCharactersToSpawnPattern(OccupiedPlaces(formation));
 
     ScaleEnemies();
+
+    // The opening's last battle: the six are caught off guard, and nobody slips the first Armageddon.
+    if (cutsceneFinale)
+        for (const auto& member : playerTeam.members) member->stats().Set("evade", 0);
 
     if (curBattleIsAmbush && !enemyTeam.members.empty()) {
         std::int64_t fastest = 0;

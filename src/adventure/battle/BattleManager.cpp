@@ -334,7 +334,20 @@ void BattleManager::EndBattle(CharacterTeam* inWinningTeam) {
     if (!host.trip.isInteractiveCutscene)
         _playerTeam->AwardMasteryXpToMembers(host, _playerTeam->GetMasteryXpBoostAsMultiplier());
     host.GiveEquippedPetXp(1);
+    if (inWinningTeam == _enemyTeam) CollectFallenPartyMembers();
     EBattleEnded.Emit(inWinningTeam);
+}
+
+// A lost battle leaves no party member standing: those the turn limit brought to 0 hp after the turn's
+// own death check are collected here, so that the trip ends as a defeat instead of going on with them.
+void BattleManager::CollectFallenPartyMembers() {
+    std::vector<CharacterData*> fallen;
+    for (const auto& member : _playerTeam->members) {
+        if (member->dead() || member->curHp() > 0) continue;
+        member->SetDead(true);
+        fallen.push_back(member.get());
+    }
+    if (!fallen.empty()) ECharactersDied.Emit(fallen);
 }
 
 void BattleManager::Cleanup() {

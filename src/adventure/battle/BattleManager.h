@@ -76,6 +76,7 @@ public:
     void ReceivePlayerTeamReviveResponse(bool inShouldRevive);
     void EarnLootForCharacter(CharacterData& inCharacter);
     void EndBattle(CharacterTeam* inWinningTeam);
+    void CollectFallenPartyMembers();
     void Cleanup();
 
     // Read-only views.

@@ -35,7 +35,7 @@ namespace brim {
 namespace {
 
 void Shake(float inStrength, float inReduce, float inInterval) {
-    if (LowPowerModeEnabled() || !GameServices::IsInstalled()) return;
+    if (!GameServices::IsInstalled()) return;
     if (IScreenShaker* shaker = GameServices::Get().screenShaker) shaker->ShakeScreen(inStrength, inReduce, inInterval);
 }
 
@@ -112,7 +112,9 @@ void VisualAdventureObserver::SwapDarkestLordToDarkestOne() {
             rubble.SetConstantRotation(static_cast<float>(ViewServices::Dice().Range(100, 200)) *
                                        (vx < 0.f ? -1.f : 1.f));
             rubble.SetTimeout(3.f);
+            // The sparkles loop until their own time is up, two to three seconds.
             SpriteFX& sparkle = fx->RequestSpriteFX(even ? "sparkle_big_1" : "sparkle_big_2");
+            sparkle.ChangeAnimationType(AnimationLoop::FORWARD);
             sparkle.SetScale(Rand(1.f, 1.5f)).SetFade(Rand(0.1f, 0.5f)).SetTimeout(Rand(2.f, 3.f));
             sparkle.SetTint(ToColor(GameContext::COLOR_ESSENCE_1)).SetPositionRandomInsideOf(prison, 2.f, 2.f);
         }

@@ -14,6 +14,7 @@
 #include "engine/scene/World.h"
 #include "model/characters/CharacterFlags.h"
 #include "model/characters/PlayerCharacterData.h"
+#include "model/characters/SkillFacts.h"
 #include "model/items/EquipmentSlot.h"
 #include "model/items/Item.h"
 #include "persistence/save/SaveFile.h"
@@ -120,8 +121,13 @@ void UICutsceneBookend::IntroStart5(SaveFile& ioFile) {
     for (const char* id : STARTING_ITEMS) ioFile.AddItem(Item::GetLeveledItem(id, 8).id(), 1);
     for (const char* id : STARTING_PARTY) {
         std::shared_ptr<PlayerCharacterData> hero = PlayerCharacterData::GetPlayerData(id).GetPlayerCopy();
-        // They were ambushed: nobody had time to raise a shield.
+        // They were ambushed: nobody had time to raise a shield, for himself or for the others, so the
+        // darkest lord's first Armageddon fells all six at once.
         hero->SetFlags(CharacterFlags::CANT_DEFEND);
+        std::vector<std::string> skills;
+        for (const SkillFacts* skill : hero->GetBaseSkills())
+            if (skill->id != "PARTY_PROTECTION") skills.push_back(skill->id);
+        hero->SetBaseSkills(skills);
         if (!ioFile.HasClassData(id)) ioFile.AddClassData(id);
         ioFile.AddPartyMember(hero);
         Item::AutoEquipCharacter(*hero, ioFile.GetItemList(), nullptr, ioFile);

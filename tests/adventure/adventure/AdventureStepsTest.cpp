@@ -186,6 +186,29 @@ TEST_F(AdventureStepsTest, ACreditTripThatRunsOutWaitsAndGoesOnWithNewCredits) {
     EXPECT_EQ(trip.battleCreditsSpent, 12);
 }
 
+// A credit battle that nobody wins within the turn limit is lost: the trip ends there as a defeat,
+// spends no further credit and does not count the lost floor as completed.
+TEST_F(AdventureStepsTest, ACreditBattleLostToTheTurnLimitEndsTheTripAsADefeat) {
+    Hire({"nectar_junkie", "carpenter"});
+    Adventure& trip = Make();
+    MakePartySturdy();
+    for (const auto& member : trip.playerTeam.members) member->stats().Set("spd", 0);  // never acts
+    std::vector<BattleCreditEvent> events;
+    auto credits = trip.EBattleCreditEventOccured.Connect(
+        [&](Adventure&, BattleCreditEvent inEvent, const std::string&) { events.push_back(inEvent); });
+    trip.InsertBattleCredits(3);
+    trip.Start();
+
+    ASSERT_TRUE(trip.complete());
+    EXPECT_EQ(trip.battleNum, 1);
+    EXPECT_EQ(trip.battleCreditsSpent, 1);
+    EXPECT_EQ(events, (std::vector<BattleCreditEvent>{BattleCreditEvent::ABORTED_FOR_TURN_LIMIT_EXCEEDED,
+                                                      BattleCreditEvent::PLAYER_TEAM_DEFEATED,
+                                                      BattleCreditEvent::CREDITS_REFUNDED}));
+    EXPECT_EQ(file->GetHighestLevelCompleted(DungeonId::CASTLE).ToString(), "0");
+    EXPECT_EQ(trip.stats().highestLevelComplete.ToString(), "0");
+}
+
 TEST_F(AdventureStepsTest, SurrenderKillsThePartyOnItsTurnAndEndsTheTrip) {
     Hire({"nectar_junkie", "carpenter"});
     Adventure& trip = Make();

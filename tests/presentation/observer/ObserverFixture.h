@@ -31,6 +31,11 @@ public:
     static void ProcessCharacterDeaths(VisualAdventureObserver& ioObserver) { ioObserver.ProcessCharacterDeaths(); }
     static void FinishBattleStartPause(VisualAdventureObserver& ioObserver) { ioObserver.FinishBattleStartPause(); }
     static void TransformPrimalBoss(VisualAdventureObserver& ioObserver) { ioObserver.TransformPrimalBoss(); }
+    static void SwapDarkestLord(VisualAdventureObserver& ioObserver, CharacterData& inLord, CharacterData& inOne) {
+        ioObserver.transformCharacter1 = &inLord;
+        ioObserver.transformCharacter2 = &inOne;
+        ioObserver.SwapDarkestLordToDarkestOne();
+    }
 };
 
 namespace test {

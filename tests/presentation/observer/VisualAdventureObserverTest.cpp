@@ -16,6 +16,7 @@
 #include "presentation/backdrop/AdventureBackground.h"
 #include "presentation/characters/Character.h"
 #include "presentation/IAdventureDialogueHooks.h"
+#include "presentation/anim/SpriteAnimator.h"
 #include "presentation/observer/CharacterDeathSequence.h"
 #include "presentation/observer/ObserverFixture.h"
 #include "presentation/observer/ObserverServices.h"
@@ -248,6 +249,62 @@ TEST_F(VisualAdventureObserverTest, WhiteFlashesFollowTheFlashOptionAndKeepTheir
         Step(30);
     }
     services.transitionController = nullptr;
+}
+
+// The darkest lord's change: the purple sparkles it scatters keep twinkling until their own end, two to
+// three seconds later, instead of vanishing with the first run of their animation.
+TEST_F(VisualAdventureObserverTest, TheDarkestOnesSparklesLoopForTwoToThreeSeconds) {
+    HireParty({"thief"});
+    Adventure& trip = MakeTrip();
+    trip.Start();
+    ASSERT_TRUE(trip.complete());
+    VisualAdventureObserver& observer = ObserveEmptiedTrip(trip);
+    std::shared_ptr<CharacterData> lord = CharacterData::Get("darkest_lord_large").GetCopy();
+    trip.enemyTeam.AddMember(lord);
+    observer.OnBattleStarted(trip);
+    std::shared_ptr<CharacterData> one = CharacterData::Get("the_darkest_one").GetCopy();
+    ObserverTestAccess::SwapDarkestLord(observer, *lord, *one);
+    auto sparkles = [this] {
+        int count = 0;
+        for (const auto& each : fx->spriteFXPool.GetPool())
+            if (each->IsActiveInPool() && each->id.starts_with("sparkle_big_")) ++count;
+        for (const auto& each : fx->spriteFXPool.GetOverflow())
+            if (each->IsActiveInPool() && each->id.starts_with("sparkle_big_")) ++count;
+        return count;
+    };
+    EXPECT_EQ(sparkles(), 35);
+    Step(60 * 19 / 10);
+    EXPECT_EQ(sparkles(), 35) << "all still shine after 1.9 s";
+    Step(60 * 12 / 10);
+    EXPECT_EQ(sparkles(), 0) << "and all are gone after 3.1 s";
+    observer.Cleanup();
+}
+
+// The janitor is first seen mopping: the figure that stands in for him, placed at his hidden character's
+// centre, has its feet where his own feet (and his shadow) are.
+TEST_F(VisualAdventureObserverTest, TheMoppingJanitorStandsOnHisOwnFeet) {
+    HireParty({"thief"});
+    Adventure& trip = MakeTrip();
+    trip.Start();
+    ASSERT_TRUE(trip.complete());
+    VisualAdventureObserver& observer = ObserveEmptiedTrip(trip);
+    observer.OnAreaSet(trip, AdventureArea::THRONE_ROOM);
+    trip.enemyTeam.AddMember(CharacterData::Get("janitor").GetCopy());
+    observer.OnBattleStarted(trip);
+    Character* janitor = ObserverTestAccess::Enemies(observer).front();
+    ASSERT_EQ(janitor->data->id(), "janitor");
+    const AdventureBackground& backdrop = observer.adventureBackground();
+    ASSERT_TRUE(backdrop.animJanitorMop);
+    const SpriteRenderer* mop = backdrop.animJanitorMop->gameObject.GetComponent<SpriteRenderer>();
+    ASSERT_NE(mop, nullptr);
+    ASSERT_TRUE(mop->GetSprite());
+    // The lowest drawn row of the figure, in world units (100 pixels to the unit).
+    const Sprite& frame = *mop->GetSprite();
+    const float bottomAbovePivot = static_cast<float>(frame.height - frame.offsetY - frame.rect.height) -
+                                   frame.pivotY * static_cast<float>(frame.height);
+    const float feet = mop->transform.Position().y + bottomAbovePivot / 100.f;
+    EXPECT_NEAR(feet, janitor->GetBasePosition().y, 0.04f);
+    observer.Cleanup();
 }
 
 TEST_F(VisualAdventureObserverTest, ARevivedPartyTakesBackTheFacingsOfItsFormation) {
