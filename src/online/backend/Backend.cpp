@@ -1,7 +1,6 @@
 #include "online/backend/Backend.h"
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -231,13 +230,13 @@ std::string Backend::ConvertKWErrorJsonIntoMessage(std::string_view inBody) cons
     if (!body.is_object() || !body.contains("errorCode") || !body["errorCode"].is_string() ||
         body["errorCode"].get<std::string>().empty())
         return Text("UNKNOWN_ERROR");
-    // Only the codes the server is known to send have texts; any other is no locale id to look up.
-    static constexpr std::array<std::string_view, 15> KNOWN_CODES = {
-        "INVALID_ID",    "NO_SAVE",           "HASH_MISMATCH", "LOWER_PLAY_TIME", "FILE_TOO_LARGE",
-        "INVALID_CODE",  "TOO_MANY_ATTEMPTS", "BAD_REQUEST",   "SERVER_ERROR",    "STORAGE_FAILED",
-        "NOT_LOGGED_IN", "NO_NEWS",           "REPORTS_FULL",  "INVALID_TITLE",   "NO_ACCOUNT"};
+    // A code is known when it has its own text (every code the server sends has one); any other is no
+    // text id to look up, whatever it holds.
     const std::string code = Upper(body["errorCode"].get<std::string>());
-    if (std::find(KNOWN_CODES.begin(), KNOWN_CODES.end(), code) == KNOWN_CODES.end()) {
+    const bool plain = std::all_of(code.begin(), code.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    });
+    if (!plain || !locale || !locale->Finds("BACKEND_ERR_" + code)) {
         Trace::Format("the server refused with an unknown error code: {}", code.substr(0, 64));
         return Text("SERVER_REFUSED");
     }
