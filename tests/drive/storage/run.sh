@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The save data on a disk of its own, a small mount made for the run: first the disk fills while the
-# player is in town (full.drive), then the folder is mounted read-only (read-only.drive), then the game
-# starts again with room (after.drive). Between them this script checks what lies on the disk: the save
-# data and its backup byte for byte as the last good save left them, no filler and no temporary file.
+# The save data on a disk of its own, a small mount made for the run. First an unreadable save data file
+# on a full disk (unreadable-full.drive), then the same with room (unreadable-room.drive); then, on an
+# emptied disk, the disk fills while the player is in town (full.drive), the folder is mounted read-only
+# (read-only.drive), and the game starts again with room (after.drive). Between them this script checks
+# what lies on the disk: the save data and its backup byte for byte as the last good save left them, what
+# was kept aside whole, no filler and no temporary file.
 #
 #   tests/drive/storage/run.sh DRIVER RUN_FOLDER
 #
@@ -37,9 +39,29 @@ leftovers() {
     find "$data" -maxdepth 1 \( -name '*.writing-*' -o -name 'disk-filler' \) -printf '%f\n'
 }
 
+save=brimhold_2_save_data.dat
+same() { cmp -s "$1" "$2" || fail "$3"; }
+
+# An unreadable file and a backup that needs room to copy; the disk then filled by this script.
+printf 'torn in half' > "$data/$save"
+head -c 60000 /dev/urandom > "$data/BACKUP_$save"
+cp "$data/$save" "$data/BACKUP_$save" "$kept/"
+dd if=/dev/zero of="$data/disk-filler" bs=1k 2>/dev/null || true
+play unreadable-full.drive
+same "$data/$save" "$kept/$save" "the unreadable file was moved or changed on the full disk"
+same "$data/BACKUP_$save" "$kept/BACKUP_$save" "the backup was changed on the full disk"
+[ -z "$(find "$data" -name '*.kept*' -o -name '*.unreadable*')" ] || fail "a part kept aside on the full disk"
+rm "$data/disk-filler"
+play unreadable-room.drive
+same "$data/$save.unreadable" "$kept/$save" "the unreadable file was not kept aside whole"
+same "$data/BACKUP_$save.kept" "$kept/BACKUP_$save" "the backup was not copied aside whole"
+same "$data/BACKUP_$save" "$kept/BACKUP_$save" "the backup was changed"
+[ -z "$(leftovers)" ] || fail "left on the disk: $(leftovers)"
+find "$data" -mindepth 1 -delete
+rm -f "$kept"/*
+
 play full.drive
 [ -z "$(leftovers)" ] || fail "left on the disk: $(leftovers)"
-save=brimhold_2_save_data.dat
 [ -s "$data/$save" ] || fail "no save data after the full disk"
 cp "$data/$save" "$kept/"
 [ ! -e "$data/BACKUP_$save" ] || cp "$data/BACKUP_$save" "$kept/"
@@ -47,10 +69,8 @@ cp "$data/$save" "$kept/"
 mount -o remount,ro "$data"
 play read-only.drive
 mount -o remount,rw "$data"
-cmp -s "$data/$save" "$kept/$save" || fail "the read-only start changed the save data"
-if [ -e "$kept/BACKUP_$save" ]; then
-    cmp -s "$data/BACKUP_$save" "$kept/BACKUP_$save" || fail "the read-only start changed the backup"
-fi
+same "$data/$save" "$kept/$save" "the read-only start changed the save data"
+[ ! -e "$kept/BACKUP_$save" ] || same "$data/BACKUP_$save" "$kept/BACKUP_$save" "the read-only start changed the backup"
 [ -z "$(leftovers)" ] || fail "left on the disk: $(leftovers)"
 
 play after.drive
