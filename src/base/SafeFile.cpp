@@ -1,9 +1,11 @@
 #include "base/SafeFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -11,6 +13,8 @@
 namespace brim {
 
 namespace {
+
+constexpr std::string_view kWritingTag = ".writing-";
 
 int failStep = 0;
 int stepsTaken = 0;
@@ -67,7 +71,7 @@ FileResult ReplaceFile(const std::filesystem::path& inPath, std::span<const std:
     std::filesystem::path folder = inPath.parent_path();
     if (folder.empty()) folder = ".";
     std::filesystem::path temporary = inPath;
-    temporary += ".writing-" + std::to_string(::getpid());
+    temporary += std::string(kWritingTag) + std::to_string(::getpid());
 
     int fd = Faulted() ? (errno = EACCES, -1) : ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return FileResult::Failure(Describe("cannot create", temporary, errno));
@@ -105,6 +109,30 @@ FileResult ReplaceFile(const std::filesystem::path& inPath, std::span<const std:
     ::close(dir);
     if (dirSyncFailed) return FileResult::Failure(Describe("cannot sync folder", folder, dirErrno));
     return {};
+}
+
+int RemoveStaleTemporaryFiles(const std::filesystem::path& inFolder) {
+    int removed = 0;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(inFolder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        const std::size_t tag = name.rfind(kWritingTag);
+        if (tag == std::string::npos || tag == 0) continue;
+        const char* first = name.data() + tag + kWritingTag.size();
+        const char* last = name.data() + name.size();
+        pid_t pid = 0;
+        const auto [parsedTo, parseError] = std::from_chars(first, last, pid);
+        if (parseError != std::errc() || parsedTo != last || first == last || pid <= 0) continue;
+        std::error_code kindUnknown;
+        if (!entry->is_regular_file(kindUnknown)) continue;
+        // A live process other than this one may be mid-write; kill answers EPERM for one not ours.
+        const bool alive = pid != ::getpid() && (::kill(pid, 0) == 0 || errno == EPERM);
+        if (alive) continue;
+        std::error_code notRemoved;
+        if (std::filesystem::remove(entry->path(), notRemoved)) ++removed;
+    }
+    return removed;
 }
 
 std::filesystem::path UnusedSiblingPath(const std::filesystem::path& inPath, std::string_view inTag) {

@@ -26,6 +26,11 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& inPath);
 FileResult ReplaceFile(const std::filesystem::path& inPath, std::span<const std::uint8_t> inBytes);
 FileResult ReplaceFile(const std::filesystem::path& inPath, std::string_view inText);
 
+// Removes the temporary files ReplaceFile leaves in inFolder when its process is killed mid-write:
+// "NAME.writing-PID" whose PID is no live process, or this process, which at the call writes nothing.
+// Returns how many were removed.
+int RemoveStaleTemporaryFiles(const std::filesystem::path& inFolder);
+
 // A path beside inPath that does not exist yet: "name.tag", "name.tag.1", ...
 std::filesystem::path UnusedSiblingPath(const std::filesystem::path& inPath, std::string_view inTag);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <optional>
 
 #include "adventure/adventure/RuleCatalogues.h"
@@ -17,8 +18,10 @@
 #include "menus/options/UIMenuLanguage.h"
 #include "menus/title/UIMenuTextArea.h"
 #include "menus/title/UIMenuTitle.h"
+#include "persistence/save/DataFolderLock.h"
 #include "persistence/save/SaveManager.h"
 #include "ui/dialogs/UIDialogBox.h"
+#include "ui/notifications/UINotificationSystem.h"
 #include "ui/widgets/UISelectionBox.h"
 
 namespace brim {
@@ -114,7 +117,50 @@ TEST_F(TitleTest, TheSaveDataNoticeIsToldOnceAndASecondCopyOnlyCloses) {
     UIMenuTitle::quitApplication = nullptr;
     uiSystem->DestroyAllMenus();
     Steps(1);
+
+    // A folder that cannot be written to is named as such, not as another copy at work.
+    ScratchFolder readOnlyFolder;
+    SaveManager readOnly(readOnlyFolder.path);
+    DataFolderLock::simulatedOpenError = EROFS;
+    const bool loaded = readOnly.LoadGameData();
+    DataFolderLock::simulatedOpenError = 0;
+    ASSERT_FALSE(loaded);
+    services.saveManager = &readOnly;
+    const int quitsBefore = quits;
+    UIMenuTitle::quitApplication = [&] { ++quits; };
+    uiSystem->RequestMenu<UIMenuTitle>();
+    Steps(2);
+    EXPECT_EQ(uiSystem->DialogBox().Message(), locale.Get(SaveManager::NOTICE_DATA_FOLDER_READ_ONLY));
+    uiSystem->DialogBox().PressOk();
+    EXPECT_GT(quits, quitsBefore);
+    UIMenuTitle::quitApplication = nullptr;
+    uiSystem->DestroyAllMenus();
+    Steps(1);
     services.saveManager = saves.get();
+}
+
+// Saving that fails in play is told there and then, once however many saves fail, and again when a save
+// goes through; nothing waits for the title.
+TEST_F(TitleTest, SavingThatFailsInPlayIsToldWhereItFailsAndWhenItWorksAgain) {
+    UINotificationSystem& layer = uiSystem->RequestNotificationSystem();
+    Steps(2);
+    const auto FailedSave = [&] {
+        FileFaults::FailStep(2);
+        EXPECT_FALSE(saves->SaveGameData());
+        FileFaults::FailStep(0);
+    };
+    FailedSave();
+    Steps(2);
+    EXPECT_TRUE(layer.MainNotificationIsVisible());
+    EXPECT_EQ(layer.MainNotificationText(), locale.Get(SaveManager::NOTICE_SAVING_FAILS));
+    for (int i = 0; i < 3; ++i) FailedSave();
+    Seconds(3);
+    EXPECT_FALSE(layer.MainNotificationIsVisible());
+    EXPECT_EQ(layer.QueuedCount(), 0u);
+    ASSERT_TRUE(saves->SaveGameData());
+    Steps(2);
+    EXPECT_EQ(layer.MainNotificationText(), locale.Get(SaveManager::NOTICE_SAVING_WORKS_AGAIN));
+    EXPECT_FALSE(saves->TakeTitleNotice());
 }
 
 // The hidden top-left corner opens the developer menu in a development build, and it is the only button

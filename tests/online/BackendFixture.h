@@ -55,6 +55,7 @@ inline Locale::AssetReader SmallEnglishTable() {
     return [](std::string_view) -> std::string {
         return R"({"strings":[
             {"id":"UNKNOWN_ERROR","value":"Something went wrong."},
+            {"id":"SERVER_REFUSED","value":"The server refused."},
             {"id":"ERROR_X","value":"Error: {0}"},
             {"id":"BACKEND_ERR_INVALID_CODE","value":"no such code"},
             {"id":"BACKEND_ERR_LOWER_PLAY_TIME","value":"the server's copy has more play time"},

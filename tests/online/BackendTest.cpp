@@ -152,6 +152,10 @@ TEST_F(BackendTest, AnErrorBodyBecomesTheLocalisedMessageOfItsCode) {
         {R"({"errorCode":"Lower_Play_Time"})", "Error: the server's copy has more play time"},
         {R"(<html>bad gateway</html>)", "Something went wrong."},
         {R"({"message":"no code"})", "Something went wrong."},
+        // A code the game does not know is no text id to look up, whatever it holds.
+        {R"({"errorCode":"../../X"})", "The server refused."},
+        {R"({"errorCode":"ERROR_X"})", "The server refused."},
+        {R"({"errorCode":"invalid_code_2"})", "The server refused."},
         {R"({"errorCode":42})", "Something went wrong."},
         {R"({"errorCode":""})", "Something went wrong."},
         {R"([])", "Something went wrong."},

@@ -1,6 +1,9 @@
 #include "brimhold-drive/Driver.h"
 
 #include <SDL2/SDL.h>
+#include <fcntl.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -120,6 +123,28 @@ Driver::KeptSave Driver::SaveAsItStands() const {
         kept.slots.push_back(copy->ToBytes());
     }
     return kept;
+}
+
+// The disk of the data folder filled to its last byte, as a player's fills: only a small disk mounted
+// for the run, so that a script run elsewhere never fills a real one.
+void Driver::FillDisk() {
+    const std::filesystem::path folder = DataFolder::Get();
+    struct statvfs disk {};
+    if (::statvfs(folder.c_str(), &disk) != 0)
+        throw std::runtime_error("cannot measure the disk of " + folder.string());
+    const std::uint64_t size = static_cast<std::uint64_t>(disk.f_blocks) * disk.f_frsize;
+    if (size > MAX_FILLED_DISK_BYTES)
+        throw std::runtime_error("the data folder's disk holds " + std::to_string(size) +
+                                 " bytes; fill-disk fills only a small disk mounted for the run");
+    const int fd = ::open((folder / FILLER_NAME).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) throw std::runtime_error("cannot make the filler file in " + folder.string());
+    std::vector<char> block(4096, '\0');
+    // Large pieces first, then byte by byte, until the disk refuses even one.
+    for (std::size_t piece = block.size(); piece > 0; piece /= 2)
+        while (::write(fd, block.data(), piece) == static_cast<ssize_t>(piece)) {
+        }
+    ::fsync(fd);
+    ::close(fd);
 }
 
 void Driver::Stop() {
@@ -600,6 +625,22 @@ void Driver::Execute(const Command& inCommand) {
         if (!box || !box->IsVisible()) throw std::runtime_error("the dialog box is not on screen");
         if (box->Message().find(args[0]) == std::string::npos)
             throw std::runtime_error("the dialog box says \"" + box->Message() + "\", without \"" + args[0] + "\"");
+    } else if (what == "fill-disk") {
+        FillDisk();
+    } else if (what == "free-disk") {
+        std::error_code ignored;
+        std::filesystem::remove(DataFolder::Get() / FILLER_NAME, ignored);
+    } else if (what == "expect-notification") {
+        const UINotificationSystem* layer = GameServices::Get().uiSystem->notificationSystem();
+        if (!layer || !layer->MainNotificationIsVisible()) throw std::runtime_error("no top notification is on screen");
+        if (layer->MainNotificationText().find(args[0]) == std::string::npos)
+            throw std::runtime_error("the top notification says \"" + layer->MainNotificationText() + "\", without \"" +
+                                     args[0] + "\"");
+    } else if (what == "expect-no-notification") {
+        const UINotificationSystem* layer = GameServices::Get().uiSystem->notificationSystem();
+        if (layer && (layer->MainNotificationIsVisible() || layer->QueuedCount() > 0))
+            throw std::runtime_error("a top notification is on screen or waiting: \"" + layer->MainNotificationText() +
+                                     "\"");
     } else if (what == "expect-slider") {
         GameObject* object = Find(args[0]);
         Slider* slider = object ? object->GetComponentInChildren<Slider>(true) : nullptr;
@@ -617,7 +658,8 @@ void Driver::Execute(const Command& inCommand) {
         const KeptSave now = SaveAsItStands();
         if (now.saveData != keptSave->saveData) throw std::runtime_error("the save data on disk changed");
         if (now.backup != keptSave->backup) throw std::runtime_error("the backup of the save data changed");
-        for (std::size_t i = 0; i < now.slots.size(); ++i)
+        if (!args.empty() && args[0] != "disk") throw std::runtime_error("expect-save-kept takes only \"disk\"");
+        for (std::size_t i = 0; args.empty() && i < now.slots.size(); ++i)
             if (now.slots[i] != keptSave->slots[i])
                 throw std::runtime_error("slot " + std::to_string(i + 1) + " changed in memory");
     } else if (what == "screenshot") {

@@ -4,6 +4,7 @@
 // sound or text the game asks for and does not have, or a wait that never ends fails the run with the
 // script's line.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -83,6 +84,9 @@ private:
     void CheckSpills(const std::string& inWhen);
     void ServerCommand(const Command& inCommand);
     void LoadSave(const std::vector<std::string>& inArgs);
+    void FillDisk();
+    static constexpr const char* FILLER_NAME = "disk-filler";
+    static constexpr std::uint64_t MAX_FILLED_DISK_BYTES = 64ull << 20;
 
     HostOptions options;
     std::filesystem::path shots;

@@ -20,9 +20,10 @@ const std::map<std::string, Arity, std::less<>> COMMANDS = {
     {"open-menu", {1, 3}},  {"give", {1, 8}},        {"enter-file", {1, 1}},   {"trip", {1, 10}},
     {"option", {2, 2}},     {"prepare-file", {2, 16}}, {"point", {2, 2}}, {"scroll", {2, 2}}, {"expect-stat", {2, 3}},
     {"server-fault", {1, 1}}, {"server-file", {2, 2}}, {"server-mail", {2, 2}}, {"load-save", {1, 2}},
-    {"where", {1, 1}},      {"expect-slider", {3, 3}}, {"keep-save", {0, 0}}, {"expect-save-kept", {0, 0}},
+    {"where", {1, 1}},      {"expect-slider", {3, 3}}, {"keep-save", {0, 0}}, {"expect-save-kept", {0, 1}},
     {"read-dialogue", {0, 1}}, {"wait-quiet", {0, 1}}, {"expect-hand-on", {1, 1}}, {"expect-cursor", {1, 1}}, {"expect-held", {2, 2}},
     {"hold-key", {1, 1}},   {"release-key", {1, 1}}, {"expect-says", {1, 2}}, {"expect-message", {1, 1}},
+    {"fill-disk", {0, 0}},  {"free-disk", {0, 0}},   {"expect-notification", {1, 1}}, {"expect-no-notification", {0, 0}},
 };
 
 std::vector<std::string> Words(const std::string& inLine, const std::string& inWhere) {

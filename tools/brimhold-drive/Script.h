@@ -38,7 +38,8 @@
 //                                 or more (and MAX at most)
 //   expect-saved                  the save data was written since the script began
 //   keep-save                     remembers the save data and its backup byte for byte, and each slot as
-//                                 the game holds it;  expect-save-kept: all of it is as remembered
+//                                 the game holds it;  expect-save-kept [disk]: all of it is as remembered
+//                                 (with "disk", only the two files: play goes on in memory)
 //   screenshot FILE               the picture as the player sees it, into the shots folder
 //   where NAME                    prints "where NAME X Y W H": the object's centre and, for an interface
 //                                 element, its width and height, in window pixels from the top left,
@@ -82,6 +83,11 @@
 //                                 the combat switch, "seed=N" the rules' dice, and class ids hire a
 //                                 party when the file has none
 //   option ID VALUE               sets an option of the file in play (ids and values by name or number)
+//   fill-disk                     fills the disk of the data folder to the last byte with a filler file
+//                                 beside the save data; only on a disk smaller than 64 MB (a small mount
+//                                 made for the run), never on a real one;  free-disk removes the filler
+//   expect-notification WORDS     the top notification panel is on screen and its line holds WORDS;
+//                                 expect-no-notification: none is on screen or waiting its turn
 // With --stand-in DIR the game plays against the stand-in server on that folder:
 //   server-fault NAME             it misbehaves from now on: garbage, bomb, stall, die, or none
 //   server-file PATH FILE         copies FILE (beside the script) to PATH in its folder (news/en.json ...)

@@ -125,18 +125,21 @@ void UIMenuTitle::Awake() {
         GameServices::Get().globalEventQueue->AddListener(*this);
         listening = true;
     }
+    // The title has the notification layer too, so that a save that fails on the way here, or here, is
+    // told on it.
+    if (UISystem* ui = GameServices::Get().uiSystem) ui->RequestNotificationSystem();
     ShowSaveDataNotice();
 }
 
-// What the save data must tell the player before anything else, once: that another running copy holds
-// the data folder (this copy then only closes, having loaded and saved nothing), or that the save data
-// could not be read or written.
+// What the save data must tell the player before anything else, once: that this copy may not use the
+// data folder, because another running copy holds it or it cannot be written to (this copy then only
+// closes, having loaded and saved nothing), or that the save data could not be read, found or written.
 void UIMenuTitle::ShowSaveDataNotice() {
     SaveManager* saves = GameServices::Get().saveManager;
     UISystem* ui = GameServices::Get().uiSystem;
     if (!saves || !ui || !GameServices::Get().locale) return;
     if (!saves->refusal().empty()) {
-        ui->RequestOkDialogWithLocaleId(SaveManager::NOTICE_DATA_FOLDER_IN_USE, [] {
+        ui->RequestOkDialogWithLocaleId(saves->refusalNotice(), [] {
             if (quitApplication) quitApplication();
         });
         return;

@@ -86,7 +86,8 @@ public:
     void LoadFileFromBrimholdServer(const std::string& inIdText);
     void ImportFileWithTransferCode(const std::string& inCode);
     void LogFileToKWServer(std::span<const std::uint8_t> inBytes, const std::string& inError);
-    // "ERROR_X" with the localised "BACKEND_ERR_" + the upper-cased error code, or "UNKNOWN_ERROR".
+    // "ERROR_X" with the localised "BACKEND_ERR_" + the upper-cased error code when that code has a text,
+    // "SERVER_REFUSED" for any other code, or "UNKNOWN_ERROR" without one.
     std::string ConvertKWErrorJsonIntoMessage(std::string_view inBody) const;
     // The text a failed or unexpected reply ends in, by the one rule every caller follows.
     std::string DescribeUnsuccessfulReply(const HttpResponse& inReply) const;

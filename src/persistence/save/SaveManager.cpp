@@ -18,6 +18,30 @@ constexpr std::uintmax_t kMaxSaveDataBytes = persist::kMaxUnpackedBytes;
 void SetRuleFile(const std::shared_ptr<SaveFile>& inFile) {
     if (RuleServices::IsInstalled()) RuleServices::Current().currentFile = inFile;
 }
+
+// Copies the file to an unused "NAME.kept" beside it, whole or not at all: the copy is written as every
+// save is, to a temporary file renamed into place, and read back before it counts. The file itself is
+// only read.
+std::optional<std::filesystem::path> KeepCopyAside(const std::filesystem::path& inPath, std::string& outError) {
+    std::error_code notAFile;
+    const auto bytes = std::filesystem::is_regular_file(inPath, notAFile) ? ReadWholeFile(inPath) : std::nullopt;
+    if (!bytes) {
+        outError = "cannot read " + inPath.string();
+        return std::nullopt;
+    }
+    const std::filesystem::path copy = UnusedSiblingPath(inPath, "kept");
+    if (const FileResult written = ReplaceFile(copy, *bytes); !written) {
+        outError = written.error;
+        return std::nullopt;
+    }
+    if (ReadWholeFile(copy) != bytes) {
+        std::error_code ignored;
+        std::filesystem::remove(copy, ignored);
+        outError = "the copy of " + inPath.string() + " does not read back as written";
+        return std::nullopt;
+    }
+    return copy;
+}
 }  // namespace
 
 SaveManager::SaveManager(std::filesystem::path inDataFolder, std::string inFileName)
@@ -44,12 +68,13 @@ bool SaveManager::LoadGameData() {
         Trace::Write(refusalMessage);
         return false;
     }
+    if (const int removed = RemoveStaleTemporaryFiles(dataFolder))
+        Trace::Format("removed {} temporary file(s) left by saves that never finished", removed);
     std::error_code error;
     if (!std::filesystem::exists(GetSavePath(), error)) {
-        Trace::Write("no save file found, creating new game file");
-        CreateNewContainer();
+        HandleMissingFile();
         SaveGameData(false);
-        gameDataHasBeenLoaded = true;
+        FinishLoading();
         return true;
     }
     try {
@@ -64,28 +89,84 @@ bool SaveManager::LoadGameData() {
     container->WipeFilesCreatedInAlpha();
     container->WipeAndReplaceNewFiles();
     SaveGameData(false);
-    gameDataHasBeenLoaded = true;
+    FinishLoading();
     return true;
+}
+
+void SaveManager::FinishLoading() {
+    // A title notice that says nothing will be saved, or that this save failed, tells it already.
+    toldSaveFailing =
+        saveFailing && (pendingNotice == NOTICE_SAVE_FAILED || pendingNotice == NOTICE_UNREADABLE_NOT_KEPT ||
+                        pendingNotice == NOTICE_MISSING_NOT_KEPT);
+    gameDataHasBeenLoaded = true;
+}
+
+bool SaveManager::AnythingKeptAside() const {
+    const std::string unreadable = fileName + ".unreadable";
+    const std::string keptBackup = GetBackupSavePath().filename().string() + ".kept";
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(dataFolder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.rfind(unreadable, 0) == 0 || name.rfind(keptBackup, 0) == 0) return true;
+    }
+    return false;
+}
+
+// No save-data file: a first start, unless a backup or files kept aside say that there was one. Then the
+// backup is kept aside as for an unreadable file, before play may write a new one over it, and the title
+// says what was found.
+void SaveManager::HandleMissingFile() {
+    CreateNewContainer();
+    std::error_code error;
+    const bool backupFound = std::filesystem::exists(GetBackupSavePath(), error);
+    if (!backupFound && !AnythingKeptAside()) {
+        Trace::Write("no save file found, creating new game file");
+        return;
+    }
+    Trace::Write("no save file found, but earlier save data is beside it; creating new game file");
+    if (!backupFound) {
+        pendingNotice = NOTICE_MISSING_EARLIER_KEPT;
+        return;
+    }
+    std::string whyNot;
+    if (KeepCopyAside(GetBackupSavePath(), whyNot)) {
+        pendingNotice = NOTICE_MISSING_BACKUP_KEPT;
+    } else {
+        Trace::Format("Could not keep the backup save file aside: {}", whyNot);
+        savingBlocked = true;
+        pendingNotice = NOTICE_MISSING_NOT_KEPT;
+    }
 }
 
 // The file is kept, never overwritten: moved aside under a name not used before, and the backup copied
 // beside it, since play would soon write a new backup over the one that can still restore the slots.
+// The copy comes first, since only it can fail half way (a full disk); the move is one rename.
 void SaveManager::HandleUnreadableFile(const std::string& inWhy) {
     Trace::Format("Could not load save file: {} STACK TRACE: (none)", inWhy);
-    const std::filesystem::path unreadable = UnusedSiblingPath(GetSavePath(), "unreadable");
+    std::string whyNot;
     std::error_code error;
-    std::filesystem::rename(GetSavePath(), unreadable, error);
-    std::filesystem::path backupCopy;
-    if (!error && std::filesystem::exists(GetBackupSavePath())) {
-        backupCopy = UnusedSiblingPath(GetBackupSavePath(), "kept");
-        std::filesystem::copy_file(GetBackupSavePath(), backupCopy, error);
+    std::optional<std::filesystem::path> backupCopy;
+    bool kept = true;
+    if (std::filesystem::exists(GetBackupSavePath(), error)) {
+        backupCopy = KeepCopyAside(GetBackupSavePath(), whyNot);
+        kept = backupCopy.has_value();
     }
-    if (error) {
-        Trace::Format("Could not keep the unreadable save file aside: {}", error.message());
+    const std::filesystem::path unreadable = UnusedSiblingPath(GetSavePath(), "unreadable");
+    if (kept) {
+        std::filesystem::rename(GetSavePath(), unreadable, error);
+        if (error) {
+            kept = false;
+            whyNot = error.message();
+            if (backupCopy) std::filesystem::remove(*backupCopy, error);
+        }
+    }
+    if (!kept) {
+        Trace::Format("Could not keep the unreadable save file aside: {}", whyNot);
         savingBlocked = true;
         pendingNotice = NOTICE_UNREADABLE_NOT_KEPT;
     } else {
-        keptAsidePaths = std::pair{unreadable, backupCopy};
+        keptAsidePaths = std::pair{unreadable, backupCopy.value_or(std::filesystem::path())};
         pendingNotice = NOTICE_UNREADABLE_KEPT_ASIDE;
     }
     CreateNewContainer();
@@ -96,7 +177,8 @@ FileResult SaveManager::SaveGameData(bool inUseBackupPath) {
     if (!lock.IsHeld()) {
         result = FileResult::Failure(refusalMessage.empty() ? "the data folder is not this copy's" : refusalMessage);
     } else if (savingBlocked) {
-        result = FileResult::Failure("the unreadable save data could not be kept aside, so it is not overwritten");
+        result =
+            FileResult::Failure("the save data found at start could not be kept aside, so nothing is written over it");
     } else {
         try {
             const std::vector<std::uint8_t> bytes = container->ToBytes();
@@ -107,13 +189,30 @@ FileResult SaveManager::SaveGameData(bool inUseBackupPath) {
     }
     if (result) {
         Trace::Write("Game saved");
-        saveFailureReported = false;
     } else {
         Trace::Format("Could not save file: {}", result.error);
-        if (!saveFailureReported && !pendingNotice) pendingNotice = NOTICE_SAVE_FAILED;
-        saveFailureReported = true;
+        // The save at start-up is told on the title; later ones where they fail (TakeSaveStatusNotice).
+        if (!gameDataHasBeenLoaded && !pendingNotice) pendingNotice = NOTICE_SAVE_FAILED;
     }
+    saveFailing = !result;
     return result;
+}
+
+std::optional<std::string_view> SaveManager::TakeSaveStatusNotice() {
+    if (!gameDataHasBeenLoaded || saveFailing == toldSaveFailing) return std::nullopt;
+    toldSaveFailing = saveFailing;
+    return saveFailing ? NOTICE_SAVING_FAILS : NOTICE_SAVING_WORKS_AGAIN;
+}
+
+std::string_view SaveManager::refusalNotice() const {
+    switch (lock.refusal()) {
+        case DataFolderLock::Refusal::READ_ONLY:
+            return NOTICE_DATA_FOLDER_READ_ONLY;
+        case DataFolderLock::Refusal::UNUSABLE:
+            return NOTICE_DATA_FOLDER_UNUSABLE;
+        default:
+            return NOTICE_DATA_FOLDER_IN_USE;
+    }
 }
 
 std::shared_ptr<SaveObject> SaveManager::LoadBackupGameData() {

@@ -5,9 +5,13 @@
 //
 // Storage never silently loses the player's work. An unreadable file is kept aside, with a copy of the
 // backup, under names never used before, and the title tells the player once that the file menu can
-// restore from the backup; if keeping them aside fails, nothing is ever saved over them. A write is
-// checked to the last step before it replaces the old file, and a failure is reported once. A second
-// running copy with the same data folder is refused rather than allowed to overwrite the first.
+// restore from the backup. Keeping aside is all or nothing: the backup is copied whole, and checked,
+// before the unreadable file is moved; if either fails, both stay where they are and nothing is saved
+// over them. A start that finds no save-data file but a backup or files kept aside earlier keeps the
+// backup aside in the same way and says so, rather than starting afresh over them in silence. A write is
+// checked to the last step before it replaces the old file; the player hears once when saving stops
+// working and once when it works again. A second running copy with the same data folder is refused
+// rather than allowed to overwrite the first, as is a folder that cannot be written to.
 
 #include <cstdint>
 #include <filesystem>
@@ -36,8 +40,16 @@ public:
     static constexpr std::string_view NOTICE_UNREADABLE_KEPT_ASIDE = "SAVE_DATA_UNREADABLE_KEPT_ASIDE";
     static constexpr std::string_view NOTICE_UNREADABLE_NOT_KEPT = "SAVE_DATA_UNREADABLE_NOT_KEPT";
     static constexpr std::string_view NOTICE_SAVE_FAILED = "SAVE_DATA_COULD_NOT_BE_SAVED";
-    // Shown instead of everything else when another running copy holds the data folder.
+    static constexpr std::string_view NOTICE_MISSING_BACKUP_KEPT = "SAVE_DATA_MISSING_BACKUP_KEPT";
+    static constexpr std::string_view NOTICE_MISSING_NOT_KEPT = "SAVE_DATA_MISSING_NOT_KEPT";
+    static constexpr std::string_view NOTICE_MISSING_EARLIER_KEPT = "SAVE_DATA_MISSING_EARLIER_KEPT";
+    // Shown instead of everything else when this copy may not use the data folder (see refusalNotice()).
     static constexpr std::string_view NOTICE_DATA_FOLDER_IN_USE = "SAVE_DATA_FOLDER_IN_USE";
+    static constexpr std::string_view NOTICE_DATA_FOLDER_READ_ONLY = "SAVE_DATA_FOLDER_READ_ONLY";
+    static constexpr std::string_view NOTICE_DATA_FOLDER_UNUSABLE = "SAVE_DATA_FOLDER_UNUSABLE";
+    // Told during play, where it happens: saving has stopped working, or works again.
+    static constexpr std::string_view NOTICE_SAVING_FAILS = "SAVE_DATA_NOT_SAVED";
+    static constexpr std::string_view NOTICE_SAVING_WORKS_AGAIN = "SAVE_DATA_SAVED_AGAIN";
 
     SaveManager(std::filesystem::path inDataFolder, std::string inFileName = std::string(FILE_NAME));
 
@@ -47,6 +59,8 @@ public:
     bool GameDataHasBeenLoaded() const { return gameDataHasBeenLoaded; }
     // Why this copy may not use its data folder; empty when it may.
     const std::string& refusal() const { return refusalMessage; }
+    // The locale id that tells the player why; meaningful only while refusal() is not empty.
+    std::string_view refusalNotice() const;
 
     // Writes the whole container to the save-data file, or to the backup with inUseBackupPath. Never
     // raises: the result says what failed, and the file on storage keeps its previous content.
@@ -59,6 +73,10 @@ public:
 
     // What the player must hear once: the locale id of the notice, then it is gone.
     std::optional<std::string_view> TakeTitleNotice();
+    // Whether saving has stopped working or works again since the player last heard (the locale id),
+    // or nothing; what the title's notice already says is not told twice. The notification layer asks
+    // once a frame.
+    std::optional<std::string_view> TakeSaveStatusNotice();
     // Where an unreadable file and the backup copy were kept, when they were.
     const std::optional<std::pair<std::filesystem::path, std::filesystem::path>>& keptAside() const { return keptAsidePaths; }
 
@@ -114,6 +132,9 @@ public:
 private:
     void CreateNewContainer();
     void HandleUnreadableFile(const std::string& inWhy);
+    void HandleMissingFile();
+    void FinishLoading();
+    bool AnythingKeptAside() const;
     std::shared_ptr<SaveObject> ReadContainer(const std::filesystem::path& inPath) const;
 
     std::filesystem::path dataFolder;
@@ -127,7 +148,9 @@ private:
     bool gameDataHasBeenLoaded = false;
     // After an unreadable file could not be kept aside, nothing may be written over it.
     bool savingBlocked = false;
-    bool saveFailureReported = false;
+    // Whether the last save failed, and whether the player has last heard that it fails.
+    bool saveFailing = false;
+    bool toldSaveFailing = false;
     std::optional<std::string_view> pendingNotice;
     std::optional<std::pair<std::filesystem::path, std::filesystem::path>> keptAsidePaths;
 };

@@ -13,9 +13,11 @@
 #include "engine/tween/Ease.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "model/pets/PetData.h"
+#include "persistence/save/SaveManager.h"
 #include "progression/quests/Quest.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
+#include "ui/modules/IModuleLoader.h"
 
 namespace brim {
 
@@ -158,6 +160,14 @@ void UINotificationSystem::PlaceMainNotification() {
 void UINotificationSystem::Update() {
     UIManager::Update();
     const float dt = GetWorld().Time().deltaTime;
+    // Saving that stops working, or works again, is told where it happens, once each time. Not while the
+    // screen changes: this layer goes with the scene, and the next scene's layer tells it.
+    const GameServices& services = GameServices::Get();
+    const bool switching = services.moduleLoader && services.moduleLoader->IsSwitching();
+    if (!switching && services.saveManager && services.locale && services.locale->curLang()) {
+        if (const auto notice = services.saveManager->TakeSaveStatusNotice())
+            QueueNotification(NotificationType::SAVE_DATA, services.locale->Get(*notice));
+    }
     if (mainNotificationIsVisible) {
         timeMainNotificationHasBeenVisible += dt;
         if (timeMainNotificationHasBeenVisible > SHOW_SECONDS) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/SafeFile.h"
 #include "core/ids/PurchaseCategory.h"
 #include "core/ids/PurchaseId.h"
 #include "core/ids/SkillId.h"
@@ -19,6 +20,7 @@
 #include "model/stats/Stats.h"
 #include "model/status/StatusEffect.h"
 #include "model/structures/StructureData.h"
+#include "persistence/save/DataFolderLock.h"
 #include "progression/guild/GuildReward.h"
 #include "progression/mastery/MasteryReward.h"
 #include "progression/mail/MailMessage.h"
@@ -95,6 +97,9 @@ void SaveTest::SetUp() {
 }
 
 void SaveTest::TearDown() {
+    // A test that stopped half way leaves no fault armed for the next.
+    FileFaults::FailStep(0);
+    DataFolderLock::simulatedOpenError = 0;
     std::error_code ignored;
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ignored);
     std::filesystem::remove_all(folder, ignored);

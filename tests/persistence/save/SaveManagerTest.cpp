@@ -2,7 +2,10 @@
 // the backup, and what happens when storage fails or another copy holds the folder.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 
 #include "base/SafeFile.h"
@@ -144,8 +147,121 @@ TEST_F(SaveManagerTest, WhatCannotBeKeptAsideIsNeverSavedOver) {
     EXPECT_EQ(manager.TakeTitleNotice(), SaveManager::NOTICE_UNREADABLE_NOT_KEPT);
     EXPECT_FALSE(manager.SaveGameData());
     EXPECT_FALSE(manager.SaveGameData(true));
-    EXPECT_EQ(ReadTextFile(folder / "brimhold_2_save_data.dat.unreadable"), "garbled");
-    EXPECT_FALSE(std::filesystem::exists(folder / SaveManager::FILE_NAME));
+    EXPECT_EQ(ReadTextFile(folder / SaveManager::FILE_NAME), "garbled");
+    EXPECT_FALSE(std::filesystem::exists(folder / "brimhold_2_save_data.dat.unreadable"));
+}
+
+// A backup that cannot be copied whole (it cannot be read, or the disk fills half way through the copy)
+// leaves everything where it was: no torn copy, the unreadable file still at its own path, nothing saved
+// over either. Once the copy can be made, the next start keeps both aside.
+TEST_F(SaveManagerTest, KeepingAsideIsAllOrNothing) {
+    struct Case {
+        const char* what;
+        bool backupIsAFolder;
+        int failStep;
+    };
+    for (const Case& c : {Case{"unreadable backup", true, 0}, Case{"disk full during the copy", false, 2},
+                          Case{"disk full at the copy's rename", false, 5}}) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        ASSERT_TRUE(ReplaceFile(folder / SaveManager::FILE_NAME, std::string_view("garbled")));
+        if (c.backupIsAFolder) {
+            std::filesystem::create_directories(folder / "BACKUP_brimhold_2_save_data.dat");
+        } else {
+            ASSERT_TRUE(ReplaceFile(folder / "BACKUP_brimhold_2_save_data.dat", std::string_view("the backup")));
+        }
+        {
+            SaveManager manager(folder);
+            FileFaults::FailStep(c.failStep);
+            ASSERT_TRUE(manager.LoadGameData());
+            FileFaults::FailStep(0);
+            EXPECT_EQ(manager.TakeTitleNotice(), SaveManager::NOTICE_UNREADABLE_NOT_KEPT);
+            EXPECT_FALSE(manager.keptAside());
+            EXPECT_FALSE(manager.SaveGameData());
+            EXPECT_FALSE(manager.SaveGameData(true));
+        }
+        const std::vector<std::filesystem::path> untouched = {"BACKUP_brimhold_2_save_data.dat", "brimhold.lock",
+                                                              "brimhold_2_save_data.dat"};
+        EXPECT_EQ(FilesInFolder(), untouched);
+        EXPECT_EQ(ReadTextFile(folder / SaveManager::FILE_NAME), "garbled");
+        if (c.backupIsAFolder) continue;
+
+        SaveManager later(folder);
+        ASSERT_TRUE(later.LoadGameData());
+        EXPECT_EQ(later.TakeTitleNotice(), SaveManager::NOTICE_UNREADABLE_KEPT_ASIDE);
+        EXPECT_EQ(ReadTextFile(folder / "brimhold_2_save_data.dat.unreadable"), "garbled");
+        EXPECT_EQ(ReadTextFile(folder / "BACKUP_brimhold_2_save_data.dat.kept"), "the backup");
+        EXPECT_EQ(ReadTextFile(later.GetBackupSavePath()), "the backup");
+    }
+}
+
+// No save-data file, but signs of one: the game opens fresh slots only after keeping the backup aside,
+// and says so; with nothing beside it, a first start is silent.
+TEST_F(SaveManagerTest, AStartWithoutTheFileButWithEarlierSaveDataSaysSo) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> files;
+        int failStep;
+        std::optional<std::string_view> notice;
+    };
+    const Case cases[] = {
+        {"first start", {}, 0, std::nullopt},
+        {"only the backup", {"BACKUP_brimhold_2_save_data.dat"}, 0, SaveManager::NOTICE_MISSING_BACKUP_KEPT},
+        {"only files kept aside",
+         {"brimhold_2_save_data.dat.unreadable.2"},
+         0,
+         SaveManager::NOTICE_MISSING_EARLIER_KEPT},
+        {"a kept backup copy", {"BACKUP_brimhold_2_save_data.dat.kept"}, 0, SaveManager::NOTICE_MISSING_EARLIER_KEPT},
+        {"the backup, on a full disk", {"BACKUP_brimhold_2_save_data.dat"}, 2, SaveManager::NOTICE_MISSING_NOT_KEPT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        for (const std::string& name : c.files) ASSERT_TRUE(ReplaceFile(folder / name, std::string_view(name)));
+        SaveManager manager(folder);
+        FileFaults::FailStep(c.failStep);
+        ASSERT_TRUE(manager.LoadGameData());
+        FileFaults::FailStep(0);
+        EXPECT_EQ(manager.TakeTitleNotice(), c.notice);
+        EXPECT_TRUE(manager.GetFile(1)->IsNew());
+        for (const std::string& name : c.files) EXPECT_EQ(ReadTextFile(folder / name), name);
+        const bool backup = !c.files.empty() && c.files[0] == "BACKUP_brimhold_2_save_data.dat";
+        if (backup && c.failStep == 0) {
+            EXPECT_EQ(ReadTextFile(folder / "BACKUP_brimhold_2_save_data.dat.kept"), c.files[0]);
+            EXPECT_TRUE(std::filesystem::exists(manager.GetSavePath()));
+        }
+        if (backup && c.failStep != 0) {
+            EXPECT_FALSE(std::filesystem::exists(folder / "BACKUP_brimhold_2_save_data.dat.kept"));
+            EXPECT_FALSE(manager.SaveGameData(true));
+        }
+    }
+}
+
+// A save killed mid-write leaves its temporary file; the next start removes those of processes that are
+// gone, and nothing else.
+TEST_F(SaveManagerTest, TemporaryFilesOfSavesThatNeverFinishedAreRemovedAtStart) {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ASSERT_GT(child, 0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const std::string gone = std::to_string(child);
+    const std::vector<std::string> stale = {"brimhold_2_save_data.dat.writing-" + gone,
+                                            "BACKUP_brimhold_2_save_data.dat.writing-" + gone,
+                                            "brimhold_2_save_data.dat.writing-" + std::to_string(::getpid())};
+    // A live process (the first, always there), a name that is no pid, and a folder are not for us.
+    const std::vector<std::string> kept = {"brimhold_2_save_data.dat.writing-1", "notes.writing-12ab",
+                                           "brimhold_2_save_data.dat.writing-"};
+    for (const auto& name : stale) ASSERT_TRUE(ReplaceFile(folder / name, std::string_view("torn")));
+    for (const auto& name : kept) ASSERT_TRUE(ReplaceFile(folder / name, std::string_view("other")));
+    std::filesystem::create_directories(folder / ("x.writing-" + gone));
+
+    SaveManager manager(folder);
+    ASSERT_TRUE(manager.LoadGameData());
+    for (const auto& name : stale) EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+    EXPECT_TRUE(std::filesystem::is_directory(folder / ("x.writing-" + gone)));
 }
 
 TEST_F(SaveManagerTest, ASecondCopyIsRefusedTheFolder) {
@@ -156,6 +272,35 @@ TEST_F(SaveManagerTest, ASecondCopyIsRefusedTheFolder) {
     EXPECT_NE(second.refusal().find("Another copy of Brimhold is already running"), std::string::npos);
     EXPECT_FALSE(second.SaveGameData());
     EXPECT_TRUE(first.SaveGameData());
+    EXPECT_EQ(second.refusalNotice(), SaveManager::NOTICE_DATA_FOLDER_IN_USE);
+
+    // The lock cannot be deleted away from under the running copy.
+    std::filesystem::remove(folder / DataFolderLock::FILE_NAME);
+    SaveManager third(folder);
+    EXPECT_FALSE(third.LoadGameData());
+    EXPECT_EQ(third.refusalNotice(), SaveManager::NOTICE_DATA_FOLDER_IN_USE);
+}
+
+// A folder that cannot be written to is said to be that, not another copy at work; nothing is touched.
+TEST_F(SaveManagerTest, AReadOnlyFolderIsRefusedAsWhatItIs) {
+    WriteContainer({1, 2, 3});
+    const auto before = ReadWholeFile(folder / SaveManager::FILE_NAME);
+    for (int error : {EROFS, EACCES}) {
+        SCOPED_TRACE(error);
+        DataFolderLock::simulatedOpenError = error;
+        SaveManager manager(folder);
+        const bool loaded = manager.LoadGameData();
+        DataFolderLock::simulatedOpenError = 0;
+        EXPECT_FALSE(loaded);
+        EXPECT_EQ(manager.refusalNotice(), SaveManager::NOTICE_DATA_FOLDER_READ_ONLY);
+        EXPECT_NE(manager.refusal().find("cannot be written to"), std::string::npos);
+        EXPECT_FALSE(manager.SaveGameData());
+        // The folder is free again for the next copy.
+        SaveManager next(folder);
+        EXPECT_TRUE(next.LoadGameData());
+        EXPECT_FALSE(next.TakeTitleNotice());
+        ASSERT_TRUE(ReplaceFile(folder / SaveManager::FILE_NAME, *before));
+    }
 }
 
 // Failing each step of a save in turn always leaves the old file or the new one, whole.
@@ -185,8 +330,46 @@ TEST_F(SaveManagerTest, EveryFailedStepLeavesTheOldOrTheNewFileWhole) {
         }
         EXPECT_NO_THROW(SaveObject::FromBytes(*stored));
     }
-    EXPECT_EQ(manager.TakeTitleNotice(), SaveManager::NOTICE_SAVE_FAILED);
+    // Failures in play are told where they happen, not saved up for the title.
     EXPECT_FALSE(manager.TakeTitleNotice());
+}
+
+// A full disk in play: the player hears once that saving fails, however many saves fail, and once that
+// it works again; a failure at start-up is the title's to tell.
+TEST_F(SaveManagerTest, SavingThatStopsWorkingIsToldOnceAndAgainWhenItWorks) {
+    SaveManager manager(folder);
+    ASSERT_TRUE(manager.LoadGameData());
+    EXPECT_FALSE(manager.TakeSaveStatusNotice());
+    const auto FailingSave = [&](bool inBackup) {
+        FileFaults::FailStep(2);  // the first write: no room left
+        const FileResult result = manager.SaveGameData(inBackup);
+        FileFaults::FailStep(0);
+        return result;
+    };
+    EXPECT_FALSE(FailingSave(false));
+    EXPECT_EQ(manager.TakeSaveStatusNotice(), SaveManager::NOTICE_SAVING_FAILS);
+    for (bool backup : {true, false, false}) EXPECT_FALSE(FailingSave(backup));
+    EXPECT_FALSE(manager.TakeSaveStatusNotice());
+    ASSERT_TRUE(manager.SaveGameData());
+    EXPECT_EQ(manager.TakeSaveStatusNotice(), SaveManager::NOTICE_SAVING_WORKS_AGAIN);
+    ASSERT_TRUE(manager.SaveGameData());
+    EXPECT_FALSE(manager.TakeSaveStatusNotice());
+    // Failing and working again before the player could be told is nothing to tell.
+    EXPECT_FALSE(FailingSave(false));
+    ASSERT_TRUE(manager.SaveGameData());
+    EXPECT_FALSE(manager.TakeSaveStatusNotice());
+    EXPECT_FALSE(manager.TakeTitleNotice());
+}
+
+TEST_F(SaveManagerTest, AFailedSaveAtStartIsToldOnTheTitleAndTheNextGoodOneInPlay) {
+    SaveManager manager(folder);
+    FileFaults::FailStep(2);
+    ASSERT_TRUE(manager.LoadGameData());
+    FileFaults::FailStep(0);
+    EXPECT_EQ(manager.TakeTitleNotice(), SaveManager::NOTICE_SAVE_FAILED);
+    EXPECT_FALSE(manager.TakeSaveStatusNotice());
+    ASSERT_TRUE(manager.SaveGameData());
+    EXPECT_EQ(manager.TakeSaveStatusNotice(), SaveManager::NOTICE_SAVING_WORKS_AGAIN);
 }
 
 TEST_F(SaveManagerTest, TheBackupIsWrittenAndReadApart) {
