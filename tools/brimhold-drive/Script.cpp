@@ -23,6 +23,7 @@ const std::map<std::string, Arity, std::less<>> COMMANDS = {
     {"where", {1, 1}},      {"expect-slider", {3, 3}}, {"keep-save", {0, 0}}, {"expect-save-kept", {0, 0}},
     {"read-dialogue", {0, 1}}, {"wait-quiet", {0, 1}}, {"expect-hand-on", {1, 1}}, {"expect-cursor", {1, 1}}, {"expect-held", {2, 2}},
     {"hold-key", {1, 1}},   {"release-key", {1, 1}}, {"expect-says", {1, 2}}, {"expect-message", {1, 1}},
+    {"expect-text-holds", {2, 2}},
 };
 
 std::vector<std::string> Words(const std::string& inLine, const std::string& inWhere) {
