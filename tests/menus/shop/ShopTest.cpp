@@ -137,8 +137,8 @@ TEST_F(ShopTest, APurchaseIsAnnouncedOnceTheShopHasDoneItsPart) {
     } else {
         AtlasLayout layout;
         layout.name = "adventure";
-        bundles.LinkAtlas("adventure", std::make_shared<SpriteAtlas>(std::move(layout),
-                                                                     std::vector<std::shared_ptr<const TexturePage>>{}));
+        bundles.LinkAtlas("adventure", std::make_shared<SpriteAtlas>(
+                                           std::move(layout), std::vector<std::shared_ptr<const TexturePage>>{}));
     }
     for (const std::string category : {"STRUCTURE", "PET", "TAVERN"}) {
         UIMenuMakePurchaseNew& menu = Open(category);
