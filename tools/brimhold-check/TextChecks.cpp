@@ -91,12 +91,18 @@ std::vector<TextAsk> CatalogueTextAsks(const Locale& inTexts) {
             for (const std::string& reward : *quest->uniqueRewards()) ask.Direct("UREWARD_" + reward, who);
     }
 
-    for (const auto& letter : MailMessage::localMessages())
-        ask.Through("letter " + letter->id(), [&] {
+    // The local letters, and one server letter of each type: its texts go by the type alone.
+    std::vector<std::shared_ptr<MailMessage>> letters = MailMessage::localMessages();
+    for (std::string_view type : MailMessage::SERVER_MESSAGE_TYPES)
+        letters.push_back(std::make_shared<MailMessage>("S0_" + std::string(type), true));
+    for (const auto& letter : letters) {
+        const std::string type = letter->id().substr(letter->id().find('_') + 1);
+        ask.Through(letter->isLocal() ? "letter " + letter->id() : "server letter of type " + type, [&] {
             (void)letter->sender();
             (void)letter->subject();
             (void)letter->body();
         });
+    }
 
     for (const auto& purchase : Purchasable::GetAllPurchasables())
         ask.Through("purchase " + purchase->id(), [&] {

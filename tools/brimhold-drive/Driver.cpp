@@ -604,12 +604,14 @@ void Driver::Execute(const Command& inCommand) {
         const std::string_view current = host->GetMain().GetModuleLoader().CurModuleId();
         if (current != args[0])
             throw std::runtime_error("expected the module " + args[0] + ", not " + std::string(current));
-    } else if (what == "expect-text") {
+    } else if (what == "expect-text" || what == "expect-text-holds") {
         GameObject* object = Find(args[0]);
         UIText* text = object ? object->GetComponent<UIText>() : nullptr;
         if (!text) throw std::runtime_error("there is no text " + args[0]);
-        if (text->GetText() != args[1])
+        if (what == "expect-text" && text->GetText() != args[1])
             throw std::runtime_error(args[0] + " shows \"" + text->GetText() + "\", not \"" + args[1] + "\"");
+        if (what == "expect-text-holds" && text->GetText().find(args[1]) == std::string::npos)
+            throw std::runtime_error(args[0] + " shows \"" + text->GetText() + "\", without \"" + args[1] + "\"");
     } else if (what == "expect-says") {
         GameObject* object = Find(UIDialogueBox::MENU_TYPE_NAME);
         const UIDialogueBox* box = object ? object->GetComponent<UIDialogueBox>() : nullptr;

@@ -24,6 +24,7 @@ const std::map<std::string, Arity, std::less<>> COMMANDS = {
     {"read-dialogue", {0, 1}}, {"wait-quiet", {0, 1}}, {"expect-hand-on", {1, 1}}, {"expect-cursor", {1, 1}}, {"expect-held", {2, 2}},
     {"hold-key", {1, 1}},   {"release-key", {1, 1}}, {"expect-says", {1, 2}}, {"expect-message", {1, 1}},
     {"fill-disk", {0, 0}},  {"free-disk", {0, 0}},   {"expect-notification", {1, 1}}, {"expect-no-notification", {0, 0}},
+    {"expect-text-holds", {2, 2}},
 };
 
 std::vector<std::string> Words(const std::string& inLine, const std::string& inWhere) {

@@ -23,6 +23,7 @@
 //   expect-module ID              that module is current
 //   expect-visible NAME           the menu or box on that object is on screen;  expect-hidden NAME: it is not
 //   expect-text NAME TEXT         the object's label shows exactly that text
+//   expect-text-holds NAME WORDS  the object's label holds those words (a line with a date in it)
 //   expect-says SPEAKER [WORDS]   a character's dialogue is on screen, its portrait that character's (a
 //                                 class or enemy id; the nine lesser primal bosses share
 //                                 "primal_boss_generic"), and its line holds WORDS

@@ -36,10 +36,13 @@ void UIPanelMailMessage::Awake() {
     const Color ink{paperInk.r, paperInk.g, paperInk.b, paperInk.a};
     builder.AddImageTo(gameObject, "mail_envelope", 0, 32, false);
     txtSubject = &builder.AddTextBoxTo(gameObject, -97, 145, 238, 25, Color::White(), 27, TextAlignment::Left);
+    txtSubject->gameObject.SetName("Txt Subject");
     UIBuilder::AllowAutosize(*txtSubject);
     txtSender = &builder.AddTextBoxTo(gameObject, -97, 129, 238, 20, Color::White(), 18, TextAlignment::Left);
+    txtSender->gameObject.SetName("Txt Sender");
     UIBuilder::AllowAutosize(*txtSender);
     txtBody = &builder.AddTextBoxTo(gameObject, -130, 20, 260, 110, ink, 17, TextAlignment::Left);
+    txtBody->gameObject.SetName("Txt Body");
     txtBody->SetVerticalAlignment(TextVerticalAlign::MIDDLE);
     UIBuilder::AllowAutosize(*txtBody, true);
     WriteInInk(*txtBody);

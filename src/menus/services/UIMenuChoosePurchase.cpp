@@ -182,15 +182,18 @@ void UIMenuChoosePurchase::OnPurchaseChoiceValidated(UIButtonBuy& inButton) {
     const bool withCaps = &inButton == buy2;
     const PaidWith payment = withCaps ? PaidWith::CAPS : PaidWith::GOLD;
     if (Verdict no = CheckPurchase(file, featured->id(), payment)) return ItemMenus::Refuse(*no);
-    MakePurchase(file, featured->id(), payment);
+    const std::string id = featured->id();
+    MakePurchase(file, id, payment, false);
     if (withCaps) {
         ItemMenus::PlaySound("caps");
         ItemMenus::PlaySound("cap_reveal");
     } else {
         ItemMenus::PlaySound("cash");
     }
-    lastValid = featured->id();
+    lastValid = id;
     list->ReloadDataAndPreserveScrollPosition();
+    // Announced once the piece stands as the category's own and its row shows it owned.
+    AnnouncePurchase(id);
     if (ScreenFXFactory* effects = GameServices::Get().fxFactory)
         effects->RequestGlowBalls(glm::vec2(inButton.transform.Position()), 60, 2.2f, 0.6f, Color::White(), canvas);
     ShowCategories();

@@ -340,12 +340,16 @@ void UIMenuMakePurchaseNew::OnPurchaseChoiceValidated(UIButtonBuy& inButton) {
     const bool withCaps = &inButton == buy2;
     const PaidWith payment = withCaps ? PaidWith::CAPS : PaidWith::GOLD;
     if (Verdict no = CheckPurchase(file, id, payment)) return ItemMenus::Refuse(*no);
-    MakePurchase(file, id, payment);
+    // The purchase is announced once the shop has done its own part: whoever follows it (the town that
+    // builds, the stables that show the pet, the story that speaks up) finds the pet equipped, the shop
+    // gone or showing the new level.
+    MakePurchase(file, id, payment, false);
     ItemMenus::PlaySound(withCaps ? "caps" : "cash");
 
     if (purchaseCategory == "STRUCTURE") {
         ItemMenus::PlaySound("hammering");
         Withdraw();
+        AnnouncePurchase(id);
         return;
     }
     ItemMenus::PlaySound("cap_reveal");
@@ -355,13 +359,17 @@ void UIMenuMakePurchaseNew::OnPurchaseChoiceValidated(UIButtonBuy& inButton) {
     } else {
         SetFeaturedPurchase(std::shared_ptr<const Purchasable>(file.GetPurchase(id)));
         strip->ReloadDataAndPreserveScrollPosition();
+        AnnouncePurchase(id);
     }
     // The new pet leaves in a shower of light too: the balls take their place above the menu now and
     // rise on their own once it has gone.
     inButton.Flash();
     if (ScreenFXFactory* effects = GameServices::Get().fxFactory)
         effects->RequestGlowBalls(glm::vec2(inButton.transform.Position()), 60, 2.2f, 0.6f, std::nullopt, canvas);
-    if (pet) Withdraw();
+    if (pet) {
+        Withdraw();
+        AnnouncePurchase(id);
+    }
 }
 
 void UIMenuMakePurchaseNew::ClickBtnStatsAndLoadout() {

@@ -43,7 +43,8 @@ void SaveFile::AttemptSendLocalMailMessage(std::int32_t inNumber) {
 bool SaveFile::ParseServerMailMessage(std::string_view inText) {
     const auto parts = Split(inText, '#');
     const std::string_view type = parts[0];
-    if ((type != "R" && type != "G" && type != "P") || parts.size() < 2) return false;
+    const auto& types = MailMessage::SERVER_MESSAGE_TYPES;
+    if (std::ranges::find(types, type) == std::ranges::end(types) || parts.size() < 2) return false;
 
     auto message = std::make_shared<MailMessage>("S" + std::to_string(GetNextServerMailId()) + "_" + std::string(type), true);
     const std::string_view payload = parts[1];

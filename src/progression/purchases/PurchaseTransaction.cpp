@@ -48,7 +48,11 @@ void MakePurchase(SaveFile& inFile, std::string_view inId, PaidWith inPayment, b
         if (price.loot) inFile.DeductLootBundleFromInventory(*price.loot);
     }
     inFile.AddPurchase(inId, inPayment == PaidWith::CAPS);
-    if (inAnnounce) RuleServices::Current().Bus().BroadcastEvent(GlobalEvent::PURCHASE_MADE, nullptr, {std::string(inId)});
+    if (inAnnounce) AnnouncePurchase(inId);
+}
+
+void AnnouncePurchase(std::string_view inId) {
+    RuleServices::Current().Bus().BroadcastEvent(GlobalEvent::PURCHASE_MADE, nullptr, {std::string(inId)});
 }
 
 }  // namespace brim

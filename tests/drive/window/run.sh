@@ -61,13 +61,15 @@ fail() {
     echo "$size: $*" >&2
     exit 1
 }
-# A driver script on a data folder, in no window, given at most a minute (scaled).
+# A driver script on a data folder, in no window, given at most a minute (scaled): one of this folder,
+# or one written for this run.
 drive() {
     local folder=$1 script=$2
     shift 2
-    local status=0
+    local status=0 path=$script
+    [[ $path = /* ]] || path=$here/$script
     timeout --kill-after=5 "$(scaled 60)" env SDL_VIDEODRIVER=offscreen "$build/brimhold-drive" \
-        --data-dir "$folder" "$@" "$here/$script" || status=$?
+        --data-dir "$folder" "$@" "$path" || status=$?
     [ "$status" -ne 124 ] || fail "$script had not played through after $(scaled 60) s"
     [ "$status" -eq 0 ] || fail "$script failed (exit $status)"
 }
@@ -104,6 +106,22 @@ click() {
     pause "${2:-1}"
 }
 shot() { timeout 30 import -display "$DISPLAY" -window root "$shots/$size/$1.png" || fail "no screenshot $1"; }
+
+# After the run in a window, on the data it left: the language picked there is still the game's, and the
+# music slider pulled to a quarter there still stands near it. It reads what only that run writes, so it
+# is written here rather than kept among the scripts that play from a data folder of their own.
+cat > "$work/check.drive" <<'EOF'
+wait-module TITLE_SCREEN 12
+expect-text "Txt Language" DE
+click "Btn Begin"
+wait 0.5
+click "File Panel"
+wait-module TOWN 20
+wait 1
+click "Btn Options"
+wait 1
+expect-slider "Sld Music" 15 35
+EOF
 
 for size in "${sizes[@]}"; do
     width=${size%x*}
@@ -171,7 +189,7 @@ for size in "${sizes[@]}"; do
     kill "$xvfb"
     wait "$xvfb" 2>/dev/null || true
 
-    drive "$work/data-$size" check.drive > /dev/null
+    drive "$work/data-$size" "$work/check.drive" > /dev/null
     echo "$size: German and the music volume survived the restart"
 done
 echo "screenshots in $shots"

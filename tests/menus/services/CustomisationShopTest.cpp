@@ -127,7 +127,20 @@ TEST_F(CustomisationShopTest, BuyingWithCapsKeepsThePieceAndReturnsToTheCategori
     menu.SetFeaturedPurchase(Piece("TREELINE_6"));
     menu.ClickBtnBack();
     log.events.clear();
+    // The purchase is announced with the piece already the category's own, the category still open.
+    struct Probe : IGlobalEventListener {
+        const UIMenuChoosePurchase* menu = nullptr;
+        std::vector<std::string> seen;
+        void ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string>) override {
+            if (inEvent == "PURCHASE_MADE")
+                seen.push_back(menu->curPurchaseCategory() + " " + menu->lastValidCustomizationForCategory());
+        }
+    } probe;
+    probe.menu = &menu;
+    bus.AddListener(probe);
     menu.btnBuy2().EPurchaseValidated.Emit(menu.btnBuy2());
+    bus.RemoveListener(probe);
+    EXPECT_EQ(probe.seen, std::vector<std::string>{"TOWN_TREES TREELINE_6"});
     EXPECT_TRUE(file->PurchaseIsMaxed("TREELINE_6"));
     EXPECT_EQ(file->GetCaps(), 50);
     EXPECT_EQ(log.Named("PURCHASE_MADE"), std::vector<std::string>{"PURCHASE_MADE TREELINE_6"});

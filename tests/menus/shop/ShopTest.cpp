@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 
 #include "engine/canvas/UIText.h"
 #include "adventure/adventure/RuleCatalogues.h"
@@ -45,6 +47,16 @@ protected:
         std::vector<std::string> out;
         for (const auto& each : inMenu.purchases()) out.push_back(each->id());
         return out;
+    }
+
+    // Gold and the items for the row's next level, and nothing to spare.
+    void AffordNextLevel(const std::string& inId) {
+        const PurchaseLevelRequirement& price = Purchasable::GetPurchasable(inId).levelRequirements().front();
+        ASSERT_EQ(price.currency, Currency::GOLD) << inId;
+        file->gold = price.amount;
+        if (price.includesLoot())
+            for (const Loot& each : price.loot->loot())
+                file->AddItem(each.id(), static_cast<std::int32_t>(each.quantity.ToInt64Saturated()));
     }
 
     GamePools pools;
@@ -104,6 +116,49 @@ TEST_F(ShopTest, BuyingWithGoldRaisesTheRowAndStaysOpenOnIt) {
         EXPECT_EQ(menu.txtPurchaseLevel().GetText(), locale.Get("LV_X/Y", {"1", std::to_string(row.maxLevel())}));
     else
         EXPECT_EQ(menu.txtPurchaseStatus().GetText(), locale.Get("PURCHASED"));
+}
+
+// Whoever follows "PURCHASE_MADE" (the town that builds, the stables that show their pets, the story that
+// speaks up) finds the shop's own part done: the structure's shop gone, the pet at the party's side and
+// its shop gone, any other row shown at its new level. What such a listener sees is what the player sees
+// once the purchase is over.
+TEST_F(ShopTest, APurchaseIsAnnouncedOnceTheShopHasDoneItsPart) {
+    struct Probe : IGlobalEventListener {
+        std::function<std::string()> look;
+        std::vector<std::string> seen;
+        void ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string>) override {
+            if (inEvent == "PURCHASE_MADE") seen.push_back(look());
+        }
+    };
+    // The pets are drawn from the adventure's atlas: the baked one, else an empty one.
+    const std::filesystem::path adventure = "assets/atlases/adventure.json";
+    if (std::filesystem::exists(adventure)) {
+        bundles.LinkAtlas("adventure", SpriteAtlas::Load(adventure.string()));
+    } else {
+        AtlasLayout layout;
+        layout.name = "adventure";
+        bundles.LinkAtlas("adventure", std::make_shared<SpriteAtlas>(
+                                           std::move(layout), std::vector<std::shared_ptr<const TexturePage>>{}));
+    }
+    for (const std::string category : {"STRUCTURE", "PET", "TAVERN"}) {
+        UIMenuMakePurchaseNew& menu = Open(category);
+        const std::string id = menu.featuredPurchase()->id();
+        AffordNextLevel(id);
+        Probe probe;
+        probe.look = [&] {
+            return std::string(menu.IsVisible() ? "shop shown" : "shop gone") +
+                   (file->PetIsEquipped(id) ? ", pet equipped" : "") + ", level " + menu.txtPurchaseLevel().GetText() +
+                   ", status " + menu.txtPurchaseStatus().GetText();
+        };
+        bus.AddListener(probe);
+        menu.btnBuy().Press();
+        bus.RemoveListener(probe);
+        ASSERT_EQ(file->GetPurchaseLevel(id), 1) << id;
+        EXPECT_EQ(probe.seen, std::vector<std::string>{probe.look()}) << id;
+        EXPECT_EQ(probe.look().starts_with("shop gone"), category != "TAVERN") << id;
+        uiSystem->DestroyAllMenus();
+        Steps(1);
+    }
 }
 
 TEST_F(ShopTest, AToggleableRowAtItsTopShowsItsSwitchAndTheSwitchSetsTheFile) {
