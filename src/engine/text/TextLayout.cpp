@@ -188,7 +188,7 @@ private:
                     std::size_t cut = i;
                     if (IsClosingPunctuation(c) && cut - 1 > inStart) --cut;
                     line.end = cut;
-                    if (!IsCjk(c)) ioBrokeWord = true;
+                    if (!IsCjk(c) || IsHangul(c)) ioBrokeWord = true;
                 }
                 break;
             }

@@ -53,8 +53,13 @@ TEST_F(TextLayoutTest, WrapsLatinChineseAndKoreanAtTheRightPlaces) {
         {"你好世。", 30, {"你好", "世。"}},              // never before a closing mark
         {"你好「世界」", 30, {"你好", "「世", "界」"}},  // nor after an opening one
         {"你好！？", 30, {"你", "好！？"}},
-        {"한국어게임시작", 40, {"한국어게", "임시작"}},
         {"한국어 게임", 40, {"한국어", "게임"}},
+        {"한국 어게임", 40, {"한국", "어게임"}},  // Korean spaces its words: never broken inside one
+        {"게임 시작 한국어", 70, {"게임 시작", "한국어"}},
+        {"한국어, 게임", 40, {"한국어,", "게임"}},
+        {"한국어게임시작", 40, {"한국어게", "임시작"}},  // unless one word is wider than the line
+        {"시작 한국어게임시작", 40, {"시작", "한국어게", "임시작"}},
+        {"한국你好", 30, {"한국你", "好"}},  // a Chinese character still offers its breaks
         {"ab你好", 30, {"ab你", "好"}},  // Latin runs may break into Chinese
         {"<color=#ff0000>abc</color> <size=10>abc</size> abc", 40, {"abc abc", "abc"}},  // tags take no width
         {"", 100, {""}},
@@ -183,6 +188,7 @@ TEST_F(TextLayoutTest, ShrinksToTheLargestSizeThatFits) {
         {"abc abc abc abc", {40, 20}, true, 6, 20, 10},  // wraps to two lines of 10 at size 10
         {"abcdefgh", {30, 100}, true, 6, 20, 6},         // a word is shrunk rather than broken
         {"你好世界中文字", {70, 40}, true, 6, 20, 17},   // 7 characters: 4 and 3 lines at size 17
+        {"한국어게임시작", {70, 40}, true, 6, 20, 10},   // one Korean word: shrunk, not broken
     };
     for (const Case& c : cases) {
         TextSettings settings = Settings();
