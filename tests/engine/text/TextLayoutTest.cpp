@@ -231,6 +231,30 @@ TEST_F(TextLayoutTest, SpillIsWhatStillReachesPastTheBoxAfterShrinking) {
     }
 }
 
+TEST_F(TextLayoutTest, AGlyphOfAnotherSizeIsDrawnAtItsOwnScale) {
+    // Native size 10; "A" is 3x4 page pixels, each standing for 2 of the font's pixels.
+    std::vector<Glyph> glyphs = {
+        Glyph{.codePoint = U'A', .w = 3, .h = 4, .xOffset = 1.5f, .yOffset = 2.f, .advance = 7.5f, .scale = 2.f},
+        Glyph{.codePoint = U'B', .w = 3, .h = 4, .xOffset = 1.f, .yOffset = 2.f, .advance = 4.f}};
+    Font mixed(FontMetrics{.name = "mixed", .size = 10, .lineHeight = 10, .ascent = 8, .descent = 2},
+               std::move(glyphs),
+               std::make_shared<const TexturePage>(
+                   "mixed.png", Image{.width = 8, .height = 8, .rgba = std::vector<std::uint8_t>(8 * 8 * 4, 255)}));
+    TextSettings settings = Settings(20);  // two interface pixels a font pixel
+    settings.font = &mixed;
+    const TextLayout layout = LayoutText("AB", settings, {100, 100});
+    ASSERT_EQ(layout.glyphs.size(), 2u);
+    const LaidGlyph& a = layout.glyphs[0];
+    const LaidGlyph& b = layout.glyphs[1];
+    EXPECT_EQ(a.size, glm::vec2(12, 16));
+    EXPECT_EQ(b.size, glm::vec2(6, 8));
+    EXPECT_FLOAT_EQ(a.min.x, 3);
+    EXPECT_FLOAT_EQ(b.min.x, 15 + 2);  // after A's advance of 7.5 font pixels
+    // Both tops lie 2 font pixels below the ascent line, whatever their scale.
+    EXPECT_FLOAT_EQ(a.min.y + a.size.y, b.min.y + b.size.y);
+    EXPECT_FLOAT_EQ(layout.contentSize.x, 15 + 8);
+}
+
 TEST_F(TextLayoutTest, MissingGlyphsShowTheFallbackAndOutlineDrawsTheOtherFace) {
     const TextLayout layout = LayoutText("a\u00e9b", Settings(), {100, 100});
     ASSERT_EQ(layout.glyphs.size(), 3u);
