@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <fstream>
 #include <sstream>
 
@@ -17,6 +19,7 @@
 #include "menus/items/UIMenuLootTooltip.h"
 #include "menus/items/UIMenuRecipeBreakdown.h"
 #include "menus/items/UIPanelItemOperations.h"
+#include "engine/text/Font.h"
 #include "menus/items/UIPanelItemType.h"
 #include "menus/items/UIPanelLootTooltip.h"
 #include "model/crafting/CraftingRecipe.h"
@@ -88,6 +91,28 @@ protected:
     GamePools pools;
     std::shared_ptr<SaveFile> file;
 };
+
+TEST_F(ItemBrowserTest, TheModeTabsShareOneSizeNoLessThanThreeQuartersOfTheirOwn) {
+    if (!std::filesystem::exists("assets/fonts/latin.json")) GTEST_SKIP() << "no baked fonts beside the test";
+    services.fonts.mainFont = Font::LoadWithOutline("assets/fonts", "latin");
+    for (Language language : {Language::EN, Language::DE, Language::RU, Language::FR}) {
+        locale.SetLanguage(language);
+        UIMenuItemsNew& menu = Open(Mode::CRAFT, file->items, UIMenuItemsNew::EquipmentTypes());
+        std::vector<float> sizes;
+        for (std::string_view tab : {"Btn Quick CRAFT", "Btn Quick BUY", "Btn Quick SELL", "Btn Quick LEVEL_UP"}) {
+            GameObject* button = menu.gameObject.FindDescendant(tab);
+            ASSERT_NE(button, nullptr) << tab;
+            UIText& label = *button->GetComponentsInChildren<UIText>().front();
+            sizes.push_back(label.Layout().fontSize);
+            EXPECT_GE(sizes.back(), 0.75f * 30) << EnumName(language) << ": " << label.GetText();
+            EXPECT_EQ(label.Spill(), glm::vec2(0.f)) << EnumName(language) << ": " << label.GetText();
+        }
+        EXPECT_EQ(std::set<float>(sizes.begin(), sizes.end()).size(), 1u) << EnumName(language);
+        uiSystem->DestroyAllMenus();
+        Steps(1);
+    }
+    locale.SetLanguage(Language::EN);
+}
 
 TEST_F(ItemBrowserTest, TheListingSortsByRarityValueAndLevelAndCondensesLevels) {
     file->AddItem("12", 1);
