@@ -31,6 +31,7 @@
 #include "ui/lists/CellViewGeneric.h"
 #include "ui/widgets/UIIconLoot.h"
 #include "ui/widgets/UIItemSprite.h"
+#include "ui/widgets/UINewIndicator.h"
 #include "ui/widgets/UISelectionBox.h"
 
 namespace brim {
@@ -347,6 +348,39 @@ TEST_F(ItemBrowserTest, QuickSelectAsksOnceForAnotherModeAndCloses) {
     EXPECT_TRUE(uiSystem->GetActiveMenu<UIMenuItemsNew>());
     Seconds(0.3f);
     EXPECT_FALSE(uiSystem->GetActiveMenu<UIMenuItemsNew>());
+}
+
+// The tabs stand out from the screen's left edge; a tab's "NEW" badge, in any language, lies on the part
+// that shows and keeps three quarters of its size.
+TEST_F(ItemBrowserTest, ANewBadgeStaysOnTheShownPartOfItsTab) {
+    if (!std::filesystem::exists("assets/fonts/latin.json")) GTEST_SKIP() << "no baked fonts beside the test";
+    services.fonts.mainFont = Font::LoadWithOutline("assets/fonts", "latin");
+    file->AddClassData("janitor");  // whose mop is a recipe the file has not seen
+    for (Language language : {Language::EN, Language::RU, Language::DE, Language::ES, Language::PT}) {
+        locale.SetLanguage(language);
+        UIMenuItemsNew& menu = uiSystem->RequestMenu<UIMenuItemsNew>();
+        menu.SetOperationMode(Mode::CRAFT);
+        menu.SetRecipeList(CraftingRecipe::GetCraftableRecipesForFile(*file));
+        // Shown first, the armour tab leaves the mop unseen on the weapons' tab.
+        menu.SetAllowedItemTypes({ItemType::ARMOR, ItemType::WEAPON, ItemType::ACCESSORY});
+        Steps(2);
+        const auto& badges = menu.itemTypePanel().newIndicators();
+        ASSERT_FALSE(badges.empty()) << "nothing new to craft";
+        for (const UINewIndicator* badge : badges) {
+            UIText& word = badge->txtNew();
+            const GameObject& tab = *badge->gameObject.Parent();
+            const float tabX = tab.transform.LocalPosition().x;
+            const float tabEnd = tabX + tab.GetComponent<RectTransform>()->Size().x / 2;
+            const float centre = tabX + badge->gameObject.transform.LocalPosition().x;
+            const float half = word.Layout().contentSize.x / 2;
+            EXPECT_GE(centre - half, -0.01f) << EnumName(language) << ": " << word.GetText() << " leaves the screen";
+            EXPECT_LE(centre + half, tabEnd + 0.01f) << EnumName(language) << ": " << word.GetText() << " passes the tab";
+            EXPECT_GE(word.Layout().fontSize, 0.75f * word.AutoSizeMax()) << EnumName(language);
+        }
+        uiSystem->DestroyAllMenus();
+        Steps(1);
+    }
+    locale.SetLanguage(Language::EN);
 }
 
 TEST_F(ItemBrowserTest, TabsStandCentredAndTheHighlightedOneStandsOut) {
