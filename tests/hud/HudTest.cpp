@@ -87,10 +87,10 @@ TEST_F(HudTest, TheLevelCaptionFollowsTheTripAndTheKeysShowInThePurse) {
     EXPECT_EQ(hud.currencyDisplay()->txtCaps().GetText(), "3");
     trip.battleNum = 12345;
     trip.EBattleStarted.Emit(trip);
-    EXPECT_EQ(hud.txtLevel()->GetText(), locale.Get("LEVEL_X", {"12,345"}));
+    EXPECT_EQ(hud.txtLevel()->GetText(), locale.Get("DUNGEON_LEVEL_X", {"12,345"}));
     trip.trip.forceWarpAtNextPaths = true;
     trip.EBattleStarted.Emit(trip);
-    EXPECT_EQ(hud.txtLevel()->GetText(), locale.Get("LEVEL_X", {"12,345"}) + "*");
+    EXPECT_EQ(hud.txtLevel()->GetText(), locale.Get("DUNGEON_LEVEL_X", {"12,345"}) + "*");
     trip.keys = 1;
     trip.EAdventureKeyUsed.Emit(trip);
     EXPECT_EQ(hud.currencyDisplay()->txtCaps().GetText(), "1");

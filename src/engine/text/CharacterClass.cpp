@@ -41,12 +41,21 @@ bool IsCjk(char32_t c) {
            || (c >= 0x20000 && c <= 0x2FFFF);  // supplementary ideographs
 }
 
+bool IsHangul(char32_t c) {
+    return (c >= 0x1100 && c <= 0x11FF)       // jamo
+           || (c >= 0x3130 && c <= 0x318F)    // compatibility jamo
+           || (c >= 0xA960 && c <= 0xA97F)    // jamo extended A
+           || (c >= 0xAC00 && c <= 0xD7FF);  // syllables and jamo extended B
+}
+
 bool IsClosingPunctuation(char32_t inCodePoint) { return Contains(CLOSING, inCodePoint); }
 bool IsOpeningPunctuation(char32_t inCodePoint) { return Contains(OPENING, inCodePoint); }
 
 bool MayBreakBetween(char32_t inBefore, char32_t inAfter) {
     if (IsClosingPunctuation(inAfter) || IsOpeningPunctuation(inBefore)) return false;
-    return IsCjk(inBefore) || IsCjk(inAfter);
+    // Only characters set without spaces between words offer a break; Hangul waits for its space.
+    const auto breaksAnywhere = [](char32_t c) { return IsCjk(c) && !IsHangul(c); };
+    return breaksAnywhere(inBefore) || breaksAnywhere(inAfter);
 }
 
 }  // namespace brim

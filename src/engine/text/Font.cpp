@@ -23,7 +23,7 @@ Font::Font(FontMetrics inMetrics, std::vector<Glyph> inGlyphs, std::shared_ptr<c
         }
     }
     if (fallback == nullptr) {
-        emptyFallback.advance = metrics.size / 2;
+        emptyFallback.advance = static_cast<float>(metrics.size / 2);
         fallback = &emptyFallback;
     }
 }
@@ -53,9 +53,10 @@ std::shared_ptr<Font> Font::Load(const std::filesystem::path& inJsonPath) {
                                    .y = entry.at("y").get<int>(),
                                    .w = entry.at("w").get<int>(),
                                    .h = entry.at("h").get<int>(),
-                                   .xOffset = entry.at("xoff").get<int>(),
-                                   .yOffset = entry.at("yoff").get<int>(),
-                                   .advance = entry.at("adv").get<int>()});
+                                   .xOffset = entry.at("xoff").get<float>(),
+                                   .yOffset = entry.at("yoff").get<float>(),
+                                   .advance = entry.at("adv").get<float>(),
+                                   .scale = entry.value("scale", 1.f)});
         }
     } catch (const nlohmann::json::exception& error) {
         throw AssetError(fmt::format("Font file '{}' is malformed: {}", inJsonPath.string(), error.what()));
@@ -65,6 +66,10 @@ std::shared_ptr<Font> Font::Load(const std::filesystem::path& inJsonPath) {
     const int width = page->Width();
     const int height = page->Height();
     for (const Glyph& glyph : glyphs) {
+        if (!(glyph.scale > 0)) {
+            throw AssetError(fmt::format("Font file '{}': glyph {} has a scale of {}", inJsonPath.string(),
+                                         static_cast<std::uint32_t>(glyph.codePoint), glyph.scale));
+        }
         if (glyph.x < 0 || glyph.y < 0 || glyph.w < 0 || glyph.h < 0 || glyph.x + glyph.w > width ||
             glyph.y + glyph.h > height) {
             throw AssetError(fmt::format("Font file '{}': glyph {} lies outside its page", inJsonPath.string(),

@@ -21,9 +21,13 @@ namespace brim {
 struct Glyph {
     char32_t codePoint = 0;
     int x = 0, y = 0, w = 0, h = 0;  // source rectangle in the page, y down
-    int xOffset = 0;                 // left edge right of the pen
-    int yOffset = 0;                 // top edge below the ascent line
-    int advance = 0;
+    float xOffset = 0;               // left edge right of the pen
+    float yOffset = 0;               // top edge below the ascent line
+    float advance = 0;
+    // The font's pixels one page pixel stands for: 1, except for a glyph taken from a face drawn at another
+    // size (the Latin letters and digits of the Chinese and Korean faces), which is drawn as large as in its
+    // own face. Offsets and advance are in the font's pixels either way.
+    float scale = 1;
 };
 
 struct FontMetrics {

@@ -59,7 +59,7 @@ public:
             }
             if (IsControl(c.codePoint)) continue;
             const char32_t shown = c.codePoint == U'\t' ? U' ' : c.codePoint;
-            m.advance = static_cast<float>(font.Find(shown).advance) * m.scale + spacing;
+            m.advance = font.Find(shown).advance * m.scale + spacing;
             if (IsWhitespace(c.codePoint)) m.advance += settings.wordSpacing * size / 100.f;
         }
     }
@@ -188,7 +188,7 @@ private:
                     std::size_t cut = i;
                     if (IsClosingPunctuation(c) && cut - 1 > inStart) --cut;
                     line.end = cut;
-                    if (!IsCjk(c)) ioBrokeWord = true;
+                    if (!IsCjk(c) || IsHangul(c)) ioBrokeWord = true;
                 }
                 break;
             }
@@ -227,11 +227,12 @@ private:
         // The outlined face may be baked at another native size; its own scale keeps it over the plain one.
         const float scale =
             inMeasured.scale * static_cast<float>(font.NativeSize()) / static_cast<float>(inFace.NativeSize());
-        const float glyphTop = inBaseline + static_cast<float>(inFace.Ascent() - glyph.yOffset) * scale;
-        const glm::vec2 size{static_cast<float>(glyph.w) * scale, static_cast<float>(glyph.h) * scale};
+        const float glyphTop = inBaseline + (static_cast<float>(inFace.Ascent()) - glyph.yOffset) * scale;
+        const float pixel = scale * glyph.scale;
+        const glm::vec2 size{static_cast<float>(glyph.w) * pixel, static_cast<float>(glyph.h) * pixel};
         outLayout.glyphs.push_back(
             LaidGlyph{.glyph = &glyph,
-                      .min = {inPen + static_cast<float>(glyph.xOffset) * scale, glyphTop - size.y},
+                      .min = {inPen + glyph.xOffset * scale, glyphTop - size.y},
                       .size = size,
                       .color = inChar.color});
     }

@@ -4,9 +4,9 @@
 // glyph and inline sprite with its place and colour, and every character with its pen position, which is
 // what an input field needs for its caret and selection.
 //
-// Lines break at spaces, between any two Chinese or Korean characters (never before closing punctuation
-// nor after opening punctuation) and at explicit newlines; a word longer than the whole line is broken
-// between its letters. Markup takes no width. Spacing values are in hundredths of the font size, so that a
+// Lines break at spaces, between any two Chinese characters (never before closing punctuation nor after
+// opening punctuation) and at explicit newlines; Korean, which spaces its words, breaks only at spaces. A
+// word longer than the whole line is broken between its letters. Markup takes no width. Spacing values are in hundredths of the font size, so that a
 // label keeps its look when shrunk.
 
 #include <functional>

@@ -299,7 +299,7 @@ void UIHUD::AttachToAdventure(Adventure& inAdventure) {
 void UIHUD::RefreshCaptions() {
     if (!adventure) return;
     if (level) {
-        std::string text = Text("LEVEL_X", {Grouped(static_cast<double>(adventure->battleNum))});
+        std::string text = Text("DUNGEON_LEVEL_X", {Grouped(static_cast<double>(adventure->battleNum))});
         if (adventure->trip.forceWarpAtNextPaths) text += "*";
         level->SetText(text);
     }

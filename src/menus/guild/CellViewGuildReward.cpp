@@ -83,7 +83,7 @@ void CellViewGuildReward::SetGuildReward(const GuildReward& inReward, bool inAtt
     icon->SetSprite(genericIcon);
     icon->transform.SetLocalPosition(glm::vec2(ICON_X, 0));
     icon->transform.SetLocalRotation(0);
-    level->SetText(ItemMenus::Text("LEVEL_X", {ItemMenus::Number(BigInteger(inReward.challengeTarget()))}));
+    level->SetText(ItemMenus::Text("DUNGEON_LEVEL_X", {ItemMenus::Number(BigInteger(inReward.challengeTarget()))}));
     text->SetText(inReward.ToString());
     icon->SetSprite(IconOf(inReward, ItemMenus::Builder()));
     if (inReward.rewardType() == GuildRewardType::RECIPE) {

@@ -38,7 +38,7 @@ public:
     void Counter(std::string_view inName, GameStat inStat) { Add(inName, Grouped(file.GetGameStat(inStat))); }
     void Counter(GameStat inStat) { Counter(EnumName(inStat), inStat); }
     void Add(std::string_view inName, std::string inValue) {
-        lines.push_back({Texts().Get("STAT_" + std::string(inName)) + ":", std::move(inValue)});
+        lines.push_back({Texts().Get("LABEL_X", {Texts().Get("STAT_" + std::string(inName))}), std::move(inValue)});
     }
     void Blank() { lines.push_back({}); }
     std::uint64_t Stat(GameStat inStat) const { return file.GetGameStat(inStat); }
@@ -48,7 +48,7 @@ public:
 };
 
 void Page1(PageBuilder& p) {
-    p.Add("PLAYTIME", Grouped(p.Stat(GameStat::MINUTES_PLAYED)) + " m");
+    p.Add("PLAYTIME", Texts().Get("X_MINUTES_SHORT", {Grouped(p.Stat(GameStat::MINUTES_PLAYED))}));
     for (GameStat stat : {GameStat::DUNGEON_TRIPS, GameStat::TOTAL_GOLD_EARNED, GameStat::TOTAL_GOLD_SPENT,
                           GameStat::TOTAL_ESSENCE_EARNED, GameStat::TOTAL_ESSENCE_SPENT})
         p.Counter(stat);

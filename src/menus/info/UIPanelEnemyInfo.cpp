@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "core/locale/Locale.h"
 #include "engine/assets/BundleManager.h"
 #include "engine/canvas/Masks.h"
 #include "engine/canvas/RectTransform.h"
@@ -27,6 +28,14 @@ namespace {
 constexpr float WINDOW_Y = 79.5f;
 constexpr float DROP_SPACING = 50;
 constexpr const char* HUNTRESS = "huntress";
+
+// Two decimals with the language's separator: "1000.00", "1000,00" in German.
+std::string Hundredths(double inValue) {
+    std::string text = fmt::format("{:.2f}", inValue);
+    if (const std::size_t point = text.find('.'); point != std::string::npos)
+        text.replace(point, 1, ItemMenus::Texts().decimalSeparatorSymbol());
+    return text;
+}
 
 std::string Lower(std::string_view inText) {
     std::string out(inText);
@@ -147,7 +156,7 @@ void UIPanelEnemyInfo::SetEnemy(const EnemyCharacterData& inEnemy) {
         tally +=
             "\n" + ItemMenus::Text("X_CAPTURED_Y_BONUS",
                                    {ItemMenus::Number(BigInteger(file->GetHuntressCaptureCount(inEnemy.storageId))),
-                                    fmt::format("{:.2f}", file->GetHuntressCaptureBonus(inEnemy.storageId))});
+                                    Hundredths(file->GetHuntressCaptureBonus(inEnemy.storageId))});
     }
     defeated->SetText(tally);
 }

@@ -1,6 +1,7 @@
 #include "menus/items/UIMenuItemsNew.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <stdexcept>
 
@@ -39,14 +40,24 @@ struct QuickSelectButton {
     Mode mode;
     float x;
 };
+// Wide enough for the long words of German and Russian ("Herstellen", "Улучшить") at three quarters of
+// the label's size or more.
+constexpr float QUICK_SELECT_WIDTH = 104;
 constexpr QuickSelectButton QUICK_SELECT[] = {
-    {.mode = Mode::CRAFT, .x = -150},
-    {.mode = Mode::BUY, .x = -50},
-    {.mode = Mode::SELL, .x = 50},
-    {.mode = Mode::LEVEL_UP, .x = 150},
+    {.mode = Mode::CRAFT, .x = -171},
+    {.mode = Mode::BUY, .x = -57},
+    {.mode = Mode::SELL, .x = 57},
+    {.mode = Mode::LEVEL_UP, .x = 171},
 };
 
 Color ToColor(const Rgba& inRgba) { return {inRgba.r, inRgba.g, inRgba.b, inRgba.a}; }
+
+// Shrinks every label of a row to the size the tightest of them fits at, so that none stands out larger.
+void ShareOneSize(const std::vector<UIText*>& ioLabels) {
+    float shared = std::numeric_limits<float>::max();
+    for (UIText* label : ioLabels) shared = std::min(shared, label->Layout().fontSize);
+    for (UIText* label : ioLabels) label->SetAutoSize(true, label->AutoSizeMin(), shared);
+}
 
 }  // namespace
 
@@ -325,9 +336,11 @@ void UIMenuItemsNew::BuildQuickSelect() {
     if (txtTitle) txtTitle->gameObject.SetActive(false);
     UIBuilder& builder = ItemMenus::Builder();
     quickSelect = &builder.AddElementTo(gameObject, "Quick Select", 0, 160).gameObject;
+    std::vector<UIText*> labels;
     for (const QuickSelectButton& each : QUICK_SELECT) {
-        TextButton button =
-            builder.AddTextButtonTo(*quickSelect, ItemMenus::Text(EnumName(each.mode)), each.x, 0, 80, 30, 30, false);
+        TextButton button = builder.AddTextButtonTo(*quickSelect, ItemMenus::Text(EnumName(each.mode)), each.x, 0,
+                                                    QUICK_SELECT_WIDTH, 30, 30, false);
+        labels.push_back(button.text);
         button.sceneObject->SetName("Btn Quick " + std::string(EnumName(each.mode)));
         if (UIImage* image = button.sceneObject->GetComponent<UIImage>())
             image->SetAlpha(each.mode == mode ? 1.f : 0.3f);
@@ -335,6 +348,8 @@ void UIMenuItemsNew::BuildQuickSelect() {
         const Mode target = each.mode;
         connections += button.button->onClick.Connect([this, target] { MakeQuickSelectRequest(target); });
     }
+    // A row of tabs reads as one: all at the size the longest word allows.
+    ShareOneSize(labels);
 }
 
 void UIMenuItemsNew::MakeQuickSelectRequest(Mode inMode) {

@@ -70,7 +70,7 @@ void UIPanelItemType::MarkTypesAsNewIfTheyContainUnseenCraftingRecipes() {
     if (!file) return;
     for (std::size_t i = 0; i < types.size(); ++i) {
         if (!CraftingRecipe::FileHasAnUnseenRecipeForItemType(*file, types[i])) continue;
-        badges.push_back(&ItemMenus::Builder().AddNewIndicatorTo(tabs[i]->gameObject, 70, 0));
+        badges.push_back(&ItemMenus::Builder().AddNewIndicatorTo(tabs[i]->gameObject, NEW_BADGE_X, 0));
     }
 }
 

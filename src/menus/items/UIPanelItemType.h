@@ -18,8 +18,11 @@ class UINewIndicator;
 class UIPanelItemType : public Component {
 public:
     static constexpr float TAB_STEP = 47;
-    static constexpr float TAB_X = -45;
-    static constexpr float HIGHLIGHTED_TAB_X = -35;
+    // The tabs stand out from the screen's left edge far enough to hold a "NEW" badge of any language
+    // (the Russian word is half as long again as the English) on their visible part.
+    static constexpr float TAB_X = -25;
+    static constexpr float HIGHLIGHTED_TAB_X = -15;
+    static constexpr float NEW_BADGE_X = 50;  // on the tab, its box ending where the tab ends
 
     Signal<ItemType> ETypeUpdated;
 

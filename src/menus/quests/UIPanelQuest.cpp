@@ -102,7 +102,7 @@ void UIPanelQuest::Awake() {
     UIBuilder::AllowAutosize(*txtDescription, true);
 
     UIText& reward = builder.AddTextBoxTo(gameObject, -114, -70, 100, 35, Color::White(), 20, TextAlignment::Left);
-    reward.SetText(Texts().Get("REWARD") + ":");
+    reward.SetText(Texts().Get("LABEL_X", {Texts().Get("REWARD")}));
     for (int i = 0; i < 2; ++i) {
         uniqueRewardTexts[i] =
             &builder.AddTextBoxTo(gameObject, -114, -80 - 15.f * i, 230, 20, Color::White(), 16, TextAlignment::Left);

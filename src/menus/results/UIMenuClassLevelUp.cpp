@@ -111,7 +111,7 @@ void UIMenuClassLevelUp::Entrance(UIText& inText, std::function<void()> inThen) 
 }
 
 void UIMenuClassLevelUp::ShowNewLevel() {
-    level->SetText(Text("LEVEL_X", {std::to_string(masteryLevel)}));
+    level->SetText(Text("CLASS_LEVEL_X", {std::to_string(masteryLevel)}));
     Entrance(*level, [this] { ShowLevelReward(); });
 }
 

@@ -37,7 +37,7 @@ void UIMenuEssenceConversion::Awake() {
     explanation.SetText(
         ItemMenus::Text("ESSENCE_CONVERSION_EXPLANATION", {std::to_string(EssenceConversion::GOLD_PER_ESSENCE)}));
     UIText& label = builder.AddTextBoxTo(gameObject, -140, -14, 100, 25, Color::White(), 18, TextAlignment::Center);
-    label.SetText(ItemMenus::Text("ESSENCE") + ":");
+    label.SetText(ItemMenus::Text("LABEL_X", {ItemMenus::Text("ESSENCE")}));
 
     earned = &builder.AddTextBoxTo(gameObject, -160, -50, 140, 45, ToColor(GameContext::COLOR_ESSENCE_2), 50,
                                    TextAlignment::Center);

@@ -23,23 +23,26 @@ std::string Upper(std::string_view inText) {
     return upper;
 }
 
-// At least one decimal and at most two, rounded half away from zero: 0.5 -> "0.5", -3 -> "-3.0".
-std::string OneOrTwoDecimals(double inValue) {
+// At least one decimal and at most two, rounded half away from zero: 0.5 -> "0.5", -3 -> "-3.0"; the
+// language's decimal separator stands for the point ("0,5" in German).
+std::string OneOrTwoDecimals(double inValue, std::string_view inDecimalSeparator) {
     double hundredths = std::round(inValue * 100.0);
-    if (hundredths == 0) return "0.0";
-    std::string text = fmt::format("{:.2f}", hundredths / 100.0);
-    if (text.back() == '0') text.pop_back();
+    std::string text = hundredths == 0 ? std::string("0.0") : fmt::format("{:.2f}", hundredths / 100.0);
+    if (text.back() == '0' && hundredths != 0) text.pop_back();
+    const std::size_t point = text.find('.');
+    text.replace(point, 1, inDecimalSeparator);
     return text;
 }
 
 }  // namespace
 
 std::string Stats::PrintSingleStatToString(std::string_view inStat, double inVal) {
-    std::string label = RuleServices::Current().Texts().Get("STAT_" + Upper(inStat));
+    const Locale& texts = RuleServices::Current().Texts();
+    std::string label = texts.Get("STAT_" + Upper(inStat));
     std::string number;
     if (inStat == Stat::GOLD_MULTIPLIER || inStat == Stat::ESSENCE_MULTIPLIER || inStat == Stat::ENEMY_STAT_MULTIPLIER ||
         inVal < 1) {
-        number = OneOrTwoDecimals(inVal);
+        number = OneOrTwoDecimals(inVal, texts.decimalSeparatorSymbol());
     } else {
         inVal = std::floor(inVal);
         number = fmt::format("{:.0f}", inVal);

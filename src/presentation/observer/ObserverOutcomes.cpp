@@ -145,7 +145,7 @@ void VisualAdventureObserver::OnEnemyLootEarned(Adventure&, CharacterData& inDat
     ScreenFXFactory* fx = ObserverServices::Fx();
     const BigInteger gold = inLoot.GetGold();
     if (fx && gold > BigInteger(0)) {
-        std::string text = FormatBigInt(gold, ".", false, 5);
+        std::string text = FormatBigInt(gold, ObserverServices::DecimalSeparator(), false, 5);
         if (gold < BigInteger(1000)) text += "g";
         TextFX& amount = fx->RequestTextFX(text);
         amount.SetPosition(character.GetCenterPosition() + glm::vec2(0.f, -0.07f))

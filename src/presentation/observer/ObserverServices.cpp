@@ -51,6 +51,11 @@ std::string Text(std::string_view inId, std::initializer_list<std::string> inPar
     return std::string(inId);
 }
 
+std::string_view DecimalSeparator() {
+    if (Services() && Services()->locale) return Services()->locale->decimalSeparatorSymbol();
+    return ".";
+}
+
 void ShowMidscreenNotification(const std::string& inText) {
     if (!Services() || !Services()->uiSystem) return;
     if (UINotificationSystem* notes = Services()->uiSystem->notificationSystem())

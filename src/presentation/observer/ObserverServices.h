@@ -29,6 +29,9 @@ void StopAllLoopedAudio();
 void FadeOutAllLoopedAudio(float inSpeed);
 // The localised text; the id itself when no locale is installed.
 std::string Text(std::string_view inId, std::initializer_list<std::string> inParams = {});
+// The current language's decimal separator, which the numbers over the fighters use ("1,2 K" in German);
+// "." when no locale is installed.
+std::string_view DecimalSeparator();
 void ShowMidscreenNotification(const std::string& inText);
 // The male picture of an item, from the items atlas.
 std::shared_ptr<const Sprite> ItemBaseSprite(std::string_view inItemId);

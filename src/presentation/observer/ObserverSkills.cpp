@@ -37,7 +37,7 @@ constexpr Color kGreen{0.f, 1.f, 0.f, 1.f};
 constexpr Color kBlack{0.f, 0.f, 0.f, 1.f};
 
 std::string BigText(std::int64_t inValue) {
-    return FormatBigInt(BigInteger(inValue < 0 ? -inValue : inValue), ".", true, 1);
+    return FormatBigInt(BigInteger(inValue < 0 ? -inValue : inValue), ObserverServices::DecimalSeparator(), true, 1);
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ protected:
 constexpr const char* TINY =
     R"({ "font": "tiny", "size": 8, "lineHeight": 7, "ascent": 5, "descent": 2, "page": "tiny.png",
   "glyphs": [ { "cp": 65, "x": 0, "y": 0, "w": 5, "h": 5, "xoff": 0, "yoff": 0, "adv": 6 },
-              { "cp": 1012, "x": 6, "y": 0, "w": 5, "h": 7, "xoff": 0, "yoff": -1, "adv": 6 } ] })";
+              { "cp": 1012, "x": 6, "y": 0, "w": 5, "h": 7, "xoff": 0, "yoff": -1, "adv": 6 },
+              { "cp": 66, "x": 12, "y": 0, "w": 2, "h": 4, "xoff": 0.75, "yoff": 0.5, "adv": 4.5, "scale": 1.5 } ] })";
 
 TEST_F(FontFileTest, LoadsMetricsGlyphsAndTheOutlinedFace) {
     Write("tiny.json", TINY);
@@ -43,6 +44,12 @@ TEST_F(FontFileTest, LoadsMetricsGlyphsAndTheOutlinedFace) {
     EXPECT_EQ(font->LineHeight(), 7);
     EXPECT_EQ(font->Page().Width(), 16);
     EXPECT_EQ(font->Find(U'A').advance, 6);
+    EXPECT_EQ(font->Find(U'A').scale, 1);
+    // A glyph borrowed from a face of another size keeps its fractions.
+    EXPECT_EQ(font->Find(U'B').advance, 4.5f);
+    EXPECT_EQ(font->Find(U'B').xOffset, 0.75f);
+    EXPECT_EQ(font->Find(U'B').yOffset, 0.5f);
+    EXPECT_EQ(font->Find(U'B').scale, 1.5f);
     EXPECT_EQ(font->Find(U'Z').codePoint, U'\u03F4');  // the fallback
     EXPECT_TRUE(font->HasOutlinedFace());
     EXPECT_EQ(font->Outlined().Page().Name(), "tiny_outline.png");

@@ -20,7 +20,7 @@ inline std::shared_ptr<Font> MakeTestFont(const std::string& inName = "test") {
                                .h = inWidth > 0 ? 8 : 0,
                                .xOffset = 0,
                                .yOffset = 0,
-                               .advance = inAdvance});
+                               .advance = static_cast<float>(inAdvance)});
     };
     for (char32_t c = 33; c < 127; ++c) add(c, 6, 5);
     for (char32_t c = U'0'; c <= U'9'; ++c) glyphs[c - 33].advance = 5;

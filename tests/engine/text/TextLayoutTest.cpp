@@ -53,8 +53,13 @@ TEST_F(TextLayoutTest, WrapsLatinChineseAndKoreanAtTheRightPlaces) {
         {"你好世。", 30, {"你好", "世。"}},              // never before a closing mark
         {"你好「世界」", 30, {"你好", "「世", "界」"}},  // nor after an opening one
         {"你好！？", 30, {"你", "好！？"}},
-        {"한국어게임시작", 40, {"한국어게", "임시작"}},
         {"한국어 게임", 40, {"한국어", "게임"}},
+        {"한국 어게임", 40, {"한국", "어게임"}},  // Korean spaces its words: never broken inside one
+        {"게임 시작 한국어", 70, {"게임 시작", "한국어"}},
+        {"한국어, 게임", 40, {"한국어,", "게임"}},
+        {"한국어게임시작", 40, {"한국어게", "임시작"}},  // unless one word is wider than the line
+        {"시작 한국어게임시작", 40, {"시작", "한국어게", "임시작"}},
+        {"한국你好", 30, {"한국你", "好"}},  // a Chinese character still offers its breaks
         {"ab你好", 30, {"ab你", "好"}},  // Latin runs may break into Chinese
         {"<color=#ff0000>abc</color> <size=10>abc</size> abc", 40, {"abc abc", "abc"}},  // tags take no width
         {"", 100, {""}},
@@ -183,6 +188,7 @@ TEST_F(TextLayoutTest, ShrinksToTheLargestSizeThatFits) {
         {"abc abc abc abc", {40, 20}, true, 6, 20, 10},  // wraps to two lines of 10 at size 10
         {"abcdefgh", {30, 100}, true, 6, 20, 6},         // a word is shrunk rather than broken
         {"你好世界中文字", {70, 40}, true, 6, 20, 17},   // 7 characters: 4 and 3 lines at size 17
+        {"한국어게임시작", {70, 40}, true, 6, 20, 10},   // one Korean word: shrunk, not broken
     };
     for (const Case& c : cases) {
         TextSettings settings = Settings();
@@ -223,6 +229,30 @@ TEST_F(TextLayoutTest, SpillIsWhatStillReachesPastTheBoxAfterShrinking) {
         EXPECT_NEAR(spill.y, c.spill.y, 0.01f) << c.text << " in " << c.box.x << "x" << c.box.y;
         EXPECT_EQ(layout.fits, spill == glm::vec2(0.f)) << c.text;
     }
+}
+
+TEST_F(TextLayoutTest, AGlyphOfAnotherSizeIsDrawnAtItsOwnScale) {
+    // Native size 10; "A" is 3x4 page pixels, each standing for 2 of the font's pixels.
+    std::vector<Glyph> glyphs = {
+        Glyph{.codePoint = U'A', .w = 3, .h = 4, .xOffset = 1.5f, .yOffset = 2.f, .advance = 7.5f, .scale = 2.f},
+        Glyph{.codePoint = U'B', .w = 3, .h = 4, .xOffset = 1.f, .yOffset = 2.f, .advance = 4.f}};
+    Font mixed(FontMetrics{.name = "mixed", .size = 10, .lineHeight = 10, .ascent = 8, .descent = 2},
+               std::move(glyphs),
+               std::make_shared<const TexturePage>(
+                   "mixed.png", Image{.width = 8, .height = 8, .rgba = std::vector<std::uint8_t>(8 * 8 * 4, 255)}));
+    TextSettings settings = Settings(20);  // two interface pixels a font pixel
+    settings.font = &mixed;
+    const TextLayout layout = LayoutText("AB", settings, {100, 100});
+    ASSERT_EQ(layout.glyphs.size(), 2u);
+    const LaidGlyph& a = layout.glyphs[0];
+    const LaidGlyph& b = layout.glyphs[1];
+    EXPECT_EQ(a.size, glm::vec2(12, 16));
+    EXPECT_EQ(b.size, glm::vec2(6, 8));
+    EXPECT_FLOAT_EQ(a.min.x, 3);
+    EXPECT_FLOAT_EQ(b.min.x, 15 + 2);  // after A's advance of 7.5 font pixels
+    // Both tops lie 2 font pixels below the ascent line, whatever their scale.
+    EXPECT_FLOAT_EQ(a.min.y + a.size.y, b.min.y + b.size.y);
+    EXPECT_FLOAT_EQ(layout.contentSize.x, 15 + 8);
 }
 
 TEST_F(TextLayoutTest, MissingGlyphsShowTheFallbackAndOutlineDrawsTheOtherFace) {

@@ -119,6 +119,12 @@ TEST_F(BestiaryTest, DropsStandInACentredRowAndTheHuntressCountsHerCaptures) {
     EXPECT_EQ(panel.dropIcons().size(), 3u) << "the old icons went back before the new ones came";
     EXPECT_EQ(panel.txtDefeated().GetText(),
               locale.Get("X_DEFEATED", {"1"}) + "\n" + locale.Get("X_CAPTURED_Y_BONUS", {"1,500", "1000.00"}));
+    locale.SetLanguage(Language::DE);  // both numbers with the language's marks
+    book.SetFeaturedEnemy(*three);
+    const std::string german = panel.txtDefeated().GetText();
+    EXPECT_NE(german.find("1.500"), std::string::npos) << german;
+    EXPECT_NE(german.find("1000,00"), std::string::npos) << german;
+    locale.SetLanguage(Language::EN);
 }
 
 TEST(EnemyPortraits, ThoseOutOfTheTableStandAtTheCentre) {

@@ -31,7 +31,7 @@ protected:
         GameContext::SetPlatform(Platform::GOOGLE_PLAY);
     }
     std::string Value(int inPage, std::string_view inStatName) {
-        const std::string label = locale.Get("STAT_" + std::string(inStatName)) + ":";
+        const std::string label = locale.Get("LABEL_X", {locale.Get("STAT_" + std::string(inStatName))});
         for (const auto& line : UIMenuRecords::PageLines(*file, inPage))
             if (line.label == label) return line.value;
         ADD_FAILURE() << inStatName << " is not on page " << inPage << " as " << label << "; the first is "
@@ -87,6 +87,28 @@ TEST_F(InfoBookTest, RecordsWorkOutTheirFiguresAndGroupTheirThousands) {
     EXPECT_EQ(book.curStatGroup(), UIMenuRecords::PAGE_COUNT);
     EXPECT_FALSE(book.btnPageTurnRight().gameObject.ActiveInHierarchy());
     EXPECT_EQ(book.textBoxesRight()[10]->GetText(), "") << "rows past the page's lines are empty";
+}
+
+TEST_F(InfoBookTest, RecordsTakeTheLanguagesColonAndWordForMinutes) {
+    file->SetGameStat(GameStat::MINUTES_PLAYED, 1234);
+    struct Case {
+        Language language;
+        std::string colon;
+        std::string playtime;
+    };
+    const Case cases[] = {
+        {Language::EN, ":", "1,234 min"},
+        {Language::FR, "\u00A0:", "1.234\u00A0min"},
+        {Language::ZH, "\uFF1A", "1,234分钟"},
+        {Language::RU, ":", "1 234\u00A0мин"},
+    };
+    for (const Case& c : cases) {
+        locale.SetLanguage(c.language);
+        const UIMenuRecords::Line first = UIMenuRecords::PageLines(*file, 1).front();
+        EXPECT_EQ(first.label, locale.Get("STAT_PLAYTIME") + c.colon) << EnumName(c.language);
+        EXPECT_EQ(first.value, c.playtime) << EnumName(c.language);
+    }
+    locale.SetLanguage(Language::EN);
 }
 
 TEST_F(InfoBookTest, TheGridMarksWhatIsNotEarnedAndKeepsSecretsSecret) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <fstream>
 #include <sstream>
 
@@ -17,6 +19,7 @@
 #include "menus/items/UIMenuLootTooltip.h"
 #include "menus/items/UIMenuRecipeBreakdown.h"
 #include "menus/items/UIPanelItemOperations.h"
+#include "engine/text/Font.h"
 #include "menus/items/UIPanelItemType.h"
 #include "menus/items/UIPanelLootTooltip.h"
 #include "model/crafting/CraftingRecipe.h"
@@ -28,6 +31,7 @@
 #include "ui/lists/CellViewGeneric.h"
 #include "ui/widgets/UIIconLoot.h"
 #include "ui/widgets/UIItemSprite.h"
+#include "ui/widgets/UINewIndicator.h"
 #include "ui/widgets/UISelectionBox.h"
 
 namespace brim {
@@ -88,6 +92,28 @@ protected:
     GamePools pools;
     std::shared_ptr<SaveFile> file;
 };
+
+TEST_F(ItemBrowserTest, TheModeTabsShareOneSizeNoLessThanThreeQuartersOfTheirOwn) {
+    if (!std::filesystem::exists("assets/fonts/latin.json")) GTEST_SKIP() << "no baked fonts beside the test";
+    services.fonts.mainFont = Font::LoadWithOutline("assets/fonts", "latin");
+    for (Language language : {Language::EN, Language::DE, Language::RU, Language::FR}) {
+        locale.SetLanguage(language);
+        UIMenuItemsNew& menu = Open(Mode::CRAFT, file->items, UIMenuItemsNew::EquipmentTypes());
+        std::vector<float> sizes;
+        for (std::string_view tab : {"Btn Quick CRAFT", "Btn Quick BUY", "Btn Quick SELL", "Btn Quick LEVEL_UP"}) {
+            GameObject* button = menu.gameObject.FindDescendant(tab);
+            ASSERT_NE(button, nullptr) << tab;
+            UIText& label = *button->GetComponentsInChildren<UIText>().front();
+            sizes.push_back(label.Layout().fontSize);
+            EXPECT_GE(sizes.back(), 0.75f * 30) << EnumName(language) << ": " << label.GetText();
+            EXPECT_EQ(label.Spill(), glm::vec2(0.f)) << EnumName(language) << ": " << label.GetText();
+        }
+        EXPECT_EQ(std::set<float>(sizes.begin(), sizes.end()).size(), 1u) << EnumName(language);
+        uiSystem->DestroyAllMenus();
+        Steps(1);
+    }
+    locale.SetLanguage(Language::EN);
+}
 
 TEST_F(ItemBrowserTest, TheListingSortsByRarityValueAndLevelAndCondensesLevels) {
     file->AddItem("12", 1);
@@ -322,6 +348,39 @@ TEST_F(ItemBrowserTest, QuickSelectAsksOnceForAnotherModeAndCloses) {
     EXPECT_TRUE(uiSystem->GetActiveMenu<UIMenuItemsNew>());
     Seconds(0.3f);
     EXPECT_FALSE(uiSystem->GetActiveMenu<UIMenuItemsNew>());
+}
+
+// The tabs stand out from the screen's left edge; a tab's "NEW" badge, in any language, lies on the part
+// that shows and keeps three quarters of its size.
+TEST_F(ItemBrowserTest, ANewBadgeStaysOnTheShownPartOfItsTab) {
+    if (!std::filesystem::exists("assets/fonts/latin.json")) GTEST_SKIP() << "no baked fonts beside the test";
+    services.fonts.mainFont = Font::LoadWithOutline("assets/fonts", "latin");
+    file->AddClassData("janitor");  // whose mop is a recipe the file has not seen
+    for (Language language : {Language::EN, Language::RU, Language::DE, Language::ES, Language::PT}) {
+        locale.SetLanguage(language);
+        UIMenuItemsNew& menu = uiSystem->RequestMenu<UIMenuItemsNew>();
+        menu.SetOperationMode(Mode::CRAFT);
+        menu.SetRecipeList(CraftingRecipe::GetCraftableRecipesForFile(*file));
+        // Shown first, the armour tab leaves the mop unseen on the weapons' tab.
+        menu.SetAllowedItemTypes({ItemType::ARMOR, ItemType::WEAPON, ItemType::ACCESSORY});
+        Steps(2);
+        const auto& badges = menu.itemTypePanel().newIndicators();
+        ASSERT_FALSE(badges.empty()) << "nothing new to craft";
+        for (const UINewIndicator* badge : badges) {
+            UIText& word = badge->txtNew();
+            const GameObject& tab = *badge->gameObject.Parent();
+            const float tabX = tab.transform.LocalPosition().x;
+            const float tabEnd = tabX + tab.GetComponent<RectTransform>()->Size().x / 2;
+            const float centre = tabX + badge->gameObject.transform.LocalPosition().x;
+            const float half = word.Layout().contentSize.x / 2;
+            EXPECT_GE(centre - half, -0.01f) << EnumName(language) << ": " << word.GetText() << " leaves the screen";
+            EXPECT_LE(centre + half, tabEnd + 0.01f) << EnumName(language) << ": " << word.GetText() << " passes the tab";
+            EXPECT_GE(word.Layout().fontSize, 0.75f * word.AutoSizeMax()) << EnumName(language);
+        }
+        uiSystem->DestroyAllMenus();
+        Steps(1);
+    }
+    locale.SetLanguage(Language::EN);
 }
 
 TEST_F(ItemBrowserTest, TabsStandCentredAndTheHighlightedOneStandsOut) {

@@ -11,6 +11,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
+#include "engine/text/Font.h"
 #include "menus/mail/UIMenuMail.h"
 #include "menus/mail/UIPanelMailMessage.h"
 #include "menus/quests/QuestScreensFixture.h"
@@ -60,6 +61,34 @@ TEST_F(MailMenuTest, OpeningTheBoxTakesOnlyTheNewestLettersGiftsAndEachOtherWhen
 
 // The box shut in the moment between showing a letter and taking its gifts: the gifts are taken all
 // the same, and nothing of the closed screen is touched.
+// A subject too long for its box is shrunk to fit; in no language may it drop below three quarters of its
+// size, in the list or over the open letter.
+TEST_F(MailMenuTest, EverySubjectKeepsThreeQuartersOfItsSizeInEveryLanguage) {
+    if (!std::filesystem::exists("assets/fonts/latin.json")) GTEST_SKIP() << "no baked fonts beside the test";
+    Send(1);
+    Send(2);
+    for (Language language : {Language::EN, Language::DE, Language::FR, Language::PT, Language::RU, Language::ZH,
+                              Language::ES, Language::KO}) {
+        locale.SetLanguage(language);
+        const std::string face = language == Language::ZH ? "chinese" : language == Language::KO ? "korean" : "latin";
+        services.fonts.mainFont = Font::LoadWithOutline("assets/fonts", face);
+        auto& mail = uiSystem->RequestMenu<UIMenuMail>();
+        Seconds(0.2f);
+        for (int shown = 0; shown < 2; ++shown) {
+            Click(*mail.gameObject.FindDescendant("Cell " + std::to_string(shown))->GetComponent<RectTransform>());
+            Seconds(0.2f);
+            for (UIText* text : mail.gameObject.GetComponentsInChildren<UIText>()) {
+                if (!text->AutoSize() || text->GetText().empty()) continue;
+                EXPECT_GE(text->Layout().fontSize, 0.75f * text->AutoSizeMax())
+                    << EnumName(language) << ": \"" << text->GetText() << "\" in " << text->gameObject.Name();
+            }
+        }
+        mail.Withdraw();
+        Seconds(0.3f);
+    }
+    locale.SetLanguage(Language::EN);
+}
+
 TEST_F(MailMenuTest, ClosingTheBoxBeforeTheGiftIsTakenStillHandsItOver) {
     auto letter = Send(2, 75);
     auto& mail = uiSystem->RequestMenu<UIMenuMail>();

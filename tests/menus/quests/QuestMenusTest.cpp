@@ -88,6 +88,25 @@ TEST_F(QuestMenusTest, EveryQuestNameFitsItsRibbon) {
     EXPECT_GT(shrunk, 0) << "the catalogue has names too long for the full size";
 }
 
+// In the long-worded languages no quest's name is shrunk below three quarters of its size on its ribbon.
+TEST_F(QuestMenusTest, NoQuestNameDropsBelowThreeQuartersOfItsSize) {
+    if (!std::filesystem::exists("assets/fonts/latin.json")) GTEST_SKIP() << "no baked fonts beside the test";
+    services.fonts.mainFont = Font::LoadWithOutline("assets/fonts", "latin");
+    for (Language language : {Language::DE, Language::RU}) {
+        locale.SetLanguage(language);
+        auto& menu = uiSystem->RequestMenu<UIMenuGiveQuest>();
+        for (const auto& quest : Quest::quests()) {
+            if (!file->HasQuest(quest->id())) file->GiveQuest(quest->id());
+            menu.SetQuest(LogQuest(quest->id()));
+            UIText& name = menu.Panel().NameText();
+            EXPECT_GE(name.ShownSize(), 0.75f * 30) << EnumName(language) << ": " << name.GetText();
+        }
+        menu.Withdraw();
+        Seconds(0.3f);
+    }
+    locale.SetLanguage(Language::EN);
+}
+
 // The blacksmith's first fetch: the goods in hand tick the row and offer TURN_IN before the quest is
 // complete; turning in takes the goods and pays.
 TEST_F(QuestMenusTest, AFetchQuestIsTurnedInFromTheLogAndTakesTheGoods) {

@@ -208,6 +208,20 @@ TEST_F(ResultsTest, OkClosesTheFanfareOnceAndTheAutomaticCloseNeverFollows) {
     EXPECT_EQ(log.Named("MENU_WITHDRAWN").size(), 1u);
 }
 
+TEST_F(ResultsTest, TheFanfareNamesTheClassLevelNotTheDungeonFloor) {
+    locale.SetLanguage(Language::KO);  // where the dungeon's level is a floor
+    auto& card = uiSystem->RequestMenu<UIMenuClassLevelUp>();
+    ClassData& junkie = *file->GetClassData("nectar_junkie");
+    card.SetClassData(junkie);
+    Seconds(3.5f);
+    const std::string shown = card.txtLevel().GetText();
+    EXPECT_EQ(shown, locale.Get("CLASS_LEVEL_X", {std::to_string(junkie.masteryLevel())}));
+    EXPECT_EQ(shown.find("층"), std::string::npos) << shown;
+    card.ClickBtnOk();
+    Seconds(2.f);
+    locale.SetLanguage(Language::EN);
+}
+
 TEST_F(ResultsTest, TheLogPagesEightAtATime) {
     struct Case {
         int messages;

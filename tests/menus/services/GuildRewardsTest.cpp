@@ -84,7 +84,7 @@ TEST_F(GuildRewardsTest, RowsBeyondTheDeepestLevelAreDimmedAndLevelsCarrySeparat
         CellViewGuildReward& row = Row(menu, IndexAt(menu, c.level));
         ASSERT_TRUE(row.targetReward());
         EXPECT_EQ(row.targetReward()->challengeTarget(), c.level);
-        EXPECT_EQ(row.txtLevel().GetText(), locale.Get("LEVEL_X", {c.shown}));
+        EXPECT_EQ(row.txtLevel().GetText(), locale.Get("DUNGEON_LEVEL_X", {c.shown}));
         EXPECT_EQ(row.txtReward().GetText(), row.targetReward()->ToString());
         EXPECT_EQ(row.imgBacking().GetColor() == dim, !c.lit) << c.level;
     }

@@ -214,6 +214,24 @@ TEST_F(StatsTextTest, SingleStats) {
     for (const Case& c : cases) EXPECT_EQ(Stats::PrintSingleStatToString(c.key, c.value), c.text) << c.key << c.value;
 }
 
+TEST_F(StatsTextTest, DecimalsTakeTheLanguagesSeparator) {
+    struct Case {
+        Language language;
+        double value;
+        std::string number;
+    };
+    const Case cases[] = {
+        {Language::DE, 0.25, ">0,25<"}, {Language::RU, 0.25, ">0,25<"}, {Language::FR, -3, ">-3,0<"},
+        {Language::PT, 0, ">0,0<"},     {Language::EN, 0.25, ">0.25<"}, {Language::ZH, 0.5, ">0.5<"},
+    };
+    StandaloneRuleServices game(1, {test::SourceDir()});  // the game's own tables, in every language
+    for (const Case& c : cases) {
+        game.locale.SetLanguage(c.language);
+        const std::string text = Stats::PrintSingleStatToString("crit_chance", c.value);
+        EXPECT_NE(text.find(c.number), std::string::npos) << EnumName(c.language) << ": " << text;
+    }
+}
+
 TEST_F(StatsTextTest, WholeSets) {
     EXPECT_EQ(Stats().ToStringFormatted(false, false, false), "");
     EXPECT_EQ(Make({{"spd", 100}}).ToStringFormatted(false, true, false), "");

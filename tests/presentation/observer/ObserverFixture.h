@@ -28,6 +28,7 @@ public:
     static void Observe(VisualAdventureObserver& ioObserver, Adventure& inAdventure) { ioObserver.adventure = &inAdventure; }
     static std::vector<Character*>& Dying(VisualAdventureObserver& ioObserver) { return ioObserver.charactersDeadThisTurn; }
     static std::vector<Character*>& Enemies(VisualAdventureObserver& ioObserver) { return ioObserver.enemyCharacters; }
+    static std::vector<Character*>& All(VisualAdventureObserver& ioObserver) { return ioObserver.allCharacters; }
     static void ProcessCharacterDeaths(VisualAdventureObserver& ioObserver) { ioObserver.ProcessCharacterDeaths(); }
     static void FinishBattleStartPause(VisualAdventureObserver& ioObserver) { ioObserver.FinishBattleStartPause(); }
     static void TransformPrimalBoss(VisualAdventureObserver& ioObserver) { ioObserver.TransformPrimalBoss(); }

@@ -11,7 +11,11 @@
 #include "core/ids/Option.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/TextMesh.h"
 #include "model/characters/EnemyCharacterData.h"
+#include "model/loot/LootBundle.h"
+#include "model/stats/Stat.h"
+#include "model/status/StatusEffect.h"
 #include "model/meals/FishData.h"
 #include "presentation/backdrop/AdventureBackground.h"
 #include "presentation/characters/Character.h"
@@ -163,6 +167,44 @@ TEST_F(VisualAdventureObserverTest, DeathsThatReportAtOnceResumeTheTripOnceAfter
     for (Character* each : dying) Recycle(*each);
     dying.clear();
     observer.Cleanup();
+}
+
+TEST_F(VisualAdventureObserverTest, NumbersOverTheFightersUseTheLanguagesDecimalSeparator) {
+    HireParty({"thief"});
+    Adventure& trip = MakeTrip();
+    trip.Start();  // run alone to its end: only the handlers below show anything
+    ASSERT_TRUE(trip.complete());
+    VisualAdventureObserver& observer = MakeObserver();
+    ObserverTestAccess::Observe(observer, trip);
+    auto rat = Enemy("rat");
+    rat->SetCurFaction(Faction::ENEMY);
+    rat->stats().Set(Stat::MAX_HP, 123456);
+    Character& shown = Request(*rat);
+    ObserverTestAccess::All(observer).push_back(&shown);
+    auto texts = [&] {
+        std::vector<std::string> found;
+        for (const auto list : {fx->textFXPool.GetPool(), fx->textFXPool.GetOverflow()})
+            for (const auto& each : list)
+                if (each->IsActiveInPool()) found.push_back(each->textMesh->GetText());
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    LootBundle loot;
+    loot.AddGold(BigInteger(4567));
+    StatusEffect poison(StatusEffectType::POISON, 3);  // a tenth of the most hp: 12,345
+    for (auto [language, expected] : {std::pair{Language::DE, std::vector<std::string>{"12,3 <size=-1>K</size>", "4,5 K"}},
+                                      std::pair{Language::RU, std::vector<std::string>{"12,3 <size=-1>K</size>", "4,5 K"}},
+                                      std::pair{Language::EN, std::vector<std::string>{"12.3 <size=-1>K</size>", "4.5 K"}}}) {
+        rules->locale.SetLanguage(language);
+        fx->ClearFX();
+        observer.OnStatusProc(trip, *rat, poison);
+        observer.OnEnemyLootEarned(trip, *rat, loot, 0);
+        EXPECT_EQ(texts(), expected) << EnumName(language);
+    }
+    ObserverTestAccess::All(observer).clear();
+    Recycle(shown);
+    observer.Cleanup();
+    rules->locale.SetLanguage(Language::EN);
 }
 
 TEST_F(VisualAdventureObserverTest, AFallenAdventurerRetreatsOnScreenWithoutTurningHisRecord) {

@@ -11,6 +11,6 @@ foreach(spec IN LISTS font_specs)
   foreach(face "${font}" "${font}_outline")
     list(APPEND outputs "${BRIMHOLD_ASSET_OUTPUT}/fonts/${face}.json" "${BRIMHOLD_ASSET_OUTPUT}/fonts/${face}.png")
   endforeach()
-  brimhold_bake_step(KIND font TARGET ${font} OUTPUTS ${outputs} SOURCES "${spec}" ${font_sources}
+  brimhold_bake_step(KIND font TARGET ${font} OUTPUTS ${outputs} SOURCES ${font_specs} ${font_sources}
                      "${BRIMHOLD_HEX_FONT}")
 endforeach()

@@ -100,6 +100,22 @@ FontSpec ParseFontSpec(const std::filesystem::path& inFile) {
                 spec.hexRanges.emplace_back(lo, hi);
             }
             if (!any) throw SourceError(inFile, lineNo, "expected code point ranges such as AC00-D7A3 after hex");
+        } else if (key == "from") {
+            FontSpec::Borrowed from;
+            std::string other;
+            if (!(words >> other)) throw SourceError(inFile, lineNo, "expected a font file after from");
+            from.spec = inFile.parent_path() / other;
+            if (from.spec == inFile) throw SourceError(inFile, lineNo, "expected another font than this one");
+            for (std::string range; words >> range;) {
+                const auto dash = range.find('-');
+                const char32_t lo = ParseHex(range.substr(0, dash), inFile, lineNo);
+                const char32_t hi = dash == std::string::npos ? lo : ParseHex(range.substr(dash + 1), inFile, lineNo);
+                if (hi < lo) throw SourceError(inFile, lineNo, "expected a range from low to high, got " + range);
+                from.ranges.emplace_back(lo, hi);
+            }
+            if (from.ranges.empty())
+                throw SourceError(inFile, lineNo, "expected code point ranges such as 0021-007E after the font");
+            spec.borrowed.push_back(std::move(from));
         } else if (key == "hex-list") {
             std::string file;
             if (!(words >> file)) throw SourceError(inFile, lineNo, "expected a file after hex-list");
@@ -116,7 +132,7 @@ FontSpec ParseFontSpec(const std::filesystem::path& inFile) {
             spec.hexLists.insert(spec.hexLists.end(), tables.begin(), tables.end());
         } else {
             throw SourceError(inFile, lineNo,
-                              "expected size, line, ascent, descent, spacing, glyphs, hex, hex-list or hex-texts, got " +
+                              "expected size, line, ascent, descent, spacing, glyphs, hex, from, hex-list or hex-texts, got " +
                                   key);
         }
     }
@@ -135,6 +151,10 @@ std::vector<std::filesystem::path> SourcesOf(const FontSpec& inSpec, const std::
     std::sort(files.begin(), files.end());
     files.insert(files.end(), inSpec.hexLists.begin(), inSpec.hexLists.end());
     if (!inSpec.hexRanges.empty() || !inSpec.hexLists.empty()) files.push_back(inHexFont);
+    for (const FontSpec::Borrowed& from : inSpec.borrowed) {
+        files.push_back(from.spec);
+        for (auto& file : SourcesOf(ParseFontSpec(from.spec), inHexFont)) files.push_back(std::move(file));
+    }
     return files;
 }
 
@@ -173,6 +193,18 @@ FontFace LoadFace(const FontSpec& inSpec, const std::filesystem::path& inHexFont
             if (wanted.count(cp))
                 throw SourceError(inHexFont, 0, fmt::format("expected U+{:04X}, which a list asks for", static_cast<int>(cp)));
     }
+    // Borrowed glyphs win over the hex font's: they are why the face borrows.
+    for (const FontSpec::Borrowed& from : inSpec.borrowed) {
+        const FontFace other = LoadFace(ParseFontSpec(from.spec), inHexFont);
+        const double scale = static_cast<double>(inSpec.size) / other.size;
+        for (const InkGlyph& glyph : other.glyphs)
+            for (auto [lo, hi] : from.ranges)
+                if (glyph.cp >= lo && glyph.cp <= hi) {
+                    InkGlyph taken = glyph;
+                    taken.scale = glyph.scale * scale;
+                    all[glyph.cp] = std::move(taken);
+                }
+    }
     for (auto& [cp, glyph] : all) face.glyphs.push_back(std::move(glyph));
     return face;
 }
@@ -185,6 +217,7 @@ FontFace Outlined(const FontFace& inFace) {
         InkGlyph grown;
         grown.cp = glyph.cp;
         grown.advance = glyph.advance;
+        grown.scale = glyph.scale;
         grown.width = glyph.width + 2;
         grown.height = glyph.height + 2;
         grown.xoff = glyph.xoff - 1;

@@ -30,6 +30,13 @@ struct FontSpec {
     std::vector<std::filesystem::path> glyphFolders;             // drawn glyphs, *.glyphs in each
     std::vector<std::pair<char32_t, char32_t>> hexRanges;        // inclusive ranges from the hex font
     std::vector<std::filesystem::path> hexLists;                 // text files (or text tables): every character in them
+    // Glyphs taken from another face, drawn at that face's proportions of the size: the CJK faces take
+    // their digits and Latin letters from our own Latin face, so that numbers read as well as in English.
+    struct Borrowed {
+        std::filesystem::path spec;
+        std::vector<std::pair<char32_t, char32_t>> ranges;
+    };
+    std::vector<Borrowed> borrowed;
 };
 
 FontSpec ParseFontSpec(const std::filesystem::path& inFile);  // throws SourceError

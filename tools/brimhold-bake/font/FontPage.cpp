@@ -76,14 +76,28 @@ FontPage PackFace(const FontFace& inFace) {
     nlohmann::ordered_json glyphs = nlohmann::ordered_json::array();
     for (const PlacedGlyph& p : page.placed) {
         const InkGlyph& g = *p.glyph;
+        if (g.scale == 1) {
+            glyphs.push_back({{"cp", static_cast<std::uint32_t>(g.cp)},
+                              {"x", p.x},
+                              {"y", p.y},
+                              {"w", g.width},
+                              {"h", g.height},
+                              {"xoff", g.xoff},
+                              {"yoff", inFace.ascent - g.rise},
+                              {"adv", g.advance}});
+            continue;
+        }
+        // A glyph of another size: its place and advance in this face's pixels, its page pixels drawn
+        // scale of them each.
         glyphs.push_back({{"cp", static_cast<std::uint32_t>(g.cp)},
                           {"x", p.x},
                           {"y", p.y},
                           {"w", g.width},
                           {"h", g.height},
-                          {"xoff", g.xoff},
-                          {"yoff", inFace.ascent - g.rise},
-                          {"adv", g.advance}});
+                          {"xoff", g.xoff * g.scale},
+                          {"yoff", inFace.ascent - g.rise * g.scale},
+                          {"adv", g.advance * g.scale},
+                          {"scale", g.scale}});
     }
     nlohmann::ordered_json doc = {{"font", inFace.name},         {"size", inFace.size},       {"lineHeight", inFace.lineHeight},
                           {"ascent", inFace.ascent},     {"descent", inFace.descent}, {"page", inFace.name + ".png"},

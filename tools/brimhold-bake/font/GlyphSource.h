@@ -24,6 +24,9 @@ struct InkGlyph {
     int rise = 0;
     int advance = 0;
     std::vector<std::uint8_t> ink;  // width * height, row by row from the top, 1 = ink
+    // The face's pixels one ink pixel stands for: 1, except for a glyph taken from a face drawn at another
+    // size, which keeps its own pixels and is drawn as large as in its own face.
+    double scale = 1;
 
     bool At(int inX, int inY) const {
         return inX >= 0 && inY >= 0 && inX < width && inY < height && ink[inY * width + inX] != 0;

@@ -132,6 +132,41 @@ TEST(FontSpec, FaultsAndHexListsNameTheirFile) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(HexFaces, DrawDigitsAndLatinAsLargeAsTheLatinFace) {
+    // Against the size, a digit or letter of the Chinese and Korean faces stands as tall, reaches as far
+    // and is inked as boldly as in English: they are our own Latin glyphs, drawn at the same proportions.
+    for (const char* name : {"chinese", "korean"}) {
+        const FontFace face = LoadFace(ParseFontSpec(FontsDir() / (std::string(name) + ".font")), HexFontPath());
+        for (char32_t cp : std::u32string_view(U"0123456789ABHMWgkmx%+:")) {
+            const InkGlyph* ours = face.Find(cp);
+            const InkGlyph* latin = Latin().Find(cp);
+            ASSERT_NE(ours, nullptr) << name;
+            ASSERT_NE(latin, nullptr);
+            const double size = face.size, latinSize = Latin().size;
+            EXPECT_DOUBLE_EQ(ours->rise * ours->scale / size, latin->rise / latinSize) << name << " U+" << std::hex << static_cast<std::uint32_t>(cp);
+            EXPECT_DOUBLE_EQ(ours->height * ours->scale / size, latin->height / latinSize) << name;
+            EXPECT_DOUBLE_EQ(ours->advance * ours->scale / size, latin->advance / latinSize) << name;
+            EXPECT_EQ(ours->ink, latin->ink) << name;
+        }
+        // Hangul and Hanzi stay the hex font's, one pixel a pixel.
+        EXPECT_EQ(face.Find(std::string_view(name) == "korean" ? U'\uD55C' : U'\u4E2D')->scale, 1);
+        // The outlined face keeps the scale, and the page says it with the place in the face's pixels.
+        const FontFace outlined = Outlined(face);
+        EXPECT_EQ(outlined.Find(U'7')->scale, face.Find(U'7')->scale);
+        const double ratio = static_cast<double>(face.size) / Latin().size;
+        const auto json = nlohmann::json::parse(PackFace(face).json);
+        bool found = false;
+        for (const auto& glyph : json.at("glyphs")) {
+            if (glyph.at("cp").get<std::uint32_t>() != U'H') continue;
+            found = true;
+            EXPECT_DOUBLE_EQ(glyph.at("scale").get<double>(), ratio);
+            EXPECT_DOUBLE_EQ(glyph.at("adv").get<double>(), Latin().Find(U'H')->advance * ratio);
+            EXPECT_DOUBLE_EQ(glyph.at("yoff").get<double>(), face.ascent - Latin().Find(U'H')->rise * ratio);
+        }
+        EXPECT_TRUE(found) << name;
+    }
+}
+
 TEST(HexFaces, CoverEveryHangulSyllableAndTheCommonHanzi) {
     const FontFace korean = LoadFace(ParseFontSpec(FontsDir() / "korean.font"), HexFontPath());
     for (char32_t cp = 0xAC00; cp <= 0xD7A3; ++cp) ASSERT_NE(korean.Find(cp), nullptr) << std::hex << static_cast<std::uint32_t>(cp);
