@@ -2,10 +2,12 @@
 // The plain sprite: the art tinted by the renderer's colour. Two effects ride on it. A scrolling overlay of
 // diagonal light bands marks tempered creatures and those holding essence (strength and scroll speed), and
 // a flash draws the whole picture in the renderer's colour (the flash tween moves its strength 0..1).
-// A draw without either is made by a program without them, and where every art pixel covers whole screen
-// pixels the art is sampled nearest, which shows the same pixels as crisp sampling for less.
+// A draw without either is made by a program without them, one in white without the tint, and where every
+// art pixel covers whole screen pixels the art is sampled nearest, which shows the same pixels as crisp
+// sampling for less.
 // variant OVERLAY if _OverlayTexStrength
 // variant FLASH if _FlashStrength
+// variant TINT if tinted
 // variant ON_GRID if on-grid
 #include "sprite.frag.glsl"
 
@@ -14,6 +16,10 @@ uniform float _TexScrollSpeed; // default 0
 uniform float _FlashStrength; // default 0
 
 void main() {
+#if !defined(OVERLAY) && !defined(FLASH) && !defined(TINT)
+    // In white, the art's straight colour multiplied back by its alpha is the stored texel.
+    o_Color = SampleTexel(_MainTex, v_TexCoord);
+#else
     vec4 art = SampleArt(_MainTex, v_TexCoord);
     vec4 tint = Tint();
     vec3 rgb = art.rgb * tint.rgb;
@@ -29,4 +35,5 @@ void main() {
     rgb = mix(rgb, tint.rgb, clamp(_FlashStrength, 0.0, 1.0));
 #endif
     o_Color = Premultiply(vec4(rgb, art.a * tint.a));
+#endif
 }

@@ -30,13 +30,18 @@ vec2 CrispUv(sampler2D inTexture, vec2 inUv) {
     return texel / size;
 }
 
+// The art at a texture coordinate as it is stored, premultiplied.
+vec4 SampleTexel(sampler2D inTexture, vec2 inUv) {
+#ifdef ON_GRID
+    return texture(inTexture, inUv);
+#else
+    return texture(inTexture, CrispUv(inTexture, inUv));
+#endif
+}
+
 // Straight-alpha colour of the art at a texture coordinate (textures are stored premultiplied).
 vec4 SampleArt(sampler2D inTexture, vec2 inUv) {
-#ifdef ON_GRID
-    vec4 p = texture(inTexture, inUv);
-#else
-    vec4 p = texture(inTexture, CrispUv(inTexture, inUv));
-#endif
+    vec4 p = SampleTexel(inTexture, inUv);
     return p.a > 0.0 ? vec4(p.rgb / p.a, p.a) : vec4(0.0);
 }
 

@@ -38,6 +38,14 @@ constexpr float GRID_SLACK = 1e-3f;
 
 bool Whole(float inValue) { return std::abs(inValue - std::round(inValue)) <= GRID_SLACK; }
 
+bool AllWhite(const DrawList& inList, const DrawList::Item& inItem) {
+    const auto& vertices = inList.Vertices();
+    for (std::uint32_t v = inItem.firstVertex; v < inItem.firstVertex + inItem.vertexCount; ++v) {
+        if (vertices[v].color != 0xffffffffu) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool QuadOnPixelGrid(std::span<const SpriteVertex> inCorners, const glm::mat4& inViewProjection,
@@ -144,13 +152,15 @@ void Batcher::Upload(const DrawList& inList, const Target& inTarget) {
             Batch& batch = batches.back();
             batch.quadCount += item.vertexCount / 4;
             batch.onGrid = batch.onGrid && OnGrid(inList, item, inTarget);
+            batch.white = batch.white && AllWhite(inList, item);
         } else {
             const Material* material = nullptr;
-            const bool gridVariant = ShaderOf(item.state, material).GridBit() != 0;
+            const Shader& shader = ShaderOf(item.state, material);
             batches.push_back({.state = &item.state,
                                .firstQuad = firstQuad,
                                .quadCount = item.vertexCount / 4,
-                               .onGrid = gridVariant && OnGrid(inList, item, inTarget)});
+                               .onGrid = shader.GridBit() && OnGrid(inList, item, inTarget),
+                               .white = shader.TintBit() && AllWhite(inList, item)});
         }
     }
     EnsureIndices(staging.size() / 4);
@@ -190,8 +200,15 @@ bool Batcher::OnGrid(const DrawList& inList, const DrawList::Item& inItem, const
     return true;
 }
 
-std::uint32_t Batcher::ValueBits(const Shader& inShader, const Material& inMaterial, const DrawState& inState) {
+std::uint32_t Batcher::ValueBits(const Shader& inShader, const Material& inMaterial, const Batch& inBatch) {
+    static const int colour = ShaderProperty::Id("_Color");
+    const DrawState& inState = *inBatch.state;
     std::uint32_t bits = 0;
+    if (inShader.TintBit()) {
+        const PropertyBlock::Entry* entry = inState.values ? inState.values->Find(colour) : nullptr;
+        if (!entry) entry = inMaterial.Values().Find(colour);
+        if (!inBatch.white || !entry || entry->value != glm::vec4(1.f)) bits |= inShader.TintBit();
+    }
     for (const Shader::Variant& variant : inShader.Variants()) {
         if (variant.property < 0) continue;
         const PropertyBlock::Entry* entry = inState.values ? inState.values->Find(variant.property) : nullptr;
@@ -316,7 +333,7 @@ void Batcher::Apply(const Batch& inBatch, const Target& inTarget) {
     const Material* material = nullptr;
     const Shader& shader = ShaderOf(inState, material);
     const Shader::Linked& program =
-        shader.ProgramFor(ValueBits(shader, *material, inState) | (inBatch.onGrid ? shader.GridBit() : 0u));
+        shader.ProgramFor(ValueBits(shader, *material, inBatch) | (inBatch.onGrid ? shader.GridBit() : 0u));
     glUseProgram(program.id);
     if (program.viewProjection >= 0) {
         glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(inTarget.viewProjection));

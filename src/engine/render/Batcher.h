@@ -59,6 +59,7 @@ private:
         std::uint32_t firstQuad = 0;
         std::uint32_t quadCount = 0;
         bool onGrid = false;  // every quad on the pixel grid; asked only of programs with a grid variant
+        bool white = false;   // every vertex colour white; asked only of programs with a tint variant
     };
 
     void Upload(const DrawList& inList, const Target& inTarget);
@@ -67,8 +68,8 @@ private:
     void EnsureIndices(std::size_t inQuads);
     void Apply(const Batch& inBatch, const Target& inTarget);
     void ApplyUniforms(const Shader::Linked& inProgram, const Material& inMaterial, const DrawState& inState);
-    // The variants a state's values call for (those not zero).
-    static std::uint32_t ValueBits(const Shader& inShader, const Material& inMaterial, const DrawState& inState);
+    // The variants a run's values call for (those not zero), and its tint's.
+    static std::uint32_t ValueBits(const Shader& inShader, const Material& inMaterial, const Batch& inBatch);
     // The texture a state's program reads as _MainTex.
     const Texture* MainTexture(const Material& inMaterial, const DrawState& inState) const;
     // Whether the card would draw quads of these two states the same way, so that they may share a call.

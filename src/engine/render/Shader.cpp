@@ -97,26 +97,31 @@ std::string ResolveShaderIncludes(const std::filesystem::path& inFolder, const s
 
 namespace {
 
-// Variants named as `// variant NAME if _Value` or `// variant NAME if on-grid`, in the order written.
+// Variants named as `// variant NAME if _Value`, `// variant NAME if on-grid` or `// variant NAME if tinted`,
+// in the order written.
 void ReadVariants(const std::string& inSource, std::vector<Shader::Variant>& ioVariants, std::uint32_t& ioGridBit,
-                  const std::string& inShader) {
+                  std::uint32_t& ioTintBit, const std::string& inShader) {
     for (std::string_view line : Lines(inSource)) {
         std::vector<std::string> words = Words(line);
         if (words.size() < 2 || words[0] != "//" || words[1] != "variant") continue;
-        if (words.size() != 5 || words[3] != "if" || (words[4] != "on-grid" && !words[4].starts_with('_'))) {
+        if (words.size() != 5 || words[3] != "if" ||
+            (words[4] != "on-grid" && words[4] != "tinted" && !words[4].starts_with('_'))) {
             throw ShaderError(
                 fmt::format("Shader '{}' names a variant as '{}': write '// variant NAME if _Value' "
-                            "or '// variant NAME if on-grid'",
+                            "or '// variant NAME if on-grid' or '// variant NAME if tinted'",
                             inShader, std::string(line)));
         }
         if (ioVariants.size() == 32) throw ShaderError(fmt::format("Shader '{}' names too many variants", inShader));
         const std::uint32_t bit = 1u << ioVariants.size();
         const bool grid = words[4] == "on-grid";
-        if (grid) {
-            if (ioGridBit) throw ShaderError(fmt::format("Shader '{}' names two variants of the grid", inShader));
-            ioGridBit = bit;
+        const bool tint = words[4] == "tinted";
+        std::uint32_t& only = grid ? ioGridBit : ioTintBit;
+        if (grid || tint) {
+            if (only) throw ShaderError(fmt::format("Shader '{}' names two variants if {}", inShader, words[4]));
+            only = bit;
         }
-        ioVariants.push_back({.name = words[2], .property = grid ? -1 : ShaderProperty::Id(words[4]), .bit = bit});
+        ioVariants.push_back(
+            {.name = words[2], .property = grid || tint ? -1 : ShaderProperty::Id(words[4]), .bit = bit});
     }
 }
 
@@ -211,8 +216,8 @@ std::shared_ptr<Shader> Shader::Compile(std::string inName, const std::string& i
     shader->name = std::move(inName);
     shader->vertexSource = inVertexSource;
     shader->fragmentSource = inFragmentSource;
-    ReadVariants(inVertexSource, shader->variants, shader->gridBit, shader->name);
-    ReadVariants(inFragmentSource, shader->variants, shader->gridBit, shader->name);
+    ReadVariants(inVertexSource, shader->variants, shader->gridBit, shader->tintBit, shader->name);
+    ReadVariants(inFragmentSource, shader->variants, shader->gridBit, shader->tintBit, shader->name);
     for (const Variant& variant : shader->variants) {
         if (variant.bit != shader->gridBit) shader->fullBits |= variant.bit;
     }

@@ -10,6 +10,8 @@
 //     // variant ON_GRID if on-grid                ON_GRID is defined where every art pixel drawn covers
 //                                                  whole screen pixels, unturned: _MainTex is then sampled
 //                                                  nearest
+//     // variant TINT if tinted                    TINT is defined where a vertex colour is not white, or
+//                                                  the value _Color is not (or is missing)
 //
 // The code guards the work with `#ifdef OVERLAY`. Every variant is its own program, compiled once, when
 // first asked for; a draw takes the variant its values and its quads call for. The full program, the one
@@ -53,7 +55,7 @@ public:
     };
     struct Variant {
         std::string name;   // the word the code tests with #ifdef
-        int property = -1;  // the value that calls for it; -1 for the grid's variant
+        int property = -1;  // the value that calls for it; -1 for the grid's and the tint's variants
         std::uint32_t bit = 0;
     };
 
@@ -78,6 +80,8 @@ public:
     const std::vector<Variant>& Variants() const { return variants; }
     // The bit of the grid's variant, 0 when the shader names none.
     std::uint32_t GridBit() const { return gridBit; }
+    // The bit of the tint's variant, 0 when the shader names none.
+    std::uint32_t TintBit() const { return tintBit; }
     // The bits of every value's variant: the full program's.
     std::uint32_t FullBits() const { return fullBits; }
     // The program with exactly these variants in (bits of Variants()); compiled at the first ask, and
@@ -93,6 +97,7 @@ private:
     std::string fragmentSource;
     std::vector<Variant> variants;
     std::uint32_t gridBit = 0;
+    std::uint32_t tintBit = 0;
     std::uint32_t fullBits = 0;
     mutable std::map<std::uint32_t, std::unique_ptr<Linked>> programs;
     const Linked* full = nullptr;

@@ -110,6 +110,45 @@ TEST(ShaderVariants, TheGridsNearestSamplingShowsTheCrispPixelsAndCrispSamplingS
     EXPECT_EQ(At(off, 132, 23, row), texels[1]);
 }
 
+TEST(ShaderVariants, ARunOfWhiteAndTintedQuadsKeepsOneCallAndEveryTint) {
+    auto& graphics = TestGraphics::Get();
+    DrawRegistry scene;
+    GridTarget target;
+    auto white = test::SolidTexture(255, 255, 255);
+    auto reddened = graphics.materials.Get("matUnlitSprite")->Instantiate();
+    reddened->SetMainColor({1, 0, 0, 1});
+    const Material* plain = graphics.materials.Get("matUnlitSprite").get();
+    struct Case {
+        const char* name;
+        const Material* material;
+        Color left, right;
+        Pixel leftPixel, rightPixel;
+    };
+    const Pixel drawnWhite{255, 255, 255, 255}, drawnRed{255, 0, 0, 255}, drawnGreen{0, 255, 0, 255};
+    const std::vector<Case> cases = {
+        {"white first", plain, Color::White(), {0, 1, 0, 1}, drawnWhite, drawnGreen},
+        {"tinted first", plain, {0, 1, 0, 1}, Color::White(), drawnGreen, drawnWhite},
+        {"in white, of a red material", reddened.get(), Color::White(), Color::White(), drawnRed, drawnRed},
+    };
+    for (const Case& c : cases) {
+        TestQuads quads;
+        // Two orders, so that the quads are two items of the list and one run of the batcher.
+        for (auto [left, color] : {std::pair{10.f, c.left}, std::pair{70.f, c.right}}) {
+            quads.quads.push_back({DrawState{.texture = white.get(), .material = c.material, .order = left > 50.f},
+                                   RectQuad({GridTarget::WorldX(left), GridTarget::WorldY(20), GridTarget::WorldX(left + 40),
+                                             GridTarget::WorldY(50)},
+                                            {0, 0, 1, 1}, color)});
+        }
+        scene.Add(&quads);
+        const RenderStats stats = graphics.renderer->RenderCamera(target.camera, scene);
+        scene.Remove(&quads);
+        EXPECT_EQ(stats.drawCalls, 1) << c.name;
+        const auto pixels = target.texture.ReadPixels();
+        EXPECT_EQ(At(pixels, 132, 30, 74 - 35), c.leftPixel) << c.name;
+        EXPECT_EQ(At(pixels, 132, 90, 74 - 35), c.rightPixel) << c.name;
+    }
+}
+
 TEST(ShaderVariants, EachDrawTakesTheVariantItsValuesCallFor) {
     auto& graphics = TestGraphics::Get();
     const std::string vertex = R"(#version 300 es
