@@ -94,7 +94,8 @@ std::filesystem::path ShaderFolder() {
 // The same quads in one call: one buffer upload and one draw, nothing else.
 class BareDraw {
 public:
-    // The program is the material's plain one, as the moving sprites take it: no overlay, no flash, crisp.
+    // The program is the material's plain one, as the moving sprites take it: no overlay, no flash, no tint,
+    // crisp.
     BareDraw(const std::vector<SpriteVertex>& inVertices, const Material& inMaterial, const Texture& inTexture,
              glm::mat4 inViewProjection)
         : vertices(inVertices),

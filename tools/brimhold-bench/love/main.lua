@@ -3,11 +3,13 @@
 -- one 128x128 atlas of sixteen 24-pixel pictures, at the same places, sizes and orders, painted by the same
 -- rules. Each frame is drawn and presented (the buffers swapped), and the median frame is printed:
 --
---     love tools/brimhold-bench/love [--frames N] [--width W] [--height H]
+--     love tools/brimhold-bench/love [--frames N] [--width W] [--height H] [--shot 1]
+--
+-- --shot 1 also writes the last frame as shot.png in this engine's save folder for the scene.
 --
 -- The bench's own frame is held to a multiple of this one (see run-against-love.sh beside it).
 
-local options = { frames = 600, width = 1320, height = 742, warm = 60 }
+local options = { frames = 600, width = 1320, height = 742, warm = 60, shot = 0 }
 local layers, atlas, quads, sprites = {}, nil, {}, {}
 local unit, centreX, centreY -- screen pixels per world unit, and where the world's origin falls
 
@@ -129,6 +131,14 @@ function love.run()
             local finish = love.timer.getTime()
             if frame > options.warm then times[#times + 1] = (finish - start) * 1000 end
             time = time + 1 / 60
+        end
+        if options.shot ~= 0 then
+            local canvas = love.graphics.newCanvas()
+            love.graphics.setCanvas(canvas)
+            drawFrame(time)
+            love.graphics.setCanvas()
+            canvas:newImageData():encode("png", "shot.png")
+            print("  shot                " .. love.filesystem.getSaveDirectory() .. "/shot.png")
         end
         table.sort(times)
         local name, version, vendor, device = love.graphics.getRendererInfo()
