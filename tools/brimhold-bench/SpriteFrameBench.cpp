@@ -304,15 +304,18 @@ int Run() {
 
 const bool registered = RegisterBenchmark({
     .name = "sprites",
-    .summary = "500 moving sprites of one atlas over three full-screen layers, against the same quads in one bare "
-               "draw call: at most 5 draw calls, no allocation per frame, at most 1.25 times the bare cost",
+    .summary = "500 moving sprites of one atlas over three full-screen layers, every frame presented, against the "
+               "same quads in one bare draw call: at most 5 draw calls, no allocation per frame, at most 1.25 times "
+               "the bare cost",
     .addOptions =
         [](CLI::App& inCommand) {
             inCommand.add_option("--frames", options.frames, "frames measured of each kind")->capture_default_str();
             inCommand.add_option("--width", options.width, "window width in pixels")->capture_default_str();
             inCommand.add_option("--height", options.height, "window height in pixels")->capture_default_str();
             inCommand.add_option("--sprites", options.sprites, "moving sprites")->capture_default_str();
-            inCommand.add_flag("--visible", options.visible, "show the window instead of drawing offscreen");
+            inCommand.add_flag("--visible", options.visible,
+                               "show the window on the display, where each frame is presented, instead of drawing "
+                               "offscreen");
             inCommand.add_option("--assets", options.assets, "the assets folder holding shaders/");
             inCommand.add_option("--screenshot", options.screenshot, "write the benchmark's picture as a PNG");
         },

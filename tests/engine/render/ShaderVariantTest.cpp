@@ -215,5 +215,21 @@ void main() {
     }
 }
 
+TEST(ShaderVariants, EveryShaderOfTheGameCompilesInEveryMixOfItsVariants) {
+    // A variant is compiled when a draw first asks for it: one that does not compile would stop a frame.
+    auto& graphics = TestGraphics::Get();
+    int mixes = 0;
+    for (const std::string& name : graphics.materials.Names()) {
+        const Shader& shader = graphics.materials.Get(name)->GetShader();
+        const std::uint32_t all = (1u << shader.Variants().size()) - 1;
+        for (std::uint32_t bits = 0; bits <= all; ++bits) {
+            EXPECT_NO_THROW(shader.ProgramFor(bits)) << name << " with variants " << bits;
+            ++mixes;
+        }
+    }
+    EXPECT_GE(mixes, 16 + static_cast<int>(graphics.materials.Names().size()) - 1)
+        << "the plain sprite's four variants are among them";
+}
+
 }  // namespace
 }  // namespace brim
