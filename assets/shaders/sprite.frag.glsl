@@ -4,7 +4,10 @@
 // (2.91 at 1080p). Nearest sampling would make some art pixels three screen pixels wide and others two,
 // and make them crawl as a sprite moves. Instead each sample is moved to the centre of its art pixel, except
 // within half a screen pixel of the seam between two art pixels, where the hardware's linear filter blends
-// the two: every art pixel keeps its true size and edges stay sharp to one screen pixel.
+// the two: every art pixel keeps its true size and edges stay sharp to one screen pixel. A shader with the
+// grid's variant (ON_GRID) is drawn that way only where an art pixel covers whole screen pixels, edges on
+// theirs and unturned; there every sample already lies in the middle of its art pixel, and the card samples
+// the main texture nearest.
 precision highp float;
 
 uniform sampler2D _MainTex;
@@ -27,9 +30,18 @@ vec2 CrispUv(sampler2D inTexture, vec2 inUv) {
     return texel / size;
 }
 
+// The art at a texture coordinate as it is stored, premultiplied.
+vec4 SampleTexel(sampler2D inTexture, vec2 inUv) {
+#ifdef ON_GRID
+    return texture(inTexture, inUv);
+#else
+    return texture(inTexture, CrispUv(inTexture, inUv));
+#endif
+}
+
 // Straight-alpha colour of the art at a texture coordinate (textures are stored premultiplied).
 vec4 SampleArt(sampler2D inTexture, vec2 inUv) {
-    vec4 p = texture(inTexture, CrispUv(inTexture, inUv));
+    vec4 p = SampleTexel(inTexture, inUv);
     return p.a > 0.0 ? vec4(p.rgb / p.a, p.a) : vec4(0.0);
 }
 

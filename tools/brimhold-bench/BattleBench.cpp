@@ -14,11 +14,10 @@
 #include <vector>
 
 #include "adventure/adventure/Adventure.h"
-#include "adventure/adventure/RuleCatalogues.h"
 #include "base/Trace.h"
+#include "brimhold-bench/BenchRules.h"
 #include "brimhold-bench/Benchmark.h"
 #include "core/context/GameContext.h"
-#include "core/locale/Language.h"
 #include "core/services/StandaloneRuleServices.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "persistence/save/SaveFile.h"
@@ -28,7 +27,8 @@ namespace brim::bench {
 namespace {
 
 struct BattleOptions {
-    std::string dataDir = BRIMHOLD_SOURCE_DATA;
+    std::string dataDir = DefaultDataDir();
+    std::int64_t warmTrip = 500;
     std::int64_t shortTrip = 10'000;
     std::int64_t longTrip = 100'000;
     // The party's attack: by default every blow fells its enemy; a smaller one makes longer battles.
@@ -94,11 +94,10 @@ TripFigure RunTrip(StandaloneRuleServices& inServices, std::int64_t inBattles) {
 
 int Run() {
     Trace::SetEnabled(false);  // the figure is of the rules, not of writing the development trace
-    StandaloneRuleServices services(1, {options.dataDir});
-    services.locale.SetLanguage(Language::EN);
-    BuildRuleCatalogues(services.dataFiles);
+    BenchRules rules(options.dataDir);
+    StandaloneRuleServices& services = rules.Services();
 
-    RunTrip(services, 500);  // warm the catalogues and the allocator
+    RunTrip(services, options.warmTrip);  // warm the catalogues and the allocator
     const TripFigure shortTrip = RunTrip(services, options.shortTrip);
     const TripFigure longTrip = RunTrip(services, options.longTrip);
     const double rate = static_cast<double>(shortTrip.battles) / shortTrip.seconds;
@@ -132,6 +131,12 @@ const bool registered = RegisterBenchmark({
                 ->check(CLI::PositiveNumber);
         },
     .run = Run,
+    .quick =
+        [] {
+            options.warmTrip = 20;
+            options.shortTrip = 100;
+            options.longTrip = 200;
+        },
 });
 
 }  // namespace

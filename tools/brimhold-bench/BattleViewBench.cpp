@@ -112,7 +112,7 @@ int Run() {
     GameServices* started = bench.Started();
     if (!started) {
         fmt::print("battle-view: the game did not finish starting\n");
-        return 1;
+        return COULD_NOT_RUN;
     }
     GameServices& services = *started;
 
@@ -154,7 +154,7 @@ int Run() {
     Adventure* trip = shown ? shown->observedAdventure() : nullptr;
     if (!trip) {
         fmt::print("battle-view: the dungeon did not open\n");
-        return 1;
+        return COULD_NOT_RUN;
     }
     VisualAdventureObserver& observer = *shown;
     const auto strikeWith = [trip](double inAttack) {
@@ -277,7 +277,12 @@ const bool registered = RegisterBenchmark(
              inCommand.add_option("--seed", options.seed, "the trip's dice");
              inCommand.add_option("--shot", options.shot, "a PNG of the middle measured frame, as drawn once more");
          },
-     .run = [] { return Run(); }});
+     .run = [] { return Run(); },
+     .quick =
+         [] {
+             options.frames = 20;
+             options.battles = 3;
+         }});
 
 }  // namespace
 

@@ -19,7 +19,12 @@ std::vector<Benchmark>& Registry() {
 
 std::atomic<std::uint64_t> allocations{0};
 
+bool quickRun = false;
+
 }  // namespace
+
+bool QuickRun() { return quickRun; }
+void SetQuickRun(bool inQuick) { quickRun = inQuick; }
 
 bool RegisterBenchmark(Benchmark inBenchmark) {
     Registry().push_back(std::move(inBenchmark));

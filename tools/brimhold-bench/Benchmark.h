@@ -6,7 +6,11 @@
 //         .addOptions = [](CLI::App& inCommand) { inCommand.add_option("--slots", slots); },
 //         .run = [] { ...print figures...; return limitsHeld ? 0 : 1; }});
 //
-// run returns the exit status: non-zero when a figure misses the limit the benchmark states.
+// run returns the exit status: LIMIT_MISSED when a figure misses the limit the benchmark states,
+// COULD_NOT_RUN when there was nothing to measure (the game never started, a file would not load); an
+// error thrown out of run counts as COULD_NOT_RUN too. quick, where given, shrinks the work to a short run
+// for `--quick`, which every subcommand takes: a run that only shows the bench still works, whose figures
+// hold no limit (a missed one still exits 0, a bench that cannot run does not).
 
 #include <CLI/CLI.hpp>
 #include <cstdint>
@@ -16,12 +20,20 @@
 
 namespace brim::bench {
 
+constexpr int LIMIT_MISSED = 1;
+constexpr int COULD_NOT_RUN = 2;
+
 struct Benchmark {
     std::string name;
     std::string summary;
     std::function<void(CLI::App&)> addOptions;  // may be empty
     std::function<int()> run;
+    std::function<void()> quick;  // may be empty: the bench is short already
 };
+
+// Whether this run is a quick one (`--quick`); main sets it before the bench runs.
+bool QuickRun();
+void SetQuickRun(bool inQuick);
 
 bool RegisterBenchmark(Benchmark inBenchmark);
 const std::vector<Benchmark>& Benchmarks();

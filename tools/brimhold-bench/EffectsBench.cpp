@@ -107,7 +107,8 @@ const bool registered = RegisterBenchmark(
     {.name = "effects",
      .summary = "500 sprite effects and 40 texts moving and animating at once, logic alone",
      .addOptions = [](CLI::App& inCommand) { inCommand.add_option("--steps", options.steps, "steps to measure"); },
-     .run = [] { return Run(); }});
+     .run = [] { return Run(); },
+     .quick = [] { options.steps = 30; }});
 
 }  // namespace
 

@@ -60,7 +60,7 @@ int Run() {
     GameServices* started = bench.Started();
     if (!started || !started->audioSystem) {
         fmt::print("music-changes: the game did not reach the title\n");
-        return 1;
+        return COULD_NOT_RUN;
     }
     AudioSystem& audio = *started->audioSystem;
     auto nothing = [] {};

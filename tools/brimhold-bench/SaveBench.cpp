@@ -1,8 +1,8 @@
-// The save figure: the save-data file of a late-game player — three played slots, each with a full
-// inventory, every class unlocked, a party of six, scripts, loadouts, mail, quests and relics — encoded
-// into its stored form and decoded back, each at most 20 ms. The catalogues are generated at the size
-// of the game's own (257 items with their level variants, the classes with mastery), so the figure does not depend
-// on which data files are present.
+// The save figure: the save-data file of a late-game player — three played slots, each holding every
+// item of the game with level variants of its weapons and armour, every class with mastery, a party of
+// six, scripts, loadouts, mail, quests and relics — encoded into its stored form and decoded back, each
+// at most 20 ms. The catalogues are the game's own, built from its data folder as the game builds them, so
+// the file is one the game's reader takes.
 
 #include <fmt/format.h>
 
@@ -11,24 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "brimhold-bench/BenchRules.h"
 #include "brimhold-bench/Benchmark.h"
 #include "core/context/GameContext.h"
-#include "core/context/VersionInfo.h"
 #include "core/ids/PurchaseCategory.h"
 #include "core/ids/PurchaseId.h"
-#include "core/services/StandaloneRuleServices.h"
 #include "model/characters/CharacterData.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "model/items/Item.h"
-#include "model/pets/PetData.h"
 #include "model/relics/Relic.h"
-#include "model/stats/Stats.h"
-#include "model/status/StatusEffect.h"
-#include "model/structures/StructureData.h"
 #include "persistence/save/SaveObject.h"
-#include "progression/guild/GuildReward.h"
 #include "progression/mail/MailMessage.h"
-#include "progression/mastery/MasteryReward.h"
 #include "progression/purchases/Purchasable.h"
 #include "progression/quests/Quest.h"
 
@@ -38,56 +31,14 @@ namespace {
 
 struct Options {
     int rounds = 20;
+    std::string dataDir = DefaultDataDir();
 } options;
 
 constexpr double LIMIT_MS = 20.0;
-constexpr int ITEMS = 257;
 // The classes that have mastery rewards.
 constexpr std::array<std::string_view, 15> CLASS_IDS = {"nectar_junkie", "blacksmith", "carpenter", "chef", "dark_lord",
                                                       "darkmage", "dual_wield", "huntress", "janitor", "miner",
                                                       "nurse", "psychic", "tavern_owner", "thief", "wizard"};
-
-std::string_view TypeOfItem(int inId) {
-    static constexpr std::array<std::string_view, 6> types = {"WEAPON", "SHIELD", "ARMOR", "ACCESSORY", "GEM", "RESOURCE"};
-    return types[static_cast<std::size_t>(inId % 6)];
-}
-
-void BuildCatalogues() {
-    GameContext::SetVersion(VersionInfo("r_1.4.0_300"));
-    GameContext::SetFileVersion(12);
-    Purchasable::CreatePurchasables();
-    Stats::BuildDefaultStats();
-    StatusEffect::CreateAncillaryTypeData();
-    CharacterData::InitCharacterCollection();
-
-    std::string items = R"({"items": [)";
-    for (int id = 1; id <= ITEMS; ++id)
-        items += fmt::format(R"({}{{"id": "{}", "type": "{}", "stats": ["atk={}", "hp={}"], "spawn_rate": 10, "area": "CAVERNS"}})",
-                             id == 1 ? "" : ",", id, TypeOfItem(id), id % 17, id % 23);
-    items += "]}";
-    Item::ClearCatalogue();
-    Item::LoadFromJsonText(items, "generated items");
-
-    std::string classes = R"({"player_characters": [)";
-    for (std::size_t c = 0; c < CLASS_IDS.size(); ++c)
-        classes += fmt::format(
-            R"({}{{"id": "{}", "gender": "MALE", "body": 1, "head": 1, "mouth": 1, "hands": 1, "hair": 1, "outfit": 1,
-                "accessory": 0, "eyes": 1, "base_stats": ["hp=40", "atk=5", "mp=10"], "equippable_slots": "wsaa",
-                "can_hire_in_tavern": "yes", "can_only_hire_one_per_party": "no", "hire_cost": 10,
-                "purchase_prereqs": [], "skills": ""}})",
-            c == 0 ? "" : ",", CLASS_IDS[c]);
-    classes += "]}";
-    PlayerCharacterData::LoadFromJsonText(classes, "generated classes");
-
-    PetData::CreatePets();
-    Relic::CreateRelics();
-    StructureData::CreateStructures();
-    MailMessage::CreateLocalMessages();
-    GuildReward::CreateGuildRewards();
-    MasteryReward::CreateClassRewards();
-    Quest::CreateQuests();
-
-}
 
 // A slot as a player has it a few dimensions in.
 std::shared_ptr<SaveFile> LateGameSlot(std::int32_t inId) {
@@ -99,9 +50,12 @@ std::shared_ptr<SaveFile> LateGameSlot(std::int32_t inId) {
     file->AddGold(BigInteger::FromString("987654321098765432109876543210"));
     file->AddEssence(BigInteger::FromString("12345678901234"));
     for (std::int32_t dungeon = 0; dungeon < 3; ++dungeon) file->highestLevelsCompleted[dungeon] = 750'000 + dungeon;
-    for (int id = 1; id <= ITEMS; ++id) {
-        file->AddItem(std::to_string(id), 1 + id % 90);
-        if (TypeOfItem(id) == "WEAPON" || TypeOfItem(id) == "SHIELD" || TypeOfItem(id) == "ARMOR")
+    int kinds = 0;
+    for (const auto& item : Item::itemCollectionList()) {
+        if (item->id() != Item::ConvertIdToBaseId(item->id())) continue;  // a level variant, added below
+        const std::string id(item->id());
+        file->AddItem(id, 1 + ++kinds % 90);
+        if (item->IsTypeThatLevelsUp())
             for (int level = 2; level <= 10; level += 4)
                 if (Item::Exists(fmt::format("{}_{}", id, level))) file->AddItem(fmt::format("{}_{}", id, level), 2);
     }
@@ -143,8 +97,7 @@ double Milliseconds(std::chrono::steady_clock::duration inTime) {
 }
 
 int Run() {
-    StandaloneRuleServices services(1);
-    BuildCatalogues();
+    BenchRules rules(options.dataDir);
     SaveObject container;
     container.Init();
     for (std::int32_t id = 1; id <= GameContext::NUM_SAVE_FILES; ++id) container.OverwriteSlotWithFile(id, LateGameSlot(id));
@@ -177,8 +130,13 @@ int Run() {
 const bool registered = RegisterBenchmark({
     .name = "save",
     .summary = "encoding and decoding the save data of three late-game slots",
-    .addOptions = [](CLI::App& inCommand) { inCommand.add_option("--rounds", options.rounds, "rounds to time")->check(CLI::PositiveNumber); },
+    .addOptions =
+        [](CLI::App& inCommand) {
+            inCommand.add_option("--rounds", options.rounds, "rounds to time")->check(CLI::PositiveNumber);
+            inCommand.add_option("--data-dir", options.dataDir, "the folder that holds data/")->capture_default_str();
+        },
     .run = Run,
+    .quick = [] { options.rounds = 2; },
 });
 
 }  // namespace

@@ -67,7 +67,7 @@ int Run() {
     GameServices* started = bench.Started();
     if (!started || SkillAnimationTable::Size() == 0) {
         fmt::print("skill-animations: the game did not finish starting\n");
-        return 1;
+        return COULD_NOT_RUN;
     }
     GameServices& services = *started;
     // The title settles first: its music starts a moment after it appears and is decoded whole as it
@@ -247,7 +247,8 @@ const bool registered = RegisterBenchmark(
      .summary = "the busiest skill animations, the deluge and the smite among them, played in turn over 400 live "
                 "effects, logic alone, outside the graphics driver",
      .addOptions = [](CLI::App& inCommand) { inCommand.add_option("--frames", options.frames, "frames to measure"); },
-     .run = [] { return Run(); }});
+     .run = [] { return Run(); },
+     .quick = [] { options.frames = 120; }});
 
 }  // namespace
 

@@ -1,7 +1,10 @@
 // The engine's figure: 500 moving sprites of one atlas over three full-screen layers, through the whole
 // scene path (components, transforms, the sorted draw list, the batcher), against the very same quads sent
-// to the card in one bare draw call. Limits: at most 5 draw calls, no allocation per frame, and at most
-// 1.25 times the bare call's time.
+// to the card in one bare draw call. Every frame of both is presented, as a window on a display presents
+// it: with --visible on the display; without one the swap shows nothing and the frame waits for the driver
+// to finish it instead. Limits: at most 5 draw calls, no allocation per frame, and at most 1.25 times the
+// bare call's time. love/ beside this file draws the same scene in LÖVE, and its script holds the engine's
+// presented frame to that one.
 
 #include <fmt/format.h>
 
@@ -91,9 +94,14 @@ std::filesystem::path ShaderFolder() {
 // The same quads in one call: one buffer upload and one draw, nothing else.
 class BareDraw {
 public:
+    // The program is the material's plain one, as the moving sprites take it: no overlay, no flash, no tint,
+    // crisp.
     BareDraw(const std::vector<SpriteVertex>& inVertices, const Material& inMaterial, const Texture& inTexture,
              glm::mat4 inViewProjection)
-        : vertices(inVertices), shader(inMaterial.GetShader()), texture(inTexture), viewProjection(inViewProjection) {
+        : vertices(inVertices),
+          program(inMaterial.GetShader().ProgramFor(0)),
+          texture(inTexture),
+          viewProjection(inViewProjection) {
         std::vector<std::uint32_t> indices;
         for (std::uint32_t q = 0; q < vertices.size() / 4; ++q) {
             for (std::uint32_t corner : {0u, 1u, 2u, 2u, 3u, 0u}) indices.push_back(q * 4 + corner);
@@ -122,7 +130,7 @@ public:
         glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                               reinterpret_cast<const void*>(offsetof(SpriteVertex, color)));
         glBindVertexArray(0);
-        colorLocation = glGetUniformLocation(shader.Program(), "_Color");
+        colorLocation = glGetUniformLocation(program.id, "_Color");
     }
     ~BareDraw() {
         glDeleteBuffers(1, &indexBuffer);
@@ -136,8 +144,8 @@ public:
         glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glUseProgram(shader.Program());
-        glUniformMatrix4fv(shader.ViewProjectionLocation(), 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUseProgram(program.id);
+        glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
         if (colorLocation >= 0) glUniform4f(colorLocation, 1, 1, 1, 1);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, texture.Id());
@@ -153,7 +161,7 @@ public:
 
 private:
     std::vector<SpriteVertex> vertices;
-    const Shader& shader;
+    const Shader::Linked& program;
     const Texture& texture;
     glm::mat4 viewProjection;
     GLuint vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
@@ -241,7 +249,10 @@ int Run() {
         step.deltaTime = step.unscaledDeltaTime = StepTime::STEP_SECONDS;
         ++step.frameCount;
     };
-    for (int i = 0; i < 60; ++i) engineFrame();  // warm up: buffers grow to their size once
+    for (int i = 0; i < 60; ++i) {  // warm up: buffers grow to their size once
+        engineFrame();
+        window->Present();
+    }
     glFinish();
     if (!options.screenshot.empty()) renderer.SaveScreenshot(options.screenshot);
 
@@ -260,7 +271,7 @@ int Run() {
         for (int i = 0; i < block; ++i) {
             const auto start = std::chrono::steady_clock::now();
             engineFrame();
-            glFinish();
+            window->Present();
             engineTimes.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
             maxDrawCalls = std::max(maxDrawCalls, renderer.Stats().drawCalls);
         }
@@ -268,7 +279,7 @@ int Run() {
         for (int i = 0; i < block; ++i) {
             const auto start = std::chrono::steady_clock::now();
             bare.Frame(window->Width(), window->Height());
-            glFinish();
+            window->Present();
             bareTimes.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
         }
     }
@@ -283,8 +294,9 @@ int Run() {
     fmt::print("  quads a frame       {}\n", quads);
     fmt::print("  draw calls          {:<8} limit {:<6} {}\n", maxDrawCalls, MAX_DRAW_CALLS, callsOk ? "ok" : "MISSED");
     fmt::print("  allocations         {:<8} limit {:<6} {}\n", allocations, 0, allocationsOk ? "ok" : "MISSED");
-    fmt::print("  engine frame        {:.3f} ms (step, sort, batch, upload, draw)\n", engineMs);
-    fmt::print("  bare single call    {:.3f} ms (upload, draw)\n", bareMs);
+    const char* presented = options.visible ? "presented" : "finished, no display";
+    fmt::print("  engine frame        {:.3f} ms {} (step, sort, batch, upload, draw, swap)\n", engineMs, presented);
+    fmt::print("  bare single call    {:.3f} ms {} (upload, draw, swap)\n", bareMs, presented);
     fmt::print("  engine / bare       {:<8.3f} limit {:<6} {}\n", ratio, MAX_COST_RATIO, ratioOk ? "ok" : "MISSED");
     std::fflush(stdout);
     return callsOk && allocationsOk && ratioOk ? 0 : 1;
@@ -292,19 +304,23 @@ int Run() {
 
 const bool registered = RegisterBenchmark({
     .name = "sprites",
-    .summary = "500 moving sprites of one atlas over three full-screen layers, against the same quads in one bare "
-               "draw call: at most 5 draw calls, no allocation per frame, at most 1.25 times the bare cost",
+    .summary = "500 moving sprites of one atlas over three full-screen layers, every frame presented, against the "
+               "same quads in one bare draw call: at most 5 draw calls, no allocation per frame, at most 1.25 times "
+               "the bare cost",
     .addOptions =
         [](CLI::App& inCommand) {
             inCommand.add_option("--frames", options.frames, "frames measured of each kind")->capture_default_str();
             inCommand.add_option("--width", options.width, "window width in pixels")->capture_default_str();
             inCommand.add_option("--height", options.height, "window height in pixels")->capture_default_str();
             inCommand.add_option("--sprites", options.sprites, "moving sprites")->capture_default_str();
-            inCommand.add_flag("--visible", options.visible, "show the window instead of drawing offscreen");
+            inCommand.add_flag("--visible", options.visible,
+                               "show the window on the display, where each frame is presented, instead of drawing "
+                               "offscreen");
             inCommand.add_option("--assets", options.assets, "the assets folder holding shaders/");
             inCommand.add_option("--screenshot", options.screenshot, "write the benchmark's picture as a PNG");
         },
     .run = Run,
+    .quick = [] { options.frames = 50; },
 });
 
 }  // namespace

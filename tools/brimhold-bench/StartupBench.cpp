@@ -75,7 +75,7 @@ const bool registeredStartup = RegisterBenchmark({
             const double ms = OneLaunch(data);
             if (ms < 0.0) {
                 fmt::print("startup: the splash never came on screen\n");
-                return 1;
+                return COULD_NOT_RUN;
             }
             fmt::print("launch {}: splash on screen after {:.0f} ms\n", round + 1, ms);
             worst = std::max(worst, ms);
@@ -83,6 +83,7 @@ const bool registeredStartup = RegisterBenchmark({
         std::filesystem::remove_all(data);
         fmt::print("startup: worst {:.0f} ms (limit {:.0f} ms)\n", worst, LIMIT_MS);
         return worst <= LIMIT_MS ? 0 : 1;
-    }});
+    },
+    .quick = [] { options.rounds = 1; }});
 
 }  // namespace brim::bench

@@ -72,7 +72,7 @@ const bool registeredTitleMemory = RegisterBenchmark(
          std::filesystem::remove_all(data);
          if (atTitle < 0.0) {
              fmt::print("title-memory: the title never came\n");
-             return 1;
+             return COULD_NOT_RUN;
          }
          const double game = atTitle - driver;
          fmt::print(

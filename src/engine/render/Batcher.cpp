@@ -33,12 +33,65 @@ void main() {
 }
 )";
 
+// Within a thousandth of a pixel counts as on it: far less than the card's filter can tell apart.
+constexpr float GRID_SLACK = 1e-3f;
+
+bool Whole(float inValue) { return std::abs(inValue - std::round(inValue)) <= GRID_SLACK; }
+
+bool AllWhite(const DrawList& inList, const DrawList::Item& inItem) {
+    const auto& vertices = inList.Vertices();
+    for (std::uint32_t v = inItem.firstVertex; v < inItem.firstVertex + inItem.vertexCount; ++v) {
+        if (vertices[v].color != 0xffffffffu) return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+bool QuadOnPixelGrid(std::span<const SpriteVertex> inCorners, const glm::mat4& inViewProjection,
+                     const glm::vec4& inViewport, int inTextureWidth, int inTextureHeight) {
+    if (inCorners.size() != 4) return false;
+    glm::vec2 pixel[4];
+    glm::vec2 texel[4];
+    for (std::size_t i = 0; i < 4; ++i) {
+        const glm::vec4 clip = inViewProjection * glm::vec4(inCorners[i].x, inCorners[i].y, 0.f, 1.f);
+        if (clip.w == 0.f) return false;
+        pixel[i] = {inViewport.x + (clip.x / clip.w * 0.5f + 0.5f) * inViewport.z,
+                    inViewport.y + (clip.y / clip.w * 0.5f + 0.5f) * inViewport.w};
+        texel[i] = {inCorners[i].u * static_cast<float>(inTextureWidth),
+                    inCorners[i].v * static_cast<float>(inTextureHeight)};
+        if (!Whole(pixel[i].x) || !Whole(pixel[i].y) || !Whole(texel[i].x) || !Whole(texel[i].y)) return false;
+    }
+    // A parallelogram in both spaces, whose sides run along the axes, x with u and y with v.
+    for (const glm::vec2* corner : {pixel, texel}) {
+        const glm::vec2 across = corner[1] - corner[0] + corner[3] - corner[2];
+        if (std::abs(across.x) > GRID_SLACK || std::abs(across.y) > GRID_SLACK) return false;
+    }
+    const glm::vec2 side[2] = {pixel[1] - pixel[0], pixel[3] - pixel[0]};
+    const glm::vec2 texSide[2] = {texel[1] - texel[0], texel[3] - texel[0]};
+    for (int i = 0; i < 2; ++i) {
+        // One side runs along x and shows a run of u alone, the other along y with v alone.
+        const bool alongX = std::abs(side[i].y) <= GRID_SLACK && std::abs(texSide[i].y) <= GRID_SLACK;
+        const bool alongY = std::abs(side[i].x) <= GRID_SLACK && std::abs(texSide[i].x) <= GRID_SLACK;
+        if (alongX == alongY) return false;  // turned, or a side of no length
+        const float pixels = std::abs(alongX ? side[i].x : side[i].y);
+        const float texels = std::abs(alongX ? texSide[i].x : texSide[i].y);
+        if (texels < 0.5f) return false;
+        const float scale = pixels / texels;
+        if (scale < 1.f - GRID_SLACK || !Whole(scale)) return false;
+    }
+    return true;
+}
 
 Batcher::Batcher() {
     const std::uint8_t pixel[4] = {255, 255, 255, 255};
     white = Texture::FromPixels(1, 1, pixel);
     maskShader = Shader::Compile("mask", MASK_VERTEX, MASK_FRAGMENT);
+    glGenSamplers(1, &nearestSampler);
+    glSamplerParameteri(nearestSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(nearestSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(nearestSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(nearestSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
@@ -63,6 +116,7 @@ Batcher::Batcher() {
 }
 
 Batcher::~Batcher() {
+    glDeleteSamplers(1, &nearestSampler);
     glDeleteBuffers(1, &indexBuffer);
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteVertexArrays(1, &vertexArray);
@@ -84,7 +138,7 @@ void Batcher::EnsureIndices(std::size_t inQuads) {
     indexQuads = quads;
 }
 
-void Batcher::Upload(const DrawList& inList) {
+void Batcher::Upload(const DrawList& inList, const Target& inTarget) {
     staging.clear();
     batches.clear();
     const auto& items = inList.Items();
@@ -95,9 +149,18 @@ void Batcher::Upload(const DrawList& inList) {
         staging.insert(staging.end(), source.begin() + item.firstVertex,
                        source.begin() + item.firstVertex + item.vertexCount);
         if (!batches.empty() && DrawsAlike(*batches.back().state, item.state)) {
-            batches.back().quadCount += item.vertexCount / 4;
+            Batch& batch = batches.back();
+            batch.quadCount += item.vertexCount / 4;
+            batch.onGrid = batch.onGrid && OnGrid(inList, item, inTarget);
+            batch.white = batch.white && AllWhite(inList, item);
         } else {
-            batches.push_back({.state = &item.state, .firstQuad = firstQuad, .quadCount = item.vertexCount / 4});
+            const Material* material = nullptr;
+            const Shader& shader = ShaderOf(item.state, material);
+            batches.push_back({.state = &item.state,
+                               .firstQuad = firstQuad,
+                               .quadCount = item.vertexCount / 4,
+                               .onGrid = shader.GridBit() && OnGrid(inList, item, inTarget),
+                               .white = shader.TintBit() && AllWhite(inList, item)});
         }
     }
     EnsureIndices(staging.size() / 4);
@@ -112,6 +175,47 @@ void Batcher::Upload(const DrawList& inList) {
                      GL_STREAM_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(staging.size() * sizeof(SpriteVertex)), staging.data());
+}
+
+const Texture* Batcher::MainTexture(const Material& inMaterial, const DrawState& inState) const {
+    static const int mainTexture = ShaderProperty::Id("_MainTex");
+    const PropertyBlock::Entry* entry = inState.values ? inState.values->Find(mainTexture) : nullptr;
+    if (!entry) entry = inMaterial.Values().Find(mainTexture);
+    const Texture* texture = entry && entry->texture ? entry->texture.get() : inState.texture;
+    return texture ? texture : white.get();
+}
+
+bool Batcher::OnGrid(const DrawList& inList, const DrawList::Item& inItem, const Target& inTarget) const {
+    const Material* material = nullptr;
+    ShaderOf(inItem.state, material);
+    const Texture& texture = *MainTexture(*material, inItem.state);
+    const glm::vec4 viewport(inTarget.viewportX, inTarget.viewportY, inTarget.viewportWidth, inTarget.viewportHeight);
+    const std::span<const SpriteVertex> vertices(inList.Vertices());
+    for (std::uint32_t v = 0; v + 4 <= inItem.vertexCount; v += 4) {
+        if (!QuadOnPixelGrid(vertices.subspan(inItem.firstVertex + v, 4), inTarget.viewProjection, viewport,
+                             texture.Width(), texture.Height())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::uint32_t Batcher::ValueBits(const Shader& inShader, const Material& inMaterial, const Batch& inBatch) {
+    static const int colour = ShaderProperty::Id("_Color");
+    const DrawState& inState = *inBatch.state;
+    std::uint32_t bits = 0;
+    if (inShader.TintBit()) {
+        const PropertyBlock::Entry* entry = inState.values ? inState.values->Find(colour) : nullptr;
+        if (!entry) entry = inMaterial.Values().Find(colour);
+        if (!inBatch.white || !entry || entry->value != glm::vec4(1.f)) bits |= inShader.TintBit();
+    }
+    for (const Shader::Variant& variant : inShader.Variants()) {
+        if (variant.property < 0) continue;
+        const PropertyBlock::Entry* entry = inState.values ? inState.values->Find(variant.property) : nullptr;
+        if (!entry) entry = inMaterial.Values().Find(variant.property);
+        if (entry && entry->value != glm::vec4(0.f)) bits |= variant.bit;
+    }
+    return bits;
 }
 
 const Shader& Batcher::ShaderOf(const DrawState& inState, const Material*& outMaterial) const {
@@ -165,14 +269,14 @@ void Batcher::Draw(const DrawList& inList, const Target& inTarget, RenderStats& 
     if (inList.SortedItems().size() != inList.Items().size()) {
         throw std::logic_error("The draw list must be sorted before it is drawn");
     }
-    Upload(inList);
+    Upload(inList, inTarget);
     glBindVertexArray(vertexArray);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // textures and shader results are premultiplied
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     for (const Batch& batch : batches) {
-        Apply(*batch.state, inTarget);
+        Apply(batch, inTarget);
         glDrawElements(
             GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT,
             reinterpret_cast<const void*>(static_cast<std::uintptr_t>(batch.firstQuad) * 6 * sizeof(std::uint32_t)));
@@ -180,12 +284,15 @@ void Batcher::Draw(const DrawList& inList, const Target& inTarget, RenderStats& 
         ioStats.quads += static_cast<int>(batch.quadCount);
     }
     glBindVertexArray(0);
+    for (GLuint unit = 0; unit < samplerUnitsBound; ++unit) glBindSampler(unit, 0);
+    samplerUnitsBound = 0;
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
-void Batcher::Apply(const DrawState& inState, const Target& inTarget) {
+void Batcher::Apply(const Batch& inBatch, const Target& inTarget) {
+    const DrawState& inState = *inBatch.state;
     if (inState.clipped) {
         // World rectangle to pixels of the target, inside the camera's viewport.
         const glm::vec4 low = inTarget.viewProjection * glm::vec4(inState.clip.minX, inState.clip.minY, 0.f, 1.f);
@@ -225,20 +332,26 @@ void Batcher::Apply(const DrawState& inState, const Target& inTarget) {
 
     const Material* material = nullptr;
     const Shader& shader = ShaderOf(inState, material);
-    glUseProgram(shader.Program());
-    if (shader.ViewProjectionLocation() >= 0) {
-        glUniformMatrix4fv(shader.ViewProjectionLocation(), 1, GL_FALSE, glm::value_ptr(inTarget.viewProjection));
+    const Shader::Linked& program =
+        shader.ProgramFor(ValueBits(shader, *material, inBatch) | (inBatch.onGrid ? shader.GridBit() : 0u));
+    glUseProgram(program.id);
+    if (program.viewProjection >= 0) {
+        glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(inTarget.viewProjection));
     }
-    if (shader.TimeLocation() >= 0) glUniform1f(shader.TimeLocation(), inTarget.time);
-    ApplyUniforms(shader, *material, inState);
+    if (program.time >= 0) glUniform1f(program.time, inTarget.time);
+    ApplyUniforms(program, *material, inState);
 }
 
-void Batcher::ApplyUniforms(const Shader& inShader, const Material& inMaterial, const DrawState& inState) {
-    for (const Shader::Uniform& uniform : inShader.Properties()) {
+void Batcher::ApplyUniforms(const Shader::Linked& inProgram, const Material& inMaterial, const DrawState& inState) {
+    for (const Shader::Uniform& uniform : inProgram.properties) {
         const PropertyBlock::Entry* entry = ValueOf(uniform, inMaterial, inState);
         if (uniform.type == GL_SAMPLER_2D) {
             glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(uniform.textureUnit));
             glBindTexture(GL_TEXTURE_2D, SamplerTexture(uniform, entry, inState)->Id());
+            const auto unit = static_cast<GLuint>(uniform.textureUnit);
+            const bool nearest = inProgram.onGrid && uniform.textureUnit == inProgram.mainTextureUnit;
+            if (nearest || unit < samplerUnitsBound) glBindSampler(unit, nearest ? nearestSampler : 0);
+            if (nearest) samplerUnitsBound = std::max(samplerUnitsBound, unit + 1);
             continue;
         }
         const glm::vec4 value = entry ? entry->value : glm::vec4(0.f);

@@ -95,59 +95,133 @@ std::string ResolveShaderIncludes(const std::filesystem::path& inFolder, const s
     return result;
 }
 
-std::shared_ptr<Shader> Shader::Compile(std::string inName, const std::string& inVertexSource,
-                                        const std::string& inFragmentSource) {
-    GLuint vertex = CompileStage(GL_VERTEX_SHADER, inVertexSource, inName + ".vert");
+namespace {
+
+// Variants named as `// variant NAME if _Value`, `// variant NAME if on-grid` or `// variant NAME if tinted`,
+// in the order written.
+void ReadVariants(const std::string& inSource, std::vector<Shader::Variant>& ioVariants, std::uint32_t& ioGridBit,
+                  std::uint32_t& ioTintBit, const std::string& inShader) {
+    for (std::string_view line : Lines(inSource)) {
+        std::vector<std::string> words = Words(line);
+        if (words.size() < 2 || words[0] != "//" || words[1] != "variant") continue;
+        if (words.size() != 5 || words[3] != "if" ||
+            (words[4] != "on-grid" && words[4] != "tinted" && !words[4].starts_with('_'))) {
+            throw ShaderError(
+                fmt::format("Shader '{}' names a variant as '{}': write '// variant NAME if _Value' "
+                            "or '// variant NAME if on-grid' or '// variant NAME if tinted'",
+                            inShader, std::string(line)));
+        }
+        if (ioVariants.size() == 32) throw ShaderError(fmt::format("Shader '{}' names too many variants", inShader));
+        const std::uint32_t bit = 1u << ioVariants.size();
+        const bool grid = words[4] == "on-grid";
+        const bool tint = words[4] == "tinted";
+        std::uint32_t& only = grid ? ioGridBit : ioTintBit;
+        if (grid || tint) {
+            if (only) throw ShaderError(fmt::format("Shader '{}' names two variants if {}", inShader, words[4]));
+            only = bit;
+        }
+        ioVariants.push_back(
+            {.name = words[2], .property = grid || tint ? -1 : ShaderProperty::Id(words[4]), .bit = bit});
+    }
+}
+
+// The source with a #define of each variant that is in, after its #version line.
+std::string WithDefines(const std::string& inSource, const std::vector<Shader::Variant>& inVariants,
+                        std::uint32_t inBits) {
+    std::string defines;
+    for (const Shader::Variant& variant : inVariants) {
+        if (inBits & variant.bit) defines += fmt::format("#define {} 1\n", variant.name);
+    }
+    if (defines.empty()) return inSource;
+    const std::size_t afterVersion = inSource.starts_with("#version") ? inSource.find('\n') : std::string::npos;
+    if (afterVersion == std::string::npos) {
+        return inSource.starts_with("#version") ? inSource + "\n" + defines : defines + inSource;
+    }
+    return inSource.substr(0, afterVersion + 1) + defines + inSource.substr(afterVersion + 1);
+}
+
+}  // namespace
+
+std::unique_ptr<Shader::Linked> Shader::Build(std::uint32_t inBits) const {
+    std::string what = name;
+    for (const Variant& variant : variants) {
+        if (inBits & variant.bit) what += " " + variant.name;
+    }
+    GLuint vertex = CompileStage(GL_VERTEX_SHADER, WithDefines(vertexSource, variants, inBits), what + ".vert");
     GLuint fragment = 0;
     try {
-        fragment = CompileStage(GL_FRAGMENT_SHADER, inFragmentSource, inName + ".frag");
+        fragment = CompileStage(GL_FRAGMENT_SHADER, WithDefines(fragmentSource, variants, inBits), what + ".frag");
     } catch (...) {
         glDeleteShader(vertex);
         throw;
     }
-    std::shared_ptr<Shader> shader(new Shader());
-    shader->name = std::move(inName);
-    shader->program = glCreateProgram();
-    glAttachShader(shader->program, vertex);
-    glAttachShader(shader->program, fragment);
-    glBindAttribLocation(shader->program, 0, "a_Position");
-    glBindAttribLocation(shader->program, 1, "a_TexCoord");
-    glBindAttribLocation(shader->program, 2, "a_Color");
-    glBindAttribLocation(shader->program, 3, "a_Local");
-    glLinkProgram(shader->program);
+    auto program = std::make_unique<Linked>();
+    program->onGrid = (inBits & gridBit) != 0;
+    program->id = glCreateProgram();
+    glAttachShader(program->id, vertex);
+    glAttachShader(program->id, fragment);
+    glBindAttribLocation(program->id, 0, "a_Position");
+    glBindAttribLocation(program->id, 1, "a_TexCoord");
+    glBindAttribLocation(program->id, 2, "a_Color");
+    glBindAttribLocation(program->id, 3, "a_Local");
+    glLinkProgram(program->id);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
     GLint ok = GL_FALSE;
-    glGetProgramiv(shader->program, GL_LINK_STATUS, &ok);
+    glGetProgramiv(program->id, GL_LINK_STATUS, &ok);
     if (ok != GL_TRUE) {
         char log[2048] = {};
-        glGetProgramInfoLog(shader->program, sizeof log, nullptr, log);
-        throw ShaderError(fmt::format("Shader '{}' does not link: {}", shader->name, log));
+        glGetProgramInfoLog(program->id, sizeof log, nullptr, log);
+        glDeleteProgram(program->id);
+        throw ShaderError(fmt::format("Shader '{}' does not link: {}", what, log));
     }
 
-    glUseProgram(shader->program);
-    shader->viewProjection = glGetUniformLocation(shader->program, "u_ViewProjection");
-    shader->time = glGetUniformLocation(shader->program, "u_Time");
+    GLint current = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &current);
+    glUseProgram(program->id);
+    program->viewProjection = glGetUniformLocation(program->id, "u_ViewProjection");
+    program->time = glGetUniformLocation(program->id, "u_Time");
     GLint count = 0;
-    glGetProgramiv(shader->program, GL_ACTIVE_UNIFORMS, &count);
+    glGetProgramiv(program->id, GL_ACTIVE_UNIFORMS, &count);
     int nextUnit = 0;
     for (GLint i = 0; i < count; ++i) {
         char uniformName[128] = {};
         GLint size = 0;
         GLenum type = 0;
-        glGetActiveUniform(shader->program, static_cast<GLuint>(i), sizeof uniformName, nullptr, &size, &type,
-                           uniformName);
+        glGetActiveUniform(program->id, static_cast<GLuint>(i), sizeof uniformName, nullptr, &size, &type, uniformName);
         if (uniformName[0] != '_') continue;
         Uniform uniform{.property = ShaderProperty::Id(uniformName),
-                        .location = glGetUniformLocation(shader->program, uniformName),
+                        .location = glGetUniformLocation(program->id, uniformName),
                         .type = type};
         if (type == GL_SAMPLER_2D) {
             uniform.textureUnit = nextUnit++;
             glUniform1i(uniform.location, uniform.textureUnit);
-            if (std::string_view(uniformName) == "_MainTex") shader->mainTextureUnit = uniform.textureUnit;
+            if (std::string_view(uniformName) == "_MainTex") program->mainTextureUnit = uniform.textureUnit;
         }
-        shader->properties.push_back(uniform);
+        program->properties.push_back(uniform);
     }
+    glUseProgram(static_cast<GLuint>(current));
+    return program;
+}
+
+const Shader::Linked& Shader::ProgramFor(std::uint32_t inBits) const {
+    auto found = programs.find(inBits);
+    if (found == programs.end()) found = programs.emplace(inBits, Build(inBits)).first;
+    return *found->second;
+}
+
+std::shared_ptr<Shader> Shader::Compile(std::string inName, const std::string& inVertexSource,
+                                        const std::string& inFragmentSource) {
+    std::shared_ptr<Shader> shader(new Shader());
+    shader->name = std::move(inName);
+    shader->vertexSource = inVertexSource;
+    shader->fragmentSource = inFragmentSource;
+    ReadVariants(inVertexSource, shader->variants, shader->gridBit, shader->tintBit, shader->name);
+    ReadVariants(inFragmentSource, shader->variants, shader->gridBit, shader->tintBit, shader->name);
+    for (const Variant& variant : shader->variants) {
+        if (variant.bit != shader->gridBit) shader->fullBits |= variant.bit;
+    }
+    shader->full = &shader->ProgramFor(shader->fullBits);
     ReadDefaults(inVertexSource, shader->defaults);
     ReadDefaults(inFragmentSource, shader->defaults);
     return shader;
@@ -160,7 +234,7 @@ std::shared_ptr<Shader> Shader::Load(const std::filesystem::path& inFolder, cons
 }
 
 Shader::~Shader() {
-    if (program) glDeleteProgram(program);
+    for (const auto& [bits, program] : programs) glDeleteProgram(program->id);
 }
 
 }  // namespace brim
