@@ -13,12 +13,17 @@ struct BigInteger::Impl {
 
 BigInteger::BigInteger() : impl(std::make_unique<Impl>()) {}
 BigInteger::BigInteger(std::int64_t inValue) : impl(std::make_unique<Impl>()) {
+    if constexpr (sizeof(long) == sizeof(std::int64_t)) {
+        mpz_set_si(impl->value.get_mpz_t(), static_cast<long>(inValue));
+        return;
+    }
     // mpz_class has no 64-bit constructor on every platform; go through the string-free path.
     const bool negative = inValue < 0;
     std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(inValue) : static_cast<std::uint64_t>(inValue);
     mpz_import(impl->value.get_mpz_t(), 1, 1, sizeof(magnitude), 0, 0, &magnitude);
     if (negative) impl->value = -impl->value;
 }
+
 BigInteger::BigInteger(const BigInteger& inOther) : impl(std::make_unique<Impl>(*inOther.impl)) {}
 // A moved-from amount stays a valid zero: GMP values are cheap to swap, and callers keep using them.
 BigInteger::BigInteger(BigInteger&& inOther) noexcept : impl(std::make_unique<Impl>()) { std::swap(impl, inOther.impl); }
@@ -70,6 +75,10 @@ bool BigInteger::FitsInt64() const {
     return *this >= lo && *this <= hi;
 }
 std::int64_t BigInteger::ToInt64Saturated() const {
+    if constexpr (sizeof(long) == sizeof(std::int64_t)) {
+        if (mpz_fits_slong_p(impl->value.get_mpz_t())) return mpz_get_si(impl->value.get_mpz_t());
+        return Sign() < 0 ? INT64_MIN : INT64_MAX;
+    }
     if (!FitsInt64()) return Sign() < 0 ? INT64_MIN : INT64_MAX;
     std::uint64_t magnitude = 0;
     mpz_class absolute = abs(impl->value);

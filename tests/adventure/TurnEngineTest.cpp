@@ -63,6 +63,37 @@ TEST_F(TurnEngineTest, AfterADeathThePartyRenumbersButEnemiesKeepTheirOrder) {
     EXPECT_EQ(e1->orderInTeam, 1);
 }
 
+// The party's whole-party bonus follows who is living at each loot step: a member who falls stops
+// adding its find though no enemy fell, and a new battle counts the members as they now are.
+TEST_F(TurnEngineTest, ThePartyBonusFollowsWhoIsLivingAtEachLootStep) {
+    auto p0 = Make(host.party, {});
+    auto p1 = Make(host.party, {});
+    Make(host.enemies, {});
+    p0->stats().Set("item_find", 10);
+    p1->stats().Set("item_find", 5);
+    StartBattleSetup();
+    battle.CheckForDeaths();
+    battle.EarnLootForDeadEnemies();
+    EXPECT_EQ(host.party.teamItemFindBonus(), 15);
+
+    p1->stats().Set("hp", 0);
+    battle.CheckForDeaths();
+    battle.EarnLootForDeadEnemies();
+    EXPECT_EQ(host.party.teamItemFindBonus(), 10);
+    battle.CheckForDeaths();
+    battle.EarnLootForDeadEnemies();
+    EXPECT_EQ(host.party.teamItemFindBonus(), 10);
+
+    // Between battles the fallen member is raised and the other's find changes.
+    PrepareForAdventure(*p1, host.party, nullptr);
+    p1->stats().Set("item_find", 5);
+    p0->stats().Set("item_find", 20);
+    StartBattleSetup();
+    battle.CheckForDeaths();
+    battle.EarnLootForDeadEnemies();
+    EXPECT_EQ(host.party.teamItemFindBonus(), 25);
+}
+
 // Everyone is kept from acting: the turn passes empty, with its status tick, death check and end
 // check, and counts toward the turn limit.
 TEST_F(TurnEngineTest, WhenNobodyCanActAnEmptyTurnPasses) {

@@ -37,6 +37,13 @@ TEST(BigInteger, ArithmeticAndText) {
     EXPECT_EQ(BigInteger(INT64_MIN).ToString(), "-9223372036854775808");
     EXPECT_EQ(huge.ToInt64Saturated(), INT64_MAX);
     EXPECT_EQ(BigInteger(-42).ToInt64Saturated(), -42);
+    // The 64-bit ends, and one past each, which saturate.
+    EXPECT_EQ(BigInteger(INT64_MAX).ToString(), "9223372036854775807");
+    EXPECT_EQ(BigInteger(INT64_MIN).ToInt64Saturated(), INT64_MIN);
+    EXPECT_EQ(BigInteger(INT64_MAX).ToInt64Saturated(), INT64_MAX);
+    EXPECT_EQ((BigInteger(INT64_MAX) + 1).ToInt64Saturated(), INT64_MAX);
+    EXPECT_EQ((BigInteger(INT64_MIN) - 1).ToInt64Saturated(), INT64_MIN);
+    EXPECT_EQ((-huge).ToInt64Saturated(), INT64_MIN);
     EXPECT_THROW(huge / 0, std::domain_error);
     BigInteger moved = std::move(huge);
     EXPECT_EQ(huge, BigInteger(0));  // NOLINT: a moved-from amount stays usable

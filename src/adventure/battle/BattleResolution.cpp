@@ -278,11 +278,14 @@ void BattleManager::CheckForDeaths() {
             currentDeadCharacters.push_back(member.get());
         }
     }
-    if (!currentDeadCharacters.empty()) ECharactersDied.Emit(currentDeadCharacters);
+    if (!currentDeadCharacters.empty()) {
+        _playerTeam->MarkTeamBonusStatsDue();
+        ECharactersDied.Emit(currentDeadCharacters);
+    }
 }
 
 void BattleManager::EarnLootForDeadEnemies() {
-    _playerTeam->CalculateTeamBonusStats(host.FileView());
+    _playerTeam->RefreshTeamBonusStatsIfDue(host.FileView());
     for (CharacterData* character : currentDeadCharacters)
         if (character->curFaction() == Faction::ENEMY) EarnLootForCharacter(*character);
 }

@@ -24,23 +24,29 @@ bool Living(const std::shared_ptr<CharacterData>& inMember) { return !inMember->
 void CharacterTeam::AddMember(std::shared_ptr<CharacterData> inMember) {
     inMember->SetCurFaction(faction);
     members.push_back(std::move(inMember));
+    teamBonusStatsDue = true;
 }
 
 void CharacterTeam::AddPlayerCharactersFromList(const std::vector<std::shared_ptr<CharacterData>>& inList) {
     for (const auto& member : inList) AddMember(member);
 }
 
-void CharacterTeam::RemoveAllMembers() { members.clear(); }
+void CharacterTeam::RemoveAllMembers() {
+    members.clear();
+    teamBonusStatsDue = true;
+}
 
 void CharacterTeam::Cleanup() {
     members.clear();
     formerMembers.clear();
     randomMemberList.clear();
     teamBonusStats.Reset();
+    teamBonusStatsDue = true;
 }
 
 void CharacterTeam::PrepareForAdventure(const CharacterFileView* inFile) {
     for (const auto& member : members) brim::PrepareForAdventure(*member, *this, inFile);
+    teamBonusStatsDue = true;
 }
 
 void CharacterTeam::SyncCharactersToSpawnPattern(const SpawnPattern& inPattern) {
@@ -69,6 +75,7 @@ void CharacterTeam::CacheActiveNectarScriptReferences(const SaveFile& inFile) {
 
 void CharacterTeam::PrepareForBattle() {
     formerMembers.clear();
+    teamBonusStatsDue = true;
     for (std::size_t i = 0; i < members.size(); ++i) {
         CharacterData& member = *members[i];
         member.teamsId = id;
@@ -99,7 +106,7 @@ void CharacterTeam::CalculateTeamBonusStats(const CharacterFileView* inFile) {
     teamBonusStats.Reset();
     for (const auto& member : members) {
         if (!Living(member)) continue;
-        for (std::string_view key : Stats::WholePartyKeys())
+        for (StatKey key : Stats::WholePartyStatKeys())
             if (member->stats().Has(key)) teamBonusStats.Augment(key, member->stats().GetAsDouble(key));
     }
     if (inFile) {
@@ -110,6 +117,7 @@ void CharacterTeam::CalculateTeamBonusStats(const CharacterFileView* inFile) {
         if (const PetData* pet = inFile->GetCurrentPet(); pet && pet->onlyAppliesToParty()) teamBonusStats.Add(pet->stats());
     }
     teamBonusStats.EnforceTeamLimits();
+    teamBonusStatsDue = false;
 }
 
 void CharacterTeam::HealAndCureAllMembers() {
@@ -130,6 +138,7 @@ void CharacterTeam::TurnMemberInto(CharacterData& inOldMember, std::shared_ptr<C
         if (member.get() != &inOldMember) continue;
         formerMembers.push_back(member);
         member = inNewMember;
+        teamBonusStatsDue = true;
         brim::PrepareForAdventure(*member, *this, inFile);
         ResetSpeedUnits(*member);
         member->teamsId = inOldMember.teamsId;
@@ -154,11 +163,11 @@ void CharacterTeam::AwardMasteryXpToMembers(BattleHost& inHost, double inAmt) co
 }
 
 float CharacterTeam::GetGoldFindAsFloatMultiplier() const {
-    return static_cast<float>(teamBonusStats.GetAsDouble("gold_find")) / 100.f + 1.f;
+    return static_cast<float>(teamBonusStats.GetAsDouble(Stat::GOLD_FIND)) / 100.f + 1.f;
 }
 
 double CharacterTeam::GetMasteryXpBoostAsMultiplier() const {
-    return teamBonusStats.GetAsDouble("mastery_xp_boost") / 100.0 + 1.0;
+    return teamBonusStats.GetAsDouble(Stat::MASTERY_XP_BOOST) / 100.0 + 1.0;
 }
 
 std::int32_t CharacterTeam::GetNumLivingMembers() const {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/characters/CharacterData.h"
+#include "model/stats/Stat.h"
 #include "model/stats/Stats.h"
 
 namespace brim {
@@ -49,6 +50,14 @@ public:
     void CacheActiveNectarScriptReferences(const SaveFile& inFile);
     void BoostMaxHPByPercent(double inPercent);
     void CalculateTeamBonusStats(const CharacterFileView* inFile);
+    // The bonus is made of the living members' stats and the file's relics and pet. It is due again when
+    // the members, who of them lives or their stats may have changed: a new battle, a member prepared
+    // again or turned into another, a fall. Between those it stands, and refreshing it is free.
+    void MarkTeamBonusStatsDue() { teamBonusStatsDue = true; }
+    bool TeamBonusStatsDue() const { return teamBonusStatsDue; }
+    void RefreshTeamBonusStatsIfDue(const CharacterFileView* inFile) {
+        if (teamBonusStatsDue) CalculateTeamBonusStats(inFile);
+    }
     void HealAndCureAllMembers();
     void KillAllMembers();
     // The new member takes every place of the old one, prepared for the trip with this team, with full
@@ -60,17 +69,17 @@ public:
     void AwardMasteryXpToMembers(BattleHost& inHost, double inAmt) const;
 
     // Bonus values of the whole party.
-    std::int32_t teamGoldFindBonus() const { return teamBonusStats.GetAsInt("gold_find"); }
-    std::int32_t teamItemFindBonus() const { return teamBonusStats.GetAsInt("item_find"); }
-    std::int32_t teamEssenceFindBonus() const { return teamBonusStats.GetAsInt("essence_find"); }
-    std::int32_t teamKeyBonus() const { return teamBonusStats.GetAsInt("chance_for_dungeon_keys"); }
-    std::int32_t teamBattleCreditPerBossBonus() const { return teamBonusStats.GetAsInt("battle_credits_per_boss"); }
-    double teamWitheringBonus() const { return teamBonusStats.GetAsDouble("withering"); }
+    std::int32_t teamGoldFindBonus() const { return teamBonusStats.GetAsInt(Stat::GOLD_FIND); }
+    std::int32_t teamItemFindBonus() const { return teamBonusStats.GetAsInt(Stat::ITEM_FIND); }
+    std::int32_t teamEssenceFindBonus() const { return teamBonusStats.GetAsInt(Stat::ESSENCE_FIND); }
+    std::int32_t teamKeyBonus() const { return teamBonusStats.GetAsInt(Stat::CHANCE_FOR_DUNGEON_KEYS); }
+    std::int32_t teamBattleCreditPerBossBonus() const { return teamBonusStats.GetAsInt(Stat::BATTLE_CREDITS_PER_BOSS); }
+    double teamWitheringBonus() const { return teamBonusStats.GetAsDouble(Stat::WITHERING); }
     float GetGoldFindAsFloatMultiplier() const;
     double GetMasteryXpBoostAsMultiplier() const;
-    double GetBigGoldMultiplier() const { return teamBonusStats.GetAsDouble("gold_multiplier") + 1.0; }
-    double GetBigEssenceMultiplier() const { return teamBonusStats.GetAsDouble("essence_multiplier") + 1.0; }
-    double GetEnemyStatMultiplier() const { return teamBonusStats.GetAsDouble("enemy_stat_multiplier") + 1.0; }
+    double GetBigGoldMultiplier() const { return teamBonusStats.GetAsDouble(Stat::GOLD_MULTIPLIER) + 1.0; }
+    double GetBigEssenceMultiplier() const { return teamBonusStats.GetAsDouble(Stat::ESSENCE_MULTIPLIER) + 1.0; }
+    double GetEnemyStatMultiplier() const { return teamBonusStats.GetAsDouble(Stat::ENEMY_STAT_MULTIPLIER) + 1.0; }
 
     // Queries; a missing member is nullptr.
     std::int32_t GetNumLivingMembers() const;
@@ -102,6 +111,7 @@ public:
 
 private:
     std::vector<std::shared_ptr<CharacterData>> formerMembers;
+    bool teamBonusStatsDue = true;
 };
 
 }  // namespace brim

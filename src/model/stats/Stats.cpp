@@ -5,8 +5,12 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <stdexcept>
-#include <unordered_set>
+#include <array>
+#include <deque>
+#include <mutex>
+#include <unordered_map>
 
 #include "base/Saturating.h"
 #include "base/Trace.h"
@@ -17,15 +21,29 @@ namespace brim {
 
 namespace {
 
-// Every key text a set has ever held, each stored once for the life of the process; the entries of a
-// set point here. Nearly always just the Stat keys, which are stored first.
-class KeyTexts {
+// The texts that are no stat key but have been used as one, numbered after the stat keys. Nearly
+// always empty. Guarded, since a number may be handed out from any thread.
+class OtherKeyTexts {
 public:
-    static std::string_view Intern(std::string_view inKey) {
-        static KeyTexts texts;
-        auto found = texts.known.find(inKey);
-        if (found == texts.known.end()) found = texts.known.emplace(inKey).first;
-        return *found;
+    static OtherKeyTexts& Get() {
+        static OtherKeyTexts texts;
+        return texts;
+    }
+    // 0 when the text has no number and inAdd is false.
+    std::uint16_t Find(std::string_view inText, bool inAdd) {
+        std::lock_guard lock(mutex);
+        auto found = numbers.find(inText);
+        if (found != numbers.end()) return found->second;
+        if (!inAdd) return 0;
+        const std::size_t number = Stat::ALL.size() + names.size();
+        if (number > std::numeric_limits<std::uint16_t>::max()) throw std::length_error("Too many distinct stat key texts");
+        const std::string& stored = names.emplace_back(inText);
+        numbers.emplace(stored, static_cast<std::uint16_t>(number));
+        return static_cast<std::uint16_t>(number);
+    }
+    std::string_view Name(std::uint16_t inNumber) {
+        std::lock_guard lock(mutex);
+        return names.at(inNumber - Stat::ALL.size());
     }
 
 private:
@@ -33,10 +51,43 @@ private:
         using is_transparent = void;
         std::size_t operator()(std::string_view inText) const { return std::hash<std::string_view>{}(inText); }
     };
-    KeyTexts() {
-        for (std::string_view key : Stat::ALL) known.emplace(key);
+    std::mutex mutex;
+    std::deque<std::string> names;  // elements never move
+    std::unordered_map<std::string_view, std::uint16_t, Hash, std::equal_to<>> numbers;
+};
+
+// The stat key texts by a hash of their bytes, each slot holding a key's number plus one (0: empty).
+class KnownKeyTexts {
+public:
+    static const KnownKeyTexts& Get() {
+        static const KnownKeyTexts texts;
+        return texts;
     }
-    std::unordered_set<std::string, Hash, std::equal_to<>> known;  // nodes never move
+    // -1 for a text that is no stat key.
+    int Find(std::string_view inText) const {
+        for (std::size_t slot = Hash(inText);; slot = (slot + 1) % kSlots) {
+            const std::uint8_t entry = slots[slot];
+            if (entry == 0) return -1;
+            if (Stat::ALL[entry - 1u] == inText) return entry - 1;
+        }
+    }
+
+private:
+    static constexpr std::size_t kSlots = 128;
+    static_assert(Stat::ALL.size() < kSlots / 2);
+    static std::size_t Hash(std::string_view inText) {
+        std::uint32_t h = 2166136261u;
+        for (char c : inText) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+        return h % kSlots;
+    }
+    KnownKeyTexts() {
+        for (std::size_t i = 0; i < Stat::ALL.size(); ++i) {
+            std::size_t slot = Hash(Stat::ALL[i]);
+            while (slots[slot] != 0) slot = (slot + 1) % kSlots;
+            slots[slot] = static_cast<std::uint8_t>(i + 1);
+        }
+    }
+    std::array<std::uint8_t, kSlots> slots{};
 };
 
 struct KeyTables {
@@ -44,6 +95,7 @@ struct KeyTables {
     std::vector<std::string_view> nonbasicKeys;
     std::vector<std::string_view> percentageBasedKeys;
     std::vector<std::string_view> wholePartyKeys;
+    std::vector<StatKey> wholePartyStatKeys;
 };
 
 std::optional<KeyTables>& Tables() {
@@ -67,7 +119,7 @@ std::int64_t SaturatingSub(std::int64_t a, std::int64_t b) {
     return result;
 }
 
-bool IsBasicKey(std::string_view inKey) {
+bool IsBasicKey(StatKey inKey) {
     return inKey == Stat::HP || inKey == Stat::MP || inKey == Stat::ATK || inKey == Stat::MAX_HP ||
            inKey == Stat::MAX_MP;
 }
@@ -84,6 +136,13 @@ std::optional<double> ParseNumber(std::string_view inText) {
 }
 
 }  // namespace
+
+StatKey::StatKey(std::string_view inText) {
+    const int known = KnownKeyTexts::Get().Find(inText);
+    number = known >= 0 ? static_cast<std::uint16_t>(known) : OtherKeyTexts::Get().Find(inText, true);
+}
+
+std::string_view StatKey::NameOfOther(std::uint16_t inNumber) { return OtherKeyTexts::Get().Name(inNumber); }
 
 void Stats::BuildDefaultStats() {
     KeyTables tables;
@@ -104,6 +163,7 @@ void Stats::BuildDefaultStats() {
         Stat::MASTERY_XP_BOOST, Stat::ORE_FIND,        Stat::GOLD_MULTIPLIER,    Stat::ESSENCE_MULTIPLIER,
         Stat::WITHERING,        Stat::BATTLE_CREDITS_PER_BOSS, Stat::ENEMY_STAT_MULTIPLIER,
     };
+    for (std::string_view key : tables.wholePartyKeys) tables.wholePartyStatKeys.emplace_back(key);
     Tables() = std::move(tables);
 }
 
@@ -131,6 +191,10 @@ std::span<const std::string_view> Stats::WholePartyKeys() {
     return TablesOrThrow("Tried to query whole team stats before created").wholePartyKeys;
 }
 
+std::span<const StatKey> Stats::WholePartyStatKeys() {
+    return TablesOrThrow("Tried to query whole team stats before created").wholePartyStatKeys;
+}
+
 void Stats::ParseArrayIntoStatObject(std::span<const std::string> inArray, Stats& inStats) {
     for (const std::string& cell : inArray) {
         std::size_t equals = cell.find('=');
@@ -155,36 +219,40 @@ Stats Stats::SubtractStatsAFromStatsB(const Stats& inStatsA, const Stats& inStat
     return result;
 }
 
-const Stats::Entry* Stats::Find(std::string_view inKey) const {
+const Stats::Entry* Stats::Find(StatKey inKey) const {
+    if (inKey.IsKnown()) {
+        const std::uint16_t place = placeOfStatKey[inKey.index()];
+        return place == 0 ? nullptr : &entries[place - 1u];
+    }
     for (const Entry& entry : entries)
         if (entry.key == inKey) return &entry;
     return nullptr;
 }
 
-Stats::Entry* Stats::Find(std::string_view inKey) {
-    for (Entry& entry : entries)
-        if (entry.key == inKey) return &entry;
-    return nullptr;
-}
+Stats::Entry* Stats::Find(StatKey inKey) { return const_cast<Entry*>(std::as_const(*this).Find(inKey)); }
 
-Stats::Entry& Stats::FindOrAdd(std::string_view inKey) {
+Stats::Entry& Stats::FindOrAdd(StatKey inKey) {
     if (Entry* entry = Find(inKey)) return *entry;
-    return entries.emplace_back(Entry{KeyTexts::Intern(inKey), 0.0});
+    if (inKey.IsKnown()) {
+        if (entries.size() >= std::numeric_limits<std::uint16_t>::max()) throw std::length_error("Too many keys in a stat set");
+        placeOfStatKey[inKey.index()] = static_cast<std::uint16_t>(entries.size() + 1);
+    }
+    return entries.emplace_back(Entry{inKey, 0.0});
 }
 
-void Stats::Set(std::string_view inKey, double inValue) { FindOrAdd(inKey).value = inValue; }
+void Stats::Set(StatKey inKey, double inValue) { FindOrAdd(inKey).value = inValue; }
 
-std::int64_t Stats::Get(std::string_view inKey) const {
+std::int64_t Stats::Get(StatKey inKey) const {
     const Entry* entry = Find(inKey);
     return entry ? SaturatingCast<std::int64_t>(entry->value) : 0;
 }
 
-double Stats::GetAsDouble(std::string_view inKey) const {
+double Stats::GetAsDouble(StatKey inKey) const {
     const Entry* entry = Find(inKey);
     return entry ? entry->value : 0.0;
 }
 
-std::int32_t Stats::GetAsInt(std::string_view inKey) const {
+std::int32_t Stats::GetAsInt(StatKey inKey) const {
     const Entry* entry = Find(inKey);
     return entry ? SaturatingCast<std::int32_t>(entry->value) : 0;
 }
@@ -192,17 +260,17 @@ std::int32_t Stats::GetAsInt(std::string_view inKey) const {
 std::vector<std::string_view> Stats::GetKeys() const {
     std::vector<std::string_view> keys;
     keys.reserve(entries.size());
-    for (const Entry& entry : entries) keys.push_back(entry.key);
+    for (const Entry& entry : entries) keys.push_back(entry.key.name());
     return keys;
 }
 
-void Stats::AugmentWhole(std::string_view inKey, std::int64_t inAmt) {
+void Stats::AugmentWhole(StatKey inKey, std::int64_t inAmt) {
     Set(inKey, SaturatingAdd(Get(inKey), inAmt));
 }
 
-void Stats::Augment(std::string_view inKey, double inAmt) { Set(inKey, GetAsDouble(inKey) + inAmt); }
+void Stats::Augment(StatKey inKey, double inAmt) { Set(inKey, GetAsDouble(inKey) + inAmt); }
 
-std::int64_t Stats::GetAllowableAugmentAmountForStat(std::string_view inStat, std::int64_t inAttemptedAugment) const {
+std::int64_t Stats::GetAllowableAugmentAmountForStat(StatKey inStat, std::int64_t inAttemptedAugment) const {
     if (inAttemptedAugment >= 0) return inAttemptedAugment;
     std::int64_t current = Get(inStat);
     std::int64_t floor = (inStat == Stat::SPD) ? 10 : 0;
@@ -239,7 +307,7 @@ void Stats::Subtract(const Stats& inStats) {
 }
 
 void Stats::SubtractCritStatsFrom(const Stats& inStats) {
-    for (std::string_view key : {Stat::CRIT_CHANCE, Stat::CRIT_BONUS}) {
+    for (StatKey key : {Stat::CRIT_CHANCE, Stat::CRIT_BONUS}) {
         if (Has(key) && inStats.Has(key)) {
             Set(key, SaturatingSub(Get(key), inStats.Get(key)));
         }
@@ -249,14 +317,14 @@ void Stats::SubtractCritStatsFrom(const Stats& inStats) {
 void Stats::BoostBy(const Stats& inBoosts, std::int32_t inMultiplier) {
     // Index by position: the loop only changes values, never the key list.
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        std::string_view key = entries[i].key;
+        const StatKey key = entries[i].key;
         if (!inBoosts.Has(key)) continue;
         std::int64_t boost = SaturatingMul<std::int64_t>(inMultiplier, inBoosts.Get(key));
         Set(key, SaturatingAdd(Get(key), boost));
     }
 }
 
-void Stats::BoostStatByPercent(std::string_view inKey, double inPercent) {
+void Stats::BoostStatByPercent(StatKey inKey, double inPercent) {
     double boosted = (inPercent / 100.0 + 1.0) * static_cast<double>(Get(inKey));
     constexpr double limit = 9223372036854775807.0;
     std::int64_t result = std::numeric_limits<std::int64_t>::max();
@@ -314,13 +382,13 @@ std::string Stats::ToString() const {
     std::string text;
     for (const Entry& entry : entries) {
         if (!text.empty()) text += ", ";
-        text += fmt::format("{}:{}", entry.key, entry.value);
+        text += fmt::format("{}:{}", entry.key.name(), entry.value);
     }
     return text;
 }
 
 void Stats::Print() const {
-    for (const Entry& entry : entries) Trace::Format("{}:{}", entry.key, entry.value);
+    for (const Entry& entry : entries) Trace::Format("{}:{}", entry.key.name(), entry.value);
 }
 
 }  // namespace brim

@@ -6,11 +6,13 @@
 // arrived, and every listing and display text follows it.
 //
 // It is the hottest type in the game, so it is a flat array of (key, value) pairs, copied freely. Keys
-// point into a process-wide table of key texts, so copying a set never copies a string.
+// are StatKey numbers, so finding one compares small numbers and copying a set never copies a string;
+// a literal key text in a call is turned into its number while compiling.
 //
 // Three key tables — which keys exist, which read as percentages and which belong to the whole party
 // — are built once at start-up by BuildDefaultStats; asking them anything earlier is an error.
 
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <span>
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "core/pools/IPoolable.h"
+#include "model/stats/Stat.h"
 
 namespace brim {
 
@@ -38,6 +41,7 @@ public:
     static std::span<const std::string_view> NonbasicKeys();
     static std::span<const std::string_view> PercentageBasedKeys();
     static std::span<const std::string_view> WholePartyKeys();
+    static std::span<const StatKey> WholePartyStatKeys();
 
     // Fills inStats from data-file cells "key=value". "spd=default" means 95; a value that is no number
     // reads as 0; a later cell overrides an earlier one. A key that is no stat, or a cell without "=",
@@ -50,32 +54,35 @@ public:
 
     Stats() = default;
 
-    void Set(std::string_view inKey, double inValue);
+    void Set(StatKey inKey, double inValue);
     template <std::integral T>
-    void Set(std::string_view inKey, T inValue) {
+    void Set(StatKey inKey, T inValue) {
         Set(inKey, static_cast<double>(static_cast<std::int64_t>(inValue)));
     }
     // Truncated toward zero, saturating at the 64-bit range; 0 when absent.
-    std::int64_t Get(std::string_view inKey) const;
-    double GetAsDouble(std::string_view inKey) const;
+    std::int64_t Get(StatKey inKey) const;
+    double GetAsDouble(StatKey inKey) const;
     // 0 when absent; 2147483647 above that; otherwise truncated (and saturated below).
-    std::int32_t GetAsInt(std::string_view inKey) const;
-    bool Has(std::string_view inKey) const { return Find(inKey) != nullptr; }
+    std::int32_t GetAsInt(StatKey inKey) const;
+    bool Has(StatKey inKey) const { return Find(inKey) != nullptr; }
     std::vector<std::string_view> GetKeys() const;
     std::size_t Count() const { return entries.size(); }
     bool IsEmpty() const { return entries.empty(); }
-    void Reset() { entries.clear(); }
+    void Reset() {
+        entries.clear();
+        placeOfStatKey.fill(0);
+    }
 
     // The integer form works in whole numbers: a fractional value loses its fraction.
     template <std::integral T>
-    void Augment(std::string_view inKey, T inAmt) {
+    void Augment(StatKey inKey, T inAmt) {
         AugmentWhole(inKey, static_cast<std::int64_t>(inAmt));
     }
-    void Augment(std::string_view inKey, double inAmt);
+    void Augment(StatKey inKey, double inAmt);
 
     // How much of an attempted change a stat can take: a fall is stopped at 10 for speed and at 0 for
     // the rest (and a value already below its floor is lifted back to it).
-    std::int64_t GetAllowableAugmentAmountForStat(std::string_view inStat, std::int64_t inAttemptedAugment) const;
+    std::int64_t GetAllowableAugmentAmountForStat(StatKey inStat, std::int64_t inAttemptedAugment) const;
     // The sum of every value except the two crit keys, which is how an item is valued.
     std::int64_t GetCumulativeValue() const;
 
@@ -86,7 +93,7 @@ public:
     void SubtractCritStatsFrom(const Stats& inStats);
     // Each key this set already has grows by inMultiplier times the boost's value, in whole numbers.
     void BoostBy(const Stats& inBoosts, std::int32_t inMultiplier);
-    void BoostStatByPercent(std::string_view inKey, double inPercent);
+    void BoostStatByPercent(StatKey inKey, double inPercent);
     void BoostAllStandardStatsByPercent(double inPercent);
 
     void EnforceNonzeroForKeys(std::span<const std::string_view> inKeys);
@@ -113,17 +120,20 @@ public:
 
 private:
     struct Entry {
-        std::string_view key;  // points into the key table, which lives as long as the process
+        StatKey key;
         double value;
         friend bool operator==(const Entry&, const Entry&) = default;
     };
 
-    const Entry* Find(std::string_view inKey) const;
-    Entry* Find(std::string_view inKey);
-    Entry& FindOrAdd(std::string_view inKey);
-    void AugmentWhole(std::string_view inKey, std::int64_t inAmt);
+    const Entry* Find(StatKey inKey) const;
+    Entry* Find(StatKey inKey);
+    Entry& FindOrAdd(StatKey inKey);
+    void AugmentWhole(StatKey inKey, std::int64_t inAmt);
 
     std::vector<Entry> entries;
+    // Where each stat key's entry is, plus one (0: absent), so that finding one is a single read; keys
+    // of other texts are searched for.
+    std::array<std::uint16_t, Stat::ALL.size()> placeOfStatKey{};
     bool isActive = false;
 };
 

@@ -41,6 +41,34 @@ TEST_F(StatsTest, KeyTablesHoldEveryKeyWithItsFlags) {
     EXPECT_TRUE(Stats::IsPercentageBasedStat("withering") && Stats::IsWholePartyStat("withering"));
 }
 
+// A key found from a text while the program runs is the key of the same literal and constant. A text
+// that is no stat key still serves as one: it keeps one number of its own and is listed by its text.
+TEST_F(StatsTest, KeysFromTextsLiteralsAndConstantsAgree) {
+    for (std::size_t i = 0; i < Stat::ALL.size(); ++i) {
+        const std::string text(Stat::ALL[i]);  // no literal: found when the program runs
+        EXPECT_EQ(StatKey(text).index(), i) << text;
+        EXPECT_EQ(StatKey(text).name(), Stat::ALL[i]);
+    }
+    EXPECT_EQ(StatKey(std::string("enemy_stat_multiplier")), Stat::ENEMY_STAT_MULTIPLIER);
+    EXPECT_EQ(StatKey("hp_regen"), Stat::HP_REGEN);
+
+    Stats stats;
+    stats.Set(std::string("gold_find"), 4.0);
+    EXPECT_EQ(stats.Get("gold_find"), 4);
+    EXPECT_EQ(stats.Get(Stat::GOLD_FIND), 4);
+    EXPECT_FALSE(stats.Has(std::string("gold")));
+
+    const StatKey odd(std::string("not_a_stat"));
+    EXPECT_GE(odd.index(), Stat::ALL.size());
+    EXPECT_EQ(StatKey(std::string_view("not_a_stat")), odd);
+    EXPECT_NE(StatKey(std::string("not_a_stat_either")), odd);
+    EXPECT_EQ(odd.name(), "not_a_stat");
+    stats.Set(odd, 2.5);
+    EXPECT_EQ(stats.GetAsDouble(std::string("not_a_stat")), 2.5);
+    EXPECT_EQ(stats.GetKeys(), (std::vector<std::string_view>{"gold_find", "not_a_stat"}));
+    EXPECT_EQ(stats.ToString(), "gold_find:4, not_a_stat:2.5");
+}
+
 TEST_F(StatsTest, ReadsDoNotCreateKeysAndIntegerViewsTruncate) {
     Stats stats;
     EXPECT_EQ(stats.Get("atk"), 0);
