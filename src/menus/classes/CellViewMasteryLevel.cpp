@@ -90,7 +90,8 @@ void CellViewMasteryLevel::SetMasteryRewardAndLevel(const std::optional<MasteryR
         const glm::vec2 size = icon->Rect().SizeDelta();
         const float tallest = std::max(size.x, size.y);
         icon->transform.SetLocalScale(
-            tallest > kIconRoom ? Utils::WholePixelScale(kIconRoom / tallest, GameContext::canvasScaleFactor, true) : 1.f);
+            tallest > kIconRoom ? Utils::WholePixelScale(kIconRoom / tallest, GameContext::canvasScaleFactor, true)
+                                : 1.f);
     } else {
         rewardText->SetText("-");
     }

@@ -205,8 +205,8 @@ TEST(Painter, OnlyAGlossyFormShowsAHighlight) {
         const char* words;
         bool highlight;
     };
-    for (const Case& c : {Case{"", false}, Case{" gloss", true}, Case{" metal", true}, Case{" face", false},
-                          Case{" cushion", true}}) {
+    for (const Case& c :
+         {Case{"", false}, Case{" gloss", true}, Case{" metal", true}, Case{" face", false}, Case{" cushion", true}}) {
         const ArtBook book = ReadArtText(kPalette + "sprite a 30 30\n  red ball 15 15 11" + c.words + "\n");
         const Image image = PaintOne(book, "a");
         const bool lightest = std::count(image.cells.begin(), image.cells.end(), book.ramps.at("red")[4]) > 0;

@@ -127,9 +127,8 @@ const std::map<std::string, Surface> kSurfaces = {
     {"scales", Surface::Scales}, {"fur", Surface::Fur},     {"bricks", Surface::Bricks},
     {"planks", Surface::Planks}, {"tiles", Surface::Tiles},
 };
-const std::set<std::string> kLayerFlags = {"far",   "on",     "soft",  "flat",   "bevel", "metal",
-                                           "glow",  "face",   "scales", "fur",   "bricks", "planks",
-                                           "tiles", "rim",    "gloss",  "cushion"};
+const std::set<std::string> kLayerFlags = {"far",    "on",  "soft",   "flat",   "bevel", "metal", "glow",  "face",
+                                           "scales", "fur", "bricks", "planks", "tiles", "rim",   "gloss", "cushion"};
 const std::set<std::string> kHeaders = {"ramp", "key", "part", "sprite", "preview", "light"};
 
 std::optional<Rgba> ParseHex(const std::string& inText) {
