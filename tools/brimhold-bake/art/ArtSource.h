@@ -49,8 +49,8 @@ struct Layer {
     Surface surface = Surface::None;
     bool on = false, far = false, soft = false, dim = false;
     // The light: by default a layer is lit together with the figure it belongs to; `cushion` lights it
-    // alone, inflated, as the older pictures were. `rim` draws its dark edge even where it lies over its
-    // own material, `gloss` gives it a highlight.
+    // alone, inflated, as buildings and scenery are drawn. `rim` draws its dark edge even where it lies
+    // over its own material, `gloss` gives it a highlight.
     bool cushion = false, rim = false, gloss = false;
     double rough = 0;
     std::optional<std::array<double, 3>> scatter;  // count, width, height
