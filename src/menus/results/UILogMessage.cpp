@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "adventure/trip/LogMessage.h"
-#include "core/context/GameContext.h"
 #include "engine/assets/Sprite.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
@@ -11,7 +10,6 @@
 #include "model/status/StatusEffect.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
-#include "ui/util/SceneUtils.h"
 
 namespace brim {
 
@@ -55,7 +53,7 @@ void UILogMessage::SetMessage(const LogMessage& inMessage) {
     icon->SetSprite(sprite ? sprite : builder.InvisibleSprite());
     icon->SetNativeSize();
     const float width = sprite && sprite->width > 0 ? static_cast<float>(sprite->width) : 28.f;
-    icon->transform.SetLocalScale(Utils::WholePixelScale(28.f / width, GameContext::canvasScaleFactor, true));
+    icon->transform.SetLocalScale(28.f / width);
     for (UIImage* each : statuses) each->gameObject.Destroy();
     statuses.clear();
     if (!inMessage.statusEffects) return;
