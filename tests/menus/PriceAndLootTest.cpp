@@ -113,7 +113,7 @@ TEST_F(PriceTest, IconsGoBackToThePoolAndComeOutPlain) {
     Loot weapon(LootType::ITEM, "12", 1);
     again.SetLoot(weapon);
     ASSERT_NE(again.itemSprite(), nullptr);
-    EXPECT_FLOAT_EQ(again.itemSprite()->transform.LocalRotation(), -45);
+    EXPECT_FLOAT_EQ(again.itemSprite()->transform.LocalRotation(), 0);  // a sword stands upright, as drawn
     EXPECT_THROW(again.SetLoot(Loot(LootType::CURRENCY, "BUTTONS", 1)), std::invalid_argument);
     RecycleLootIcon(again);
     for (std::size_t i = 0; i < UIIconLoot::POOL_SIZE; ++i) builder.AddLootIconTo(host->gameObject, nullptr, 0, 0);

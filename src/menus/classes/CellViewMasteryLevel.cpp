@@ -18,6 +18,7 @@
 #include "model/meals/MealData.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
+#include "ui/util/SceneUtils.h"
 
 namespace brim {
 
@@ -114,7 +115,9 @@ void CellViewMasteryLevel::SetMasteryRewardAndLevel(const std::optional<MasteryR
         // A meal or a relic is drawn larger than a row: it is shrunk to sit inside it.
         const glm::vec2 size = icon->Rect().SizeDelta();
         const float tallest = std::max(size.x, size.y);
-        icon->transform.SetLocalScale(tallest > kIconRoom ? kIconRoom / tallest : 1.f);
+        icon->transform.SetLocalScale(
+            tallest > kIconRoom ? Utils::WholePixelScale(kIconRoom / tallest, GameContext::canvasScaleFactor, true)
+                                : 1.f);
     } else {
         rewardText->SetText("-");
     }

@@ -26,6 +26,7 @@
 #include "ui/lists/ListScrollerManager.h"
 #include "ui/system/UIFlags.h"
 #include "ui/system/UISystem.h"
+#include "ui/util/SceneUtils.h"
 #include "ui/widgets/UIItemSprite.h"
 #include "ui/widgets/UISelectionBox.h"
 
@@ -297,10 +298,11 @@ CellView& UIMenuItemsNew::GetCellView(ListScroller& inScroller, int inDataIndex,
     cell.SetData(item);
     cell.SetupForCondensedItemCells();
     cell.SetText(condense ? item->baseName() : item->name());
-    const bool weapon = item->IsType(ItemType::WEAPON);
+    // About six tenths of its size, at a scale that keeps its pixels even; weapons stand upright, as they
+    // are drawn, since a turned picture loses its pixels.
     const glm::vec2 offset = item->IsType(ItemType::ARMOR) ? glm::vec2(5, 5) : glm::vec2(0, 0);
-    cell.SetIcon(ItemMenus::Builder().GetSprite("items", item->GetBaseSprite(Gender::MALE, nullptr)), 0.6f,
-                 weapon ? -45.f : 0.f, offset.x, offset.y);
+    cell.SetIcon(ItemMenus::Builder().GetSprite("items", item->GetBaseSprite(Gender::MALE, nullptr)),
+                 Utils::WholePixelScale(0.6f, GameContext::canvasScaleFactor), 0.f, offset.x, offset.y);
     UIItemSprite::DressPicture(cell.imgIcon(), *item);
     cell.SetBackingColor(ToColor(GameContext::GetRarityColor(item->rarity())));
     if (item == featured)

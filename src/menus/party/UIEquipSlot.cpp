@@ -78,8 +78,8 @@ void UIEquipSlot::UpdateGraphic() {
     slotType->gameObject.SetActive(false);
     sprite->Show();
     sprite->SetItem(*item);
-    const bool weapon = item->itemType() == ItemType::WEAPON;
-    sprite->transform.SetLocalRotation(weapon ? -45.f : 0.f);
+    // Upright as drawn: a picture turned by anything but quarter turns loses its pixels.
+    sprite->transform.SetLocalRotation(0.f);
     sprite->transform.SetLocalPosition(item->itemType() == ItemType::ARMOR ? glm::vec2(7, 7) : glm::vec2(0, 0));
 }
 

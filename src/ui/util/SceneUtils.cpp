@@ -2,6 +2,8 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <glm/geometric.hpp>
 
@@ -72,6 +74,14 @@ std::shared_ptr<const Sprite> GetWhiteSprite() { return CoreSprite("tex_white");
 
 void SetAlpha(SpriteRenderer& ioSource, float inAlpha) { ioSource.SetAlpha(inAlpha); }
 void SetAlpha(UIImage& ioSource, float inAlpha) { ioSource.SetAlpha(inAlpha); }
+
+float WholePixelScale(float inWanted, float inCanvasScale, bool inAtMost) {
+    const float canvas = inCanvasScale > 0.f ? inCanvasScale : 1.f;
+    const float pixels = inWanted * canvas;
+    // A hair below a whole number still counts as that number: 0.6 on a canvas of 5 is 3 pixels.
+    const float whole = inAtMost ? std::floor(pixels + 1e-3f) : std::round(pixels);
+    return std::max(1.f, whole) / canvas;
+}
 
 void SetScale(GameObject& ioSource, float inScale) { ioSource.transform.SetLocalScale(glm::vec3(inScale, inScale, 1.f)); }
 

@@ -47,6 +47,10 @@ T& CreateObjectWithComponent(World& inWorld, std::string inObjectName = {});
 void SetAlpha(SpriteRenderer& ioSource, float inAlpha);
 void SetAlpha(UIImage& ioSource, float inAlpha);
 void SetScale(GameObject& ioSource, float inScale);
+// The scale nearest to inWanted (or, with inAtMost, the largest not above it) at which every pixel of a
+// picture covers the same whole number of screen pixels, at least one, on a canvas drawn at inCanvasScale
+// screen pixels to an interface pixel. Pictures drawn at any other scale come out with uneven pixels.
+float WholePixelScale(float inWanted, float inCanvasScale, bool inAtMost = false);
 void SetRotation(GameObject& ioSource, float inDegrees);
 void FlipVertical(GameObject& ioSource);
 void FlipHorizontal(GameObject& ioSource);

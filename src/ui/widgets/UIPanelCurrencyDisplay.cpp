@@ -1,5 +1,6 @@
 #include "ui/widgets/UIPanelCurrencyDisplay.h"
 
+#include "core/context/GameContext.h"
 #include "core/events/GlobalEventQueue.h"
 #include "core/locale/Locale.h"
 #include "core/util/NumberFormat.h"
@@ -13,6 +14,7 @@
 #include "persistence/save/SaveFile.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
+#include "ui/util/SceneUtils.h"
 
 namespace brim {
 
@@ -46,7 +48,8 @@ void UIPanelCurrencyDisplay::Awake() {
     iconGold = &builder.AddImageTo(gameObject, "icon_gold", SLOTS[0].x, SLOTS[0].y, false);
     iconCaps = &builder.AddImageTo(gameObject, "icon_caps", SLOTS[1].x, SLOTS[1].y + 3, false);
     iconEssence = &builder.AddImageTo(gameObject, "icon_essence", SLOTS[2].x, SLOTS[2].y, false);
-    for (UIImage* icon : {iconGold, iconCaps, iconEssence}) icon->transform.SetLocalScale(0.9f);
+    for (UIImage* icon : {iconGold, iconCaps, iconEssence})
+        icon->transform.SetLocalScale(Utils::WholePixelScale(0.9f, GameContext::canvasScaleFactor));
     goldRestY = iconGold->transform.LocalPosition().y;
     essenceRestY = iconEssence->transform.LocalPosition().y;
     posGoldBagAnimate = iconGold->transform.LocalPosition() - glm::vec3(0, 4, 0);
@@ -94,8 +97,8 @@ void UIPanelCurrencyDisplay::ShowKeysInPlaceOfCaps() {
     showingKeysInPlaceOfCaps = true;
     iconCaps->SetSprite(GameServices::Get().uiBuilder->GetSprite("core", "fx_key_1"));
     iconCaps->SetNativeSize();
-    iconCaps->transform.SetLocalScale(0.8f);
-    iconCaps->transform.SetLocalRotation(-45);
+    iconCaps->transform.SetLocalScale(Utils::WholePixelScale(0.8f, GameContext::canvasScaleFactor));
+    iconCaps->transform.SetLocalRotation(0);
 }
 
 void UIPanelCurrencyDisplay::UpdateKeys(int inNumKeys) {

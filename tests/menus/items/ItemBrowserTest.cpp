@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include <fstream>
 #include <sstream>
 
+#include "core/context/GameContext.h"
 #include "core/ids/GameStat.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
@@ -245,6 +247,31 @@ TEST_F(ItemBrowserTest, ItemRowsStretchOnePanelAndShowAPlatedPictureInItsColours
     UIItemSprite* tooltipPicture = menu.itemOperationsPanel().panelItem().iconLoot().itemSprite();
     ASSERT_NE(tooltipPicture, nullptr);
     EXPECT_EQ(tooltipPicture->imgMain().GetColor(), plating);
+}
+
+// A row's picture and the tooltip's keep whole pixels whatever the screen: drawn at a scale that gives every
+// pixel of the picture the same whole number of screen pixels, and never turned part way (a sword too).
+TEST_F(ItemBrowserTest, ItemPicturesKeepWholeEvenPixelsOnEveryScreen) {
+    file->AddItem("12", 1);
+    const float saved = GameContext::canvasScaleFactor;
+    for (const float canvas : {2.f, 2.91f, 3.f, 1.7f}) {
+        GameContext::canvasScaleFactor = canvas;
+        UIMenuItemsNew& menu = Open(Mode::SELL, file->items, UIMenuItemsNew::EquipmentTypes());
+        GameObject* found = world.Find("Cell 0");
+        ASSERT_NE(found, nullptr);
+        const Transform& icon = found->GetComponent<CellViewGeneric>()->imgIcon().transform;
+        const float pixels = icon.LocalScale().x * canvas;
+        EXPECT_NEAR(pixels, std::round(pixels), 1e-4f) << "canvas " << canvas;
+        EXPECT_GE(std::round(pixels), 1.f);
+        EXPECT_LE(icon.LocalScale().x, 0.8f) << "the row's picture keeps about its size";
+        EXPECT_EQ(std::fmod(icon.LocalRotation(), 90.f), 0.f) << "canvas " << canvas;
+        UIItemSprite* tooltipPicture = menu.itemOperationsPanel().panelItem().iconLoot().itemSprite();
+        ASSERT_NE(tooltipPicture, nullptr);
+        EXPECT_EQ(std::fmod(tooltipPicture->transform.LocalRotation(), 90.f), 0.f);
+        uiSystem->DestroyAllMenus();
+        Steps(1);
+    }
+    GameContext::canvasScaleFactor = saved;
 }
 
 // After a dismantle the rarest plated item is featured; a double tap must not destroy it too.

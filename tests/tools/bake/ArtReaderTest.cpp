@@ -31,7 +31,9 @@ TEST(ArtReader, BadSourcesNameFileLineAndWhatWasExpected) {
         {"sprite a 10 10 pad=2\n  red ball 5 5 2\nsprite b 10 10 from=a pad=2\n", 5,
          "a variant of a padded sprite takes its base's pad"},
         {"sprite a 10 10\n  red ball 5 5 2 move=1\n", 4, "move expects 2 numbers"},
-        {"red ball 5 5 2\n", 3, "expected ramp, key, part, sprite or preview, got 'red'"},
+        {"red ball 5 5 2\n", 3, "expected ramp, key, part, sprite, preview or light, got 'red'"},
+        {"light bright\n", 3, "expected 'light form' or 'light cushion'"},
+        {"sprite a 10 10 light=soft\n", 3, "expected light=form or light=cushion"},
         {"sprite a 10 10\n  + ball 5 5 2\n", 4, "'+' needs a shape layer just before it"},
         {"sprite a 10 10\n  grid 0 0 red\n    0120\n    01\n", 6, "expected grid rows of one width (4), got 2"},
         {"sprite a 10 10\n  grid 0 0\n    0z\n", 5, "grid key '0' is not defined"},
@@ -112,6 +114,26 @@ TEST(ArtReader, PaddingGrowsTheCanvasAndMovesTheDrawingAndPivotWithIt) {
     ASSERT_EQ(b.layers.size(), 2u);
     EXPECT_EQ(b.layers[0].motions.size(), 1u);
     EXPECT_EQ(b.layers[1].motions.size(), 1u);
+}
+
+TEST(ArtReader, TheLightIsChosenForAFileFromItsLineOnAndForASpriteOrALayer) {
+    // Lit as forms until `light cushion`; a sprite's own word wins, a variant keeps its base's light, and a
+    // part's use hands its words to the layers it lays.
+    const ArtBook book = ReadArtText(kPalette +
+                                     "part knob\n  red ball 2 2 1\n"
+                                     "sprite a 10 10\n  knob cushion rim gloss\n  red ball 5 5 2\n"
+                                     "light cushion\n"
+                                     "sprite b 10 10\n  red ball 5 5 2\n"
+                                     "sprite c 10 10 light=form\n  red ball 5 5 2\n"
+                                     "light form\n"
+                                     "sprite d 10 10 from=b\n");
+    EXPECT_FALSE(book.Find("a")->cushion);
+    EXPECT_TRUE(book.Find("b")->cushion);
+    EXPECT_FALSE(book.Find("c")->cushion);
+    EXPECT_TRUE(book.Find("d")->cushion);
+    const Layer &knob = book.Find("a")->layers[0], &plain = book.Find("a")->layers[1];
+    EXPECT_TRUE(knob.cushion && knob.rim && knob.gloss);
+    EXPECT_FALSE(plain.cushion || plain.rim || plain.gloss);
 }
 
 }  // namespace

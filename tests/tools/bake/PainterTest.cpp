@@ -131,7 +131,7 @@ TEST(Painter, TranslucentLayersShowWhatIsBeneath) {
 TEST(Painter, ATranslucentLayerLiesOverTheLayersBeforeItAndUnderThoseAfter) {
     const ArtBook book = ReadArtText(kPalette +
                                      "sprite a 24 24\n  red box 2 2 20 20 flat\n  blue box 0 0 24 24 flat alpha=0.5\n"
-                                     "  red box 8 8 8 8\n");
+                                     "  red box 8 8 8 8 rim\n");
     const Image image = PaintOne(book, "a");
     const Ramp& red = book.ramps.at("red");
     EXPECT_LT(IndexIn(red, image.at(4, 4)), 0);  // the box before is seen through the glass
@@ -153,6 +153,65 @@ TEST(Painter, ALongThinLimbIsOneEvenTube) {
     const auto middle = column(32);
     EXPECT_GE(std::count(middle.begin(), middle.end(), 255), 3);
     for (int x = 8; x <= 56; ++x) EXPECT_EQ(column(x), middle) << x;
+}
+
+TEST(Painter, ATubeOfTwoSegmentsIsLitAsOneVolumeUnlessAskedToBeCushions) {
+    // Two segments of one limb meeting at x = 30. Lit as one volume, every column of the tube shows the
+    // same run of tones, the joint too, with the outline only round the whole; as cushions each segment
+    // is inflated and edged on its own, and the joint shows.
+    struct Case {
+        const char* words;
+        bool seamless;
+    };
+    for (const Case& c : {Case{"", true}, Case{" light=cushion", false}}) {
+        const ArtBook book = ReadArtText(kPalette + "sprite a 64 20" + c.words +
+                                         "\n  red limb 4 10 4 30 10 4\n  red limb 30 10 4 58 10 4\n");
+        const Image image = PaintOne(book, "a");
+        const Ramp& red = book.ramps.at("red");
+        auto column = [&](int x) {
+            std::vector<int> tones;
+            for (int y = 0; y < image.h; ++y) tones.push_back(image.at(x, y).a ? IndexIn(red, image.at(x, y)) : -1);
+            return tones;
+        };
+        const auto middle = column(16);
+        ASSERT_EQ(std::count(middle.begin(), middle.end(), 0), 2) << c.words;  // outline above and below
+        bool same = true;
+        for (int x = 12; x <= 50; ++x) same = same && column(x) == middle;
+        EXPECT_EQ(same, c.seamless) << c.words;
+    }
+}
+
+TEST(Painter, EachPartIsTurnedToTheOneLightWithItsFigure) {
+    // The same knob on the lit upper left of a body and on its far lower right: lit with the figure, the far
+    // one falls in shadow; a cushion knob is lit alone and comes out the same in both places.
+    const std::string body = "  blue ball 30 30 22\n";
+    auto meanTone = [&](const std::string& inKnobWords, int inX, int inY) {
+        const ArtBook book = ReadArtText(kPalette + "sprite a 60 60\n" + body + "  red ball " + std::to_string(inX) +
+                                         " " + std::to_string(inY) + " 5" + inKnobWords + "\n");
+        const Image image = PaintOne(book, "a");
+        const Ramp& red = book.ramps.at("red");
+        double sum = 0;
+        int count = 0;
+        for (const Rgba& p : image.cells)
+            if (const int t = IndexIn(red, p); t > 0) sum += t, ++count;
+        return sum / count;
+    };
+    EXPECT_GT(meanTone("", 18, 18), meanTone("", 42, 42) + 0.5);
+    EXPECT_NEAR(meanTone(" cushion", 18, 18), meanTone(" cushion", 42, 42), 0.1);
+}
+
+TEST(Painter, OnlyAGlossyFormShowsAHighlight) {
+    struct Case {
+        const char* words;
+        bool highlight;
+    };
+    for (const Case& c :
+         {Case{"", false}, Case{" gloss", true}, Case{" metal", true}, Case{" face", false}, Case{" cushion", true}}) {
+        const ArtBook book = ReadArtText(kPalette + "sprite a 30 30\n  red ball 15 15 11" + c.words + "\n");
+        const Image image = PaintOne(book, "a");
+        const bool lightest = std::count(image.cells.begin(), image.cells.end(), book.ramps.at("red")[4]) > 0;
+        EXPECT_EQ(lightest, c.highlight) << c.words;
+    }
 }
 
 TEST(Painter, APaddedSpriteIsTheSameDrawingWithWhatItsCanvasCutAway) {

@@ -127,9 +127,9 @@ const std::map<std::string, Surface> kSurfaces = {
     {"scales", Surface::Scales}, {"fur", Surface::Fur},     {"bricks", Surface::Bricks},
     {"planks", Surface::Planks}, {"tiles", Surface::Tiles},
 };
-const std::set<std::string> kLayerFlags = {"far",  "on",     "soft", "flat",   "bevel",  "metal", "glow",
-                                           "face", "scales", "fur",  "bricks", "planks", "tiles"};
-const std::set<std::string> kHeaders = {"ramp", "key", "part", "sprite", "preview"};
+const std::set<std::string> kLayerFlags = {"far",    "on",  "soft",   "flat",   "bevel", "metal", "glow",  "face",
+                                           "scales", "fur", "bricks", "planks", "tiles", "rim",   "gloss", "cushion"};
+const std::set<std::string> kHeaders = {"ramp", "key", "part", "sprite", "preview", "light"};
 
 std::optional<Rgba> ParseHex(const std::string& inText) {
     if (inText.size() != 6 && inText.size() != 8) return std::nullopt;
@@ -154,6 +154,7 @@ public:
 
     void ReadText(const std::string& inText, const std::filesystem::path& inFile, bool inKeepSprites) {
         keep = inKeepSprites;
+        fileCushion = false;
         std::istringstream stream(inText);
         std::string text;
         std::vector<RawLine> lines;
@@ -177,6 +178,12 @@ public:
             } else if (tokens[0] == "sprite" || tokens[0] == "preview") {
                 CloseBlock();
                 ReadSpriteHeader(raw, tokens);
+            } else if (tokens[0] == "light") {
+                // The light of the sprites below it in this file.
+                CloseBlock();
+                if (tokens.size() != 2 || (tokens[1] != "cushion" && tokens[1] != "form"))
+                    Fail(raw, "expected 'light form' or 'light cushion'");
+                fileCushion = tokens[1] == "cushion";
             } else if (part) {
                 part->body.push_back(raw);
             } else if (sprite) {
@@ -191,7 +198,7 @@ public:
                 i = next - 1;
             } else {
                 throw SourceError(raw.file, raw.line,
-                                  "expected ramp, key, part, sprite or preview, got '" + tokens[0] + "'");
+                                  "expected ramp, key, part, sprite, preview or light, got '" + tokens[0] + "'");
             }
         }
         CloseBlock();
@@ -297,6 +304,7 @@ private:
         made.file = inRaw.file;
         made.line = inRaw.line;
         made.preview = inTokens[0] == "preview";
+        made.cushion = fileCushion;
         made.w = static_cast<int>(Number(inRaw, inTokens[2]));
         made.h = static_cast<int>(Number(inRaw, inTokens[3]));
         if (made.w < 1 || made.h < 1 || made.w > 4096 || made.h > 4096)
@@ -345,6 +353,9 @@ private:
             } else if (word == "coarse") {
                 made.coarse = static_cast<int>(Number(inRaw, value));
                 if (made.coarse < 1 || made.coarse > 16) Fail(inRaw, "expected coarse from 1 to 16");
+            } else if (word == "light") {
+                if (value != "cushion" && value != "form") Fail(inRaw, "expected light=form or light=cushion");
+                made.cushion = value == "cushion";
             } else if (word == "haze") {
                 const auto colour = ParseHex(value);
                 if (!colour) Fail(inRaw, "expected haze=rrggbb");
@@ -352,11 +363,12 @@ private:
             } else {
                 Fail(inRaw, "unknown word '" + token +
                                 "' (expected frames=, first=, pivot=, border=, from=, swap=, haze=, coarse=, pad=, "
-                                "loop or mirror)");
+                                "light=, loop or mirror)");
             }
         }
         if (base) {
             made.layers = base->layers;
+            made.cushion = made.cushion || base->cushion;
             for (Layer& layer : made.layers) Swap(layer, swap);
             // A variant of a padded sprite stands on the same grown canvas: give it the base's size.
             if (base->pad > 0) {
@@ -520,6 +532,12 @@ private:
                 ioLayer.far = true;
             else if (word == "soft")
                 ioLayer.soft = true;
+            else if (word == "rim")
+                ioLayer.rim = true;
+            else if (word == "gloss")
+                ioLayer.gloss = true;
+            else if (word == "cushion")
+                ioLayer.cushion = true;
             else if (word == "dim")
                 ioLayer.dim = true;
             else if (word == "rough")
@@ -756,6 +774,7 @@ private:
     std::optional<Sprite> sprite;
     Part* part = nullptr;
     bool keep = true;
+    bool fileCushion = false;  // `light cushion` above: the sprites below are lit as cushions
     size_t padMoved = 0;  // layers of the open sprite that a padded base has moved already
     int lastLayerDepth = -1;
 };

@@ -48,6 +48,10 @@ struct Layer {
     Finish finish = Finish::Cushion;
     Surface surface = Surface::None;
     bool on = false, far = false, soft = false, dim = false;
+    // The light: by default a layer is lit together with the figure it belongs to; `cushion` lights it
+    // alone, inflated, as buildings and scenery are drawn. `rim` draws its dark edge even where it lies
+    // over its own material, `gloss` gives it a highlight.
+    bool cushion = false, rim = false, gloss = false;
     double rough = 0;
     std::optional<std::array<double, 3>> scatter;  // count, width, height
     std::optional<std::array<double, 2>> fade;     // tone at top, tone at bottom
@@ -79,6 +83,7 @@ struct Sprite {
     int coarse = 1;        // painted, then redrawn in blocks of this many pixels (the low-resolution looks)
     int pad = 0;           // pixels added on every side, the drawing and its pivot moved with them
     bool preview = false;  // only drawn on contact sheets
+    bool cushion = false;  // every layer lit alone, inflated (light=cushion)
     Rgba haze{40, 36, 64, 255};
     std::vector<Layer> layers;
 

@@ -209,8 +209,56 @@ private:
     Plane<float> field;
 };
 
-// Tones 1 to 4 for the pixels of a mask: a cushion lit from the top left, or one of the finishes.
-Plane<int> Light(const Mask& inMask, const Layer& inLayer) {
+// The slope of a volume: heights raised from a mask, round at the edges and smoothed, and their
+// gradients. The slope of a whole figure is what lights its parts as one body.
+struct Slope {
+    Plane<float> dx, dy;
+    int x0 = 0, y0 = 0;
+    bool empty() const { return dx.w == 0; }
+    std::pair<double, double> at(int inX, int inY) const {
+        const int x = std::clamp(inX - x0, 0, dx.w - 1), y = std::clamp(inY - y0, 0, dx.h - 1);
+        return {dx.at(x, y), dy.at(x, y)};
+    }
+};
+
+Slope SlopeOf(const Mask& inMask, const Box& inBox, Finish inFinish) {
+    const DistanceField whole(inMask, inBox);
+    float deepest = 0;
+    for (int y = inBox.y0; y <= inBox.y1; ++y)
+        for (int x = inBox.x0; x <= inBox.x1; ++x) deepest = std::max(deepest, whole.at(x, y));
+    // Work on the mask's box, padded so that the blur sees the same zeros as on the whole picture.
+    const double sigma = 0.5 + deepest / 6;
+    const int pad = inFinish == Finish::Bevel ? 2 : static_cast<int>(4 * sigma + 3);
+    Slope slope;
+    slope.x0 = std::max(0, inBox.x0 - pad), slope.y0 = std::max(0, inBox.y0 - pad);
+    const int x1 = std::min(inMask.w - 1, inBox.x1 + pad), y1 = std::min(inMask.h - 1, inBox.y1 + pad);
+    Plane<float> height(x1 - slope.x0 + 1, y1 - slope.y0 + 1);
+    for (int y = slope.y0; y <= y1; ++y)
+        for (int x = slope.x0; x <= x1; ++x) {
+            const float d = whole.at(x, y);
+            height.at(x - slope.x0, y - slope.y0) =
+                inFinish == Finish::Bevel ? std::min(d, 1.f) * 2 : std::sqrt(d * (2 * deepest - d));
+        }
+    if (inFinish != Finish::Bevel) height = Blurred(height, sigma);
+    auto h = [&](int x, int y) { return height.at(std::clamp(x, 0, height.w - 1), std::clamp(y, 0, height.h - 1)); };
+    slope.dx = Plane<float>(height.w, height.h);
+    slope.dy = Plane<float>(height.w, height.h);
+    for (int ly = 0; ly < height.h; ++ly)
+        for (int lx = 0; lx < height.w; ++lx) {
+            // Central differences, one-sided at the edge of the plane.
+            slope.dx.at(lx, ly) = static_cast<float>(
+                (lx == 0 || lx == height.w - 1) ? h(lx + 1, ly) - h(lx - 1, ly) : (h(lx + 1, ly) - h(lx - 1, ly)) / 2);
+            slope.dy.at(lx, ly) = static_cast<float>(
+                (ly == 0 || ly == height.h - 1) ? h(lx, ly + 1) - h(lx, ly - 1) : (h(lx, ly + 1) - h(lx, ly - 1)) / 2);
+        }
+    return slope;
+}
+
+// Tones 1 to 4 for the pixels of a mask. By default a shape is lit as part of its figure: its own round
+// form turned toward the light together with the figure's, split by a hard terminator into a lit tone and a
+// shadow tone, with a core shadow where it turns furthest away and a highlight only when asked. A cushion
+// is lit alone, inflated, in four soft bands; the finishes keep their own bands.
+Plane<int> Light(const Mask& inMask, const Layer& inLayer, bool inCushion, const Slope& inFigure) {
     Plane<int> tone(inMask.w, inMask.h, 2);
     const Box box = Bounds(inMask);
     if (inLayer.finish == Finish::Flat || box.empty()) return tone;
@@ -223,43 +271,38 @@ Plane<int> Light(const Mask& inMask, const Layer& inLayer) {
             }
         return tone;
     }
-    // Work on the mask's box, padded so that the blur sees the same zeros as on the whole picture.
-    const DistanceField whole(inMask, box);
-    float deepest = 0;
-    for (int y = box.y0; y <= box.y1; ++y)
-        for (int x = box.x0; x <= box.x1; ++x) deepest = std::max(deepest, whole.at(x, y));
     if (inLayer.finish == Finish::Glow) {
+        const DistanceField whole(inMask, box);
+        float deepest = 0;
+        for (int y = box.y0; y <= box.y1; ++y)
+            for (int x = box.x0; x <= box.x1; ++x) deepest = std::max(deepest, whole.at(x, y));
         for (int y = box.y0; y <= box.y1; ++y)
             for (int x = box.x0; x <= box.x1; ++x)
                 tone.at(x, y) = 2 + (whole.at(x, y) > 0.35f * deepest) + (whole.at(x, y) > 0.65f * deepest);
         return tone;
     }
-    const double sigma = 0.5 + deepest / 6;
-    const int pad = inLayer.finish == Finish::Bevel ? 2 : static_cast<int>(4 * sigma + 3);
-    const int x0 = std::max(0, box.x0 - pad), y0 = std::max(0, box.y0 - pad);
-    const int x1 = std::min(inMask.w - 1, box.x1 + pad), y1 = std::min(inMask.h - 1, box.y1 + pad);
-    Plane<float> height(x1 - x0 + 1, y1 - y0 + 1);
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) {
-            const float d = whole.at(x, y);
-            height.at(x - x0, y - y0) =
-                inLayer.finish == Finish::Bevel ? std::min(d, 1.f) * 2 : std::sqrt(d * (2 * deepest - d));
-        }
-    if (inLayer.finish != Finish::Bevel) height = Blurred(height, sigma);
+    const Slope own = SlopeOf(inMask, box, inLayer.finish);
+    const bool form = !inCushion && inLayer.finish != Finish::Bevel;
+    // Thresholds of facing for tones 2, 3 and 4.
     double thresholds[3] = {0.3, 0.72, 0.965};
     if (inLayer.finish == Finish::Metal) thresholds[0] = 0.42, thresholds[1] = 0.64, thresholds[2] = 0.86;
     // Faces: broadly lit, shade only at the far edge, a soft highlight.
     if (inLayer.finish == Finish::Face) thresholds[0] = 0.05, thresholds[1] = 0.5, thresholds[2] = 0.985;
-    auto h = [&](int x, int y) { return height.at(std::clamp(x, 0, height.w - 1), std::clamp(y, 0, height.h - 1)); };
+    if (form && inLayer.finish == Finish::Cushion) thresholds[0] = 0.12, thresholds[1] = 0.5, thresholds[2] = 0.93;
+    if (form && inLayer.finish == Finish::Face) thresholds[0] = 0.0, thresholds[1] = 0.38, thresholds[2] = 0.95;
+    // Only a glossy or metal surface shows the light's highlight once lit as a form.
+    if (form && !inLayer.gloss && inLayer.finish != Finish::Metal) thresholds[2] = 2;
+    const bool joined = form && !inFigure.empty();
     for (int y = box.y0; y <= box.y1; ++y)
         for (int x = box.x0; x <= box.x1; ++x) {
             if (!inMask.at(x, y)) continue;
-            const int lx = x - x0, ly = y - y0;
-            // Central differences, one-sided at the edge of the plane.
-            const double dx =
-                (lx == 0 || lx == height.w - 1) ? h(lx + 1, ly) - h(lx - 1, ly) : (h(lx + 1, ly) - h(lx - 1, ly)) / 2;
-            const double dy =
-                (ly == 0 || ly == height.h - 1) ? h(lx, ly + 1) - h(lx, ly - 1) : (h(lx, ly + 1) - h(lx, ly - 1)) / 2;
+            auto [dx, dy] = own.at(x, y);
+            if (joined) {
+                // The part keeps a little of its own roundness; the figure turns it to the light.
+                const auto [fx, fy] = inFigure.at(x, y);
+                dx = 0.4 * dx + 0.75 * fx;
+                dy = 0.4 * dy + 0.75 * fy;
+            }
             const double facing = (-dx * kLight[0] - dy * kLight[1] + kLight[2]) / std::sqrt(dx * dx + dy * dy + 1);
             tone.at(x, y) = 1 + (facing >= thresholds[0]) + (facing >= thresholds[1]) + (facing >= thresholds[2]);
         }
@@ -347,12 +390,38 @@ Image Painter::Paint(const Sprite& inSprite, int inFrame, const StampSource& inS
         if (found == book.ramps.end()) throw SourceError(inSprite.file, inLayer.line, "unknown ramp '" + inName + "'");
         return &found->second;
     };
+    auto shows = [&](const Layer& inLayer) {
+        if (!inLayer.only.empty() && std::find(inLayer.only.begin(), inLayer.only.end(), inFrame) == inLayer.only.end())
+            return false;
+        return inLayer.alpha[0] + (inLayer.alpha[1] - inLayer.alpha[0]) * phase > 0;
+    };
+    auto cushioned = [&](const Layer& inLayer) { return inSprite.cushion || inLayer.cushion; };
+    // The figure: every solid shape lit as a form, traced once; its slope turns each part to the one light.
+    std::vector<Mask> traced(inSprite.layers.size());
+    Mask body(w, h);
+    bool anyForm = false;
     for (size_t index = 0; index < inSprite.layers.size(); ++index) {
         const Layer& layer = inSprite.layers[index];
-        if (!layer.only.empty() && std::find(layer.only.begin(), layer.only.end(), inFrame) == layer.only.end())
-            continue;
+        if (layer.kind != Layer::Kind::Shapes && layer.kind != Layer::Kind::Lamp) continue;
+        if (!shows(layer)) continue;
+        traced[index] = Trace(layer, w, h, phase);
         const double alpha = layer.alpha[0] + (layer.alpha[1] - layer.alpha[0]) * phase;
-        if (alpha <= 0) continue;
+        if (layer.kind != Layer::Kind::Shapes || layer.shapes[0].kind == ShapeKind::Line || layer.on || alpha < 1 ||
+            layer.fade || layer.depth > 0 || cushioned(layer) || layer.finish == Finish::Flat ||
+            layer.finish == Finish::Glow)
+            continue;
+        anyForm = true;
+        for (size_t i = 0; i < body.cells.size(); ++i) body.cells[i] |= traced[index].cells[i];
+    }
+    const Box bodyBox = Bounds(body);
+    const Slope figure = anyForm && !bodyBox.empty() ? SlopeOf(body, bodyBox, Finish::Cushion) : Slope{};
+    // How deep inside the figure each pixel lies: a form over its own material is edged only well inside
+    // it, where one form lies across another, and not where two segments of a limb meet at its edge.
+    const Plane<float> inside = anyForm ? DistanceToEmpty(body) : Plane<float>(w, h);
+    for (size_t index = 0; index < inSprite.layers.size(); ++index) {
+        const Layer& layer = inSprite.layers[index];
+        if (!shows(layer)) continue;
+        const double alpha = layer.alpha[0] + (layer.alpha[1] - layer.alpha[0]) * phase;
         const int id = static_cast<int>(index);
         if (layer.kind == Layer::Kind::Stamp) {
             const Sprite* stamped = book.Find(layer.stamp);
@@ -396,7 +465,7 @@ Image Painter::Paint(const Sprite& inSprite, int inFrame, const StampSource& inS
             if (alpha < 1) overlays.push_back({std::move(over), 0, 0, id});
             continue;
         }
-        Mask mask = Trace(layer, w, h, phase);
+        Mask mask = std::move(traced[index]);
         if (layer.kind == Layer::Kind::Lamp) {
             const Box box = Bounds(mask);
             if (box.empty()) continue;
@@ -417,7 +486,7 @@ Image Painter::Paint(const Sprite& inSprite, int inFrame, const StampSource& inS
         const Ramp* ramp = rampNamed(layer, layer.ramp);
         const bool line = layer.shapes[0].kind == ShapeKind::Line;
         if (alpha < 1) {
-            const Plane<int> lit = line ? Plane<int>(w, h, 2) : Light(mask, layer);
+            const Plane<int> lit = line ? Plane<int>(w, h, 2) : Light(mask, layer, cushioned(layer), figure);
             Image over(w, h);
             // Glass and smoke keep a faint edge of their darkest tone, unless soft.
             const Mask edge = layer.soft || layer.on || line ? mask : Grown(mask);
@@ -434,7 +503,8 @@ Image Painter::Paint(const Sprite& inSprite, int inFrame, const StampSource& inS
             continue;
         }
         if (layer.on) {
-            const Plane<int> lit = layer.finish == Finish::Cushion ? Plane<int>() : Light(mask, layer);
+            const Plane<int> lit =
+                layer.finish == Finish::Cushion ? Plane<int>() : Light(mask, layer, cushioned(layer), figure);
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x) {
                     if (!mask.at(x, y) || !volume.at(x, y)) {
@@ -453,9 +523,19 @@ Image Painter::Paint(const Sprite& inSprite, int inFrame, const StampSource& inS
             if (shades) {
                 const Mask cast = Shifted(mask, 1, 2), rim = Grown(mask), down = Shifted(mask, 0, 1),
                            right = Shifted(mask, 1, 0);
+                // A form lying over its own material casts no shadow on it and keeps one thin inner line,
+                // in the core-shadow tone, on the side turned from the light; a rim asks for the full edge.
+                const bool seamless = !cushioned(layer) && !layer.rim;
                 for (int i = 0; i < w * h; ++i) {
                     if (mask.cells[i] || owner.cells[i] < 0) continue;
                     int& t = tone.cells[i];
+                    if (seamless && rampOf.cells[i] == ramp) {
+                        if (rim.cells[i] && (down.cells[i] || right.cells[i]) && inside.cells[i] >= 3) {
+                            t = std::min(t, 1);
+                            cover.cells[i] = id;
+                        }
+                        continue;
+                    }
                     if (cast.cells[i]) t = std::max(t - 1, std::min(t, 1));
                     if (rim.cells[i]) {
                         t = (down.cells[i] || right.cells[i]) ? 0 : std::min(t, 1);
@@ -463,7 +543,7 @@ Image Painter::Paint(const Sprite& inSprite, int inFrame, const StampSource& inS
                     }
                 }
             }
-            const Plane<int> lit = Light(mask, layer);
+            const Plane<int> lit = Light(mask, layer, cushioned(layer), figure);
             const int floor = layer.fade ? 0 : 1;
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x)

@@ -1,8 +1,9 @@
 #pragma once
-// Paints one frame of a sprite in the house style: each layer's shapes are traced at four times the size,
-// inflated like a cushion and lit from the top left into the tones of its ramp, cast a shadow on what lies
-// behind, and the whole figure gets an outline in the darkest tone of whatever it touches. Grids are
-// placed pixel for pixel, lamps brighten or darken pools, and translucent layers are laid over the result.
+// Paints one frame of a sprite in the house style: each layer's shapes are traced at four times the size
+// and lit by one light from the top left, the sprite's solid shapes together lit as one body with a hard
+// terminator (or, asked for, each inflated like a cushion on its own); a part casts a shadow on other
+// materials behind it, and the whole figure gets an outline in the darkest tone of whatever it touches.
+// Grids are placed pixel for pixel, lamps brighten or darken pools, and translucent layers are laid over.
 
 #include <functional>
 
