@@ -47,5 +47,7 @@ foreach(place first/usr second/opt/games)
   if(NOT EXISTS "${user}/data/brimhold/brimhold_2_save_data.dat")
     message(FATAL_ERROR "the game installed at ${root} saved nothing in the user's data folder:\n${out}${err}")
   endif()
+  # A sanitizer build's program is large: one install at a time is on the disk.
+  file(REMOVE_RECURSE "${root}")
 endforeach()
 file(REMOVE_RECURSE "${PREFIX}")
