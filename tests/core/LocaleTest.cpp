@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -145,6 +146,85 @@ TEST_F(LocaleTest, AMouseWordingReplacesTheTouchOneOnlyWithAMouse) {
     // A wording for a text the table does not hold is a broken table.
     EXPECT_THROW(locale.SetLanguage(Language::DE), std::runtime_error);
     EXPECT_EQ(locale.curLang(), Language::EN);
+}
+
+TEST(PluralRules, EachLanguageGivesACountItsForm) {
+    using enum PluralCategory;
+    struct Case {
+        Language language;
+        std::vector<std::pair<std::uint64_t, PluralCategory>> counts;
+    };
+    const std::vector<Case> cases = {
+        {Language::EN, {{0, OTHER}, {1, ONE}, {2, OTHER}, {5, OTHER}, {21, OTHER}, {101, OTHER}}},
+        {Language::DE, {{0, OTHER}, {1, ONE}, {2, OTHER}, {21, OTHER}}},
+        {Language::ES, {{0, OTHER}, {1, ONE}, {2, OTHER}, {21, OTHER}}},
+        {Language::FR, {{0, ONE}, {1, ONE}, {2, OTHER}, {5, OTHER}, {21, OTHER}}},
+        {Language::PT, {{0, ONE}, {1, ONE}, {2, OTHER}, {21, OTHER}}},
+        {Language::RU, {{0, MANY},  {1, ONE},   {2, FEW},   {4, FEW},    {5, MANY},  {11, MANY},
+                        {12, MANY}, {14, MANY}, {21, ONE},  {22, FEW},   {25, MANY}, {101, ONE},
+                        {111, MANY}, {112, MANY}, {122, FEW}, {1000001, ONE}}},
+        {Language::ZH, {{0, OTHER}, {1, OTHER}, {2, OTHER}, {21, OTHER}}},
+        {Language::KO, {{0, OTHER}, {1, OTHER}, {5, OTHER}}},
+    };
+    for (const Case& c : cases)
+        for (const auto& [count, form] : c.counts)
+            EXPECT_EQ(PluralCategoryOf(c.language, count), form) << EnumName(c.language) << " " << count;
+    // What the rules can give is what a table must write.
+    for (Language language : EnumValues<Language>()) {
+        std::set<PluralCategory> given;
+        for (std::uint64_t count = 0; count < 200; ++count) given.insert(PluralCategoryOf(language, count));
+        const std::vector<PluralCategory> owed = PluralCategoriesOf(language);
+        EXPECT_EQ(std::vector<PluralCategory>(given.begin(), given.end()), owed) << EnumName(language);
+    }
+}
+
+TEST_F(LocaleTest, ACountedTextTakesTheRowOfItsForm) {
+    tables["data/locale/en_strings"] =
+        R"({"strings": [{"id": "FISH@one", "value": "Catch {0} fish"}, {"id": "FISH@other", "value": "Catch {0} fishes"},
+                        {"id": "TIP@one", "value": "Tap {0} member"}, {"id": "TIP@other", "value": "Tap {0} members"},
+                        {"id": "TIP@other@MOUSE", "value": "Click {0} members"},
+                        {"id": "PLAIN", "value": "{0} times"}, {"id": "ONLY_OTHER@other", "value": "{0} of it"}]})";
+    tables["data/locale/ru_strings"] =
+        R"({"strings": [{"id": "FISH@one", "value": "{0} рыба"}, {"id": "FISH@few", "value": "{0} рыбы"},
+                        {"id": "FISH@many", "value": "{0} рыб"}, {"id": "HALF@one", "value": "{0} штука"}]})";
+    tables["data/locale/ko_strings"] = R"({"strings": [{"id": "FISH@other", "value": "물고기 {0}마리"}]})";
+    locale.SetLanguage(Language::EN);
+    EXPECT_EQ(locale.GetPlural("fish", 1, {"1"}), "Catch 1 fish");
+    EXPECT_EQ(locale.GetPlural("FISH", 0, {"0"}), "Catch 0 fishes");
+    EXPECT_EQ(locale.GetPlural("FISH", 21, {"21"}), "Catch 21 fishes");
+    EXPECT_EQ(locale.GetPlural("ONLY_OTHER", 1, {"1"}), "1 of it") << "a form the table lacks falls to other";
+    EXPECT_EQ(locale.GetPlural("PLAIN", 1, {"1"}), "1 times") << "an id without forms is its plain row";
+    EXPECT_TRUE(locale.Finds("FISH"));
+    EXPECT_FALSE(locale.Finds("FISHES"));
+    GameContext::SetInteractionMode(InteractMode::MOUSE);
+    EXPECT_EQ(locale.GetPlural("TIP", 3, {"3"}), "Click 3 members");
+    EXPECT_EQ(locale.GetPlural("TIP", 1, {"1"}), "Tap 1 member");
+    const auto recorded = [&](const std::string& inId) {
+        return std::find(locale.MissingIds().begin(), locale.MissingIds().end(), inId) != locale.MissingIds().end();
+    };
+    for (const char* id : {"FISH", "TIP", "ONLY_OTHER", "PLAIN"}) EXPECT_FALSE(recorded(id)) << id;
+
+    locale.SetLanguage(Language::RU);
+    const std::vector<std::pair<std::int64_t, std::string>> russian = {
+        {0, "0 рыб"}, {1, "1 рыба"}, {2, "2 рыбы"}, {5, "5 рыб"}, {11, "11 рыб"}, {21, "21 рыба"}, {24, "24 рыбы"}};
+    for (const auto& [count, expected] : russian)
+        EXPECT_EQ(locale.GetPlural("FISH", count, {std::to_string(count)}), expected);
+    // No form for the count and no other: missing, like any text the table lacks.
+    EXPECT_EQ(locale.GetPlural("HALF", 5, {"5"}), Locale::MISSING_TEXT);
+    EXPECT_TRUE(recorded("HALF"));
+
+    locale.SetLanguage(Language::KO);
+    for (std::int64_t count : {0, 1, 2, 5, 21})
+        EXPECT_EQ(locale.GetPlural("FISH", count, {std::to_string(count)}), "물고기 " + std::to_string(count) + "마리");
+}
+
+TEST(PluralRows, TheFormOfARowIsReadFromItsSuffix) {
+    EXPECT_EQ(Locale::PluralBase("QUEST_TASK_CATCH_FISH@few"), "QUEST_TASK_CATCH_FISH");
+    EXPECT_EQ(Locale::PluralBase("A@OTHER"), "A");
+    EXPECT_EQ(Locale::PluralBase("TIP@MOUSE"), std::nullopt);
+    EXPECT_EQ(Locale::PluralBase("TIP@other@MOUSE"), std::nullopt) << "a mouse wording is no form of its own";
+    EXPECT_EQ(Locale::PluralBase("PLAIN"), std::nullopt);
+    EXPECT_EQ(Locale::PluralSuffix(PluralCategory::MANY), "@MANY");
 }
 
 // The game's own tables: every English text that tells the player to tap has a wording for a mouse that

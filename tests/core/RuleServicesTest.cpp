@@ -41,7 +41,8 @@ TEST(RuleServices, TheSameSeedGivesTheSameRolls) {
 }
 
 // There is no fallback language: an id that one table lacks shows as the missing marker to its readers.
-// Texts are written in English first; a translation may lag behind, but never holds an id English lacks.
+// Texts are written in English first; a translation may lag behind, but never holds an id English lacks
+// (a text that follows a count may take other forms than English's).
 TEST(RuleServices, EveryTextTableLoadsAndHoldsNoIdThatEnglishLacks) {
     const char* source = std::getenv("BRIMHOLD_SOURCE_DIR");
     ASSERT_NE(source, nullptr);
@@ -51,7 +52,11 @@ TEST(RuleServices, EveryTextTableLoadsAndHoldsNoIdThatEnglishLacks) {
         std::set<std::string> ids;
         const std::string folder = "data/locale/" + std::string(LanguageCode(inLanguage));
         for (const auto& topic : services.dataFiles.List(folder))
-            for (const auto& [id, text] : Locale::ParseTable(services.dataFiles.Read(topic), topic)) ids.insert(id);
+            for (const auto& [id, text] : Locale::ParseTable(services.dataFiles.Read(topic), topic)) {
+                // The forms of a counted text differ by language; the text is what English must hold.
+                const auto counted = Locale::PluralBase(id);
+                ids.insert(counted ? std::string(*counted) : id);
+            }
         return ids;
     };
     const std::set<std::string> english = idsOf(Language::EN);

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "base/EnumNames.h"
+#include "core/locale/Locale.h"
 #include "brimhold-bake/font/FontFace.h"
 #include "brimhold-bake/font/FontStep.h"
 #include "brimhold-bake/font/GlyphSource.h"
@@ -98,7 +99,76 @@ std::string Quoted(std::string_view inText) {
     return fmt::format("\"{}...\"", inText.substr(0, cut));
 }
 
+// The id a text is owed under: a row of a form is owed as its text's id ("A@FEW" as "A").
+std::string OwedKey(const std::string& inKey) {
+    const auto base = Locale::PluralBase(inKey);
+    return base ? std::string(*base) : inKey;
+}
+
+// The English text a translation is held to: the same row, or for a form English does not write (or a
+// plain row where English writes forms), its other form, else any form it writes.
+const LanguageText* EnglishFor(const std::string& inKey, const LanguageTable& inEnglish) {
+    if (const auto same = inEnglish.texts.find(inKey); same != inEnglish.texts.end()) return &same->second;
+    const std::string id = OwedKey(inKey);
+    if (const auto other = inEnglish.texts.find(id + Locale::PluralSuffix(PluralCategory::OTHER));
+        other != inEnglish.texts.end())
+        return &other->second;
+    for (PluralCategory form : EnumValues<PluralCategory>())
+        if (const auto any = inEnglish.texts.find(id + Locale::PluralSuffix(form)); any != inEnglish.texts.end())
+            return &any->second;
+    return nullptr;
+}
+
+// The ids of inTable that have rows of forms, in capitals, with the forms they write.
+std::map<std::string, std::set<PluralCategory>> CountedIds(const LanguageTable& inTable) {
+    std::map<std::string, std::set<PluralCategory>> counted;
+    for (const auto& [key, text] : inTable.texts)
+        if (const auto base = Locale::PluralBase(key))
+            counted[std::string(*base)].insert(*EnumFromName<PluralCategory>(key.substr(base->size() + 1)));
+    return counted;
+}
+
+std::string Lower(std::string_view inText) {
+    std::string lower(inText);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
 }  // namespace
+
+void CheckPluralForms(const LanguageTable& inTable, const LanguageTable& inEnglish, Findings& ioFindings) {
+    const std::vector<PluralCategory> owed = PluralCategoriesOf(inTable.language);
+    const std::string name(EnumName(inTable.language));
+    const auto counted = CountedIds(inTable);
+    for (const auto& [id, forms] : counted) {
+        const std::string& file = inTable.texts.at(id + Locale::PluralSuffix(*forms.begin())).file;
+        for (PluralCategory form : forms)
+            if (std::find(owed.begin(), owed.end(), form) == owed.end())
+                ioFindings.AddForFile(file, fmt::format("{}@{}: {} counts nothing as {}", id, Lower(EnumName(form)),
+                                                        name, Lower(EnumName(form))));
+        std::string lacking;
+        for (PluralCategory form : owed)
+            if (!forms.contains(form)) lacking += (lacking.empty() ? "" : ", ") + id + "@" + Lower(EnumName(form));
+        if (!lacking.empty())
+            ioFindings.AddForFile(file, fmt::format("{}: follows a count but lacks the form {} that {} needs", id,
+                                                    lacking, name));
+        if (const auto plain = inTable.texts.find(id); plain != inTable.texts.end())
+            ioFindings.AddForFile(plain->second.file,
+                                  fmt::format("{}: a plain row beside the forms of a text that follows a count", id));
+    }
+    // A text English counts is counted in every language, or a count of one reads as a count of many.
+    if (inTable.language == Language::EN) return;
+    for (const auto& [id, forms] : CountedIds(inEnglish))
+        if (const auto plain = inTable.texts.find(id); plain != inTable.texts.end() && !counted.contains(id))
+            ioFindings.AddForFile(plain->second.file,
+                                  fmt::format("{}: English follows a count here, so {} needs the forms {}", id, name,
+                                              [&] {
+                                                  std::string list;
+                                                  for (PluralCategory form : owed)
+                                                      list += (list.empty() ? "@" : ", @") + Lower(EnumName(form));
+                                                  return list;
+                                              }()));
+}
 
 LanguageTable ReadLanguageTable(const std::filesystem::path& inTree, Language inLanguage, Findings& ioFindings) {
     LanguageTable table;
@@ -212,13 +282,13 @@ void CheckLanguageTexts(const LanguageTable& inTable, const LanguageTable& inEng
                         const std::set<char32_t>* inGlyphs, Findings& ioFindings) {
     const bool isEnglish = inTable.language == Language::EN;
     for (const auto& [key, text] : inTable.texts) {
-        const auto english = inEnglish.texts.find(key);
-        if (!isEnglish && english == inEnglish.texts.end()) {
+        const LanguageText* english = EnglishFor(key, inEnglish);
+        if (!isEnglish && !english) {
             ioFindings.AddForFile(text.file, text.id + ": English has no such text, so the game never asks for it");
             continue;
         }
         if (!isEnglish) {
-            const std::string& source = english->second.value;
+            const std::string& source = english->value;
             if (Placeholders(text.value) != Placeholders(source))
                 ioFindings.AddForFile(text.file,
                                       fmt::format("{}: placeholders {} where English has {}", text.id,
@@ -242,19 +312,28 @@ void CheckLanguageTexts(const LanguageTable& inTable, const LanguageTable& inEng
 
 std::vector<Untranslated> UntranslatedTexts(const LanguageTable& inTable, const LanguageTable& inEnglish,
                                             const std::vector<TextAsk>& inAsks) {
+    // A text that follows a count is owed once, whatever forms it is written in.
+    std::set<std::string> held;
+    for (const auto& [key, text] : inTable.texts) held.insert(OwedKey(key));
     std::vector<const LanguageText*> fromEnglish;
+    std::set<std::string> listed;
     for (const auto& [key, text] : inEnglish.texts)
-        if (!inTable.texts.contains(key)) fromEnglish.push_back(&text);
+        if (!held.contains(OwedKey(key)) && listed.insert(OwedKey(key)).second) fromEnglish.push_back(&text);
     std::sort(fromEnglish.begin(), fromEnglish.end(), [](const LanguageText* inA, const LanguageText* inB) {
         return inA->file != inB->file ? inA->file < inB->file : inA->id < inB->id;
     });
     std::vector<Untranslated> missing;
-    for (const LanguageText* text : fromEnglish) missing.push_back({text->id, "English in " + text->file});
+    for (const LanguageText* text : fromEnglish) {
+        const auto base = Locale::PluralBase(text->id);
+        missing.push_back({base ? std::string(*base) : text->id, "English in " + text->file});
+    }
     // What the game asks for and English lacks is English's fault first; each language lacks it too.
     std::set<std::string> seen;
+    const auto countedInEnglish = CountedIds(inEnglish);
     for (const TextAsk& ask : inAsks) {
         const std::string key = Upper(ask.id);
-        if (!inEnglish.texts.contains(key) && !inTable.texts.contains(key) && seen.insert(key).second)
+        if (!inEnglish.texts.contains(key) && !held.contains(key) && !countedInEnglish.contains(key) &&
+            seen.insert(key).second)
             missing.push_back({ask.id, "asked by " + ask.askedBy});
     }
     return missing;
@@ -264,7 +343,7 @@ void CheckAllLanguages(const std::filesystem::path& inTree, const std::vector<Te
                        Findings& ioUntranslated, std::vector<std::string>& ioCounts) {
     const LanguageTable english = ReadLanguageTable(inTree, Language::EN, ioFindings);
     std::set<std::string> owed;
-    for (const auto& [key, text] : english.texts) owed.insert(key);
+    for (const auto& [key, text] : english.texts) owed.insert(OwedKey(key));
     for (const TextAsk& ask : inAsks) owed.insert(Upper(ask.id));
 
     const std::filesystem::path fonts = inTree / "assets/fonts";
@@ -286,6 +365,7 @@ void CheckAllLanguages(const std::filesystem::path& inTree, const std::vector<Te
         const auto face = faces.find(faceName);
         const std::set<char32_t>* glyphs = face != faces.end() && face->second ? &*face->second : nullptr;
         CheckLanguageTexts(table, english, glyphs, ioFindings);
+        CheckPluralForms(table, english, ioFindings);
         if (language == Language::EN) continue;
 
         const std::string code = LanguageCode(language);

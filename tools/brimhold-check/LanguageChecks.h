@@ -2,8 +2,8 @@
 // The texts of all eight languages held to English. English is the reference: every id it holds, and
 // every id the catalogues or the sources ask for, is a text the game can show, so each language owes
 // it. Where a language has a text, it keeps English's placeholders ("{0}") and markup tags, its tags
-// open and close in order, and every character it shows has a glyph in the language's face, as the
-// baker builds that face from assets/fonts.
+// open and close in order, a text that follows a count has each form its language needs, and every
+// character it shows has a glyph in the language's face, as the baker builds that face from assets/fonts.
 //
 // Texts still to be translated are counted, one line a language, and listed one by one only when asked
 // (a language that is being translated is not a broken one). A text that is there but wrong is a breach.
@@ -62,6 +62,11 @@ std::string_view FaceOf(Language inLanguage);
 // of the language's face; none skips the glyph check.
 void CheckLanguageTexts(const LanguageTable& inTable, const LanguageTable& inEnglish,
                         const std::set<char32_t>* inGlyphs, Findings& ioFindings);
+
+// The forms of every text that follows a count ("ID@one", "ID@few" ...): each language writes exactly the
+// forms its plural rule gives counts (PluralCategoriesOf), no plain row beside them, and every text that
+// English writes in forms is written in forms too.
+void CheckPluralForms(const LanguageTable& inTable, const LanguageTable& inEnglish, Findings& ioFindings);
 
 // A text a language still lacks, and where its English is ("English in data/locale/en/shop.json") or,
 // when English lacks it too, who asks for it ("asked by quest 12").

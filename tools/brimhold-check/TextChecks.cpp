@@ -216,7 +216,7 @@ bool IsMark(const std::vector<Token>& inTokens, std::size_t inAt, std::string_vi
 bool IsLocaleCall(const Token& inWord) {
     if (inWord.kind != Token::WORD) return false;
     const std::string& w = inWord.text;
-    return w == "Get" || w == "GetLocale" || w.ends_with("LocaleId");
+    return w == "Get" || w == "GetPlural" || w == "GetLocale" || w.ends_with("LocaleId");
 }
 
 // Literal i stands in a "...LocaleIds({...})" list.

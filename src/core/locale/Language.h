@@ -2,8 +2,10 @@
 // The eight languages the game is shown in, with what differs between them besides the words: the
 // number separators and the font family. Saves store the language by number: never renumber.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/EnumNames.h"
 
@@ -33,6 +35,46 @@ constexpr LanguageTraits TraitsOf(Language inLanguage) {
             return {".", ",", FontFamily::KOREAN};
         default:
             return {".", ",", FontFamily::LATIN_AND_CYRILLIC};
+    }
+}
+
+// The forms a noun takes after a count. Each language uses some of them: English one and other ("1 apple",
+// "5 apples"), Russian one, few and many ("1 яблоко", "2 яблока", "5 яблок"), Chinese and Korean other
+// only. A table writes a counted text as rows "ID@one", "ID@few", "ID@many", "ID@other".
+BRIM_ENUM(PluralCategory, int, ONE, FEW, MANY, OTHER)
+
+// The form a count takes in a language. French and Brazilian Portuguese count 0 as one as well; Russian
+// goes by the last digits: 1, 21, 31 ... one (but 11 many), 2-4, 22-24 ... few (but 12-14 many), else many.
+constexpr PluralCategory PluralCategoryOf(Language inLanguage, std::uint64_t inCount) {
+    switch (inLanguage) {
+        case Language::ZH:
+        case Language::KO:
+            return PluralCategory::OTHER;
+        case Language::FR:
+        case Language::PT:
+            return inCount <= 1 ? PluralCategory::ONE : PluralCategory::OTHER;
+        case Language::RU: {
+            const std::uint64_t tens = inCount % 100;
+            const std::uint64_t units = inCount % 10;
+            if (units == 1 && tens != 11) return PluralCategory::ONE;
+            if (units >= 2 && units <= 4 && (tens < 12 || tens > 14)) return PluralCategory::FEW;
+            return PluralCategory::MANY;
+        }
+        default:
+            return inCount == 1 ? PluralCategory::ONE : PluralCategory::OTHER;
+    }
+}
+
+// Every form a language's counted texts must give, in the order of the enum.
+inline std::vector<PluralCategory> PluralCategoriesOf(Language inLanguage) {
+    switch (inLanguage) {
+        case Language::ZH:
+        case Language::KO:
+            return {PluralCategory::OTHER};
+        case Language::RU:
+            return {PluralCategory::ONE, PluralCategory::FEW, PluralCategory::MANY};
+        default:
+            return {PluralCategory::ONE, PluralCategory::OTHER};
     }
 }
 

@@ -60,7 +60,11 @@ void Locale::SetLanguage(Language inLanguage) {
         if (!joined.contains(id))
             throw std::runtime_error("The " + std::string(EnumName(inLanguage)) + " texts word " + id +
                                      " for a mouse but hold no text " + id);
+    std::unordered_set<std::string> withForms;
+    for (const auto& [id, value] : joined)
+        if (const auto base = PluralBase(id)) withForms.emplace(*base);
     strings = std::move(joined);
+    counted = std::move(withForms);
     mouseWordings = std::move(wordings);
     idsAsWritten = std::move(written);
     language = inLanguage;
@@ -83,6 +87,37 @@ std::string Locale::Get(std::string_view inId, std::span<const std::string> inPa
     return FormatComposite(text, inParams);
 }
 
+std::string Locale::GetPlural(std::string_view inId, std::int64_t inCount, std::span<const std::string> inParams) const {
+    std::string key(inId);
+    for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (language && counted.contains(key)) {
+        const std::uint64_t count = inCount < 0 ? 0 - static_cast<std::uint64_t>(inCount) : static_cast<std::uint64_t>(inCount);
+        auto found = strings.find(key + PluralSuffix(PluralCategoryOf(*language, count)));
+        if (found == strings.end()) found = strings.find(key + PluralSuffix(PluralCategory::OTHER));
+        if (found != strings.end()) {
+            const std::string& text = Shown(found->first, found->second);
+            return inParams.empty() ? text : FormatComposite(text, inParams);
+        }
+    }
+    return Get(inId, inParams);
+}
+
+std::string Locale::GetPlural(std::string_view inId, std::int64_t inCount,
+                              std::initializer_list<std::string> inParams) const {
+    return GetPlural(inId, inCount, std::span<const std::string>(inParams.begin(), inParams.size()));
+}
+
+std::string Locale::PluralSuffix(PluralCategory inCategory) { return "@" + std::string(EnumName(inCategory)); }
+
+std::optional<std::string_view> Locale::PluralBase(std::string_view inId) {
+    const auto at = inId.rfind('@');
+    if (at == std::string_view::npos || at == 0) return std::nullopt;
+    std::string form(inId.substr(at + 1));
+    for (char& c : form) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (!EnumFromName<PluralCategory>(form)) return std::nullopt;
+    return inId.substr(0, at);
+}
+
 const std::string& Locale::Shown(const std::string& inKey, const std::string& inText) const {
     if (mouseWordings.empty() || GameContext::curInteractionMode != InteractMode::MOUSE) return inText;
     const auto wording = mouseWordings.find(inKey);
@@ -98,7 +133,7 @@ bool Locale::HasKey(std::string_view inId) const { return idsAsWritten.contains(
 bool Locale::Finds(std::string_view inId) const {
     std::string key(inId);
     for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return strings.contains(key);
+    return strings.contains(key) || counted.contains(key);
 }
 
 std::string Locale::IdShowing(std::string_view inText) const {

@@ -8,9 +8,14 @@
 // player with a mouse, in a row whose id is the text's own followed by "@MOUSE"; while the interaction
 // mode is MOUSE that wording is shown in its place, and a touch screen never sees it.
 //
+// A text that follows a count is written once for each form its language gives a counted noun (see
+// PluralCategoryOf), in rows whose ids are the text's own followed by "@one", "@few", "@many" or "@other":
+// "QUEST_TASK_CATCH_FISH@one" and "QUEST_TASK_CATCH_FISH@other". GetPlural picks the row for the count.
+//
 // A missing id is never the player's problem: it shows as "ϴ", goes to the diagnostics log and is
 // recorded, so that a scripted run can fail on it.
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -63,10 +68,20 @@ public:
     // the text comes back as it stands, braces and all.
     std::string Get(std::string_view inId, std::span<const std::string> inParams = {}) const;
     std::string Get(std::string_view inId, std::initializer_list<std::string> inParams) const;
+    // The text of inId for inCount things: the row of the form the language gives inCount, else its
+    // "@other" row, else a plain row inId; its placeholders filled as Get fills them. The caller passes the
+    // count, written as it should be shown, among inParams.
+    std::string GetPlural(std::string_view inId, std::int64_t inCount, std::span<const std::string> inParams = {}) const;
+    std::string GetPlural(std::string_view inId, std::int64_t inCount, std::initializer_list<std::string> inParams) const;
+    // The suffix of the row of a form: "@ONE" for PluralCategory::ONE, as ids are kept in capitals.
+    static std::string PluralSuffix(PluralCategory inCategory);
+    // The text id a row of a form belongs to, or none when inId names no form: "A@few" gives "A".
+    static std::optional<std::string_view> PluralBase(std::string_view inId);
+
     // True when the table holds inId exactly as its row writes it, with no change of case: a table
     // holding "GREETING" has "GREETING" but not "greeting", though Get finds both.
     bool HasKey(std::string_view inId) const;
-    // Whether Get finds a text for inId (looked up in upper case, like Get).
+    // Whether Get finds a text for inId (looked up in upper case, like Get), or GetPlural finds forms of it.
     bool Finds(std::string_view inId) const;
     // The id whose text, as Get shows it, is exactly inText (a text without parameters); empty when there
     // is none.
@@ -100,6 +115,7 @@ private:
     std::unordered_map<std::string, std::string> strings;
     std::unordered_map<std::string, std::string> mouseWordings;  // by the id of the text they replace
     std::unordered_set<std::string> idsAsWritten;
+    std::unordered_set<std::string> counted;  // the ids that have rows of forms, in capitals
     mutable std::vector<std::string> missing;
 
     // The text Get shows for a found id: its mouse wording when that applies.

@@ -92,7 +92,7 @@ void UIPanelLootTooltip::SetLoot(const Loot& inLoot) {
     switch (inLoot.lootType()) {
         case LootType::CURRENCY:
             item.reset();
-            name->SetText(ItemMenus::Number(inLoot.quantity) + " " + ItemMenus::Text(inLoot.id()));
+            name->SetText(Loot::AmountText(inLoot.id(), inLoot.quantity, ItemMenus::Number(inLoot.quantity)));
             category->SetText("");
             basicStats->ClearStats();
             statsAndInfo->SetText("");

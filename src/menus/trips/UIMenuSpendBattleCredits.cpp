@@ -87,7 +87,8 @@ void UIMenuSpendBattleCredits::Awake() {
     output->gameObject.SetName("Txt Output");
     output->SetVerticalAlignment(TextVerticalAlign::MIDDLE);
     UIBuilder::AllowAutosize(*output, true);
-    output->SetText(Text("WAITING_FOR_BATTLE_CREDITS", {Shown(File().GetBattleCredits())}));
+    output->SetText(Texts().GetPlural("WAITING_FOR_BATTLE_CREDITS", File().GetBattleCredits(),
+                                      {Shown(File().GetBattleCredits())}));
 
     // The credits to put in: a short field of digits between "spend" and "end".
     RectTransform& fieldRect = builder.AddElementTo(gameObject, "Input Credits", 0, -45, {100, 40});
@@ -240,7 +241,7 @@ void UIMenuSpendBattleCredits::AllowAdventureContinueOrEnd() {
         trip->TerminateEarly();
         return;
     }
-    LogOutput(Text("CREDITS_LEFT", {Shown(file.GetBattleCredits())}));
+    LogOutput(Texts().GetPlural("CREDITS_LEFT", file.GetBattleCredits(), {Shown(file.GetBattleCredits())}));
     DisplayOutput();
     ShowScreen(Screen::PAUSED);
     if (HoldingLeftShift()) ClickBtnContinueAdventure();  // the impatient keep feeding the machine

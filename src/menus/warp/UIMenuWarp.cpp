@@ -344,7 +344,8 @@ void UIMenuWarp::ClickBtnGoldBoost() {
 void UIMenuWarp::UpdateBattleCreditInfo() {
     creditsState->SetText(Texts().Get("QUICK_BATTLE_X", {OnOff(usingCredits)}));
     const SaveFile* file = GameServices::CurrentFile();
-    creditsOwned->SetText(Texts().Get("HAVE_X_CREDITS", {Thousands(file ? file->GetBattleCredits() : 0)}));
+    const std::int64_t credits = file ? file->GetBattleCredits() : 0;
+    creditsOwned->SetText(Texts().GetPlural("HAVE_X_CREDITS", credits, {Thousands(credits)}));
 }
 
 void UIMenuWarp::UpdateGoldBoostInfo() {

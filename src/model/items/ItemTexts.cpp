@@ -48,8 +48,8 @@ std::string Item::description() const {
 }
 
 std::string Item::GetRarityDescription() const {
-    return Texts().Get("RARITY_" + std::string(EnumName(_rarity))) + " " +
-           Texts().Get("ITEM_TYPE_" + std::string(EnumName(_itemType)));
+    // One text for each pair, as the rarity's word agrees with the type's in most languages.
+    return Texts().Get("RARITY_" + std::string(EnumName(_rarity)) + "_" + std::string(EnumName(_itemType)));
 }
 
 std::string Item::GetNonbasicStats() const {

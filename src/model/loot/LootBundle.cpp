@@ -43,14 +43,16 @@ std::string Loot::ToString() const {
         case LootType::ITEM:
             return Item::GetItem(_id).name();
         case LootType::CURRENCY: {
-            const Locale& texts = RuleServices::Current().Texts();
-            std::string upper = _id;
-            for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-            return FormatBigInt(quantity, texts, true, 5) + " " + texts.Get(upper);
+            return AmountText(_id, quantity, FormatBigInt(quantity, RuleServices::Current().Texts(), true, 5));
         }
         default:
             throw std::logic_error("no tostring method specified for loot type: " + std::string(EnumName(_lootType)));
     }
+}
+
+std::string Loot::AmountText(std::string_view inCurrencyId, const BigInteger& inQuantity, std::string_view inWritten) {
+    return RuleServices::Current().Texts().GetPlural("AMOUNT_" + std::string(inCurrencyId), inQuantity.ToInt64Saturated(),
+                                                     {std::string(inWritten)});
 }
 
 LootBundle LootBundle::FromLootList(std::span<const Loot> inLoot) {

@@ -79,7 +79,8 @@ std::string MealData::GetDescription() const {
     if (_effectModifier != 0) params.push_back(std::to_string(_effectModifier));
     if (_effectModifier != 0 && _id == "MEAL_6") params.push_back("5");
     std::string text = Texts().Get(_id + "_DESC", params);
-    if (_ingredientCost != 0) text += " " + Texts().Get("USES_X_INGREDIENTS", {std::to_string(_ingredientCost)});
+    if (_ingredientCost != 0)
+        text += " " + Texts().GetPlural("USES_X_INGREDIENTS", _ingredientCost, {std::to_string(_ingredientCost)});
     return text;
 }
 

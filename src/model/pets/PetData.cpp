@@ -107,7 +107,7 @@ std::string PetData::GetNextLevelInfo() const {
     if (_level >= maxLevel()) return texts.Get("MAX_PET_LEVEL");
     BigInteger remaining = BigInteger(levelRequirements[static_cast<std::size_t>(_level)]) - _xp;
     std::int64_t battles = std::min<std::int64_t>(remaining.ToInt64Saturated(), 2147483647);
-    return texts.Get("X_BATTLES_TIL_NEXT_LEVEL", {std::to_string(battles)});
+    return texts.GetPlural("X_BATTLES_TIL_NEXT_LEVEL", battles, {std::to_string(battles)});
 }
 
 std::string PetData::GetDescription() const {

@@ -10,6 +10,7 @@
 #include "core/services/RuleServices.h"
 #include "core/util/AmountMath.h"
 #include "model/items/Item.h"
+#include "model/loot/Loot.h"
 #include "persistence/save/SaveFile.h"
 #include "progression/dialogue/NPCDialogue.h"
 #include "progression/purchases/Purchasable.h"
@@ -33,6 +34,13 @@ const BigInteger* HeldCurrency(const SaveFile& inFile, std::string_view inCurren
     if (inCurrency == "GOLD") return &inFile.GetGold();
     if (inCurrency == "ESSENCE") return &inFile.GetEssence();
     return nullptr;
+}
+
+// "500 Gold": the target in the form the currency's word takes after it.
+std::string CurrencyAmount(std::string_view inCurrency, std::int32_t inTarget, const std::string& inWritten) {
+    std::string upper(inCurrency);
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return Loot::AmountText(upper, BigInteger(std::int64_t{inTarget}), inWritten);
 }
 
 std::string CharacterName(std::string_view inId) {
@@ -63,11 +71,11 @@ std::string QuestTask::Print(const SaveFile& inFile, bool inCanShowCompletion) c
             counted = false;
             break;
         case FINISH_TRIPS_WITH_CHARACTER:
-            text = texts.Get("QUEST_TASK_TRIPS", {target, CharacterName(_taskValue)});
+            text = texts.GetPlural("QUEST_TASK_TRIPS", _taskTarget, {target, CharacterName(_taskValue)});
             counted = false;
             break;
         case FINISH_TRIPS_WITH_EQUIPPED_CHARACTER:
-            text = texts.Get("QUEST_TASK_TRIPS_EQUIPPED", {target, CharacterName(_taskValue)});
+            text = texts.GetPlural("QUEST_TASK_TRIPS_EQUIPPED", _taskTarget, {target, CharacterName(_taskValue)});
             counted = false;
             break;
         case PURCHASE_UPGRADE:
@@ -83,10 +91,13 @@ std::string QuestTask::Print(const SaveFile& inFile, bool inCanShowCompletion) c
             counted = false;
             break;
         case KILL_NUM_ENEMY:
-            text = texts.Get("QUEST_TASK_KILL_NUM_ENEMIES", {target, texts.Get("CHARACTER_" + _taskValue + "_NAME_PLURAL")});
+            text = texts.Get("QUEST_TASK_KILL_NUM_ENEMIES",
+                             {target, texts.GetPlural("CHARACTER_" + _taskValue + "_COUNT", _taskTarget, {target})});
             break;
-        case PURCHASE_NUM_NECTARS: text = texts.Get("QUEST_TASK_PURCHASE_NUM_NECTARS", {target}); break;
-        case COLLECT_CURRENCY: text = texts.Get("QUEST_TASK_COLLECT_CURRENCY", {target, texts.Get(_taskValue)}); break;
+        case PURCHASE_NUM_NECTARS: text = texts.GetPlural("QUEST_TASK_PURCHASE_NUM_NECTARS", _taskTarget, {target}); break;
+        case COLLECT_CURRENCY:
+            text = texts.Get("QUEST_TASK_COLLECT_CURRENCY", {target, CurrencyAmount(_taskValue, _taskTarget, target)});
+            break;
         case JOKE_1:
             text = texts.Get("QUEST_TASK_JOKE_1");
             counted = false;
@@ -95,8 +106,8 @@ std::string QuestTask::Print(const SaveFile& inFile, bool inCanShowCompletion) c
             text = texts.Get("QUEST_TASK_JOKE_2");
             counted = false;
             break;
-        case LEVEL_ITEM_NUM_TIMES: text = texts.Get("QUEST_TASK_LEVEL_ITEM_NUM_TIMES", {target}); break;
-        case USE_ARENA_NUM_TIMES: text = texts.Get("QUEST_TASK_USE_ARENA_NUM_TIMES", {target}); break;
+        case LEVEL_ITEM_NUM_TIMES: text = texts.GetPlural("QUEST_TASK_LEVEL_ITEM_NUM_TIMES", _taskTarget, {target}); break;
+        case USE_ARENA_NUM_TIMES: text = texts.GetPlural("QUEST_TASK_USE_ARENA_NUM_TIMES", _taskTarget, {target}); break;
         case FETCH_ITEM:
             text = texts.Get("QUEST_TASK_FETCH_ITEM", {target, Item::GetItem(_taskValue).name()});
             done = inFile.GetNumItemAvailable(_taskValue);
@@ -105,9 +116,9 @@ std::string QuestTask::Print(const SaveFile& inFile, bool inCanShowCompletion) c
             text = texts.Get("QUEST_TASK_DEFEAT_DARKER_LORD");
             counted = false;
             break;
-        case COMPLETE_DUNGEON_LEVELS: text = texts.Get("QUEST_TASK_COMPLETE_LEVELS", {target}); break;
+        case COMPLETE_DUNGEON_LEVELS: text = texts.GetPlural("QUEST_TASK_COMPLETE_LEVELS", _taskTarget, {target}); break;
         case FETCH_CURRENCY:
-            text = texts.Get("QUEST_TASK_FETCH_CURRENCY", {target, texts.Get(_taskValue)});
+            text = texts.Get("QUEST_TASK_FETCH_CURRENCY", {target, CurrencyAmount(_taskValue, _taskTarget, target)});
             if (const BigInteger* held = HeldCurrency(inFile, _taskValue)) done = Capped(*held);
             break;
         case FILL_COMPENDIUM_PERCENT:
@@ -115,15 +126,16 @@ std::string QuestTask::Print(const SaveFile& inFile, bool inCanShowCompletion) c
             done = inFile.GetItemCompendiumCompletionPercent();
             break;
         case USE_SKILL_NUM_TIMES:
-            text = texts.Get("QUEST_TASK_USE_SKILL_NUM_TIMES", {texts.Get("SKILL_NAME_" + _taskValue), target});
+            text = texts.GetPlural("QUEST_TASK_USE_SKILL_NUM_TIMES", _taskTarget,
+                                   {texts.Get("SKILL_NAME_" + _taskValue), target});
             break;
-        case SPEND_BATTLE_CREDITS: text = texts.Get("QUEST_TASK_SPEND_BATTLE_CREDITS", {target}); break;
+        case SPEND_BATTLE_CREDITS: text = texts.GetPlural("QUEST_TASK_SPEND_BATTLE_CREDITS", _taskTarget, {target}); break;
         case TALK_TO_LIGHT_LORD:
             text = texts.Get("QUEST_TASK_TALK_TO_LIGHT_LORD");
             counted = false;
             break;
-        case KILL_TOTAL_ENEMIES: text = texts.Get("QUEST_TASK_KILL_TOTAL_ENEMIES", {target}); break;
-        case CATCH_FISH: text = texts.Get("QUEST_TASK_CATCH_FISH", {target}); break;
+        case KILL_TOTAL_ENEMIES: text = texts.GetPlural("QUEST_TASK_KILL_TOTAL_ENEMIES", _taskTarget, {target}); break;
+        case CATCH_FISH: text = texts.GetPlural("QUEST_TASK_CATCH_FISH", _taskTarget, {target}); break;
         default: return {};
     }
     if (counted && inCanShowCompletion) text += ":  " + std::to_string(done) + "/" + target;

@@ -118,7 +118,7 @@ TEST_F(QuickBattlesTest, APauseIsTakenAtTheTenthFloorAndTheRestComesBack) {
     const std::string left = std::to_string(100 - floors);
     EXPECT_TRUE(Logged(menu, Text("CREDITS_REFUNDED", {left})));
     EXPECT_TRUE(Logged(menu, Text("CREDITS_ADVENTURE_PAUSED", {std::to_string(menu.adventure()->battleNum)})));
-    EXPECT_EQ(menu.outputLog().back(), Text("CREDITS_LEFT", {left}));
+    EXPECT_EQ(menu.outputLog().back(), "You still have " + left + " credits.");
     EXPECT_EQ(file->GetBattleCredits(), 100 - floors);
     EXPECT_EQ(menu.creditsSpent(), floors);
     EXPECT_TRUE(menu.btnSpend().sceneObject->ActiveSelf());
