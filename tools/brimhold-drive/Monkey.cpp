@@ -115,9 +115,7 @@ void DieNow(int) { ::kill(::getpid(), SIGKILL); }
 void HoldGraphicsDriver() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;  // the game's own window says why
     // The same kind of context the window asks for, so that the same client library is loaded.
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    Window::AskForPreferredContext();
     SDL_GL_LoadLibrary(nullptr);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// The game's one window and its OpenGL ES 3.0 context. It opens visible, hidden, or with no display at all
-// (the offscreen video driver, for tests, the headless driver and the bench), and owns the screen settings
-// the options menu changes: size, full screen, vertical sync and the target frame rate. Where no OpenGL ES
-// 3.0 context can be had, opening throws GraphicsUnavailable, which the game's main turns into one line and
-// a non-zero exit.
+// The game's one window and its graphics context: on desktop Linux a desktop OpenGL core context of at least
+// 4.3 (which takes the game's GLSL ES 3.00 shaders as they stand), else and elsewhere OpenGL ES 3.0. It
+// opens visible, hidden, or with no display at all (the offscreen video driver, for tests, the headless
+// driver and the bench), and owns the screen settings the options menu changes: size, full screen, vertical
+// sync and the target frame rate. Where neither context can be had, opening throws GraphicsUnavailable,
+// which the game's main turns into one line and a non-zero exit.
 
 #include <SDL2/SDL.h>
 
@@ -33,8 +34,11 @@ struct WindowSettings {
 
 class Window {
 public:
-    // Throws GraphicsUnavailable when no window or no OpenGL ES 3.0 context can be created.
+    // Throws GraphicsUnavailable when no window or no context of either kind can be created.
     static std::unique_ptr<Window> Open(const WindowSettings& inSettings);
+    // Sets the context attributes of the first kind Open tries, so that a driver library loaded ahead of
+    // the window is the one the window will use.
+    static void AskForPreferredContext();
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -64,6 +68,7 @@ public:
 
     SDL_Window* Native() const { return window; }
     std::string Renderer() const;  // the GL renderer string, for traces
+    bool IsDesktopContext() const { return desktopContext; }  // desktop OpenGL rather than OpenGL ES
 
 private:
     Window() = default;
@@ -73,6 +78,7 @@ private:
     bool fullScreen = false;
     bool vsyncOn = false;
     bool unpaced = false;
+    bool desktopContext = false;
     bool withoutDisplay = false;  // the offscreen video driver, asked for by the settings or the environment
     int targetFrameRate = 60;
     std::chrono::steady_clock::time_point lastPresent{};

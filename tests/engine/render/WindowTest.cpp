@@ -1,6 +1,8 @@
+#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/render/CameraView.h"
 #include "engine/window/Window.h"
@@ -23,6 +25,31 @@ TEST(WindowDeathTest, NoGraphicsEndsInATypedError) {
         },
         testing::ExitedWithCode(3), "No OpenGL ES 3.0");
 }
+
+#if defined(__linux__) && !defined(__ANDROID__)
+// On desktop Linux the window takes a desktop core context, where the drivers draw the same shaders faster;
+// where the driver offers none of 4.3 or more it falls back to OpenGL ES 3.0.
+TEST(WindowDeathTest, OnDesktopLinuxTheContextIsDesktopCoreElseES3) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case {
+        const char* versionCap;  // the highest desktop version the driver is told to offer; null: its own
+        bool desktop;
+    };
+    for (const Case& c : {Case{nullptr, true}, Case{"3.3", false}}) {
+        EXPECT_EXIT(
+            {
+                if (c.versionCap) setenv("MESA_GL_VERSION_OVERRIDE", c.versionCap, 1);
+                const auto window = Window::Open({.offscreen = true});
+                const std::string_view version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+                std::fprintf(stderr, "context %s\n", version.data());
+                const bool es = version.starts_with("OpenGL ES 3");
+                std::exit(window->IsDesktopContext() == !es ? (es ? 4 : 3) : 1);
+            },
+            testing::ExitedWithCode(c.desktop ? 3 : 4), "context")
+            << (c.versionCap ? c.versionCap : "the driver's own");
+    }
+}
+#endif
 
 TEST(CameraView, ShowsTheNativeWidthOrHeightWhicheverFits) {
     EXPECT_FLOAT_EQ(CameraView::NativeFitSize(4.f / 3.f), 3.3f / (4.f / 3.f));
