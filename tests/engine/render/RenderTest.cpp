@@ -14,17 +14,8 @@ namespace {
 using test::SolidTexture;
 using test::TestGraphics;
 using test::TestQuads;
-
-struct Pixel {
-    int r, g, b, a;
-    friend bool operator==(const Pixel&, const Pixel&) = default;
-};
-
-Pixel At(const std::vector<std::uint8_t>& inPixels, int inWidth, int inX, int inY) {
-    const std::size_t i =
-        (static_cast<std::size_t>(inY) * static_cast<std::size_t>(inWidth) + static_cast<std::size_t>(inX)) * 4;
-    return {inPixels[i], inPixels[i + 1], inPixels[i + 2], inPixels[i + 3]};
-}
+using test::At;
+using test::Pixel;
 
 // A camera on a render texture, native framing: 3.71 units high.
 struct Target {

@@ -2,6 +2,7 @@
 // One offscreen window, renderer and material registry shared by the drawing tests, opened on first use.
 // Tests draw into render textures and read the pixels back.
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -60,6 +61,18 @@ inline std::shared_ptr<Texture> SolidTexture(std::uint8_t inR, std::uint8_t inG,
     std::vector<std::uint8_t> pixels;
     for (int i = 0; i < inSize * inSize; ++i) pixels.insert(pixels.end(), {inR, inG, inB, 255});
     return Texture::FromPixels(inSize, inSize, pixels);
+}
+
+// One RGBA pixel of a read-back, in the order the target stores them (bottom row first).
+struct Pixel {
+    int r, g, b, a;
+    friend bool operator==(const Pixel&, const Pixel&) = default;
+};
+
+inline Pixel At(const std::vector<std::uint8_t>& inPixels, int inWidth, int inX, int inY) {
+    const std::size_t i =
+        (static_cast<std::size_t>(inY) * static_cast<std::size_t>(inWidth) + static_cast<std::size_t>(inX)) * 4;
+    return {inPixels[i], inPixels[i + 1], inPixels[i + 2], inPixels[i + 3]};
 }
 
 }  // namespace brim::test
