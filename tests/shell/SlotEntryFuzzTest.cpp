@@ -175,7 +175,24 @@ TEST_F(SlotEntryFuzzTest, EverySlotTheReaderKeepsCanBeEntered) {
         {"dimension 0", [](SaveFile& f) { f.curDimension = 0; }},
         {"dimension 99", [](SaveFile& f) { f.curDimension = 99; }},
         {"a relic's level", [](SaveFile& f) { f.relics.front()->SetLevelWithoutTrackingAmountInvested(-1'000'000); }},
-        {"an item's quantity", [](SaveFile& f) { f.items.front()->quantity = -5; }},
+        {"a purchase's level, below zero",
+         [](SaveFile& f) {
+             for (const auto& purchase : f.purchases) purchase->SetLevel(-1);
+         }},
+        {"a purchase's level, far above",
+         [](SaveFile& f) {
+             for (const auto& purchase : f.purchases) purchase->SetLevel(1'000'000);
+         }},
+        {"a new slot's recipe",
+         [](SaveFile& f) {
+             f.isNew = true;
+             f.craftingRecipesEarned.push_back("NOPE");
+         }},
+        {"a new slot's member",
+         [](SaveFile& f) {
+             f.isNew = true;
+             f.party[0]->equipmentSlots().front().SetEquipment("NOPE");
+         }},
         {"the arena's date", [](SaveFile& f) { f.arenaLastEnteredAt.ticks = (std::int64_t{1} << 62) - 1; }},
         {"idle battle credits", [](SaveFile& f) { f.battleCreditsEarnedButNotCollected = 1'000'000'000; }},
         {"a letter's date",

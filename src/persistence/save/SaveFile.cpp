@@ -131,7 +131,7 @@ void DropUnknownReferences(SaveFile& ioFile) {
 
 // Every amount is brought back into the range play keeps it in: no balance, count or quantity below
 // zero (every spend is checked first), idle credits at most what one absence earns, a dimension the
-// story has, relic levels within their relic's, and dates the calendar holds.
+// story has, relic and purchase levels within their own, and dates the calendar holds.
 void ClampReadValues(SaveFile& ioFile) {
     NotBelowZero(ioFile.gold);
     NotBelowZero(ioFile.essence);
@@ -149,6 +149,8 @@ void ClampReadValues(SaveFile& ioFile) {
     for (const auto& relic : ioFile.relics)
         if (relic->level() < 1 || relic->level() > relic->GetInternalMaxLevel())
             relic->SetLevelWithoutTrackingAmountInvested(std::clamp(relic->level(), 1, relic->GetInternalMaxLevel()));
+    for (const auto& purchase : ioFile.purchases)
+        purchase->SetLevel(std::clamp(purchase->level(), 0, purchase->maxLevel()));
     for (SaveDateTime* date : {&ioFile.gameStartDate, &ioFile.lastUploadDate, &ioFile.freeRefillLastCollectedAt,
                                &ioFile.freeCapLastCollectedAt, &ioFile.arenaLastEnteredAt, &ioFile.fileLastActiveAt,
                                &ioFile.teamLastRevivedAt})
@@ -427,7 +429,14 @@ void SaveFile::OnAfterRead() {
     CheckReadShape();
     ExpandRecords();
     storedFileVersion = fileVersion;
-    if (isNew) return;
+    // A new slot is entered as it stands (starting it fresh keeps what it holds), so it gets the same
+    // drops and checks as a played one; only the upkeep for files of older builds is left for play.
+    if (isNew) {
+        DropUnknownReferences(*this);
+        ClampReadValues(*this);
+        CheckReadParty();
+        return;
+    }
 
     if (!keyAndPathSettings) keyAndPathSettings = std::make_shared<AutoKeyAndPathSettings>();
     if (darkLordSkin.empty()) darkLordSkin = DEFAULT_DARK_LORD_SKIN;

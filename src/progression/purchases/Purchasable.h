@@ -99,6 +99,8 @@ public:
     // One level up, unless at the last.
     void LevelUp();
     void MaxOut() { _level = maxLevel(); }
+    // The save reader's repair of a stored level; play moves it only by LevelUp and MaxOut.
+    void SetLevel(std::int32_t inLevel) { _level = inLevel; }
     // Nectars are bought again in each dimension.
     bool IsLostDuringSoftReset() const;
 

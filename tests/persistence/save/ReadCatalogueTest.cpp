@@ -27,24 +27,33 @@ protected:
 };
 
 TEST_F(ReadCatalogueTest, NamesOutsideARecordThatNameNothingAreDroppedOrPutBack) {
-    auto read = ReadBack([](SaveFile& f) {
-        f.craftingRecipesEarned.push_back("NOPE");
-        f.mailMessages.front()->giftBundle()->AddLoot(LootType::ITEM, "NOPE", 1);
-        f.mailMessages.front()->giftBundle()->AddLoot(LootType::CRAFTING_RECIPE, "NOPE", 1);
-        f.mailMessages.front()->giftBundle()->AddLoot(LootType::CURRENCY, "SHELLS", 1);
-        f.GetTeamLoadout(2)->members[1] = std::make_shared<ClassEquipmentPreferences>("NOPE");
-        f.townCustomizationSettings[0] = "NOPE";
-        f.tavernCustomizationSettings[3] = "NOPE";
-    });
-    EXPECT_EQ(read->craftingRecipesEarned, std::vector<std::string>{"12"});
-    const auto& gifts = read->GetMailMessages().front()->giftBundle()->loot();
-    ASSERT_EQ(gifts.size(), 2u);  // the gold and the item of the letter as sent
-    EXPECT_EQ(gifts[0].id(), "GOLD");
-    EXPECT_EQ(gifts[1].id(), "12");
-    EXPECT_EQ(read->GetTeamLoadout(2)->members[0]->classId, "carpenter");
-    EXPECT_EQ(read->GetTeamLoadout(2)->members[1], nullptr);
-    EXPECT_EQ(read->townCustomizationSettings[0], SaveFile::defaultTownCustomizations[0]);
-    EXPECT_EQ(read->tavernCustomizationSettings[3], SaveFile::defaultTavernCustomizations[3]);
+    // A slot marked new is entered as it stands, so it is mended as a played one is.
+    for (const bool markedNew : {false, true}) {
+        SCOPED_TRACE(markedNew ? "marked new" : "played");
+        auto read = ReadBack([&](SaveFile& f) {
+            f.isNew = markedNew;
+            f.craftingRecipesEarned.push_back("NOPE");
+            f.mailMessages.front()->giftBundle()->AddLoot(LootType::ITEM, "NOPE", 1);
+            f.mailMessages.front()->giftBundle()->AddLoot(LootType::CRAFTING_RECIPE, "NOPE", 1);
+            f.mailMessages.front()->giftBundle()->AddLoot(LootType::CURRENCY, "SHELLS", 1);
+            f.GetTeamLoadout(2)->members[1] = std::make_shared<ClassEquipmentPreferences>("NOPE");
+            f.townCustomizationSettings[0] = "NOPE";
+            f.tavernCustomizationSettings[3] = "NOPE";
+        });
+        EXPECT_EQ(read->craftingRecipesEarned, std::vector<std::string>{"12"});
+        const auto& gifts = read->GetMailMessages().front()->giftBundle()->loot();
+        ASSERT_EQ(gifts.size(), 2u);  // the gold and the item of the letter as sent
+        EXPECT_EQ(gifts[0].id(), "GOLD");
+        EXPECT_EQ(gifts[1].id(), "12");
+        EXPECT_EQ(read->GetTeamLoadout(2)->members[0]->classId, "carpenter");
+        EXPECT_EQ(read->GetTeamLoadout(2)->members[1], nullptr);
+        EXPECT_EQ(read->townCustomizationSettings[0], SaveFile::defaultTownCustomizations[0]);
+        EXPECT_EQ(read->tavernCustomizationSettings[3], SaveFile::defaultTavernCustomizations[3]);
+        EXPECT_EQ(read->IsNew(), markedNew);
+        if (markedNew) {
+            EXPECT_NO_THROW(read->StartFresh());
+        }
+    }
 }
 
 TEST_F(ReadCatalogueTest, TheStoryStandsAtASegmentItHasAndQuestsKeepTheirOwnTasks) {
@@ -107,6 +116,7 @@ TEST_F(ReadCatalogueTest, AmountsComeBackIntoTheRangePlayKeepsThemIn) {
         f.highestLevelsCompleted[0] = -huge;
         f.relics.front()->SetLevelWithoutTrackingAmountInvested(-1'000'000);
         f.arenaLastEnteredAt.ticks = (std::int64_t{1} << 62) - 1;  // the most the stored form holds
+        for (const auto& purchase : f.purchases) purchase->SetLevel(-1);
     });
     EXPECT_EQ(read->GetGold(), 0);
     EXPECT_EQ(read->GetEssence(), 0);
@@ -120,6 +130,19 @@ TEST_F(ReadCatalogueTest, AmountsComeBackIntoTheRangePlayKeepsThemIn) {
     EXPECT_EQ(read->GetHighestLevelCompleted(DungeonId::CASTLE), 0);
     EXPECT_EQ(read->relics.front()->level(), 1);
     EXPECT_EQ(read->arenaLastEnteredAt.ticks, 3'155'378'975'999'999'999);  // the end of year 9999
+    ASSERT_FALSE(read->purchases.empty());
+    for (const auto& purchase : read->purchases) {
+        // The first pet is always owned again.
+        EXPECT_EQ(purchase->level(), purchase->id() == PetData::GetDefaultPetId() ? 1 : 0) << purchase->id();
+        if (!purchase->IsAtMaxLevel()) {
+            EXPECT_NO_THROW(purchase->GetNextLevelRequirement()) << purchase->id();
+        }
+    }
+    // A level past the last is the last, so a soft reset refunds no more than was bought.
+    read = ReadBack([](SaveFile& f) {
+        for (const auto& purchase : f.purchases) purchase->SetLevel(1'000'000);
+    });
+    for (const auto& purchase : read->purchases) EXPECT_TRUE(purchase->IsAtMaxLevel()) << purchase->id();
 
     // What play can reach stays as it was: gold has no ceiling, caps refunded by a soft reset may pass
     // the caps limit, and the last dimension is kept.
