@@ -866,7 +866,7 @@ void Driver::Give(const std::vector<std::string>& inArgs) {
         // the last battles through: "give might 40".
         const double times = static_cast<double>(amount(1));
         for (const auto& member : file->GetParty())
-            for (const char* key : {"hp", "atk"})
+            for (const StatKey key : {Stat::HP, Stat::ATK})
                 member->baseStats().Set(key, member->baseStats().GetAsDouble(key) * times);
     } else if (what == "dimension")
         file->curDimension = static_cast<std::int32_t>(amount(1));
