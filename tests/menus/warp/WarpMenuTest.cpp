@@ -58,7 +58,7 @@ TEST_F(WarpMenuTest, OpensOnTheTopLevelAndHeldArrowsRepeat) {
     EXPECT_EQ(menu.warpLevel(), 531);
     EXPECT_EQ(menu.txtCost().GetText(), "530");
     ASSERT_NE(menu.btnWarpIncrement().sceneObject, nullptr);
-    EXPECT_EQ(menu.btnWarpIncrement().text->GetText(), "Stride: 100 levels");
+    EXPECT_EQ(menu.btnWarpIncrement().text->GetText(), "Stride: 100 floors");
 
     // One step at the press, the next after the warm-up and one repeat, then one every repeat.
     menu.MouseDownBtnWarpLower();
