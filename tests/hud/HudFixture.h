@@ -16,7 +16,7 @@
 #include "persistence/save/SaveManager.h"
 #include "ui/UIFixture.h"
 
-namespace brim::testing {
+namespace brim::test {
 
 class HudFixture : public UIFixture {
 protected:
@@ -80,4 +80,4 @@ protected:
     std::unique_ptr<Adventure> adventure;
 };
 
-}  // namespace brim::testing
+}  // namespace brim::test

@@ -13,7 +13,7 @@
 #include "presentation/ViewServices.h"
 #include "ui/widgets/UIPanelCurrencyDisplay.h"
 
-namespace brim::testing {
+namespace brim::test {
 namespace {
 
 class HudTest : public HudFixture {
@@ -149,4 +149,4 @@ TEST_F(HudTest, BattleCreditsShowTheirButtonOnTheFrameTheyWait) {
 }
 
 }  // namespace
-}  // namespace brim::testing
+}  // namespace brim::test

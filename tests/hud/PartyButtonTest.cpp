@@ -22,7 +22,7 @@
 #include "ui/input/InputAdapter.h"
 #include "ui/widgets/UICharacterPortrait.h"
 
-namespace brim::testing {
+namespace brim::test {
 namespace {
 
 class PartyButtonTest : public HudFixture {
@@ -159,4 +159,4 @@ TEST_F(PartyButtonTest, AChangeOfPartySlidesTheHiddenStripUpOnceAndTheTripHasNon
 }
 
 }  // namespace
-}  // namespace brim::testing
+}  // namespace brim::test

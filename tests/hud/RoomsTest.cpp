@@ -11,7 +11,7 @@
 #include "ui/GamePools.h"
 #include "ui/dialogs/UIDialogBox.h"
 
-namespace brim::testing {
+namespace brim::test {
 namespace {
 
 class RoomsTest : public HudFixture {
@@ -185,4 +185,4 @@ TEST_F(RoomsTest, AResultShowsThenWaitsForThePlayerOrFinishesUnderAutomaticPlay)
 }
 
 }  // namespace
-}  // namespace brim::testing
+}  // namespace brim::test

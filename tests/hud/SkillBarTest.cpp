@@ -11,7 +11,7 @@
 #include "hud/skills/UISkillReadout.h"
 #include "ui/dialogs/UIDialogBox.h"
 
-namespace brim::testing {
+namespace brim::test {
 namespace {
 
 class SkillBarTest : public HudFixture {
@@ -129,4 +129,4 @@ TEST_F(SkillBarTest, AReadoutPagesThroughTheOwnSkills) {
 }
 
 }  // namespace
-}  // namespace brim::testing
+}  // namespace brim::test

@@ -19,7 +19,7 @@
 #include "progression/quests/Quest.h"
 #include "ui/UIFixture.h"
 
-namespace brim::testing {
+namespace brim::test {
 
 namespace {
 
@@ -63,4 +63,4 @@ void BuildMenuCatalogues() {
     MasteryReward::CreateClassRewards();
 }
 
-}  // namespace brim::testing
+}  // namespace brim::test

@@ -1,8 +1,8 @@
 #pragma once
 // The catalogues a new save slot points into, built once per process.
 
-namespace brim::testing {
+namespace brim::test {
 
 void BuildMenuCatalogues();
 
-}  // namespace brim::testing
+}  // namespace brim::test

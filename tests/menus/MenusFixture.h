@@ -15,7 +15,7 @@
 #include "ui/UIFixture.h"
 #include "ui/modules/IModuleLoader.h"
 
-namespace brim::testing {
+namespace brim::test {
 
 class RecordingModuleLoader : public IModuleLoader {
 public:
@@ -57,4 +57,4 @@ protected:
     RecordingModuleLoader loader;
 };
 
-}  // namespace brim::testing
+}  // namespace brim::test

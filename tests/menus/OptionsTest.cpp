@@ -18,7 +18,7 @@
 namespace brim {
 namespace {
 
-using OptionsTest = testing::MenusFixture;
+using OptionsTest = test::MenusFixture;
 
 // The story holding the pointer to what lies beneath the options (the first battle's lesson, a
 // dialogue) would leave them with a close button that no longer answers: they give way, the further

@@ -20,7 +20,7 @@ public:
 
 namespace {
 
-class PriceTest : public testing::MenusFixture {
+class PriceTest : public test::MenusFixture {
 protected:
     PriceTest() {
         pools.poolUILootIcons = CreateLootIconPool(world);

@@ -27,7 +27,7 @@
 namespace brim {
 namespace {
 
-using TitleTest = testing::MenusFixture;
+using TitleTest = test::MenusFixture;
 
 TEST_F(TitleTest, TheAudioToggleSwitchesBetweenSilenceAndFullAndIsKept) {
     saves->SetGlobalVolume(0);
@@ -256,7 +256,7 @@ TEST_F(TitleTest, OnlyTheWebAsksForItsPageLoginBeforeTheTitle) {
     Trace::SetEnabled(tracing);
 }
 
-using FilesTest = testing::MenusFixture;
+using FilesTest = test::MenusFixture;
 
 TEST_F(FilesTest, PlayTimeReadsDaysHoursAndMinutes) {
     EXPECT_EQ(UIPanelFileInfo::FormatPlayTime(3000), "02:02:00");
@@ -316,7 +316,7 @@ struct QuickStartCase {
 };
 void PrintTo(const QuickStartCase& inCase, std::ostream* outStream) { *outStream << inCase.name; }
 
-class QuickStartTest : public testing::MenusFixture, public ::testing::WithParamInterface<QuickStartCase> {
+class QuickStartTest : public test::MenusFixture, public ::testing::WithParamInterface<QuickStartCase> {
 protected:
     QuickStartTest() {
         // The game's own classes: the eleventh dimension brings every nectar and the class it unlocks.

@@ -11,7 +11,7 @@
 #include "shell/modules/ModuleInterdimensionalArea.h"
 #include "town/TownFixture.h"
 
-namespace brim::testing {
+namespace brim::test {
 namespace {
 
 class InterdimensionalAreaTest : public TownFixture {
@@ -110,4 +110,4 @@ TEST_F(InterdimensionalAreaTest, NinthDimensionGivesTheFirstMissingRelicWithoutA
 }
 
 }  // namespace
-}  // namespace brim::testing
+}  // namespace brim::test

@@ -13,7 +13,7 @@
 #include "town/TownFixture.h"
 #include "ui/dialogs/UIDialogBox.h"
 
-namespace brim::testing {
+namespace brim::test {
 namespace {
 
 class ModuleTownTest : public TownFixture {
@@ -157,4 +157,4 @@ TEST_F(ModuleTownTest, TheBackKeyClosesTheTavernAndWaitsWhileTheTownIsBusy) {
 }
 
 }  // namespace
-}  // namespace brim::testing
+}  // namespace brim::test

@@ -8,7 +8,7 @@
 #include "town/TownFixture.h"
 #include "ui/dialogs/UIDialogBox.h"
 
-namespace brim::testing {
+namespace brim::test {
 namespace {
 
 class TownIntroTest : public TownFixture {
@@ -58,4 +58,4 @@ TEST_F(TownIntroTest, OwnersTalksShowTheTrinketThenExplainAndMoveOn) {
 }
 
 }  // namespace
-}  // namespace brim::testing
+}  // namespace brim::test

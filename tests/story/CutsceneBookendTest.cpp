@@ -15,7 +15,7 @@
 #include "story/cutscene/UICutsceneBookend.h"
 #include "ui/modules/IModuleLoader.h"
 
-namespace brim::testing {
+namespace brim::test {
 namespace {
 
 class NotingLoader : public IModuleLoader {
@@ -142,4 +142,4 @@ TEST_F(CutsceneBookendTest, ThePrimalConclusionFollowsOnlyItsOwnDialogues) {
 }
 
 }  // namespace
-}  // namespace brim::testing
+}  // namespace brim::test

@@ -7,7 +7,7 @@
 #include "progression/purchases/Purchasable.h"
 #include "story/StoryFixture.h"
 
-namespace brim::testing {
+namespace brim::test {
 namespace {
 
 class QuestAndAchievementManagerTest : public StoryFixture {
@@ -107,4 +107,4 @@ TEST_F(QuestAndAchievementManagerTest, BattleCreditsSpentAreCountedAndAHugeNumbe
 }
 
 }  // namespace
-}  // namespace brim::testing
+}  // namespace brim::test

@@ -29,7 +29,7 @@
 #include "ui/dialogs/UIDialogueBox.h"
 #include "ui/input/GameInputModule.h"
 
-namespace brim::testing {
+namespace brim::test {
 
 class FakeObserver : public Component, public IAdventureDialogueHooks {
 public:
@@ -141,4 +141,4 @@ protected:
     std::vector<std::string> opened;
 };
 
-}  // namespace brim::testing
+}  // namespace brim::test

@@ -11,7 +11,7 @@
 #include "story/StoryFixture.h"
 #include "ui/dialogs/UIDialogBox.h"
 
-namespace brim::testing {
+namespace brim::test {
 namespace {
 
 using StoryManagerTest = StoryFixture;
@@ -163,4 +163,4 @@ TEST_F(StoryManagerTest, OnlyNPCsInsideAStructureMarkIt) {
 }
 
 }  // namespace
-}  // namespace brim::testing
+}  // namespace brim::test

@@ -8,7 +8,7 @@
 #include "progression/story/StorySegment.h"
 #include "story/StoryFixture.h"
 
-namespace brim::testing {
+namespace brim::test {
 namespace {
 
 namespace S = StorySegment;
@@ -209,4 +209,4 @@ TEST_F(StoryRulesTest, TheTavernOwnerTossesTheJunkieABottleAndAStool) {
 }
 
 }  // namespace
-}  // namespace brim::testing
+}  // namespace brim::test

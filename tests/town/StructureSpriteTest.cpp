@@ -12,7 +12,7 @@
 #include "town/TownFixture.h"
 #include "ui/util/SceneUtils.h"
 
-namespace brim::testing {
+namespace brim::test {
 namespace {
 
 class StructureSpriteTest : public TownFixture {
@@ -85,4 +85,4 @@ TEST_F(StructureSpriteTest, MailboxRaisesItsFlagForUnreadMailExceptInPlainLooks)
 }
 
 }  // namespace
-}  // namespace brim::testing
+}  // namespace brim::test

@@ -8,7 +8,7 @@
 #include "town/Tavern.h"
 #include "town/TownFixture.h"
 
-namespace brim::testing {
+namespace brim::test {
 namespace {
 
 class TavernTest : public TownFixture {};
@@ -41,4 +41,4 @@ TEST_F(TavernTest, TheCounterAnswersATapOnItsFrontAndAboveTheOwner) {
 }
 
 }  // namespace
-}  // namespace brim::testing
+}  // namespace brim::test

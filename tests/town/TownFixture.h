@@ -22,7 +22,7 @@
 #include "ui/UIFixture.h"
 #include "ui/modules/IModuleLoader.h"
 
-namespace brim::testing {
+namespace brim::test {
 
 class RecordingLoader : public IModuleLoader {
 public:
@@ -91,4 +91,4 @@ protected:
     std::vector<std::string> menusOpened;
 };
 
-}  // namespace brim::testing
+}  // namespace brim::test

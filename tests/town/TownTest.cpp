@@ -9,7 +9,7 @@
 #include "presentation/camera/ParallaxController.h"
 #include "town/TownFixture.h"
 
-namespace brim::testing {
+namespace brim::test {
 namespace {
 
 class TownTest : public TownFixture {
@@ -254,4 +254,4 @@ TEST_F(TownTest, PortalRepairLightsThePortalAndGivesTheTownBack) {
 }
 
 }  // namespace
-}  // namespace brim::testing
+}  // namespace brim::test

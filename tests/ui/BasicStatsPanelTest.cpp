@@ -9,7 +9,7 @@
 namespace brim {
 namespace {
 
-using BasicStatsPanelTest = testing::UIFixture;
+using BasicStatsPanelTest = test::UIFixture;
 
 glm::vec2 At(const Component& inWidget) { return glm::vec2(inWidget.transform.LocalPosition()); }
 

@@ -9,7 +9,7 @@
 namespace brim {
 namespace {
 
-class DialogTest : public testing::UIFixture {
+class DialogTest : public test::UIFixture {
 protected:
     std::vector<std::string> said;
     UISystem::Action Say(std::string inWhat) {

@@ -55,7 +55,7 @@ protected:
 
 namespace {
 
-using ListsTest = testing::UIFixture;
+using ListsTest = test::UIFixture;
 
 TEST_F(ListsTest, AReusedCellReachesOnlyItsCurrentRowsHandler) {
     auto& menu = uiSystem->RequestMenu<UIMenuRows>();
@@ -102,7 +102,7 @@ TEST_F(ListsTest, TheScrollableAreaSizesTheBackingAndTheScrollbar) {
     EXPECT_THROW(list.SetPanelBacking(8, 10, 10, 0, 0), std::logic_error);
 }
 
-using PointerTest = testing::UIFixture;
+using PointerTest = test::UIFixture;
 
 TEST_F(PointerTest, TheArrowPlaysItsFramesOncePerBounceAndTheHandLoops) {
     UITutorialArrow& pointer = UITutorialArrow::Create(world);

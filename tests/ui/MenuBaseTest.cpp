@@ -38,7 +38,7 @@ protected:
 
 namespace {
 
-class MenuBaseTest : public testing::UIFixture {
+class MenuBaseTest : public test::UIFixture {
 protected:
     ~MenuBaseTest() override { UIMenuSample::withSequence = false; }
 };

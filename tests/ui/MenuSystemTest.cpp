@@ -19,7 +19,7 @@ protected:
 
 namespace {
 
-using MenuSystemTest = testing::UIFixture;
+using MenuSystemTest = test::UIFixture;
 
 TEST_F(MenuSystemTest, MenusStackInStepsOfTenAndWrapPastTheRange) {
     std::vector<UIMenuPlain*> menus;

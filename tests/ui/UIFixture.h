@@ -26,7 +26,7 @@
 #include "ui/builder/UIBuilder.h"
 #include "ui/system/UISystem.h"
 
-namespace brim::testing {
+namespace brim::test {
 
 inline std::filesystem::path SourceDir() {
     if (const char* dir = std::getenv("BRIMHOLD_SOURCE_DIR")) return dir;
@@ -118,4 +118,4 @@ protected:
     UISystem* uiSystem = nullptr;
 };
 
-}  // namespace brim::testing
+}  // namespace brim::test

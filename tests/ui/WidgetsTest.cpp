@@ -22,7 +22,7 @@ public:
 
 namespace {
 
-class WidgetsTest : public testing::UIFixture {
+class WidgetsTest : public test::UIFixture {
 protected:
     WidgetsTest() : host(uiSystem->RequestMenu<UIMenuHost>()) { Steps(2); }
     UIMenuHost& host;
@@ -140,8 +140,8 @@ TEST_F(WidgetsTest, TheBookOpensOnTwoFramedPagesWithItsListButtonsAndTurningCorn
 }
 
 TEST_F(WidgetsTest, ANameIsTypedInBlackPlainLettersOfTheLatinAndCyrillicFace) {
-    services.fonts.mainFont = testing::MakeTestFont();
-    services.fonts.latinAndCyrillic = testing::MakeTestFont();
+    services.fonts.mainFont = test::MakeTestFont();
+    services.fonts.latinAndCyrillic = test::MakeTestFont();
     InputField& field = builder.AddTextInputTo(host.gameObject, 0, 0, 300, 40, 30);
     EXPECT_EQ(field.TextComponent().GetFont(), services.fonts.latinAndCyrillic);
     EXPECT_EQ(field.TextComponent().GetColor(), Color::Black());
@@ -151,7 +151,7 @@ TEST_F(WidgetsTest, ANameIsTypedInBlackPlainLettersOfTheLatinAndCyrillicFace) {
     EXPECT_TRUE(field.IsFocused());
 }
 
-class NotificationTest : public testing::UIFixture {
+class NotificationTest : public test::UIFixture {
 protected:
     UINotificationSystem& layer = uiSystem->RequestNotificationSystem();
 };

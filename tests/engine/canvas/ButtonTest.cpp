@@ -7,7 +7,7 @@
 namespace brim {
 namespace {
 
-class ButtonTest : public testing::CanvasFixture {
+class ButtonTest : public test::CanvasFixture {
 protected:
     Button& AddButton(const char* inName, glm::vec2 inAt, glm::vec2 inSize, GameObject* inParent = nullptr) {
         UIImage& image = AddImage(inName, inAt, inSize, inParent);

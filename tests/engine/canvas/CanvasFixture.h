@@ -13,7 +13,7 @@
 #include "engine/canvas/UIImage.h"
 #include "engine/scene/World.h"
 
-namespace brim::testing {
+namespace brim::test {
 
 class CanvasFixture : public ::testing::Test {
 protected:
@@ -92,4 +92,4 @@ protected:
     Canvas* canvas = nullptr;
 };
 
-}  // namespace brim::testing
+}  // namespace brim::test

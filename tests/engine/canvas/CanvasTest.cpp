@@ -8,7 +8,7 @@
 namespace brim {
 namespace {
 
-class CanvasTest : public testing::CanvasFixture {
+class CanvasTest : public test::CanvasFixture {
 protected:
     // The canvas's quads as the overlay camera sees them, in screen pixels from the top left.
     std::vector<DrawList::Item> Draw(DrawList& outList) {

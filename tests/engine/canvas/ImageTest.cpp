@@ -5,7 +5,7 @@
 namespace brim {
 namespace {
 
-using ImageTest = testing::CanvasFixture;
+using ImageTest = test::CanvasFixture;
 
 std::vector<UIRect> QuadRects(const CanvasMesh& inMesh) {
     std::vector<UIRect> rects;

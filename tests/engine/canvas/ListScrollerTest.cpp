@@ -39,7 +39,7 @@ public:
     }
 };
 
-class ListScrollerTest : public testing::CanvasFixture {
+class ListScrollerTest : public test::CanvasFixture {
 protected:
     ListScroller& MakeList(ListScroller::Direction inDirection, glm::vec2 inSize) {
         RectTransform& area = AddElement("List", {0, 0}, inSize);

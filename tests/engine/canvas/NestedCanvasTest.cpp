@@ -7,7 +7,7 @@
 namespace brim {
 namespace {
 
-using NestedCanvasTest = testing::CanvasFixture;
+using NestedCanvasTest = test::CanvasFixture;
 
 // A currency display above the menus: a canvas inside a canvas, drawn and picked at its own order.
 TEST_F(NestedCanvasTest, ACanvasInsideAnotherDrawsAndPicksAtItsOwnOrder) {

@@ -28,7 +28,7 @@ public:
     void OnPointerClick(const PointerEventData&) override { ++clicks; }
 };
 
-class PickingTest : public testing::CanvasFixture {};
+class PickingTest : public test::CanvasFixture {};
 
 TEST_F(PickingTest, TheCanvasCoversTheWorldWhereItHasSomethingAndOnlyThere) {
     GameObject& mainCamera = world.Create("Main Camera");

@@ -12,7 +12,7 @@
 namespace brim {
 namespace {
 
-class WidgetTest : public testing::CanvasFixture {
+class WidgetTest : public test::CanvasFixture {
 protected:
     WidgetTest() { CanvasSystem::For(world).SetInput(&app.GetInput()); }
 
@@ -26,7 +26,7 @@ protected:
         app.Step();
     }
 
-    std::shared_ptr<Font> font = testing::MakeTestFont();
+    std::shared_ptr<Font> font = test::MakeTestFont();
 };
 
 TEST_F(WidgetTest, SliderJumpsToThePressFollowsTheDragAndKeepsWholeNumbers) {

@@ -20,7 +20,7 @@ public:
     void OnPointerClick(const PointerEventData&) override { ++clicks; }
 };
 
-class Wiring : public testing::CanvasFixture {
+class Wiring : public test::CanvasFixture {
 protected:
     // A sprite object at a world point with a collider of 1 by 1 unit.
     Counter& AddSprite(const char* inName, glm::vec2 inAt, int inOrder) {

@@ -8,7 +8,7 @@
 
 #include "engine/text/Font.h"
 
-namespace brim::testing {
+namespace brim::test {
 
 inline std::shared_ptr<Font> MakeTestFont(const std::string& inName = "test") {
     std::vector<Glyph> glyphs;
@@ -35,4 +35,4 @@ inline std::shared_ptr<Font> MakeTestFont(const std::string& inName = "test") {
             inName + ".png", Image{.width = 64, .height = 64, .rgba = std::vector<std::uint8_t>(64 * 64 * 4, 255)}));
 }
 
-}  // namespace brim::testing
+}  // namespace brim::test

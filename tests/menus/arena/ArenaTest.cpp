@@ -18,7 +18,7 @@
 namespace brim {
 namespace {
 
-class ArenaTest : public testing::PartyMenusFixture {
+class ArenaTest : public test::PartyMenusFixture {
 protected:
     ArenaTest() {
         // The padlock and the pets are drawn from the adventure's atlas.

@@ -17,7 +17,7 @@
 namespace brim {
 namespace {
 
-class ChefMenuTest : public testing::PartyMenusFixture {
+class ChefMenuTest : public test::PartyMenusFixture {
 protected:
     UIMenuChefMenu& Open(const std::shared_ptr<PlayerCharacterData>& inChef) {
         auto& menu = uiSystem->RequestMenu<UIMenuChefMenu>();

@@ -17,7 +17,7 @@
 namespace brim {
 namespace {
 
-class ClassDataTest : public testing::PartyMenusFixture {
+class ClassDataTest : public test::PartyMenusFixture {
 protected:
     ClassDataTest() {
         for (const char* id : {"miner", "chef", "nurse"})

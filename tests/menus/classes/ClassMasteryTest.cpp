@@ -13,7 +13,7 @@
 namespace brim {
 namespace {
 
-class ClassMasteryTest : public testing::PartyMenusFixture {
+class ClassMasteryTest : public test::PartyMenusFixture {
 protected:
     UIMenuClassMastery& OpenAtLevel(std::string_view inClass, int inLevel) {
         if (!file->HasClassData(inClass)) file->AddClassData(inClass);

@@ -23,7 +23,7 @@
 namespace brim {
 namespace {
 
-class CustomizeClassTest : public testing::PartyMenusFixture {
+class CustomizeClassTest : public test::PartyMenusFixture {
 protected:
     // The buy button shows its price as loot icons.
     CustomizeClassTest() {

@@ -14,7 +14,7 @@
 namespace brim {
 namespace {
 
-class NameEntryTest : public testing::MenusFixture {
+class NameEntryTest : public test::MenusFixture {
 protected:
     NameEntryTest() { CanvasSystem::For(world).SetInput(&app.GetInput()); }
 

@@ -17,7 +17,7 @@
 namespace brim {
 namespace {
 
-class DebugMenuTest : public testing::PartyMenusFixture {
+class DebugMenuTest : public test::PartyMenusFixture {
 protected:
     ~DebugMenuTest() override {
         GameContext::DEBUG_INFINITE_MP = false;

@@ -18,7 +18,7 @@
 namespace brim {
 namespace {
 
-class FileManagementTest : public testing::OnlineMenusFixture {
+class FileManagementTest : public test::OnlineMenusFixture {
 protected:
     UIMenuFileManagement& Manage(int inSlot) {
         saves->SetLastExaminedFile(saves->GetFile(inSlot));

@@ -14,7 +14,7 @@
 namespace brim {
 namespace {
 
-class ImportedSaveBrowserTest : public testing::OnlineMenusFixture {
+class ImportedSaveBrowserTest : public test::OnlineMenusFixture {
 protected:
     // A played slot as another build stored it, read back as an import reads it.
     std::shared_ptr<SaveFile> Imported(const std::string& inBuild, int inFileVersion, int inCaps = 7) {

@@ -44,7 +44,7 @@ TEST(NewsText, ALinkIsADescriptionAndAWebAddress) {
     for (const Case& each : cases) EXPECT_EQ(NewsLink(each.link).has_value(), each.valid) << each.link;
 }
 
-class NewsPanelTest : public testing::OnlineMenusFixture {
+class NewsPanelTest : public test::OnlineMenusFixture {
 protected:
     UIPanelNews& Panel() {
         GameObject& holder = world.Create("News Holder", &uiSystem->gameObject);

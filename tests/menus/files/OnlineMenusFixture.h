@@ -15,7 +15,7 @@
 #include "online/backend/BackendPump.h"
 #include "ui/dialogs/UIDialogBox.h"
 
-namespace brim::testing {
+namespace brim::test {
 
 class OnlineMenusFixture : public MenusFixture {
 protected:
@@ -79,4 +79,4 @@ protected:
     BackendPump* pump = nullptr;
 };
 
-}  // namespace brim::testing
+}  // namespace brim::test

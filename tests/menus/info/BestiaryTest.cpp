@@ -19,7 +19,7 @@ namespace brim {
 
 namespace {
 
-class BestiaryTest : public testing::MenusFixture {
+class BestiaryTest : public test::MenusFixture {
 protected:
     BestiaryTest() {
         BuildRuleCatalogues(rules.dataFiles);  // the game's own enemies

@@ -19,7 +19,7 @@
 #include "story/Achievement.h"
 #include "ui/dialogs/UIDialogBox.h"
 
-namespace brim::testing {
+namespace brim::test {
 namespace {
 
 class InfoBookTest : public HudFixture {
@@ -211,4 +211,4 @@ TEST_F(InfoBookTest, TheBookOpensItsScreensOverItselfAndTheCreditsRiseAndComeRou
 }
 
 }  // namespace
-}  // namespace brim::testing
+}  // namespace brim::test

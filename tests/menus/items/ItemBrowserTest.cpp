@@ -43,13 +43,13 @@ namespace {
 using Mode = ItemMenuOperationMode;
 
 std::string Read(const std::filesystem::path& inPath) {
-    std::ifstream in(testing::SourceDir() / inPath);
+    std::ifstream in(test::SourceDir() / inPath);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-class ItemBrowserTest : public testing::MenusFixture {
+class ItemBrowserTest : public test::MenusFixture {
 protected:
     ItemBrowserTest() {
         // The game's own items: the crystals, the plating materials and what they are made into.

@@ -21,7 +21,7 @@ namespace brim {
 
 namespace {
 
-class ItemCompendiumTest : public testing::MenusFixture {
+class ItemCompendiumTest : public test::MenusFixture {
 protected:
     ItemCompendiumTest() {
         BuildRuleCatalogues(rules.dataFiles);  // the game's own items and classes

@@ -19,7 +19,7 @@
 #include "ui/dialogs/UIDialogBox.h"
 #include "ui/widgets/UIIconLoot.h"
 
-namespace brim::testing {
+namespace brim::test {
 namespace {
 
 class MailMenuTest : public QuestScreensFixture {
@@ -176,4 +176,4 @@ TEST_F(MailMenuTest, TheSubjectAndSenderLinesLieOnTheEnvelopesHeader) {
 }
 
 }  // namespace
-}  // namespace brim::testing
+}  // namespace brim::test

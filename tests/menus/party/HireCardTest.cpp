@@ -12,7 +12,7 @@
 namespace brim {
 namespace {
 
-using HireCardTest = testing::PartyMenusFixture;
+using HireCardTest = test::PartyMenusFixture;
 
 class RecordingHost : public IHireHost {
 public:

@@ -8,7 +8,7 @@
 #include "menus/MenusFixture.h"
 #include "model/characters/PlayerCharacterData.h"
 
-namespace brim::testing {
+namespace brim::test {
 
 class PartyMenusFixture : public MenusFixture {
 protected:
@@ -30,4 +30,4 @@ protected:
     SaveFile* file = nullptr;
 };
 
-}  // namespace brim::testing
+}  // namespace brim::test

@@ -14,7 +14,7 @@
 namespace brim {
 namespace {
 
-class PartyScreenTest : public testing::PartyMenusFixture {
+class PartyScreenTest : public test::PartyMenusFixture {
 protected:
     ~PartyScreenTest() override { GameContext::disableRelics = false; }
     UIMenuParty& Open() {

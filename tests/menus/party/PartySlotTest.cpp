@@ -21,7 +21,7 @@
 namespace brim {
 namespace {
 
-class PartySlotTest : public testing::PartyMenusFixture {
+class PartySlotTest : public test::PartyMenusFixture {
 protected:
     PartySlotTest() {
         pools.poolUILootIcons = CreateLootIconPool(world);

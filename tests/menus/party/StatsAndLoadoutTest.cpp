@@ -11,7 +11,7 @@
 namespace brim {
 namespace {
 
-using StatsAndLoadoutTest = testing::PartyMenusFixture;
+using StatsAndLoadoutTest = test::PartyMenusFixture;
 
 TEST_F(StatsAndLoadoutTest, AMemberMayBeFiredButNotTheLastOne) {
     auto first = Member("nectar_junkie");

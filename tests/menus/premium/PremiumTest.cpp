@@ -28,7 +28,7 @@ namespace {
 
 constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
 
-class PremiumTest : public testing::PartyMenusFixture {
+class PremiumTest : public test::PartyMenusFixture {
 protected:
     PremiumTest() {
         GameContext::SetPlatform(Platform::STEAM);

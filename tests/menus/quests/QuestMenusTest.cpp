@@ -21,7 +21,7 @@
 #include "ui/input/CursorController.h"
 #include "ui/widgets/UIIconLoot.h"
 
-namespace brim::testing {
+namespace brim::test {
 namespace {
 
 using QuestMenusTest = QuestScreensFixture;
@@ -218,4 +218,4 @@ TEST_F(QuestMenusTest, ARecipeRewardShowsNoQuantity) {
 }
 
 }  // namespace
-}  // namespace brim::testing
+}  // namespace brim::test

@@ -8,7 +8,7 @@
 #include "persistence/save/SaveFile.h"
 #include "progression/quests/Quest.h"
 
-namespace brim::testing {
+namespace brim::test {
 
 class QuestScreensFixture : public MenusFixture {
 protected:
@@ -34,4 +34,4 @@ protected:
     std::shared_ptr<SaveFile> file;
 };
 
-}  // namespace brim::testing
+}  // namespace brim::test

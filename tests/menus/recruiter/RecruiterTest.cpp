@@ -19,7 +19,7 @@
 namespace brim {
 namespace {
 
-class RecruiterTest : public testing::PartyMenusFixture {
+class RecruiterTest : public test::PartyMenusFixture {
 protected:
     RecruiterTest() {
         pools.poolUILootIcons = CreateLootIconPool(world);

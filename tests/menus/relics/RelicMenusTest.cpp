@@ -18,7 +18,7 @@
 namespace brim {
 namespace {
 
-class RelicMenusTest : public testing::MenusFixture {
+class RelicMenusTest : public test::MenusFixture {
 protected:
     RelicMenusTest() {
         const std::filesystem::path relics = "assets/atlases/relics.json";

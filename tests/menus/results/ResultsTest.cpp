@@ -18,7 +18,7 @@
 #include "ui/modules/IModuleLoader.h"
 #include "ui/widgets/UIIconLoot.h"
 
-namespace brim::testing {
+namespace brim::test {
 namespace {
 
 class NotingLoader : public IModuleLoader {
@@ -276,4 +276,4 @@ TEST(TripTime, HoursRunPastADay) {
 }
 
 }  // namespace
-}  // namespace brim::testing
+}  // namespace brim::test

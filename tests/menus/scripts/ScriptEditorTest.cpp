@@ -6,7 +6,7 @@
 namespace brim {
 namespace {
 
-using testing::ScriptMenusFixture;
+using test::ScriptMenusFixture;
 
 class ScriptEditorTest : public ScriptMenusFixture {
 protected:

@@ -11,7 +11,7 @@
 namespace brim {
 namespace {
 
-using testing::ScriptMenusFixture;
+using test::ScriptMenusFixture;
 
 class ScriptListTest : public ScriptMenusFixture {};
 

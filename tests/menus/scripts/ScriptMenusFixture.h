@@ -19,7 +19,7 @@
 #include "ui/lists/CellViewGeneric.h"
 #include "ui/lists/ListScrollerManager.h"
 
-namespace brim::testing {
+namespace brim::test {
 
 class ScriptMenusFixture : public PartyMenusFixture {
 protected:
@@ -83,4 +83,4 @@ protected:
     }
 };
 
-}  // namespace brim::testing
+}  // namespace brim::test

@@ -7,7 +7,7 @@
 namespace brim {
 namespace {
 
-using testing::ScriptMenusFixture;
+using test::ScriptMenusFixture;
 
 class TriggerRowAndPickerTest : public ScriptMenusFixture {};
 

@@ -21,7 +21,7 @@ namespace brim {
 
 namespace {
 
-class CustomisationShopTest : public testing::MenusFixture {
+class CustomisationShopTest : public test::MenusFixture {
 protected:
     CustomisationShopTest() {
         pools.poolUILootIcons = CreateLootIconPool(world);

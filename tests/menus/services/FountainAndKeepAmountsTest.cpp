@@ -16,7 +16,7 @@ namespace brim {
 
 namespace {
 
-class FountainAndKeepAmountsTest : public testing::MenusFixture {
+class FountainAndKeepAmountsTest : public test::MenusFixture {
 protected:
     FountainAndKeepAmountsTest() {
         saves->LoadFileForPlay(saves->GetFile(1));

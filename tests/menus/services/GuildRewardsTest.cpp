@@ -22,7 +22,7 @@ namespace brim {
 
 namespace {
 
-class GuildRewardsTest : public testing::MenusFixture {
+class GuildRewardsTest : public test::MenusFixture {
 protected:
     GuildRewardsTest() {
         BuildRuleCatalogues(rules.dataFiles);  // the game's own items, whose recipes the guild hands out

@@ -18,7 +18,7 @@ namespace brim {
 
 namespace {
 
-class StructureServicesTest : public testing::MenusFixture {
+class StructureServicesTest : public test::MenusFixture {
 protected:
     StructureServicesTest() {
         pools.poolUILootIcons = CreateLootIconPool(world);

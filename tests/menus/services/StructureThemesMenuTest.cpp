@@ -23,7 +23,7 @@ namespace brim {
 
 namespace {
 
-class StructureThemesMenuTest : public testing::TownFixture {
+class StructureThemesMenuTest : public test::TownFixture {
 protected:
     StructureThemesMenuTest() {
         pools.poolUILootIcons = CreateLootIconPool(world);

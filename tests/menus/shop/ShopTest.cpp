@@ -27,7 +27,7 @@ namespace brim {
 
 namespace {
 
-class ShopTest : public testing::MenusFixture {
+class ShopTest : public test::MenusFixture {
 protected:
     ShopTest() {
         pools.poolUILootIcons = CreateLootIconPool(world);

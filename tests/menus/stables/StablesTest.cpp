@@ -13,7 +13,7 @@
 namespace brim {
 namespace {
 
-class StablesTest : public testing::MenusFixture {
+class StablesTest : public test::MenusFixture {
 protected:
     StablesTest() {
         // The padlock and the pets are drawn from the adventure's atlas.

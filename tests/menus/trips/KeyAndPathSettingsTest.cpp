@@ -14,7 +14,7 @@ namespace {
 
 using Menu = UIMenuKeyAndPathSettings;
 
-class KeyAndPathSettingsTest : public testing::MenusFixture {
+class KeyAndPathSettingsTest : public test::MenusFixture {
 protected:
     KeyAndPathSettingsTest() {
         saves->LoadFileForPlay(saves->GetFile(1));

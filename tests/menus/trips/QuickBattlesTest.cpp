@@ -15,7 +15,7 @@
 #include "model/items/EquipmentSlot.h"
 #include "ui/GamePools.h"
 
-namespace brim::testing {
+namespace brim::test {
 namespace {
 
 using Menu = UIMenuSpendBattleCredits;
@@ -173,4 +173,4 @@ TEST_F(QuickBattlesTest, ATwelfthLineLeavesTheNewestNineUnderAnEllipsis) {
 }
 
 }  // namespace
-}  // namespace brim::testing
+}  // namespace brim::test

@@ -14,7 +14,7 @@
 namespace brim {
 namespace {
 
-class WarpMenuTest : public testing::MenusFixture {
+class WarpMenuTest : public test::MenusFixture {
 protected:
     WarpMenuTest() {
         DungeonData::LoadDataFiles(rules.dataFiles);

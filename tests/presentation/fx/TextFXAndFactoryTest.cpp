@@ -10,7 +10,7 @@
 #include "presentation/anim/SpriteAnimator.h"
 #include "presentation/fx/FX.h"
 #include "presentation/fx/FXFixture.h"
-// After the fixtures: its namespace brim::testing would hide gtest's from them.
+// After the fixtures: its namespace brim::test would hide gtest's from them.
 #include "engine/text/TestFont.h"
 
 namespace brim {
@@ -75,7 +75,7 @@ TEST_F(TextFXTest, AFortyFirstTextIsShownAndALanguageChangeReachesEveryText) {
 }
 
 TEST_F(TextFXTest, ABigNumbersSuffixIsDrawnSmallerAndItsMarkupNotAtAll) {
-    const auto font = testing::MakeTestFont();
+    const auto font = test::MakeTestFont();
     TextFX& plain = factory->RequestTextFX("2.4 K");
     TextFX& marked = factory->RequestTextFX("2.4 <size=-1>K</size>");
     plain.SetFont(font, nullptr);

@@ -8,7 +8,7 @@
 namespace brim {
 namespace {
 
-class LootIconPoolTest : public testing::UIFixture {
+class LootIconPoolTest : public test::UIFixture {
 protected:
     LootIconPoolTest() {
         pools.poolUILootIcons = CreateLootIconPool(world);

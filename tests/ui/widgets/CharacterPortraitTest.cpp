@@ -6,7 +6,7 @@
 #include "ui/UIFixture.h"
 #include "ui/widgets/UICharacterPortrait.h"
 
-namespace brim::testing {
+namespace brim::test {
 namespace {
 
 using CharacterPortraitTest = UIFixture;
@@ -38,4 +38,4 @@ TEST_F(CharacterPortraitTest, TheWindowSitsInsideItsFrameAndTheCaptureShiftsByTh
 }
 
 }  // namespace
-}  // namespace brim::testing
+}  // namespace brim::test
