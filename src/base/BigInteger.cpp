@@ -26,7 +26,9 @@ BigInteger::BigInteger(std::int64_t inValue) : impl(std::make_unique<Impl>()) {
 
 BigInteger::BigInteger(const BigInteger& inOther) : impl(std::make_unique<Impl>(*inOther.impl)) {}
 // A moved-from amount stays a valid zero: GMP values are cheap to swap, and callers keep using them.
-BigInteger::BigInteger(BigInteger&& inOther) noexcept : impl(std::make_unique<Impl>()) { std::swap(impl, inOther.impl); }
+BigInteger::BigInteger(BigInteger&& inOther) noexcept : impl(std::make_unique<Impl>()) {
+    std::swap(impl, inOther.impl);
+}
 BigInteger& BigInteger::operator=(const BigInteger& inOther) {
     if (this != &inOther) {
         if (!impl) impl = std::make_unique<Impl>();
@@ -123,7 +125,8 @@ std::vector<std::uint32_t> BigInteger::MagnitudeWords() const {
 
 BigInteger BigInteger::FromMagnitudeWords(std::span<const std::uint32_t> inWords, bool inNegative) {
     BigInteger result;
-    if (!inWords.empty()) mpz_import(result.impl->value.get_mpz_t(), inWords.size(), -1, sizeof(std::uint32_t), 0, 0, inWords.data());
+    if (!inWords.empty())
+        mpz_import(result.impl->value.get_mpz_t(), inWords.size(), -1, sizeof(std::uint32_t), 0, 0, inWords.data());
     if (inNegative) result.impl->value = -result.impl->value;
     return result;
 }

@@ -7,9 +7,9 @@
 #include <memory>
 #include <optional>
 #include <span>
-#include <vector>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brim {
 
@@ -50,9 +50,7 @@ public:
     friend BigInteger operator/(BigInteger a, const BigInteger& b) { return a /= b; }
     friend BigInteger operator%(BigInteger a, const BigInteger& b) { return a %= b; }
     friend bool operator==(const BigInteger& a, const BigInteger& b) { return Compare(a, b) == 0; }
-    friend std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b) {
-        return Compare(a, b) <=> 0;
-    }
+    friend std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b) { return Compare(a, b) <=> 0; }
 
     // The magnitude as 32-bit words, least significant first (empty for zero), and back.
     std::vector<std::uint32_t> MagnitudeWords() const;

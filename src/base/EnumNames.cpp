@@ -18,7 +18,8 @@ std::optional<long long> ReadNumber(std::string_view inText) {
     bool negative = false;
     if (!inText.empty() && inText.front() == '-') negative = true, inText.remove_prefix(1);
     int base = 10;
-    if (inText.size() > 2 && inText[0] == '0' && (inText[1] == 'x' || inText[1] == 'X')) base = 16, inText.remove_prefix(2);
+    if (inText.size() > 2 && inText[0] == '0' && (inText[1] == 'x' || inText[1] == 'X'))
+        base = 16, inText.remove_prefix(2);
     long long value = 0;
     auto [end, error] = std::from_chars(inText.data(), inText.data() + inText.size(), value, base);
     if (error != std::errc() || end != inText.data() + inText.size() || inText.empty()) return std::nullopt;

@@ -32,22 +32,24 @@ struct Table {
 
 }  // namespace brim::enums
 
-#define BRIM_ENUM(Name, Underlying, ...)                                                              \
-    enum class Name : Underlying { __VA_ARGS__ };                                                     \
-    [[maybe_unused]] inline const ::brim::enums::Table<Name>& BrimEnumTable(Name) {                   \
-        static const ::brim::enums::Table<Name> table = [] {                                          \
-            ::brim::enums::Table<Name> result;                                                        \
-            result.entries = ::brim::enums::ParseMembers(#Name, #__VA_ARGS__);                        \
+#define BRIM_ENUM(Name, Underlying, ...)                                                                      \
+    enum class Name : Underlying { __VA_ARGS__ };                                                             \
+    [[maybe_unused]] inline const ::brim::enums::Table<Name>& BrimEnumTable(Name) {                           \
+        static const ::brim::enums::Table<Name> table = [] {                                                  \
+            ::brim::enums::Table<Name> result;                                                                \
+            result.entries = ::brim::enums::ParseMembers(#Name, #__VA_ARGS__);                                \
             for (const auto& entry : result.entries) result.values.push_back(static_cast<Name>(entry.value)); \
-            return result;                                                                            \
-        }();                                                                                          \
-        return table;                                                                                 \
+            return result;                                                                                    \
+        }();                                                                                                  \
+        return table;                                                                                         \
     }
 
 namespace brim {
 
 template <typename E>
-concept NamedEnum = requires(E e) { BrimEnumTable(e); };
+concept NamedEnum = requires(E e) {
+    BrimEnumTable(e);
+};
 
 // The member's name; for a value with no member, its number as text.
 template <NamedEnum E>

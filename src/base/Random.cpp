@@ -19,9 +19,7 @@ std::uint32_t Random::NextU32() {
     return (shifted >> rotation) | (shifted << ((0u - rotation) & 31u));
 }
 
-int Random::Range(int inMin, int inMax) {
-    return static_cast<int>(Range64(inMin, inMax));
-}
+int Random::Range(int inMin, int inMax) { return static_cast<int>(Range64(inMin, inMax)); }
 
 std::int64_t Random::Range64(std::int64_t inMin, std::int64_t inMax) {
     if (inMax <= inMin) return inMin;

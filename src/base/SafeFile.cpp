@@ -73,7 +73,8 @@ FileResult ReplaceFile(const std::filesystem::path& inPath, std::span<const std:
     std::filesystem::path temporary = inPath;
     temporary += std::string(kWritingTag) + std::to_string(::getpid());
 
-    int fd = Faulted() ? (errno = EACCES, -1) : ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd =
+        Faulted() ? (errno = EACCES, -1) : ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return FileResult::Failure(Describe("cannot create", temporary, errno));
 
     auto abandon = [&](const char* inWhat, int inErrno) {
@@ -99,7 +100,8 @@ FileResult ReplaceFile(const std::filesystem::path& inPath, std::span<const std:
     const bool closeFailed = Faulted() || ::close(fd) != 0;
     fd = -1;
     if (closeFailed) return abandon("cannot close", errno ? errno : EIO);
-    if (Faulted() || ::rename(temporary.c_str(), inPath.c_str()) != 0) return abandon("cannot rename", errno ? errno : EIO);
+    if (Faulted() || ::rename(temporary.c_str(), inPath.c_str()) != 0)
+        return abandon("cannot rename", errno ? errno : EIO);
 
     // The rename is durable only once the folder is synced; the new file is already whole either way.
     int dir = Faulted() ? -1 : ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

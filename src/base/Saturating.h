@@ -28,7 +28,8 @@ constexpr To SaturatingCast(From inValue) {
 template <std::integral T>
 constexpr T SaturatingAdd(T a, T b) {
     T result{};
-    if (__builtin_add_overflow(a, b, &result)) return (b > 0) ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+    if (__builtin_add_overflow(a, b, &result))
+        return (b > 0) ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
     return result;
 }
 

@@ -11,26 +11,26 @@
 #include "menus/classes/UIMenuClassMastery.h"
 #include "menus/classes/UIMenuCustomizeClass.h"
 #include "menus/common/UIMenuSetScriptName.h"
-#include "menus/items/UIMenuItemCompendium.h"
-#include "menus/items/UIMenuItemsNew.h"
+#include "menus/debug/UIMenuDebug.h"
 #include "menus/guild/UIMenuGuildRewards.h"
 #include "menus/info/UIMenuAchievements.h"
 #include "menus/info/UIMenuBestiary.h"
 #include "menus/info/UIMenuCredits.h"
 #include "menus/info/UIMenuGameInfo.h"
 #include "menus/info/UIMenuRecords.h"
+#include "menus/items/UIMenuItemCompendium.h"
+#include "menus/items/UIMenuItemsNew.h"
 #include "menus/mail/UIMenuMail.h"
 #include "menus/party/UIMenuHire.h"
+#include "menus/premium/UIMenuPremiumPurchases.h"
 #include "menus/quests/UIMenuClaimQuests.h"
 #include "menus/quests/UIMenuGiveQuest.h"
 #include "menus/quests/UIMenuQuestLog.h"
 #include "menus/recruiter/UIMenuRecruiter.h"
-#include "menus/debug/UIMenuDebug.h"
-#include "menus/premium/UIMenuPremiumPurchases.h"
 #include "menus/relics/UIMenuChooseRelic.h"
 #include "menus/relics/UIMenuRelics.h"
-#include "menus/scripts/UIMenuNectarScripts.h"
 #include "menus/results/UIMenuClassLevelUp.h"
+#include "menus/scripts/UIMenuNectarScripts.h"
 #include "menus/services/UIMenuChoices.h"
 #include "menus/services/UIMenuChoosePurchase.h"
 #include "menus/services/UIMenuCustomizeStructures.h"
@@ -141,7 +141,8 @@ const std::vector<Row>& Rows() {
                  Menus().RequestMenu<UIMenuArenaRank>().ShowRank(*rank);
              }},
         // The recruiter's desk, as the tavern opens it when the recruiter is touched.
-        {.name = "UIMenuRecruiter", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuRecruiter>(); }},
+        {.name = "UIMenuRecruiter",
+         .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuRecruiter>(); }},
         {.name = "UIMenuPremiumPurchases",
          .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuPremiumPurchases>(); }},
         {.name = "UIMenuDebug", .open = [](std::span<const std::string>) { Menus().RequestMenu<UIMenuDebug>(); }},
@@ -174,15 +175,16 @@ const std::vector<Row>& Rows() {
         {.name = "UIMenuRelics",
          .open =
              [](std::span<const std::string> inWords) {
-                 Menus().RequestMenu<UIMenuRelics>().ShowRelicsFromCollection(inWords.empty() ? 1 : std::stoi(inWords[0]));
+                 Menus().RequestMenu<UIMenuRelics>().ShowRelicsFromCollection(inWords.empty() ? 1
+                                                                                              : std::stoi(inWords[0]));
              }},
         // As the area between dimensions offers its set: the first set, or the second with "2".
         {.name = "UIMenuChooseRelic",
          .open =
              [](std::span<const std::string> inWords) {
                  const bool second = !inWords.empty() && inWords[0] == "2";
-                 Menus().RequestMenu<UIMenuChooseRelic>().DisplayRelicChoicesFromSet(
-                     second ? Relic::group2RelicIds() : Relic::group1RelicIds());
+                 Menus().RequestMenu<UIMenuChooseRelic>().DisplayRelicChoicesFromSet(second ? Relic::group2RelicIds()
+                                                                                            : Relic::group1RelicIds());
              }},
         // As the recruiter offers a special hire: a fresh adventurer of the class, nobody on screen.
         {.name = "UIMenuHire",
@@ -249,7 +251,8 @@ const std::vector<Row>& Rows() {
         {.name = "UIMenuMakePurchaseNew",
          .open =
              [](std::span<const std::string> inWords) {
-                 Menus().RequestMenu<UIMenuMakePurchaseNew>().DisplayPurchaseCategory(Word(inWords, "a category"), false);
+                 Menus().RequestMenu<UIMenuMakePurchaseNew>().DisplayPurchaseCategory(Word(inWords, "a category"),
+                                                                                      false);
              }},
         // The item browser in one of the blacksmith's modes, as his services open it.
         {.name = "UIMenuItemsNew",
@@ -270,7 +273,8 @@ const std::vector<Row>& Rows() {
                  browser.SetOperationMode(*mode);
                  browser.SetTargetEquipmentSlot(slot);
                  browser.SetItemList(file.items);
-                 browser.SetAllowedItemTypes({*mode == ItemMenuOperationMode::SLOT_GEMS ? ItemType::GEM : slot.itemType()});
+                 browser.SetAllowedItemTypes(
+                     {*mode == ItemMenuOperationMode::SLOT_GEMS ? ItemType::GEM : slot.itemType()});
              }},
     };
     return rows;

@@ -2,12 +2,12 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <future>
 #include <string_view>
 #include <utility>
 #include <vector>
-#include <algorithm>
 
 #include "engine/app/App.h"
 #include "engine/assets/AssetError.h"
@@ -43,7 +43,8 @@ constexpr int NATIVE_HEIGHT = 371;
 // steps; also keeps the root object told of the window's size before every step.
 class HostEvents : public EventSource {
 public:
-    HostEvents(PlatformEvents& inEvents, Window& inWindow, Main& inRoot) : events(inEvents), window(inWindow), root(inRoot) {}
+    HostEvents(PlatformEvents& inEvents, Window& inWindow, Main& inRoot)
+        : events(inEvents), window(inWindow), root(inRoot) {}
     void PollEvents(Input& ioInput) override {
         events.PollEvents(ioInput);
         root.SetScreenSize(window.Width(), window.Height());
@@ -151,7 +152,10 @@ GameHost::GameHost(HostOptions inOptions) : options(std::move(inOptions)) {
     // The further options read the window as it stands and apply a size picked there at once (and keep
     // it as the next start's preference themselves).
     UIMenuOptionsAdvanced::display = {
-        .windowSize = [this] { return std::pair{window->Width(), window->Height()}; },
+        .windowSize =
+            [this] {
+                return std::pair{window->Width(), window->Height()};
+            },
         .displaySize =
             [] {
                 int width = 0, height = 0;
@@ -213,8 +217,8 @@ std::unique_ptr<GameHost::PendingAssets> GameHost::BeginLoading(const std::files
         return std::async(std::launch::async, [fonts, inName] { return Font::LoadWithOutline(fonts, inName); });
     };
     pending->latin = font("latin");
-    for (const char* id : {"core", "ui", "town", "tavern", "character", "enemy", "enemy2", "ore", "adventure", "items",
-                           "relics"}) {
+    for (const char* id :
+         {"core", "ui", "town", "tavern", "character", "enemy", "enemy2", "ore", "adventure", "items", "relics"}) {
         const std::filesystem::path file = inAssets / "atlases" / (std::string(id) + ".json");
         if (!std::filesystem::exists(file)) continue;
         const bool firstFrames = std::string_view(id) == "core" || std::string_view(id) == "ui";

@@ -9,11 +9,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <glm/vec2.hpp>
 #include <memory>
 #include <optional>
 #include <string>
-
-#include <glm/vec2.hpp>
 
 #include "shell/StartSceneAssets.h"
 

@@ -44,6 +44,14 @@
 #include "engine/scene/World.h"
 #include "engine/text/Font.h"
 #include "engine/window/Window.h"
+#include "hud/hud/UIHUD.h"
+#include "menus/classes/UIMenuCustomizeClass.h"
+#include "menus/items/UIMenuLootTooltip.h"
+#include "menus/options/UIMenuOptions.h"
+#include "menus/quests/UIMenuClaimQuests.h"
+#include "menus/quests/UIMenuGiveQuest.h"
+#include "menus/relics/UIMenuChooseRelic.h"
+#include "menus/services/UIMenuChoosePurchase.h"
 #include "model/characters/CharacterData.h"
 #include "model/characters/EnemyCharacterData.h"
 #include "model/characters/PlayerCharacterData.h"
@@ -60,6 +68,7 @@
 #include "model/stats/Stats.h"
 #include "model/status/StatusEffect.h"
 #include "model/structures/StructureData.h"
+#include "online/ads/AdService.h"
 #include "persistence/save/BattleCreditCollection.h"
 #include "persistence/save/LocalTime.h"
 #include "persistence/save/SaveFile.h"
@@ -82,20 +91,15 @@
 #include "progression/purchases/Purchasable.h"
 #include "progression/quests/Quest.h"
 #include "progression/story/StorySegment.h"
+#include "shell/AdHost.h"
+#include "shell/OnlineHooks.h"
 #include "shell/modules/ModuleLoader.h"
-#include "ui/GamePools.h"
-#include "ui/audio/AudioSystem.h"
-#include "menus/classes/UIMenuCustomizeClass.h"
-#include "menus/items/UIMenuLootTooltip.h"
-#include "menus/options/UIMenuOptions.h"
-#include "menus/quests/UIMenuClaimQuests.h"
-#include "menus/quests/UIMenuGiveQuest.h"
-#include "menus/relics/UIMenuChooseRelic.h"
-#include "menus/services/UIMenuChoosePurchase.h"
+#include "skill_animation/SkillAnimations.h"
 #include "story/Achievement.h"
 #include "story/QuestAndAchievementManager.h"
 #include "story/StoryManager.h"
-#include "shell/OnlineHooks.h"
+#include "ui/GamePools.h"
+#include "ui/audio/AudioSystem.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/dialogs/UIDialogBox.h"
 #include "ui/dialogs/UIDialogueBox.h"
@@ -103,12 +107,8 @@
 #include "ui/input/GameInputModule.h"
 #include "ui/screens/TransitionController.h"
 #include "ui/screens/UILoadScreens.h"
-#include "shell/AdHost.h"
-#include "online/ads/AdService.h"
 #include "ui/system/UIManager.h"
 #include "ui/system/UISystem.h"
-#include "hud/hud/UIHUD.h"
-#include "skill_animation/SkillAnimations.h"
 
 namespace brim {
 
@@ -583,8 +583,9 @@ void Main::HandleBackKey() {
     // The head-up display's own answers: on a trip a playing party is first switched to manual play;
     // otherwise the options open (the town's tavern hides the options button and keeps the key).
     if (auto* hud = dynamic_cast<UIHUD*>(ui->GetHUD())) {
-        const bool autoOn = saveManager && saveManager->GetCurrentFile() &&
-                            saveManager->GetCurrentFile()->OptionSetTo(Option::AUTO_COMBAT, static_cast<int>(OptionValue::ON));
+        const bool autoOn =
+            saveManager && saveManager->GetCurrentFile() &&
+            saveManager->GetCurrentFile()->OptionSetTo(Option::AUTO_COMBAT, static_cast<int>(OptionValue::ON));
         if (hud->moduleIdSetupFor() == ModuleId::DUNGEON && autoOn)
             hud->ForceToggleAutoIfPossible();
         else

@@ -5,59 +5,58 @@
 #include "core/util/DataFiles.h"
 #include "engine/device/UrlOpener.h"
 #include "hud/hud/HudMenus.h"
+#include "menus/arena/UIMenuArena.h"
+#include "menus/arena/UIMenuArenaRank.h"
 #include "menus/classes/UIMenuClassData.h"
 #include "menus/common/MenuFonts.h"
-#include "menus/items/UIMenuItemCompendium.h"
-#include "menus/items/UIMenuLootTooltip.h"
-#include "menus/options/UIMenuOptions.h"
-#include "menus/party/UIMenuParty.h"
+#include "menus/debug/UIMenuDebug.h"
 #include "menus/info/UIMenuCredits.h"
 #include "menus/info/UIMenuGameInfo.h"
+#include "menus/items/UIMenuItemCompendium.h"
+#include "menus/items/UIMenuLootTooltip.h"
 #include "menus/mail/UIMenuMail.h"
+#include "menus/options/UIMenuOptions.h"
+#include "menus/party/IHireHost.h"
+#include "menus/party/UIMenuHire.h"
+#include "menus/party/UIMenuParty.h"
+#include "menus/premium/UIMenuPremiumPurchases.h"
 #include "menus/quests/UIMenuClaimQuests.h"
 #include "menus/quests/UIMenuGiveQuest.h"
 #include "menus/quests/UIMenuQuestLog.h"
 #include "menus/recruiter/UIMenuRecruiter.h"
-#include "menus/relics/UIMenuRelics.h"
-#include "menus/results/UIMenuAdventureLog.h"
-#include "menus/results/UIMenuAdventureResults.h"
-#include "menus/party/IHireHost.h"
-#include "menus/party/UIMenuHire.h"
-#include "story/Achievement.h"
-#include "story/QuestAndAchievementManager.h"
-#include "menus/title/UIMenuTitle.h"
-#include "online/backend/Backend.h"
-#include "menus/debug/UIMenuDebug.h"
-#include "menus/premium/UIMenuPremiumPurchases.h"
-#include "ui/widgets/UIPanelCurrencyDisplay.h"
-#include "menus/warp/UIMenuWarp.h"
 #include "menus/relics/UIMenuChooseRelic.h"
 #include "menus/relics/UIMenuRelic.h"
 #include "menus/relics/UIMenuRelics.h"
-#include "menus/arena/UIMenuArena.h"
-#include "menus/arena/UIMenuArenaRank.h"
-#include "shell/modules/ModuleTown.h"
-#include "menus/stables/UIMenuStables.h"
+#include "menus/results/UIMenuAdventureLog.h"
+#include "menus/results/UIMenuAdventureResults.h"
 #include "menus/services/UIMenuChoices.h"
 #include "menus/services/UIMenuEssenceConversion.h"
 #include "menus/shop/UIMenuMakePurchaseNew.h"
-#include "model/relics/Relic.h"
-#include "shell/modules/ModuleInterdimensionalArea.h"
+#include "menus/stables/UIMenuStables.h"
+#include "menus/title/UIMenuTitle.h"
 #include "menus/trips/UIMenuKeyAndPathSettings.h"
 #include "menus/trips/UIMenuSpendBattleCredits.h"
+#include "menus/warp/UIMenuWarp.h"
+#include "model/relics/Relic.h"
+#include "online/backend/Backend.h"
 #include "presentation/ViewServices.h"
+#include "presentation/characters/Character.h"
 #include "shell/Main.h"
 #include "shell/StoryHooks.h"
+#include "shell/modules/ModuleInterdimensionalArea.h"
+#include "shell/modules/ModuleTown.h"
 #include "shell/modules/SceneModules.h"
-#include "presentation/characters/Character.h"
-#include "town/TownMenus.h"
+#include "story/Achievement.h"
+#include "story/QuestAndAchievementManager.h"
 #include "story/StoryScreens.h"
+#include "town/TownMenus.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/notifications/UINotificationSystem.h"
 #include "ui/system/UISystem.h"
 #include "ui/widgets/UIIconLoot.h"
 #include "ui/widgets/UIItemSprite.h"
+#include "ui/widgets/UIPanelCurrencyDisplay.h"
 
 namespace brim {
 
@@ -115,7 +114,9 @@ void ConnectMenuHooks(Main& inRoot) {
         menu.portraitRenderer = inRenderer;
         menu.RefreshCharacters();
     };
-    HudMenus::openRelics = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuRelics>().ShowRelicsFromCollection(1); };
+    HudMenus::openRelics = [] {
+        GameServices::Get().uiSystem->RequestMenu<UIMenuRelics>().ShowRelicsFromCollection(1);
+    };
     HudMenus::openGameInfo = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuGameInfo>(); };
     UIMenuGameInfo::openClassData = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuClassData>(); };
     UIMenuGameInfo::openItemCompendium = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuItemCompendium>(); };
@@ -136,14 +137,22 @@ void ConnectMenuHooks(Main& inRoot) {
     // The town's menus that are built so far; the rest trace their absence when asked for.
     TownMenus::openMenu = [](std::string_view inMenuType) {
         UISystem& menus = *GameServices::Get().uiSystem;
-        if (inMenuType == UIMenuWarp::MENU_TYPE_NAME) menus.RequestMenu<UIMenuWarp>();
-        else if (inMenuType == UIMenuOptions::MENU_TYPE_NAME) menus.RequestMenu<UIMenuOptions>();
-        else if (inMenuType == "UIMenuMail") menus.RequestMenu<UIMenuMail>();
-        else if (inMenuType == UIMenuStables::MENU_TYPE_NAME) menus.RequestMenu<UIMenuStables>();
-        else if (inMenuType == UIMenuRecruiter::MENU_TYPE_NAME) menus.RequestMenu<UIMenuRecruiter>();
-        else if (inMenuType == UIMenuArena::MENU_TYPE_NAME) menus.RequestMenu<UIMenuArena>();
-        else if (inMenuType == UIMenuEssenceConversion::MENU_TYPE_NAME) menus.RequestMenu<UIMenuEssenceConversion>();
-        else Trace::Format("town: no menu {} to open", inMenuType);
+        if (inMenuType == UIMenuWarp::MENU_TYPE_NAME)
+            menus.RequestMenu<UIMenuWarp>();
+        else if (inMenuType == UIMenuOptions::MENU_TYPE_NAME)
+            menus.RequestMenu<UIMenuOptions>();
+        else if (inMenuType == "UIMenuMail")
+            menus.RequestMenu<UIMenuMail>();
+        else if (inMenuType == UIMenuStables::MENU_TYPE_NAME)
+            menus.RequestMenu<UIMenuStables>();
+        else if (inMenuType == UIMenuRecruiter::MENU_TYPE_NAME)
+            menus.RequestMenu<UIMenuRecruiter>();
+        else if (inMenuType == UIMenuArena::MENU_TYPE_NAME)
+            menus.RequestMenu<UIMenuArena>();
+        else if (inMenuType == UIMenuEssenceConversion::MENU_TYPE_NAME)
+            menus.RequestMenu<UIMenuEssenceConversion>();
+        else
+            Trace::Format("town: no menu {} to open", inMenuType);
     };
     // A structure's services, named after the structure so that the tutorial can tell them apart.
     TownMenus::openStructureChoices = [](std::string_view inStructureId) {
@@ -166,15 +175,19 @@ void ConnectMenuHooks(Main& inRoot) {
         menu.SetRelic(Relic::GetRelic(inRelicId));
         menu.AddChooseButton();
         menu.ForceUserToChooseCurrentRelic();
-        menu.ERelicConfirmed.Connect([confirmed = std::move(inConfirmed)](const Relic&) {
-            if (confirmed) confirmed();
-        }).Release();
+        menu.ERelicConfirmed
+            .Connect([confirmed = std::move(inConfirmed)](const Relic&) {
+                if (confirmed) confirmed();
+            })
+            .Release();
     };
     StoryScreens& story = StoryScreens::Get();
     story.openGiveQuest = [](std::shared_ptr<Quest> inQuest) {
         GameServices::Get().uiSystem->RequestMenu<UIMenuGiveQuest>().SetQuest(std::move(inQuest));
     };
-    story.openClaimQuests = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuClaimQuests>().ShowAllCompletedQuests(); };
+    story.openClaimQuests = [] {
+        GameServices::Get().uiSystem->RequestMenu<UIMenuClaimQuests>().ShowAllCompletedQuests();
+    };
     story.openClaimQuest = [](std::shared_ptr<Quest> inQuest) {
         GameServices::Get().uiSystem->RequestMenu<UIMenuClaimQuests>().ShowSingleQuest(std::move(inQuest));
     };
@@ -183,7 +196,9 @@ void ConnectMenuHooks(Main& inRoot) {
         if (auto* quests = GameServices::Get().questAndAchievementManager) quests->DisplayCompletedQuests();
     };
     HudMenus::openMail = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuMail>(); };
-    HudMenus::openRelics = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuRelics>().ShowRelicsFromCollection(1); };
+    HudMenus::openRelics = [] {
+        GameServices::Get().uiSystem->RequestMenu<UIMenuRelics>().ShowRelicsFromCollection(1);
+    };
     ConnectStoryHooks();
     UIMenuWarp::openKeyAndPathSettings = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuKeyAndPathSettings>(); };
     UIMenuWarp::openQuickBattles = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuSpendBattleCredits>(); };

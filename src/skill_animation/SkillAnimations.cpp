@@ -189,7 +189,8 @@ void RegisterSkillAnimations() {
         if (inObserver) inObserver->FlashBackground();
     };
     for (const AnimationRow& row : Rows()) SkillAnimationTable::Register(std::string(row.id), row.make(row.id));
-    for (const CastAnimationRow& row : CastAnimationRows()) SkillAnimationTable::Register(std::string(row.id), row.make());
+    for (const CastAnimationRow& row : CastAnimationRows())
+        SkillAnimationTable::Register(std::string(row.id), row.make());
 }
 
 std::vector<std::string_view> SkillAnimationIds() {

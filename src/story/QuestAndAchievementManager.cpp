@@ -166,7 +166,8 @@ void QuestAndAchievementManager::CheckQuestAchievements() {
 }
 
 void QuestAndAchievementManager::CheckPurchaseAchievements() {
-    if (SaveFile* file = GameServices::CurrentFile()) UnlockAll(AchievementRules::OnPurchases(*file, tavernDecorationCategories));
+    if (SaveFile* file = GameServices::CurrentFile())
+        UnlockAll(AchievementRules::OnPurchases(*file, tavernDecorationCategories));
 }
 
 void QuestAndAchievementManager::CheckBlacksmithAchievements() {
@@ -174,7 +175,8 @@ void QuestAndAchievementManager::CheckBlacksmithAchievements() {
 }
 
 void QuestAndAchievementManager::CheckAdventureAchievements(const Adventure& inAdventure, const LootBundle& inLoot) {
-    if (SaveFile* file = GameServices::CurrentFile()) UnlockAll(AchievementRules::AfterTrip(*file, inAdventure, inLoot));
+    if (SaveFile* file = GameServices::CurrentFile())
+        UnlockAll(AchievementRules::AfterTrip(*file, inAdventure, inLoot));
 }
 
 }  // namespace brim

@@ -25,7 +25,9 @@ constexpr float SPARKLE_PERIOD = 1.f / 18.f;
 constexpr float SORT_PERIOD = 1.f / 24.f;
 }  // namespace
 
-glm::vec2 Stables::GetRandomPetPosition() { return GetRandomInsideOf(glm::vec2(0.f, -0.2f), 4.f, 1.5f, ViewServices::Dice()); }
+glm::vec2 Stables::GetRandomPetPosition() {
+    return GetRandomInsideOf(glm::vec2(0.f, -0.2f), 4.f, 1.5f, ViewServices::Dice());
+}
 
 void Stables::Awake() {
     TownArt::AddSpriteTo(gameObject, TownArt::NonAtlassed("stables_background"), {0.f, 0.f, 0.f}, -10000);
@@ -71,8 +73,9 @@ void Stables::RefreshPets() {
 }
 
 void Stables::UpdatePetSortingOrders() {
-    std::stable_sort(loadedPets.begin(), loadedPets.end(),
-                     [](const PetSprite* a, const PetSprite* b) { return a->GetBaseYPosition() > b->GetBaseYPosition(); });
+    std::stable_sort(loadedPets.begin(), loadedPets.end(), [](const PetSprite* a, const PetSprite* b) {
+        return a->GetBaseYPosition() > b->GetBaseYPosition();
+    });
     for (std::size_t i = 0; i < loadedPets.size(); ++i)
         loadedPets[i]->SetOrderInLayer(RenderOrder::TAVERN_CHARACTER_RANGE.min + static_cast<int>(i));
 }
@@ -81,8 +84,10 @@ void Stables::HighlightEquippedPet() {
     auto file = GameServices::SharedCurrentFile();
     const bool equipped = file && file->HasAPetEquipped();
     for (PetSprite* pet : loadedPets) {
-        if (equipped && pet->targetPet && file->PetIsEquipped(pet->targetPet->id())) pet->Highlight();
-        else pet->Dehighlight();
+        if (equipped && pet->targetPet && file->PetIsEquipped(pet->targetPet->id()))
+            pet->Highlight();
+        else
+            pet->Dehighlight();
     }
 }
 

@@ -92,9 +92,8 @@ void Tavern::Awake() {
 
     if (file) {
         int place = 0;
-        const std::pair<bool, const char*> trinkets[] = {{file->hasVisitedAndroid, "android"},
-                                                         {file->hasVisitedIOS, "ios"},
-                                                         {file->hasVisitedSteam, "steam"}};
+        const std::pair<bool, const char*> trinkets[] = {
+            {file->hasVisitedAndroid, "android"}, {file->hasVisitedIOS, "ios"}, {file->hasVisitedSteam, "steam"}};
         for (const auto& [visited, name] : trinkets) {
             if (!visited) continue;
             const std::string sprite = std::string("trinket_") + name;
@@ -108,9 +107,9 @@ void Tavern::Awake() {
     const bool figures = GameServices::Get().charFactory != nullptr;
     const glm::vec3 ownerAt = Pixel(250, 180);
     if (figures) {
-    owner = &LoadCharacter("tavern_owner", ownerAt.x, ownerAt.y, RO::TAVERN_OWNER, false, false, true);
-    owner->SetSkinColor(TownArt::ToColor(SkinColor::WHITE));
-    owner->MarkAsNPC();
+        owner = &LoadCharacter("tavern_owner", ownerAt.x, ownerAt.y, RO::TAVERN_OWNER, false, false, true);
+        owner->SetSkinColor(TownArt::ToColor(SkinColor::WHITE));
+        owner->MarkAsNPC();
     }
 
     sprMeats = &AddVisualElement("meats", RO::TAVERN_ACCESSORIES_2);
@@ -149,14 +148,16 @@ void Tavern::Awake() {
     UpdateNPCDialogueIndicators();
 }
 
-Character& Tavern::LoadCharacter(std::string_view inId, float inX, float inY, int inRenderOrder, bool inAllowInteraction,
-                                 bool inAddShadow, bool inMillAround) {
+Character& Tavern::LoadCharacter(std::string_view inId, float inX, float inY, int inRenderOrder,
+                                 bool inAllowInteraction, bool inAddShadow, bool inMillAround) {
     auto file = GameServices::SharedCurrentFile();
     std::shared_ptr<CharacterData> record = CharacterData::Get(inId).GetCopy();
-    if (auto* adventurer = dynamic_cast<PlayerCharacterData*>(record.get()); adventurer && file && file->HasClassData(inId))
+    if (auto* adventurer = dynamic_cast<PlayerCharacterData*>(record.get());
+        adventurer && file && file->HasClassData(inId))
         adventurer->ApplyClassDataCosmetics(*file->GetClassData(inId), false);
     // Before the first trip the whole town is of one complexion, as the opening story shows it.
-    if (file && !file->HasCompletedStorySegment(StorySegment::FIRST_ADVENTURE_TRIP)) record->SetSkinColor(SkinColor::WHITE);
+    if (file && !file->HasCompletedStorySegment(StorySegment::FIRST_ADVENTURE_TRIP))
+        record->SetSkinColor(SkinColor::WHITE);
     Character& character = GameServices::Get().charFactory->RequestCharacter(*record);
     character.gameObject.SetParent(&gameObject, false);
     character.transform.SetLocalPosition({inX, inY, 0.f});
@@ -216,8 +217,10 @@ void Tavern::UpdateGraphics(bool inRebuildSeating) {
                 auto& renderer = piece.AddComponent<SpriteRenderer>();
                 renderer.SetSortingOrder(0);
                 tables.push_back(&piece.AddComponent<SortableTavernObject>());
-                if (bought) tableRendrs.push_back(&renderer);
-                else renderer.SetSprite(Room(FlipCoin(dice) ? "junk_table_2" : "junk_table_1"));
+                if (bought)
+                    tableRendrs.push_back(&renderer);
+                else
+                    renderer.SetSprite(Room(FlipCoin(dice) ? "junk_table_2" : "junk_table_1"));
                 GameObject& meal = container.AddChild("meal" + std::to_string(slot));
                 meal.transform.SetLocalPosition({at.x, at.y + 0.43f, 0.f});
                 auto& plate = meal.AddComponent<SpriteRenderer>();
@@ -226,12 +229,16 @@ void Tavern::UpdateGraphics(bool inRebuildSeating) {
                     plate.SetSprite(GetRandomElement(availableMealSprites, dice));
                 meals.push_back(&plate);
             }
-            if (slot == 3) at = {tableRow2X, tableRow2Y};
-            else at.x += tableHorizontalSpacing;
+            if (slot == 3)
+                at = {tableRow2X, tableRow2Y};
+            else
+                at.x += tableHorizontalSpacing;
         }
     }
-    for (SpriteRenderer* stool : stoolRendrs) stool->SetSprite(Room(file->GetTavernCustomizationSetting("TAVERN_STOOLS")));
-    for (SpriteRenderer* table : tableRendrs) table->SetSprite(Room(file->GetTavernCustomizationSetting("TAVERN_TABLES")));
+    for (SpriteRenderer* stool : stoolRendrs)
+        stool->SetSprite(Room(file->GetTavernCustomizationSetting("TAVERN_STOOLS")));
+    for (SpriteRenderer* table : tableRendrs)
+        table->SetSprite(Room(file->GetTavernCustomizationSetting("TAVERN_TABLES")));
     sprMeats->SetEnabled(file->HasPurchase(PurchaseId::KITCHEN));
     file->HasPurchase(PurchaseId::MAGIC_CLOCK) ? animMagicClock->Show() : animMagicClock->Hide();
 
@@ -302,8 +309,10 @@ void Tavern::UpdateRenderingOrders() {
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.y > b.y; });
     int order = RO::TAVERN_CHARACTER_RANGE.min;
     for (const Entry& entry : entries) {
-        if (entry.patron) entry.patron->SetOrderInLayer(order);
-        else entry.prop->SetOrderInLayer(order);
+        if (entry.patron)
+            entry.patron->SetOrderInLayer(order);
+        else
+            entry.prop->SetOrderInLayer(order);
         order += ORDER_STEP;
     }
     for (std::size_t i = 0; i < meals.size() && i < tables.size(); ++i)
@@ -401,7 +410,8 @@ void Tavern::UpdateNPCDialogueIndicators() {
 void Tavern::GiveNectarJunkieFirstWeapon() {
     for (Character* character : loadedCharacters)
         if (character->data && character->data->id() == "nectar_junkie") {
-            character->GiveTemporaryLeftHandSprite(TownArt::Get("items", Item::GetItem("1").GetBaseSprite(Gender::MALE, nullptr)));
+            character->GiveTemporaryLeftHandSprite(
+                TownArt::Get("items", Item::GetItem("1").GetBaseSprite(Gender::MALE, nullptr)));
             return;
         }
 }
@@ -409,7 +419,8 @@ void Tavern::GiveNectarJunkieFirstWeapon() {
 void Tavern::GiveNectarJunkieFirstShield() {
     for (Character* character : loadedCharacters)
         if (character->data && character->data->id() == "nectar_junkie") {
-            character->GiveTemporaryRightHandSprite(TownArt::Get("items", Item::GetItem("2").GetBaseSprite(Gender::MALE, nullptr)));
+            character->GiveTemporaryRightHandSprite(
+                TownArt::Get("items", Item::GetItem("2").GetBaseSprite(Gender::MALE, nullptr)));
             return;
         }
 }

@@ -47,7 +47,8 @@ protected:
 class Tavern : public Component, public IGlobalEventListener {
 public:
     Town* parentTown = nullptr;
-    float tableRow1Y = -0.81f, tableRow2Y = -1.42f, tableRow1X = -1.1f, tableRow2X = -1.7f, tableHorizontalSpacing = 1.2f;
+    float tableRow1Y = -0.81f, tableRow2Y = -1.42f, tableRow1X = -1.1f, tableRow2X = -1.7f,
+          tableHorizontalSpacing = 1.2f;
     SpriteRenderer *sprFloor = nullptr, *sprWall = nullptr, *sprWindow = nullptr, *sprShelves = nullptr,
                    *sprStairs = nullptr, *sprCaskBig = nullptr, *sprBottles = nullptr, *sprMeats = nullptr,
                    *sprCounter = nullptr, *sprRecruiterStand = nullptr, *sprCaskSmall = nullptr,

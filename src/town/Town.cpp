@@ -110,9 +110,12 @@ void Town::Start() {
     interactionAllowed = true;
 
     if (services.audioSystem) {
-        if (file->GetCurDimension() == 10) services.audioSystem->PlayMusic("ruin");
-        else if (file->PurchaseIsActive(PurchaseId::ODDITY_ORIGINAL_MUSIC)) services.audioSystem->PlayMusic("tavern_bh1");
-        else services.audioSystem->PlayMusic("tavern");
+        if (file->GetCurDimension() == 10)
+            services.audioSystem->PlayMusic("ruin");
+        else if (file->PurchaseIsActive(PurchaseId::ODDITY_ORIGINAL_MUSIC))
+            services.audioSystem->PlayMusic("tavern_bh1");
+        else
+            services.audioSystem->PlayMusic("tavern");
     }
     SetupScrollCatcher();
     ApplyTownSpritesAlphaSettings();
@@ -165,12 +168,23 @@ void Town::SetLayerSettingsForDimension(int inDimension) {
     mountainId = row.mountain;
     const Color grey = TownArt::Hex("949494");
     switch (inDimension) {
-        case 3: cloudsFarAlpha = cloudsNearAlpha = 0.f, treeColor = grey; break;
-        case 4: cloudsFarDrift = 0.2f, cloudsNearDrift = 0.4f; break;
-        case 5: treeColor = grey; break;
-        case 9: cloudsFarAlpha = cloudsNearAlpha = 0.f, hideMountainsNear = true; break;
-        case 10: cloudsFarDrift = 0.3f, cloudsNearDrift = 0.6f; break;
-        default: break;
+        case 3:
+            cloudsFarAlpha = cloudsNearAlpha = 0.f, treeColor = grey;
+            break;
+        case 4:
+            cloudsFarDrift = 0.2f, cloudsNearDrift = 0.4f;
+            break;
+        case 5:
+            treeColor = grey;
+            break;
+        case 9:
+            cloudsFarAlpha = cloudsNearAlpha = 0.f, hideMountainsNear = true;
+            break;
+        case 10:
+            cloudsFarDrift = 0.3f, cloudsNearDrift = 0.6f;
+            break;
+        default:
+            break;
     }
 }
 
@@ -195,7 +209,8 @@ void Town::LoadTownSprites() {
         auto mountains = [&](std::string_view inCategory, std::string_view inNone, bool& outHide) {
             const std::string choice = setting(inCategory);
             outHide = choice == inNone;
-            return TownSprite(outHide ? TownCustomizationSetting::GetDefaultCustomizationForCategory(inCategory) : choice);
+            return TownSprite(outHide ? TownCustomizationSetting::GetDefaultCustomizationForCategory(inCategory)
+                                      : choice);
         };
         sprMountainsFar = mountains("TOWN_MOUNTAINS_FAR", "MOUNTAINS_FAR_NONE", hideMountainsFar);
         sprMountainsNear = mountains("TOWN_MOUNTAINS_NEAR", "MOUNTAINS_NEAR_NONE", hideMountainsNear);
@@ -400,9 +415,11 @@ void Town::PlaceNPCs() {
         character.AddShadow(RenderOrder::TOWN_CHARACTER_SHADOWS);
         character.SetOrderInLayer(RenderOrder::TOWN_CHARACTER);
         character.EnableInteraction();
-        npcClicks.emplace_back(&character, character.OnClick.Connect([this](Character& inClicked) { ClickBtnNPC(inClicked); }));
+        npcClicks.emplace_back(&character,
+                               character.OnClick.Connect([this](Character& inClicked) { ClickBtnNPC(inClicked); }));
         loadedCharacters.push_back(&character);
-        if (npc.charId() == "dark_lord" && file && file->GetCurDimension() == 6 && file->HasCompletedQuestAndClaimedReward(31))
+        if (npc.charId() == "dark_lord" && file && file->GetCurDimension() == 6 &&
+            file->HasCompletedQuestAndClaimedReward(31))
             character.GenerateSparkles();
     }
 }
@@ -435,7 +452,8 @@ void Town::ApplyTownSpritesAlphaSettings() {
     auto file = GameServices::SharedCurrentFile();
     if (!file) return;
     const std::string dungeon = file->GetTownCustomizationSetting("TOWN_DUNGEON");
-    if ((dungeon == "DUNGEON_LOWEST_REZ" || dungeon == "DUNGEON_LOW_REZ") && rendrMountain) rendrMountain->SetEnabled(false);
+    if ((dungeon == "DUNGEON_LOWEST_REZ" || dungeon == "DUNGEON_LOW_REZ") && rendrMountain)
+        rendrMountain->SetEnabled(false);
     const std::string trees = file->GetTownCustomizationSetting("TOWN_TREES");
     if (trees == "TREELINE_LOWEST_REZ" || trees == "TREELINE_LOW_REZ") {
         if (pcTrees2) pcTrees2->Hide();
@@ -443,8 +461,10 @@ void Town::ApplyTownSpritesAlphaSettings() {
     }
     const std::string ground = file->GetTownCustomizationSetting("TOWN_GROUND");
     std::string suffix;
-    if (ground == "GROUND_EMPTY_LOWEST_REZ") suffix = "_lowest_rez";
-    else if (ground == "GROUND_EMPTY_LOW_REZ") suffix = "_low_rez";
+    if (ground == "GROUND_EMPTY_LOWEST_REZ")
+        suffix = "_lowest_rez";
+    else if (ground == "GROUND_EMPTY_LOW_REZ")
+        suffix = "_low_rez";
     sprRoadEndLeft = TownSprite("road_end_left" + suffix);
     sprRoadEndRight = TownSprite("road_end_right" + suffix);
     if (SpriteRenderer* left = rendrRoadEndLeft.Get()) left->SetSprite(sprRoadEndLeft);
@@ -519,7 +539,8 @@ void Town::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<c
     } else if (inEvent == "NPC_DIALOGUE_FINISHED") {
         UISystem* ui = GameServices::Get().uiSystem;
         if (p == "202" && ui) {
-            ui->RequestOkDialogWithLocaleId("DIALOG_PRIMAL_GUY_CONCLUSION", [this] { OnPrimalGuyConclusionComplete(); });
+            ui->RequestOkDialogWithLocaleId("DIALOG_PRIMAL_GUY_CONCLUSION",
+                                            [this] { OnPrimalGuyConclusionComplete(); });
         } else if (p == "178" && ui) {
             ui->RequestOkDialogWithLocaleId("DIALOG_PRIMAL_GUY_INTRO", [this] { OnPrimalGuyIntroComplete(); });
         } else if (p == "154") {
@@ -534,7 +555,8 @@ void Town::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<c
             BuildStructure(StructureData::GetStructure(p));
         } else if (p == "FORGE_2" || p == "FORGE_3") {
             if (file->HasPurchase(PurchaseId::BLACKSMITH_SHOP))
-                GetSpriteForStructure(PurchaseId::BLACKSMITH_SHOP).UpdateExterior(std::string(StructureData::DEFAULT_THEME));
+                GetSpriteForStructure(PurchaseId::BLACKSMITH_SHOP)
+                    .UpdateExterior(std::string(StructureData::DEFAULT_THEME));
         }
     } else if (inEvent == "PORTAL_CAN_BE_FIXED") {
         FixPortal();

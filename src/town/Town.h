@@ -18,9 +18,9 @@
 #include <memory>
 #include <optional>
 #include <span>
-#include <utility>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/Signal.h"
@@ -150,10 +150,10 @@ public:
     // Checks, pays and hires; each refusal is an OK dialog that changes nothing.
     void AttemptToHire(Character* inCharacter, PlayerCharacterData& inCharacterData, bool inUseCoatCheckPreferences);
     // Hires without checking; the recruiter calls it silently for each member of a saved party.
-    std::shared_ptr<PlayerCharacterData> HireCharacter(Character* inCharacter, const PlayerCharacterData& inCharacterData,
-                                                       const std::vector<ClassEquipmentPreference>* inEquipmentPreferences,
-                                                       bool inSilentMode,
-                                                       const std::vector<std::string>* inChefMenuChoices);
+    std::shared_ptr<PlayerCharacterData> HireCharacter(
+        Character* inCharacter, const PlayerCharacterData& inCharacterData,
+        const std::vector<ClassEquipmentPreference>* inEquipmentPreferences, bool inSilentMode,
+        const std::vector<std::string>* inChefMenuChoices);
 
     // ---- Sequences (TownSequences.cpp)
     void BuildStructure(const StructureData& inStructure);

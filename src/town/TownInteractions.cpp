@@ -5,22 +5,22 @@
 #include <string>
 
 #include "core/events/GlobalEventQueue.h"
-#include "progression/story/StorySegment.h"
+#include "core/locale/Locale.h"
 #include "core/util/Chance.h"
 #include "model/characters/PlayerCharacterData.h"
+#include "model/structures/StructureData.h"
 #include "persistence/save/SaveFile.h"
 #include "persistence/save/SaveManager.h"
 #include "presentation/ViewServices.h"
 #include "presentation/characters/Character.h"
 #include "progression/dialogue/NPCDialogue.h"
+#include "progression/story/StorySegment.h"
 #include "progression/tavern/Hiring.h"
 #include "story/StoryManager.h"
 #include "town/Town.h"
 #include "town/TownArt.h"
 #include "town/TownMenus.h"
 #include "town/TownStructureSprite.h"
-#include "core/locale/Locale.h"
-#include "model/structures/StructureData.h"
 #include "ui/GamePools.h"
 #include "ui/GameServices.h"
 #include "ui/audio/AudioSystem.h"
@@ -73,8 +73,10 @@ void Town::ClickBtnNPC(Character& inCharacter) {
         } else if (dimension == 8) {
             ShowDialogue(inDungeon ? (file->HasCompletedQuest(38) ? 122 : 116) : 124);
         } else if (dimension == 11) {
-            if (file->PartyContainsCharacterClass("dark_lord")) OkDialog("DARK_LORD_ALREADY_IN_PARTY");
-            else OpenHireMenuForTownCharacter(inCharacter);
+            if (file->PartyContainsCharacterClass("dark_lord"))
+                OkDialog("DARK_LORD_ALREADY_IN_PARTY");
+            else
+                OpenHireMenuForTownCharacter(inCharacter);
         }
     } else if (id == "primal_guy" && file->HasCompletedNPCDialogue(178)) {
         const int roll = ViewServices::Dice().Range(1, 4);
@@ -90,7 +92,8 @@ void Town::ClickBtnStructure(TownStructureSprite& inSprite) {
     const auto structure = inSprite.targetStructure();
     if (!structure) return;
     StoryManager* story = GameServices::Get().storyManager;
-    if (structure->id() != "TAVERN" && structure->hasOwner() && story && story->NPCHasActiveDialogue(structure->owner())) {
+    if (structure->id() != "TAVERN" && structure->hasOwner() && story &&
+        story->NPCHasActiveDialogue(structure->owner())) {
         RequestDialogue(story->GetFirstActiveUnseenDialogueForNPC(structure->owner()));
         return;
     }
@@ -135,9 +138,7 @@ void Town::OpenHireMenuForTownCharacter(Character& inCharacter) {
     auto* data = dynamic_cast<PlayerCharacterData*>(inCharacter.data);
     if (!data) return;
     Handle<Character> held(inCharacter);
-    TownMenus::OpenHireCard(&inCharacter, *data, [this, held, data] {
-        AttemptToHire(held.Get(), *data, true);
-    });
+    TownMenus::OpenHireCard(&inCharacter, *data, [this, held, data] { AttemptToHire(held.Get(), *data, true); });
 }
 
 void Town::AttemptToHire(Character* inCharacter, PlayerCharacterData& inCharacterData, bool inUseCoatCheckPreferences) {
@@ -161,10 +162,10 @@ void Town::AttemptToHire(Character* inCharacter, PlayerCharacterData& inCharacte
     HireCharacter(inCharacter, inCharacterData, remembered.equipmentPreferences, false, remembered.chefMenuChoices);
 }
 
-std::shared_ptr<PlayerCharacterData> Town::HireCharacter(Character* inCharacter, const PlayerCharacterData& inCharacterData,
-                                                         const std::vector<ClassEquipmentPreference>* inEquipmentPreferences,
-                                                         bool inSilentMode,
-                                                         const std::vector<std::string>* inChefMenuChoices) {
+std::shared_ptr<PlayerCharacterData> Town::HireCharacter(
+    Character* inCharacter, const PlayerCharacterData& inCharacterData,
+    const std::vector<ClassEquipmentPreference>* inEquipmentPreferences, bool inSilentMode,
+    const std::vector<std::string>* inChefMenuChoices) {
     auto file = GameServices::SharedCurrentFile();
     if (!file) return nullptr;
     HireOptions options{.equipmentPreferences = inEquipmentPreferences, .chefMenuChoices = inChefMenuChoices};

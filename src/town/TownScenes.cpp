@@ -59,8 +59,8 @@ void AddStaticTown(GameObject& inRoot, std::string_view inTheme, int inOrderOffs
     const char* buildings[] = {"tavern", "blacksmith_shop", "wizard_shop", "arena"};
     for (int i = 0; i < 4; ++i) {
         const float x = SEGMENT * (static_cast<float>(i) - 1.5f);
-        Add(inRoot, TownSprite(std::string(buildings[i]) + "_" + theme), {x, Town::STREET_Y + Town::STRUCTURE_MAJOR_ORIGIN_Y, 0.f},
-            RenderOrder::TOWN_STRUCTURES + inOrderOffset);
+        Add(inRoot, TownSprite(std::string(buildings[i]) + "_" + theme),
+            {x, Town::STREET_Y + Town::STRUCTURE_MAJOR_ORIGIN_Y, 0.f}, RenderOrder::TOWN_STRUCTURES + inOrderOffset);
     }
 }
 

@@ -87,8 +87,10 @@ void Town::MoveTowardsScrollTarget(float inFraction) {
     const float f = street->transform.Position().x;
     if (scrollTargetBoundsLocked) {
         const float g = f - a;
-        if (g < townMinX) a += g - townMinX;
-        else if (g > townMaxX) a += g - townMaxX;
+        if (g < townMinX)
+            a += g - townMinX;
+        else if (g > townMaxX)
+            a += g - townMaxX;
     }
     glm::vec3 at = street->transform.LocalPosition();
     if (inFraction == 1.f || std::abs(a) < TARGET_SNAP) {
@@ -151,9 +153,8 @@ void Town::PassTapThroughCatcher() {
             click.hit = hit;
             break;
         }
-    EventSystem::Execute<IPointerClickHandler>(handler, [&](IPointerClickHandler& inTarget) {
-        inTarget.OnPointerClick(click);
-    });
+    EventSystem::Execute<IPointerClickHandler>(handler,
+                                               [&](IPointerClickHandler& inTarget) { inTarget.OnPointerClick(click); });
 }
 
 GameObject* Town::TapTargetUnderCatcher(glm::vec2 inAt) const {

@@ -38,7 +38,8 @@ void SetHUDActive(bool inActive) {
 }
 
 void Broadcast(std::string_view inEvent, std::initializer_list<std::string> inParams = {}) {
-    if (GlobalEventQueue* events = GameServices::Get().globalEventQueue) events->BroadcastEvent(inEvent, nullptr, inParams);
+    if (GlobalEventQueue* events = GameServices::Get().globalEventQueue)
+        events->BroadcastEvent(inEvent, nullptr, inParams);
 }
 
 constexpr float GEM_TRAIL = 1.f / 45.f;
@@ -99,7 +100,8 @@ Routine Town::DustPuffs(int inNum, float inMinX, float inMaxX, float inMinY, flo
         };
         glm::vec2 point = draw();
         if (i > 0)
-            for (int retry = 0; retry < 30 && glm::distance(point, previous) <= inMinPuffDistance; ++retry) point = draw();
+            for (int retry = 0; retry < 30 && glm::distance(point, previous) <= inMinPuffDistance; ++retry)
+                point = draw();
         SpriteFX& puff = effects->RequestSpriteFX("dust_poof");
         puff.SetParent(street);
         puff.SetTint(smoke);
@@ -130,7 +132,8 @@ Routine Town::DustPuffs(int inNum, float inMinX, float inMaxX, float inMinY, flo
 void Town::FixPortal() {
     DisableInput();
     SetHUDActive(false);
-    ScrollToStructure(PurchaseId::PORTAL, [this] { SendFirstPortalGem(); }, false);
+    ScrollToStructure(
+        PurchaseId::PORTAL, [this] { SendFirstPortalGem(); }, false);
 }
 
 void Town::SendFirstPortalGem() {
@@ -176,15 +179,18 @@ void Town::CompletePortalRepair() {
 void Town::UsePortal() {
     DisableInput();
     SetHUDActive(false);
-    ScrollToStructure(PurchaseId::PORTAL, [this] {
-        Tween().DelayedCall(0.5f, [] {
-            GameServices& services = GameServices::Get();
-            if (services.transitionController) services.transitionController->ShowWhite(true);
-            if (services.audioSystem) services.audioSystem->StopMusic("tavern");
-            if (services.moduleLoader)
-                services.moduleLoader->LoadModule(ModuleId::INTERDIMENSIONAL_AREA, LoadScreen::NONE, false);
-        });
-    }, false);
+    ScrollToStructure(
+        PurchaseId::PORTAL,
+        [this] {
+            Tween().DelayedCall(0.5f, [] {
+                GameServices& services = GameServices::Get();
+                if (services.transitionController) services.transitionController->ShowWhite(true);
+                if (services.audioSystem) services.audioSystem->StopMusic("tavern");
+                if (services.moduleLoader)
+                    services.moduleLoader->LoadModule(ModuleId::INTERDIMENSIONAL_AREA, LoadScreen::NONE, false);
+            });
+        },
+        false);
 }
 
 // ---- The primal guy

@@ -58,19 +58,22 @@ void TownStructureSprite::UpdateExterior(const std::string& inTheme) {
     if (id == PurchaseId::WIZARD_SHOP) {
         if (!wizardAnimationsLoaded) {
             wizardAnimationsLoaded = true;
-            sprWizardWarpSpiral = &TownArt::AddSpriteTo(gameObject, TownSprite("wizard_warp_spiral"), {-0.21f, 0.35f, 0.f}, order + 1);
-            sprWizardWarpSpiral2 = &TownArt::AddSpriteTo(gameObject, TownSprite("wizard_warp_spiral"), {-0.21f, 0.35f, 0.f}, order + 2);
+            sprWizardWarpSpiral =
+                &TownArt::AddSpriteTo(gameObject, TownSprite("wizard_warp_spiral"), {-0.21f, 0.35f, 0.f}, order + 1);
+            sprWizardWarpSpiral2 =
+                &TownArt::AddSpriteTo(gameObject, TownSprite("wizard_warp_spiral"), {-0.21f, 0.35f, 0.f}, order + 2);
             Utils::SetAlpha(*sprWizardWarpSpiral2, 0.6f);
         }
         sprMain->SetSprite(TownSprite(base));
     } else if (id == PurchaseId::ARENA) {
-        if (!sprArenaDoorOpen) sprArenaDoorOpen = &TownArt::AddSpriteTo(gameObject, nullptr, {0.f, 0.f, 0.f}, order + 2);
+        if (!sprArenaDoorOpen)
+            sprArenaDoorOpen = &TownArt::AddSpriteTo(gameObject, nullptr, {0.f, 0.f, 0.f}, order + 2);
         sprArenaDoorOpen->SetSprite(inTheme == "RUINED" ? Utils::GetInvisibleSprite() : TownSprite(base + "_open"));
         sprArenaDoorOpen->transform.SetLocalPosition(inTheme == "LOWEST_REZ" ? glm::vec3(0.505f, -0.217f, 0.f)
-                                                                               : glm::vec3(0.499f, -0.1347f, 0.f));
+                                                                             : glm::vec3(0.499f, -0.1347f, 0.f));
         if (!animArenaFire) animArenaFire = &TownArt::AddAnimatedSpriteTo(gameObject, {0.f, 0.f, 0.f}, order + 3);
-        animArenaFire->CreateAnimation(inTheme == "DARK_LORD" ? "arena_fire_dark_lord" : "arena_fire", "town", 4, 1.f / 8.f,
-                                       AnimationLoop::FORWARD);
+        animArenaFire->CreateAnimation(inTheme == "DARK_LORD" ? "arena_fire_dark_lord" : "arena_fire", "town", 4,
+                                       1.f / 8.f, AnimationLoop::FORWARD);
         if (inTheme == "RUINED") {
             animArenaFire->transform.SetLocalPosition({0.4303f, 0.1184f, 0.f});
             Utils::SetRotation(animArenaFire->gameObject, 10.f);
@@ -83,8 +86,10 @@ void TownStructureSprite::UpdateExterior(const std::string& inTheme) {
     } else if (id == PurchaseId::BLACKSMITH_SHOP) {
         std::string name = base;
         if (inTheme == StructureData::DEFAULT_THEME && file) {
-            if (file->HasPurchase("FORGE_3")) name = "blacksmith_shop_omni_forge";
-            else if (file->HasPurchase("FORGE_2")) name = "blacksmith_shop_power_forge";
+            if (file->HasPurchase("FORGE_3"))
+                name = "blacksmith_shop_omni_forge";
+            else if (file->HasPurchase("FORGE_2"))
+                name = "blacksmith_shop_power_forge";
         }
         sprMain->SetSprite(TownSprite(name));
     } else if (id == PurchaseId::PORTAL) {
@@ -217,12 +222,16 @@ void TownStructureSprite::Update() {
     const float dt = GetWorld().Time().deltaTime;
     if (sprWizardWarpSpiral) {
         Utils::SetRotation(sprWizardWarpSpiral->gameObject, sprWizardWarpSpiral->transform.LocalRotation() - 30.f * dt);
-        Utils::SetRotation(sprWizardWarpSpiral2->gameObject, sprWizardWarpSpiral2->transform.LocalRotation() - 60.f * dt);
+        Utils::SetRotation(sprWizardWarpSpiral2->gameObject,
+                           sprWizardWarpSpiral2->transform.LocalRotation() - 60.f * dt);
     }
     float period = 0.f;
-    if (id == PurchaseId::MAGIC_FOUNTAIN) period = FOUNTAIN_PERIOD;
-    else if (id == PurchaseId::TAVERN || id == PurchaseId::BLACKSMITH_SHOP) period = SMOKE_PERIOD;
-    else if (id == PurchaseId::ARENA) period = ARENA_PERIOD;
+    if (id == PurchaseId::MAGIC_FOUNTAIN)
+        period = FOUNTAIN_PERIOD;
+    else if (id == PurchaseId::TAVERN || id == PurchaseId::BLACKSMITH_SHOP)
+        period = SMOKE_PERIOD;
+    else if (id == PurchaseId::ARENA)
+        period = ARENA_PERIOD;
     if (period == 0.f) return;
     animTimer += dt;
     if (animTimer <= period) return;

@@ -78,7 +78,7 @@ struct GameServices {
     ItemSpriteFactory* itemFactory = nullptr;
     ScreenFXFactory* fxFactory = nullptr;
     Backend* backend = nullptr;
-    Camera* captureCamera1 = nullptr;           // first frame
+    Camera* captureCamera1 = nullptr;          // first frame
     RenderTexture* captureTexture1 = nullptr;  // 330 by 185, character portraits
     // The shared object pools and their recycler (ui/GamePools.h); third stage.
     GamePools* pools = nullptr;

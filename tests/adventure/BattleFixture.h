@@ -3,6 +3,7 @@
 // small trip that hands each command straight to the battle. The characters run the real scripts,
 // and it writes every event into a log, so that two runs can be compared line by line.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,8 +11,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "adventure/battle/BattleHost.h"
 #include "adventure/battle/BattleManager.h"
@@ -52,7 +51,8 @@ public:
         return inFaction == Faction::PLAYER ? party : enemies;
     }
     void ReceiveCommand(SkillCommand& inCommand) override {
-        log.push_back(fmt::format("turn {} {} uses {}", battle->turnNum(), Tag(*inCommand.source), inCommand.skill->id));
+        log.push_back(
+            fmt::format("turn {} {} uses {}", battle->turnNum(), Tag(*inCommand.source), inCommand.skill->id));
         battle->ReceiveSkillCommand(inCommand);
     }
     void WaitForManualInput() override { ++manualWaits; }

@@ -11,12 +11,14 @@ namespace {
 // A skill whose rule proposes a fixed hp change, so that what the battle makes of it shows plainly.
 class FixedHit : public Skill {
 public:
-    FixedHit(std::string inId, SkillType inType, std::int64_t inHp, bool inFriendly) : Skill(std::move(inId)), hp(inHp) {
+    FixedHit(std::string inId, SkillType inType, std::int64_t inHp, bool inFriendly)
+        : Skill(std::move(inId)), hp(inHp) {
         type = inType;
         isFriendly = inFriendly;
     }
     using Skill::GenerateResultToTarget;
-    SkillResult& GenerateResultToTarget(SkillResultPool& inPool, CharacterData& inSource, CharacterData& inTarget) override {
+    SkillResult& GenerateResultToTarget(SkillResultPool& inPool, CharacterData& inSource,
+                                        CharacterData& inTarget) override {
         SkillResult& result = inPool.GetNext();
         result.Init(*this, inSource, inTarget);
         result.statChanges.Set("hp", hp);
@@ -28,7 +30,8 @@ public:
 class ResolutionTest : public BattleTest {
 protected:
     // Resolves one command of inSkill from the source onto the targets and returns its results.
-    const std::vector<SkillResult*>& Use(Skill& inSkill, CharacterData& inSource, std::vector<CharacterData*> inTargets) {
+    const std::vector<SkillResult*>& Use(Skill& inSkill, CharacterData& inSource,
+                                         std::vector<CharacterData*> inTargets) {
         command.Reset(inSkill, inSource);
         for (CharacterData* target : inTargets) command.AddTarget(*target);
         battle.ReceiveSkillCommand(command);

@@ -16,7 +16,8 @@ std::vector<std::string> RunBattle(std::uint64_t inSeed) {
     host.battle = &battle;
 
     std::vector<std::shared_ptr<CharacterData>> keep;
-    const auto make = [&](CharacterTeam& inTeam, std::int64_t inHp, std::int64_t inAtk, std::int64_t inSpd, double inEvade) {
+    const auto make = [&](CharacterTeam& inTeam, std::int64_t inHp, std::int64_t inAtk, std::int64_t inSpd,
+                          double inEvade) {
         auto character = std::make_shared<EnemyCharacterData>();
         character->SetId("fighter");
         character->baseStats().Set("hp", inHp);

@@ -71,15 +71,15 @@ struct HpCase {
 
 TEST_F(SkillRegistryTest, HpAmountsByTheTable) {
     const HpCase cases[] = {
-        {"BITE", 1, 100, 3},          {"METEOR", 1, 100, 2},          {"BITE", 100, 100, 110},
-        {"METEOR", 100, 100, 150},    {"GROUP_HEAL", 10, 300, 100},   {"GROUP_HEAL", 10, 2000, 400},
-        {"PICKAXE", 0, 100, 1},       {"STRIKE", 37, 100, 37},        {"TECH_LASER", 10, 100, 22},
-        {"BOLT", 7, 100, 14},         {"REGRESS", 7, 100, 21},        {"SMITE", 10, 100, 19},
-        {"ROCK_TOSS", 10, 100, 12},   {"ROCK_TOSS", 100, 100, 110},   {"EVISCERATE", 10, 100, 35},
-        {"NOXIN", 10, 100, 25},       {"TORMENT", 10, 100, 17},       {"SWIFT_METAL", 1, 100, 6},
-        {"FIRST_AID", 10, 90, 90},    {"GRILL_HEAL", 10, 90, 30},     {"MEDITATE", 10, 90, 22},
-        {"HEAL_2", 10, 90, 18},       {"HEAL", 10, 90, 20},           {"MEDITATE_2", 10, 90, 1000},
-        {"TAUNT", 10, 90, 0},         {"DEFEND", 10, 90, 0},          {"SHADOW_SLICER", 9, 100, 4},
+        {"BITE", 1, 100, 3},        {"METEOR", 1, 100, 2},        {"BITE", 100, 100, 110},
+        {"METEOR", 100, 100, 150},  {"GROUP_HEAL", 10, 300, 100}, {"GROUP_HEAL", 10, 2000, 400},
+        {"PICKAXE", 0, 100, 1},     {"STRIKE", 37, 100, 37},      {"TECH_LASER", 10, 100, 22},
+        {"BOLT", 7, 100, 14},       {"REGRESS", 7, 100, 21},      {"SMITE", 10, 100, 19},
+        {"ROCK_TOSS", 10, 100, 12}, {"ROCK_TOSS", 100, 100, 110}, {"EVISCERATE", 10, 100, 35},
+        {"NOXIN", 10, 100, 25},     {"TORMENT", 10, 100, 17},     {"SWIFT_METAL", 1, 100, 6},
+        {"FIRST_AID", 10, 90, 90},  {"GRILL_HEAL", 10, 90, 30},   {"MEDITATE", 10, 90, 22},
+        {"HEAL_2", 10, 90, 18},     {"HEAL", 10, 90, 20},         {"MEDITATE_2", 10, 90, 1000},
+        {"TAUNT", 10, 90, 0},       {"DEFEND", 10, 90, 0},        {"SHADOW_SLICER", 9, 100, 4},
     };
     for (const HpCase& c : cases) {
         SCOPED_TRACE(c.skill);
@@ -97,7 +97,8 @@ TEST_F(SkillRegistryTest, SpecialSkillsRefuseTheTable) {
         Skill::GetSkill("REAP").CalcHpChange(*source, *source);
         FAIL();
     } catch (const std::logic_error& error) {
-        EXPECT_STREQ(error.what(), "REAP is a special skill and should not derive its damage number from the main Skill class");
+        EXPECT_STREQ(error.what(),
+                     "REAP is a special skill and should not derive its damage number from the main Skill class");
     }
 }
 

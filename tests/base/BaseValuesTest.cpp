@@ -1,11 +1,11 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
 #include "base/BigInteger.h"
 #include "base/EnumNames.h"
 #include "base/Random.h"
 #include "base/Saturating.h"
-
-#include <gtest/gtest.h>
-
-#include <map>
 
 namespace brim {
 

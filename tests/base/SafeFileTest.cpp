@@ -1,10 +1,10 @@
-#include "base/SafeFile.h"
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
+
+#include "base/SafeFile.h"
 
 namespace brim {
 namespace {
@@ -12,9 +12,9 @@ namespace {
 class SafeFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("brimhold-safefile-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            std::filesystem::temp_directory_path() / ("brimhold-safefile-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }
@@ -53,8 +53,8 @@ TEST_F(SafeFileTest, EveryFailedStepLeavesTheOldOrTheNewFileWhole) {
 
 TEST_F(SafeFileTest, ReadsEveryByteOfFilesOfAnySizeAndNothingForAMissingOne) {
     // The reader takes large pieces: sizes at and around a piece's edge, and an empty file.
-    for (std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{65535}, std::size_t{65536},
-                             std::size_t{65537}, std::size_t{300000}}) {
+    for (std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{65535}, std::size_t{65536}, std::size_t{65537},
+                             std::size_t{300000}}) {
         std::vector<std::uint8_t> written(size);
         for (std::size_t i = 0; i < size; ++i) written[i] = static_cast<std::uint8_t>(i * 7 + i / 251);
         const auto path = folder / ("bytes-" + std::to_string(size));

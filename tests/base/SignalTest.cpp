@@ -1,10 +1,10 @@
-#include "base/Signal.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include "base/Signal.h"
 
 namespace brim {
 namespace {
@@ -40,7 +40,7 @@ TEST(Signal, ListenerDyingInANestedBroadcast) {
     auto outer = signal.Connect([&] {
         ++outerCalls;
         if (depth++ == 0) {
-            signal.Emit();   // nested: the victim dies in here
+            signal.Emit();  // nested: the victim dies in here
             EXPECT_EQ(victim, nullptr);
         }
     });

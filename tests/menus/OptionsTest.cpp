@@ -165,13 +165,20 @@ TEST_F(OptionsTest, DesktopsOfferTheDisplaysOwnSizeUnlessItIsAlreadyListed) {
 TEST_F(OptionsTest, TheDisplayBoxShowsAWindowSizedByHandAndApplyKeepsIt) {
     GameContext::SetPlatform(Platform::STEAM);  // the display group is the desktops'
     std::pair<int, int> applied{0, 0};
-    UIMenuOptionsAdvanced::display = {.windowSize = [] { return std::pair{1320, 566}; },
-                                      .displaySize = [] { return std::pair{1920, 1080}; },
+    UIMenuOptionsAdvanced::display = {.windowSize =
+                                          [] {
+                                              return std::pair{1320, 566};
+                                          },
+                                      .displaySize =
+                                          [] {
+                                              return std::pair{1920, 1080};
+                                          },
                                       .isFullscreen = [] { return false; },
                                       .vsyncIsOn = [] { return true; },
-                                      .apply = [&](int inWidth, int inHeight, bool, bool) {
-                                          applied = {inWidth, inHeight};
-                                      }};
+                                      .apply =
+                                          [&](int inWidth, int inHeight, bool, bool) {
+                                              applied = {inWidth, inHeight};
+                                          }};
     auto& menu = uiSystem->RequestMenu<UIMenuOptionsAdvanced>();
     Steps(2);
     ASSERT_NE(menu.slctResolution(), nullptr);

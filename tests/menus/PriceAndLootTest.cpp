@@ -147,7 +147,8 @@ TEST_F(PriceTest, IconsLostWithTheirHolderAreMadeAnew) {
     holder.Destroy();
     Steps(1);
     std::vector<UIIconLoot*> lent;
-    for (std::size_t i = 0; i < UIIconLoot::POOL_SIZE; ++i) lent.push_back(&builder.AddLootIconTo(host->gameObject, nullptr, 0, 0));
+    for (std::size_t i = 0; i < UIIconLoot::POOL_SIZE; ++i)
+        lent.push_back(&builder.AddLootIconTo(host->gameObject, nullptr, 0, 0));
     for (UIIconLoot* icon : lent) EXPECT_TRUE(icon->IsActiveInPool());
     EXPECT_THROW(builder.AddLootIconTo(host->gameObject, nullptr, 0, 0), std::logic_error);
     pools.poolUILootIcons->DeactivateAll();

@@ -6,7 +6,6 @@
 #include "adventure/adventure/RuleCatalogues.h"
 #include "base/SafeFile.h"
 #include "base/Trace.h"
-
 #include "engine/canvas/Button.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
@@ -229,8 +228,8 @@ TEST_F(TitleTest, OnlyTheWebAsksForItsPageLoginBeforeTheTitle) {
         bool asksForLogin;
     };
     const Case cases[] = {
-        {Platform::WEB, false, false, true},        {Platform::WEB, true, false, false},
-        {Platform::WEB, false, true, false},        {Platform::STEAM, false, false, false},
+        {Platform::WEB, false, false, true},          {Platform::WEB, true, false, false},
+        {Platform::WEB, false, true, false},          {Platform::STEAM, false, false, false},
         {Platform::GOOGLE_PLAY, false, false, false},
     };
     const bool tracing = Trace::IsEnabled();
@@ -364,14 +363,15 @@ TEST_P(QuickStartTest, ANewFileTappedWithShiftStartsAtTheEleventhDimensionOnlyAf
     EXPECT_EQ(Restarted().GetFile(1)->GetCurDimension(), 11);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    HeldAndReached, QuickStartTest,
-    ::testing::Values(QuickStartCase{"LeftShiftDeepCastle", Key::LEFT_SHIFT, 1'000'000, true},
-                      QuickStartCase{"RightShiftDeeperCastle", Key::RIGHT_SHIFT, 4'000'000, true},
-                      QuickStartCase{"NoShiftDeepCastle", std::nullopt, 1'000'000, false},
-                      QuickStartCase{"ShiftOneLevelShort", Key::LEFT_SHIFT, 999'999, false},
-                      QuickStartCase{"OtherKeyDeepCastle", Key::LEFT_CTRL, 1'000'000, false}),
-    [](const ::testing::TestParamInfo<QuickStartCase>& inInfo) { return std::string(inInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(HeldAndReached, QuickStartTest,
+                         ::testing::Values(QuickStartCase{"LeftShiftDeepCastle", Key::LEFT_SHIFT, 1'000'000, true},
+                                           QuickStartCase{"RightShiftDeeperCastle", Key::RIGHT_SHIFT, 4'000'000, true},
+                                           QuickStartCase{"NoShiftDeepCastle", std::nullopt, 1'000'000, false},
+                                           QuickStartCase{"ShiftOneLevelShort", Key::LEFT_SHIFT, 999'999, false},
+                                           QuickStartCase{"OtherKeyDeepCastle", Key::LEFT_CTRL, 1'000'000, false}),
+                         [](const ::testing::TestParamInfo<QuickStartCase>& inInfo) {
+                             return std::string(inInfo.param.name);
+                         });
 
 TEST_F(QuickStartTest, ShiftOnAPlayedFileEntersItAsItIs) {
     Hold(Key::LEFT_SHIFT);

@@ -49,7 +49,9 @@ public:
         item->quantity += inQuantity;
     }
     void UpdateEquipCounts() override { ++equipCountUpdates; }
-    bool HasPurchase(std::string_view inPurchaseId) const override { return purchases.contains(std::string(inPurchaseId)); }
+    bool HasPurchase(std::string_view inPurchaseId) const override {
+        return purchases.contains(std::string(inPurchaseId));
+    }
     bool FlagIsSet(Flag inFlag) const override { return flags.contains(inFlag); }
     std::vector<const Relic*> GetRelics() const override {
         std::vector<const Relic*> owned;
@@ -64,7 +66,8 @@ public:
     }
 
     // An owned item with the given stats.
-    Item& Own(const std::string& inId, ItemType inType, std::initializer_list<std::pair<std::string_view, double>> inStats) {
+    Item& Own(const std::string& inId, ItemType inType,
+              std::initializer_list<std::pair<std::string_view, double>> inStats) {
         AddItem(inId, 1);
         Item& item = *items[inId];
         item.SetType(inType);

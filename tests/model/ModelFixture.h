@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
-#include <memory>
 
 #include "core/locale/Language.h"
 #include "core/services/StandaloneRuleServices.h"
@@ -17,9 +17,9 @@
 #include "model/characters/SkillFacts.h"
 #include "model/pets/PetData.h"
 #include "model/relics/Relic.h"
-#include "progression/mastery/MasteryReward.h"
 #include "model/stats/Stats.h"
 #include "model/status/StatusEffect.h"
+#include "progression/mastery/MasteryReward.h"
 
 namespace brim::test {
 
@@ -43,7 +43,8 @@ inline std::string FixtureText(const std::string& inName) {
 }
 
 inline void RegisterSkill(std::string inId, bool inStatic = false, int inMpCost = 0, Stats inStats = {}) {
-    SkillFacts::Register({.id = std::move(inId), .isStatic = inStatic, .mpCost = inMpCost, .stats = std::move(inStats)});
+    SkillFacts::Register(
+        {.id = std::move(inId), .isStatic = inStatic, .mpCost = inMpCost, .stats = std::move(inStats)});
 }
 
 class ModelTest : public ::testing::Test {

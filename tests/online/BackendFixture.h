@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "brimhold-server/StandInServer.h"
 #include "base/SafeFile.h"
+#include "brimhold-server/StandInServer.h"
 #include "core/events/GlobalEventQueue.h"
 #include "core/locale/Locale.h"
 #include "online/backend/Backend.h"
@@ -119,7 +119,8 @@ protected:
         LocalFiles kept{.saveData = ReadTextFile(manager->GetSavePath()),
                         .backup = ReadTextFile(manager->GetBackupSavePath())};
         for (int slot = 1; slot <= 3; ++slot)
-            kept.slots.push_back(manager->GetFile(slot) ? manager->GetFile(slot)->ToBytes() : std::vector<std::uint8_t>{});
+            kept.slots.push_back(manager->GetFile(slot) ? manager->GetFile(slot)->ToBytes()
+                                                        : std::vector<std::uint8_t>{});
         return kept;
     }
     bool Settle(Backend& ioBackend) { return ioBackend.Http().PollUntilIdle(std::chrono::seconds(20)); }

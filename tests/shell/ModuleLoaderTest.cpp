@@ -20,7 +20,8 @@ using Log = std::vector<std::string>;
 
 class Probe : public ModuleBH {
 public:
-    Probe(World& inWorld, std::string_view inId, Log& ioLog) : ModuleBH(inWorld, inId, "scene_" + std::string(inId)), log(ioLog) {}
+    Probe(World& inWorld, std::string_view inId, Log& ioLog)
+        : ModuleBH(inWorld, inId, "scene_" + std::string(inId)), log(ioLog) {}
     void Init() override {
         log.push_back(id + " init");
         ModuleBH::Init();
@@ -58,7 +59,9 @@ protected:
         return loader->LoadModule(std::make_unique<Probe>(world, inId, log), LoadScreen::NONE, false);
     }
     // Steps until the switch under way is over.
-    void Settle() { ASSERT_TRUE(app.StepUntil([&] { return !loader->IsSwitching(); }, 30)); }
+    void Settle() {
+        ASSERT_TRUE(app.StepUntil([&] { return !loader->IsSwitching(); }, 30));
+    }
 
     App app;
     World& world = app.GetWorld();

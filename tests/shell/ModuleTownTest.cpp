@@ -61,8 +61,8 @@ TEST_F(ModuleTownTest, DungeonDoorNeedsAPartyAndGoesThroughTheWarpMenuOnceTheWiz
     EXPECT_TRUE(loader.requests.empty());
     uiSystem->DialogBox().PressOk();
 
-    file->AddPartyMember(std::dynamic_pointer_cast<PlayerCharacterData>(
-        PlayerCharacterData::GetPlayerData("nectar_junkie").GetCopy()));
+    file->AddPartyMember(
+        std::dynamic_pointer_cast<PlayerCharacterData>(PlayerCharacterData::GetPlayerData("nectar_junkie").GetCopy()));
     file->AddPurchase("WIZARD_SHOP");
     GameContext::dungeonId = DungeonId::ARENA;
     Request("enter_dungeon");
@@ -76,8 +76,8 @@ TEST_F(ModuleTownTest, DungeonDoorNeedsAPartyAndGoesThroughTheWarpMenuOnceTheWiz
 
 TEST_F(ModuleTownTest, RefreshAsksFirstAndOnlyThenFindsThePurseTooLight) {
     ModuleTown& town = EnterTown();
-    file->AddPartyMember(std::dynamic_pointer_cast<PlayerCharacterData>(
-        PlayerCharacterData::GetPlayerData("nectar_junkie").GetCopy()));
+    file->AddPartyMember(
+        std::dynamic_pointer_cast<PlayerCharacterData>(PlayerCharacterData::GetPlayerData("nectar_junkie").GetCopy()));
     ASSERT_FALSE(file->CanAffordGold(file->GetTavernRefreshCostForCurParty()));
     Request("refresh_tavern");
     EXPECT_FALSE(uiSystem->DialogBox().IsOkMode()) << "a question, not the refusal";

@@ -162,9 +162,7 @@ TEST_F(MoveSkillTest, GravitySlamLiftsAndDropsOnlyTheLivingOntoTheirHeads) {
     // Turned about the middle of its picture, a figure's centre lies as far the other side of that middle.
     // A pixel or two is the idle bob of the pictures.
     constexpr float BOB = 0.025f;
-    auto turnedCentre = [&](std::size_t i) {
-        return upright[i].first + upright[i].second - centres[i].y;
-    };
+    auto turnedCentre = [&](std::size_t i) { return upright[i].first + upright[i].second - centres[i].y; };
     std::vector<float> blows, aims;
     for (const SpriteFX* blow : EffectsOf("hit_big")) blows.push_back(blow->transform.Position().y);
     for (std::size_t i : {0u, 2u, 3u}) aims.push_back(turnedCentre(i));

@@ -49,8 +49,8 @@ inline std::ostream& operator<<(std::ostream& os, const Stance& inStance) {
     return os << "at (" << inStance.position.x << ", " << inStance.position.y << ", " << inStance.position.z
               << ") turned " << inStance.rotation << " facing " << inStance.direction << " order " << inStance.order
               << " shadow " << inStance.shadowShown << " hands " << inStance.handSprites.size() << "/"
-              << inStance.equipmentShown.size() << " scale (" << inStance.scale.x << ", " << inStance.scale.y
-              << ") " << (inStance.shown ? "shown" : "hidden");
+              << inStance.equipmentShown.size() << " scale (" << inStance.scale.x << ", " << inStance.scale.y << ") "
+              << (inStance.shown ? "shown" : "hidden");
 }
 
 // Counts the camera's shakes and their cancellations.

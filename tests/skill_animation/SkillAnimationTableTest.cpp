@@ -464,8 +464,9 @@ TEST_F(SkillScreen, ABlackTintLeavesABlackShape) {
         SpriteFX& effect = fx->RequestSpriteFX(id);
         effect.SetTint({0.f, 0.f, 0.f, 1.f}).SetPosition({0.f, CAMERA_Y}).SetScale(3.f);
         Step(1);
-        const auto [drawn, light] =
-            DrawnPixels(Shoot(), WIDTH, [](int r, int g, int b, int) { return std::max({r, g, b}) > 70; });
+        const auto [drawn, light] = DrawnPixels(Shoot(), WIDTH, [](int r, int g, int b, int) {
+            return std::max({r, g, b}) > 70;
+        });
         EXPECT_GT(drawn, 20) << id;
         EXPECT_LT(light, drawn / 10) << id << ": " << light << " of " << drawn << " pixels are light";
         effect.Remove();
@@ -474,8 +475,9 @@ TEST_F(SkillScreen, ABlackTintLeavesABlackShape) {
     SpriteFX& spark = fx->RequestSpriteFX("particle");
     spark.SetTint({0.f, 1.f, 0.f, 1.f}).SetPosition({0.f, CAMERA_Y}).SetScale(3.f);
     Step(1);
-    const auto [drawn, white] =
-        DrawnPixels(Shoot(), WIDTH, [](int r, int g, int b, int) { return std::min({r, g, b}) > 200; });
+    const auto [drawn, white] = DrawnPixels(Shoot(), WIDTH, [](int r, int g, int b, int) {
+        return std::min({r, g, b}) > 200;
+    });
     EXPECT_GT(white, 0) << "a green spark keeps its white heart";
     EXPECT_GT(drawn, white);
 }

@@ -4,7 +4,6 @@
 // grilled food that starts the sparkles only when the last dish has landed.
 #include <gtest/gtest.h>
 
-
 #include "adventure/skills/CurrentMeal.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"

@@ -42,14 +42,15 @@ protected:
         }
         // The town's own pictures: the baked atlases and large pictures when the build made them.
         for (const char* atlas : {"ui", "core", "town", "tavern", "items", "adventure"}) {
-            const std::filesystem::path baked = std::filesystem::path("assets/atlases") / (std::string(atlas) + ".json");
+            const std::filesystem::path baked =
+                std::filesystem::path("assets/atlases") / (std::string(atlas) + ".json");
             if (std::filesystem::exists(baked)) {
                 townBundles.LinkAtlas(atlas, SpriteAtlas::Load(baked.string()));
             } else {
                 AtlasLayout layout;
                 layout.name = atlas;
-                townBundles.LinkAtlas(atlas, std::make_shared<SpriteAtlas>(std::move(layout),
-                                                                           std::vector<std::shared_ptr<const TexturePage>>{}));
+                townBundles.LinkAtlas(atlas, std::make_shared<SpriteAtlas>(
+                                                 std::move(layout), std::vector<std::shared_ptr<const TexturePage>>{}));
             }
         }
         townBundles.LoadBundle(BundleManager::NOT_ATLASSED);
@@ -60,7 +61,9 @@ protected:
         file = saves->GetFile(1);
         saves->LoadFileForPlay(file);
         TownMenus::openMenu = [this](std::string_view inMenu) { menusOpened.emplace_back(inMenu); };
-        TownMenus::openStructureChoices = [this](std::string_view inId) { menusOpened.push_back("choices " + std::string(inId)); };
+        TownMenus::openStructureChoices = [this](std::string_view inId) {
+            menusOpened.push_back("choices " + std::string(inId));
+        };
     }
     ~TownFixture() override {
         TownMenus::openMenu = nullptr;

@@ -146,7 +146,8 @@ TEST_F(TownTest, ScrollingToABuildingStopsAtTheStreetsEndUnlessTheBoundsAreUnloc
         Town& town = StartTown();
         bool called = false;
         const float before = town.StreetX();
-        town.ScrollToStructure("TAVERN", [&] { called = true; }, false);
+        town.ScrollToStructure(
+            "TAVERN", [&] { called = true; }, false);
         EXPECT_TRUE(called);
         EXPECT_FLOAT_EQ(town.StreetX(), before);
         world.Find("Town")->Destroy();
@@ -158,7 +159,8 @@ TEST_F(TownTest, ScrollingToABuildingStopsAtTheStreetsEndUnlessTheBoundsAreUnloc
     const std::string rightmost = town.structureSprites().back()->targetStructure()->id();
 
     bool arrived = false;
-    town.ScrollToStructure(rightmost, [&] { arrived = true; }, false);
+    town.ScrollToStructure(
+        rightmost, [&] { arrived = true; }, false);
     Seconds(5.f);
     EXPECT_TRUE(arrived);
     EXPECT_NEAR(town.StreetX(), town.townMinX, 1e-3f) << "locked: the street's right end, not the building centred";

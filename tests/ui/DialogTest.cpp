@@ -85,12 +85,12 @@ TEST_F(DialogTest, AChainRequestedWhileAnotherRunsWaitsItsTurn) {
     EXPECT_EQ(said, (std::vector<std::string>{"first done", "second done"}));
     const std::string a = std::to_string(first), b = std::to_string(second);
     EXPECT_EQ(log.Named("OK_CHAIN"), (std::vector<std::string>{"OK_CHAIN_REQUESTED " + a, "OK_CHAIN_FINISHED " + a,
-                                                                "OK_CHAIN_REQUESTED " + b, "OK_CHAIN_FINISHED " + b}));
+                                                               "OK_CHAIN_REQUESTED " + b, "OK_CHAIN_FINISHED " + b}));
     EXPECT_FALSE(uiSystem->ChainIsRunning());
 
     // One asked for from a finish handler follows once the finished chain has been put away.
-    uiSystem->RequestChain(UIChain::OK_DIALOG, [this] { uiSystem->RequestChain(UIChain::OK_DIALOG, Say("c done"), {"c1"}); },
-                           {"x"});
+    uiSystem->RequestChain(UIChain::OK_DIALOG,
+                           [this] { uiSystem->RequestChain(UIChain::OK_DIALOG, Say("c done"), {"c1"}); }, {"x"});
     uiSystem->DialogBox().PressOk();
     EXPECT_EQ(uiSystem->DialogBox().Message(), "c1");
     uiSystem->DialogBox().PressOk();

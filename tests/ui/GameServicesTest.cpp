@@ -1,8 +1,8 @@
-#include "ui/GameServices.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+
+#include "ui/GameServices.h"
 
 namespace brim {
 

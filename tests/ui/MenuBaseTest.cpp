@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/Sprite.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
-#include "engine/assets/Sprite.h"
 #include "ui/UIFixture.h"
 #include "ui/input/CursorController.h"
 #include "ui/system/UIFlags.h"
@@ -132,8 +132,8 @@ TEST_F(MenuBaseTest, TheMouseCursorRaisesItsHandOverButtonsAndLowersItWhenTheBut
     EXPECT_EQ(over(glm::vec2(-250, -150)), normal) << "the dim backing closes the menu but is no button to point at";
     auto* close = menu.btnClose->gameObject.GetComponent<RectTransform>();
     const auto corners = close->WorldCorners();
-    const glm::vec2 onClose =
-        glm::vec2(menu.canvas->RootCanvas().transform.InverseTransformPoint(glm::vec3((corners[0] + corners[2]) * 0.5f, 0)));
+    const glm::vec2 onClose = glm::vec2(
+        menu.canvas->RootCanvas().transform.InverseTransformPoint(glm::vec3((corners[0] + corners[2]) * 0.5f, 0)));
     EXPECT_EQ(over(onClose), hand);
     // Closed by its own timer, the pointer never moving: the button goes with its menu in that one step.
     UIManager* closing = &menu;

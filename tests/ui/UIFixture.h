@@ -19,8 +19,8 @@
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
-#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/scene/World.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
@@ -56,7 +56,8 @@ protected:
         // The baked atlases beside the tests when the build made them (pictures keep their sizes, so the
         // pointer finds small widgets); else empty ones, where every picture is a plain block.
         for (const char* atlas : {"ui", "core", "town", "enemy", "items"}) {
-            const std::filesystem::path baked = std::filesystem::path("assets/atlases") / (std::string(atlas) + ".json");
+            const std::filesystem::path baked =
+                std::filesystem::path("assets/atlases") / (std::string(atlas) + ".json");
             if (std::filesystem::exists(baked)) {
                 bundles.LinkAtlas(atlas, SpriteAtlas::Load(baked.string()));
                 continue;

@@ -2,16 +2,16 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/InputField.h"
-#include "engine/text/TestFont.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
+#include "engine/text/TestFont.h"
 #include "ui/UIFixture.h"
 #include "ui/lists/ListScrollerManager.h"
-#include "ui/widgets/UISpriteAnimator.h"
 #include "ui/notifications/UINotificationSystem.h"
 #include "ui/widgets/UICheckbox.h"
 #include "ui/widgets/UINewIndicator.h"
 #include "ui/widgets/UISelectionBox.h"
+#include "ui/widgets/UISpriteAnimator.h"
 
 namespace brim {
 
@@ -87,8 +87,10 @@ TEST_F(WidgetsTest, TheNewBadgeFlashesSixTimesASecond) {
 TEST_F(WidgetsTest, PanelsAreChosenBySizeAndTextSpacingBySize) {
     EXPECT_EQ(UIBuilder::PlainPanelId(300, 75), 3);
     EXPECT_EQ(UIBuilder::PlainPanelId(300, 76), 6);
-    EXPECT_FLOAT_EQ(builder.AddTextBoxTo(host.gameObject, 0, 0, 10, 10, Color::White(), 17, 0, nullptr, false).WordSpacing(), 12);
-    EXPECT_FLOAT_EQ(builder.AddTextBoxTo(host.gameObject, 0, 0, 10, 10, Color::White(), 18, 7, nullptr, false).WordSpacing(), 5);
+    EXPECT_FLOAT_EQ(
+        builder.AddTextBoxTo(host.gameObject, 0, 0, 10, 10, Color::White(), 17, 0, nullptr, false).WordSpacing(), 12);
+    EXPECT_FLOAT_EQ(
+        builder.AddTextBoxTo(host.gameObject, 0, 0, 10, 10, Color::White(), 18, 7, nullptr, false).WordSpacing(), 5);
     TextButton unnamed = builder.AddTextButtonTo(host.gameObject, "", 0, 0, 100, 30, 20, false);
     EXPECT_EQ(unnamed.sceneObject->Name(), "Btn ");
     auto& rect = builder.AddElementTo(host.gameObject, "Pinned", 0, 0, {10, 10});

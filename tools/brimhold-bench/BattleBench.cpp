@@ -105,11 +105,12 @@ int Run() {
     const double scale = static_cast<double>(longTrip.battles) / static_cast<double>(shortTrip.battles);
     fmt::print("a party of six on automatic in the castle, attack {:g}\n", options.partyAtk);
     for (const TripFigure* figure : {&shortTrip, &longTrip})
-        fmt::print("{:>7} battles ({:.1f} turns each): {:.2f} s, {:.0f} battles a second, resident {} kB -> {} kB, "
-                   "stack spread {} bytes\n",
-                   figure->battles, static_cast<double>(figure->turns) / static_cast<double>(figure->battles),
-                   figure->seconds, static_cast<double>(figure->battles) / figure->seconds, figure->residentKbBefore,
-                   figure->residentKbAfter, figure->stackSpread);
+        fmt::print(
+            "{:>7} battles ({:.1f} turns each): {:.2f} s, {:.0f} battles a second, resident {} kB -> {} kB, "
+            "stack spread {} bytes\n",
+            figure->battles, static_cast<double>(figure->turns) / static_cast<double>(figure->battles), figure->seconds,
+            static_cast<double>(figure->battles) / figure->seconds, figure->residentKbBefore, figure->residentKbAfter,
+            figure->stackSpread);
     fmt::print("battles a second: {:.0f} (limit at least {:.0f})\n", rate, kMinBattlesPerSecond);
     fmt::print("{:.0f} times the battles cost {:.2f} times the time (limit {:.0f})\n", scale, ratio, kMaxCostRatio);
     const bool flatStack = longTrip.stackSpread <= 4096;

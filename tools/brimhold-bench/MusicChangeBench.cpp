@@ -83,8 +83,9 @@ int Run() {
             audio.PlayMusic(track);
         });
         for (int frame = 1; frame < 60; ++frame) steps.Time(game, nothing);
-        fmt::print("  {:<14} change step {:.3f} ms, worst of the second after {:.3f} ms ({:.3f} of the thread's time)\n",
-                   track, steps.wallMs.front(), Steps::Worst(steps.wallMs), Steps::Worst(steps.threadMs));
+        fmt::print(
+            "  {:<14} change step {:.3f} ms, worst of the second after {:.3f} ms ({:.3f} of the thread's time)\n",
+            track, steps.wallMs.front(), Steps::Worst(steps.wallMs), Steps::Worst(steps.threadMs));
         worstExtra = std::max(worstExtra, Steps::Worst(steps.wallMs) - baseMs);
     }
 

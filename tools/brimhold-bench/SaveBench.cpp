@@ -36,9 +36,9 @@ struct Options {
 
 constexpr double LIMIT_MS = 20.0;
 // The classes that have mastery rewards.
-constexpr std::array<std::string_view, 15> CLASS_IDS = {"nectar_junkie", "blacksmith", "carpenter", "chef", "dark_lord",
-                                                      "darkmage", "dual_wield", "huntress", "janitor", "miner",
-                                                      "nurse", "psychic", "tavern_owner", "thief", "wizard"};
+constexpr std::array<std::string_view, 15> CLASS_IDS = {
+    "nectar_junkie", "blacksmith", "carpenter", "chef",    "dark_lord",    "darkmage", "dual_wield", "huntress",
+    "janitor",       "miner",      "nurse",     "psychic", "tavern_owner", "thief",    "wizard"};
 
 // A slot as a player has it a few dimensions in.
 std::shared_ptr<SaveFile> LateGameSlot(std::int32_t inId) {
@@ -100,7 +100,8 @@ int Run() {
     BenchRules rules(options.dataDir);
     SaveObject container;
     container.Init();
-    for (std::int32_t id = 1; id <= GameContext::NUM_SAVE_FILES; ++id) container.OverwriteSlotWithFile(id, LateGameSlot(id));
+    for (std::int32_t id = 1; id <= GameContext::NUM_SAVE_FILES; ++id)
+        container.OverwriteSlotWithFile(id, LateGameSlot(id));
 
     std::vector<double> encode;
     std::vector<double> decode;
@@ -111,7 +112,8 @@ int Run() {
         const auto encoded = std::chrono::steady_clock::now();
         const auto read = SaveObject::FromBytes(bytes);
         const auto decoded = std::chrono::steady_clock::now();
-        if (read->saveFiles.size() != container.saveFiles.size()) throw std::runtime_error("the container did not come back");
+        if (read->saveFiles.size() != container.saveFiles.size())
+            throw std::runtime_error("the container did not come back");
         bytesWritten = bytes.size();
         encode.push_back(Milliseconds(encoded - start));
         decode.push_back(Milliseconds(decoded - encoded));
@@ -122,8 +124,10 @@ int Run() {
     };
     auto worst = [](const std::vector<double>& inTimes) { return *std::max_element(inTimes.begin(), inTimes.end()); };
     fmt::print("save data of three late-game slots: {} bytes, {} rounds\n", bytesWritten, options.rounds);
-    fmt::print("encode: median {:.2f} ms, worst {:.2f} ms (limit {:.0f} ms)\n", median(encode), worst(encode), LIMIT_MS);
-    fmt::print("decode: median {:.2f} ms, worst {:.2f} ms (limit {:.0f} ms)\n", median(decode), worst(decode), LIMIT_MS);
+    fmt::print("encode: median {:.2f} ms, worst {:.2f} ms (limit {:.0f} ms)\n", median(encode), worst(encode),
+               LIMIT_MS);
+    fmt::print("decode: median {:.2f} ms, worst {:.2f} ms (limit {:.0f} ms)\n", median(decode), worst(decode),
+               LIMIT_MS);
     return median(encode) <= LIMIT_MS && median(decode) <= LIMIT_MS ? 0 : 1;
 }
 

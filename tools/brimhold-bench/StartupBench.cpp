@@ -64,26 +64,27 @@ double OneLaunch(const std::filesystem::path& inData) {
 
 }  // namespace
 
-const bool registeredStartup = RegisterBenchmark({
-    .name = "startup",
-    .summary = "from the launch to the splash screen on screen",
-    .addOptions = [](CLI::App& inCommand) { inCommand.add_option("--rounds", options.rounds, "launches to time"); },
-    .run = [] {
-        const std::filesystem::path data = std::filesystem::temp_directory_path() / "brimhold-bench-startup";
-        double worst = 0.0;
-        for (int round = 0; round < options.rounds; ++round) {
-            const double ms = OneLaunch(data);
-            if (ms < 0.0) {
-                fmt::print("startup: the splash never came on screen\n");
-                return COULD_NOT_RUN;
-            }
-            fmt::print("launch {}: splash on screen after {:.0f} ms\n", round + 1, ms);
-            worst = std::max(worst, ms);
-        }
-        std::filesystem::remove_all(data);
-        fmt::print("startup: worst {:.0f} ms (limit {:.0f} ms)\n", worst, LIMIT_MS);
-        return worst <= LIMIT_MS ? 0 : 1;
-    },
-    .quick = [] { options.rounds = 1; }});
+const bool registeredStartup = RegisterBenchmark(
+    {.name = "startup",
+     .summary = "from the launch to the splash screen on screen",
+     .addOptions = [](CLI::App& inCommand) { inCommand.add_option("--rounds", options.rounds, "launches to time"); },
+     .run =
+         [] {
+             const std::filesystem::path data = std::filesystem::temp_directory_path() / "brimhold-bench-startup";
+             double worst = 0.0;
+             for (int round = 0; round < options.rounds; ++round) {
+                 const double ms = OneLaunch(data);
+                 if (ms < 0.0) {
+                     fmt::print("startup: the splash never came on screen\n");
+                     return COULD_NOT_RUN;
+                 }
+                 fmt::print("launch {}: splash on screen after {:.0f} ms\n", round + 1, ms);
+                 worst = std::max(worst, ms);
+             }
+             std::filesystem::remove_all(data);
+             fmt::print("startup: worst {:.0f} ms (limit {:.0f} ms)\n", worst, LIMIT_MS);
+             return worst <= LIMIT_MS ? 0 : 1;
+         },
+     .quick = [] { options.rounds = 1; }});
 
 }  // namespace brim::bench

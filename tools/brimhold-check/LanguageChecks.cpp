@@ -9,10 +9,10 @@
 #include <sstream>
 
 #include "base/EnumNames.h"
-#include "core/locale/Locale.h"
 #include "brimhold-bake/font/FontFace.h"
 #include "brimhold-bake/font/FontStep.h"
 #include "brimhold-bake/font/GlyphSource.h"
+#include "core/locale/Locale.h"
 
 namespace brim::check {
 
@@ -150,8 +150,8 @@ void CheckPluralForms(const LanguageTable& inTable, const LanguageTable& inEngli
         for (PluralCategory form : owed)
             if (!forms.contains(form)) lacking += (lacking.empty() ? "" : ", ") + id + "@" + Lower(EnumName(form));
         if (!lacking.empty())
-            ioFindings.AddForFile(file, fmt::format("{}: follows a count but lacks the form {} that {} needs", id,
-                                                    lacking, name));
+            ioFindings.AddForFile(
+                file, fmt::format("{}: follows a count but lacks the form {} that {} needs", id, lacking, name));
         if (const auto plain = inTable.texts.find(id); plain != inTable.texts.end())
             ioFindings.AddForFile(plain->second.file,
                                   fmt::format("{}: a plain row beside the forms of a text that follows a count", id));
@@ -160,14 +160,13 @@ void CheckPluralForms(const LanguageTable& inTable, const LanguageTable& inEngli
     if (inTable.language == Language::EN) return;
     for (const auto& [id, forms] : CountedIds(inEnglish))
         if (const auto plain = inTable.texts.find(id); plain != inTable.texts.end() && !counted.contains(id))
-            ioFindings.AddForFile(plain->second.file,
-                                  fmt::format("{}: English follows a count here, so {} needs the forms {}", id, name,
-                                              [&] {
-                                                  std::string list;
-                                                  for (PluralCategory form : owed)
-                                                      list += (list.empty() ? "@" : ", @") + Lower(EnumName(form));
-                                                  return list;
-                                              }()));
+            ioFindings.AddForFile(
+                plain->second.file,
+                fmt::format("{}: English follows a count here, so {} needs the forms {}", id, name, [&] {
+                    std::string list;
+                    for (PluralCategory form : owed) list += (list.empty() ? "@" : ", @") + Lower(EnumName(form));
+                    return list;
+                }()));
 }
 
 LanguageTable ReadLanguageTable(const std::filesystem::path& inTree, Language inLanguage, Findings& ioFindings) {

@@ -245,8 +245,9 @@ std::vector<TextAsk> CodeTextAsks(const std::filesystem::path& inSrc) {
         for (std::size_t i = 0; i < tokens.size(); ++i) {
             const Token& token = tokens[i];
             // A shop opened on a category shows that category's title.
-            const bool opensShop = i >= 2 && IsMark(tokens, i - 1, "(") && tokens[i - 2].kind == Token::WORD &&
-                                   (tokens[i - 2].text == "OpenShop" || tokens[i - 2].text == "DisplayPurchaseCategory");
+            const bool opensShop =
+                i >= 2 && IsMark(tokens, i - 1, "(") && tokens[i - 2].kind == Token::WORD &&
+                (tokens[i - 2].text == "OpenShop" || tokens[i - 2].text == "DisplayPurchaseCategory");
             if (token.kind == Token::TEXT && opensShop)
                 asks.push_back({"MENU_" + token.text + "_PURCHASES_TITLE", who});
             // A whole id: what follows is not a join ("UREWARD_" + id).

@@ -75,8 +75,10 @@ int main(int argc, char** argv) {
     std::filesystem::path tree = std::filesystem::current_path();
     for (int a = 1; a < argc; ++a) {
         const std::string_view arg = argv[a];
-        if (arg == "--texts") strictTexts = true;
-        else if (arg == "--missing") listMissing = true;
+        if (arg == "--texts")
+            strictTexts = true;
+        else if (arg == "--missing")
+            listMissing = true;
         else if (arg == "--help") {
             std::printf(
                 "brimhold-check [--texts] [--missing] [tree]: holds the data of the tree to the rules the game "
@@ -85,7 +87,8 @@ int main(int argc, char** argv) {
         } else if (arg.starts_with("--")) {
             std::fprintf(stderr, "brimhold-check: unknown option %s\n", argv[a]);
             return 2;
-        } else tree = arg;
+        } else
+            tree = arg;
     }
     if (!std::filesystem::is_directory(tree / "data")) {
         std::fprintf(stderr, "brimhold-check: %s holds no data folder\n", tree.string().c_str());
@@ -183,9 +186,8 @@ int main(int argc, char** argv) {
     }
 
     // Every language, held to English.
-    attempt([&] {
-        check::CheckAllLanguages(tree, asks, findings, strictTexts ? findings : untranslated, languageCounts);
-    });
+    attempt(
+        [&] { check::CheckAllLanguages(tree, asks, findings, strictTexts ? findings : untranslated, languageCounts); });
 
     // Every picture a held family of the data asks for is drawn (a tree without art sources skips this).
     std::vector<std::string> artNotes;

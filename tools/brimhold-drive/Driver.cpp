@@ -16,7 +16,12 @@
 #include "adventure/paths/AutoKeyAndPathSettings.h"
 #include "base/SafeFile.h"
 #include "core/context/GameContext.h"
+#include "core/events/GlobalEventQueue.h"
+#include "core/ids/DungeonId.h"
+#include "core/ids/Flag.h"
+#include "core/ids/GameStat.h"
 #include "core/ids/ModuleId.h"
+#include "core/ids/NPCDialogueId.h"
 #include "core/ids/Option.h"
 #include "core/locale/Locale.h"
 #include "core/services/RuleServices.h"
@@ -33,43 +38,38 @@
 #include "engine/input/Collider2D.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "engine/window/Window.h"
-#include "online/backend/ImportCheck.h"
-#include "core/events/GlobalEventQueue.h"
-#include "ui/GameServices.h"
 #include "menus/ScriptMenus.h"
-#include "model/relics/Relic.h"
-#include "core/ids/Flag.h"
-#include "core/ids/GameStat.h"
 #include "model/characters/ClassData.h"
 #include "model/characters/EnemyCharacterData.h"
-#include "progression/story/StorySegment.h"
-#include "core/ids/DungeonId.h"
+#include "model/characters/PlayerCharacterData.h"
+#include "model/items/EnhancedItem.h"
+#include "model/items/EquipmentSlot.h"
+#include "model/items/Item.h"
+#include "model/items/ItemTransactions.h"
+#include "model/items/PlatingData.h"
+#include "model/relics/Relic.h"
+#include "online/backend/ImportCheck.h"
 #include "persistence/save/LocalTime.h"
 #include "persistence/save/QuickStart.h"
 #include "persistence/save/SaveFile.h"
-#include "model/characters/PlayerCharacterData.h"
-#include "model/items/EquipmentSlot.h"
-#include "model/items/Item.h"
-#include "model/items/EnhancedItem.h"
-#include "model/items/ItemTransactions.h"
-#include "model/items/PlatingData.h"
 #include "persistence/save/SaveManager.h"
 #include "presentation/characters/CharacterViews.h"
 #include "presentation/characters/CustomHumanSprite.h"
 #include "presentation/characters/ItemSprite.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/scene/Scene.h"
+#include "progression/story/StorySegment.h"
 #include "shell/Main.h"
 #include "shell/modules/ModuleLoader.h"
+#include "ui/GameServices.h"
 #include "ui/dialogs/UIDialogBox.h"
 #include "ui/dialogs/UIDialogueBox.h"
-#include "ui/system/UIManager.h"
 #include "ui/notifications/UINotificationSystem.h"
+#include "ui/system/UIManager.h"
 #include "ui/system/UISystem.h"
-#include "core/ids/NPCDialogueId.h"
 
 namespace brim::drive {
 
@@ -176,7 +176,8 @@ void Driver::Run(const std::vector<Command>& inScript) {
 std::vector<std::string> MissingNames(GameHost& inHost) {
     Main& root = inHost.GetMain();
     std::vector<std::string> names;
-    for (const MissingAsset& each : root.GetBundles().missingAssets.Entries()) names.push_back(each.bundle + "/" + each.asset);
+    for (const MissingAsset& each : root.GetBundles().missingAssets.Entries())
+        names.push_back(each.bundle + "/" + each.asset);
     if (const Locale* texts = root.GetLocale())
         for (const std::string& id : texts->MissingIds()) names.push_back("text " + id);
     return names;
@@ -185,7 +186,8 @@ std::vector<std::string> MissingNames(GameHost& inHost) {
 void Driver::CheckHealth() const {
     if (!host) return;
     for (const std::string& name : MissingNames(*host)) {
-        if (name.starts_with("text ")) throw std::runtime_error("the game asked for the missing text " + name.substr(5));
+        if (name.starts_with("text "))
+            throw std::runtime_error("the game asked for the missing text " + name.substr(5));
         if (!allowedMissing.contains(name)) throw std::runtime_error("the game asked for the missing asset " + name);
     }
 }
@@ -457,8 +459,8 @@ void ExpectHeld(GameHost& inHost, const std::string& inClass, const std::string&
             ++seen;
             const std::string look = WeaponLook(*human);
             if (look != inLook)
-                throw std::runtime_error("a " + inClass + " holds a weapon drawn " + (look == "plain" ? "plain" : look) +
-                                         ", not " + inLook);
+                throw std::runtime_error("a " + inClass + " holds a weapon drawn " +
+                                         (look == "plain" ? "plain" : look) + ", not " + inLook);
         }
     }
     if (seen == 0) throw std::runtime_error("no " + inClass + " is drawn");
@@ -542,7 +544,8 @@ void Driver::Execute(const Command& inCommand) {
         if (!image || !image->GetSprite()) throw std::runtime_error("there is no mouse cursor on screen");
         const bool hand = image->GetSprite()->name == "cursor_hover";
         if (hand != (args[0] == "hand"))
-            throw std::runtime_error(std::string("the cursor shows the ") + (hand ? "hand" : "arrow") + ", not the " + args[0]);
+            throw std::runtime_error(std::string("the cursor shows the ") + (hand ? "hand" : "arrow") + ", not the " +
+                                     args[0]);
     } else if (what == "expect-held") {
         ExpectHeld(*host, args[0], args[1]);
     } else if (what == "click") {
@@ -695,8 +698,10 @@ void Driver::Execute(const Command& inCommand) {
             } else if (args[i] == "dark-lord") {
                 // The dimension's dark lord beaten as the rules record his fall: the castle cleared to
                 // his battle and the story moved on to the journey out.
-                file->UpdateHighestLevelCompletedIfHigher(DungeonId::CASTLE, BigInteger(file->GetDarkLordFightBattleNum()));
-                file->CompleteCurStorySegmentAndMoveTo(StorySegment::TRAVEL_TO_D2 + (file->GetCurDimension() - 1) * 100);
+                file->UpdateHighestLevelCompletedIfHigher(DungeonId::CASTLE,
+                                                          BigInteger(file->GetDarkLordFightBattleNum()));
+                file->CompleteCurStorySegmentAndMoveTo(StorySegment::TRAVEL_TO_D2 +
+                                                       (file->GetCurDimension() - 1) * 100);
             } else if (args[i] == "settled") {
                 // Long at home in the dimension: its arrival is behind the party and every word the
                 // town's people have to say has been heard, so the street opens with nothing to read.
@@ -821,7 +826,8 @@ void Driver::Give(const std::vector<std::string>& inArgs) {
         if (inArgs.size() < 2) throw std::runtime_error("give member needs a class");
         // As hiring does, the class's own record (its level and experience) comes with the first one.
         if (!file->HasClassData(inArgs[1])) file->AddClassData(inArgs[1]);
-        auto member = std::dynamic_pointer_cast<PlayerCharacterData>(PlayerCharacterData::GetPlayerData(inArgs[1]).GetCopy());
+        auto member =
+            std::dynamic_pointer_cast<PlayerCharacterData>(PlayerCharacterData::GetPlayerData(inArgs[1]).GetCopy());
         for (std::size_t i = 2; i < inArgs.size(); ++i) {
             // "ID", "ID*PLATING": plated by the blacksmith's own rule from its level-10 copy (the file is
             // given the copy and the price), and "+GEM" after either for each gem in its sockets.
@@ -841,11 +847,13 @@ void Driver::Give(const std::vector<std::string>& inArgs) {
                     throw std::runtime_error(id + " cannot be plated: " + std::string(refused->localeId));
                 id = ItemTransactions::Plate(*file, copy, plating)->id();
             }
-            const std::shared_ptr<Item> worn = file->FindItem(id) ? file->FindItem(id) : std::make_shared<Item>(Item::GetItem(id));
-            auto slot = std::find_if(member->equipmentSlots().begin(), member->equipmentSlots().end(), [&](const EquipmentSlot& each) {
-                return each.IsEmpty() && worn->IsType(each.itemType());
-            });
-            if (slot == member->equipmentSlots().end()) throw std::runtime_error(inArgs[1] + " has no free slot for " + inArgs[i]);
+            const std::shared_ptr<Item> worn =
+                file->FindItem(id) ? file->FindItem(id) : std::make_shared<Item>(Item::GetItem(id));
+            auto slot = std::find_if(
+                member->equipmentSlots().begin(), member->equipmentSlots().end(),
+                [&](const EquipmentSlot& each) { return each.IsEmpty() && worn->IsType(each.itemType()); });
+            if (slot == member->equipmentSlots().end())
+                throw std::runtime_error(inArgs[1] + " has no free slot for " + inArgs[i]);
             slot->SetEquipment(worn->id());
             for (std::size_t g = 0; g < gems.size(); ++g) {
                 file->AddItem(gems[g], 1);
@@ -875,13 +883,13 @@ void Driver::Give(const std::vector<std::string>& inArgs) {
     else if (what == "tips-seen") {
         // The one-time tips of a trip and of the warp counted as seen, as a player far into the game has
         // seen them: a file the rules' own player carried there never showed one, for it plays unseen.
-        for (Flag tip : {Flag::SEEN_ORE, Flag::SEEN_BACK_ATTACK, Flag::SEEN_AMBUSH, Flag::SEEN_ALT_PATH, Flag::SEEN_BURN,
-                         Flag::SEEN_POISON, Flag::SEEN_SLEEP, Flag::SEEN_STONE, Flag::SEEN_SPEED_DOWN, Flag::SEEN_LV_101,
-                         Flag::SEEN_ADVENTURE_KEY, Flag::SEEN_ESSENCE, Flag::SEEN_CAPS, Flag::SEEN_SOUL_ORB,
-                         Flag::SEEN_GEM_IN_DUNGEON, Flag::SEEN_AUTOCOMBAT_TIP, Flag::PRIMAL_WARP_EXPLAINED})
+        for (Flag tip :
+             {Flag::SEEN_ORE, Flag::SEEN_BACK_ATTACK, Flag::SEEN_AMBUSH, Flag::SEEN_ALT_PATH, Flag::SEEN_BURN,
+              Flag::SEEN_POISON, Flag::SEEN_SLEEP, Flag::SEEN_STONE, Flag::SEEN_SPEED_DOWN, Flag::SEEN_LV_101,
+              Flag::SEEN_ADVENTURE_KEY, Flag::SEEN_ESSENCE, Flag::SEEN_CAPS, Flag::SEEN_SOUL_ORB,
+              Flag::SEEN_GEM_IN_DUNGEON, Flag::SEEN_AUTOCOMBAT_TIP, Flag::PRIMAL_WARP_EXPLAINED})
             file->SetFlag(static_cast<std::int32_t>(tip), true);
-    }
-    else if (what == "dialogue")
+    } else if (what == "dialogue")
         file->MarkNPCDialogueComplete(static_cast<std::int32_t>(amount(1)));
     else if (what == "kill") {
         // That many of an enemy defeated, as the bestiary counts them: "give kill dragon 3".
@@ -892,8 +900,7 @@ void Driver::Give(const std::vector<std::string>& inArgs) {
         const auto stat = EnumFromName<GameStat>(inArgs[1]);
         if (!stat) throw std::runtime_error("no game statistic " + inArgs[1]);
         file->SetGameStat(*stat, static_cast<std::uint64_t>(amount(2)));
-    }
-    else if (what == "quest") {
+    } else if (what == "quest") {
         // Into the quest log; "done" after the id completes every task at once.
         const auto id = static_cast<std::int32_t>(amount(1));
         file->GiveQuest(id);
@@ -915,7 +922,8 @@ void Driver::Give(const std::vector<std::string>& inArgs) {
         file->freeRefillLastCollectedAt = AddDuration(LocalNow(), -std::chrono::minutes(amount(1)));
     } else if (what == "revive-ready") {
         // The team revive was last used long enough ago to be offered again.
-        file->teamLastRevivedAt = AddDuration(LocalNow(), -std::chrono::minutes(GameContext::FREE_TEAM_REVIVE_WAIT_MINUTES + 1));
+        file->teamLastRevivedAt =
+            AddDuration(LocalNow(), -std::chrono::minutes(GameContext::FREE_TEAM_REVIVE_WAIT_MINUTES + 1));
     } else if (what == "trips-until-ad") {
         // How many more eligible trips until the interstitial after one.
         file->adventuresUntilShowAd = static_cast<std::int32_t>(amount(1));

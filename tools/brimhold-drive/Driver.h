@@ -19,7 +19,7 @@
 namespace brim {
 class GameObject;
 class StandInServer;
-}
+}  // namespace brim
 
 namespace brim::drive {
 

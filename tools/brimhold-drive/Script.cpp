@@ -12,18 +12,55 @@ struct Arity {
     std::size_t min, max;
 };
 const std::map<std::string, Arity, std::less<>> COMMANDS = {
-    {"wait-for", {1, 2}},   {"wait-module", {1, 2}}, {"wait", {1, 1}},         {"click", {1, 1}},
-    {"key", {1, 1}},        {"type", {1, 1}},        {"expect", {1, 1}},       {"expect-not", {1, 1}},
-    {"expect-module", {1, 1}}, {"expect-text", {2, 2}}, {"expect-saved", {0, 0}}, {"screenshot", {1, 1}},
-    {"wait-switch", {0, 1}}, {"wait-visible", {1, 2}}, {"expect-visible", {1, 1}}, {"expect-hidden", {1, 1}},
-    {"restart", {0, 0}},    {"quit", {0, 0}},        {"allow-missing", {1, 1}},
-    {"open-menu", {1, 3}},  {"give", {1, 8}},        {"enter-file", {1, 1}},   {"trip", {1, 10}},
-    {"option", {2, 2}},     {"prepare-file", {2, 16}}, {"point", {2, 2}}, {"scroll", {2, 2}}, {"expect-stat", {2, 3}},
-    {"server-fault", {1, 1}}, {"server-file", {2, 2}}, {"server-mail", {2, 2}}, {"load-save", {1, 2}},
-    {"where", {1, 1}},      {"expect-slider", {3, 3}}, {"keep-save", {0, 0}}, {"expect-save-kept", {0, 1}},
-    {"read-dialogue", {0, 1}}, {"wait-quiet", {0, 1}}, {"expect-hand-on", {1, 1}}, {"expect-cursor", {1, 1}}, {"expect-held", {2, 2}},
-    {"hold-key", {1, 1}},   {"release-key", {1, 1}}, {"expect-says", {1, 2}}, {"expect-message", {1, 1}},
-    {"fill-disk", {0, 0}},  {"free-disk", {0, 0}},   {"expect-notification", {1, 1}}, {"expect-no-notification", {0, 0}},
+    {"wait-for", {1, 2}},
+    {"wait-module", {1, 2}},
+    {"wait", {1, 1}},
+    {"click", {1, 1}},
+    {"key", {1, 1}},
+    {"type", {1, 1}},
+    {"expect", {1, 1}},
+    {"expect-not", {1, 1}},
+    {"expect-module", {1, 1}},
+    {"expect-text", {2, 2}},
+    {"expect-saved", {0, 0}},
+    {"screenshot", {1, 1}},
+    {"wait-switch", {0, 1}},
+    {"wait-visible", {1, 2}},
+    {"expect-visible", {1, 1}},
+    {"expect-hidden", {1, 1}},
+    {"restart", {0, 0}},
+    {"quit", {0, 0}},
+    {"allow-missing", {1, 1}},
+    {"open-menu", {1, 3}},
+    {"give", {1, 8}},
+    {"enter-file", {1, 1}},
+    {"trip", {1, 10}},
+    {"option", {2, 2}},
+    {"prepare-file", {2, 16}},
+    {"point", {2, 2}},
+    {"scroll", {2, 2}},
+    {"expect-stat", {2, 3}},
+    {"server-fault", {1, 1}},
+    {"server-file", {2, 2}},
+    {"server-mail", {2, 2}},
+    {"load-save", {1, 2}},
+    {"where", {1, 1}},
+    {"expect-slider", {3, 3}},
+    {"keep-save", {0, 0}},
+    {"expect-save-kept", {0, 1}},
+    {"read-dialogue", {0, 1}},
+    {"wait-quiet", {0, 1}},
+    {"expect-hand-on", {1, 1}},
+    {"expect-cursor", {1, 1}},
+    {"expect-held", {2, 2}},
+    {"hold-key", {1, 1}},
+    {"release-key", {1, 1}},
+    {"expect-says", {1, 2}},
+    {"expect-message", {1, 1}},
+    {"fill-disk", {0, 0}},
+    {"free-disk", {0, 0}},
+    {"expect-notification", {1, 1}},
+    {"expect-no-notification", {0, 0}},
     {"expect-text-holds", {2, 2}},
 };
 
@@ -66,9 +103,10 @@ std::vector<Command> ParseScript(const std::string& inText, const std::string& i
         if (found == COMMANDS.end()) throw std::runtime_error(where + ": no command \"" + words.front() + "\"");
         const std::size_t count = words.size() - 1;
         if (count < found->second.min || count > found->second.max)
-            throw std::runtime_error(where + ": \"" + words.front() + "\" takes " + std::to_string(found->second.min) +
-                                     (found->second.max != found->second.min ? " or " + std::to_string(found->second.max) : "") +
-                                     " word(s)");
+            throw std::runtime_error(
+                where + ": \"" + words.front() + "\" takes " + std::to_string(found->second.min) +
+                (found->second.max != found->second.min ? " or " + std::to_string(found->second.max) : "") +
+                " word(s)");
         commands.push_back({.line = number, .name = words.front(), .args = {words.begin() + 1, words.end()}});
     }
     return commands;

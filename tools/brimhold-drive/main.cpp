@@ -26,17 +26,22 @@ int main(int argc, char** argv) {
     std::uint64_t steps = 1000;
     std::string from = "new";
     std::vector<std::string> allowMissing;
-    cli.add_flag("--monkey", monkey, "play at random instead of by a script: clicks, drags, keys, resizes, restarts, kills");
+    cli.add_flag("--monkey", monkey,
+                 "play at random instead of by a script: clicks, drags, keys, resizes, restarts, kills");
     cli.add_option("--steps", steps, "the monkey's number of actions (default 1000)");
     cli.add_option("--from", from, "the monkey's starting file: new, middle or late (default new)")
         ->check(CLI::IsMember({"new", "middle", "late"}));
-    cli.add_option("--allow-missing", allowMissing, "a picture or sound (BUNDLE/NAME) or text (\"text ID\") known to be missing, which fails no monkey run; a '*' at the end stands for any ending");
+    cli.add_option("--allow-missing", allowMissing,
+                   "a picture or sound (BUNDLE/NAME) or text (\"text ID\") known to be missing, which fails no monkey "
+                   "run; a '*' at the end stands for any ending");
     cli.add_option("--shots", shots, "folder for the screenshots (default: the current folder)");
     cli.add_option("--language", language, "language of the run: en, de, fr, pt, ru, zh, es or ko")
         ->check(CLI::IsMember({"en", "de", "fr", "pt", "ru", "zh", "es", "ko"}));
-    cli.add_option("--saves", saves, "the folder \"load-save\" reads single-slot saves from (default: beside the script)");
+    cli.add_option("--saves", saves,
+                   "the folder \"load-save\" reads single-slot saves from (default: beside the script)");
     bool spillStrict = false;
-    cli.add_flag("--spill-strict", spillStrict, "a text spilling out of its box fails the run (without it the spills are only listed)");
+    cli.add_flag("--spill-strict", spillStrict,
+                 "a text spilling out of its box fails the run (without it the spills are only listed)");
     cli.add_option("--stand-in", standInFolder, "play against the stand-in server on this folder (emptied first)");
     try {
         cli.parse(argc, argv);
@@ -56,7 +61,7 @@ int main(int argc, char** argv) {
     }
     if (monkey) {
         brim::drive::MonkeyOptions run{.host = options, .steps = steps, .seed = flags.seed.value_or(1), .shots = shots};
-        run.from = from == "late" ? brim::drive::MonkeyStart::LATE
+        run.from = from == "late"     ? brim::drive::MonkeyStart::LATE
                    : from == "middle" ? brim::drive::MonkeyStart::MIDDLE
                                       : brim::drive::MonkeyStart::NEW;
         run.allowedMissing.insert(allowMissing.begin(), allowMissing.end());

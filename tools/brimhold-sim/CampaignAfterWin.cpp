@@ -1,5 +1,3 @@
-#include "brimhold-sim/CampaignPlayer.h"
-
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -12,6 +10,7 @@
 #include "adventure/dungeon/WarpRules.h"
 #include "adventure/scripts/NectarScript.h"
 #include "brimhold-sim/CampaignBasics.h"
+#include "brimhold-sim/CampaignPlayer.h"
 #include "core/context/GameContext.h"
 #include "core/ids/DungeonId.h"
 #include "core/ids/GlobalEvent.h"

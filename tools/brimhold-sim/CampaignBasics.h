@@ -3,8 +3,9 @@
 // stopped and the watch that stops it, the number the primal land goes by, and the shape of one line of
 // its account.
 
-#include <cstdint>
 #include <fmt/format.h>
+
+#include <cstdint>
 #include <string>
 #include <string_view>
 

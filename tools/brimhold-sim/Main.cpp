@@ -24,8 +24,9 @@ const std::vector<SimCommand>& SimCommands() { return Registry(); }
 }  // namespace brim::sim
 
 int main(int argc, char** argv) {
-    CLI::App app{"Brimhold's rules without a window: a simulated player plays from a seed, and the same seed plays "
-                 "the same way every time."};
+    CLI::App app{
+        "Brimhold's rules without a window: a simulated player plays from a seed, and the same seed plays "
+        "the same way every time."};
     app.require_subcommand(1);
     for (const auto& command : brim::sim::SimCommands()) {
         CLI::App* sub = app.add_subcommand(command.name, command.summary);

@@ -96,7 +96,8 @@ const ArenaChallenge& ChooseChallenge() {
     const auto& challenges = ArenaChallenge::GetChallengesForRank(rank);
     const std::int32_t difficulty = options.dungeon == "arena" ? options.challenge : 1;
     if (difficulty < 1 || difficulty > static_cast<std::int32_t>(challenges.size()))
-        throw std::invalid_argument(fmt::format("no {} challenge {}: there are {}", options.rank, difficulty, challenges.size()));
+        throw std::invalid_argument(
+            fmt::format("no {} challenge {}: there are {}", options.rank, difficulty, challenges.size()));
     return challenges[static_cast<std::size_t>(difficulty - 1)];
 }
 
@@ -145,7 +146,8 @@ int RunTrip() {
     bool stalled = false;
     std::string cause;
     ConnectionSet listening;
-    listening += trip.EAreaSet.Connect([&](Adventure&, AdventureArea inArea) { say(fmt::format("-- {}", EnumName(inArea))); });
+    listening +=
+        trip.EAreaSet.Connect([&](Adventure&, AdventureArea inArea) { say(fmt::format("-- {}", EnumName(inArea))); });
     listening += trip.EBattleStarted.Connect([&](Adventure& a) {
         turns = 0;
         say(fmt::format("battle {}: {}{}", a.battleNum, Names(a.enemyTeam), a.curBattleIsAmbush ? " (ambush)" : ""));
@@ -164,17 +166,21 @@ int RunTrip() {
     listening += trip.EAltPathConfirmed.Connect([&](Adventure& a, const AltPathPortal* inPortal) {
         say(fmt::format("paths at {}: {}", a.battleNum, inPortal ? EnumName(inPortal->destination) : "walked past"));
     });
-    listening += trip.ETreasureRoomConfirmed.Connect(
-        [&](Adventure& a, const LootBundle& inLoot) { say(fmt::format("treasure at {}: {}", a.battleNum, Describe(inLoot))); });
-    listening += trip.EOfferPlayerTeamRevive.Connect([](Adventure& a) { a.OnTeamReviveDeclined(); });
-    listening += trip.EAdventureBattleLimitReached.Connect([&](Adventure& a) { cause = fmt::format("reached the battle limit of {}", a.battleLimit.ToString()); });
-    listening += trip.EBattleCreditEventOccured.Connect([&](Adventure& a, BattleCreditEvent inEvent, const std::string& inText) {
-        if (inEvent == BattleCreditEvent::CREDITS_REFUNDED) say("credits refunded: " + inText);
-        if (inEvent == BattleCreditEvent::ABORTED_FOR_TURN_LIMIT_EXCEEDED) cause = "a battle ran past its turn limit";
-        if (inEvent != BattleCreditEvent::INSERT_CREDITS_TO_CONTINUE) return;
-        cause = "the battle credits ran out";
-        a.TerminateEarly();
+    listening += trip.ETreasureRoomConfirmed.Connect([&](Adventure& a, const LootBundle& inLoot) {
+        say(fmt::format("treasure at {}: {}", a.battleNum, Describe(inLoot)));
     });
+    listening += trip.EOfferPlayerTeamRevive.Connect([](Adventure& a) { a.OnTeamReviveDeclined(); });
+    listening += trip.EAdventureBattleLimitReached.Connect(
+        [&](Adventure& a) { cause = fmt::format("reached the battle limit of {}", a.battleLimit.ToString()); });
+    listening +=
+        trip.EBattleCreditEventOccured.Connect([&](Adventure& a, BattleCreditEvent inEvent, const std::string& inText) {
+            if (inEvent == BattleCreditEvent::CREDITS_REFUNDED) say("credits refunded: " + inText);
+            if (inEvent == BattleCreditEvent::ABORTED_FOR_TURN_LIMIT_EXCEEDED)
+                cause = "a battle ran past its turn limit";
+            if (inEvent != BattleCreditEvent::INSERT_CREDITS_TO_CONTINUE) return;
+            cause = "the battle credits ran out";
+            a.TerminateEarly();
+        });
 
     trip.SetInputMode(InputMode::AUTO);
     if (options.credits > 0) trip.InsertBattleCredits(options.credits);
@@ -209,8 +215,11 @@ const bool registered = RegisterSimCommand({
     .addOptions =
         [](CLI::App& inCommand) {
             inCommand.add_option("--seed", options.seed, "the seed of the rule dice")->capture_default_str();
-            inCommand.add_option("--party", options.party, "adventurer class ids, 1 to 6")->delimiter(',')->capture_default_str();
-            inCommand.add_option("--dungeon", options.dungeon, "castle, primal, arena or boss-rush")->capture_default_str();
+            inCommand.add_option("--party", options.party, "adventurer class ids, 1 to 6")
+                ->delimiter(',')
+                ->capture_default_str();
+            inCommand.add_option("--dungeon", options.dungeon, "castle, primal, arena or boss-rush")
+                ->capture_default_str();
             inCommand.add_option("--rank", options.rank, "arena rank: competitor or warrior")->capture_default_str();
             inCommand.add_option("--challenge", options.challenge, "arena challenge, 1 to 9")->capture_default_str();
             inCommand.add_option("--start", options.start, "start battle (the boss rush starts at 10)");

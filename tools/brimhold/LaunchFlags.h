@@ -3,7 +3,6 @@
 // Each bad value ends the program with one clear line.
 
 #include <CLI/CLI.hpp>
-
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -21,11 +20,17 @@ struct LaunchFlags {
     std::optional<std::uint64_t> seed;
 
     void AddTo(CLI::App& ioApp) {
-        ioApp.add_option("--platform", platform, "desktop, google-play, ios or web (the mouse acts as the finger on the phones)")
+        ioApp
+            .add_option("--platform", platform,
+                        "desktop, google-play, ios or web (the mouse acts as the finger on the phones)")
             ->check(CLI::IsMember({"desktop", "google-play", "ios", "web"}));
         ioApp.add_option("--data-dir", dataDir, "where the save data is kept (default: the user's data folder)");
-        ioApp.add_option("--window", window, "window size WxH in pixels (default: the largest multiple of 660x371 that fits)")
-            ->check([](const std::string& inValue) { return ParseSize(inValue) ? std::string() : "expected WxH, as 1320x742"; });
+        ioApp
+            .add_option("--window", window,
+                        "window size WxH in pixels (default: the largest multiple of 660x371 that fits)")
+            ->check([](const std::string& inValue) {
+                return ParseSize(inValue) ? std::string() : "expected WxH, as 1320x742";
+            });
         ioApp.add_option("--server", server, "address of the game's online services (default: none)");
         ioApp.add_option("--seed", seed, "seed of the dice, for a run that repeats");
     }

@@ -45,7 +45,8 @@ std::vector<std::shared_ptr<CharacterData>> AsCharacters(
 
 }  // namespace
 
-Adventure::Adventure(DungeonId inDungeonId, const std::vector<std::shared_ptr<PlayerCharacterData>>& inPlayerTeamMembers,
+Adventure::Adventure(DungeonId inDungeonId,
+                     const std::vector<std::shared_ptr<PlayerCharacterData>>& inPlayerTeamMembers,
                      std::int32_t inBattleStartNum)
     : adventureStats(inDungeonId, playerTeam) {
     dungeonData = &DungeonData::GetDungeon(inDungeonId);
@@ -63,7 +64,8 @@ Adventure::Adventure(DungeonId inDungeonId, const std::vector<std::shared_ptr<Pl
     for (const auto& member : playerTeam.members) {
         auto* adventurer = dynamic_cast<PlayerCharacterData*>(member.get());
         if (member->id() == "chef" && adventurer) {
-            if (adventurer->chefMenuChoices().empty()) adventurer->chefMenuChoices() = MealData::GenerateDefaultChefMenu();
+            if (adventurer->chefMenuChoices().empty())
+                adventurer->chefMenuChoices() = MealData::GenerateDefaultChefMenu();
             chefMenu = adventurer->chefMenuChoices();
             chefMenuIndex = 0;
         } else if (startInDefend && member->HasSkill("DEFEND")) {
@@ -81,7 +83,8 @@ Adventure::Adventure(DungeonId inDungeonId, const std::vector<std::shared_ptr<Pl
     ApplyKitchenBoostToPlayerTeam();
     noAdsHasBeenPurchased = curFile->HasPurchase(PurchaseId::NO_ADS);
 
-    battleConnections.push_back(battleManager.ECharacterActivated.Connect([this](CharacterData& c) { OnCharacterActivated(c); }));
+    battleConnections.push_back(
+        battleManager.ECharacterActivated.Connect([this](CharacterData& c) { OnCharacterActivated(c); }));
     battleConnections.push_back(battleManager.EBattleStarted.Connect([this] { OnBattleStarted(); }));
     battleConnections.push_back(
         battleManager.ESkillResolved.Connect([this](const std::vector<SkillResult*>& r) { OnSkillResolved(r); }));
@@ -91,8 +94,8 @@ Adventure::Adventure(DungeonId inDungeonId, const std::vector<std::shared_ptr<Pl
         [this](CharacterData& c, StatusEffect& e) { EStatusExpired.Emit(*this, c, e); }));
     battleConnections.push_back(battleManager.ERegenProc.Connect(
         [this](CharacterData& c, std::int64_t h, std::int64_t m) { OnRegenProc(c, h, m); }));
-    battleConnections.push_back(
-        battleManager.EFinishCharacterProcs.Connect([this](CharacterData& c) { EFinishCharacterProcs.Emit(*this, c); }));
+    battleConnections.push_back(battleManager.EFinishCharacterProcs.Connect(
+        [this](CharacterData& c) { EFinishCharacterProcs.Emit(*this, c); }));
     battleConnections.push_back(battleManager.ECharacterTransformed.Connect(
         [this](CharacterData& a, CharacterData& b) { ECharacterTransformed.Emit(*this, a, b); }));
     battleConnections.push_back(
@@ -126,7 +129,8 @@ Adventure::Adventure(DungeonId inDungeonId, const std::vector<std::shared_ptr<Pl
     keys = curFile->HasPurchase(PurchaseId::LOCKSMITHING) ? 1 : 0;
 
     float speed = 1.f;
-    if (curFile->PurchaseIsActive(PurchaseId::MAGIC_CLOCK)) speed = startedAdventureWithTheTavernBoostSkillActive ? 2.1f : 2.f;
+    if (curFile->PurchaseIsActive(PurchaseId::MAGIC_CLOCK))
+        speed = startedAdventureWithTheTavernBoostSkillActive ? 2.1f : 2.f;
     GameContext::SetGameAnimationSpeed(speed);
 
     if (curFile->DarkLordIsInDungeon(inDungeonId)) {
@@ -257,9 +261,9 @@ void Adventure::SetArea(AdventureArea inArea) {
     curArea = inArea;
     areaItemPool = Item::GetItemsForArea(inArea);
     curOreTable = SpawnTable::GetOreTable(dungeonData->type(), SaturatingCast<std::int32_t>(battleNum));
-    oreCanSpawnForArea = curOreTable && !oreIsDisabled &&
-                         (inArea == AdventureArea::CAVERNS || inArea == AdventureArea::VELDT ||
-                          inArea == AdventureArea::MOUNTAIN);
+    oreCanSpawnForArea =
+        curOreTable && !oreIsDisabled &&
+        (inArea == AdventureArea::CAVERNS || inArea == AdventureArea::VELDT || inArea == AdventureArea::MOUNTAIN);
     const AreaBoosts boosts = AreaBoosts::For(battleNum, *dungeonData);
     areaEnemyAtkBoost = boosts.enemyAtk;
     areaEnemyHpBoost = boosts.enemyHp;

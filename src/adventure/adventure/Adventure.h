@@ -192,7 +192,9 @@ public:
     const std::vector<LogMessage>& log() const { return adventureLog; }
     SaveFile& file() const { return *curFile; }
     const std::array<AltPathPortal, 3>& portals() const { return altPathPortals; }
-    const std::vector<CharacterData*>& charactersHitByPathStatus() const { return charactersAffectedByPathStatusEffect; }
+    const std::vector<CharacterData*>& charactersHitByPathStatus() const {
+        return charactersAffectedByPathStatusEffect;
+    }
     const std::vector<std::shared_ptr<Item>>& blacksmithFinds() const { return itemsFoundByBlacksmith; }
     const std::map<std::string, std::int32_t, std::less<>>& skillUses() const { return skillUseCounts; }
     bool processing() const { return isProcessing; }
@@ -326,8 +328,8 @@ private:
     bool isReportingDungeonStats = false;
     bool cleanedUp = false;
 
-    static constexpr std::array<AltPathResult, 4> goodPathResults = {
-        AltPathResult::BONUS_TREASURE, AltPathResult::HEAL, AltPathResult::WARP, AltPathResult::MINE_SHAFT};
+    static constexpr std::array<AltPathResult, 4> goodPathResults = {AltPathResult::BONUS_TREASURE, AltPathResult::HEAL,
+                                                                     AltPathResult::WARP, AltPathResult::MINE_SHAFT};
     static constexpr std::array<AltPathResult, 3> badPathResults = {
         AltPathResult::FLAME_TRAP, AltPathResult::POISON_TRAP, AltPathResult::DROWSY_TRAP};
     std::array<AltPathPortal, 3> altPathPortals{};

@@ -186,14 +186,22 @@ SpawnPattern Adventure::ChooseEnemyFormation(bool inDarkLordOrPrimalBoss, bool i
         id = SpawnPatternId::BOSS;
     } else {
         switch (battleNumBasedOn10) {
-            case 1: id = SpawnPatternId::ONE_ENEMY; break;
+            case 1:
+                id = SpawnPatternId::ONE_ENEMY;
+                break;
             case 2:
             case 3:
-            case 7: id = liquid ? SpawnPatternId::TWO_ENEMY_LIQUID : SpawnPatternId::TWO_ENEMY; break;
+            case 7:
+                id = liquid ? SpawnPatternId::TWO_ENEMY_LIQUID : SpawnPatternId::TWO_ENEMY;
+                break;
             case 4:
             case 6:
-            case 8: id = liquid ? SpawnPatternId::THREE_ENEMY_LIQUID : SpawnPatternId::THREE_ENEMY; break;
-            default: id = liquid ? SpawnPatternId::FOUR_ENEMY_LIQUID : SpawnPatternId::FOUR_ENEMY; break;
+            case 8:
+                id = liquid ? SpawnPatternId::THREE_ENEMY_LIQUID : SpawnPatternId::THREE_ENEMY;
+                break;
+            default:
+                id = liquid ? SpawnPatternId::FOUR_ENEMY_LIQUID : SpawnPatternId::FOUR_ENEMY;
+                break;
         }
         if (liquid && battleNumBasedOn10 == 8 && PercentageChance(25, dice)) id = SpawnPatternId::SEVEN_ENEMY;
         if (battleNumBasedOn10 != 1 && areaAmbushes < areaAmbushLimit && !isInteractiveCutscene && !liquid &&
@@ -256,7 +264,8 @@ void Adventure::StartNewBattle() {
     // Essence carriers.
     bool carriers = false;
     std::int64_t p = 0;
-    if (!IsArena() && (dungeon == DungeonId::CASTLE || dungeon == DungeonId::PRIMAL) && curFile->GetCurDimension() >= 2) {
+    if (!IsArena() && (dungeon == DungeonId::CASTLE || dungeon == DungeonId::PRIMAL) &&
+        curFile->GetCurDimension() >= 2) {
         if (!curFile->FlagIsSet(Flag::SEEN_ESSENCE)) {
             carriers = true;
         } else if (!darkLordOrPrimalBoss && !tempered && !janitorFights) {
@@ -282,8 +291,8 @@ void Adventure::StartNewBattle() {
             if (p > 100) held += (p - 100) / 50;
             enemy->heldEssence = held;
         }
-        if (IsArena() && adventurer && enemy->species() == Species::HUMAN && enemy->id() != "dark_lord" && arenaChallenge &&
-            arenaChallenge->allowedEquipment()) {
+        if (IsArena() && adventurer && enemy->species() == Species::HUMAN && enemy->id() != "dark_lord" &&
+            arenaChallenge && arenaChallenge->allowedEquipment()) {
             adventurer->EquipForArenaChallenge(*arenaChallenge->allowedEquipment());
             enemy->baseStats().Set("spd", 95);
         }
@@ -348,7 +357,8 @@ void Adventure::StartNewBattle() {
 }
 
 void Adventure::ScaleEnemies() {
-    const double witheringPercent = static_cast<double>(WitheringPercent(SaturatingCast<std::int64_t>(playerTeam.teamWitheringBonus())));
+    const double witheringPercent =
+        static_cast<double>(WitheringPercent(SaturatingCast<std::int64_t>(playerTeam.teamWitheringBonus())));
     for (const auto& member : enemyTeam.members) {
         CharacterData& enemy = *member;
         if (enemy.FlagIsSet(CharacterFlags::MINABLE)) continue;
@@ -368,8 +378,12 @@ void Adventure::ScaleEnemies() {
                         BoostStartingHp(enemy, areaBossHpBoost);
                         enemy.stats().Augment("status_resist", 75);
                         break;
-                    case EnemyRank::DBOS: enemy.stats().Augment("status_resist", 90); break;
-                    case EnemyRank::NORM: BoostStartingHp(enemy, areaEnemyHpBoost); break;
+                    case EnemyRank::DBOS:
+                        enemy.stats().Augment("status_resist", 90);
+                        break;
+                    case EnemyRank::NORM:
+                        BoostStartingHp(enemy, areaEnemyHpBoost);
+                        break;
                 }
                 const double multiplier = playerTeam.GetEnemyStatMultiplier();
                 if (multiplier != 0.0) IncreaseStartingHPAndAtkByMultiplier(enemy, multiplier);

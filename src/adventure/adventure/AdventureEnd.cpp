@@ -21,8 +21,8 @@
 #include "core/services/RuleServices.h"
 #include "core/util/Chance.h"
 #include "model/characters/ClassData.h"
-#include "model/items/Item.h"
 #include "model/characters/PlayerCharacterData.h"
+#include "model/items/Item.h"
 #include "model/pets/PetData.h"
 #include "model/relics/Relic.h"
 #include "persistence/save/SaveFile.h"
@@ -101,8 +101,8 @@ void Adventure::EndAdventure() {
         const std::int32_t before = data->masteryLevel();
         data->CalculateMasteryLevelAndStatBoost();
         if (data->masteryLevel() > before) classesThatLeveledUp.push_back(data->characterId());
-        for (const MasteryReward& reward :
-             MasteryReward::GetEarnedRewardsForClass(data->characterId(), data->masteryLevel(), MasteryRewardType::RELIC))
+        for (const MasteryReward& reward : MasteryReward::GetEarnedRewardsForClass(
+                 data->characterId(), data->masteryLevel(), MasteryRewardType::RELIC))
             if (!curFile->HasRelic(reward.id()))
                 curFile->AddRelic(std::make_shared<Relic>(Relic::GetRelic(reward.id()).GetCopy()));
     }
@@ -131,7 +131,8 @@ void Adventure::EndAdventure() {
 
     if (IsBossRush()) {
         const auto score = static_cast<std::uint64_t>(std::max<std::int64_t>(battleNum - 1, 0) / 10);
-        if (score > curFile->GetGameStat(GameStat::BOSS_RUSH_HIGH_SCORE)) curFile->SetGameStat(GameStat::BOSS_RUSH_HIGH_SCORE, score);
+        if (score > curFile->GetGameStat(GameStat::BOSS_RUSH_HIGH_SCORE))
+            curFile->SetGameStat(GameStat::BOSS_RUSH_HIGH_SCORE, score);
     }
 
     if (isReportingDungeonStats) {
@@ -160,7 +161,8 @@ void Adventure::EndAdventure() {
         AugmentGameStat(enemyTeam.AllMembersDefeated() ? GameStat::ARENA_VICTORIES : GameStat::ARENA_LOSSES, 1);
         if (bossRushBattleCreditsEarned > 0) curFile->AddBattleCredits(bossRushBattleCreditsEarned);
         if (bossRushGreenCrystalsEarned > 0)
-            AddLoot(Loot(LootType::ITEM, std::string(ItemId::GREEN_CRYSTAL), BigInteger(std::int64_t{bossRushGreenCrystalsEarned})));
+            AddLoot(Loot(LootType::ITEM, std::string(ItemId::GREEN_CRYSTAL),
+                         BigInteger(std::int64_t{bossRushGreenCrystalsEarned})));
     }
 
     if (isUsingBattleCredits) {
@@ -232,7 +234,8 @@ TripTally Adventure::MakeTripTally() const {
     for (const auto& member : playerTeam.members) {
         TripTally::Member entry{.classId = member->id()};
         if (const auto* adventurer = dynamic_cast<const PlayerCharacterData*>(member.get()))
-            entry.weaponAndShieldEquipped = adventurer->SlotIsEquipped("WEAPON_1") && adventurer->SlotIsEquipped("SHIELD_1");
+            entry.weaponAndShieldEquipped =
+                adventurer->SlotIsEquipped("WEAPON_1") && adventurer->SlotIsEquipped("SHIELD_1");
         tally.party.push_back(std::move(entry));
     }
     tally.killsByEnemy = killsByEnemyId;

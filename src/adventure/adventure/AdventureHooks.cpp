@@ -107,7 +107,8 @@ void Adventure::OnCharactersDied(const std::vector<CharacterData*>& inDead) {
     for (CharacterData* dead : inDead) {
         if (dead->curFaction() == Faction::ENEMY) {
             ++count;
-            if (const auto* enemy = dynamic_cast<const EnemyCharacterData*>(dead)) IncrementEnemyKillCount(enemy->storageId);
+            if (const auto* enemy = dynamic_cast<const EnemyCharacterData*>(dead))
+                IncrementEnemyKillCount(enemy->storageId);
             ++killsByEnemyId[dead->id()];
         } else {
             std::int32_t position = 1;
@@ -204,16 +205,20 @@ void Adventure::ReceiveCommand(SkillCommand& inCommand) {
                 if (p > 1) {
                     const std::int32_t n = targetTeam.GetNumLivingMembers();
                     const std::int32_t extra = std::min(p - 1, n - 1);
-                    addOthers(extra <= 0 ? std::numeric_limits<std::size_t>::max() : static_cast<std::size_t>(extra), false);
+                    addOthers(extra <= 0 ? std::numeric_limits<std::size_t>::max() : static_cast<std::size_t>(extra),
+                              false);
                 }
                 break;
             }
-            case SkillTarget::ALL: addOthers(std::numeric_limits<std::size_t>::max(), false); break;
+            case SkillTarget::ALL:
+                addOthers(std::numeric_limits<std::size_t>::max(), false);
+                break;
             case SkillTarget::SPECIAL:
                 if (std::find(kSideSkills.begin(), kSideSkills.end(), skill.id) != kSideSkills.end())
                     addOthers(std::numeric_limits<std::size_t>::max(), true);
                 break;
-            case SkillTarget::SINGLE: break;
+            case SkillTarget::SINGLE:
+                break;
         }
     }
     if (skill.Is("TAUNT")) {

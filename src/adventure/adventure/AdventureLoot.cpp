@@ -45,7 +45,9 @@ void Adventure::RollTreasureForArea(LootBundle& inBundle) {
 
 std::string Adventure::RollItemForArea() {
     const ItemRollOdds odds{.itemFindBonus = playerTeam.teamItemFindBonus(), .isAmbush = curBattleIsAmbush};
-    const auto ownsUnique = [this](const Item& inItem) { return curFile->GetNumItemOwnedOfAllLevels(inItem.baseId()) > 0; };
+    const auto ownsUnique = [this](const Item& inItem) {
+        return curFile->GetNumItemOwnedOfAllLevels(inItem.baseId()) > 0;
+    };
     return RollItemFromPool(battleItemPool, odds, ownsUnique, RuleDice());
 }
 
@@ -57,7 +59,8 @@ BigInteger Adventure::BoostGoldByActiveMultipliers(const BigInteger& inAmt, bool
     std::int64_t g = SaturatingCast<std::int64_t>(m * static_cast<float>(ToInt64(inAmt)));
     if (inGoldIsComingFromEnemy && trip.nextEnemyGoldBoostPercent > 0) {
         g = SaturatingAdd<std::int64_t>(
-            g, SaturatingCast<std::int64_t>(static_cast<float>(trip.nextEnemyGoldBoostPercent) / 100.f * static_cast<float>(g)));
+            g, SaturatingCast<std::int64_t>(static_cast<float>(trip.nextEnemyGoldBoostPercent) / 100.f *
+                                            static_cast<float>(g)));
         trip.nextEnemyGoldBoostPercent = 0;
     }
     g = SaturatingCast<std::int64_t>(playerTeam.GetBigGoldMultiplier() * static_cast<double>(g));
@@ -67,15 +70,15 @@ BigInteger Adventure::BoostGoldByActiveMultipliers(const BigInteger& inAmt, bool
 }
 
 BigInteger Adventure::BoostEssenceByActiveMultipliers(const BigInteger& inAmt) {
-    std::int64_t e = SaturatingCast<std::int64_t>(playerTeam.GetBigEssenceMultiplier() * static_cast<double>(ToInt64(inAmt)));
+    std::int64_t e =
+        SaturatingCast<std::int64_t>(playerTeam.GetBigEssenceMultiplier() * static_cast<double>(ToInt64(inAmt)));
     if (e < 0) e = std::numeric_limits<std::int64_t>::max();
     return BigInteger(e);
 }
 
 void Adventure::CheckForTreasureRoom() {
     if (!dungeonData->IsTreasureLevel(battleNumInArea)) return;
-    if (!isUsingBattleCredits)
-        curFile->UpdateHighestLevelCompletedIfHigher(dungeonData->type(), BigInteger(battleNum));
+    if (!isUsingBattleCredits) curFile->UpdateHighestLevelCompletedIfHigher(dungeonData->type(), BigInteger(battleNum));
     if (curFile->PurchaseIsActive(PurchaseId::ODDITY_NO_CHESTS)) {
         ETreasureRoomSkipped.Emit(*this);
         return;

@@ -61,7 +61,8 @@ void Adventure::OfferAltPaths() {
         altPathPortals[2].UpdateInfo(AltPathResult::WARP, true);
     }
     Shuffle(altPathPortals, dice);
-    playerTeam.SyncCharactersToSpawnPattern(SpawnPattern::GetStandardPlayerSpawnPatternForTeamSize(playerTeam.members.size()));
+    playerTeam.SyncCharactersToSpawnPattern(
+        SpawnPattern::GetStandardPlayerSpawnPatternForTeamSize(playerTeam.members.size()));
     EAltPathsEncountered.Emit(*this, altPathPortals);
     if (isUsingBattleCredits) {
         altPathSelection = ChoosePortalBasedOnKeySettings(altPathPortals);
@@ -119,9 +120,15 @@ void Adventure::EnactAltPathSelection() {
     }
     EAltPathConfirmed.Emit(*this, altPathSelection);
     switch (d) {
-        case AltPathResult::FLAME_TRAP: AttemptToInflictPathBasedStatusEffect(StatusEffectType::BURN, 3); break;
-        case AltPathResult::POISON_TRAP: AttemptToInflictPathBasedStatusEffect(StatusEffectType::POISON, 3); break;
-        case AltPathResult::DROWSY_TRAP: AttemptToInflictPathBasedStatusEffect(StatusEffectType::SLEEP, 3); break;
+        case AltPathResult::FLAME_TRAP:
+            AttemptToInflictPathBasedStatusEffect(StatusEffectType::BURN, 3);
+            break;
+        case AltPathResult::POISON_TRAP:
+            AttemptToInflictPathBasedStatusEffect(StatusEffectType::POISON, 3);
+            break;
+        case AltPathResult::DROWSY_TRAP:
+            AttemptToInflictPathBasedStatusEffect(StatusEffectType::SLEEP, 3);
+            break;
         case AltPathResult::HEAL:
             playerTeam.HealAndCureAllMembers();
             battleManager.RemoveExpiredStatusEffects();
@@ -154,8 +161,11 @@ void Adventure::EnactAltPathSelection() {
             AddLootBundle(treasure);
             break;
         }
-        case AltPathResult::MINE_SHAFT: turnNextBattleIntoMineshaft = true; break;
-        case AltPathResult::NONE: break;
+        case AltPathResult::MINE_SHAFT:
+            turnNextBattleIntoMineshaft = true;
+            break;
+        case AltPathResult::NONE:
+            break;
     }
     if (isReportingDungeonStats) {
         AugmentGameStat(GameStat::KEYS_USED, keysSpent);
@@ -165,12 +175,23 @@ void Adventure::EnactAltPathSelection() {
             switch (d) {
                 case AltPathResult::FLAME_TRAP:
                 case AltPathResult::POISON_TRAP:
-                case AltPathResult::DROWSY_TRAP: AugmentGameStat(GameStat::BAD_FAIRIES, 1); break;
-                case AltPathResult::HEAL: AugmentGameStat(GameStat::HEALING_FAIRIES, 1); break;
-                case AltPathResult::WARP: AugmentGameStat(GameStat::WARPS, 1); break;
-                case AltPathResult::BONUS_TREASURE: AugmentGameStat(GameStat::BONUS_CHESTS, 1); break;
-                case AltPathResult::MINE_SHAFT: AugmentGameStat(GameStat::MINESHAFTS, 1); break;
-                case AltPathResult::NONE: break;
+                case AltPathResult::DROWSY_TRAP:
+                    AugmentGameStat(GameStat::BAD_FAIRIES, 1);
+                    break;
+                case AltPathResult::HEAL:
+                    AugmentGameStat(GameStat::HEALING_FAIRIES, 1);
+                    break;
+                case AltPathResult::WARP:
+                    AugmentGameStat(GameStat::WARPS, 1);
+                    break;
+                case AltPathResult::BONUS_TREASURE:
+                    AugmentGameStat(GameStat::BONUS_CHESTS, 1);
+                    break;
+                case AltPathResult::MINE_SHAFT:
+                    AugmentGameStat(GameStat::MINESHAFTS, 1);
+                    break;
+                case AltPathResult::NONE:
+                    break;
             }
         }
         if (!altPathSelection) AugmentGameStat(GameStat::PATHS_IGNORED, 1);

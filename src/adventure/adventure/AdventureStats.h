@@ -37,7 +37,8 @@ class AdventureStats {
 public:
     static constexpr std::int32_t kMaxStorageId = 500;
 
-    AdventureStats(DungeonId inDungeon, const CharacterTeam& inPlayerTeam) : dungeonId(inDungeon), playerTeam(&inPlayerTeam) {}
+    AdventureStats(DungeonId inDungeon, const CharacterTeam& inPlayerTeam)
+        : dungeonId(inDungeon), playerTeam(&inPlayerTeam) {}
 
     // Storage ids run from 1 to 500; any other has no counter.
     void IncrementEnemyKillCount(std::int32_t inId);

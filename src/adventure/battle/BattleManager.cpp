@@ -203,7 +203,8 @@ void BattleManager::RequestActiveCharacterInput() {
                         cachedSkillCommand.AddTarget(*ally);
                     break;
                 case MealTarget::RANDOM_ENEMY:
-                    if (CharacterData* enemy = _enemyTeam->GetRandomLivingMember()) cachedSkillCommand.AddTarget(*enemy);
+                    if (CharacterData* enemy = _enemyTeam->GetRandomLivingMember())
+                        cachedSkillCommand.AddTarget(*enemy);
                     break;
                 case MealTarget::ALL_ALLIES:
                     for (const auto& member : _playerTeam->members)

@@ -82,8 +82,8 @@ void BattleManager::ResolveTargets(CharacterData& inSource, Skill& inSkill) {
         float x = static_cast<float>(h);
         Skill& k = *r.skill;
 
-        if (inSource.id() == "huntress" && inSource.curFaction() == Faction::PLAYER && t.species() == Species::CREATURE &&
-            !trip.isBossRush) {
+        if (inSource.id() == "huntress" && inSource.curFaction() == Faction::PLAYER &&
+            t.species() == Species::CREATURE && !trip.isBossRush) {
             if (const EnemyCharacterData* enemy = AsEnemy(&t))
                 x -= static_cast<float>(std::min<std::int64_t>(host.GetHuntressCaptureBonus(enemy->storageId), 1000));
         }
@@ -92,7 +92,8 @@ void BattleManager::ResolveTargets(CharacterData& inSource, Skill& inSkill) {
             trip.achievedMinerSpecial = true;
             x *= 4.f;
         }
-        if (k.canBackAttack && !t.isOre() && BackIsTurnedTo(t, inSource) && !t.IsImmuneToBackAttackBonus(host.FileView())) {
+        if (k.canBackAttack && !t.isOre() && BackIsTurnedTo(t, inSource) &&
+            !t.IsImmuneToBackAttackBonus(host.FileView())) {
             r.wasBackAttack = true;
             x *= 1.5f;
             ++sums.backAttacks;
@@ -111,7 +112,8 @@ void BattleManager::ResolveTargets(CharacterData& inSource, Skill& inSkill) {
                 if (k.Is("COOK") && CurrentMealIs("MEAL_4")) f = std::min(f, 2.f);
                 x *= f;
             }
-            if (k.Is("COOK") && CurrentMealIs("MEAL_7")) x = std::min(x, static_cast<float>(t.stats().Get("max_hp") / 4));
+            if (k.Is("COOK") && CurrentMealIs("MEAL_7"))
+                x = std::min(x, static_cast<float>(t.stats().Get("max_hp") / 4));
         }
         if (k.Is("STRIKE") && !t.isOre() && RollPrimaryCritChance(inSource)) {
             x = GetPrimaryCritBonusAppliedToDamage(inSource, x);
@@ -250,7 +252,8 @@ void BattleManager::ReportCommandStats(CharacterData& inSource, Skill& inSkill) 
             host.AugmentGameStat(GameStat::PHYSICAL_ATTACKS, 1);
         else if (inSkill.IsType(SkillType::MAGICAL))
             host.AugmentGameStat(GameStat::MAGICAL_ATTACKS, 1);
-        host.AugmentGameStat(inSkill.isHealing ? GameStat::TOTAL_HEALING : GameStat::DAMAGE_GIVEN, whole(std::fabs(sums.damage)));
+        host.AugmentGameStat(inSkill.isHealing ? GameStat::TOTAL_HEALING : GameStat::DAMAGE_GIVEN,
+                             whole(std::fabs(sums.damage)));
         host.AugmentGameStat(GameStat::CRITS, sums.crits);
         host.AugmentGameStat(GameStat::BACK_ATTACKS, sums.backAttacks);
     }
@@ -319,7 +322,8 @@ void BattleManager::EarnLootForCharacter(CharacterData& inCharacter) {
         }
         if (trip.isArena) return;
         bundle.emplace();
-        if (!inCharacter.isOre()) bundle->AddGold(host.BoostGoldByActiveMultipliers(BigInteger(enemy->goldValue), true));
+        if (!inCharacter.isOre())
+            bundle->AddGold(host.BoostGoldByActiveMultipliers(BigInteger(enemy->goldValue), true));
         if (const std::int64_t e = inCharacter.heldEssence; e > 0) {
             std::int64_t extra = 0;
             const SkillCommand* command = _activeSkillCommand;
@@ -331,8 +335,8 @@ void BattleManager::EarnLootForCharacter(CharacterData& inCharacter) {
                 }
             }
             if (host.trip.nextEnemyEssenceBoostPercent > 0) {
-                extra += SaturatingCast<std::int64_t>(static_cast<float>(host.trip.nextEnemyEssenceBoostPercent) / 100.f *
-                                                      static_cast<float>(e));
+                extra += SaturatingCast<std::int64_t>(static_cast<float>(host.trip.nextEnemyEssenceBoostPercent) /
+                                                      100.f * static_cast<float>(e));
                 host.trip.nextEnemyEssenceBoostPercent = 0;
             }
             bundle->AddEssence(host.BoostEssenceByActiveMultipliers(BigInteger(e + extra)));
@@ -360,7 +364,10 @@ void BattleManager::EarnLootForCharacter(CharacterData& inCharacter) {
         }
         if (host.FlagIsSet(Flag::SEEN_ADVENTURE_KEY)) {
             if (enemy->rank == EnemyRank::MBOS || enemy->rank == EnemyRank::BOSS) {
-                std::int32_t chance = trip.battleNum < 100 ? 15 : trip.battleNum < 200 ? 10 : trip.battleNum < 250 ? 5 : 0;
+                std::int32_t chance = trip.battleNum < 100   ? 15
+                                      : trip.battleNum < 200 ? 10
+                                      : trip.battleNum < 250 ? 5
+                                                             : 0;
                 if (enemy->rank == EnemyRank::BOSS) chance += 10;
                 chance += _playerTeam->teamKeyBonus();
                 if (PercentageChance(std::min(chance, 90))) keys = 1;
@@ -371,7 +378,8 @@ void BattleManager::EarnLootForCharacter(CharacterData& inCharacter) {
         }
         if (inCharacter.tempered() && OneIn(90))
             bundle->AddLoot(LootType::ITEM, ItemId::ENIGMATIC_SHARD, BigInteger(std::int64_t{1}));
-        if (!trip.isUsingBattleCredits && enemy->rank > EnemyRank::MBOS && _playerTeam->teamBattleCreditPerBossBonus() > 0)
+        if (!trip.isUsingBattleCredits && enemy->rank > EnemyRank::MBOS &&
+            _playerTeam->teamBattleCreditPerBossBonus() > 0)
             bundle->AddBattleCredits(BigInteger(std::int64_t{_playerTeam->teamBattleCreditPerBossBonus()}));
     }
     if (!bundle) return;

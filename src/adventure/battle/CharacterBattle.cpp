@@ -123,7 +123,9 @@ void Cure(CharacterData& inCharacter) {
         if (effect.IsNegative()) effect.ForceExpire();
 }
 
-void ResetSpeedUnits(CharacterData& inCharacter) { inCharacter.speedUnitsUntilReadyForTurn = SPEED_UNITS_REQUIRED_FOR_TURN; }
+void ResetSpeedUnits(CharacterData& inCharacter) {
+    inCharacter.speedUnitsUntilReadyForTurn = SPEED_UNITS_REQUIRED_FOR_TURN;
+}
 
 void TickSpeedUnits(CharacterData& inCharacter) {
     inCharacter.speedUnitsUntilReadyForTurn -= inCharacter.stats().Get("spd");
@@ -143,8 +145,10 @@ bool HasImmobileStatusEffect(const CharacterData& inCharacter) {
             case StatusEffectType::SLEEP:
             case StatusEffectType::STONE:
             case StatusEffectType::STUNNED:
-            case StatusEffectType::FROZEN: return true;
-            default: break;
+            case StatusEffectType::FROZEN:
+                return true;
+            default:
+                break;
         }
     }
     return false;
@@ -180,7 +184,9 @@ bool BackIsTurnedTo(const CharacterData& inCharacter, const CharacterData& inOth
     return (x < other && inCharacter.direction == -1) || (x > other && inCharacter.direction == 1);
 }
 
-bool IsFacing(const CharacterData& inCharacter, const CharacterData& inOther) { return !BackIsTurnedTo(inCharacter, inOther); }
+bool IsFacing(const CharacterData& inCharacter, const CharacterData& inOther) {
+    return !BackIsTurnedTo(inCharacter, inOther);
+}
 
 int GetSideOfScreen(const CharacterData& inCharacter) { return inCharacter.spawnPosition.x < 0.f ? -1 : 1; }
 
@@ -275,7 +281,9 @@ Skill* GetDefaultSkill(const CharacterData& inCharacter) {
 }
 
 Skill* GetRandomUsableSkill(const CharacterData& inCharacter) {
-    const auto usable = [&](const Skill& inSkill) { return !inSkill.Is("DEFEND") && CanUseSkill(inCharacter, inSkill.id); };
+    const auto usable = [&](const Skill& inSkill) {
+        return !inSkill.Is("DEFEND") && CanUseSkill(inCharacter, inSkill.id);
+    };
     if (Skill* pick = PickRandomly(inCharacter, 50, usable)) return pick;
     return FirstThat(inCharacter, usable);
 }
@@ -291,11 +299,13 @@ Skill* GetAnyNonFriendlySkillThatDoesntUseMP(const CharacterData& inCharacter) {
 }
 
 Skill* GetAnySkillThatBuffs(const CharacterData& inCharacter) {
-    return FirstThat(inCharacter, [](const Skill& s) { return s.statusEffectCategory == StatusEffectCategory::POSITIVE; });
+    return FirstThat(inCharacter,
+                     [](const Skill& s) { return s.statusEffectCategory == StatusEffectCategory::POSITIVE; });
 }
 
 Skill* GetAnySkillThatDebuffs(const CharacterData& inCharacter) {
-    return FirstThat(inCharacter, [](const Skill& s) { return s.statusEffectCategory == StatusEffectCategory::NEGATIVE; });
+    return FirstThat(inCharacter,
+                     [](const Skill& s) { return s.statusEffectCategory == StatusEffectCategory::NEGATIVE; });
 }
 
 Skill* GetAnySkillThatSelfBuffs(const CharacterData& inCharacter) {
@@ -304,14 +314,16 @@ Skill* GetAnySkillThatSelfBuffs(const CharacterData& inCharacter) {
     });
 }
 
-Skill* GetStrongestUsableHealSkill(const CharacterData& inCharacter, bool inMustTargetGroup, bool inMustAllowSelfTarget) {
+Skill* GetStrongestUsableHealSkill(const CharacterData& inCharacter, bool inMustTargetGroup,
+                                   bool inMustAllowSelfTarget) {
     return Costliest(inCharacter, [&](const Skill& s) {
         return s.isHealing && (!inMustTargetGroup || s.IsTargetType(SkillTarget::ALL)) &&
                (!inMustAllowSelfTarget || s.allowsSelfTarget) && CanUseSkill(inCharacter, s.id);
     });
 }
 
-Skill* GetStrongestUsableDamageSkill(const CharacterData& inCharacter, bool inMustTargetGroup, bool inMustTargetSingle) {
+Skill* GetStrongestUsableDamageSkill(const CharacterData& inCharacter, bool inMustTargetGroup,
+                                     bool inMustTargetSingle) {
     Skill* best = nullptr;
     for (const SkillFacts* facts : inCharacter.nonStaticSkills()) {
         Skill& s = SkillOf(facts);
@@ -340,7 +352,8 @@ bool RollCritChance(CharacterData& inCharacter, bool inForPrimaryWeapon) {
 }
 
 float GetCritBonusAppliedToDamage(const CharacterData& inCharacter, float inDamage, bool inForPrimaryWeapon) {
-    const std::int64_t other = inForPrimaryWeapon ? inCharacter.secondaryWeaponCritBonus : inCharacter.primaryWeaponCritBonus;
+    const std::int64_t other =
+        inForPrimaryWeapon ? inCharacter.secondaryWeaponCritBonus : inCharacter.primaryWeaponCritBonus;
     const float bonus = static_cast<float>(inCharacter.stats().Get("crit_bonus") - other);
     return std::floor((bonus / 100.f + 1.f) * inDamage);
 }

@@ -82,7 +82,8 @@ Skill* GetAnyNonFriendlySkillThatDoesntUseMP(const CharacterData& inCharacter);
 Skill* GetAnySkillThatBuffs(const CharacterData& inCharacter);
 Skill* GetAnySkillThatDebuffs(const CharacterData& inCharacter);
 Skill* GetAnySkillThatSelfBuffs(const CharacterData& inCharacter);
-Skill* GetStrongestUsableHealSkill(const CharacterData& inCharacter, bool inMustTargetGroup, bool inMustAllowSelfTarget);
+Skill* GetStrongestUsableHealSkill(const CharacterData& inCharacter, bool inMustTargetGroup,
+                                   bool inMustAllowSelfTarget);
 Skill* GetStrongestUsableDamageSkill(const CharacterData& inCharacter, bool inMustTargetGroup, bool inMustTargetSingle);
 
 // Rolls.

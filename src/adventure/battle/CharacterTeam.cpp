@@ -6,7 +6,6 @@
 #include "adventure/battle/BattleHost.h"
 #include "adventure/battle/CharacterBattle.h"
 #include "adventure/trip/SpawnPattern.h"
-#include "persistence/save/SaveFile.h"
 #include "base/Saturating.h"
 #include "core/context/GameContext.h"
 #include "core/util/Chance.h"
@@ -14,6 +13,7 @@
 #include "model/characters/PlayerCharacterData.h"
 #include "model/pets/PetData.h"
 #include "model/relics/Relic.h"
+#include "persistence/save/SaveFile.h"
 
 namespace brim {
 
@@ -114,7 +114,8 @@ void CharacterTeam::CalculateTeamBonusStats(const CharacterFileView* inFile) {
             for (const Relic* relic : inFile->GetRelics())
                 if (relic->type() == RelicType::STAT && relic->onlyAppliesToParty()) teamBonusStats.Add(relic->stats());
         }
-        if (const PetData* pet = inFile->GetCurrentPet(); pet && pet->onlyAppliesToParty()) teamBonusStats.Add(pet->stats());
+        if (const PetData* pet = inFile->GetCurrentPet(); pet && pet->onlyAppliesToParty())
+            teamBonusStats.Add(pet->stats());
     }
     teamBonusStats.EnforceTeamLimits();
     teamBonusStatsDue = false;

@@ -70,7 +70,9 @@ void SkillResult::ApplyStatusEffectsBasedOnStats(const Stats& inStats) {
     const std::int64_t food = inStats.Get("chance_for_food");
     const std::int64_t freeze = inStats.Get("chance_to_freeze");
     const std::int64_t sleep = inStats.Get("chance_to_sleep");
-    const auto roll = [](std::int64_t inChance) { return inChance > 0 && PercentageChance(SaturatingCast<int>(inChance)); };
+    const auto roll = [](std::int64_t inChance) {
+        return inChance > 0 && PercentageChance(SaturatingCast<int>(inChance));
+    };
     if (roll(poison)) statusEffects.push_back(StatusEffect::CreateNew(StatusEffectType::POISON, 3));
     if (roll(burn)) statusEffects.push_back(StatusEffect::CreateNew(StatusEffectType::BURN, 3));
     if (roll(stun)) statusEffects.push_back(StatusEffect::CreateNew(StatusEffectType::STUNNED, 2));
@@ -123,7 +125,8 @@ void SkillResult::ResolveEffects(BattleHost& inHost) {
     t.stats().EnforceLimits(&t);
 
     if (turnedTargetAround) FlipDirection(t);
-    if (!itemIdEarnedOnHit.empty()) inHost.AddLoot(Loot(LootType::ITEM, itemIdEarnedOnHit, BigInteger(std::int64_t{1})));
+    if (!itemIdEarnedOnHit.empty())
+        inHost.AddLoot(Loot(LootType::ITEM, itemIdEarnedOnHit, BigInteger(std::int64_t{1})));
     if (stolenLoot) inHost.AddLootBundle(*stolenLoot);
     if (turnsExhaustedSourceFor > 0) source->exhaustionTurnCount = turnsExhaustedSourceFor;
     if (autocritsGiven > 0) t.autoCritsRemaining = autocritsGiven;
@@ -135,16 +138,18 @@ void SkillResult::ResolveEffects(BattleHost& inHost) {
             levelsRandomRelic = true;
     }
 
-    if (!t.isOre() && source->id() == "huntress" && t.curFaction() == Faction::ENEMY && t.species() == Species::CREATURE &&
-        t.curHp() == 0) {
+    if (!t.isOre() && source->id() == "huntress" && t.curFaction() == Faction::ENEMY &&
+        t.species() == Species::CREATURE && t.curHp() == 0) {
         wasHuntressCapture = true;
-        if (const auto* enemy = dynamic_cast<const EnemyCharacterData*>(&t)) inHost.IncrementHuntressCaptures(enemy->storageId);
+        if (const auto* enemy = dynamic_cast<const EnemyCharacterData*>(&t))
+            inHost.IncrementHuntressCaptures(enemy->storageId);
     }
 }
 
 void SkillResult::ResolveTeamEffects(BattleHost& inHost) {
     BattleTripState& trip = inHost.trip;
-    if (teamBonusXpAwarded != 0) inHost.GetTeamForFaction(Faction::PLAYER).AwardMasteryXpToMembers(inHost, teamBonusXpAwarded);
+    if (teamBonusXpAwarded != 0)
+        inHost.GetTeamForFaction(Faction::PLAYER).AwardMasteryXpToMembers(inHost, teamBonusXpAwarded);
     trip.nextOreBonusDrops = std::min(trip.nextOreBonusDrops + teamNextOreBonusDrops, 5);
     trip.nextEnemyGoldBoostPercent += teamNextEnemyGoldBoostPercent;
     trip.nextEnemyEssenceBoostPercent += teamNextEnemyEssenceBoostPercent;

@@ -77,10 +77,14 @@ std::optional<std::int64_t> RankOf(const CharacterData& inCharacter) {
 
 bool NectarScript::EvalNumericComparison(std::int64_t inA, std::int64_t inB, NectarScriptComparison inComparison) {
     switch (inComparison) {
-        case Cmp::LESS_THAN: return inA < inB;
-        case Cmp::GREATER_THAN: return inA > inB;
-        case Cmp::EQUALS: return inA == inB;
-        case Cmp::NOT_EQUALS: return inA != inB;
+        case Cmp::LESS_THAN:
+            return inA < inB;
+        case Cmp::GREATER_THAN:
+            return inA > inB;
+        case Cmp::EQUALS:
+            return inA == inB;
+        case Cmp::NOT_EQUALS:
+            return inA != inB;
     }
     throw std::invalid_argument("Invalid numeric comparison: " + std::string(EnumName(inComparison)));
 }
@@ -160,7 +164,9 @@ bool NectarScript::EvalTrigger(NectarScriptTrigger& ioTrigger, SkillCommand& out
     potentialTargets.clear();
     culledTargets.clear();
     switch (ioTrigger.target) {
-        case NectarScriptTarget::SELF: potentialTargets.push_back(activeCharacter); break;
+        case NectarScriptTarget::SELF:
+            potentialTargets.push_back(activeCharacter);
+            break;
         case NectarScriptTarget::ALLY:
             for (const auto& member : ownTeam->members)
                 if (!member->dead() && member.get() != activeCharacter) potentialTargets.push_back(member.get());
@@ -221,20 +227,34 @@ bool NectarScript::EvalTrigger(NectarScriptTrigger& ioTrigger, SkillCommand& out
 Skill* NectarScript::ChooseSkill(NectarScriptSkillCategory inCategory, const std::string& inSkillId) const {
     const CharacterData& c = *activeCharacter;
     switch (inCategory) {
-        case K::SPECIFIC: return &Skill::GetSkill(inSkillId);
-        case K::DEFAULT: return GetDefaultSkill(c);
-        case K::STRONGEST_SELF_HEAL: return GetStrongestUsableHealSkill(c, false, true);
-        case K::STRONGEST_HEAL: return GetStrongestUsableHealSkill(c, false, false);
-        case K::STRONGEST_GROUP_HEAL: return GetStrongestUsableHealSkill(c, true, false);
-        case K::STRONGEST_ATTACK: return GetStrongestUsableDamageSkill(c, false, false);
-        case K::STRONGEST_GROUP_ATTACK: return GetStrongestUsableDamageSkill(c, true, false);
-        case K::STRONGEST_SINGLE_TARGET_ATTACK: return GetStrongestUsableDamageSkill(c, false, true);
-        case K::ANY_NON_FRIENDLY_THAT_CONSUMES_MP: return GetAnyNonFriendlySkillThatUsesMP(c);
-        case K::ANY_NON_FRIENDLY_THAT_DOESNT_CONSUME_MP: return GetAnyNonFriendlySkillThatDoesntUseMP(c);
-        case K::ANY: return GetRandomUsableSkill(c);
-        case K::ANY_SELF_BUFF: return GetAnySkillThatSelfBuffs(c);
-        case K::ANY_BUFF: return GetAnySkillThatBuffs(c);
-        case K::ANY_DEBUFF: return GetAnySkillThatDebuffs(c);
+        case K::SPECIFIC:
+            return &Skill::GetSkill(inSkillId);
+        case K::DEFAULT:
+            return GetDefaultSkill(c);
+        case K::STRONGEST_SELF_HEAL:
+            return GetStrongestUsableHealSkill(c, false, true);
+        case K::STRONGEST_HEAL:
+            return GetStrongestUsableHealSkill(c, false, false);
+        case K::STRONGEST_GROUP_HEAL:
+            return GetStrongestUsableHealSkill(c, true, false);
+        case K::STRONGEST_ATTACK:
+            return GetStrongestUsableDamageSkill(c, false, false);
+        case K::STRONGEST_GROUP_ATTACK:
+            return GetStrongestUsableDamageSkill(c, true, false);
+        case K::STRONGEST_SINGLE_TARGET_ATTACK:
+            return GetStrongestUsableDamageSkill(c, false, true);
+        case K::ANY_NON_FRIENDLY_THAT_CONSUMES_MP:
+            return GetAnyNonFriendlySkillThatUsesMP(c);
+        case K::ANY_NON_FRIENDLY_THAT_DOESNT_CONSUME_MP:
+            return GetAnyNonFriendlySkillThatDoesntUseMP(c);
+        case K::ANY:
+            return GetRandomUsableSkill(c);
+        case K::ANY_SELF_BUFF:
+            return GetAnySkillThatSelfBuffs(c);
+        case K::ANY_BUFF:
+            return GetAnySkillThatBuffs(c);
+        case K::ANY_DEBUFF:
+            return GetAnySkillThatDebuffs(c);
     }
     throw std::invalid_argument("Skill category " + std::string(EnumName(inCategory)) + " is not supported");
 }
@@ -288,8 +308,12 @@ void NectarScript::EvalCondition(NectarScriptCondition inCondition, NectarScript
             });
             break;
         }
-        case C::IS_ORE: keep([](const CharacterData& c) { return c.isOre(); }); break;
-        case C::ISNT_ORE: keep([](const CharacterData& c) { return !c.isOre(); }); break;
+        case C::IS_ORE:
+            keep([](const CharacterData& c) { return c.isOre(); });
+            break;
+        case C::ISNT_ORE:
+            keep([](const CharacterData& c) { return !c.isOre(); });
+            break;
         case C::BACK_IS_TURNED:
             keep([&](const CharacterData& c) { return !c.isOre() && BackIsTurnedTo(c, *activeCharacter); });
             break;
@@ -302,18 +326,29 @@ void NectarScript::EvalCondition(NectarScriptCondition inCondition, NectarScript
             const bool wanted = inComparison == Cmp::EQUALS;
             keep([&](const CharacterData& c) {
                 switch (category) {
-                    case StatusEffectCategory::POSITIVE: return HasPostiveStatusEffect(c) == wanted;
-                    case StatusEffectCategory::NEGATIVE: return HasNegativeStatusEffect(c) == wanted;
-                    case StatusEffectCategory::NONE: return HasAnyStatusEffect(c) != wanted;
+                    case StatusEffectCategory::POSITIVE:
+                        return HasPostiveStatusEffect(c) == wanted;
+                    case StatusEffectCategory::NEGATIVE:
+                        return HasNegativeStatusEffect(c) == wanted;
+                    case StatusEffectCategory::NONE:
+                        return HasAnyStatusEffect(c) != wanted;
                 }
                 return false;
             });
             break;
         }
-        case C::HAS_ESSENCE: keep([](const CharacterData& c) { return c.hasEssence(); }); break;
-        case C::NO_ESSENCE: keep([](const CharacterData& c) { return !c.isOre() && !c.hasEssence(); }); break;
-        case C::IS_JANITOR: keep([](const CharacterData& c) { return c.id() == "janitor"; }); break;
-        case C::ISNT_JANITOR: keep([](const CharacterData& c) { return c.id() != "janitor"; }); break;
+        case C::HAS_ESSENCE:
+            keep([](const CharacterData& c) { return c.hasEssence(); });
+            break;
+        case C::NO_ESSENCE:
+            keep([](const CharacterData& c) { return !c.isOre() && !c.hasEssence(); });
+            break;
+        case C::IS_JANITOR:
+            keep([](const CharacterData& c) { return c.id() == "janitor"; });
+            break;
+        case C::ISNT_JANITOR:
+            keep([](const CharacterData& c) { return c.id() != "janitor"; });
+            break;
         case C::POSITION: {
             const std::int64_t value = ParseNumber(inCompareValue);
             keep([&](const CharacterData& c) {
@@ -321,8 +356,12 @@ void NectarScript::EvalCondition(NectarScriptCondition inCondition, NectarScript
             });
             break;
         }
-        case C::TEAM_ALIVE: keepFirstWhen([](const CharacterTeam& t) { return t.GetNumLivingMembers(); }); break;
-        case C::TEAM_HP: keepFirstWhen([](const CharacterTeam& t) { return t.GetTeamHPPercent(); }); break;
+        case C::TEAM_ALIVE:
+            keepFirstWhen([](const CharacterTeam& t) { return t.GetNumLivingMembers(); });
+            break;
+        case C::TEAM_HP:
+            keepFirstWhen([](const CharacterTeam& t) { return t.GetTeamHPPercent(); });
+            break;
         case C::TEAM_NUM_BACK_TURNED:
             keepFirstWhen([&](const CharacterTeam& t) { return t.GetNumMembersWithBackTurnedTo(*activeCharacter); });
             break;

@@ -124,9 +124,16 @@ void NectarScript::CreateScripts() {
         {C::RANK, NamesUpTo(EnemyRank::DBOS)},
         {C::STATUS, NamesUpTo(StatusEffectCategory::NONE)},
     };
-    t.USER_ALLOWED_SKILL_CATEGORIES = {K::DEFAULT,      K::STRONGEST_ATTACK, K::STRONGEST_GROUP_ATTACK,
-                                       K::STRONGEST_SINGLE_TARGET_ATTACK, K::STRONGEST_HEAL,
-                                       K::STRONGEST_GROUP_HEAL, K::ANY_BUFF, K::ANY_DEBUFF, K::ANY, K::SPECIFIC};
+    t.USER_ALLOWED_SKILL_CATEGORIES = {K::DEFAULT,
+                                       K::STRONGEST_ATTACK,
+                                       K::STRONGEST_GROUP_ATTACK,
+                                       K::STRONGEST_SINGLE_TARGET_ATTACK,
+                                       K::STRONGEST_HEAL,
+                                       K::STRONGEST_GROUP_HEAL,
+                                       K::ANY_BUFF,
+                                       K::ANY_DEBUFF,
+                                       K::ANY,
+                                       K::SPECIFIC};
     auto& enemy = t.allowedSkillIdsForTarget[T::ENEMY];
     auto& ally = t.allowedSkillIdsForTarget[T::ALLY];
     auto& self = t.allowedSkillIdsForTarget[T::SELF];

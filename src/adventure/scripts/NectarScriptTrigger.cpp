@@ -7,7 +7,8 @@ namespace brim {
 NectarScriptTrigger NectarScriptTrigger::GetCopy() const {
     NectarScriptTrigger copy(target, condition, comparison, compareValue);
     copy.SetSkill(skillCategory, skillId, percentageChance);
-    if (hasSecondaryCondition) copy.SetSecondaryCondition(secondaryCondition, secondaryComparison, secondaryCompareValue);
+    if (hasSecondaryCondition)
+        copy.SetSecondaryCondition(secondaryCondition, secondaryComparison, secondaryCompareValue);
     return copy;
 }
 

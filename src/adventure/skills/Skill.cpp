@@ -144,8 +144,8 @@ void Skill::AugmentAllSkillsBasedOnSaveFile(const SaveFile& inFile) {
 }
 
 void Skill::RegisterFacts() {
-    registeredFacts = &SkillFacts::Register(
-        {.id = id, .isStatic = IsStatic(), .mpCost = mpCost, .stats = stats ? *stats : Stats{}});
+    registeredFacts =
+        &SkillFacts::Register({.id = id, .isStatic = IsStatic(), .mpCost = mpCost, .stats = stats ? *stats : Stats{}});
 }
 
 SkillResult& Skill::GenerateResultToTarget(SkillResultPool& inPool, CharacterData& inSource, CharacterData& inTarget,
@@ -189,7 +189,8 @@ std::string Skill::GetNameAndCost() const {
     std::string text = name() + ".";
     if (mpCost > 0) text += " " + Texts().Get("MP_COST", {std::to_string(mpCost)}) + ".";
     if (id == "DEFEND")
-        text += " " + Texts().Get("INTERACT_AGAIN_TO_DEFEND", {GameContext::GetInteractionModeAsLocalizedString(Texts())});
+        text +=
+            " " + Texts().Get("INTERACT_AGAIN_TO_DEFEND", {GameContext::GetInteractionModeAsLocalizedString(Texts())});
     return text;
 }
 
@@ -235,24 +236,37 @@ std::int64_t Skill::CalcHpChange(const CharacterData& inSource, const CharacterD
     const std::int64_t h = inTarget.stats().Get("max_hp");
     const float m = attackMultiplier;
     switch (rule.kind) {
-        case HpRuleKind::ZERO: return 0;
-        case HpRuleKind::ATK: return a;
-        case HpRuleKind::ATK_TIMES: return Floor(a, rule.factor);
-        case HpRuleKind::ATK_TIMES_WHOLE: return SaturatingMul(a, static_cast<std::int64_t>(rule.factor));
-        case HpRuleKind::ATK_TIMES_MULTIPLIER: return Floor(a, m);
+        case HpRuleKind::ZERO:
+            return 0;
+        case HpRuleKind::ATK:
+            return a;
+        case HpRuleKind::ATK_TIMES:
+            return Floor(a, rule.factor);
+        case HpRuleKind::ATK_TIMES_WHOLE:
+            return SaturatingMul(a, static_cast<std::int64_t>(rule.factor));
+        case HpRuleKind::ATK_TIMES_MULTIPLIER:
+            return Floor(a, m);
         case HpRuleKind::ATK_TIMES_MULTIPLIER_AND_LIVING: {
             const std::int64_t living = inSource.team ? inSource.team->GetNumLivingMembers() : 1;
             return SaturatingCast<std::int64_t>(static_cast<float>(a) * m * static_cast<float>(living));
         }
-        case HpRuleKind::ATK_TIMES_OR_GAIN: return Max(a + rule.minimum, Floor(a, rule.factor));
-        case HpRuleKind::ATK_TIMES_MULTIPLIER_OR_GAIN: return Max(a + rule.minimum, Floor(a, m));
-        case HpRuleKind::ATK_TIMES_OR_MINIMUM: return Max(rule.minimum, Floor(a, rule.factor));
-        case HpRuleKind::ATK_TIMES_MULTIPLIER_OR_MINIMUM: return Max(rule.minimum, Floor(a, m));
-        case HpRuleKind::MAX_HP_TIMES_OR_MINIMUM: return Max(rule.minimum, Floor(h, rule.factor));
-        case HpRuleKind::MAX_HP_DIVIDED: return h / static_cast<std::int64_t>(rule.factor);
-        case HpRuleKind::FIXED: return rule.minimum;
+        case HpRuleKind::ATK_TIMES_OR_GAIN:
+            return Max(a + rule.minimum, Floor(a, rule.factor));
+        case HpRuleKind::ATK_TIMES_MULTIPLIER_OR_GAIN:
+            return Max(a + rule.minimum, Floor(a, m));
+        case HpRuleKind::ATK_TIMES_OR_MINIMUM:
+            return Max(rule.minimum, Floor(a, rule.factor));
+        case HpRuleKind::ATK_TIMES_MULTIPLIER_OR_MINIMUM:
+            return Max(rule.minimum, Floor(a, m));
+        case HpRuleKind::MAX_HP_TIMES_OR_MINIMUM:
+            return Max(rule.minimum, Floor(h, rule.factor));
+        case HpRuleKind::MAX_HP_DIVIDED:
+            return h / static_cast<std::int64_t>(rule.factor);
+        case HpRuleKind::FIXED:
+            return rule.minimum;
         case HpRuleKind::SPECIAL:
-            throw std::logic_error(id + " is a special skill and should not derive its damage number from the main Skill class");
+            throw std::logic_error(
+                id + " is a special skill and should not derive its damage number from the main Skill class");
     }
     return 0;
 }

@@ -1,11 +1,12 @@
 // The base properties of every skill, in the order the registry creates them. One row a skill; the
 // columns after the category are the values set right after creation.
 
+#include "adventure/skills/SkillCatalogue.h"
+
 #include <array>
 #include <string_view>
 
 #include "adventure/skills/Skill.h"
-#include "adventure/skills/SkillCatalogue.h"
 
 namespace brim {
 

@@ -87,6 +87,8 @@ inline std::string LanguageCode(Language inLanguage) {
 
 // The text asset of a language's table: "data/locale/en_strings" and so on. Its topic tables lie in
 // the folder of the same code: "data/locale/en/*.json".
-inline std::string LocaleTablePath(Language inLanguage) { return "data/locale/" + LanguageCode(inLanguage) + "_strings"; }
+inline std::string LocaleTablePath(Language inLanguage) {
+    return "data/locale/" + LanguageCode(inLanguage) + "_strings";
+}
 
 }  // namespace brim

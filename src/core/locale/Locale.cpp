@@ -87,11 +87,13 @@ std::string Locale::Get(std::string_view inId, std::span<const std::string> inPa
     return FormatComposite(text, inParams);
 }
 
-std::string Locale::GetPlural(std::string_view inId, std::int64_t inCount, std::span<const std::string> inParams) const {
+std::string Locale::GetPlural(std::string_view inId, std::int64_t inCount,
+                              std::span<const std::string> inParams) const {
     std::string key(inId);
     for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (language && counted.contains(key)) {
-        const std::uint64_t count = inCount < 0 ? 0 - static_cast<std::uint64_t>(inCount) : static_cast<std::uint64_t>(inCount);
+        const std::uint64_t count =
+            inCount < 0 ? 0 - static_cast<std::uint64_t>(inCount) : static_cast<std::uint64_t>(inCount);
         auto found = strings.find(key + PluralSuffix(PluralCategoryOf(*language, count)));
         if (found == strings.end()) found = strings.find(key + PluralSuffix(PluralCategory::OTHER));
         if (found != strings.end()) {

@@ -71,8 +71,10 @@ public:
     // The text of inId for inCount things: the row of the form the language gives inCount, else its
     // "@other" row, else a plain row inId; its placeholders filled as Get fills them. The caller passes the
     // count, written as it should be shown, among inParams.
-    std::string GetPlural(std::string_view inId, std::int64_t inCount, std::span<const std::string> inParams = {}) const;
-    std::string GetPlural(std::string_view inId, std::int64_t inCount, std::initializer_list<std::string> inParams) const;
+    std::string GetPlural(std::string_view inId, std::int64_t inCount,
+                          std::span<const std::string> inParams = {}) const;
+    std::string GetPlural(std::string_view inId, std::int64_t inCount,
+                          std::initializer_list<std::string> inParams) const;
     // The suffix of the row of a form: "@ONE" for PluralCategory::ONE, as ids are kept in capitals.
     static std::string PluralSuffix(PluralCategory inCategory);
     // The text id a row of a form belongs to, or none when inId names no form: "A@few" gives "A".

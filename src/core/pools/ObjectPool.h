@@ -163,7 +163,8 @@ private:
         poolTypeName = std::move(inTypeName);
         maker = std::move(inMaker);
         pool.reserve(inPoolSize);
-        for (std::size_t i = 0; i < inPoolSize; ++i) pool.push_back(Make(poolTypeName + "_" + std::to_string(madeCount++)));
+        for (std::size_t i = 0; i < inPoolSize; ++i)
+            pool.push_back(Make(poolTypeName + "_" + std::to_string(madeCount++)));
     }
 
     std::shared_ptr<T> Make(const std::string& inName) {

@@ -78,8 +78,7 @@ std::shared_ptr<const AudioClip> BundleManager::GetClip(const std::string& inBun
     return clip;
 }
 
-std::shared_ptr<const AudioClip> BundleManager::RequestClip(const std::string& inBundleId,
-                                                            std::string_view inAssetId) {
+std::shared_ptr<const AudioClip> BundleManager::RequestClip(const std::string& inBundleId, std::string_view inAssetId) {
     auto clip = BundleOfKind<AudioBundle>(inBundleId).Request(inAssetId);
     if (!clip) missingAssets.Record(inBundleId, inAssetId);
     return clip;

@@ -61,8 +61,8 @@ void AudioClip::DecodeInto(std::span<const std::uint8_t> inBytes, const std::fun
     std::array<short, PIECE_FRAMES * 2> piece{};
     for (;;) {
         if (inKeepGoing && !inKeepGoing()) return Fail("abandoned");
-        const int got = stb_vorbis_get_samples_short_interleaved(stream, info.channels, piece.data(),
-                                                                 PIECE_FRAMES * info.channels);
+        const int got =
+            stb_vorbis_get_samples_short_interleaved(stream, info.channels, piece.data(), PIECE_FRAMES * info.channels);
         if (got <= 0) break;
         decoded.insert(decoded.end(), piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(got) * info.channels);
     }

@@ -197,8 +197,9 @@ void EventSystem::Up(PointerEventData& ioData) {
     Execute<IPointerUpHandler>(pressed.Get(), [&](IPointerUpHandler& inHandler) { inHandler.OnPointerUp(ioData); });
     if (click && enabled) {
         if (clickObserver && pressed) clickObserver(*pressed.Get());
-        if (pressed) Execute<IPointerClickHandler>(pressed.Get(),
-                                      [&](IPointerClickHandler& inHandler) { inHandler.OnPointerClick(ioData); });
+        if (pressed)
+            Execute<IPointerClickHandler>(pressed.Get(),
+                                          [&](IPointerClickHandler& inHandler) { inHandler.OnPointerClick(ioData); });
     }
     if (wasDragging) {
         Execute<IEndDragHandler>(dragged.Get(), [&](IEndDragHandler& inHandler) { inHandler.OnEndDrag(ioData); });

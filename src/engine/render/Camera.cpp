@@ -39,7 +39,8 @@ bool Camera::Render() {
 glm::vec3 Camera::ScreenToWorld(glm::vec2 inScreen) const {
     const glm::ivec2 screen = CanvasSystem::For(GetWorld()).ScreenSize();
     // Pointer points count from the bottom, the view's pixels from the top.
-    const glm::vec2 world = view.ScreenToWorld({inScreen.x, static_cast<float>(screen.y) - inScreen.y}, screen.x, screen.y);
+    const glm::vec2 world =
+        view.ScreenToWorld({inScreen.x, static_cast<float>(screen.y) - inScreen.y}, screen.x, screen.y);
     return {world, 0.f};
 }
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/assets/Sprite.h"
+#include "engine/input/PointerCamera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Material.h"
-#include "engine/input/PointerCamera.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/TweenTargets.h"
 

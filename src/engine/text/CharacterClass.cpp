@@ -42,9 +42,9 @@ bool IsCjk(char32_t c) {
 }
 
 bool IsHangul(char32_t c) {
-    return (c >= 0x1100 && c <= 0x11FF)       // jamo
-           || (c >= 0x3130 && c <= 0x318F)    // compatibility jamo
-           || (c >= 0xA960 && c <= 0xA97F)    // jamo extended A
+    return (c >= 0x1100 && c <= 0x11FF)      // jamo
+           || (c >= 0x3130 && c <= 0x318F)   // compatibility jamo
+           || (c >= 0xA960 && c <= 0xA97F)   // jamo extended A
            || (c >= 0xAC00 && c <= 0xD7FF);  // syllables and jamo extended B
 }
 

@@ -230,11 +230,10 @@ private:
         const float glyphTop = inBaseline + (static_cast<float>(inFace.Ascent()) - glyph.yOffset) * scale;
         const float pixel = scale * glyph.scale;
         const glm::vec2 size{static_cast<float>(glyph.w) * pixel, static_cast<float>(glyph.h) * pixel};
-        outLayout.glyphs.push_back(
-            LaidGlyph{.glyph = &glyph,
-                      .min = {inPen + glyph.xOffset * scale, glyphTop - size.y},
-                      .size = size,
-                      .color = inChar.color});
+        outLayout.glyphs.push_back(LaidGlyph{.glyph = &glyph,
+                                             .min = {inPen + glyph.xOffset * scale, glyphTop - size.y},
+                                             .size = size,
+                                             .color = inChar.color});
     }
 
     const TextSettings& settings;

@@ -6,8 +6,8 @@
 //
 // Lines break at spaces, between any two Chinese characters (never before closing punctuation nor after
 // opening punctuation) and at explicit newlines; Korean, which spaces its words, breaks only at spaces. A
-// word longer than the whole line is broken between its letters. Markup takes no width. Spacing values are in hundredths of the font size, so that a
-// label keeps its look when shrunk.
+// word longer than the whole line is broken between its letters. Markup takes no width. Spacing values are in
+// hundredths of the font size, so that a label keeps its look when shrunk.
 
 #include <functional>
 #include <glm/vec2.hpp>

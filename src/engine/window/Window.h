@@ -67,7 +67,7 @@ public:
     void SetUnpaced(bool inUnpaced) { unpaced = inUnpaced; }
 
     SDL_Window* Native() const { return window; }
-    std::string Renderer() const;  // the GL renderer string, for traces
+    std::string Renderer() const;                             // the GL renderer string, for traces
     bool IsDesktopContext() const { return desktopContext; }  // desktop OpenGL rather than OpenGL ES
 
 private:

@@ -532,7 +532,9 @@ void UIHUD::PresentPartyButton() {
     GameObject* hud = &gameObject;
     Tween()
         .Value<float>([rect] { return rect->AnchoredPosition().y; },
-                      [rect](float inY) { rect->SetAnchoredPosition({rect->AnchoredPosition().x, inY}); },
+                      [rect](float inY) {
+                          rect->SetAnchoredPosition({rect->AnchoredPosition().x, inY});
+                      },
                       partyOrigin.y, 0.5f, &partyButton->gameObject)
         .Ease(Ease::OUT_EXPO)
         .OnComplete([hud] {

@@ -9,7 +9,6 @@
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
-#include "ui/system/UISound.h"
 #include "menus/files/UIPanelFileInfo.h"
 #include "menus/files/UIPanelNews.h"
 #include "persistence/save/QuickStart.h"
@@ -18,6 +17,7 @@
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/modules/IModuleLoader.h"
+#include "ui/system/UISound.h"
 #include "ui/util/KeyboardUtils.h"
 #include "ui/widgets/UISelectionBox.h"
 
@@ -35,7 +35,8 @@ void UIMenuFileAndNews::Awake() {
     Locale& locale = *GameServices::Get().locale;
     fileChooser->SetLabels({locale.Get("FILE_X", {"1"}), locale.Get("FILE_X", {"2"}), locale.Get("FILE_X", {"3"})});
     fileChooser->SetLabelDataValues(std::vector<std::string>{"1", "2", "3"});
-    connections += fileChooser->EChanged.Connect([this](UISelectionBox& inBox) { ShowFile(std::stoi(inBox.curData())); });
+    connections +=
+        fileChooser->EChanged.Connect([this](UISelectionBox& inBox) { ShowFile(std::stoi(inBox.curData())); });
 
     cloudNotice = &builder.AddTextBoxTo(gameObject, -200, -40, 400, 20, {1, 0, 0, 1}, 15, 1, nullptr, false);
     cloudNotice->gameObject.SetName("Txt Cloud Notice");
@@ -49,7 +50,8 @@ void UIMenuFileAndNews::Awake() {
     RectTransform& newsHolder = builder.AddElementTo(gameObject, "News Panel", PANEL_NEWS_START.x, PANEL_NEWS_START.y);
     news = &newsHolder.gameObject.AddComponent<UIPanelNews>();
     // The newest item shows itself once the screen has settled, and only news already here count.
-    Tween().DelayedCall(0.225f, [this] { news->ShowLatestNewsIfUnread(); }, false);
+    Tween().DelayedCall(
+        0.225f, [this] { news->ShowLatestNewsIfUnread(); }, false);
 
     // The dimming and the two panels arriving together, the file from above and the news from below.
     auto sequence = Tween().Sequence();
@@ -79,10 +81,12 @@ void UIMenuFileAndNews::ShowFile(int inFileNum) {
     std::shared_ptr<SaveFile> file = saves ? saves->GetFile(inFileNum) : nullptr;
     panel->SetFile(file);
     if (saves && file) saves->SetLastExaminedFile(file);
-    const bool notice = GameContext::ALLOW_CLOUD_SAVE && !GameContext::isWeb && file && saves && !saves->IsMainFile(*file);
-    cloudNotice->SetText(notice ? GameServices::Get().locale->Get(
-                                      "FILE_NOT_CLOUD_ENABLED", {GameContext::GetPlatformCloudName(*GameServices::Get().locale)})
-                                : "");
+    const bool notice =
+        GameContext::ALLOW_CLOUD_SAVE && !GameContext::isWeb && file && saves && !saves->IsMainFile(*file);
+    cloudNotice->SetText(
+        notice ? GameServices::Get().locale->Get("FILE_NOT_CLOUD_ENABLED",
+                                                 {GameContext::GetPlatformCloudName(*GameServices::Get().locale)})
+               : "");
 }
 
 void UIMenuFileAndNews::ClickBtnMainFile() {
@@ -118,7 +122,8 @@ void UIMenuFileAndNews::ClickBtnMainFile() {
 }
 
 void UIMenuFileAndNews::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string>) {
-    if (inEvent == "LOCAL_FILE_REPLACED_WITH_IMPORTED_FILE" || inEvent == "LOCAL_FILE_RESTARTED_AS_NEW") ShowFile(fileNum);
+    if (inEvent == "LOCAL_FILE_REPLACED_WITH_IMPORTED_FILE" || inEvent == "LOCAL_FILE_RESTARTED_AS_NEW")
+        ShowFile(fileNum);
     if (inEvent == "NEWS_DOWNLOADED" && news) news->LoadNews();
     if (inEvent == "LOCALE_SET" && news) news->ClearNews();
 }

@@ -15,7 +15,6 @@
 #include "engine/canvas/UIText.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/scene/GameObject.h"
-#include "ui/system/UISound.h"
 #include "menus/common/MenuSlider.h"
 #include "menus/options/UIMenuOptionsAdvanced.h"
 #include "persistence/save/SaveFile.h"
@@ -24,6 +23,7 @@
 #include "ui/builder/UIBuilder.h"
 #include "ui/input/GameInputModule.h"
 #include "ui/modules/IModuleLoader.h"
+#include "ui/system/UISound.h"
 #include "ui/system/UISystem.h"
 #include "ui/widgets/UISelectionBox.h"
 
@@ -118,9 +118,11 @@ void UIMenuOptions::Awake() {
     if (file) autoEquip->SetCurLabelByData(std::to_string(file->GetOption(Option::AUTO_EQUIP)));
     RowLabel(gameObject, "AUTO_EQUIP", -52);
 
-    TextButton more = builder.AddTextButtonTo(gameObject, GameServices::Get().locale->Get("MORE..."), 0, -70, 120, 25, 30, false);
+    TextButton more =
+        builder.AddTextButtonTo(gameObject, GameServices::Get().locale->Get("MORE..."), 0, -70, 120, 25, 30, false);
     more.sceneObject->SetName("Btn More");
-    connections += more.button->onClick.Connect([] { GameServices::Get().uiSystem->RequestMenu<UIMenuOptionsAdvanced>(); });
+    connections +=
+        more.button->onClick.Connect([] { GameServices::Get().uiSystem->RequestMenu<UIMenuOptionsAdvanced>(); });
 
     for (const LinkButton& link : LINKS) {
         Button& button = builder.AddImageButtonTo(gameObject, link.icon, -220, link.y);
@@ -173,7 +175,9 @@ void UIMenuOptions::SetupForModule(const std::string& inId) {
     setUp = true;
     UIBuilder& builder = *GameServices::Get().uiBuilder;
     Locale& locale = *GameServices::Get().locale;
-    const char* label = inId == ModuleId::TOWN ? "OPTIONS_EXIT_GAME" : inId == ModuleId::DUNGEON ? "OPTIONS_EXIT_DUNGEON" : "EXIT";
+    const char* label = inId == ModuleId::TOWN      ? "OPTIONS_EXIT_GAME"
+                        : inId == ModuleId::DUNGEON ? "OPTIONS_EXIT_DUNGEON"
+                                                    : "EXIT";
     exit = builder.AddTextButtonTo(gameObject, locale.Get(label), 0, -130, 150, 40, 30, false);
     exit.ChangePanel(9);
     exit.sceneObject->SetName("Btn Exit");

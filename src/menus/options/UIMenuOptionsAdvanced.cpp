@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "core/util/OutsideAddresses.h"
-
 #include "core/context/GameContext.h"
 #include "core/ids/Option.h"
 #include "core/locale/Locale.h"
@@ -44,8 +42,8 @@ std::vector<std::pair<int, int>> UIMenuOptionsAdvanced::AllowedResolutions(std::
 std::string UIMenuOptionsAdvanced::IssueReportUrl(const std::string& inPlayerId, const std::string& inVersion) {
     const std::string& form = OutsideAddresses::Get().issueForm;
     if (form.empty()) return {};  // no form in this build: the button says the page is unavailable
-    return form + "?" + FIELD_PLAYER + "=" + PercentEncode(inPlayerId) + "&" + FIELD_VERSION +
-           "=" + PercentEncode(inVersion);
+    return form + "?" + FIELD_PLAYER + "=" + PercentEncode(inPlayerId) + "&" + FIELD_VERSION + "=" +
+           PercentEncode(inVersion);
 }
 
 void UIMenuOptionsAdvanced::Awake() {
@@ -76,8 +74,8 @@ void UIMenuOptionsAdvanced::Awake() {
     });
     pauseForBoss = row("PAUSE_AC_FOR_BOSS_DIALOGUES", "Slct Pause For Boss", 71, YES_NO,
                        Option::PAUSE_AUTOCOMBAT_FOR_BOSS_DIALOGUES);
-    autoAlwaysOn = row("AUTOCOMBAT_ALWAYS_STARTS_ON", "Slct Auto Always On", 44, YES_NO,
-                       Option::AUTOCOMBAT_ALWAYS_STARTS_ON);
+    autoAlwaysOn =
+        row("AUTOCOMBAT_ALWAYS_STARTS_ON", "Slct Auto Always On", 44, YES_NO, Option::AUTOCOMBAT_ALWAYS_STARTS_ON);
     if (GameContext::isDesktop) {
         runInBackground = row("RUN_IN_BACKGROUND", "Slct Run In Background", 17, YES_NO, std::nullopt);
         SaveManager* saves = GameServices::Get().saveManager;
@@ -98,9 +96,9 @@ void UIMenuOptionsAdvanced::BuildDisplayGroup() {
     Locale& locale = *GameServices::Get().locale;
     SaveManager* saves = GameServices::Get().saveManager;
     const auto preferred = saves ? saves->GetPreferredResolution() : std::pair<float, float>{1280, 720};
-    const std::pair<int, int> window = display.windowSize ? display.windowSize()
-                                                          : std::pair<int, int>{static_cast<int>(preferred.first),
-                                                                                static_cast<int>(preferred.second)};
+    const std::pair<int, int> window =
+        display.windowSize ? display.windowSize()
+                           : std::pair<int, int>{static_cast<int>(preferred.first), static_cast<int>(preferred.second)};
     const std::pair<int, int> screen = display.displaySize ? display.displaySize() : std::pair<int, int>{1920, 1080};
 
     UIText& label = builder.AddTextBoxTo(gameObject, -211, -75, 120, 20, Color::White(), 20, 0, nullptr, false);

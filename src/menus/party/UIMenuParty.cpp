@@ -73,8 +73,8 @@ void UIMenuParty::Awake() {
 
     // The instruction stands in the bottom row between the corner buttons and the close button, so that
     // none of them hides its first word; it shrinks to fit that room in the longer languages.
-    switchInfo = &Builder().AddTextBoxTo(gameObject, 0, 0, kSwitchInfoWidth, 30, Color::White(), 25,
-                                         TextAlignment::Center);
+    switchInfo =
+        &Builder().AddTextBoxTo(gameObject, 0, 0, kSwitchInfoWidth, 30, Color::White(), 25, TextAlignment::Center);
     switchInfo->gameObject.SetName("Txt Switch Info");
     Builder().AnchorElementTo(switchInfo->Rect(), AnchorPos::BOTTOM_MIDDLE, {kSwitchInfoLeft, 15});
     UIBuilder::AllowAutosize(*switchInfo);

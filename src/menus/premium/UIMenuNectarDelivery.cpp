@@ -5,10 +5,10 @@
 
 #include "core/events/GlobalEventQueue.h"
 #include "core/locale/Locale.h"
+#include "engine/assets/BundleManager.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
-#include "engine/assets/BundleManager.h"
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"

@@ -149,7 +149,8 @@ void UIMenuChoices::GenerateChoicesForStructure(const std::string& inStructId) {
         Button& help = builder.AddImageButtonTo(*extras, "icon_question", 100, LineOf(platingAt));
         help.gameObject.SetName("Btn Plating Help");
         connections += help.onClick.Connect([] {
-            if (StoryManager* story = GameServices::Get().storyManager) story->DisplayDialogueById(PLATING_HELP_DIALOGUE);
+            if (StoryManager* story = GameServices::Get().storyManager)
+                story->DisplayDialogueById(PLATING_HELP_DIALOGUE);
         });
     }
     liquidation = std::make_unique<Liquidator>(file);

@@ -10,7 +10,6 @@
 #include "engine/input/PointerEvents.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "ui/system/UISound.h"
 #include "menus/files/UIMenuFileAndNews.h"
 #include "menus/options/UIMenuLanguage.h"
 #include "menus/title/UIMenuTextArea.h"
@@ -19,6 +18,7 @@
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/dialogs/UIDialogBox.h"
+#include "ui/system/UISound.h"
 #include "ui/system/UISystem.h"
 
 namespace brim {

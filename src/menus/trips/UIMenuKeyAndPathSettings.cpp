@@ -30,14 +30,18 @@ struct PathBox {
 };
 // Heal, treasure and mine shaft in a row; the warp above the mine shaft.
 constexpr PathBox PATH_BOXES[] = {
-    {.path = AltPathResult::HEAL, .labelId = "HEAL", .name = "Checkbox Healing Spring",
-     .x = LEFT, .y = STRIP_Y - 22},
-    {.path = AltPathResult::BONUS_TREASURE, .labelId = "BONUS_TREASURE", .name = "Checkbox Loose Treasure",
-     .x = -70, .y = STRIP_Y - 22},
-    {.path = AltPathResult::MINE_SHAFT, .labelId = "MINE_SHAFT", .name = "Checkbox Mine Shaft",
-     .x = 90, .y = STRIP_Y - 22},
-    {.path = AltPathResult::WARP, .labelId = "WARP", .name = "Checkbox Warp",
-     .x = 90, .y = STRIP_Y + 16},
+    {.path = AltPathResult::HEAL, .labelId = "HEAL", .name = "Checkbox Healing Spring", .x = LEFT, .y = STRIP_Y - 22},
+    {.path = AltPathResult::BONUS_TREASURE,
+     .labelId = "BONUS_TREASURE",
+     .name = "Checkbox Loose Treasure",
+     .x = -70,
+     .y = STRIP_Y - 22},
+    {.path = AltPathResult::MINE_SHAFT,
+     .labelId = "MINE_SHAFT",
+     .name = "Checkbox Mine Shaft",
+     .x = 90,
+     .y = STRIP_Y - 22},
+    {.path = AltPathResult::WARP, .labelId = "WARP", .name = "Checkbox Warp", .x = 90, .y = STRIP_Y + 16},
 };
 
 Locale& Texts() { return *GameServices::Get().locale; }

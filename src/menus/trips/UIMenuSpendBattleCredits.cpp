@@ -87,8 +87,8 @@ void UIMenuSpendBattleCredits::Awake() {
     output->gameObject.SetName("Txt Output");
     output->SetVerticalAlignment(TextVerticalAlign::MIDDLE);
     UIBuilder::AllowAutosize(*output, true);
-    output->SetText(Texts().GetPlural("WAITING_FOR_BATTLE_CREDITS", File().GetBattleCredits(),
-                                      {Shown(File().GetBattleCredits())}));
+    output->SetText(
+        Texts().GetPlural("WAITING_FOR_BATTLE_CREDITS", File().GetBattleCredits(), {Shown(File().GetBattleCredits())}));
 
     // The credits to put in: a short field of digits between "spend" and "end".
     RectTransform& fieldRect = builder.AddElementTo(gameObject, "Input Credits", 0, -45, {100, 40});

@@ -95,7 +95,8 @@ void CharacterData::SetBaseSkills(const std::vector<std::string>& inSkillIds) {
     resolved.reserve(inSkillIds.size());
     for (const std::string& cell : inSkillIds) {
         std::string_view id = Trim(cell);
-        if (!SkillId::IsValid(id)) throw std::invalid_argument(fmt::format("Could not parse skill id {} for character {}", cell, _id));
+        if (!SkillId::IsValid(id))
+            throw std::invalid_argument(fmt::format("Could not parse skill id {} for character {}", cell, _id));
         resolved.push_back(&SkillFacts::Get(id));
     }
     baseSkills = std::move(resolved);

@@ -18,8 +18,8 @@
 #include "core/util/Color.h"
 #include "model/characters/CharacterFlags.h"
 #include "model/characters/CooldownData.h"
-#include "model/status/StatusEffect.h"
 #include "model/stats/Stats.h"
+#include "model/status/StatusEffect.h"
 
 namespace brim {
 

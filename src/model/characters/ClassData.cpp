@@ -57,10 +57,14 @@ void ClassData::ClearLoadoutPreferences() {
 
 std::int32_t ClassData::GetIdOfCurCosmeticType(CosmeticItemType inType) const {
     switch (inType) {
-        case CosmeticItemType::HAIR: return hair;
-        case CosmeticItemType::ACCESSORY: return accessory;
-        case CosmeticItemType::EYES: return eyes;
-        case CosmeticItemType::SKIN: return skin;
+        case CosmeticItemType::HAIR:
+            return hair;
+        case CosmeticItemType::ACCESSORY:
+            return accessory;
+        case CosmeticItemType::EYES:
+            return eyes;
+        case CosmeticItemType::SKIN:
+            return skin;
     }
     throw std::invalid_argument("could not locate a cosmetic item of type " + std::string(EnumName(inType)));
 }

@@ -56,8 +56,8 @@ std::shared_ptr<EnemyCharacterData> ReadRow(const DataRow& inRow, std::set<std::
         if (colon == std::string::npos) throw std::invalid_argument("must be a storage number and an id joined by ':'");
         std::int32_t storageId = ParseWhole(std::string_view(idCell).substr(0, colon));
         if (storageId < 1 || storageId > static_cast<std::int32_t>(EnemyCharacterData::MAX_ENEMY_TYPES))
-            throw std::invalid_argument(fmt::format("storage number {} lies outside 1 to {}", storageId,
-                                                    EnemyCharacterData::MAX_ENEMY_TYPES));
+            throw std::invalid_argument(
+                fmt::format("storage number {} lies outside 1 to {}", storageId, EnemyCharacterData::MAX_ENEMY_TYPES));
         // The storage number indexes every save file's counters, so two types may never share one.
         if (!ioStorageIds.insert(storageId).second)
             throw std::invalid_argument(fmt::format("storage number {} is used twice", storageId));
@@ -67,18 +67,21 @@ std::shared_ptr<EnemyCharacterData> ReadRow(const DataRow& inRow, std::set<std::
     enemy->SetSpecies(Species::CREATURE);
     enemy->SetBaseFaction(Faction::ENEMY);
 
-    inRow.Read("base_stats", [&] { Stats::ParseArrayIntoStatObject(inRow.StringArray("base_stats"), enemy->baseStats()); });
-    enemy->SetSpawnAreas(inRow.Read("area", [&] {
-        return ParseStringToFlagEnum<AdventureArea>(inRow.String("area"), '|');
-    }));
-    EnemyRank rank = inRow.Read("rank", [&] { return EnumFromNameOrThrow<EnemyRank>(inRow.String("rank"), "enemy rank"); });
-    EnemySize size = inRow.Read("size", [&] { return EnumFromNameOrThrow<EnemySize>(inRow.String("size"), "enemy size"); });
+    inRow.Read("base_stats",
+               [&] { Stats::ParseArrayIntoStatObject(inRow.StringArray("base_stats"), enemy->baseStats()); });
+    enemy->SetSpawnAreas(
+        inRow.Read("area", [&] { return ParseStringToFlagEnum<AdventureArea>(inRow.String("area"), '|'); }));
+    EnemyRank rank =
+        inRow.Read("rank", [&] { return EnumFromNameOrThrow<EnemyRank>(inRow.String("rank"), "enemy rank"); });
+    EnemySize size =
+        inRow.Read("size", [&] { return EnumFromNameOrThrow<EnemySize>(inRow.String("size"), "enemy size"); });
     enemy->SetRankAndSize(rank, size);
 
     std::int32_t spawnRate = inRow.Int32("spawn_rate");
     inRow.Read("area_spawn_range", [&] {
         std::vector<std::string> parts = SplitText(inRow.String("area_spawn_range"), '-');
-        if (parts.size() != 2) throw std::invalid_argument("Spawn range for enemy " + idCell + " is not exactly two elements");
+        if (parts.size() != 2)
+            throw std::invalid_argument("Spawn range for enemy " + idCell + " is not exactly two elements");
         enemy->SetSpawnValues(spawnRate, ParseWhole(TrimText(parts[0])), ParseWhole(TrimText(parts[1])));
     });
 
@@ -103,8 +106,8 @@ std::shared_ptr<EnemyCharacterData> ReadRow(const DataRow& inRow, std::set<std::
         return ParseOffset(inRow.String("shadow_offset"),
                            "Did not provide exactly two shadow spawn offset coords for enemy " + idCell);
     });
-    enemy->SetVisualValues(inRow.Int32("fps"), inRow.Int32("frames"), inRow.Int32("fade_amt"), inRow.Int32("shadow_size"),
-                           shadowOffset);
+    enemy->SetVisualValues(inRow.Int32("fps"), inRow.Int32("frames"), inRow.Int32("fade_amt"),
+                           inRow.Int32("shadow_size"), shadowOffset);
     enemy->SetFlightValue(inRow.Int32("fly_height"), inRow.Int32("fly_speed"));
     enemy->SetProjectileOffset(inRow.Read("projectile_spawn_offset", [&] {
         return ParseOffset(inRow.String("projectile_spawn_offset"),
@@ -123,7 +126,8 @@ std::shared_ptr<EnemyCharacterData> ReadRow(const DataRow& inRow, std::set<std::
         // A type that cannot strike opens with a skill that it can always pay for.
         if (enemy->FlagIsSet(CharacterFlags::CANT_STRIKE) &&
             (enemy->GetBaseSkills().empty() || enemy->GetBaseSkills().front()->mpCost != 0))
-            throw std::invalid_argument("0 mp Default skill not provided for enemy " + idCell + " (cant_strike flag set)");
+            throw std::invalid_argument("0 mp Default skill not provided for enemy " + idCell +
+                                        " (cant_strike flag set)");
     });
     return enemy;
 }
@@ -156,8 +160,8 @@ void EnemyCharacterData::LoadFromJsonValue(const nlohmann::json& inFile, std::st
         loaded.list.push_back(std::move(enemy));
     }
     if (loaded.list.size() > MAX_ENEMY_TYPES)
-        throw std::invalid_argument(fmt::format("Loaded {} enemy types but game only allows a max of {}",
-                                                loaded.list.size(), MAX_ENEMY_TYPES));
+        throw std::invalid_argument(
+            fmt::format("Loaded {} enemy types but game only allows a max of {}", loaded.list.size(), MAX_ENEMY_TYPES));
     for (const auto& enemy : loaded.list) CharacterData::AddToCollection(enemy);
     TheCatalogue() = std::move(loaded);
 }
@@ -232,7 +236,8 @@ void EnemyCharacterData::FillSpawnPlaces(std::span<SpawnPlace> ioPlaces, Adventu
         if (!place.characterId.empty()) continue;
         candidates.clear();
         for (const EnemyCharacterData* enemy : valid)
-            if (SizeFits(enemy->size, place.allowedSizes) && enemy->rank == place.allowedRank) candidates.push_back(enemy);
+            if (SizeFits(enemy->size, place.allowedSizes) && enemy->rank == place.allowedRank)
+                candidates.push_back(enemy);
 
         const EnemyCharacterData* chosen = nullptr;
         for (int pick = 0; pick < 101 && !candidates.empty(); ++pick) {
@@ -244,8 +249,8 @@ void EnemyCharacterData::FillSpawnPlaces(std::span<SpawnPlace> ioPlaces, Adventu
         }
         if (chosen == nullptr) chosen = fallback;
         if (chosen == nullptr)
-            throw std::logic_error(fmt::format("No enemy can spawn in {} at {} percent", EnumName(inAdventureArea),
-                                               inAreaProgress));
+            throw std::logic_error(
+                fmt::format("No enemy can spawn in {} at {} percent", EnumName(inAdventureArea), inAreaProgress));
         place.characterId = chosen->id();
     }
 }

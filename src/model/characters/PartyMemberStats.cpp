@@ -141,9 +141,12 @@ void PlayerCharacterData::CalculateModifiedStats(const CharacterFileView* inFile
 
     if (_stats.Has(Stat::ALL_STAT_BOOST))
         _stats.BoostAllStandardStatsByPercent(static_cast<double>(_stats.Get(Stat::ALL_STAT_BOOST)));
-    if (_stats.Has(Stat::ATK_BOOST)) _stats.BoostStatByPercent(Stat::ATK, static_cast<double>(_stats.Get(Stat::ATK_BOOST)));
-    if (_stats.Has(Stat::MP_BOOST)) _stats.BoostStatByPercent(Stat::MP, static_cast<double>(_stats.Get(Stat::MP_BOOST)));
-    if (_stats.Has(Stat::HP_BOOST)) _stats.BoostStatByPercent(Stat::HP, static_cast<double>(_stats.Get(Stat::HP_BOOST)));
+    if (_stats.Has(Stat::ATK_BOOST))
+        _stats.BoostStatByPercent(Stat::ATK, static_cast<double>(_stats.Get(Stat::ATK_BOOST)));
+    if (_stats.Has(Stat::MP_BOOST))
+        _stats.BoostStatByPercent(Stat::MP, static_cast<double>(_stats.Get(Stat::MP_BOOST)));
+    if (_stats.Has(Stat::HP_BOOST))
+        _stats.BoostStatByPercent(Stat::HP, static_cast<double>(_stats.Get(Stat::HP_BOOST)));
     if (HasSkill("MAGIC_INEPT")) _stats.Set(Stat::MP, 0);
     _stats.EnforceLimits(this);
 }
@@ -174,9 +177,12 @@ std::vector<const PlayerCharacterData*> PlayerCharacterData::GetClassesThatCanBe
 
 void PlayerCharacterData::ProcessSpecialHiringSettings(CharacterFileView& inFile, PlayerCharacterData& inCharacter) {
     std::string_view weapon;
-    if (inCharacter.id() == "dark_lord" && !inFile.FlagIsSet(Flag::DARK_LORD_GAVE_SWORD)) weapon = "99";
-    else if (inCharacter.id() == "chef") weapon = "178";
-    else return;
+    if (inCharacter.id() == "dark_lord" && !inFile.FlagIsSet(Flag::DARK_LORD_GAVE_SWORD))
+        weapon = "99";
+    else if (inCharacter.id() == "chef")
+        weapon = "178";
+    else
+        return;
     auto owned = inFile.FindItem(weapon);
     if (owned == nullptr || owned->quantity <= 0) inFile.AddItem(weapon, 1);
     inCharacter.EquipSlot("WEAPON_1", std::string(weapon));

@@ -14,9 +14,9 @@
 #include "core/util/DataFiles.h"
 #include "model/characters/ClassData.h"
 #include "model/characters/DataRow.h"
-#include "model/cosmetics/CosmeticItem.h"
 #include "model/characters/SkillFacts.h"
 #include "model/characters/SkinColor.h"
+#include "model/cosmetics/CosmeticItem.h"
 #include "model/items/Item.h"
 #include "progression/purchases/Purchasable.h"
 
@@ -47,13 +47,21 @@ std::vector<EquipmentSlot> ParseSlots(const std::string& inLetters) {
     for (char letter : UpperText(inLetters)) {
         ItemType type = ItemType::NONE;
         switch (letter) {
-            case 'W': type = ItemType::WEAPON; break;
-            case 'S': type = ItemType::SHIELD; break;
-            case 'A': type = ItemType::ARMOR; break;
-            case 'I': type = ItemType::ACCESSORY; break;
+            case 'W':
+                type = ItemType::WEAPON;
+                break;
+            case 'S':
+                type = ItemType::SHIELD;
+                break;
+            case 'A':
+                type = ItemType::ARMOR;
+                break;
+            case 'I':
+                type = ItemType::ACCESSORY;
+                break;
             default:
-                throw std::invalid_argument(
-                    std::string("Tried to parse an equippable slot type that doesn't exist: ") + letter);
+                throw std::invalid_argument(std::string("Tried to parse an equippable slot type that doesn't exist: ") +
+                                            letter);
         }
         slots.emplace_back(type, ++counts[type]);
     }
@@ -76,13 +84,14 @@ std::shared_ptr<PlayerCharacterData> ReadRow(const DataRow& inRow) {
     character->SetHireInfo(inRow.Unsigned("hire_cost"), IsYes(inRow, "can_hire_in_tavern"),
                            IsYes(inRow, "can_only_hire_one_per_party"));
     character->SetSkinColor(SkinColor::WHITE);
-    character->equipmentSlots() = inRow.Read("equippable_slots", [&] { return ParseSlots(inRow.String("equippable_slots")); });
+    character->equipmentSlots() =
+        inRow.Read("equippable_slots", [&] { return ParseSlots(inRow.String("equippable_slots")); });
 
     character->purchasePrerequisites = inRow.StringArray("purchase_prereqs");
     for (const std::string& id : character->purchasePrerequisites)
         if (!id.empty() && !Purchasable::PurchasableExists(id))
-            Trace::Format("WARNING: Character class {} requires purchasable id {} which does not exist", character->id(),
-                          id);
+            Trace::Format("WARNING: Character class {} requires purchasable id {} which does not exist",
+                          character->id(), id);
 
     inRow.Read("skills", [&] {
         std::string cell = inRow.String("skills");
@@ -164,7 +173,8 @@ std::shared_ptr<PlayerCharacterData> PlayerCharacterData::GetPlayerCopy() const 
     copy->isDinnerBoy = isDinnerBoy;
     CopyPrototypeValuesToInstance(*copy);
     // The slots come across empty: what the source wears stays with it.
-    for (const EquipmentSlot& slot : _equipmentSlots) copy->_equipmentSlots.emplace_back(slot.itemType(), slot.slotNumber());
+    for (const EquipmentSlot& slot : _equipmentSlots)
+        copy->_equipmentSlots.emplace_back(slot.itemType(), slot.slotNumber());
     return copy;
 }
 
@@ -203,7 +213,8 @@ void PlayerCharacterData::EquipSlot(std::string_view inSlotId, std::string inEqu
 void PlayerCharacterData::UnequipSlot(std::string_view inSlotId) {
     EquipmentSlot* slot = GetEquipmentSlot(inSlotId);
     if (slot == nullptr)
-        throw std::invalid_argument("Cannot unequip: " + name() + " does not have slot '" + std::string(inSlotId) + "'");
+        throw std::invalid_argument("Cannot unequip: " + name() + " does not have slot '" + std::string(inSlotId) +
+                                    "'");
     slot->RemoveEquipment();
 }
 
@@ -249,15 +260,14 @@ std::int32_t PlayerCharacterData::NumItemOrVariantEquipped(std::string_view inId
 }
 
 bool PlayerCharacterData::CanEquipTwoAccessories() const {
-    return std::count_if(_equipmentSlots.begin(), _equipmentSlots.end(), [](const EquipmentSlot& inSlot) {
-               return inSlot.itemType() == ItemType::ACCESSORY;
-           }) > 1;
+    return std::count_if(_equipmentSlots.begin(), _equipmentSlots.end(),
+                         [](const EquipmentSlot& inSlot) { return inSlot.itemType() == ItemType::ACCESSORY; }) > 1;
 }
 
 std::int32_t PlayerCharacterData::GetNumWeaponsEquipped() const {
-    return static_cast<std::int32_t>(std::count_if(_equipmentSlots.begin(), _equipmentSlots.end(), [](const EquipmentSlot& inSlot) {
-        return inSlot.itemType() == ItemType::WEAPON && !inSlot.IsEmpty();
-    }));
+    return static_cast<std::int32_t>(std::count_if(
+        _equipmentSlots.begin(), _equipmentSlots.end(),
+        [](const EquipmentSlot& inSlot) { return inSlot.itemType() == ItemType::WEAPON && !inSlot.IsEmpty(); }));
 }
 
 void PlayerCharacterData::EquipForArenaChallenge(const ArenaEquipment& inAllowed) {
@@ -265,11 +275,20 @@ void PlayerCharacterData::EquipForArenaChallenge(const ArenaEquipment& inAllowed
     for (EquipmentSlot& slot : _equipmentSlots) {
         const std::vector<std::string>* allowed = nullptr;
         switch (slot.itemType()) {
-            case ItemType::WEAPON: allowed = &inAllowed.weapons; break;
-            case ItemType::SHIELD: allowed = &inAllowed.shields; break;
-            case ItemType::ARMOR: allowed = &inAllowed.armors; break;
-            case ItemType::ACCESSORY: allowed = &inAllowed.accessories; break;
-            default: break;
+            case ItemType::WEAPON:
+                allowed = &inAllowed.weapons;
+                break;
+            case ItemType::SHIELD:
+                allowed = &inAllowed.shields;
+                break;
+            case ItemType::ARMOR:
+                allowed = &inAllowed.armors;
+                break;
+            case ItemType::ACCESSORY:
+                allowed = &inAllowed.accessories;
+                break;
+            default:
+                break;
         }
         if (allowed == nullptr || allowed->empty())
             throw std::invalid_argument("Could not find suitable allowed item list for arena challenge");
@@ -280,10 +299,14 @@ void PlayerCharacterData::EquipForArenaChallenge(const ArenaEquipment& inAllowed
 std::int32_t PlayerCharacterData::GetDefaultCosmeticForClass(std::string_view inClassId, CosmeticItemType inType) {
     const PlayerCharacterData& character = GetPlayerData(inClassId);
     switch (inType) {
-        case CosmeticItemType::SKIN: return 1;
-        case CosmeticItemType::HAIR: return character.hair;
-        case CosmeticItemType::ACCESSORY: return character.accessory;
-        case CosmeticItemType::EYES: return character.eyes;
+        case CosmeticItemType::SKIN:
+            return 1;
+        case CosmeticItemType::HAIR:
+            return character.hair;
+        case CosmeticItemType::ACCESSORY:
+            return character.accessory;
+        case CosmeticItemType::EYES:
+            return character.eyes;
     }
     throw std::invalid_argument("could not locate default " + std::string(EnumName(inType)) + " for " +
                                 std::string(inClassId));

@@ -17,8 +17,8 @@
 
 #include "model/characters/CharacterData.h"
 #include "model/characters/ClassEquipmentPreference.h"
-#include "model/cosmetics/CosmeticItemType.h"
 #include "model/characters/SpriteRef.h"
+#include "model/cosmetics/CosmeticItemType.h"
 #include "model/items/EquipmentSlot.h"
 
 namespace brim {
@@ -57,7 +57,7 @@ public:
     static bool ClassCanBeHiredInTavernBySaveFile(const CharacterFileView& inFile,
                                                   const PlayerCharacterData& inCharacter);
     static bool SaveFileHasRequiredPrerequisitesToHireClass(const CharacterFileView& inFile,
-                                                           const PlayerCharacterData& inCharacter);
+                                                            const PlayerCharacterData& inCharacter);
     // The first class whose prerequisites name the nectar; none raises
     // "no class available to hire for nectar: " + id.
     static const PlayerCharacterData& GetClassThatRequiresNectar(std::string_view inNectarId);

@@ -36,7 +36,8 @@ public:
     std::string ToString() const;
     // An amount of a currency as the player reads it, "5 Gold", with inWritten standing for the number
     // (as it should be shown) and inQuantity choosing the form of the currency's word.
-    static std::string AmountText(std::string_view inCurrencyId, const BigInteger& inQuantity, std::string_view inWritten);
+    static std::string AmountText(std::string_view inCurrencyId, const BigInteger& inQuantity,
+                                  std::string_view inWritten);
 
     BigInteger quantity;
 

@@ -51,8 +51,8 @@ std::string Loot::ToString() const {
 }
 
 std::string Loot::AmountText(std::string_view inCurrencyId, const BigInteger& inQuantity, std::string_view inWritten) {
-    return RuleServices::Current().Texts().GetPlural("AMOUNT_" + std::string(inCurrencyId), inQuantity.ToInt64Saturated(),
-                                                     {std::string(inWritten)});
+    return RuleServices::Current().Texts().GetPlural("AMOUNT_" + std::string(inCurrencyId),
+                                                     inQuantity.ToInt64Saturated(), {std::string(inWritten)});
 }
 
 LootBundle LootBundle::FromLootList(std::span<const Loot> inLoot) {

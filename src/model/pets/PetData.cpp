@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "base/Saturating.h"
-#include "model/characters/DataRow.h"
 #include "core/locale/Locale.h"
 #include "core/services/RuleServices.h"
+#include "model/characters/DataRow.h"
 
 namespace brim {
 

@@ -1,8 +1,9 @@
 #include "model/relics/Relic.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <cmath>
-#include <fmt/format.h>
 #include <limits>
 #include <stdexcept>
 
@@ -44,7 +45,12 @@ constexpr std::array<RelicRow, 30> kRelicRows = {{
     {.id = "13", .type = STAT, .target = "hp_regen", .boostPerLevel = 1, .maxLevel = 100, .collection = 1},
     {.id = "14", .type = STAT, .target = "phys_boost", .boostPerLevel = 0.25f, .maxLevel = NONE, .collection = 1},
     {.id = "15", .type = STAT, .target = "magic_boost", .boostPerLevel = 0.2f, .maxLevel = NONE, .collection = 1},
-    {.id = "4", .type = STAT, .target = "chance_for_dungeon_keys", .boostPerLevel = 0.2f, .maxLevel = 300, .collection = 2},
+    {.id = "4",
+     .type = STAT,
+     .target = "chance_for_dungeon_keys",
+     .boostPerLevel = 0.2f,
+     .maxLevel = 300,
+     .collection = 2},
     {.id = "5", .type = STAT, .target = "mastery_xp_boost", .boostPerLevel = 0.1f, .maxLevel = 100, .collection = 2},
     {.id = "6", .type = STAT, .target = "ore_find", .boostPerLevel = 0.1f, .maxLevel = 100, .collection = 2},
     {.id = "9", .type = STAT, .target = "status_resist", .boostPerLevel = 0.25f, .maxLevel = 52, .collection = 2},
@@ -83,8 +89,10 @@ void Relic::CreateRelics() {
         Relic& relic = built.emplace_back();
         relic.SetId(std::string(row.id));
         relic.SetBaseValues(row.maxLevel, row.boostPerLevel, row.collection);
-        if (row.type == STAT) relic.SetStatValues(std::string(row.target));
-        else relic.SetClassValues(std::string(row.target));
+        if (row.type == STAT)
+            relic.SetStatValues(std::string(row.target));
+        else
+            relic.SetClassValues(std::string(row.target));
     }
     Catalogue() = std::move(built);
 }
@@ -158,8 +166,8 @@ void Relic::LevelUp(std::int32_t inNumLevels) {
 
 BigInteger Relic::CalculateEstimatedCost(std::int32_t inIncrement) const {
     double from = static_cast<double>(_level) - 0.5;
-    double estimate = (std::pow(from + inIncrement, kEstimateExponent) - std::pow(from, kEstimateExponent)) /
-                      kEstimateExponent;
+    double estimate =
+        (std::pow(from + inIncrement, kEstimateExponent) - std::pow(from, kEstimateExponent)) / kEstimateExponent;
     return BigInteger::FromDouble(std::round(estimate));
 }
 

@@ -21,16 +21,44 @@ namespace brim {
 namespace stat_names {
 // Every key text, in declaration order.
 inline constexpr std::array<std::string_view, 38> TEXTS = {
-    "hp",          "max_hp",         "atk",           "mp",
-    "max_mp",      "spd",            "crit_chance",   "crit_bonus",
-    "ore_bust",    "ore_find",       "hp_regen",      "mp_regen",
-    "gold_find",   "item_find",      "essence_find",  "magic_boost",
-    "phys_boost",  "evade",          "dmg_reduction", "dmg_reflection",
-    "status_resist", "chance_to_psn", "chance_to_burn", "chance_to_stun",
-    "chance_to_freeze", "chance_to_sleep", "chance_for_food", "chance_for_dungeon_keys",
-    "mastery_xp_boost", "atk_boost",  "mp_boost",      "hp_boost",
-    "gold_multiplier", "all_stat_boost", "withering", "essence_multiplier",
-    "battle_credits_per_boss", "enemy_stat_multiplier",
+    "hp",
+    "max_hp",
+    "atk",
+    "mp",
+    "max_mp",
+    "spd",
+    "crit_chance",
+    "crit_bonus",
+    "ore_bust",
+    "ore_find",
+    "hp_regen",
+    "mp_regen",
+    "gold_find",
+    "item_find",
+    "essence_find",
+    "magic_boost",
+    "phys_boost",
+    "evade",
+    "dmg_reduction",
+    "dmg_reflection",
+    "status_resist",
+    "chance_to_psn",
+    "chance_to_burn",
+    "chance_to_stun",
+    "chance_to_freeze",
+    "chance_to_sleep",
+    "chance_for_food",
+    "chance_for_dungeon_keys",
+    "mastery_xp_boost",
+    "atk_boost",
+    "mp_boost",
+    "hp_boost",
+    "gold_multiplier",
+    "all_stat_boost",
+    "withering",
+    "essence_multiplier",
+    "battle_credits_per_boss",
+    "enemy_stat_multiplier",
 };
 
 consteval std::uint16_t IndexOfKnown(std::string_view inText) {
@@ -61,7 +89,6 @@ public:
     friend constexpr bool operator==(T a, T b) {
         return a.number == b.number;
     }
-
 
 private:
     static std::string_view NameOfOther(std::uint16_t inNumber);

@@ -1,16 +1,16 @@
 #include "model/stats/Stats.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
-#include <limits>
-#include <optional>
-#include <utility>
-#include <stdexcept>
-#include <array>
 #include <deque>
+#include <limits>
 #include <mutex>
+#include <optional>
+#include <stdexcept>
 #include <unordered_map>
+#include <utility>
 
 #include "base/Saturating.h"
 #include "base/Trace.h"
@@ -36,7 +36,8 @@ public:
         if (found != numbers.end()) return found->second;
         if (!inAdd) return 0;
         const std::size_t number = Stat::ALL.size() + names.size();
-        if (number > std::numeric_limits<std::uint16_t>::max()) throw std::length_error("Too many distinct stat key texts");
+        if (number > std::numeric_limits<std::uint16_t>::max())
+            throw std::length_error("Too many distinct stat key texts");
         const std::string& stored = names.emplace_back(inText);
         numbers.emplace(stored, static_cast<std::uint16_t>(number));
         return static_cast<std::uint16_t>(number);
@@ -151,17 +152,27 @@ void Stats::BuildDefaultStats() {
         if (!IsBasicKey(key)) tables.nonbasicKeys.push_back(key);
     }
     tables.percentageBasedKeys = {
-        Stat::CRIT_BONUS,      Stat::CRIT_CHANCE,    Stat::MAGIC_BOOST,      Stat::GOLD_FIND,
-        Stat::ESSENCE_FIND,    Stat::CHANCE_FOR_DUNGEON_KEYS, Stat::EVADE,   Stat::DMG_REDUCTION,
-        Stat::DMG_REFLECTION,  Stat::STATUS_RESIST,  Stat::CHANCE_TO_PSN,    Stat::CHANCE_TO_BURN,
-        Stat::CHANCE_TO_STUN,  Stat::CHANCE_TO_FREEZE, Stat::CHANCE_TO_SLEEP, Stat::CHANCE_FOR_FOOD,
-        Stat::MASTERY_XP_BOOST, Stat::ATK_BOOST,     Stat::MP_BOOST,         Stat::HP_BOOST,
-        Stat::PHYS_BOOST,      Stat::ALL_STAT_BOOST, Stat::WITHERING,
+        Stat::CRIT_BONUS,      Stat::CRIT_CHANCE,      Stat::MAGIC_BOOST,
+        Stat::GOLD_FIND,       Stat::ESSENCE_FIND,     Stat::CHANCE_FOR_DUNGEON_KEYS,
+        Stat::EVADE,           Stat::DMG_REDUCTION,    Stat::DMG_REFLECTION,
+        Stat::STATUS_RESIST,   Stat::CHANCE_TO_PSN,    Stat::CHANCE_TO_BURN,
+        Stat::CHANCE_TO_STUN,  Stat::CHANCE_TO_FREEZE, Stat::CHANCE_TO_SLEEP,
+        Stat::CHANCE_FOR_FOOD, Stat::MASTERY_XP_BOOST, Stat::ATK_BOOST,
+        Stat::MP_BOOST,        Stat::HP_BOOST,         Stat::PHYS_BOOST,
+        Stat::ALL_STAT_BOOST,  Stat::WITHERING,
     };
     tables.wholePartyKeys = {
-        Stat::GOLD_FIND,        Stat::ITEM_FIND,       Stat::ESSENCE_FIND,       Stat::CHANCE_FOR_DUNGEON_KEYS,
-        Stat::MASTERY_XP_BOOST, Stat::ORE_FIND,        Stat::GOLD_MULTIPLIER,    Stat::ESSENCE_MULTIPLIER,
-        Stat::WITHERING,        Stat::BATTLE_CREDITS_PER_BOSS, Stat::ENEMY_STAT_MULTIPLIER,
+        Stat::GOLD_FIND,
+        Stat::ITEM_FIND,
+        Stat::ESSENCE_FIND,
+        Stat::CHANCE_FOR_DUNGEON_KEYS,
+        Stat::MASTERY_XP_BOOST,
+        Stat::ORE_FIND,
+        Stat::GOLD_MULTIPLIER,
+        Stat::ESSENCE_MULTIPLIER,
+        Stat::WITHERING,
+        Stat::BATTLE_CREDITS_PER_BOSS,
+        Stat::ENEMY_STAT_MULTIPLIER,
     };
     for (std::string_view key : tables.wholePartyKeys) tables.wholePartyStatKeys.emplace_back(key);
     Tables() = std::move(tables);
@@ -234,7 +245,8 @@ Stats::Entry* Stats::Find(StatKey inKey) { return const_cast<Entry*>(std::as_con
 Stats::Entry& Stats::FindOrAdd(StatKey inKey) {
     if (Entry* entry = Find(inKey)) return *entry;
     if (inKey.IsKnown()) {
-        if (entries.size() >= std::numeric_limits<std::uint16_t>::max()) throw std::length_error("Too many keys in a stat set");
+        if (entries.size() >= std::numeric_limits<std::uint16_t>::max())
+            throw std::length_error("Too many keys in a stat set");
         placeOfStatKey[inKey.index()] = static_cast<std::uint16_t>(entries.size() + 1);
     }
     return entries.emplace_back(Entry{inKey, 0.0});
@@ -264,9 +276,7 @@ std::vector<std::string_view> Stats::GetKeys() const {
     return keys;
 }
 
-void Stats::AugmentWhole(StatKey inKey, std::int64_t inAmt) {
-    Set(inKey, SaturatingAdd(Get(inKey), inAmt));
-}
+void Stats::AugmentWhole(StatKey inKey, std::int64_t inAmt) { Set(inKey, SaturatingAdd(Get(inKey), inAmt)); }
 
 void Stats::Augment(StatKey inKey, double inAmt) { Set(inKey, GetAsDouble(inKey) + inAmt); }
 

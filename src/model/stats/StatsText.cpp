@@ -40,8 +40,8 @@ std::string Stats::PrintSingleStatToString(std::string_view inStat, double inVal
     const Locale& texts = RuleServices::Current().Texts();
     std::string label = texts.Get("STAT_" + Upper(inStat));
     std::string number;
-    if (inStat == Stat::GOLD_MULTIPLIER || inStat == Stat::ESSENCE_MULTIPLIER || inStat == Stat::ENEMY_STAT_MULTIPLIER ||
-        inVal < 1) {
+    if (inStat == Stat::GOLD_MULTIPLIER || inStat == Stat::ESSENCE_MULTIPLIER ||
+        inStat == Stat::ENEMY_STAT_MULTIPLIER || inVal < 1) {
         number = OneOrTwoDecimals(inVal, texts.decimalSeparatorSymbol());
     } else {
         inVal = std::floor(inVal);

@@ -7,10 +7,10 @@
 #include <stdexcept>
 
 #include "base/Saturating.h"
-#include "model/characters/DataRow.h"
 #include "core/locale/Locale.h"
 #include "core/services/RuleServices.h"
 #include "model/characters/CharacterData.h"
+#include "model/characters/DataRow.h"
 #include "model/stats/Stat.h"
 
 namespace brim {
@@ -38,17 +38,16 @@ void StatusEffect::CreateAncillaryTypeData() {
     using enum StatusEffectType;
     TypeTables tables;
     tables.textColors = {
-        {BURN, HexToColor("ff0000")},      {POISON, HexToColor("b600d7")}, {STONE, HexToColor("e5e5e5")},
-        {SLEEP, HexToColor("428cf4")},     {CONFUSION, HexToColor("c000d7")}, {MARKED, Rgba{1, 0, 0, 1}},
-        {STUNNED, Rgba{1, 0, 0, 1}},       {LURE, HexToColor("00e9ff")},   {DELIRIUM, Rgba{0.5f, 0.5f, 0.5f, 1}},
-        {MP_DRAIN, HexToColor("428cf4")},  {FROZEN, Rgba{0, 0, 1, 1}},
+        {BURN, HexToColor("ff0000")},     {POISON, HexToColor("b600d7")},    {STONE, HexToColor("e5e5e5")},
+        {SLEEP, HexToColor("428cf4")},    {CONFUSION, HexToColor("c000d7")}, {MARKED, Rgba{1, 0, 0, 1}},
+        {STUNNED, Rgba{1, 0, 0, 1}},      {LURE, HexToColor("00e9ff")},      {DELIRIUM, Rgba{0.5f, 0.5f, 0.5f, 1}},
+        {MP_DRAIN, HexToColor("428cf4")}, {FROZEN, Rgba{0, 0, 1, 1}},
     };
     // Nothing in the game creates HP_REGEN, and it is neither negative nor positive.
     tables.negative = {
-        {BURN, true},      {POISON, true},  {STONE, true},     {SLEEP, true},    {CONFUSION, true},
-        {SPEED_DOWN, true}, {SPEED_UP, false}, {ATK_DOWN, true}, {ATK_UP, false}, {EVADE_UP, false},
-        {MP_REGEN, false}, {MARKED, true},  {STUNNED, true},   {LURE, false},    {DELIRIUM, true},
-        {MP_DRAIN, true},  {FROZEN, true},
+        {BURN, true},      {POISON, true},   {STONE, true},    {SLEEP, true},     {CONFUSION, true}, {SPEED_DOWN, true},
+        {SPEED_UP, false}, {ATK_DOWN, true}, {ATK_UP, false},  {EVADE_UP, false}, {MP_REGEN, false}, {MARKED, true},
+        {STUNNED, true},   {LURE, false},    {DELIRIUM, true}, {MP_DRAIN, true},  {FROZEN, true},
     };
     Tables() = std::move(tables);
 }
@@ -68,9 +67,7 @@ bool StatusEffect::StatusEffectTypeIsNegative(StatusEffectType inType) {
     return found->second;
 }
 
-std::string StatusEffect::LocalizedTypeName() const {
-    return RuleServices::Current().Texts().Get(EnumName(_type));
-}
+std::string StatusEffect::LocalizedTypeName() const { return RuleServices::Current().Texts().Get(EnumName(_type)); }
 
 SpriteRef StatusEffect::GetStatusEffectSprite(StatusEffectType inType) {
     return {"ui", "icon_status_" + LowerText(EnumName(inType))};
@@ -86,10 +83,25 @@ StatusEffect::StatusEffect(StatusEffectType inType, std::int32_t inTurnDuration)
 bool StatusEffect::CombinesWithOwnType() const {
     using enum StatusEffectType;
     switch (_type) {
-        case BURN: case POISON: case STONE: case SLEEP: case CONFUSION: case MP_REGEN:
-        case MARKED: case STUNNED: case LURE: case DELIRIUM: case MP_DRAIN: case FROZEN:
+        case BURN:
+        case POISON:
+        case STONE:
+        case SLEEP:
+        case CONFUSION:
+        case MP_REGEN:
+        case MARKED:
+        case STUNNED:
+        case LURE:
+        case DELIRIUM:
+        case MP_DRAIN:
+        case FROZEN:
             return true;
-        case SPEED_DOWN: case SPEED_UP: case ATK_DOWN: case ATK_UP: case EVADE_UP: case HP_REGEN:
+        case SPEED_DOWN:
+        case SPEED_UP:
+        case ATK_DOWN:
+        case ATK_UP:
+        case EVADE_UP:
+        case HP_REGEN:
             return false;
     }
     return false;

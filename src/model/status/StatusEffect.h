@@ -17,8 +17,8 @@ namespace brim {
 class CharacterData;
 
 BRIM_ENUM(StatusEffectType, int, BURN = 0, POISON = 1, STONE = 2, SLEEP = 3, CONFUSION = 4, SPEED_DOWN = 5,
-          SPEED_UP = 6, ATK_DOWN = 7, ATK_UP = 8, EVADE_UP = 9, HP_REGEN = 10, MP_REGEN = 11, MARKED = 12,
-          STUNNED = 13, LURE = 14, DELIRIUM = 15, MP_DRAIN = 16, FROZEN = 17)
+          SPEED_UP = 6, ATK_DOWN = 7, ATK_UP = 8, EVADE_UP = 9, HP_REGEN = 10, MP_REGEN = 11, MARKED = 12, STUNNED = 13,
+          LURE = 14, DELIRIUM = 15, MP_DRAIN = 16, FROZEN = 17)
 
 class StatusEffect {
 public:

@@ -233,9 +233,8 @@ std::string Backend::ConvertKWErrorJsonIntoMessage(std::string_view inBody) cons
     // A code is known when it has its own text (every code the server sends has one); any other is no
     // text id to look up, whatever it holds.
     const std::string code = Upper(body["errorCode"].get<std::string>());
-    const bool plain = std::all_of(code.begin(), code.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-    });
+    const bool plain = std::all_of(code.begin(), code.end(),
+                                   [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; });
     if (!plain || !locale || !locale->Finds("BACKEND_ERR_" + code)) {
         Trace::Format("the server refused with an unknown error code: {}", code.substr(0, 64));
         return Text("SERVER_REFUSED");

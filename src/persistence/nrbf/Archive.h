@@ -21,9 +21,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <concepts>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <limits>
@@ -82,26 +82,38 @@ concept PolymorphicStored = StoredClass<T> && requires(T& t, ArchiveWriter& w, A
 };
 
 template <typename T>
-concept StoredPrimitive = std::same_as<T, bool> || (std::integral<T> && !std::same_as<T, char>) ||
-                          std::floating_point<T> || std::is_enum_v<T>;
+concept StoredPrimitive =
+    std::same_as<T, bool> ||(std::integral<T> && !std::same_as<T, char>) || std::floating_point<T> || std::is_enum_v<T>;
 
 namespace detail {
 
 template <typename T>
 constexpr nrbf::PrimitiveType PrimitiveOf() {
     using nrbf::PrimitiveType;
-    if constexpr (std::is_enum_v<T>) return PrimitiveType::Int32;
-    else if constexpr (std::same_as<T, bool>) return PrimitiveType::Boolean;
-    else if constexpr (std::same_as<T, float>) return PrimitiveType::Single;
-    else if constexpr (std::same_as<T, double>) return PrimitiveType::Double;
-    else if constexpr (std::is_signed_v<T> && sizeof(T) == 1) return PrimitiveType::SByte;
-    else if constexpr (std::is_unsigned_v<T> && sizeof(T) == 1) return PrimitiveType::Byte;
-    else if constexpr (std::is_signed_v<T> && sizeof(T) == 2) return PrimitiveType::Int16;
-    else if constexpr (std::is_unsigned_v<T> && sizeof(T) == 2) return PrimitiveType::UInt16;
-    else if constexpr (std::is_signed_v<T> && sizeof(T) == 4) return PrimitiveType::Int32;
-    else if constexpr (std::is_unsigned_v<T> && sizeof(T) == 4) return PrimitiveType::UInt32;
-    else if constexpr (std::is_signed_v<T> && sizeof(T) == 8) return PrimitiveType::Int64;
-    else return PrimitiveType::UInt64;
+    if constexpr (std::is_enum_v<T>)
+        return PrimitiveType::Int32;
+    else if constexpr (std::same_as<T, bool>)
+        return PrimitiveType::Boolean;
+    else if constexpr (std::same_as<T, float>)
+        return PrimitiveType::Single;
+    else if constexpr (std::same_as<T, double>)
+        return PrimitiveType::Double;
+    else if constexpr (std::is_signed_v<T> && sizeof(T) == 1)
+        return PrimitiveType::SByte;
+    else if constexpr (std::is_unsigned_v<T> && sizeof(T) == 1)
+        return PrimitiveType::Byte;
+    else if constexpr (std::is_signed_v<T> && sizeof(T) == 2)
+        return PrimitiveType::Int16;
+    else if constexpr (std::is_unsigned_v<T> && sizeof(T) == 2)
+        return PrimitiveType::UInt16;
+    else if constexpr (std::is_signed_v<T> && sizeof(T) == 4)
+        return PrimitiveType::Int32;
+    else if constexpr (std::is_unsigned_v<T> && sizeof(T) == 4)
+        return PrimitiveType::UInt32;
+    else if constexpr (std::is_signed_v<T> && sizeof(T) == 8)
+        return PrimitiveType::Int64;
+    else
+        return PrimitiveType::UInt64;
 }
 
 std::string_view PrimitiveTypeName(nrbf::PrimitiveType inType);
@@ -128,12 +140,18 @@ constexpr std::string_view ShortName(std::string_view inName) {
 // The full type name of T as the record stream spells it, for generic list names.
 template <typename T>
 std::string TypeName() {
-    if constexpr (StoredPrimitive<T>) return std::string(PrimitiveTypeName(PrimitiveOf<T>()));
-    else if constexpr (std::same_as<T, std::string>) return "System.String";
-    else if constexpr (IsSharedPtr<T>::value) return TypeName<typename IsSharedPtr<T>::Element>();
-    else if constexpr (StoredClass<T>) return std::string(T::kStoredName) + ", " + std::string(kLibraryName);
-    else if constexpr (std::same_as<T, BigInteger>) return "Brimhold.BigInteger, " + std::string(kLibraryName);
-    else return "System.Object";
+    if constexpr (StoredPrimitive<T>)
+        return std::string(PrimitiveTypeName(PrimitiveOf<T>()));
+    else if constexpr (std::same_as<T, std::string>)
+        return "System.String";
+    else if constexpr (IsSharedPtr<T>::value)
+        return TypeName<typename IsSharedPtr<T>::Element>();
+    else if constexpr (StoredClass<T>)
+        return std::string(T::kStoredName) + ", " + std::string(kLibraryName);
+    else if constexpr (std::same_as<T, BigInteger>)
+        return "Brimhold.BigInteger, " + std::string(kLibraryName);
+    else
+        return "System.Object";
 }
 
 }  // namespace detail
@@ -200,9 +218,12 @@ public:
     template <typename T>
     void Array(std::string_view inName, const std::vector<T>& inValues) {
         Member& member = AddMember(inName);
-        if constexpr (StoredPrimitive<T>) member.type = {nrbf::BinaryType::PrimitiveArray, detail::PrimitiveOf<T>(), {}};
-        else if constexpr (std::same_as<T, std::string>) member.type = {nrbf::BinaryType::StringArray, {}, {}};
-        else member.type = {nrbf::BinaryType::Class, {}, ClassName<T>() + "[]"};
+        if constexpr (StoredPrimitive<T>)
+            member.type = {nrbf::BinaryType::PrimitiveArray, detail::PrimitiveOf<T>(), {}};
+        else if constexpr (std::same_as<T, std::string>)
+            member.type = {nrbf::BinaryType::StringArray, {}, {}};
+        else
+            member.type = {nrbf::BinaryType::Class, {}, ClassName<T>() + "[]"};
         member.kind = Member::Kind::Reference;
         member.reference = DeferArray(inValues);
     }
@@ -241,18 +262,26 @@ private:
 
     template <typename T>
     static std::string ClassName() {
-        if constexpr (detail::IsSharedPtr<T>::value) return std::string(detail::IsSharedPtr<T>::Element::kStoredName);
-        else if constexpr (StoredClass<T>) return std::string(T::kStoredName);
-        else if constexpr (std::same_as<T, BigInteger>) return "Brimhold.BigInteger";
-        else if constexpr (std::same_as<T, Guid>) return "System.Guid";
-        else if constexpr (std::same_as<T, BitSet>) return "System.Collections.BitArray";
-        else static_assert(sizeof(T) == 0, "this type cannot be stored");
+        if constexpr (detail::IsSharedPtr<T>::value)
+            return std::string(detail::IsSharedPtr<T>::Element::kStoredName);
+        else if constexpr (StoredClass<T>)
+            return std::string(T::kStoredName);
+        else if constexpr (std::same_as<T, BigInteger>)
+            return "Brimhold.BigInteger";
+        else if constexpr (std::same_as<T, Guid>)
+            return "System.Guid";
+        else if constexpr (std::same_as<T, BitSet>)
+            return "System.Collections.BitArray";
+        else
+            static_assert(sizeof(T) == 0, "this type cannot be stored");
     }
 
     template <typename T>
     static nrbf::MemberType DeclaredType() {
-        if constexpr (std::same_as<T, Guid> || std::same_as<T, BitSet>) return {nrbf::BinaryType::SystemClass, {}, ClassName<T>()};
-        else return {nrbf::BinaryType::Class, {}, ClassName<T>()};
+        if constexpr (std::same_as<T, Guid> || std::same_as<T, BitSet>)
+            return {nrbf::BinaryType::SystemClass, {}, ClassName<T>()};
+        else
+            return {nrbf::BinaryType::Class, {}, ClassName<T>()};
     }
 
     template <typename E>
@@ -282,11 +311,15 @@ private:
     std::int32_t DeferClass(const T& inValue) {
         return Defer([this, value = &inValue] {
             std::string name;
-            if constexpr (PolymorphicStored<T>) name = std::string(value->StoredName());
-            else name = std::string(T::kStoredName);
+            if constexpr (PolymorphicStored<T>)
+                name = std::string(value->StoredName());
+            else
+                name = std::string(T::kStoredName);
             WriteClass(name, kLibraryId, [&] {
-                if constexpr (PolymorphicStored<T>) const_cast<T*>(value)->PersistWith(*this);
-                else const_cast<T*>(value)->template Persist<ArchiveWriter>(*this);
+                if constexpr (PolymorphicStored<T>)
+                    const_cast<T*>(value)->PersistWith(*this);
+                else
+                    const_cast<T*>(value)->template Persist<ArchiveWriter>(*this);
             });
         });
     }
@@ -329,7 +362,8 @@ private:
                     Field("_a", a);
                     Field("_b", bb);
                     Field("_c", c);
-                    static constexpr std::array<std::string_view, 8> names{"_d", "_e", "_f", "_g", "_h", "_i", "_j", "_k"};
+                    static constexpr std::array<std::string_view, 8> names{"_d", "_e", "_f", "_g",
+                                                                           "_h", "_i", "_j", "_k"};
                     for (int i = 0; i < 8; ++i) Field(names[i], b[8 + i]);
                 });
             });
@@ -338,7 +372,9 @@ private:
                 WriteClass("System.Collections.BitArray", 0, [&] {
                     std::vector<std::int32_t> words((value->bits.size() + 31) / 32, 0);
                     for (std::size_t i = 0; i < value->bits.size(); ++i)
-                        if (value->bits[i]) words[i / 32] = static_cast<std::int32_t>(static_cast<std::uint32_t>(words[i / 32]) | (1u << (i % 32)));
+                        if (value->bits[i])
+                            words[i / 32] =
+                                static_cast<std::int32_t>(static_cast<std::uint32_t>(words[i / 32]) | (1u << (i % 32)));
                     OwnedArrayField("m_array", std::move(words));
                     Field("m_length", static_cast<std::int32_t>(value->bits.size()));
                     Field("_version", std::int32_t{0});
@@ -384,9 +420,12 @@ private:
         if constexpr (StoredPrimitive<E>) {
             encoder.PrimitiveArrayHeader(id, length, detail::PrimitiveOf<E>());
             for (const E& element : inValues) {
-                if constexpr (std::is_enum_v<E>) encoder.Raw(static_cast<std::int32_t>(element));
-                else if constexpr (std::same_as<E, bool>) encoder.Byte(element ? 1 : 0);
-                else encoder.Raw(element);
+                if constexpr (std::is_enum_v<E>)
+                    encoder.Raw(static_cast<std::int32_t>(element));
+                else if constexpr (std::same_as<E, bool>)
+                    encoder.Byte(element ? 1 : 0);
+                else
+                    encoder.Raw(element);
             }
         } else if constexpr (std::same_as<E, std::string>) {
             encoder.StringArrayHeader(id, length);
@@ -395,8 +434,10 @@ private:
             encoder.ClassArrayHeader(id, length, ClassName<E>(), kLibraryId);
             for (const auto& element : inValues) {
                 if constexpr (detail::IsSharedPtr<E>::value) {
-                    if (!element) encoder.Null();
-                    else encoder.Reference(DeferShared(element));
+                    if (!element)
+                        encoder.Null();
+                    else
+                        encoder.Reference(DeferShared(element));
                 } else {
                     encoder.Reference(DeferValue(element));
                 }
@@ -442,9 +483,15 @@ private:
                     std::memcpy(encoder.Bytes().data() + at, &member.bits, member.size);
                     break;
                 }
-                case Member::Kind::String: encoder.StringObject(NewId(), member.text); break;
-                case Member::Kind::Reference: encoder.Reference(member.reference); break;
-                case Member::Kind::Null: encoder.Null(); break;
+                case Member::Kind::String:
+                    encoder.StringObject(NewId(), member.text);
+                    break;
+                case Member::Kind::Reference:
+                    encoder.Reference(member.reference);
+                    break;
+                case Member::Kind::Null:
+                    encoder.Null();
+                    break;
             }
         }
     }
@@ -565,15 +612,32 @@ private:
             std::uint64_t asUnsigned = 0;
             bool negative = false;
             switch (inValue.type) {
-                case PrimitiveType::SByte: asSigned = static_cast<std::int8_t>(inValue.bits); break;
-                case PrimitiveType::Int16: asSigned = static_cast<std::int16_t>(inValue.bits); break;
-                case PrimitiveType::Int32: asSigned = static_cast<std::int32_t>(inValue.bits); break;
-                case PrimitiveType::Int64: asSigned = static_cast<std::int64_t>(inValue.bits); break;
-                case PrimitiveType::Byte: asSigned = static_cast<std::uint8_t>(inValue.bits); break;
-                case PrimitiveType::UInt16: asSigned = static_cast<std::uint16_t>(inValue.bits); break;
-                case PrimitiveType::UInt32: asSigned = static_cast<std::uint32_t>(inValue.bits); break;
-                case PrimitiveType::UInt64: asUnsigned = inValue.bits; break;
-                default: Refuse(inWhere, "expected a whole number");
+                case PrimitiveType::SByte:
+                    asSigned = static_cast<std::int8_t>(inValue.bits);
+                    break;
+                case PrimitiveType::Int16:
+                    asSigned = static_cast<std::int16_t>(inValue.bits);
+                    break;
+                case PrimitiveType::Int32:
+                    asSigned = static_cast<std::int32_t>(inValue.bits);
+                    break;
+                case PrimitiveType::Int64:
+                    asSigned = static_cast<std::int64_t>(inValue.bits);
+                    break;
+                case PrimitiveType::Byte:
+                    asSigned = static_cast<std::uint8_t>(inValue.bits);
+                    break;
+                case PrimitiveType::UInt16:
+                    asSigned = static_cast<std::uint16_t>(inValue.bits);
+                    break;
+                case PrimitiveType::UInt32:
+                    asSigned = static_cast<std::uint32_t>(inValue.bits);
+                    break;
+                case PrimitiveType::UInt64:
+                    asUnsigned = inValue.bits;
+                    break;
+                default:
+                    Refuse(inWhere, "expected a whole number");
             }
             if (inValue.type != PrimitiveType::UInt64) {
                 negative = asSigned < 0;
@@ -586,7 +650,8 @@ private:
             Target result = negative ? static_cast<Target>(asSigned) : static_cast<Target>(asUnsigned);
             if constexpr (std::is_enum_v<T>) {
                 if constexpr (NamedEnum<T>)
-                    if (!EnumIsMember(static_cast<T>(result))) Refuse(inWhere, "unknown value " + std::to_string(result));
+                    if (!EnumIsMember(static_cast<T>(result)))
+                        Refuse(inWhere, "unknown value " + std::to_string(result));
                 return static_cast<T>(result);
             } else {
                 return result;
@@ -628,8 +693,10 @@ private:
             const nrbf::Object& object = RefObject(inValue, inWhere);
             if (object.kind != nrbf::Object::Kind::Class) Refuse(inWhere, "expected an object");
             std::shared_ptr<E> created;
-            if constexpr (PolymorphicStored<E>) created = E::CreateStored(object.layout->name);
-            else if (object.layout->name == E::kStoredName) created = std::make_shared<E>();
+            if constexpr (PolymorphicStored<E>)
+                created = E::CreateStored(object.layout->name);
+            else if (object.layout->name == E::kStoredName)
+                created = std::make_shared<E>();
             if (!created) Refuse(inWhere, "unexpected class '" + object.layout->name + "'");
             shared[inValue.reference] = SharedObject{created, TypeTag<E>()};
             BindObject(object, *created);
@@ -638,7 +705,8 @@ private:
             outValue.clear();
             if (inValue.kind == nrbf::Value::Kind::Null) return;
             const nrbf::Object& list = RefObject(inValue, inWhere);
-            if (list.kind != nrbf::Object::Kind::Class || !list.layout->name.starts_with("System.Collections.Generic.List`1"))
+            if (list.kind != nrbf::Object::Kind::Class ||
+                !list.layout->name.starts_with("System.Collections.Generic.List`1"))
                 Refuse(inWhere, "expected a list");
             Descent descent(*this, list);
             std::int32_t size = 0;
@@ -676,10 +744,12 @@ private:
             std::int32_t used = 0;
             Field("m_dataUsed", used);
             if (used < 0 || static_cast<std::size_t>(used) > words.size()) Refuse(inWhere, "digit count out of range");
-            outValue = BigInteger::FromMagnitudeWords(std::span(words.data(), static_cast<std::size_t>(used)), negative);
+            outValue =
+                BigInteger::FromMagnitudeWords(std::span(words.data(), static_cast<std::size_t>(used)), negative);
         } else if constexpr (std::same_as<T, Guid>) {
             const nrbf::Object& object = RefObject(inValue, inWhere);
-            if (object.kind != nrbf::Object::Kind::Class || object.layout->name != "System.Guid") Refuse(inWhere, "expected an identifier");
+            if (object.kind != nrbf::Object::Kind::Class || object.layout->name != "System.Guid")
+                Refuse(inWhere, "expected an identifier");
             Descent descent(*this, object);
             std::int32_t a = 0;
             std::int16_t b = 0, c = 0;
@@ -700,7 +770,8 @@ private:
             Array("m_array", words);
             std::int32_t length = 0;
             Field("m_length", length);
-            if (length < 0 || static_cast<std::size_t>(length) > words.size() * 32) Refuse(inWhere, "bit count out of range");
+            if (length < 0 || static_cast<std::size_t>(length) > words.size() * 32)
+                Refuse(inWhere, "bit count out of range");
             outValue.bits.assign(static_cast<std::size_t>(length), false);
             for (std::size_t i = 0; i < outValue.bits.size(); ++i)
                 outValue.bits[i] = (static_cast<std::uint32_t>(words[i / 32]) >> (i % 32)) & 1u;
@@ -711,7 +782,8 @@ private:
 
     // Reads at most inLimit elements of an array object (a list's _size may be below its capacity).
     template <typename E>
-    void ReadArray(const nrbf::Object& inArray, std::vector<E>& outValues, std::size_t inLimit, std::string_view inWhere) {
+    void ReadArray(const nrbf::Object& inArray, std::vector<E>& outValues, std::size_t inLimit,
+                   std::string_view inWhere) {
         if (inArray.kind != nrbf::Object::Kind::Array) Refuse(inWhere, "expected an array");
         if (inLimit != std::numeric_limits<std::size_t>::max() && inLimit > inArray.values.size())
             Refuse(inWhere, "a list longer than its items");
@@ -728,8 +800,10 @@ private:
     template <typename T>
     void BindObject(const nrbf::Object& inObject, T& outValue) {
         Descent descent(*this, inObject);
-        if constexpr (PolymorphicStored<T>) outValue.PersistWith(*this);
-        else outValue.template Persist<ArchiveReader>(*this);
+        if constexpr (PolymorphicStored<T>)
+            outValue.PersistWith(*this);
+        else
+            outValue.template Persist<ArchiveReader>(*this);
     }
 
     template <typename T>
@@ -761,10 +835,10 @@ private:
 }  // namespace brim::persist
 
 // For a polymorphic stored class: declare in the class body...
-#define BRIM_STORED_VIRTUAL                                       \
+#define BRIM_STORED_VIRTUAL                                      \
     virtual void PersistWith(::brim::persist::ArchiveWriter& a); \
     virtual void PersistWith(::brim::persist::ArchiveReader& a);
 // ...and define once in a source file that includes this header.
-#define BRIM_STORED_VIRTUAL_IMPL(Class)                                                        \
+#define BRIM_STORED_VIRTUAL_IMPL(Class)                                                     \
     void Class::PersistWith(::brim::persist::ArchiveWriter& a) { this->Class::Persist(a); } \
     void Class::PersistWith(::brim::persist::ArchiveReader& a) { this->Class::Persist(a); }

@@ -87,13 +87,18 @@ public:
     void AdditionalInfo(const MemberType& inType, std::int32_t inLibraryId) {
         switch (inType.type) {
             case BinaryType::Primitive:
-            case BinaryType::PrimitiveArray: Byte(static_cast<std::uint8_t>(inType.primitive)); break;
-            case BinaryType::SystemClass: String(inType.className); break;
+            case BinaryType::PrimitiveArray:
+                Byte(static_cast<std::uint8_t>(inType.primitive));
+                break;
+            case BinaryType::SystemClass:
+                String(inType.className);
+                break;
             case BinaryType::Class:
                 String(inType.className);
                 Int32(inLibraryId);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 
@@ -109,7 +114,8 @@ public:
         Int32(inLength);
     }
     // A one-dimensional array whose elements are objects of one class.
-    void ClassArrayHeader(std::int32_t inId, std::int32_t inLength, std::string_view inClass, std::int32_t inLibraryId) {
+    void ClassArrayHeader(std::int32_t inId, std::int32_t inLength, std::string_view inClass,
+                          std::int32_t inLibraryId) {
         Record(RecordType::BinaryArray);
         Int32(inId);
         Byte(static_cast<std::uint8_t>(BinaryArrayType::Single));

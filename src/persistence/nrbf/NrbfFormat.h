@@ -73,18 +73,23 @@ constexpr int PrimitiveSize(PrimitiveType inType) {
     switch (inType) {
         case PrimitiveType::Boolean:
         case PrimitiveType::Byte:
-        case PrimitiveType::SByte: return 1;
+        case PrimitiveType::SByte:
+            return 1;
         case PrimitiveType::Int16:
-        case PrimitiveType::UInt16: return 2;
+        case PrimitiveType::UInt16:
+            return 2;
         case PrimitiveType::Int32:
         case PrimitiveType::UInt32:
-        case PrimitiveType::Single: return 4;
+        case PrimitiveType::Single:
+            return 4;
         case PrimitiveType::Int64:
         case PrimitiveType::UInt64:
         case PrimitiveType::Double:
         case PrimitiveType::TimeSpan:
-        case PrimitiveType::DateTime: return 8;
-        default: return 0;  // Char (UTF-8, 1 to 4 bytes), Decimal and String are text
+        case PrimitiveType::DateTime:
+            return 8;
+        default:
+            return 0;  // Char (UTF-8, 1 to 4 bytes), Decimal and String are text
     }
 }
 

@@ -163,19 +163,25 @@ private:
             if (raw > 7) throw FormatError("unknown member type " + std::to_string(raw));
             ioLayout.memberTypes[i] = static_cast<BinaryType>(raw);
         }
-        for (std::size_t i = 0; i < count; ++i) ReadAdditionalInfo(ioLayout.memberTypes[i], ioLayout.memberPrimitives[i], ioLayout.memberClassNames[i]);
+        for (std::size_t i = 0; i < count; ++i)
+            ReadAdditionalInfo(ioLayout.memberTypes[i], ioLayout.memberPrimitives[i], ioLayout.memberClassNames[i]);
     }
 
     void ReadAdditionalInfo(BinaryType inType, PrimitiveType& outPrimitive, std::string& outClass) {
         switch (inType) {
             case BinaryType::Primitive:
-            case BinaryType::PrimitiveArray: outPrimitive = ReadPrimitiveType(); break;
-            case BinaryType::SystemClass: outClass = ReadString(); break;
+            case BinaryType::PrimitiveArray:
+                outPrimitive = ReadPrimitiveType();
+                break;
+            case BinaryType::SystemClass:
+                outClass = ReadString();
+                break;
             case BinaryType::Class:
                 outClass = ReadString();
                 ReadInt32();  // library id
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 
@@ -220,8 +226,12 @@ private:
         } guard{depth};
         outExtraNulls = 0;
         switch (inType) {
-            case RecordType::MemberReference: outValue = Value::Ref(ReadInt32()); return;
-            case RecordType::ObjectNull: outValue = Value::Null(); return;
+            case RecordType::MemberReference:
+                outValue = Value::Ref(ReadInt32());
+                return;
+            case RecordType::ObjectNull:
+                outValue = Value::Null();
+                return;
             case RecordType::ObjectNullMultiple256:
                 outValue = Value::Null();
                 outExtraNulls = ReadByte() - 1;
@@ -234,7 +244,9 @@ private:
                 outExtraNulls = n - 1;
                 return;
             }
-            case RecordType::MemberPrimitiveTyped: outValue = ReadPrimitive(ReadPrimitiveType()); return;
+            case RecordType::MemberPrimitiveTyped:
+                outValue = ReadPrimitive(ReadPrimitiveType());
+                return;
             case RecordType::BinaryObjectString: {
                 std::int32_t id = ReadObjectId();
                 Object& object = NewObject(id);
@@ -252,7 +264,8 @@ private:
                 const bool typed = inType == RecordType::ClassWithMembersAndTypes ||
                                    inType == RecordType::SystemClassWithMembersAndTypes;
                 if (typed) ReadMemberTypes(*layout);
-                const bool user = inType == RecordType::ClassWithMembersAndTypes || inType == RecordType::ClassWithMembers;
+                const bool user =
+                    inType == RecordType::ClassWithMembersAndTypes || inType == RecordType::ClassWithMembers;
                 if (user) layout->libraryId = ReadInt32();
                 layouts[id] = layout;
                 ReadClassBody(id, layout);
@@ -263,7 +276,8 @@ private:
                 std::int32_t id = ReadObjectId();
                 std::int32_t metadataId = ReadInt32();
                 auto it = layouts.find(metadataId);
-                if (it == layouts.end()) throw FormatError("class metadata " + std::to_string(metadataId) + " not seen before");
+                if (it == layouts.end())
+                    throw FormatError("class metadata " + std::to_string(metadataId) + " not seen before");
                 auto layout = it->second;
                 ReadClassBody(id, layout);
                 outValue = Value::Ref(id);
@@ -321,7 +335,8 @@ private:
                 outValue = Value::Ref(id);
                 return;
             }
-            default: throw FormatError("unexpected record type " + std::to_string(static_cast<int>(inType)));
+            default:
+                throw FormatError("unexpected record type " + std::to_string(static_cast<int>(inType)));
         }
     }
 

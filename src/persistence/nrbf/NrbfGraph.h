@@ -25,8 +25,8 @@ struct Value {
     enum class Kind : std::uint8_t { Null, Primitive, Reference };
     Kind kind = Kind::Null;
     PrimitiveType type = PrimitiveType::None;
-    std::uint64_t bits = 0;   // the primitive's raw little-endian bytes, widened
-    std::string text;         // Char and Decimal primitives
+    std::uint64_t bits = 0;  // the primitive's raw little-endian bytes, widened
+    std::string text;        // Char and Decimal primitives
     std::int32_t reference = 0;
 
     static Value Null() { return {}; }
@@ -42,17 +42,17 @@ struct ClassLayout {
     std::string name;
     std::int32_t libraryId = 0;  // 0 for system classes
     std::vector<std::string> memberNames;
-    std::vector<BinaryType> memberTypes;           // empty when the record carried none
-    std::vector<PrimitiveType> memberPrimitives;   // per member, for Primitive and PrimitiveArray
-    std::vector<std::string> memberClassNames;     // per member, for SystemClass and Class
+    std::vector<BinaryType> memberTypes;          // empty when the record carried none
+    std::vector<PrimitiveType> memberPrimitives;  // per member, for Primitive and PrimitiveArray
+    std::vector<std::string> memberClassNames;    // per member, for SystemClass and Class
 };
 
 struct Object {
     enum class Kind : std::uint8_t { Class, String, Array };
     Kind kind = Kind::Class;
-    std::shared_ptr<const ClassLayout> layout;  // Class
-    std::vector<Value> values;                  // Class members, or Array elements
-    std::string text;                           // String
+    std::shared_ptr<const ClassLayout> layout;        // Class
+    std::vector<Value> values;                        // Class members, or Array elements
+    std::string text;                                 // String
     PrimitiveType elementType = PrimitiveType::None;  // Array of primitives; None for objects/strings
 
     // The member value of that name, or nullptr.

@@ -23,9 +23,12 @@ void Liquidator::CalculateLiquidateValue() {
         handled.push_back(item->baseId());
 
         Option keepOption = Option::LIQUIDATE_KEEP_NUM_EQUIPMENT;
-        if (item->IsType(ItemType::ACCESSORY)) keepOption = Option::LIQUIDATE_KEEP_NUM_ACCESSORY;
-        else if (item->IsType(ItemType::RESOURCE)) keepOption = Option::LIQUIDATE_KEEP_NUM_RESOURCE;
-        else if (item->IsType(ItemType::GEM)) keepOption = Option::LIQUIDATE_KEEP_NUM_GEM;
+        if (item->IsType(ItemType::ACCESSORY))
+            keepOption = Option::LIQUIDATE_KEEP_NUM_ACCESSORY;
+        else if (item->IsType(ItemType::RESOURCE))
+            keepOption = Option::LIQUIDATE_KEEP_NUM_RESOURCE;
+        else if (item->IsType(ItemType::GEM))
+            keepOption = Option::LIQUIDATE_KEEP_NUM_GEM;
         const std::int64_t keep = targetSaveFile->GetOption(keepOption);
 
         Item::List group;

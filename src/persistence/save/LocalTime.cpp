@@ -25,7 +25,9 @@ SaveDateTime AddDuration(SaveDateTime inTime, SaveDuration inBy) {
     return inTime;
 }
 
-SaveDuration Elapsed(SaveDateTime inEarlier, SaveDateTime inLater) { return SaveDuration(inLater.ticks - inEarlier.ticks); }
+SaveDuration Elapsed(SaveDateTime inEarlier, SaveDateTime inLater) {
+    return SaveDuration(inLater.ticks - inEarlier.ticks);
+}
 
 SaveDuration ElapsedSince(SaveDateTime inTime) { return Elapsed(inTime, LocalNow()); }
 

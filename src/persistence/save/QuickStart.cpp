@@ -17,11 +17,25 @@ namespace {
 
 // The lessons a player who got that far has long since had.
 constexpr std::array kSeenFlags = {
-    Flag::SEEN_AMBUSH,       Flag::SEEN_ESSENCE,        Flag::SEEN_LV_101,         Flag::SEEN_ADVENTURE_KEY,
-    Flag::SEEN_ALT_PATH,     Flag::SEEN_BACK_ATTACK,    Flag::SEEN_POISON,         Flag::SEEN_BURN,
-    Flag::SEEN_STONE,        Flag::SEEN_SPEED_DOWN,     Flag::SEEN_ORE,            Flag::SEEN_PARTY_MENU,
-    Flag::SEEN_GEM_IN_DUNGEON, Flag::SEEN_EQUIPPED_ITEM_WITH_SLOT, Flag::SEEN_CRAFTABLE_ITEM_WITH_SLOT,
-    Flag::SEEN_CHAR_WITH_TWO_ACC_SLOTS, Flag::SEEN_NECTAR_MENU, Flag::SEEN_SOUL_ORB, Flag::SEEN_AUTOCOMBAT_TIP,
+    Flag::SEEN_AMBUSH,
+    Flag::SEEN_ESSENCE,
+    Flag::SEEN_LV_101,
+    Flag::SEEN_ADVENTURE_KEY,
+    Flag::SEEN_ALT_PATH,
+    Flag::SEEN_BACK_ATTACK,
+    Flag::SEEN_POISON,
+    Flag::SEEN_BURN,
+    Flag::SEEN_STONE,
+    Flag::SEEN_SPEED_DOWN,
+    Flag::SEEN_ORE,
+    Flag::SEEN_PARTY_MENU,
+    Flag::SEEN_GEM_IN_DUNGEON,
+    Flag::SEEN_EQUIPPED_ITEM_WITH_SLOT,
+    Flag::SEEN_CRAFTABLE_ITEM_WITH_SLOT,
+    Flag::SEEN_CHAR_WITH_TWO_ACC_SLOTS,
+    Flag::SEEN_NECTAR_MENU,
+    Flag::SEEN_SOUL_ORB,
+    Flag::SEEN_AUTOCOMBAT_TIP,
 };
 
 constexpr std::array<std::string_view, 7> kFirstTown = {
@@ -45,7 +59,8 @@ void AddMasteryXPToEachClassInFile(SaveFile& inFile, double inAmt) {
         record->IncreaseMasteryXp(inAmt);
         record->CalculateMasteryLevelAndStatBoost();
         for (const MasteryReward& reward : record->GetEarnedRewards(MasteryRewardType::RELIC))
-            if (!inFile.HasRelic(reward.id())) inFile.AddRelic(std::make_shared<Relic>(Relic::GetRelic(reward.id()).GetCopy()));
+            if (!inFile.HasRelic(reward.id()))
+                inFile.AddRelic(std::make_shared<Relic>(Relic::GetRelic(reward.id()).GetCopy()));
     }
 }
 

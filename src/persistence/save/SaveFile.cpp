@@ -88,8 +88,8 @@ void MatchTasksToCatalogue(Quest& ioQuest) {
     std::vector<QuestTask> matched;
     matched.reserve(wanted.size());
     for (std::size_t i = 0; i < wanted.size(); ++i) {
-        const bool same =
-            i < held.size() && held[i].taskType() == wanted[i].taskType() && held[i].taskValue() == wanted[i].taskValue();
+        const bool same = i < held.size() && held[i].taskType() == wanted[i].taskType() &&
+                          held[i].taskValue() == wanted[i].taskValue();
         matched.push_back(same ? held[i] : wanted[i].GetCopy());
     }
     held = std::move(matched);
@@ -309,9 +309,9 @@ void SaveFile::SoftReset() {
     std::erase_if(purchases, [](const auto& purchase) { return purchase->IsLostDuringSoftReset(); });
 
     // Not held to the caps limit, but never past what the field can hold.
-    caps = static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        std::int64_t{caps} + capsSpentOnPurchasesThatWillBeLostNextSoftReset, std::numeric_limits<std::int32_t>::min(),
-        std::numeric_limits<std::int32_t>::max()));
+    caps = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(std::int64_t{caps} + capsSpentOnPurchasesThatWillBeLostNextSoftReset,
+                                 std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
     capsSpentOnPurchasesThatWillBeLostNextSoftReset = 0;
 
     SetFlag(Flag::PORTAL_IS_ACTIVE, false);
@@ -326,10 +326,17 @@ void SaveFile::TransferAccountDataFromOldFile(const SaveFile& inOldFile) {
 
 void SaveFile::MarkPlatformAsVisited(Platform inPlatform) {
     switch (inPlatform) {
-        case Platform::IOS: hasVisitedIOS = true; break;
-        case Platform::GOOGLE_PLAY: hasVisitedAndroid = true; break;
-        case Platform::STEAM: hasVisitedSteam = true; break;
-        default: break;
+        case Platform::IOS:
+            hasVisitedIOS = true;
+            break;
+        case Platform::GOOGLE_PLAY:
+            hasVisitedAndroid = true;
+            break;
+        case Platform::STEAM:
+            hasVisitedSteam = true;
+            break;
+        default:
+            break;
     }
 }
 
@@ -349,8 +356,8 @@ void SaveFile::CheckReadShape() const {
         if (loadout && loadout->members.size() != static_cast<std::size_t>(GameContext::MAX_PARTY_SIZE))
             RefuseSlot("a team loadout of " + std::to_string(loadout->members.size()) + " places");
     if (AnyNull(items) || AnyNull(party) || AnyNull(classData) || AnyNull(structureData) || AnyNull(petData) ||
-        AnyNull(purchases) || AnyNull(mailMessages) || AnyNull(relics) || AnyNull(nectarScripts) ||
-        AnyNull(questLog) || AnyNull(blacksmithInventory))
+        AnyNull(purchases) || AnyNull(mailMessages) || AnyNull(relics) || AnyNull(nectarScripts) || AnyNull(questLog) ||
+        AnyNull(blacksmithInventory))
         RefuseSlot("an empty record in a list");
     if (!gameVersion.empty()) {
         try {

@@ -236,9 +236,13 @@ public:
     bool OptionSetTo(Option inOption, std::int32_t inValue) const { return GetOption(inOption) == inValue; }
     std::uint64_t GetGameStat(GameStat inStat) const { return GetGameStat(static_cast<std::int32_t>(inStat)); }
     std::uint64_t GetGameStat(std::int32_t inId) const;
-    void SetGameStat(GameStat inStat, std::uint64_t inValue) { SetGameStat(static_cast<std::int32_t>(inStat), inValue); }
+    void SetGameStat(GameStat inStat, std::uint64_t inValue) {
+        SetGameStat(static_cast<std::int32_t>(inStat), inValue);
+    }
     void SetGameStat(std::int32_t inId, std::uint64_t inValue);
-    void AugmentGameStat(GameStat inStat, std::uint64_t inAmount) { AugmentGameStat(static_cast<std::int32_t>(inStat), inAmount); }
+    void AugmentGameStat(GameStat inStat, std::uint64_t inAmount) {
+        AugmentGameStat(static_cast<std::int32_t>(inStat), inAmount);
+    }
     void AugmentGameStat(std::int32_t inId, std::uint64_t inAmount);
 
     // Story and dialogues.

@@ -21,7 +21,8 @@ namespace brim {
 namespace {
 
 void Broadcast(std::string_view inEvent) {
-    if (RuleServices::IsInstalled() && RuleServices::Current().bus) RuleServices::Current().Bus().BroadcastEvent(inEvent);
+    if (RuleServices::IsInstalled() && RuleServices::Current().bus)
+        RuleServices::Current().Bus().BroadcastEvent(inEvent);
 }
 
 bool IsBitInRange(std::int32_t inStorageId) { return inStorageId >= 1 && inStorageId <= SaveFile::NUM_SEEN_BITS; }
@@ -54,17 +55,19 @@ void SaveFile::SpendEssence(const BigInteger& inAmount) {
 }
 
 void SaveFile::AddCaps(std::int32_t inAmount) {
-    caps = static_cast<std::int32_t>(
-        std::min<std::int64_t>(std::int64_t{caps} + inAmount, GameContext::MAX_CAPS));
+    caps = static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{caps} + inAmount, GameContext::MAX_CAPS));
     Broadcast(GlobalEvent::CAPS_EARNED);
 }
 
 void SaveFile::SpendCaps(std::int32_t inAmount) {
-    caps = static_cast<std::int32_t>(std::max<std::int64_t>(std::int64_t{caps} - inAmount, std::numeric_limits<std::int32_t>::min()));
+    caps = static_cast<std::int32_t>(
+        std::max<std::int64_t>(std::int64_t{caps} - inAmount, std::numeric_limits<std::int32_t>::min()));
     Broadcast(GlobalEvent::CAPS_SPENT);
 }
 
-void SaveFile::AddBattleCredits(std::int32_t inAmount) { battleCredits = AddWithOverflowCheck(battleCredits, inAmount); }
+void SaveFile::AddBattleCredits(std::int32_t inAmount) {
+    battleCredits = AddWithOverflowCheck(battleCredits, inAmount);
+}
 
 void SaveFile::SpendBattleCredits(std::int32_t inAmount) {
     battleCredits = static_cast<std::int32_t>(
@@ -157,12 +160,14 @@ std::int32_t SaveFile::GetNumItemStockedByBlacksmith(std::string_view inId) cons
 }
 
 std::int32_t SaveFile::GetNumPlatedItems() const {
-    return static_cast<std::int32_t>(std::count_if(items.begin(), items.end(), [](const auto& i) { return i->IsPlated(); }));
+    return static_cast<std::int32_t>(
+        std::count_if(items.begin(), items.end(), [](const auto& i) { return i->IsPlated(); }));
 }
 
 std::int32_t SaveFile::GetMaxPlatedItemSlots() const {
     std::int32_t slots = 30;
-    for (const GuildReward* reward : GuildReward::GetEarnedRewardsOfTypeForFile(GuildRewardType::PLATING_LIMIT_INCREASE, *this))
+    for (const GuildReward* reward :
+         GuildReward::GetEarnedRewardsOfTypeForFile(GuildRewardType::PLATING_LIMIT_INCREASE, *this))
         slots = AddWithOverflowCheck(slots, reward->rewardValueAsInt());
     return slots;
 }
@@ -173,7 +178,8 @@ bool SaveFile::HasAGem() const {
 
 void SaveFile::MarkItemAsSeen(std::int32_t inStorageId) {
     if (!IsBitInRange(inStorageId) || seenItems.bits.size() < NUM_SEEN_BITS) {
-        Trace::Write("WARNING: ATTEMPTING TO MARK 'SEEN' ITEM WITH ID THAT EXCEEDS BITARRAY LENGTH. NEEDS TO BE RESIZED");
+        Trace::Write(
+            "WARNING: ATTEMPTING TO MARK 'SEEN' ITEM WITH ID THAT EXCEEDS BITARRAY LENGTH. NEEDS TO BE RESIZED");
         return;
     }
     seenItems.bits[static_cast<std::size_t>(inStorageId - 1)] = true;
@@ -206,7 +212,8 @@ std::int32_t SaveFile::GetItemCompendiumCompletionPercent() const {
 }
 
 void SaveFile::AddCraftingRecipe(std::string_view inRecipeId) {
-    if (std::find(craftingRecipesEarned.begin(), craftingRecipesEarned.end(), inRecipeId) != craftingRecipesEarned.end())
+    if (std::find(craftingRecipesEarned.begin(), craftingRecipesEarned.end(), inRecipeId) !=
+        craftingRecipesEarned.end())
         return;
     craftingRecipesEarned.emplace_back(inRecipeId);
     ++craftingRecipesCollected;
@@ -285,13 +292,21 @@ const PetData* SaveFile::GetCurrentPet() const {
 
 void SaveFile::AddLoot(const Loot& inLoot) {
     switch (inLoot.lootType()) {
-        case LootType::ITEM: AddItem(inLoot.id(), AsInt(inLoot.quantity)); break;
-        case LootType::CRAFTING_RECIPE: AddCraftingRecipe(inLoot.id()); break;
+        case LootType::ITEM:
+            AddItem(inLoot.id(), AsInt(inLoot.quantity));
+            break;
+        case LootType::CRAFTING_RECIPE:
+            AddCraftingRecipe(inLoot.id());
+            break;
         case LootType::CURRENCY:
-            if (inLoot.id() == STR_CURRENCY_GOLD) AddGold(inLoot.quantity);
-            else if (inLoot.id() == STR_CURRENCY_ESSENCE) AddEssence(inLoot.quantity);
-            else if (inLoot.id() == STR_CURRENCY_CAPS) AddCaps(AsInt(inLoot.quantity));
-            else if (inLoot.id() == STR_CURRENCY_BATTLE_CREDITS) AddBattleCredits(AsInt(inLoot.quantity));
+            if (inLoot.id() == STR_CURRENCY_GOLD)
+                AddGold(inLoot.quantity);
+            else if (inLoot.id() == STR_CURRENCY_ESSENCE)
+                AddEssence(inLoot.quantity);
+            else if (inLoot.id() == STR_CURRENCY_CAPS)
+                AddCaps(AsInt(inLoot.quantity));
+            else if (inLoot.id() == STR_CURRENCY_BATTLE_CREDITS)
+                AddBattleCredits(AsInt(inLoot.quantity));
             break;
     }
 }
@@ -331,11 +346,16 @@ void SaveFile::DeductLootBundleFromInventory(const LootBundle& inBundle) {
             "unintended behavior");
     for (const Loot& loot : inBundle.loot()) {
         switch (loot.lootType()) {
-            case LootType::ITEM: RemoveItem(loot.id(), AsInt(loot.quantity)); break;
+            case LootType::ITEM:
+                RemoveItem(loot.id(), AsInt(loot.quantity));
+                break;
             case LootType::CURRENCY:
-                if (loot.id() == STR_CURRENCY_GOLD) SpendGold(loot.quantity);
-                else if (loot.id() == STR_CURRENCY_ESSENCE) SpendEssence(loot.quantity);
-                else if (loot.id() == STR_CURRENCY_CAPS) SpendCaps(AsInt(loot.quantity));
+                if (loot.id() == STR_CURRENCY_GOLD)
+                    SpendGold(loot.quantity);
+                else if (loot.id() == STR_CURRENCY_ESSENCE)
+                    SpendEssence(loot.quantity);
+                else if (loot.id() == STR_CURRENCY_CAPS)
+                    SpendCaps(AsInt(loot.quantity));
                 else if (loot.id() == STR_CURRENCY_BATTLE_CREDITS)
                     battleCredits = static_cast<std::int32_t>(std::int64_t{battleCredits} - AsInt(loot.quantity));
                 break;
@@ -369,8 +389,10 @@ LootBundle SaveFile::RollAndCollectRefillReward() {
     if (curDimension > 1) {
         bag.AddEssence(essenceAmount);
         if (extraReward) {
-            if (FlipCoin(dice)) bag.AddEssence(essenceAmount);
-            else bag.AddGold(goldPile);
+            if (FlipCoin(dice))
+                bag.AddEssence(essenceAmount);
+            else
+                bag.AddGold(goldPile);
         }
     } else if (extraReward) {
         bag.AddGold(goldPile);

@@ -27,7 +27,9 @@ std::string LocalId(std::int32_t inNumber) { return "L" + std::to_string(inNumbe
 
 void SaveFile::AddMail(std::shared_ptr<MailMessage> inMessage) { mailMessages.push_back(std::move(inMessage)); }
 
-void SaveFile::SendLocalMailMessage(std::int32_t inNumber) { AddMail(MailMessage::GetLocalMessage(inNumber).GetCopy()); }
+void SaveFile::SendLocalMailMessage(std::int32_t inNumber) {
+    AddMail(MailMessage::GetLocalMessage(inNumber).GetCopy());
+}
 
 bool SaveFile::HasReceivedLocalMailMessage(std::int32_t inNumber) const {
     const std::string id = LocalId(inNumber);
@@ -46,7 +48,8 @@ bool SaveFile::ParseServerMailMessage(std::string_view inText) {
     const auto& types = MailMessage::SERVER_MESSAGE_TYPES;
     if (std::ranges::find(types, type) == std::ranges::end(types) || parts.size() < 2) return false;
 
-    auto message = std::make_shared<MailMessage>("S" + std::to_string(GetNextServerMailId()) + "_" + std::string(type), true);
+    auto message =
+        std::make_shared<MailMessage>("S" + std::to_string(GetNextServerMailId()) + "_" + std::string(type), true);
     const std::string_view payload = parts[1];
     if (Split(payload, ':')[0] == "ANNIVUNLOCK") {
         SetFlag(Flag::LOGGED_IN_DURING_ANNIVERSARY, true);
@@ -73,7 +76,8 @@ void SaveFile::DeleteMail(const MailMessage& inMessage) {
 void SaveFile::DeleteExpiredMail() {
     std::vector<std::shared_ptr<MailMessage>> expired;
     for (const auto& message : mailMessages)
-        if (message->IsExpired() && message->canBeDeleted() && !message->hasUnclaimedGifts()) expired.push_back(message);
+        if (message->IsExpired() && message->canBeDeleted() && !message->hasUnclaimedGifts())
+            expired.push_back(message);
     for (const auto& message : expired) DeleteMail(*message);
 }
 

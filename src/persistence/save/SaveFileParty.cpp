@@ -84,8 +84,7 @@ void SaveFile::UpdateEquipCounts() {
 }
 
 void SaveFile::RemoveSpecialEquipment() {
-    if (!PartyContainsCharacterClass("dark_lord") && OwnedQuantity("99") >= 1 &&
-        !FlagIsSet(Flag::DARK_LORD_GAVE_SWORD))
+    if (!PartyContainsCharacterClass("dark_lord") && OwnedQuantity("99") >= 1 && !FlagIsSet(Flag::DARK_LORD_GAVE_SWORD))
         RemoveItem("99", 1);
     if (!PartyContainsCharacterClass("chef") && OwnedQuantity("178") >= 1) RemoveItem("178", 1);
 }
@@ -104,7 +103,8 @@ void SaveFile::AddClassData(std::string_view inClassId) {
 }
 
 bool SaveFile::HasClassData(std::string_view inClassId) const {
-    return std::any_of(classData.begin(), classData.end(), [&](const auto& c) { return c->characterId() == inClassId; });
+    return std::any_of(classData.begin(), classData.end(),
+                       [&](const auto& c) { return c->characterId() == inClassId; });
 }
 
 const ClassData* SaveFile::GetClassData(std::string_view inClassId) const {

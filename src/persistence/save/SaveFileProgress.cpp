@@ -64,8 +64,10 @@ void SaveFile::SetOption(std::int32_t inId, std::int32_t inValue) {
 
 void SaveFile::ToggleOption(Option inOption) {
     const std::int32_t value = GetOption(inOption);
-    if (value == 0) SetOption(inOption, 1);
-    else if (value == 1) SetOption(inOption, 0);
+    if (value == 0)
+        SetOption(inOption, 1);
+    else if (value == 1)
+        SetOption(inOption, 0);
 }
 
 std::uint64_t SaveFile::GetGameStat(std::int32_t inId) const {
@@ -83,7 +85,9 @@ void SaveFile::AugmentGameStat(std::int32_t inId, std::uint64_t inAmount) {
     gameStats[static_cast<std::size_t>(inId)] += inAmount;  // wraps at 2^64, as the statistics always have
 }
 
-bool SaveFile::HasCompletedStorySegment(std::int32_t inSegment) const { return Contains(completedStorySegments, inSegment); }
+bool SaveFile::HasCompletedStorySegment(std::int32_t inSegment) const {
+    return Contains(completedStorySegments, inSegment);
+}
 
 void SaveFile::MarkStorySegmentComplete(std::int32_t inSegment) {
     if (!HasCompletedStorySegment(inSegment)) completedStorySegments.push_back(inSegment);
@@ -179,7 +183,8 @@ void SaveFile::UnlockAchievement(std::int32_t inId) {
 
 void SaveFile::IncrementEnemyKillCount(std::int32_t inStorageId) {
     if (!EnemyIdInRange(inStorageId)) {
-        Trace::Write("WARNING: ATTEMPTING TO UPDATE KILL COUNT OF AN ENEMY ID THAT EXCEEDS ARRAY LENGTH. NEEDS TO BE RESIZED");
+        Trace::Write(
+            "WARNING: ATTEMPTING TO UPDATE KILL COUNT OF AN ENEMY ID THAT EXCEEDS ARRAY LENGTH. NEEDS TO BE RESIZED");
         return;
     }
     std::int32_t& count = enemyKillCounts[static_cast<std::size_t>(inStorageId - 1)];
@@ -189,7 +194,8 @@ void SaveFile::IncrementEnemyKillCount(std::int32_t inStorageId) {
 void SaveFile::IncrementHuntressCaptures(std::int32_t inStorageId) {
     if (!EnemyIdInRange(inStorageId)) {
         Trace::Write(
-            "WARNING: ATTEMPTING TO UPDATE HUNTRESS CAPTURE COUNT OF AN ENEMY ID THAT EXCEEDS ARRAY LENGTH. NEEDS TO BE "
+            "WARNING: ATTEMPTING TO UPDATE HUNTRESS CAPTURE COUNT OF AN ENEMY ID THAT EXCEEDS ARRAY LENGTH. NEEDS TO "
+            "BE "
             "RESIZED");
         return;
     }
@@ -198,12 +204,14 @@ void SaveFile::IncrementHuntressCaptures(std::int32_t inStorageId) {
 }
 
 std::int32_t SaveFile::GetEnemyKillCount(std::int32_t inStorageId) const {
-    if (!EnemyIdInRange(inStorageId)) throw std::out_of_range("No enemy with storage id " + std::to_string(inStorageId));
+    if (!EnemyIdInRange(inStorageId))
+        throw std::out_of_range("No enemy with storage id " + std::to_string(inStorageId));
     return enemyKillCounts[static_cast<std::size_t>(inStorageId - 1)];
 }
 
 std::int32_t SaveFile::GetHuntressCaptureCount(std::int32_t inStorageId) const {
-    if (!EnemyIdInRange(inStorageId)) throw std::out_of_range("No enemy with storage id " + std::to_string(inStorageId));
+    if (!EnemyIdInRange(inStorageId))
+        throw std::out_of_range("No enemy with storage id " + std::to_string(inStorageId));
     return huntressCaptures[static_cast<std::size_t>(inStorageId - 1)];
 }
 
@@ -257,12 +265,18 @@ bool SaveFile::DarkLordIsAtBattle(std::int64_t inBattle, DungeonId inDungeon) co
 
 std::string_view SaveFile::GetCurDarkLordName() const {
     switch (curDimension) {
-        case GameContext::DARKER_LORD_DIMENSION: return "darker_lord";
-        case GameContext::DARK_LADY_DIMENSION: return "dark_lady";
-        case GameContext::LIGHT_LORD_DIMENSION: return "light_lord";
-        case GameContext::VACATION_LORD_DIMENSION: return "vacation_lord";
-        case GameContext::DARKEST_LORD_DIMENSION: return "darkest_lord";
-        default: return "dark_lord";
+        case GameContext::DARKER_LORD_DIMENSION:
+            return "darker_lord";
+        case GameContext::DARK_LADY_DIMENSION:
+            return "dark_lady";
+        case GameContext::LIGHT_LORD_DIMENSION:
+            return "light_lord";
+        case GameContext::VACATION_LORD_DIMENSION:
+            return "vacation_lord";
+        case GameContext::DARKEST_LORD_DIMENSION:
+            return "darkest_lord";
+        default:
+            return "dark_lord";
     }
 }
 
@@ -280,7 +294,8 @@ bool SaveFile::JanitorFightsAtBattle(std::int64_t inBattle, DungeonId inDungeon)
             if (curDimension >= 11) return hundred;
             if (!hundred) return false;
             return DarkLordIsInDungeon(DungeonId::CASTLE) ? inBattle < dimensionLevel : inBattle <= dimensionLevel;
-        default: return false;
+        default:
+            return false;
     }
 }
 

@@ -16,8 +16,9 @@ namespace brim {
 namespace {
 
 constexpr std::array<std::string_view, 7> townCategories = {
-    PurchaseCategory::TOWN_SKY,           PurchaseCategory::TOWN_CLOUDS, PurchaseCategory::TOWN_MOUNTAINS_FAR,
-    PurchaseCategory::TOWN_MOUNTAINS_NEAR, PurchaseCategory::TOWN_DUNGEON, PurchaseCategory::TOWN_TREES,
+    PurchaseCategory::TOWN_SKY,           PurchaseCategory::TOWN_CLOUDS,
+    PurchaseCategory::TOWN_MOUNTAINS_FAR, PurchaseCategory::TOWN_MOUNTAINS_NEAR,
+    PurchaseCategory::TOWN_DUNGEON,       PurchaseCategory::TOWN_TREES,
     PurchaseCategory::TOWN_GROUND};
 constexpr std::array<std::string_view, 4> tavernCategories = {
     PurchaseCategory::TAVERN_STOOLS, PurchaseCategory::TAVERN_TABLES, PurchaseCategory::TAVERN_FLOOR,
@@ -160,7 +161,9 @@ bool SaveFile::TeamReviveIsAvailable() const {
            ElapsedSince(teamLastRevivedAt) >= std::chrono::minutes(GameContext::FREE_TEAM_REVIVE_WAIT_MINUTES);
 }
 
-bool SaveFile::QualifiesForGuildReward(const GuildReward& inReward) const { return GuildReward::FileQualifies(*this, inReward); }
+bool SaveFile::QualifiesForGuildReward(const GuildReward& inReward) const {
+    return GuildReward::FileQualifies(*this, inReward);
+}
 
 bool SaveFile::QualifiesForResourceLimitIncreaseReward() const {
     return QualifiesForGuildReward(GuildReward::resourceLimitIncreaseReward());

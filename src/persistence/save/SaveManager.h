@@ -78,7 +78,9 @@ public:
     // once a frame.
     std::optional<std::string_view> TakeSaveStatusNotice();
     // Where an unreadable file and the backup copy were kept, when they were.
-    const std::optional<std::pair<std::filesystem::path, std::filesystem::path>>& keptAside() const { return keptAsidePaths; }
+    const std::optional<std::pair<std::filesystem::path, std::filesystem::path>>& keptAside() const {
+        return keptAsidePaths;
+    }
 
     // Slots.
     SaveObject& saveObject() { return *container; }

@@ -68,7 +68,8 @@ void SaveObject::WipeFilesWithOldVersions() {
     ReplaceFilesWhere([](const SaveFile& inFile) {
         const auto version = VersionOf(inFile);
         if (version && !GameContext::VERSION().IsGreaterThan(*version)) return false;
-        Trace::Format("Wiping file with outdated version: {}", version ? version->ToFormattedString(true, nullptr) : "");
+        Trace::Format("Wiping file with outdated version: {}",
+                      version ? version->ToFormattedString(true, nullptr) : "");
         return true;
     });
 }

@@ -6,8 +6,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "presentation/ViewServices.h"
-#include "ui/GameServices.h"
 #include "presentation/backdrop/ViewColors.h"
+#include "ui/GameServices.h"
 
 namespace brim {
 
@@ -46,7 +46,8 @@ void DarkLordPortal::Awake() {
 
 void DarkLordPortal::Update() {
     const float dt = GetWorld().Time().deltaTime;
-    rendrPortalOuter->transform.SetLocalRotation(rendrPortalOuter->transform.LocalRotation() + RING_DEGREES_PER_SECOND * dt);
+    rendrPortalOuter->transform.SetLocalRotation(rendrPortalOuter->transform.LocalRotation() +
+                                                 RING_DEGREES_PER_SECOND * dt);
     rendrPortalInnerRing->transform.SetLocalRotation(rendrPortalInnerRing->transform.LocalRotation() -
                                                      RING_DEGREES_PER_SECOND * dt);
     if (needsToGrow) {

@@ -34,7 +34,8 @@ std::shared_ptr<Texture> RepeatingTexture(std::string_view inName) {
         const int toRow = row + sprite->offsetY;
         const int fromRow = row + sprite->rect.y;
         if (toRow < 0 || toRow >= sprite->height || fromRow < 0 || fromRow >= page.height) continue;
-        const int columns = std::min({sprite->rect.width, sprite->width - sprite->offsetX, page.width - sprite->rect.x});
+        const int columns =
+            std::min({sprite->rect.width, sprite->width - sprite->offsetX, page.width - sprite->rect.x});
         if (columns <= 0) continue;
         const auto from = page.rgba.begin() + (static_cast<std::ptrdiff_t>(fromRow) * page.width + sprite->rect.x) * 4;
         std::copy(from, from + static_cast<std::ptrdiff_t>(columns) * 4,

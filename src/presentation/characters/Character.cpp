@@ -221,9 +221,8 @@ glm::vec2 Character::GetBasePosition() const {
 }
 
 glm::vec2 Character::GetProjectileSpawnPosition() const {
-    return animatedSprite
-               ? AsTurned(animatedSprite->GetProjectileSpawnPosition(), *animatedSprite, standingOnHead)
-               : GetCenterPosition();
+    return animatedSprite ? AsTurned(animatedSprite->GetProjectileSpawnPosition(), *animatedSprite, standingOnHead)
+                          : GetCenterPosition();
 }
 
 void Character::StandOnHead() {

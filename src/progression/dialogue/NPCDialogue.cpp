@@ -338,7 +338,8 @@ void NPCDialogue::MarkAsProhibitingOtherTownRequests() {
 void NPCDialogue::CreateDialogues() {
     std::vector<std::shared_ptr<NPCDialogue>> table;
     for (const Row& row : kDialogues) {
-        auto dialogue = std::make_shared<NPCDialogue>(static_cast<std::int32_t>(row.id), std::string(row.npc), row.location);
+        auto dialogue =
+            std::make_shared<NPCDialogue>(static_cast<std::int32_t>(row.id), std::string(row.npc), row.location);
         const std::string defaultPrefix = "CONVO_" + std::string(EnumName(row.id));
         const Lines* special = FindLines(row.id);
         if (!special) {

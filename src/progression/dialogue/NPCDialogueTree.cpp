@@ -157,12 +157,18 @@ void NPCDialogueTree::CreateDialogueTrees() {
             const auto dialogue = static_cast<std::int32_t>(node.dialogue);
             DialogueNode* added = nullptr;
             switch (node.kind) {
-                case SEGMENT: added = &tree->AddStorySegmentDialogue(dialogue, node.target, node.expires); break;
+                case SEGMENT:
+                    added = &tree->AddStorySegmentDialogue(dialogue, node.target, node.expires);
+                    break;
                 case LEVEL:
                     added = &tree->AddLevelCompletionDialogue(dialogue, node.target, node.dimension, node.expires);
                     break;
-                case FLAG: added = &tree->AddFlagSetDialogue(dialogue, node.target, node.expires); break;
-                case QUEST: added = &tree->AddQuestCompletionDialogue(dialogue, node.target, node.expires); break;
+                case FLAG:
+                    added = &tree->AddFlagSetDialogue(dialogue, node.target, node.expires);
+                    break;
+                case QUEST:
+                    added = &tree->AddQuestCompletionDialogue(dialogue, node.target, node.expires);
+                    break;
             }
             if (!node.purchase.empty()) added->SetRequiredPurchase(std::string(node.purchase));
         }

@@ -65,9 +65,10 @@ public:
     explicit NPCDialogueTree(std::string inNPCId) : _npcId(std::move(inNPCId)) {}
 
 private:
-    DialogueNode& AddStorySegmentDialogue(std::int32_t inDialogueId, std::int32_t inSegment, std::int32_t inMaxDimension);
-    DialogueNode& AddLevelCompletionDialogue(std::int32_t inDialogueId, std::int32_t inLevel, std::int32_t inMinDimension,
-                                             std::int32_t inMaxDimension);
+    DialogueNode& AddStorySegmentDialogue(std::int32_t inDialogueId, std::int32_t inSegment,
+                                          std::int32_t inMaxDimension);
+    DialogueNode& AddLevelCompletionDialogue(std::int32_t inDialogueId, std::int32_t inLevel,
+                                             std::int32_t inMinDimension, std::int32_t inMaxDimension);
     DialogueNode& AddFlagSetDialogue(std::int32_t inDialogueId, std::int32_t inFlag, std::int32_t inMaxDimension);
     DialogueNode& AddQuestCompletionDialogue(std::int32_t inDialogueId, std::int32_t inQuestId,
                                              std::int32_t inMaxDimension);

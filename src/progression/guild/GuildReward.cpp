@@ -42,9 +42,7 @@ void GuildReward::CreateGuildRewards() {
         GuildRewardType type;
         std::string value;
     };
-    const auto theme = [](std::string_view inStructure) {
-        return CreateThemeValue(inStructure, VisualTheme::REGAL);
-    };
+    const auto theme = [](std::string_view inStructure) { return CreateThemeValue(inStructure, VisualTheme::REGAL); };
     // clang-format off
     const Row rows[] = {
         {.level = 500, .type = STRUCTURE_THEME, .value = theme(PurchaseId::MAILBOX)},
@@ -135,11 +133,13 @@ std::string GuildReward::ToString() const {
     const Locale& texts = RuleServices::Current().Texts();
     using enum GuildRewardType;
     switch (_rewardType) {
-        case RECIPE: return texts.Get("RECIPE_X", {Item::GetItem(_rewardValue).name()});
+        case RECIPE:
+            return texts.Get("RECIPE_X", {Item::GetItem(_rewardValue).name()});
         case PLATING_LIMIT_INCREASE:
         case RESOURCE_LIMIT_INCREASE:
         case NECTAR_SCRIPT_LIMIT_INCREASE:
-        case DISMANTLE_CRYSTAL_REFUND: return texts.Get(EnumName(_rewardType), {_rewardValue});
+        case DISMANTLE_CRYSTAL_REFUND:
+            return texts.Get(EnumName(_rewardType), {_rewardValue});
         case STRUCTURE_THEME: {
             const auto bar = _rewardValue.find('|');
             const std::string structure = _rewardValue.substr(0, bar);
@@ -147,13 +147,16 @@ std::string GuildReward::ToString() const {
             return texts.Get("STRUCTURE_THEME_DESC",
                              {StructureData::GetStructure(structure).name(), VisualTheme::GetName(texts, themeId)});
         }
-        case TOWN_THEME: return texts.Get("TOWN_THEME_DESC", {VisualTheme::GetName(texts, _rewardValue)});
-        case TAVERN_THEME: return texts.Get("TAVERN_THEME_DESC", {VisualTheme::GetName(texts, _rewardValue)});
+        case TOWN_THEME:
+            return texts.Get("TOWN_THEME_DESC", {VisualTheme::GetName(texts, _rewardValue)});
+        case TAVERN_THEME:
+            return texts.Get("TAVERN_THEME_DESC", {VisualTheme::GetName(texts, _rewardValue)});
         case CHARACTER_COSMETIC: {
             const std::string kind = Upper(_rewardValue.substr(0, _rewardValue.find('_')));
             return texts.Get("CHARACTER_" + kind, {texts.Get(Upper(_rewardValue) + "_NAME")});
         }
-        case ARENA_TIMER_REMOVAL: return texts.Get("ARENA_TIMER_REMOVAL");
+        case ARENA_TIMER_REMOVAL:
+            return texts.Get("ARENA_TIMER_REMOVAL");
     }
     return "ERROR";
 }

@@ -41,7 +41,8 @@ public:
         return earned;
     }
     template <typename File>
-    static bool FileHasEarnedCosmeticGuildReward(const File& inFile, CosmeticItemType inType, std::int32_t inCosmeticId) {
+    static bool FileHasEarnedCosmeticGuildReward(const File& inFile, CosmeticItemType inType,
+                                                 std::int32_t inCosmeticId) {
         if (!inFile.PurchaseIsMaxed(PurchaseId::ADVENTURE_GUILD)) return false;
         const std::string value = CreateCosmeticValue(inType, std::to_string(inCosmeticId));
         for (const GuildReward* reward : GetRewardsOfType(GuildRewardType::CHARACTER_COSMETIC))
@@ -53,7 +54,8 @@ public:
     template <typename File>
     static bool FileQualifies(const File& inFile, const GuildReward& inReward) {
         return inReward._challengeType == GuildChallengeType::MAIN_DUNGEON_LEVEL &&
-               static_cast<std::int64_t>(inFile.GetGameStat(GameStat::HIGHEST_DUNGEON_LEVEL)) >= inReward._challengeTarget;
+               static_cast<std::int64_t>(inFile.GetGameStat(GameStat::HIGHEST_DUNGEON_LEVEL)) >=
+                   inReward._challengeTarget;
     }
 
     GuildReward(GuildChallengeType inChallengeType, std::int64_t inChallengeTarget, GuildRewardType inRewardType,

@@ -93,8 +93,8 @@ std::int32_t MailMessage::GetDaysUntilExpired() const {
 }
 
 std::string MailMessage::GetFormattedDate() const {
-    const std::int64_t days = (_date.ticks - kUnixEpochTicks) / kTicksPerDay -
-                              ((_date.ticks - kUnixEpochTicks) % kTicksPerDay < 0 ? 1 : 0);
+    const std::int64_t days =
+        (_date.ticks - kUnixEpochTicks) / kTicksPerDay - ((_date.ticks - kUnixEpochTicks) % kTicksPerDay < 0 ? 1 : 0);
     const std::chrono::year_month_day ymd{std::chrono::sys_days{std::chrono::days{days}}};
     char text[16];
     std::snprintf(text, sizeof text, "%02u/%02u/%04d", static_cast<unsigned>(ymd.month()),

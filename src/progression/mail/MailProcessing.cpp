@@ -65,7 +65,8 @@ void MailMessage::ProcessMailForDimension(std::int32_t inDimension, SaveFile& in
     const BigInteger progress =
         inTreatDimensionAsComplete ? BigInteger(kWholeDimension) : inFile.GetHighestLevelCompleted(DungeonId::CASTLE);
     const auto forgeQuest = static_cast<std::int32_t>(QuestId::BLACKSMITH_FETCH_1);
-    if (progress >= BigInteger(kForgeReminderLevel) && inFile.HasQuest(forgeQuest) && !inFile.HasCompletedQuest(forgeQuest))
+    if (progress >= BigInteger(kForgeReminderLevel) && inFile.HasQuest(forgeQuest) &&
+        !inFile.HasCompletedQuest(forgeQuest))
         inFile.AttemptSendLocalMailMessage(kForgeReminder);
 
     for (const Dimension& dimension : kMilestones) {

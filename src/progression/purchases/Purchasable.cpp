@@ -36,7 +36,8 @@ std::shared_ptr<Purchasable> Purchasable::CreateStored(std::string_view inClassN
 PurchaseLevelRequirement& PurchaseLevelRequirement::AddItem(std::string_view inId, std::int32_t inQuantity) {
     if (!loot) loot = std::make_shared<LootBundle>();
     if (loot->ContainsItem(inId))
-        throw std::logic_error("tried to add the same item requirement twice to purchasable item: " + std::string(inId));
+        throw std::logic_error("tried to add the same item requirement twice to purchasable item: " +
+                               std::string(inId));
     loot->AddLoot(LootType::ITEM, inId, BigInteger(std::int64_t{inQuantity}));
     return *this;
 }
@@ -153,9 +154,9 @@ Upgrade& Purchasable::CreateNewUpgrade(std::string inId, std::string inCategory,
     return created;
 }
 
-void Purchasable::CreateSeriesOfUpgradesForSameGoldCostAndCapsCost(std::int64_t inGoldCost, std::int32_t inCapsCost,
-                                                               std::string_view inCategory,
-                                                               std::initializer_list<std::string_view> inPurchaseIds) {
+void Purchasable::CreateSeriesOfUpgradesForSameGoldCostAndCapsCost(
+    std::int64_t inGoldCost, std::int32_t inCapsCost, std::string_view inCategory,
+    std::initializer_list<std::string_view> inPurchaseIds) {
     for (std::string_view id : inPurchaseIds) {
         Upgrade& row = CreateNewUpgrade(std::string(id), std::string(inCategory), false);
         row.AddLevel(Currency::GOLD, BigInteger(inGoldCost));

@@ -61,7 +61,8 @@ void Build(std::initializer_list<Row> inRows) {
         }
         upgrade.SetCapsMaxOutCost(row.caps);
         if (static_cast<int>(row.dialogue) > 0) upgrade.SetDialogueRequirement(static_cast<std::int32_t>(row.dialogue));
-        if (static_cast<int>(row.quest) > 0) upgrade.SetQuestCompletionRequirement(static_cast<std::int32_t>(row.quest));
+        if (static_cast<int>(row.quest) > 0)
+            upgrade.SetQuestCompletionRequirement(static_cast<std::int32_t>(row.quest));
         if (row.mail > 0) upgrade.SetMailRequirement(row.mail);
         if (!row.guild.value.empty()) upgrade.SetGuildRewardRequirement(row.guild.type, std::string(row.guild.value));
     }

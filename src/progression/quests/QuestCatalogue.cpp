@@ -98,13 +98,15 @@ void Quest::CreateQuests() {
     for (const QuestRow& row : kQuests) {
         Quest& quest = AddEmptyQuest(static_cast<std::int32_t>(row.id));
         for (const TaskRow& task : row.tasks) quest.AddTask(task.type, std::string(task.value), task.target);
-        for (const RewardRow& reward : row.rewards) quest.AddReward(reward.type, std::string(reward.id), reward.quantity);
+        for (const RewardRow& reward : row.rewards)
+            quest.AddReward(reward.type, std::string(reward.id), reward.quantity);
         for (std::string_view label : row.unique) quest.AddUniqueReward(std::string(label));
     }
     for (const auto& quest : catalogue)
         if (quest->IsFetchQuest() &&
             !std::ranges::all_of(quest->tasks(), [](const QuestTask& task) { return task.IsFetchTask(); }))
-            throw std::logic_error("Fetch quests can only contain fetch tasks (quest: " + std::to_string(quest->id()) + ")");
+            throw std::logic_error("Fetch quests can only contain fetch tasks (quest: " + std::to_string(quest->id()) +
+                                   ")");
 }
 
 }  // namespace brim

@@ -35,9 +35,12 @@ void ClaimQuest(SaveFile& inFile, std::int32_t inQuestId, const std::function<vo
     if (fetches) {
         for (const QuestTask& task : quest.tasks()) {
             const BigInteger amount(std::int64_t{task.taskTarget()});
-            if (task.taskType() == QuestTaskType::FETCH_ITEM) inFile.RemoveItem(task.taskValue(), task.taskTarget());
-            else if (task.taskValue() == "GOLD") inFile.SpendGold(amount);
-            else if (task.taskValue() == "ESSENCE") inFile.SpendEssence(amount);
+            if (task.taskType() == QuestTaskType::FETCH_ITEM)
+                inFile.RemoveItem(task.taskValue(), task.taskTarget());
+            else if (task.taskValue() == "GOLD")
+                inFile.SpendGold(amount);
+            else if (task.taskValue() == "ESSENCE")
+                inFile.SpendEssence(amount);
         }
     }
     inFile.AddLootBundle(quest.rewardBundle());

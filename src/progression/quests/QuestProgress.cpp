@@ -94,7 +94,9 @@ std::string QuestTask::Print(const SaveFile& inFile, bool inCanShowCompletion) c
             text = texts.Get("QUEST_TASK_KILL_NUM_ENEMIES",
                              {target, texts.GetPlural("CHARACTER_" + _taskValue + "_COUNT", _taskTarget, {target})});
             break;
-        case PURCHASE_NUM_NECTARS: text = texts.GetPlural("QUEST_TASK_PURCHASE_NUM_NECTARS", _taskTarget, {target}); break;
+        case PURCHASE_NUM_NECTARS:
+            text = texts.GetPlural("QUEST_TASK_PURCHASE_NUM_NECTARS", _taskTarget, {target});
+            break;
         case COLLECT_CURRENCY:
             text = texts.Get("QUEST_TASK_COLLECT_CURRENCY", {target, CurrencyAmount(_taskValue, _taskTarget, target)});
             break;
@@ -106,8 +108,12 @@ std::string QuestTask::Print(const SaveFile& inFile, bool inCanShowCompletion) c
             text = texts.Get("QUEST_TASK_JOKE_2");
             counted = false;
             break;
-        case LEVEL_ITEM_NUM_TIMES: text = texts.GetPlural("QUEST_TASK_LEVEL_ITEM_NUM_TIMES", _taskTarget, {target}); break;
-        case USE_ARENA_NUM_TIMES: text = texts.GetPlural("QUEST_TASK_USE_ARENA_NUM_TIMES", _taskTarget, {target}); break;
+        case LEVEL_ITEM_NUM_TIMES:
+            text = texts.GetPlural("QUEST_TASK_LEVEL_ITEM_NUM_TIMES", _taskTarget, {target});
+            break;
+        case USE_ARENA_NUM_TIMES:
+            text = texts.GetPlural("QUEST_TASK_USE_ARENA_NUM_TIMES", _taskTarget, {target});
+            break;
         case FETCH_ITEM:
             text = texts.Get("QUEST_TASK_FETCH_ITEM", {target, Item::GetItem(_taskValue).name()});
             done = inFile.GetNumItemAvailable(_taskValue);
@@ -116,7 +122,9 @@ std::string QuestTask::Print(const SaveFile& inFile, bool inCanShowCompletion) c
             text = texts.Get("QUEST_TASK_DEFEAT_DARKER_LORD");
             counted = false;
             break;
-        case COMPLETE_DUNGEON_LEVELS: text = texts.GetPlural("QUEST_TASK_COMPLETE_LEVELS", _taskTarget, {target}); break;
+        case COMPLETE_DUNGEON_LEVELS:
+            text = texts.GetPlural("QUEST_TASK_COMPLETE_LEVELS", _taskTarget, {target});
+            break;
         case FETCH_CURRENCY:
             text = texts.Get("QUEST_TASK_FETCH_CURRENCY", {target, CurrencyAmount(_taskValue, _taskTarget, target)});
             if (const BigInteger* held = HeldCurrency(inFile, _taskValue)) done = Capped(*held);
@@ -129,21 +137,29 @@ std::string QuestTask::Print(const SaveFile& inFile, bool inCanShowCompletion) c
             text = texts.GetPlural("QUEST_TASK_USE_SKILL_NUM_TIMES", _taskTarget,
                                    {texts.Get("SKILL_NAME_" + _taskValue), target});
             break;
-        case SPEND_BATTLE_CREDITS: text = texts.GetPlural("QUEST_TASK_SPEND_BATTLE_CREDITS", _taskTarget, {target}); break;
+        case SPEND_BATTLE_CREDITS:
+            text = texts.GetPlural("QUEST_TASK_SPEND_BATTLE_CREDITS", _taskTarget, {target});
+            break;
         case TALK_TO_LIGHT_LORD:
             text = texts.Get("QUEST_TASK_TALK_TO_LIGHT_LORD");
             counted = false;
             break;
-        case KILL_TOTAL_ENEMIES: text = texts.GetPlural("QUEST_TASK_KILL_TOTAL_ENEMIES", _taskTarget, {target}); break;
-        case CATCH_FISH: text = texts.GetPlural("QUEST_TASK_CATCH_FISH", _taskTarget, {target}); break;
-        default: return {};
+        case KILL_TOTAL_ENEMIES:
+            text = texts.GetPlural("QUEST_TASK_KILL_TOTAL_ENEMIES", _taskTarget, {target});
+            break;
+        case CATCH_FISH:
+            text = texts.GetPlural("QUEST_TASK_CATCH_FISH", _taskTarget, {target});
+            break;
+        default:
+            return {};
     }
     if (counted && inCanShowCompletion) text += ":  " + std::to_string(done) + "/" + target;
     return text;
 }
 
 bool Quest::HasFulfilledAllFetchQuestTasks(const SaveFile& inFile) const {
-    return std::ranges::all_of(_tasks, [&](const QuestTask& task) { return task.IsCurrentlyFulfilledFetchTask(inFile); });
+    return std::ranges::all_of(_tasks,
+                               [&](const QuestTask& task) { return task.IsCurrentlyFulfilledFetchTask(inFile); });
 }
 
 void Quest::FillStaticCompletionTasks(const SaveFile& inFile) {
@@ -159,8 +175,8 @@ void Quest::FillStaticCompletionTasks(const SaveFile& inFile) {
                 if (inFile.HasPurchase(task->taskValue())) task->SetCompletionGoal(1);
                 break;
             case COMPLETE_DUNGEON_LEVEL:
-                task->SetCompletionGoal(Capped(inFile.GetHighestLevelCompleted(
-                    EnumFromNameOrThrow<DungeonId>(task->taskValue(), "dungeon"))));
+                task->SetCompletionGoal(Capped(
+                    inFile.GetHighestLevelCompleted(EnumFromNameOrThrow<DungeonId>(task->taskValue(), "dungeon"))));
                 break;
             case PURCHASE_NUM_NECTARS:
                 task->SetCompletionGoal(
@@ -170,15 +186,18 @@ void Quest::FillStaticCompletionTasks(const SaveFile& inFile) {
                 if (inFile.GetCurDimension() == 4 && !inFile.DarkLordIsInDungeon(DungeonId::CASTLE))
                     task->SetCompletionGoal(1);
                 break;
-            case FILL_COMPENDIUM_PERCENT: task->SetCompletionGoal(inFile.GetItemCompendiumCompletionPercent()); break;
+            case FILL_COMPENDIUM_PERCENT:
+                task->SetCompletionGoal(inFile.GetItemCompendiumCompletionPercent());
+                break;
             case TALK_TO_LIGHT_LORD:
                 if (inFile.GetCurDimension() == 8 && inFile.HasCompletedNPCDialogue(118)) task->SetCompletionGoal(1);
                 break;
             case CATCH_FISH:
-                task->SetCompletionGoal(Capped(static_cast<std::int64_t>(
-                    std::min<std::uint64_t>(inFile.GetGameStat(GameStat::FISH_CAUGHT), std::numeric_limits<std::int32_t>::max()))));
+                task->SetCompletionGoal(Capped(static_cast<std::int64_t>(std::min<std::uint64_t>(
+                    inFile.GetGameStat(GameStat::FISH_CAUGHT), std::numeric_limits<std::int32_t>::max()))));
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     CheckForCompletion();
@@ -202,20 +221,27 @@ void Quest::FillAdventureStatsTasks(const TripTally& inTrip) {
                 break;
             }
             case COLLECT_CURRENCY:
-                if (value == "GOLD") task->AddToCompletionGoal(Capped(inTrip.loot.GetGold()));
-                else if (value == "ESSENCE") task->AddToCompletionGoal(Capped(inTrip.loot.GetEssence()));
+                if (value == "GOLD")
+                    task->AddToCompletionGoal(Capped(inTrip.loot.GetGold()));
+                else if (value == "ESSENCE")
+                    task->AddToCompletionGoal(Capped(inTrip.loot.GetEssence()));
                 break;
             case USE_ARENA_NUM_TIMES:
                 if (inTrip.wasArena) task->AddToCompletionGoal(1);
                 break;
-            case COMPLETE_DUNGEON_LEVELS: task->AddToCompletionGoal(Capped(inTrip.battlesCompleted)); break;
+            case COMPLETE_DUNGEON_LEVELS:
+                task->AddToCompletionGoal(Capped(inTrip.battlesCompleted));
+                break;
             case USE_SKILL_NUM_TIMES: {
                 auto uses = inTrip.skillUseCounts.find(value);
                 if (uses != inTrip.skillUseCounts.end()) task->AddToCompletionGoal(Capped(uses->second));
                 break;
             }
-            case KILL_TOTAL_ENEMIES: task->AddToCompletionGoal(Capped(inTrip.enemiesKilled)); break;
-            default: break;
+            case KILL_TOTAL_ENEMIES:
+                task->AddToCompletionGoal(Capped(inTrip.enemiesKilled));
+                break;
+            default:
+                break;
         }
     }
     CheckForCompletion();

@@ -75,7 +75,8 @@ std::shared_ptr<PlayerCharacterData> HireIntoParty(SaveFile& ioFile, const Playe
 
 void PayHireCost(SaveFile& ioFile, const PlayerCharacterData& inClass) { ioFile.SpendGold(HireCost(inClass)); }
 
-HireOptions CoatCheckOptions(const SaveFile& inFile, const PlayerCharacterData& inClass, bool inUseCoatCheckPreferences) {
+HireOptions CoatCheckOptions(const SaveFile& inFile, const PlayerCharacterData& inClass,
+                             bool inUseCoatCheckPreferences) {
     HireOptions options;
     if (!inUseCoatCheckPreferences || !inFile.HasClassData(inClass.id()) ||
         !inFile.OptionSetTo(Option::AUTO_EQUIP, static_cast<int>(OptionValue::ON)))

@@ -43,7 +43,8 @@ std::shared_ptr<PlayerCharacterData> HireIntoParty(SaveFile& ioFile, const Playe
 void PayHireCost(SaveFile& ioFile, const PlayerCharacterData& inClass);
 // The class's remembered gear and meals, when inUseCoatCheckPreferences is set, the file equips
 // automatically and knows the class; otherwise none.
-HireOptions CoatCheckOptions(const SaveFile& inFile, const PlayerCharacterData& inClass, bool inUseCoatCheckPreferences);
+HireOptions CoatCheckOptions(const SaveFile& inFile, const PlayerCharacterData& inClass,
+                             bool inUseCoatCheckPreferences);
 
 // The paid hire after a clean CheckHire: spends the hire cost and hires with the class's remembered gear
 // and meals when inUseCoatCheckPreferences is set, the file equips automatically and knows the class.

@@ -115,18 +115,28 @@ void ModuleInterdimensionalArea::OnSceneLoaded(const std::string&) {
 
     if (Component* host = Host()) {
         routineSpawnParticles = host->StartRoutine(SpawnParticles());
-        host->Tween().DelayedCall(0.02f, [] {
-            if (AudioSystem* audio = GameServices::Get().audioSystem) audio->PlaySFX("warp", 1.f);
-        }, false);
-        host->Tween().DelayedCall(2.f, [dimension] {
-            GameServices& later = GameServices::Get();
-            if (later.transitionController) later.transitionController->FadeFromWhite(true, 3.f, 1.f);
-            if (later.audioSystem) later.audioSystem->PlayMusic(dimension == 9 ? "dimensional_alt" : "dimensional").FadeIn(0.85f);
-        }, false);
+        host->Tween().DelayedCall(
+            0.02f,
+            [] {
+                if (AudioSystem* audio = GameServices::Get().audioSystem) audio->PlaySFX("warp", 1.f);
+            },
+            false);
+        host->Tween().DelayedCall(
+            2.f,
+            [dimension] {
+                GameServices& later = GameServices::Get();
+                if (later.transitionController) later.transitionController->FadeFromWhite(true, 3.f, 1.f);
+                if (later.audioSystem)
+                    later.audioSystem->PlayMusic(dimension == 9 ? "dimensional_alt" : "dimensional").FadeIn(0.85f);
+            },
+            false);
         const int opening = initialDialogueId;
-        host->Tween().DelayedCall(6.f, [opening] {
-            if (opening > 0) ShowDialogue(opening);
-        }, false);
+        host->Tween().DelayedCall(
+            6.f,
+            [opening] {
+                if (opening > 0) ShowDialogue(opening);
+            },
+            false);
     }
     if (services.transitionController) services.transitionController->ShowWhite(true);
 }
@@ -175,8 +185,10 @@ void ModuleInterdimensionalArea::ReceiveGlobalEvent(std::string_view inEvent, Ga
         }
         ExitArea();
     } else if (id == initialDialogueId) {
-        if (openRelicChoice) openRelicChoice(currentRelicSet);
-        else Trace::Write("interdimensional area: no relic choice to open");
+        if (openRelicChoice)
+            openRelicChoice(currentRelicSet);
+        else
+            Trace::Write("interdimensional area: no relic choice to open");
     } else if (choseRelicDialogueId > 0 && id == choseRelicDialogueId) {
         GiveFixedRelic();
     } else if (id == partingDialogueId) {
@@ -204,7 +216,9 @@ void ModuleInterdimensionalArea::ExitArea() {
     GameServices& services = GameServices::Get();
     if (services.transitionController) services.transitionController->FadeToWhite(true, 4.5f);
     if (services.audioSystem) services.audioSystem->FadeOutAllLoopedAudio(0.2f);
-    if (Component* host = Host()) host->Tween().DelayedCall(4.7f, [this] { Finish(); }, false);
+    if (Component* host = Host())
+        host->Tween().DelayedCall(
+            4.7f, [this] { Finish(); }, false);
 }
 
 void ModuleInterdimensionalArea::Finish() {

@@ -23,7 +23,9 @@ ModuleLoader::ModuleLoader(Component& inHost, TransitionController* inOverlay, B
 
 ModuleLoader::~ModuleLoader() = default;
 
-std::string_view ModuleLoader::CurModuleId() const { return current ? std::string_view(current->id) : std::string_view(); }
+std::string_view ModuleLoader::CurModuleId() const {
+    return current ? std::string_view(current->id) : std::string_view();
+}
 
 void ModuleLoader::LoadModule(std::string_view inModuleId, LoadScreen inLoadScreen, bool inFlushBundles) {
     if (switching) return;
@@ -34,8 +36,8 @@ bool ModuleLoader::LoadModule(std::unique_ptr<ModuleBH> inModule, LoadScreen inL
     if (switching) return false;
     switching = true;
     flushBundlesBeforeNextSceneLoad = inFlushBundles;
-    movingToOrFromInterdimensionalArea = inModule->id == ModuleId::INTERDIMENSIONAL_AREA ||
-                                         (current && current->id == ModuleId::INTERDIMENSIONAL_AREA);
+    movingToOrFromInterdimensionalArea =
+        inModule->id == ModuleId::INTERDIMENSIONAL_AREA || (current && current->id == ModuleId::INTERDIMENSIONAL_AREA);
     movingToTownIntro = inModule->id == ModuleId::TOWN_INTRO;
     if (overlay) {
         if (movingToOrFromInterdimensionalArea || movingToTownIntro)
@@ -65,7 +67,8 @@ void ModuleLoader::OnSceneLoaded(const std::string& inLoadedSceneName) {
         current->SceneLoaded(inLoadedSceneName);
         return;
     }
-    if (bundles) bundles->FlushBundle(flushBundlesBeforeNextSceneLoad ? BundleManager::AUDIO : BundleManager::NOT_ATLASSED);
+    if (bundles)
+        bundles->FlushBundle(flushBundlesBeforeNextSceneLoad ? BundleManager::AUDIO : BundleManager::NOT_ATLASSED);
     if (loadScreenToUse == LoadScreen::FULL) {
         if (overlay) overlay->FadeFromBlack(true, FADE_FROM_BLACK, 1.f);
         uiLoadScreen = requestLoadScreen ? requestLoadScreen() : nullptr;

@@ -19,8 +19,8 @@
 #include "base/Signal.h"
 #include "engine/routine/Routines.h"
 #include "engine/scene/Component.h"
-#include "ui/modules/IModuleLoader.h"
 #include "shell/modules/ModuleBH.h"
+#include "ui/modules/IModuleLoader.h"
 
 namespace brim {
 

@@ -169,9 +169,11 @@ void ModuleTown::HandleTownRequest(const std::string& inCommand) {
     }
     if (const NPCDialogue* waiting = town->GetFirstHighPriorityDialogueIfExists()) {
         if (!requested || !requested->prohibitsOtherTownRequests()) {
-            const std::string name = services.locale ? services.locale->Get("CHARACTER_" + waiting->targetNPC() + "_NAME")
-                                                     : waiting->targetNPC();
-            UI().RequestOkDialog(services.locale ? services.locale->Get("MUST_SPEAK_TO_NPC", {name}) : "MUST_SPEAK_TO_NPC");
+            const std::string name = services.locale
+                                         ? services.locale->Get("CHARACTER_" + waiting->targetNPC() + "_NAME")
+                                         : waiting->targetNPC();
+            UI().RequestOkDialog(services.locale ? services.locale->Get("MUST_SPEAK_TO_NPC", {name})
+                                                 : "MUST_SPEAK_TO_NPC");
             return;
         }
     }
@@ -184,7 +186,8 @@ void ModuleTown::HandleTownRequest(const std::string& inCommand) {
         town->Deactivate();
         ResetCursor();
         tavern->Open();
-        if (services.globalEventQueue) services.globalEventQueue->BroadcastEvent("ENTERED_TAVERN", &tavern->gameObject, {});
+        if (services.globalEventQueue)
+            services.globalEventQueue->BroadcastEvent("ENTERED_TAVERN", &tavern->gameObject, {});
     } else if (inCommand == "close_tavern") {
         if (file->GetCurStorySegment() <= 199 && file->GetPartySize() == 0) {
             UI().RequestOkDialogWithLocaleId("NEED_TO_HIRE_PARTY_MEMBER");
@@ -192,7 +195,8 @@ void ModuleTown::HandleTownRequest(const std::string& inCommand) {
         }
         tavern->Close();
         town->Activate();
-        if (services.globalEventQueue) services.globalEventQueue->BroadcastEvent("EXITED_TAVERN", &tavern->gameObject, {});
+        if (services.globalEventQueue)
+            services.globalEventQueue->BroadcastEvent("EXITED_TAVERN", &tavern->gameObject, {});
     } else if (inCommand == "refresh_tavern") {
         const std::string cost =
             CommaFormatStringNumber(file->GetTavernRefreshCostForCurParty().ToString(), *services.locale) + "g";
@@ -204,16 +208,20 @@ void ModuleTown::HandleTownRequest(const std::string& inCommand) {
     } else if (inCommand == "open_magic_fountain") {
         TownMenus::OpenMenu("UIMenuEssenceConversion");
     } else if (inCommand == "open_portal") {
-        if (!file->FlagIsSet(Flag::PORTAL_IS_ACTIVE)) UI().RequestOkDialogWithLocaleId("DIALOG_INACTIVE_PORTAL");
-        else AskPortalQuestions();
+        if (!file->FlagIsSet(Flag::PORTAL_IS_ACTIVE))
+            UI().RequestOkDialogWithLocaleId("DIALOG_INACTIVE_PORTAL");
+        else
+            AskPortalQuestions();
     } else if (inCommand == "enter_dungeon") {
         if (file->GetPartySize() == 0) {
             UI().RequestOkDialogWithLocaleId("NOT_ENOUGH_PARTY_MEMBERS");
             return;
         }
         GameContext::dungeonId = DungeonId::CASTLE;
-        if (file->HasPurchase(PurchaseId::WIZARD_SHOP)) TownMenus::OpenMenu("UIMenuWarp");
-        else BeginAdventure();
+        if (file->HasPurchase(PurchaseId::WIZARD_SHOP))
+            TownMenus::OpenMenu("UIMenuWarp");
+        else
+            BeginAdventure();
     } else if (inCommand == "warp_into_dungeon") {
         BeginAdventure();
     } else if (inCommand == "enter_arena") {
@@ -253,7 +261,8 @@ void ModuleTown::AskPortalQuestions() {
 }
 
 void ModuleTown::BeginAdventure() {
-    if (IModuleLoader* loader = GameServices::Get().moduleLoader) loader->LoadModule(ModuleId::DUNGEON_LOADER, LoadScreen::NONE, false);
+    if (IModuleLoader* loader = GameServices::Get().moduleLoader)
+        loader->LoadModule(ModuleId::DUNGEON_LOADER, LoadScreen::NONE, false);
 }
 
 void ModuleTown::EnterArena() {

@@ -1,7 +1,5 @@
 #include "shell/modules/ModuleTownIntro.h"
 
-#include "shell/modules/SceneTimeline.h"
-
 #include "core/context/GameContext.h"
 #include "core/ids/ModuleId.h"
 #include "core/ids/SceneName.h"
@@ -15,6 +13,7 @@
 #include "presentation/fx/ScreenFXFactory.h"
 #include "presentation/fx/SpriteFX.h"
 #include "shell/Main.h"
+#include "shell/modules/SceneTimeline.h"
 #include "story/StoryManager.h"
 #include "town/TownArt.h"
 #include "town/TownIntroModel.h"
@@ -56,19 +55,29 @@ void ModuleTownIntro::OnSceneLoaded(const std::string&) {
     }
     Component* host = Host();
     if (host) {
-        host->Tween().DelayedCall(0.01f, [] {
-            if (AudioSystem* audio = GameServices::Get().audioSystem) audio->PlaySFX("oblivion_extended", 1.f);
-        }, false);
+        host->Tween().DelayedCall(
+            0.01f,
+            [] {
+                if (AudioSystem* audio = GameServices::Get().audioSystem) audio->PlaySFX("oblivion_extended", 1.f);
+            },
+            false);
         routineSpawnFX = host->StartRoutine(SpawnExplosions());
-        host->Tween().DelayedCall(3.f, [this] {
-            if (SpriteFX* capture = fxScreen.Get()) capture->SetFade(0.17f);
-        }, false);
-        host->Tween().DelayedCall(EXPLOSIONS_SECONDS, [this] {
-            if (Component* owner = Host()) {
-                owner->StopRoutine(routineSpawnFX);
-                owner->Tween().DelayedCall(OWNER_DELAY, [this] { OwnerStepsOut(); }, false);
-            }
-        }, false);
+        host->Tween().DelayedCall(
+            3.f,
+            [this] {
+                if (SpriteFX* capture = fxScreen.Get()) capture->SetFade(0.17f);
+            },
+            false);
+        host->Tween().DelayedCall(
+            EXPLOSIONS_SECONDS,
+            [this] {
+                if (Component* owner = Host()) {
+                    owner->StopRoutine(routineSpawnFX);
+                    owner->Tween().DelayedCall(
+                        OWNER_DELAY, [this] { OwnerStepsOut(); }, false);
+                }
+            },
+            false);
     }
     if (services.globalEventQueue && !listening) {
         services.globalEventQueue->AddListener(*this);
@@ -84,8 +93,10 @@ Routine ModuleTownIntro::SpawnExplosions() {
         if (ScreenFXFactory* effects = services.fxFactory) {
             Random& dice = ViewServices::Dice();
             const glm::vec2 blast = GetRandomInsideOf(glm::vec2(0.f), 6.f, 3.f, dice);
-            if (FlipCoin(dice)) effects->RequestSpriteFX("explosion_small").SetPosition(blast);
-            else effects->RequestAirExplosion("air_explosion_1", blast);
+            if (FlipCoin(dice))
+                effects->RequestSpriteFX("explosion_small").SetPosition(blast);
+            else
+                effects->RequestAirExplosion("air_explosion_1", blast);
             const glm::vec2 spark = GetRandomInsideOf(glm::vec2(0.f), 6.f, 3.f, dice);
             SpriteFX& particle = effects->RequestSpriteFX("particle");
             particle.SetPosition(spark);
@@ -108,23 +119,37 @@ void ModuleTownIntro::OwnerStepsOut() {
     Component* host = Host();
     if (!host) return;
     // He looks about the ruins, then steps down from his doorway and speaks.
-    host->Tween().DelayedCall(0.7f, [this] {
-        if (tavernOwner) tavernOwner->FlipDirection();
-        Host()->Tween().DelayedCall(0.3f, [this] {
+    host->Tween().DelayedCall(
+        0.7f,
+        [this] {
             if (tavernOwner) tavernOwner->FlipDirection();
-            Host()->Tween().DelayedCall(0.5f, [this] {
-                if (!tavernOwner) return;
-                Host()->Tween()
-                    .MoveY(tavernOwner->gameObject, tavernOwner->transform.Position().y - 0.6f, 0.7f)
-                    .Ease(Ease::OUT_EXPO)
-                    .OnComplete([this] {
-                        Host()->Tween().DelayedCall(0.3f, [] {
-                            if (StoryManager* story = GameServices::Get().storyManager) story->DisplayDialogueById(167);
-                        }, false);
-                    });
-            }, false);
-        }, false);
-    }, false);
+            Host()->Tween().DelayedCall(
+                0.3f,
+                [this] {
+                    if (tavernOwner) tavernOwner->FlipDirection();
+                    Host()->Tween().DelayedCall(
+                        0.5f,
+                        [this] {
+                            if (!tavernOwner) return;
+                            Host()
+                                ->Tween()
+                                .MoveY(tavernOwner->gameObject, tavernOwner->transform.Position().y - 0.6f, 0.7f)
+                                .Ease(Ease::OUT_EXPO)
+                                .OnComplete([this] {
+                                    Host()->Tween().DelayedCall(
+                                        0.3f,
+                                        [] {
+                                            if (StoryManager* story = GameServices::Get().storyManager)
+                                                story->DisplayDialogueById(167);
+                                        },
+                                        false);
+                                });
+                        },
+                        false);
+                },
+                false);
+        },
+        false);
 }
 
 void ModuleTownIntro::ShowWarpTrinket() {
@@ -164,21 +189,28 @@ void ModuleTownIntro::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, 
     if (!host) return;
     if (inParams[0] == "167") {
         ShowWarpTrinket();
-        host->Tween().DelayedCall(0.1f, [] {
-            if (StoryManager* story = GameServices::Get().storyManager) story->DisplayDialogueById(168);
-        }, false);
+        host->Tween().DelayedCall(
+            0.1f,
+            [] {
+                if (StoryManager* story = GameServices::Get().storyManager) story->DisplayDialogueById(168);
+            },
+            false);
     } else if (inParams[0] == "168") {
         RemoveWarpTrinket();
-        host->Tween().DelayedCall(0.1f, [] {
-            std::vector<std::string> explanations = {"INTRO_DIALOG_1", "INTRO_DIALOG_2", "INTRO_DIALOG_3", "INTRO_DIALOG_4"};
-            GameServices::Get().uiSystem->RequestOkChainWithLocaleIds(
-                [] {
-                    GameContext::cutsceneId = 1;
-                    if (IModuleLoader* loader = GameServices::Get().moduleLoader)
-                        loader->LoadModule(ModuleId::CUTSCENE_BOOKEND, LoadScreen::NONE, false);
-                },
-                explanations);
-        }, false);
+        host->Tween().DelayedCall(
+            0.1f,
+            [] {
+                std::vector<std::string> explanations = {"INTRO_DIALOG_1", "INTRO_DIALOG_2", "INTRO_DIALOG_3",
+                                                         "INTRO_DIALOG_4"};
+                GameServices::Get().uiSystem->RequestOkChainWithLocaleIds(
+                    [] {
+                        GameContext::cutsceneId = 1;
+                        if (IModuleLoader* loader = GameServices::Get().moduleLoader)
+                            loader->LoadModule(ModuleId::CUTSCENE_BOOKEND, LoadScreen::NONE, false);
+                    },
+                    explanations);
+            },
+            false);
     }
 }
 
@@ -188,7 +220,8 @@ void ModuleTownIntro::Cleanup() {
     if (Component* host = Host()) host->StopRoutine(routineSpawnFX);
     RemoveWarpTrinket();
     GameServices& services = GameServices::Get();
-    if (tavernOwner && services.pools && services.pools->poolRecycler) services.pools->poolRecycler->Recycle(*tavernOwner);
+    if (tavernOwner && services.pools && services.pools->poolRecycler)
+        services.pools->poolRecycler->Recycle(*tavernOwner);
     tavernOwner = nullptr;
     if (listening && services.globalEventQueue) services.globalEventQueue->RemoveListener(*this);
     listening = false;

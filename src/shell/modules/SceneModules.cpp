@@ -19,17 +19,17 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "persistence/save/SaveFile.h"
-#include "persistence/save/SaveManager.h"
 #include "hud/hud/UIHUD.h"
 #include "model/items/Item.h"
+#include "persistence/save/SaveFile.h"
+#include "persistence/save/SaveManager.h"
 #include "presentation/observer/CharacterDeathSequence.h"
 #include "presentation/observer/VisualAdventureObserver.h"
 #include "story/QuestAndAchievementManager.h"
 #include "story/cutscene/UICutsceneBookend.h"
 #include "ui/GameServices.h"
-#include "ui/modules/IModuleLoader.h"
 #include "ui/audio/AudioSystem.h"
+#include "ui/modules/IModuleLoader.h"
 #include "ui/screens/UILoadScreens.h"
 #include "ui/screens/UISplashScreen.h"
 #include "ui/system/UISystem.h"
@@ -55,9 +55,12 @@ ModuleTitleScreen::ModuleTitleScreen(World& inWorld) : ModuleBH(inWorld, ModuleI
 void ModuleTitleScreen::OnSceneLoaded(const std::string&) {
     GameServices& services = GameServices::Get();
     if (routineHost) {
-        routineHost->Tween().DelayedCall(MUSIC_DELAY, [] {
-            if (AudioSystem* audio = GameServices::Get().audioSystem) audio->PlayMusic("title_screen");
-        }, false);
+        routineHost->Tween().DelayedCall(
+            MUSIC_DELAY,
+            [] {
+                if (AudioSystem* audio = GameServices::Get().audioSystem) audio->PlayMusic("title_screen");
+            },
+            false);
     }
     if (GameObject* cube = GetWorld().Find("Glass Distortion Cube")) cube->SetActive(false);
     if (GameObject* background = GetWorld().Find("bg_title")) bgTitle = background->GetComponent<SpriteRenderer>();
@@ -98,8 +101,8 @@ void ModuleDungeonLoader::OnSceneLoaded(const std::string&) {
                                          : GameContext::dungeonId == DungeonId::PRIMAL ? "enemy2"
                                                                                        : "";
         // The largest pages first; the arena's foes come from everywhere.
-        std::vector<std::string_view> atlases = enemies.empty() ? std::vector<std::string_view>{"enemy", "enemy2"}
-                                                                : std::vector<std::string_view>{enemies};
+        std::vector<std::string_view> atlases =
+            enemies.empty() ? std::vector<std::string_view>{"enemy", "enemy2"} : std::vector<std::string_view>{enemies};
         atlases.insert(atlases.end(), {"adventure", "character", "items"});
         services.bundleManager->DecodeAtlasesAhead(atlases);
     }
@@ -142,8 +145,10 @@ void ModuleDungeon::OnSceneLoaded(const std::string&) {
     GameContext::dungeonIsInteractiveCutscene = false;
     if (file->OptionSetTo(Option::AUTOCOMBAT_ALWAYS_STARTS_ON, static_cast<int>(OptionValue::YES)))
         file->SetOption(Option::AUTO_COMBAT, static_cast<int>(OptionValue::ON));
-    if (file->OptionSetTo(Option::AUTO_COMBAT, static_cast<int>(OptionValue::ON))) adventure->SetInputMode(InputMode::AUTO);
-    else adventure->SetInputMode(InputMode::MANUAL);
+    if (file->OptionSetTo(Option::AUTO_COMBAT, static_cast<int>(OptionValue::ON)))
+        adventure->SetInputMode(InputMode::AUTO);
+    else
+        adventure->SetInputMode(InputMode::MANUAL);
 
     // The observer attaches first, so that for every event both take its handler runs before the HUD's.
     auto& visual = GetWorld().Create(VisualAdventureObserver::OBJECT_NAME).AddComponent<VisualAdventureObserver>();
@@ -212,11 +217,17 @@ void ModuleCutsceneBookend::OnSceneLoaded(const std::string&) {
     if (services.uiSystem) {
         UICutsceneBookend& bookend = services.uiSystem->RequestMenu<UICutsceneBookend>();
         switch (GameContext::cutsceneId) {
-            case 2: bookend.ShowPrimalIntroCutscene(); break;
-            case 3: bookend.ShowPrimalConclusionCutscene(); break;
+            case 2:
+                bookend.ShowPrimalIntroCutscene();
+                break;
+            case 3:
+                bookend.ShowPrimalConclusionCutscene();
+                break;
             default: {
-                if (openingTripMade) bookend.ShowIntroCutsceneExit();
-                else bookend.ShowIntroCutsceneStart();
+                if (openingTripMade)
+                    bookend.ShowIntroCutsceneExit();
+                else
+                    bookend.ShowIntroCutsceneStart();
                 break;
             }
         }

@@ -211,5 +211,4 @@ void MeditateAnimation::PlaceParticleAt(const std::string& inFXId, glm::vec2 inP
     spark.SetPosition(inPos).SetOrderInLayer(order);
 }
 
-
 }  // namespace brim

@@ -9,7 +9,9 @@
 namespace brim {
 
 TextButton::TextButton(Button& inButton, UIText& inText)
-    : sceneObject(&inButton.gameObject), button(&inButton), text(&inText),
+    : sceneObject(&inButton.gameObject),
+      button(&inButton),
+      text(&inText),
       img(inButton.gameObject.GetComponent<UIImage>()) {}
 
 void TextButton::ChangePanel(int inPanelId) {

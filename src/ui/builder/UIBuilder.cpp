@@ -15,9 +15,9 @@
 #include "ui/GamePools.h"
 #include "ui/GameServices.h"
 #include "ui/input/InputAdapter.h"
-#include "ui/widgets/UIIconLoot.h"
 #include "ui/lists/ListScrollerManager.h"
 #include "ui/widgets/UICheckbox.h"
+#include "ui/widgets/UIIconLoot.h"
 #include "ui/widgets/UINewIndicator.h"
 #include "ui/widgets/UIPanelBasicStats.h"
 #include "ui/widgets/UISelectionBox.h"
@@ -129,8 +129,8 @@ UIImage& UIBuilder::AddBookBackingImage(GameObject& inParent) {
 }
 
 UIImage& UIBuilder::AddBookFrameImage(GameObject& inParent, int inSide, const std::string& inFrameName) {
-    return AddImageTo(inParent, GetSprite("town", "book_frame_" + inFrameName), static_cast<float>(inSide) * BOOK_PAGE_X,
-                      BOOK_PAGE_Y, false);
+    return AddImageTo(inParent, GetSprite("town", "book_frame_" + inFrameName),
+                      static_cast<float>(inSide) * BOOK_PAGE_X, BOOK_PAGE_Y, false);
 }
 
 UISpriteAnimator& UIBuilder::AddBookPageTurnAnim(GameObject& inParent, int inSide) {
@@ -176,7 +176,8 @@ Button& UIBuilder::AddButtonComponentTo(GameObject& inObject, bool inIncludeHove
     inObject.SetTag(RECEIVES_RAYCASTS_TAG);
     button.SetTransition(inIncludeHoverListener ? Selectable::Transition::COLOR_TINT : Selectable::Transition::NONE);
     // With a mouse, the software cursor raises its hand over anything that answers a click.
-    if (inIncludeHoverListener && GameServices::IsInstalled() && GameServices::Get().cursorController) inObject.AddComponent<CursorHoverListener>();
+    if (inIncludeHoverListener && GameServices::IsInstalled() && GameServices::Get().cursorController)
+        inObject.AddComponent<CursorHoverListener>();
     return button;
 }
 

@@ -64,7 +64,8 @@ public:
     // ---- Images and panels
     UIImage& AddImageTo(GameObject& inParent, std::shared_ptr<const Sprite> inSprite, float inX, float inY,
                         bool inAllowRaycast);
-    UIImage& AddImageTo(GameObject& inParent, std::string_view inSpriteName, float inX, float inY, bool inAllowRaycast) {
+    UIImage& AddImageTo(GameObject& inParent, std::string_view inSpriteName, float inX, float inY,
+                        bool inAllowRaycast) {
         return AddImageTo(inParent, GetUISprite(inSpriteName), inX, inY, inAllowRaycast);
     }
     UIImage& AddInvisibleImageTo(GameObject& inParent, float inX, float inY, std::string_view inName);
@@ -95,8 +96,8 @@ public:
                          int inSize, int inAlign, std::shared_ptr<const Font> inFont, bool inAllowRaycast);
     UIText& AddTextBoxTo(GameObject& inParent, float inX, float inY, float inWidth, float inHeight, Color inColor,
                          int inSize, TextAlignment inAlign, bool inAllowRaycast = false) {
-        return AddTextBoxTo(inParent, inX, inY, inWidth, inHeight, inColor, inSize, static_cast<int>(inAlign),
-                            nullptr, inAllowRaycast);
+        return AddTextBoxTo(inParent, inX, inY, inWidth, inHeight, inColor, inSize, static_cast<int>(inAlign), nullptr,
+                            inAllowRaycast);
     }
     // The font may shrink from its size down to 6; without several lines it no longer wraps.
     static void AllowAutosize(UIText& ioText, bool inMultiline = false);

@@ -43,10 +43,10 @@ void UIDialogBox::Awake() {
     auto sequence = Tween().Sequence();
     UIImage* dim = backing;
     CanvasGroup* group = panelGroup;
-    sequence.Append(Tween()
-                        .Value<float>([dim] { return dim->GetColor().a; }, [dim](float a) { dim->SetAlpha(a); }, 0.5f,
-                                      0.4f, dim)
-                        .Ease(Ease::OUT_EXPO));
+    sequence.Append(
+        Tween()
+            .Value<float>([dim] { return dim->GetColor().a; }, [dim](float a) { dim->SetAlpha(a); }, 0.5f, 0.4f, dim)
+            .Ease(Ease::OUT_EXPO));
     sequence.Join(Tween()
                       .Value<float>([group] { return group->Alpha(); }, [group](float a) { group->SetAlpha(a); }, 1.f,
                                     0.4f, group)
@@ -95,7 +95,8 @@ void UIDialogBox::AddSprite(std::shared_ptr<const Sprite> inSprite, float inX, f
 
 void UIDialogBox::SetOkTimeout() {
     okTimeout.Kill();
-    okTimeout = Tween().DelayedCall(DIALOG_TIMEOUT_DELAY, [this] { PressOk(); }, true);
+    okTimeout = Tween().DelayedCall(
+        DIALOG_TIMEOUT_DELAY, [this] { PressOk(); }, true);
 }
 
 void UIDialogBox::ForceDefaultChoiceIfPossible() {
@@ -121,7 +122,8 @@ void UIDialogBox::Withdraw() {
 
 void UIDialogBox::UpdateLocaleText() {
     Locale& locale = *GameServices::Get().locale;
-    for (UIText* text : {txtMessage, btnYes.text, btnNo.text, btnOk.text}) text->SetFont(GameServices::Get().fonts.mainFont);
+    for (UIText* text : {txtMessage, btnYes.text, btnNo.text, btnOk.text})
+        text->SetFont(GameServices::Get().fonts.mainFont);
     btnYes.text->SetText(locale.Get("YES"));
     btnNo.text->SetText(locale.Get("NO"));
     btnOk.text->SetText(locale.Get("OK"));

@@ -171,7 +171,8 @@ void UIDialogueBox::SetDialogue(const std::string& inDialogue, DialogueLocation 
         UIBuilder& builder = *GameServices::Get().uiBuilder;
         const glm::vec3 at = animPortrait->transform.LocalPosition();
         if (!imgExtra1) {
-            imgExtra1 = &builder.AddImageTo(innerPanel->gameObject, "char_portrait_primal_boss_antler", at.x, at.y, false);
+            imgExtra1 =
+                &builder.AddImageTo(innerPanel->gameObject, "char_portrait_primal_boss_antler", at.x, at.y, false);
             imgExtra2 =
                 &builder.AddImageTo(innerPanel->gameObject, "char_portrait_primal_boss_shoulders", at.x, at.y, false);
         }
@@ -190,7 +191,8 @@ void UIDialogueBox::SetDialogue(const std::string& inDialogue, DialogueLocation 
     imgCharPortraitBg->SetSprite(
         GameServices::Get().uiBuilder->GetUISprite("char_portrait_bg_" + LowerCase(EnumName(location))));
     imgCharPortraitBg->SetNativeSize();
-    innerPanel->SetSprite(GameServices::Get().uiBuilder->GetUISprite(location == DialogueLocation::SPACE ? "panel_10" : "panel_2"));
+    innerPanel->SetSprite(
+        GameServices::Get().uiBuilder->GetUISprite(location == DialogueLocation::SPACE ? "panel_10" : "panel_2"));
     txtDialogue->SetText(GameServices::Get().locale->Get(localeId));
 }
 
@@ -198,7 +200,8 @@ const std::string& UIDialogueBox::Text() const { return txtDialogue->GetText(); 
 
 void UIDialogueBox::SetOkTimeout() {
     okTimeout.Kill();
-    okTimeout = Tween().DelayedCall(DIALOG_TIMEOUT_DELAY, [this] { PressOk(); }, true);
+    okTimeout = Tween().DelayedCall(
+        DIALOG_TIMEOUT_DELAY, [this] { PressOk(); }, true);
 }
 
 void UIDialogueBox::ForceOkIfPossible() {

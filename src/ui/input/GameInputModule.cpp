@@ -41,7 +41,8 @@ void GameInputModule::LetThrough(GameObject& inRelay) {
 }
 
 bool GameInputModule::IsRelay(const GameObject& inObject) const {
-    return std::any_of(relays.begin(), relays.end(), [&](const Handle<GameObject>& inEach) { return inEach.Get() == &inObject; });
+    return std::any_of(relays.begin(), relays.end(),
+                       [&](const Handle<GameObject>& inEach) { return inEach.Get() == &inObject; });
 }
 
 bool GameInputModule::Allows(const GameObject& inHit) const {

@@ -71,7 +71,8 @@ void CellViewGeneric::SetBackingSprite(std::shared_ptr<const Sprite> inSprite) {
     backing->SetSprite(std::move(inSprite));
     backing->SetNativeSize();
     // A row is as long as the list's cell whatever its backing's own width.
-    backing->Rect().SetSizeDelta({CELL_SIZE.x, backing->Rect().SizeDelta().y > 0 ? backing->Rect().SizeDelta().y : CELL_SIZE.y});
+    backing->Rect().SetSizeDelta(
+        {CELL_SIZE.x, backing->Rect().SizeDelta().y > 0 ? backing->Rect().SizeDelta().y : CELL_SIZE.y});
 }
 
 void CellViewGeneric::SetBackingColor(Color inColor) { backing->SetColor(inColor); }

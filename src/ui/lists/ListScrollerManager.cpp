@@ -36,7 +36,8 @@ void ListScrollerManager::Build(bool inIsHorizontal) {
     // The viewport takes the pointer over its whole area, so a drag between cells still scrolls.
     rectTransformScroller->gameObject.AddComponent<UIImage>(builder.InvisibleSprite());
     listScroller = &rectTransformScroller->gameObject.AddComponent<ListScroller>();
-    listScroller->SetDirection(inIsHorizontal ? ListScroller::Direction::HORIZONTAL : ListScroller::Direction::VERTICAL);
+    listScroller->SetDirection(inIsHorizontal ? ListScroller::Direction::HORIZONTAL
+                                              : ListScroller::Direction::VERTICAL);
     listScroller->SetSpacing(0);
 
     rectTransformScrollbar =
@@ -55,7 +56,8 @@ void ListScrollerManager::Build(bool inIsHorizontal) {
     handle.SetAnchors({0.5f, 0}, {0.5f, 1});
     handle.SetOffsetMin({-(SCROLLBAR_WIDTH - 2) / 2, 0});
     handle.SetOffsetMax({(SCROLLBAR_WIDTH - 2) / 2, 0});
-    imgScrollbarHandle = &handle.gameObject.AddComponent<UIImage>(builder.GetUISprite("scrollbar_handle"), ImageType::SLICED);
+    imgScrollbarHandle =
+        &handle.gameObject.AddComponent<UIImage>(builder.GetUISprite("scrollbar_handle"), ImageType::SLICED);
     const Rgba blue = HexToColor("04b5ff");
     imgScrollbarHandle->SetColor({blue.r, blue.g, blue.b, blue.a});
     scrollbar.SetHandleRect(&handle);
@@ -72,7 +74,8 @@ void ListScrollerManager::SetCellSpacing(int inPixels) { listScroller->SetSpacin
 
 void ListScrollerManager::SetBacking(std::shared_ptr<const Sprite> inSprite, float inX, float inY) {
     if (!imgBacking) {
-        RectTransform& rect = GameServices::Get().uiBuilder->AddElementTo(gameObject, "Backing", inX, inY, rectTransformMain->SizeDelta());
+        RectTransform& rect = GameServices::Get().uiBuilder->AddElementTo(gameObject, "Backing", inX, inY,
+                                                                          rectTransformMain->SizeDelta());
         imgBacking = &rect.gameObject.AddComponent<UIImage>(std::move(inSprite), ImageType::SLICED);
         imgBacking->SetNativeSize();
     } else {

@@ -47,10 +47,11 @@ void UINotificationSystem::Awake() {
     mainNotificationPanel->gameObject.SetName("Main Notification");
     mainNotificationPanel->SetRaycastTarget(false);
     mainNotificationOrigin = mainNotificationPanel->transform.LocalPosition();
-    imgMainNotificationIcon = &builder.AddInvisibleImageTo(mainNotificationPanel->gameObject, -90, 0, "notification_icon");
+    imgMainNotificationIcon =
+        &builder.AddInvisibleImageTo(mainNotificationPanel->gameObject, -90, 0, "notification_icon");
     imgMainNotificationIcon->SetRaycastTarget(false);
-    txtMainNotification = &builder.AddTextBoxTo(mainNotificationPanel->gameObject, -69, -17, 175, 34, Color::White(), 22,
-                                                0, nullptr, false);
+    txtMainNotification = &builder.AddTextBoxTo(mainNotificationPanel->gameObject, -69, -17, 175, 34, Color::White(),
+                                                22, 0, nullptr, false);
     UIBuilder::AllowAutosize(*txtMainNotification, true);
     mainNotificationPanel->gameObject.SetActive(false);
 
@@ -61,9 +62,9 @@ void UINotificationSystem::Awake() {
     grpMidscreenNotification = &midscreenNotificationPanel->gameObject.AddComponent<CanvasGroup>();
     grpMidscreenNotification->SetBlocksRaycasts(false);
     midscreenNotificationOrigin = midscreenNotificationPanel->transform.LocalPosition();
-    txtMidscreenNotification =
-        &builder.AddTextBoxTo(midscreenNotificationPanel->gameObject, static_cast<float>(-GameContext::HALF_NATIVE_WIDTH),
-                              -20, static_cast<float>(GameContext::NATIVE_WIDTH), 40, Color::White(), 25, 1, nullptr, false);
+    txtMidscreenNotification = &builder.AddTextBoxTo(
+        midscreenNotificationPanel->gameObject, static_cast<float>(-GameContext::HALF_NATIVE_WIDTH), -20,
+        static_cast<float>(GameContext::NATIVE_WIDTH), 40, Color::White(), 25, 1, nullptr, false);
     UIBuilder::AllowAutosize(*txtMidscreenNotification);
     midscreenNotificationPanel->gameObject.SetActive(false);
 
@@ -101,15 +102,15 @@ void UINotificationSystem::ShowMidscreenNotification(const std::string& inNotifi
     twnMidscreenNotificationAppear.Kill();
     CanvasGroup* group = grpMidscreenNotification;
     twnMidscreenNotificationAppear = Tween().Sequence();
-    twnMidscreenNotificationAppear.Append(
+    twnMidscreenNotificationAppear.Append(Tween()
+                                              .Value<float>([group] { return group->Alpha(); },
+                                                            [group](float a) { group->SetAlpha(a); }, 1.f,
+                                                            SLIDE_SECONDS, group)
+                                              .Ease(Ease::OUT_CUBIC));
+    twnMidscreenNotificationAppear.Join(
         Tween()
-            .Value<float>([group] { return group->Alpha(); }, [group](float a) { group->SetAlpha(a); }, 1.f,
-                          SLIDE_SECONDS, group)
+            .LocalMoveY(midscreenNotificationPanel->gameObject, midscreenNotificationOrigin.y - 10, SLIDE_SECONDS)
             .Ease(Ease::OUT_CUBIC));
-    twnMidscreenNotificationAppear.Join(Tween()
-                                            .LocalMoveY(midscreenNotificationPanel->gameObject,
-                                                        midscreenNotificationOrigin.y - 10, SLIDE_SECONDS)
-                                            .Ease(Ease::OUT_CUBIC));
 }
 
 void UINotificationSystem::ShowMainNotification(const Notification& inNotification) {
@@ -121,7 +122,8 @@ void UINotificationSystem::ShowMainNotification(const Notification& inNotificati
     float scale = 1;
     switch (inNotification.type) {
         case NotificationType::CLASS:
-            if (auto* hero = dynamic_cast<const PlayerCharacterData*>(&CharacterData::Get(inNotification.referenceId))) {
+            if (auto* hero =
+                    dynamic_cast<const PlayerCharacterData*>(&CharacterData::Get(inNotification.referenceId))) {
                 const SpriteRef ref = hero->GetBasePortraitSprite();
                 icon = builder.GetSprite(std::string(ref.atlas), ref.name);
             }

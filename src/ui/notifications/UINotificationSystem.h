@@ -12,8 +12,8 @@
 #include <string>
 
 #include "core/events/GlobalEventQueue.h"
-#include "engine/tween/Tweens.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
 #include "ui/notifications/Notification.h"
 #include "ui/system/UIManager.h"
 
@@ -33,7 +33,8 @@ public:
     static inline std::function<std::string(int)> achievementName;
     static inline std::function<std::shared_ptr<const Sprite>(int)> achievementSprite;
 
-    void QueueNotification(NotificationType inType, const std::string& inMessage, const std::string& inReferenceId = "");
+    void QueueNotification(NotificationType inType, const std::string& inMessage,
+                           const std::string& inReferenceId = "");
     void ShowMidscreenNotification(const std::string& inNotification);
 
     std::size_t QueuedCount() const { return mainNotificationQueue.size(); }

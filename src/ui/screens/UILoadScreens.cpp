@@ -37,8 +37,8 @@ void UILoadScreen::Awake() {
     UIBuilder& builder = *services.uiBuilder;
     GameObject& root = Root().gameObject;
     builder.AddImageTo(root, "load_bottle_back", 0.f, 0.f, false).SetNativeSize();
-    imgLiquid = &builder.AddImageTo(root, services.bundleManager->GetNonAtlassedSprite("load_bottle_liquid"), 0.f, 0.f,
-                                    false);
+    imgLiquid =
+        &builder.AddImageTo(root, services.bundleManager->GetNonAtlassedSprite("load_bottle_liquid"), 0.f, 0.f, false);
     imgLiquid->SetNativeSize();
     // The liquid sways in the bottle: a private copy of the bottle material with the screen's own values.
     if (auto bottle = ViewServices::FindMaterial("matBottleFill")) {
@@ -113,7 +113,8 @@ Routine UILoadScreenDungeon::WaitForFakeLoadFinish() {
     connections.Add(btnGoCursorListener->EPointerUp.Connect([this] {
         if (UIImage* image = animSwords->Image()) image->SetColor(Color::White());
     }));
-    twnForceDungeonStart = Tween().DelayedCall(AUTO_START_SECONDS, [this] { ForceDungeonStart(); }, true);
+    twnForceDungeonStart = Tween().DelayedCall(
+        AUTO_START_SECONDS, [this] { ForceDungeonStart(); }, true);
 }
 
 void UILoadScreenDungeon::ForceDungeonStart() { StartDungeon(); }
@@ -139,8 +140,8 @@ void UILoadScreenOverlay::Awake() {
     UIManager::Awake();
     AddBacking(0.9f);
     UIBuilder& builder = *GameServices::Get().uiBuilder;
-    txtStatus = &builder.AddTextBoxTo(Root().gameObject, -250.f, -20.f, 500.f, 40.f, Color::White(), 23,
-                                      TextAlignment::Center);
+    txtStatus =
+        &builder.AddTextBoxTo(Root().gameObject, -250.f, -20.f, 500.f, 40.f, Color::White(), 23, TextAlignment::Center);
     txtStatus->SetText("");
 }
 

@@ -12,8 +12,8 @@
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/World.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/text/Utf8.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
@@ -161,8 +161,7 @@ void UIManager::DisableNavigation() {
 void UIManager::ForceCloseIfPossible() {
     if (!navigationIsEnabled || !isPresented) return;
     auto usable = [](Button* inButton) {
-        return inButton && inButton->gameObject.ActiveInHierarchy() && inButton->Enabled() &&
-               inButton->Interactable();
+        return inButton && inButton->gameObject.ActiveInHierarchy() && inButton->Enabled() && inButton->Interactable();
     };
     if (btnClose ? usable(btnClose) : usable(btnBacking)) Withdraw();
 }

@@ -10,7 +10,9 @@ namespace brim {
 
 namespace {
 
-[[maybe_unused]] AudioSystem* Audio() { return GameServices::IsInstalled() ? GameServices::Get().audioSystem : nullptr; }
+[[maybe_unused]] AudioSystem* Audio() {
+    return GameServices::IsInstalled() ? GameServices::Get().audioSystem : nullptr;
+}
 
 }  // namespace
 

@@ -174,7 +174,8 @@ void UISystem::SetupMenuBackingBridge() {
 
 void UISystem::SetUIBridgeBackingAlpha(float inAlpha) {
     if (!bridgeObject || !bridge) return;
-    if (!bridge->GetSprite() && GameServices::Get().uiBuilder) bridge->SetSprite(GameServices::Get().uiBuilder->BlackSprite());
+    if (!bridge->GetSprite() && GameServices::Get().uiBuilder)
+        bridge->SetSprite(GameServices::Get().uiBuilder->BlackSprite());
     bridge->SetColor(bridge->GetColor().WithAlpha(inAlpha));
 }
 
@@ -214,8 +215,7 @@ UIDialogBox& UISystem::RequestYesNoDialog(const std::string& inMessage, Action i
     return *dialogBox;
 }
 
-UIDialogBox& UISystem::RequestYesNoDialogWithLocaleId(std::string_view inId, Action inYesHandler,
-                                                      Action inNoHandler) {
+UIDialogBox& UISystem::RequestYesNoDialogWithLocaleId(std::string_view inId, Action inYesHandler, Action inNoHandler) {
     return RequestYesNoDialog(GameServices::Get().locale->Get(inId), std::move(inYesHandler), std::move(inNoHandler));
 }
 
@@ -223,9 +223,7 @@ UIDialogBox& UISystem::RequestDialogNotEnoughGold() { return RequestOkDialogWith
 
 void UISystem::AddTrumpetsToActiveDialog() { dialogBox->AddTrumpets(); }
 
-UIDialogBox* UISystem::GetActiveDialogBox() const {
-    return dialogBox && dialogBox->IsVisible() ? dialogBox : nullptr;
-}
+UIDialogBox* UISystem::GetActiveDialogBox() const { return dialogBox && dialogBox->IsVisible() ? dialogBox : nullptr; }
 
 UIDialogueBox& UISystem::RequestDialogueBox(const std::string& inDialogue, DialogueLocation inLocation,
                                             Action inResponseHandler) {
@@ -298,7 +296,8 @@ void UISystem::StartChain(ChainRequest inRequest) {
     dialogueChainLocation = inRequest.location;
     dialogueChainUsesJitter = inRequest.jitter;
     if (GameServices::Get().globalEventQueue)
-        GameServices::Get().globalEventQueue->BroadcastEvent("OK_CHAIN_REQUESTED", nullptr, {std::to_string(chainNumber)});
+        GameServices::Get().globalEventQueue->BroadcastEvent("OK_CHAIN_REQUESTED", nullptr,
+                                                             {std::to_string(chainNumber)});
     ProcessChain();
 }
 
@@ -313,7 +312,8 @@ void UISystem::ProcessChain() {
         chainTexts.clear();
         chainRunning = false;
         if (GameServices::Get().globalEventQueue)
-            GameServices::Get().globalEventQueue->BroadcastEvent("OK_CHAIN_FINISHED", nullptr, {std::to_string(finished)});
+            GameServices::Get().globalEventQueue->BroadcastEvent("OK_CHAIN_FINISHED", nullptr,
+                                                                 {std::to_string(finished)});
         if (!chainRunning && !queuedChains.empty()) {
             ChainRequest next = std::move(queuedChains.front());
             queuedChains.pop_front();

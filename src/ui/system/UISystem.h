@@ -21,10 +21,10 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/World.h"
 #include "progression/dialogue/DialogueLocation.h"
+#include "ui/notifications/UINotificationSystem.h"
 #include "ui/system/UIFlags.h"
 #include "ui/system/UIManager.h"
 #include "ui/system/UIRenderOrder.h"
-#include "ui/notifications/UINotificationSystem.h"
 
 namespace brim {
 
@@ -49,7 +49,6 @@ public:
 class UISystem : public Component, public IGlobalEventListener {
 public:
     using Action = std::function<void()>;
-
 
     // ---- Menus
     template <typename T>

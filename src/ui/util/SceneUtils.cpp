@@ -83,7 +83,9 @@ float WholePixelScale(float inWanted, float inCanvasScale, bool inAtMost) {
     return std::max(1.f, whole) / canvas;
 }
 
-void SetScale(GameObject& ioSource, float inScale) { ioSource.transform.SetLocalScale(glm::vec3(inScale, inScale, 1.f)); }
+void SetScale(GameObject& ioSource, float inScale) {
+    ioSource.transform.SetLocalScale(glm::vec3(inScale, inScale, 1.f));
+}
 
 void SetRotation(GameObject& ioSource, float inDegrees) { ioSource.transform.SetLocalRotation(inDegrees); }
 

@@ -99,7 +99,8 @@ void UIButtonBuy::ReturnIcons() {
 
 void UIButtonBuy::ShowPriceRequirements() {
     if (requirement.isEmpty() || requirement.loot().front().lootType() != LootType::CURRENCY)
-        throw std::invalid_argument("the first loot requirement for a loot bundle sent to a buy button MUST be a currency");
+        throw std::invalid_argument(
+            "the first loot requirement for a loot bundle sent to a buy button MUST be a currency");
     ReturnIcons();
     const Loot& first = requirement.loot().front();
     price = first.quantity;
@@ -125,7 +126,8 @@ void UIButtonBuy::ShowPriceRequirements() {
         x += ICON_SPACING;
     }
     notice->SetText(requirement.IsConsideredFree() ? GameServices::Get().locale->Get("FREE!") : "");
-    const bool payable = OnlyHasACapsRequirement() || usePassthroughValidation || FileCanSatisfyPurchaseRequirements(false);
+    const bool payable =
+        OnlyHasACapsRequirement() || usePassthroughValidation || FileCanSatisfyPurchaseRequirements(false);
     backing->SetAlpha(payable ? 1.f : 0.3f);
     btn->SetEnabled(true);
 }
@@ -187,8 +189,8 @@ void UIButtonBuy::RecordOrigin() {
     twnFlash.Kill();
     UIImage* white = flash;
     twnFlash = Tween().Sequence();
-    twnFlash.Append(Tween().Value<float>([white] { return white->GetColor().a; }, [white](float a) { white->SetAlpha(a); },
-                                         0.f, 0.5f, white));
+    twnFlash.Append(Tween().Value<float>([white] { return white->GetColor().a; },
+                                         [white](float a) { white->SetAlpha(a); }, 0.f, 0.5f, white));
     twnFlash.Join(Tween().LocalMove(gameObject, posOrigin, 0.5f).Ease(Ease::OUT_CUBIC));
     twnFlash.SetAutoKill(false);
     twnFlash.Pause();
@@ -196,7 +198,8 @@ void UIButtonBuy::RecordOrigin() {
 }
 
 void UIButtonBuy::Flash() {
-    if (!hasFlash) throw std::logic_error("Cannot play a flash animation for this buy button, no origin and tween were ever set");
+    if (!hasFlash)
+        throw std::logic_error("Cannot play a flash animation for this buy button, no origin and tween were ever set");
     flash->SetAlpha(1);
     transform.SetLocalPosition(posOrigin - glm::vec3(0, 10, 0));
     twnFlash.Restart();
@@ -209,7 +212,9 @@ void UIButtonBuy::SetAsMaxOut() {
     maxOut = true;
 }
 
-void UIButtonBuy::SetTextWithLocaleId(const std::string& inId) { caption->SetText(GameServices::Get().locale->Get(inId)); }
+void UIButtonBuy::SetTextWithLocaleId(const std::string& inId) {
+    caption->SetText(GameServices::Get().locale->Get(inId));
+}
 void UIButtonBuy::SetText(const std::string& inText) { caption->SetText(inText); }
 
 void UIButtonBuy::DisableWithMessage(const std::string& inText) {

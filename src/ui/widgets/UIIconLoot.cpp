@@ -38,16 +38,17 @@ std::unique_ptr<ObjectPool<UIIconLoot>> CreateLootIconPool(World& inWorld) {
     // Held by the pool's maker, so it lasts exactly as long as the pool: an icon outliving the pool in
     // the world's last moments tells no one.
     auto poolStands = std::make_shared<bool>(true);
-    pool->CreateComponentPool(UIIconLoot::POOL_SIZE, "UIIconLoot", [world, owner, poolStands](const std::string& inName) {
-        GameObject& object = world->Create(inName);
-        object.DontDestroyOnLoad();
-        UIIconLoot& icon = object.AddComponent<UIIconLoot>();
-        icon.leavePool = [owner, member = &icon, stands = std::weak_ptr<bool>(poolStands)] {
-            if (stands.lock()) owner->Forget(member);
-        };
-        // The world owns the icon; the pool only points at it.
-        return std::shared_ptr<UIIconLoot>(&icon, [](UIIconLoot*) {});
-    });
+    pool->CreateComponentPool(UIIconLoot::POOL_SIZE, "UIIconLoot",
+                              [world, owner, poolStands](const std::string& inName) {
+                                  GameObject& object = world->Create(inName);
+                                  object.DontDestroyOnLoad();
+                                  UIIconLoot& icon = object.AddComponent<UIIconLoot>();
+                                  icon.leavePool = [owner, member = &icon, stands = std::weak_ptr<bool>(poolStands)] {
+                                      if (stands.lock()) owner->Forget(member);
+                                  };
+                                  // The world owns the icon; the pool only points at it.
+                                  return std::shared_ptr<UIIconLoot>(&icon, [](UIIconLoot*) {});
+                              });
     return pool;
 }
 
@@ -63,8 +64,8 @@ void UIIconLoot::Awake() {
     symbol = &builder.AddInvisibleImageTo(gameObject, 0, 0, "loot_symbol");
     symbol->SetRaycastTarget(false);
     Switch(*symbol, false);
-    quantity = &builder.AddTextBoxTo(gameObject, -19, -24, 40, 17, Color::White(), 20, 2, GameServices::Get().fonts.mainFont,
-                                     false);
+    quantity = &builder.AddTextBoxTo(gameObject, -19, -24, 40, 17, Color::White(), 20, 2,
+                                     GameServices::Get().fonts.mainFont, false);
     UIBuilder::AllowAutosize(*quantity);
     frame = &builder.AddImageTo(gameObject, "item_frame_common", 0, 0, false);
     levelBadge = &builder.AddInvisibleImageTo(gameObject, 0, 0, "level");

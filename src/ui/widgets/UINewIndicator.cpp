@@ -9,7 +9,8 @@
 namespace brim {
 
 void UINewIndicator::Awake() {
-    text = &GameServices::Get().uiBuilder->AddTextBoxTo(gameObject, -25, -25, 50, 50, Color::White(), 25, 1, nullptr, false);
+    text = &GameServices::Get().uiBuilder->AddTextBoxTo(gameObject, -25, -25, 50, 50, Color::White(), 25, 1, nullptr,
+                                                        false);
     UIBuilder::AllowAutosize(*text);
     text->SetText(GameServices::Get().locale->Get("NEW"));
 }

@@ -55,8 +55,8 @@ void UISpriteAnimator::Update() {
     timer += GetWorld().Time().deltaTime;
     const int last = static_cast<int>(frames.size()) - 1;
     // The last frame of a run is held for the loop delay as well.
-    const float hold = (index == last || (loop == AnimLoop::YOYO && index == 0 && step < 0)) ? frameDelay + loopDelay
-                                                                                               : frameDelay;
+    const float hold =
+        (index == last || (loop == AnimLoop::YOYO && index == 0 && step < 0)) ? frameDelay + loopDelay : frameDelay;
     if (timer < hold) return;
     timer -= hold;
     switch (loop) {

@@ -141,12 +141,13 @@ TEST_F(AdventureStepsTest, ACreditTripEndedFromItsMenuIsSettledOnce) {
     MakePartySturdy();
     int ends = 0, refunds = 0, asked = 0;
     auto ended = trip.EAdventureEnded.Connect([&](Adventure&, const AdventureStats&, const LootBundle&) { ++ends; });
-    auto credits = trip.EBattleCreditEventOccured.Connect([&](Adventure& inTrip, BattleCreditEvent inEvent, const std::string&) {
-        if (inEvent == BattleCreditEvent::CREDITS_REFUNDED) ++refunds;
-        if (inEvent != BattleCreditEvent::INSERT_CREDITS_TO_CONTINUE) return;
-        ++asked;
-        inTrip.TerminateEarly();  // the file has no credits left: the menu ends the trip
-    });
+    auto credits =
+        trip.EBattleCreditEventOccured.Connect([&](Adventure& inTrip, BattleCreditEvent inEvent, const std::string&) {
+            if (inEvent == BattleCreditEvent::CREDITS_REFUNDED) ++refunds;
+            if (inEvent != BattleCreditEvent::INSERT_CREDITS_TO_CONTINUE) return;
+            ++asked;
+            inTrip.TerminateEarly();  // the file has no credits left: the menu ends the trip
+        });
     trip.InsertBattleCredits(5);
     trip.Start();
 
@@ -168,9 +169,10 @@ TEST_F(AdventureStepsTest, ACreditTripThatRunsOutWaitsAndGoesOnWithNewCredits) {
     Adventure& trip = Make();
     MakePartySturdy();
     int asked = 0;
-    auto credits = trip.EBattleCreditEventOccured.Connect([&](Adventure&, BattleCreditEvent inEvent, const std::string&) {
-        if (inEvent == BattleCreditEvent::INSERT_CREDITS_TO_CONTINUE) ++asked;
-    });
+    auto credits =
+        trip.EBattleCreditEventOccured.Connect([&](Adventure&, BattleCreditEvent inEvent, const std::string&) {
+            if (inEvent == BattleCreditEvent::INSERT_CREDITS_TO_CONTINUE) ++asked;
+        });
     trip.InsertBattleCredits(4);
     EXPECT_EQ(trip.battleLimit, BigInteger(std::int64_t{12}));
     trip.Start();
@@ -249,10 +251,11 @@ TEST_F(AdventureStepsTest, AFallenPartyIsOfferedOneReviveATrip) {
     int facingTheirFormation = 0;
     listening += trip.EPlayerTeamRevived.Connect([&](Adventure& a) {
         ++revived;
-        const SpawnPattern& formation = SpawnPattern::GetStandardPlayerSpawnPatternForTeamSize(a.playerTeam.members.size());
+        const SpawnPattern& formation =
+            SpawnPattern::GetStandardPlayerSpawnPatternForTeamSize(a.playerTeam.members.size());
         for (std::size_t i = 0; i < a.playerTeam.members.size(); ++i)
-            facingTheirFormation +=
-                a.playerTeam.members[i]->direction == (formation.spawnPoints()[i].direction == Direction::RIGHT ? 1 : -1);
+            facingTheirFormation += a.playerTeam.members[i]->direction ==
+                                    (formation.spawnPoints()[i].direction == Direction::RIGHT ? 1 : -1);
     });
     trip.Start();
     EXPECT_TRUE(trip.complete());
@@ -279,7 +282,8 @@ TEST_F(AdventureStepsTest, AnExpiredLureNoLongerDrawsTheBlow) {
             file->DeleteParty();
             Hire({"nectar_junkie"});
             Make(DungeonId::CASTLE, start);
-            used = adventure->ESkillUsed.Connect([&](Adventure&, const SkillCommand& inCommand) { hit = inCommand.FirstTarget(); });
+            used = adventure->ESkillUsed.Connect(
+                [&](Adventure&, const SkillCommand& inCommand) { hit = inCommand.FirstTarget(); });
             adventure->Start();
             if (adventure->acceptingManualInput() && adventure->enemyTeam.members.size() >= 2) break;
         }

@@ -20,8 +20,8 @@ namespace {
 
 enum class TripKind { CASTLE, PRIMAL, ARENA, BOSS_RUSH, CREDITS };
 
-constexpr std::array kClasses = {"chef",  "dual_wield", "darkmage", "huntress", "thief",       "psychic",
-                                 "nurse", "miner",      "carpenter", "wizard",  "nectar_junkie", "blacksmith"};
+constexpr std::array kClasses = {"chef",  "dual_wield", "darkmage",  "huntress", "thief",         "psychic",
+                                 "nurse", "miner",      "carpenter", "wizard",   "nectar_junkie", "blacksmith"};
 // A battle that has not ended after this many turns counts as a hang.
 constexpr int kTurnLimit = 20'000;
 
@@ -54,10 +54,12 @@ protected:
             start = picks.Range(1, 30);
         } else if (inKind == TripKind::ARENA || inKind == TripKind::BOSS_RUSH) {
             dungeon = DungeonId::ARENA;
-            const ArenaRank rank = inKind == TripKind::BOSS_RUSH ? ArenaRank::BOSS_RUSH
-                                                                 : (picks.Range(0, 2) == 0 ? ArenaRank::COMPETITOR : ArenaRank::WARRIOR);
+            const ArenaRank rank = inKind == TripKind::BOSS_RUSH
+                                       ? ArenaRank::BOSS_RUSH
+                                       : (picks.Range(0, 2) == 0 ? ArenaRank::COMPETITOR : ArenaRank::WARRIOR);
             const auto& challenges = ArenaChallenge::GetChallengesForRank(rank);
-            const ArenaChallenge& challenge = challenges[static_cast<std::size_t>(picks.Range(0, static_cast<int>(challenges.size())))];
+            const ArenaChallenge& challenge =
+                challenges[static_cast<std::size_t>(picks.Range(0, static_cast<int>(challenges.size())))];
             GameContext::arenaChallenge = std::make_shared<const ArenaChallenge>(challenge);
             partySize = std::clamp(partySize, challenge.minTeamSize(), challenge.maxTeamSize());
             if (challenge.isBossRush()) start = 10;
@@ -65,7 +67,8 @@ protected:
             start = picks.Range(0, 3) == 0 ? picks.Range(1, 300) : 1;
         }
         for (std::int32_t i = 0; i < partySize; ++i) {
-            const std::string_view id = kClasses[static_cast<std::size_t>(picks.Range(0, static_cast<int>(kClasses.size())))];
+            const std::string_view id =
+                kClasses[static_cast<std::size_t>(picks.Range(0, static_cast<int>(kClasses.size())))];
             if (!file->HasClassData(id)) file->AddClassData(id);
             file->AddPartyMember(PlayerCharacterData::GetPlayerData(id).GetPlayerCopy());
         }
@@ -84,16 +87,19 @@ protected:
                 a.Pause(true);
             }
         });
-        listening += trip.EAltPathsEncountered.Connect([&](Adventure& a, const std::array<AltPathPortal, 3>& inPortals) {
-            a.OnAltPathClicked(a.ChoosePortalBasedOnKeySettings(inPortals));
-        });
+        listening +=
+            trip.EAltPathsEncountered.Connect([&](Adventure& a, const std::array<AltPathPortal, 3>& inPortals) {
+                a.OnAltPathClicked(a.ChoosePortalBasedOnKeySettings(inPortals));
+            });
         listening += trip.EAltPathConfirmed.Connect([&](Adventure& a, const AltPathPortal* inPortal) {
-            outcome.story.push_back(fmt::format("path {} at {}", inPortal ? EnumName(inPortal->destination) : "none", a.battleNum));
+            outcome.story.push_back(
+                fmt::format("path {} at {}", inPortal ? EnumName(inPortal->destination) : "none", a.battleNum));
         });
         listening += trip.EOfferPlayerTeamRevive.Connect([](Adventure& a) { a.OnTeamReviveDeclined(); });
-        listening += trip.EBattleCreditEventOccured.Connect([](Adventure& a, BattleCreditEvent inEvent, const std::string&) {
-            if (inEvent == BattleCreditEvent::INSERT_CREDITS_TO_CONTINUE) a.TerminateEarly();
-        });
+        listening +=
+            trip.EBattleCreditEventOccured.Connect([](Adventure& a, BattleCreditEvent inEvent, const std::string&) {
+                if (inEvent == BattleCreditEvent::INSERT_CREDITS_TO_CONTINUE) a.TerminateEarly();
+            });
         trip.SetInputMode(InputMode::AUTO);
         if (inKind == TripKind::CREDITS) {
             file->UpdateHighestLevelCompletedIfHigher(DungeonId::CASTLE, picks.Range(5, 80));
@@ -121,7 +127,8 @@ protected:
 };
 
 TEST_F(SeededTripsTest, EveryKindOfTripEndsAndTheFileHoldsWhatTheTripFound) {
-    const std::array kinds = {TripKind::CASTLE, TripKind::PRIMAL, TripKind::ARENA, TripKind::BOSS_RUSH, TripKind::CREDITS};
+    const std::array kinds = {TripKind::CASTLE, TripKind::PRIMAL, TripKind::ARENA, TripKind::BOSS_RUSH,
+                              TripKind::CREDITS};
     for (std::uint64_t seed = 1; seed <= 200; ++seed) {
         const TripKind kind = kinds[seed % kinds.size()];
         const Outcome outcome = Play(kind, seed);

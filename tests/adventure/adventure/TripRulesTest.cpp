@@ -55,8 +55,16 @@ TEST_F(TripRulesTest, TheAutomaticChoiceOfPortalFollowsTheKeySettings) {
     };
     const Case cases[] = {
         // A treasure would leave one key, less than a healing portal costs.
-        {.locked = AltPathResult::BONUS_TREASURE, .allowed = {AltPathResult::BONUS_TREASURE}, .keys = 3, .hp = 100, .bought = false},
-        {.locked = AltPathResult::BONUS_TREASURE, .allowed = {AltPathResult::BONUS_TREASURE}, .keys = 4, .hp = 100, .bought = true},
+        {.locked = AltPathResult::BONUS_TREASURE,
+         .allowed = {AltPathResult::BONUS_TREASURE},
+         .keys = 3,
+         .hp = 100,
+         .bought = false},
+        {.locked = AltPathResult::BONUS_TREASURE,
+         .allowed = {AltPathResult::BONUS_TREASURE},
+         .keys = 4,
+         .hp = 100,
+         .bought = true},
         // Healing is bought only for a hurt party.
         {.locked = AltPathResult::HEAL, .allowed = {AltPathResult::HEAL}, .keys = 2, .hp = 100, .bought = false},
         {.locked = AltPathResult::HEAL, .allowed = {AltPathResult::HEAL}, .keys = 2, .hp = 50, .bought = true},
@@ -100,14 +108,16 @@ TEST_F(TripRulesTest, PortalsOpenOnlyWhereTheyMayAndNeverWarpACreditTrip) {
         trip.keys = 50;
         offersPerArea.clear();
         ConnectionSet listening;
-        listening += trip.EAltPathsEncountered.Connect([&](Adventure& a, const std::array<AltPathPortal, 3>& inPortals) {
-            ++offers;
-            EXPECT_GT(a.battleNum, 10);
-            EXPECT_TRUE(a.battleNumBasedOn10 == 3 || a.battleNumBasedOn10 == 6 || a.battleNumBasedOn10 == 8) << a.battleNum;
-            EXPECT_LE(++offersPerArea[(a.battleNum - 1) / 20], 2) << a.battleNum;
-            a.trip.forceWarpAtNextPaths = true;  // the next offer has a warp behind its lock
-            for (const AltPathPortal& portal : inPortals) EXPECT_NE(portal.destination, AltPathResult::DROWSY_TRAP);
-        });
+        listening +=
+            trip.EAltPathsEncountered.Connect([&](Adventure& a, const std::array<AltPathPortal, 3>& inPortals) {
+                ++offers;
+                EXPECT_GT(a.battleNum, 10);
+                EXPECT_TRUE(a.battleNumBasedOn10 == 3 || a.battleNumBasedOn10 == 6 || a.battleNumBasedOn10 == 8)
+                    << a.battleNum;
+                EXPECT_LE(++offersPerArea[(a.battleNum - 1) / 20], 2) << a.battleNum;
+                a.trip.forceWarpAtNextPaths = true;  // the next offer has a warp behind its lock
+                for (const AltPathPortal& portal : inPortals) EXPECT_NE(portal.destination, AltPathResult::DROWSY_TRAP);
+            });
         listening += trip.EAltPathConfirmed.Connect([&](Adventure&, const AltPathPortal* inPortal) {
             if (inPortal) {
                 EXPECT_NE(inPortal->destination, AltPathResult::WARP);
@@ -135,7 +145,8 @@ TEST_F(TripRulesTest, FloorsPerHourCountFromTheStartOfTheTrip) {
     trip.battleLimit = 3;
     std::vector<double> seen;
     ConnectionSet listening;
-    listening += trip.EBattleEnded.Connect([&](Adventure&, CharacterTeam*) { services->clock.Advance(std::chrono::minutes(30)); });
+    listening += trip.EBattleEnded.Connect(
+        [&](Adventure&, CharacterTeam*) { services->clock.Advance(std::chrono::minutes(30)); });
     listening += trip.EBattleStarted.Connect([&](Adventure& a) { seen.push_back(a.fph); });
     for (const auto& member : trip.playerTeam.members) member->stats().Set("atk", 1e9);
     trip.Start();
@@ -175,14 +186,15 @@ TEST_F(TripRulesTest, AWarpStopsAtTheFirstGateAndTheNextBattleOffersNoPaths) {
         bool warped = false;
         std::vector<std::int64_t> fought, offered;
         ConnectionSet listening;
-        listening += trip.EAltPathsEncountered.Connect([&](Adventure& a, const std::array<AltPathPortal, 3>& inPortals) {
-            offered.push_back(a.battleNum);
-            for (const AltPathPortal& portal : inPortals)
-                if (portal.isLocked && portal.destination == AltPathResult::WARP) {
-                    a.OnAltPathClicked(&portal);
-                    warped = true;
-                }
-        });
+        listening +=
+            trip.EAltPathsEncountered.Connect([&](Adventure& a, const std::array<AltPathPortal, 3>& inPortals) {
+                offered.push_back(a.battleNum);
+                for (const AltPathPortal& portal : inPortals)
+                    if (portal.isLocked && portal.destination == AltPathResult::WARP) {
+                        a.OnAltPathClicked(&portal);
+                        warped = true;
+                    }
+            });
         listening += trip.EBattleStarted.Connect([&](Adventure& a) { fought.push_back(a.battleNum); });
         trip.battleLimit = 99;
         trip.Start();

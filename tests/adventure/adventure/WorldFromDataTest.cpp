@@ -67,8 +67,8 @@ TEST_F(WorldFromDataTest, ASlotFilledForDimensionFourHoldsWhatThePlayerWhoGotThe
     EXPECT_TRUE(file->HasCompletedStorySegment(StorySegment::EXPLORE_D3));
     EXPECT_TRUE(file->HasCompletedStorySegment(StorySegment::INTRO));
     EXPECT_FALSE(file->HasCompletedStorySegment(StorySegment::TRAVEL_TO_D4));
-    for (std::string_view id : {"CARPENTER_SHOP", "MAILBOX", "BLACKSMITH_SHOP", "WIZARD_SHOP", "NECTAR_NURSE", "ARENA",
-                                "BEDS"})
+    for (std::string_view id :
+         {"CARPENTER_SHOP", "MAILBOX", "BLACKSMITH_SHOP", "WIZARD_SHOP", "NECTAR_NURSE", "ARENA", "BEDS"})
         EXPECT_TRUE(file->HasPurchase(id)) << id;
     EXPECT_FALSE(file->HasPurchase("NECTAR_THIEF"));
     EXPECT_EQ(file->GetPurchaseLevel("STOOLS"), std::min(3, Purchasable::GetPurchasable("STOOLS").maxLevel()));

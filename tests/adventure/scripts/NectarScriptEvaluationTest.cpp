@@ -202,8 +202,8 @@ TEST_F(NectarScriptEvaluationTest, StatusEssenceOreJanitorAndPositionConditions)
     NectarScript script("conditions");
     for (const Case& c : cases) {
         script.EvalCondition(c.condition, c.comparison, c.value, all);
-        EXPECT_EQ(script.potentialTargetsView(), c.kept) << EnumName(c.condition) << " " << EnumName(c.comparison)
-                                                         << " " << c.value;
+        EXPECT_EQ(script.potentialTargetsView(), c.kept)
+            << EnumName(c.condition) << " " << EnumName(c.comparison) << " " << c.value;
     }
     (void)self;
 }
@@ -223,8 +223,7 @@ TEST_F(NectarScriptEvaluationTest, BacksAreJudgedAgainstTheActiveCharacter) {
     NectarScript front = OneTrigger(Row(T::ENEMY, C::BACK_ISNT_TURNED, Cmp::EQUALS, "", K::SPECIFIC, "DEFEND"));
     ASSERT_TRUE(front.Execute(*self, context, command));
     EXPECT_EQ(command.FirstTarget(), facing.get());
-    NectarScript count =
-        OneTrigger(Row(T::ENEMY, C::TEAM_NUM_BACK_TURNED, Cmp::EQUALS, "1", K::SPECIFIC, "DEFEND"));
+    NectarScript count = OneTrigger(Row(T::ENEMY, C::TEAM_NUM_BACK_TURNED, Cmp::EQUALS, "1", K::SPECIFIC, "DEFEND"));
     ASSERT_TRUE(count.Execute(*self, context, command));
     EXPECT_EQ(command.skill->id, "DEFEND");
 }
@@ -240,13 +239,18 @@ TEST_F(NectarScriptEvaluationTest, TheRefusalsThatKeepAScriptFromWastingATurn) {
     const std::vector<Case> cases = {
         {"pilfer twice", T::ENEMY, "PILFER", [](CharacterData&, CharacterData& e) { e.hasBeenStolenFrom = true; }},
         {"ransack twice", T::ENEMY, "RANSACK", [](CharacterData&, CharacterData& e) { e.hasBeenStolenFrom = true; }},
-        {"no fish", T::SELF, "FISH", [this](CharacterData&, CharacterData&) { context.curBattleHasFishAvailable = false; }},
+        {"no fish", T::SELF, "FISH",
+         [this](CharacterData&, CharacterData&) { context.curBattleHasFishAvailable = false; }},
         {"transmuted", T::ENEMY, "TRANSMUTE",
          [this](CharacterData&, CharacterData&) { context.curBattleTransmuteLimitReached = true; }},
-        {"fifth battle", T::ENEMY, "TRANSMUTE", [this](CharacterData&, CharacterData&) { context.battleNumBasedOn10 = 5; }},
-        {"warp forced", T::SELF, "FORETELL", [this](CharacterData&, CharacterData&) { context.forceWarpAtNextPaths = true; }},
+        {"fifth battle", T::ENEMY, "TRANSMUTE",
+         [this](CharacterData&, CharacterData&) { context.battleNumBasedOn10 = 5; }},
+        {"warp forced", T::SELF, "FORETELL",
+         [this](CharacterData&, CharacterData&) { context.forceWarpAtNextPaths = true; }},
         {"marked", T::ENEMY, "MARK",
-         [](CharacterData&, CharacterData& e) { e.ApplyStatusEffect(StatusEffect::CreateNew(StatusEffectType::MARKED, 3)); }},
+         [](CharacterData&, CharacterData& e) {
+             e.ApplyStatusEffect(StatusEffect::CreateNew(StatusEffectType::MARKED, 3));
+         }},
         {"arena", T::ENEMY, "PILFER", [](CharacterData& s, CharacterData&) { s.isArenaNpc = true; }},
         {"heal limit", T::SELF, "HEAL", [this](CharacterData&, CharacterData&) { host.party.consecutiveHeals = 2; }},
         {"no mp", T::ENEMY, "MARK", [](CharacterData& s, CharacterData&) { s.stats().Set("mp", 0); }},

@@ -135,7 +135,7 @@ TEST_F(NectarScriptTablesTest, TheEditorsListsAndTheirDefaults) {
     ASSERT_EQ(enemy.size(), 34u);
     EXPECT_EQ(enemy[1], "BURP");
     EXPECT_EQ(enemy.back(), "FISH");
-    const std::vector<std::string> ally = {"DEFEND", "SHARPEN", "FIRST_AID", "GROUP_HEAL", "RECHARGE", "FORETELL",
+    const std::vector<std::string> ally = {"DEFEND", "SHARPEN", "FIRST_AID", "GROUP_HEAL",  "RECHARGE", "FORETELL",
                                            "TAUNT",  "HEAL",    "CLEANSE",   "CLEANSE_ALL", "FISH"};
     EXPECT_EQ(NectarScript::GetAllowedSkillIdsForTarget(T::ALLY), ally);
     std::vector<std::string> self = ally;

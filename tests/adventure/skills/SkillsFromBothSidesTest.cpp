@@ -77,13 +77,15 @@ const std::vector<Row>& Rows() {
              EXPECT_TRUE(s.mate.HasStatusEffect(StatusEffectType::EVADE_UP));
              EXPECT_EQ(s.mate.stats().Get("evade"), 60);
          }},
-        {"MARK", Aim::FOE, Nothing, [](const Scene& s) { EXPECT_TRUE(s.foe.HasStatusEffect(StatusEffectType::MARKED)); }},
+        {"MARK", Aim::FOE, Nothing,
+         [](const Scene& s) { EXPECT_TRUE(s.foe.HasStatusEffect(StatusEffectType::MARKED)); }},
         {"RECHARGE", Aim::ALLIES, Nothing,
          [](const Scene& s) {
              EXPECT_TRUE(s.source.HasStatusEffect(StatusEffectType::MP_REGEN));
              EXPECT_TRUE(s.mate.HasStatusEffect(StatusEffectType::MP_REGEN));
          }},
-        {"CURSE", Aim::FOE, Nothing, [](const Scene& s) { EXPECT_TRUE(s.foe.HasStatusEffect(StatusEffectType::STONE)); }},
+        {"CURSE", Aim::FOE, Nothing,
+         [](const Scene& s) { EXPECT_TRUE(s.foe.HasStatusEffect(StatusEffectType::STONE)); }},
         {"SHARPEN", Aim::ALLY, Nothing, [](const Scene& s) { EXPECT_EQ(s.mate.autoCritsRemaining, 3); }},
         {"CLEANSE_ALL", Aim::ALLIES, Poisoned,
          [](const Scene& s) {
@@ -195,11 +197,21 @@ TEST_F(SkillsFromBothSidesTest, EverySkillResolvesAndDoesWhatItSays) {
 
             std::vector<CharacterData*> targets;
             switch (row.aim) {
-                case Aim::SELF: targets = {source.get()}; break;
-                case Aim::ALLY: targets = {mate.get()}; break;
-                case Aim::ALLIES: targets = {source.get(), mate.get()}; break;
-                case Aim::FOE: targets = {foe.get()}; break;
-                case Aim::FOES: targets = {foe.get(), foe2.get()}; break;
+                case Aim::SELF:
+                    targets = {source.get()};
+                    break;
+                case Aim::ALLY:
+                    targets = {mate.get()};
+                    break;
+                case Aim::ALLIES:
+                    targets = {source.get(), mate.get()};
+                    break;
+                case Aim::FOE:
+                    targets = {foe.get()};
+                    break;
+                case Aim::FOES:
+                    targets = {foe.get(), foe2.get()};
+                    break;
             }
             ASSERT_NO_THROW(scene.results = &Use(row.id, *source, targets));
             if (!Skill::GetSkill(row.id).Is("SURRENDER") && !Skill::GetSkill(row.id).Is("DEFEND")) {

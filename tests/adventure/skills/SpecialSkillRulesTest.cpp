@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "adventure/skills/SkillRuleFixture.h"
 #include "adventure/skills/CurrentMeal.h"
 #include "adventure/skills/DeviceNetwork.h"
+#include "adventure/skills/SkillRuleFixture.h"
 #include "adventure/skills/rules/Judgement.h"
 #include "adventure/skills/rules/WrongNumber.h"
 #include "core/ids/ItemId.h"
@@ -315,13 +315,16 @@ TEST_F(SpecialSkillTest, EachMealDoesWhatItsIdSays) {
          [](const CharacterData&, const SkillResult& r) { EXPECT_EQ(r.statChanges.Get("hp"), -22); }},
         {"MEAL_4", [](CharacterData& t) { t.stats().Set("hp", 3); },
          [](const CharacterData&, const SkillResult& r) { EXPECT_EQ(r.statChanges.Get("hp"), -1); }},
-        {"MEAL_5", none, [](const CharacterData&, const SkillResult& r) { EXPECT_EQ(r.teamNextEnemyGoldBoostPercent, 10); }},
+        {"MEAL_5", none,
+         [](const CharacterData&, const SkillResult& r) { EXPECT_EQ(r.teamNextEnemyGoldBoostPercent, 10); }},
         {"MEAL_6", none, [](const CharacterData&, const SkillResult& r) { EXPECT_EQ(r.teamNextOreBonusDrops, 1); }},
         {"MEAL_7", none, [](const CharacterData&, const SkillResult& r) { EXPECT_EQ(r.statChanges.Get("hp"), 10); }},
         {"MEAL_8", [](CharacterData& t) { t.stats().Set("mp", 3); },
          [](const CharacterData& t, const SkillResult&) { EXPECT_EQ(t.curMp(), 5); }},
-        {"MEAL_9", none, [](const CharacterData&, const SkillResult& r) { EXPECT_EQ(r.teamNextCritDamageBoostPercent, 10); }},
-        {"MEAL_10", none, [](const CharacterData&, const SkillResult& r) { EXPECT_EQ(r.teamNextEnemyEssenceBoostPercent, 5); }},
+        {"MEAL_9", none,
+         [](const CharacterData&, const SkillResult& r) { EXPECT_EQ(r.teamNextCritDamageBoostPercent, 10); }},
+        {"MEAL_10", none,
+         [](const CharacterData&, const SkillResult& r) { EXPECT_EQ(r.teamNextEnemyEssenceBoostPercent, 5); }},
         {"MEAL_11", [](CharacterData& t) { t.stats().Set("atk", 50); },
          [](const CharacterData& t, const SkillResult&) { EXPECT_EQ(t.stats().Get("atk"), 40); }},
         {"MEAL_11", [](CharacterData& t) { t.stats().Set("atk", 1); },

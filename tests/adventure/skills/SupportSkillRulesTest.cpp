@@ -48,8 +48,8 @@ TEST_F(SupportSkillTest, EachHealGivesWhatItsIdIsWorth) {
         std::int64_t heal;
     };
     const Case cases[] = {
-        {"HEAL", 300, 20},       {"HEAL_2", 300, 60},      {"FIRST_AID", 300, 300}, {"GRILL_HEAL", 300, 100},
-        {"MEDITATE", 300, 75},   {"MEDITATE_2", 300, 1000}, {"GROUP_HEAL", 300, 100}, {"GROUP_HEAL", 2000, 400},
+        {"HEAL", 300, 20},     {"HEAL_2", 300, 60},       {"FIRST_AID", 300, 300},  {"GRILL_HEAL", 300, 100},
+        {"MEDITATE", 300, 75}, {"MEDITATE_2", 300, 1000}, {"GROUP_HEAL", 300, 100}, {"GROUP_HEAL", 2000, 400},
     };
     auto source = Make(host.party, {});
     for (const Case& c : cases) {
@@ -140,11 +140,11 @@ TEST_F(SupportSkillTest, MarkAndSweepingSmashPutTheirNumbersInTheirDescriptions)
 TEST_F(SupportSkillTest, EverySkillHereIsNamedAndDescribedInEnglish) {
     StandaloneRuleServices withTexts(7, {SourceDir()});
     withTexts.locale.SetLanguage(Language::EN);
-    for (const char* id :
-         {"SURRENDER", "DEFEND", "HEAL", "HEAL_2", "CLEANSE", "FIRST_AID", "GRILL_HEAL", "GROUP_HEAL", "MEDITATE",
-          "MEDITATE_2", "CAMO", "MARK", "RECHARGE", "CURSE", "SHARPEN", "CLEANSE_ALL", "TAUNT", "WRONG_NUMBER",
-          "JUDGEMENT", "REAP", "SWEEPING_SMASH", "CLOSING_TIME", "DIAL_IT_UP", "DUAL_STRIKE", "STUN", "PILFER",
-          "RANSACK", "TRANSMUTE", "FISH", "COOK"}) {
+    for (const char* id : {"SURRENDER",  "DEFEND",     "HEAL",           "HEAL_2",       "CLEANSE",    "FIRST_AID",
+                           "GRILL_HEAL", "GROUP_HEAL", "MEDITATE",       "MEDITATE_2",   "CAMO",       "MARK",
+                           "RECHARGE",   "CURSE",      "SHARPEN",        "CLEANSE_ALL",  "TAUNT",      "WRONG_NUMBER",
+                           "JUDGEMENT",  "REAP",       "SWEEPING_SMASH", "CLOSING_TIME", "DIAL_IT_UP", "DUAL_STRIKE",
+                           "STUN",       "PILFER",     "RANSACK",        "TRANSMUTE",    "FISH",       "COOK"}) {
         SCOPED_TRACE(id);
         EXPECT_TRUE(withTexts.locale.HasKey(std::string("SKILL_NAME_") + id));
         EXPECT_TRUE(withTexts.locale.HasKey(std::string("SKILL_DESC_") + id));

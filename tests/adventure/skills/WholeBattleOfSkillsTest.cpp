@@ -14,11 +14,11 @@ namespace {
 // (with far more hp than any plain hit takes) live to use the rest.
 const std::vector<std::string>& Rotation() {
     static const std::vector<std::string> ids = {
-        "DEFEND",      "HEAL",    "HEAL_2",  "CLEANSE",        "FIRST_AID",  "GRILL_HEAL",  "GROUP_HEAL",
-        "MEDITATE",    "MEDITATE_2", "CAMO", "MARK",           "RECHARGE",   "CURSE",       "SHARPEN",
-        "CLEANSE_ALL", "TAUNT",   "SWEEPING_SMASH", "DIAL_IT_UP", "DUAL_STRIKE", "STUN",    "PILFER",
-        "RANSACK",     "TRANSMUTE", "FISH",  "COOK",           "JUDGEMENT",  "WRONG_NUMBER", "REAP",
-        "CLOSING_TIME"};
+        "DEFEND",      "HEAL",      "HEAL_2",       "CLEANSE", "FIRST_AID",      "GRILL_HEAL",
+        "GROUP_HEAL",  "MEDITATE",  "MEDITATE_2",   "CAMO",    "MARK",           "RECHARGE",
+        "CURSE",       "SHARPEN",   "CLEANSE_ALL",  "TAUNT",   "SWEEPING_SMASH", "DIAL_IT_UP",
+        "DUAL_STRIKE", "STUN",      "PILFER",       "RANSACK", "TRANSMUTE",      "FISH",
+        "COOK",        "JUDGEMENT", "WRONG_NUMBER", "REAP",    "CLOSING_TIME"};
     return ids;
 }
 
@@ -29,7 +29,8 @@ public:
     std::map<const CharacterData*, std::size_t> next;
     std::set<std::string> used;
 
-    void ChooseAutomaticCommand(CharacterData& inActive, const NectarScriptContext&, SkillCommand& outCommand) override {
+    void ChooseAutomaticCommand(CharacterData& inActive, const NectarScriptContext&,
+                                SkillCommand& outCommand) override {
         std::size_t& index = next[&inActive];
         Skill& skill = Skill::GetSkill(Rotation()[index++ % Rotation().size()]);
         outCommand.Reset(skill, inActive);

@@ -22,8 +22,8 @@ TEST(RunInBackgroundTest, OnlyAnUnfocusedWindowPausesAndOnlyWhenTheSettingIsOff)
         bool focused;
         bool paused;
     };
-    for (const Case c : {Case{true, true, false}, Case{true, false, false}, Case{false, true, false},
-                         Case{false, false, true}}) {
+    for (const Case c :
+         {Case{true, true, false}, Case{true, false, false}, Case{false, true, false}, Case{false, false, true}}) {
         App app;
         EXPECT_TRUE(app.RunInBackground());
         EXPECT_FALSE(app.PausedInBackground()) << "no window: nothing to lose";

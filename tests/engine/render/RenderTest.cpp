@@ -11,11 +11,11 @@
 namespace brim {
 namespace {
 
+using test::At;
+using test::Pixel;
 using test::SolidTexture;
 using test::TestGraphics;
 using test::TestQuads;
-using test::At;
-using test::Pixel;
 
 // A camera on a render texture, native framing: 3.71 units high.
 struct Target {

@@ -9,10 +9,10 @@
 namespace brim {
 namespace {
 
-using test::TestGraphics;
-using test::TestQuads;
 using test::At;
 using test::Pixel;
+using test::TestGraphics;
+using test::TestQuads;
 
 TEST(ShaderVariants, QuadsOnThePixelGridAreTheUnturnedWholeScaledOnesWithEdgesOnPixels) {
     // World units are pixels of a 100 by 100 target here, its origin at the bottom left.
@@ -126,8 +126,8 @@ TEST(ShaderVariants, ARunOfWhiteAndTintedQuadsKeepsOneCallAndEveryTint) {
         // Two orders, so that the quads are two items of the list and one run of the batcher.
         for (auto [left, color] : {std::pair{10.f, c.left}, std::pair{70.f, c.right}}) {
             quads.quads.push_back({DrawState{.texture = white.get(), .material = c.material, .order = left > 50.f},
-                                   RectQuad({GridTarget::WorldX(left), GridTarget::WorldY(20), GridTarget::WorldX(left + 40),
-                                             GridTarget::WorldY(50)},
+                                   RectQuad({GridTarget::WorldX(left), GridTarget::WorldY(20),
+                                             GridTarget::WorldX(left + 40), GridTarget::WorldY(50)},
                                             {0, 0, 1, 1}, color)});
         }
         scene.Add(&quads);

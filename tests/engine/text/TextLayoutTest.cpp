@@ -60,7 +60,7 @@ TEST_F(TextLayoutTest, WrapsLatinChineseAndKoreanAtTheRightPlaces) {
         {"한국어게임시작", 40, {"한국어게", "임시작"}},  // unless one word is wider than the line
         {"시작 한국어게임시작", 40, {"시작", "한국어게", "임시작"}},
         {"한국你好", 30, {"한국你", "好"}},  // a Chinese character still offers its breaks
-        {"ab你好", 30, {"ab你", "好"}},  // Latin runs may break into Chinese
+        {"ab你好", 30, {"ab你", "好"}},      // Latin runs may break into Chinese
         {"<color=#ff0000>abc</color> <size=10>abc</size> abc", 40, {"abc abc", "abc"}},  // tags take no width
         {"", 100, {""}},
     };
@@ -210,11 +210,11 @@ TEST_F(TextLayoutTest, SpillIsWhatStillReachesPastTheBoxAfterShrinking) {
     };
     const std::vector<Case> cases = {
         {"abc", {100, 20}, true, false, {0, 0}},
-        {"abcdefghjk", {40, 20}, false, false, {20, 0}},       // one line of 60 in 40
-        {"abcdefghjk", {20, 20}, false, true, {16, 0}},        // shrunk to the minimum 6: still 36 wide
-        {"abc abc abc", {40, 15}, true, false, {0, 5}},        // wraps to two lines of 10
-        {"abc abc abc abc", {40, 20}, true, true, {0, 0}},     // shrinking makes it fit
-        {"你好世界", {20, 10}, true, false, {0, 10}},  // two characters a line, two lines
+        {"abcdefghjk", {40, 20}, false, false, {20, 0}},      // one line of 60 in 40
+        {"abcdefghjk", {20, 20}, false, true, {16, 0}},       // shrunk to the minimum 6: still 36 wide
+        {"abc abc abc", {40, 15}, true, false, {0, 5}},       // wraps to two lines of 10
+        {"abc abc abc abc", {40, 20}, true, true, {0, 0}},    // shrinking makes it fit
+        {"你好世界", {20, 10}, true, false, {0, 10}},         // two characters a line, two lines
         {"abc\nabc\nabc", {10, 10}, false, true, {0.8f, 8}},  // at 6: three lines 10.8 wide, 6 tall
     };
     for (const Case& c : cases) {
@@ -236,8 +236,7 @@ TEST_F(TextLayoutTest, AGlyphOfAnotherSizeIsDrawnAtItsOwnScale) {
     std::vector<Glyph> glyphs = {
         Glyph{.codePoint = U'A', .w = 3, .h = 4, .xOffset = 1.5f, .yOffset = 2.f, .advance = 7.5f, .scale = 2.f},
         Glyph{.codePoint = U'B', .w = 3, .h = 4, .xOffset = 1.f, .yOffset = 2.f, .advance = 4.f}};
-    Font mixed(FontMetrics{.name = "mixed", .size = 10, .lineHeight = 10, .ascent = 8, .descent = 2},
-               std::move(glyphs),
+    Font mixed(FontMetrics{.name = "mixed", .size = 10, .lineHeight = 10, .ascent = 8, .descent = 2}, std::move(glyphs),
                std::make_shared<const TexturePage>(
                    "mixed.png", Image{.width = 8, .height = 8, .rgba = std::vector<std::uint8_t>(8 * 8 * 4, 255)}));
     TextSettings settings = Settings(20);  // two interface pixels a font pixel

@@ -4,9 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <set>
-
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "core/context/GameContext.h"
@@ -14,6 +13,7 @@
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/input/Input.h"
+#include "engine/text/Font.h"
 #include "menus/MenusFixture.h"
 #include "menus/items/UIMenuAnimatePlatingResult.h"
 #include "menus/items/UIMenuChoosePlating.h"
@@ -21,7 +21,6 @@
 #include "menus/items/UIMenuLootTooltip.h"
 #include "menus/items/UIMenuRecipeBreakdown.h"
 #include "menus/items/UIPanelItemOperations.h"
-#include "engine/text/Font.h"
 #include "menus/items/UIPanelItemType.h"
 #include "menus/items/UIPanelLootTooltip.h"
 #include "model/crafting/CraftingRecipe.h"
@@ -29,8 +28,8 @@
 #include "model/items/PlatingData.h"
 #include "ui/GamePools.h"
 #include "ui/dialogs/UIDialogBox.h"
-#include "ui/widgets/UIButtonBuy.h"
 #include "ui/lists/CellViewGeneric.h"
+#include "ui/widgets/UIButtonBuy.h"
 #include "ui/widgets/UIIconLoot.h"
 #include "ui/widgets/UIItemSprite.h"
 #include "ui/widgets/UINewIndicator.h"
@@ -231,8 +230,8 @@ TEST_F(ItemBrowserTest, ItemRowsStretchOnePanelAndShowAPlatedPictureInItsColours
         Mode mode;
         Color icon;
     };
-    for (const Step& step : {Step{Mode::PLATE, Color::White()}, Step{Mode::DISMANTLE, plating},
-                             Step{Mode::PLATE, Color::White()}}) {
+    for (const Step& step :
+         {Step{Mode::PLATE, Color::White()}, Step{Mode::DISMANTLE, plating}, Step{Mode::PLATE, Color::White()}}) {
         if (menu.operationMode() != step.mode) menu.slctPlatingFilter()->NextLabel();
         Steps(1);
         ASSERT_EQ(menu.operationMode(), step.mode);
@@ -401,7 +400,8 @@ TEST_F(ItemBrowserTest, ANewBadgeStaysOnTheShownPartOfItsTab) {
             const float centre = tabX + badge->gameObject.transform.LocalPosition().x;
             const float half = word.Layout().contentSize.x / 2;
             EXPECT_GE(centre - half, -0.01f) << EnumName(language) << ": " << word.GetText() << " leaves the screen";
-            EXPECT_LE(centre + half, tabEnd + 0.01f) << EnumName(language) << ": " << word.GetText() << " passes the tab";
+            EXPECT_LE(centre + half, tabEnd + 0.01f)
+                << EnumName(language) << ": " << word.GetText() << " passes the tab";
             EXPECT_GE(word.Layout().fontSize, 0.75f * word.AutoSizeMax()) << EnumName(language);
         }
         uiSystem->DestroyAllMenus();

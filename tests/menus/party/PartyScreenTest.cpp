@@ -165,8 +165,10 @@ TEST_F(PartyScreenTest, TheSwitchInstructionStandsClearOfTheButtonsBesideIt) {
     GameObject* close = menu.gameObject.Find("Btn Close");
     ASSERT_NE(close, nullptr);
     const std::pair<const char*, const Component*> beside[] = {
-        {"stats", &menu.btnPartyStats()},      {"switch", &menu.btnSwitch()},
-        {"relics", menu.btnRelicToggle()},     {"relic check", menu.imgRelicCheck()},
+        {"stats", &menu.btnPartyStats()},
+        {"switch", &menu.btnSwitch()},
+        {"relics", menu.btnRelicToggle()},
+        {"relic check", menu.imgRelicCheck()},
         {"close", close->GetComponent<RectTransform>()},
     };
     for (const auto& [name, widget] : beside) {

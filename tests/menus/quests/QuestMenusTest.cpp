@@ -58,7 +58,8 @@ TEST_F(QuestMenusTest, TheCursorRaisesItsHandOverTheWaxSeal) {
     ASSERT_TRUE(menu.Panel().SealShown());
     const auto corners = seal.gameObject.GetComponent<RectTransform>()->WorldCorners();
     const Canvas& root = seal.gameObject.GetComponentInParent<Canvas>()->RootCanvas();
-    const glm::vec2 onSeal = glm::vec2(root.transform.InverseTransformPoint(glm::vec3((corners[0] + corners[2]) * 0.5f, 0)));
+    const glm::vec2 onSeal =
+        glm::vec2(root.transform.InverseTransformPoint(glm::vec3((corners[0] + corners[2]) * 0.5f, 0)));
     app.GetInput().Push(InputEvent::PointerMove(ScreenOf(onSeal)));
     Steps(1);
     EXPECT_EQ(cursor.imgCursor->GetSprite(), hand);

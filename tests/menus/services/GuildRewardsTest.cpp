@@ -25,7 +25,7 @@ namespace {
 class GuildRewardsTest : public test::MenusFixture {
 protected:
     GuildRewardsTest() {
-        BuildRuleCatalogues(rules.dataFiles);  // the game's own items, whose recipes the guild hands out
+        BuildRuleCatalogues(rules.dataFiles);              // the game's own items, whose recipes the guild hands out
         pictures.LoadBundle(BundleManager::NOT_ATLASSED);  // the skies of the town's looks
         services.bundleManager = &pictures;
         pools.poolUILootIcons = CreateLootIconPool(world);

@@ -6,15 +6,15 @@
 #include <filesystem>
 #include <functional>
 
-#include "engine/canvas/UIText.h"
 #include "adventure/adventure/RuleCatalogues.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
 #include "menus/MenusFixture.h"
 #include "menus/party/UIMenuCharacterStatsAndLoadout.h"
-#include "model/characters/PlayerCharacterData.h"
 #include "menus/shop/UIMenuMakePurchaseNew.h"
+#include "model/characters/PlayerCharacterData.h"
 #include "progression/purchases/Purchasable.h"
 #include "progression/purchases/PurchaseLevelRequirement.h"
 #include "ui/GamePools.h"

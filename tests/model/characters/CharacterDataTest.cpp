@@ -1,8 +1,7 @@
-#include "model/characters/CharacterData.h"
-
 #include <gtest/gtest.h>
 
 #include "model/ModelFixture.h"
+#include "model/characters/CharacterData.h"
 #include "model/characters/EnemyCharacterData.h"
 
 namespace brim {

@@ -1,8 +1,7 @@
-#include "model/characters/ClassData.h"
-
 #include <gtest/gtest.h>
 
 #include "model/ModelFixture.h"
+#include "model/characters/ClassData.h"
 #include "model/characters/PlayerCharacterData.h"
 
 namespace brim {
@@ -65,10 +64,10 @@ TEST_F(ClassDataTest, TheTopLevel) {
         std::string_view key;
         std::int64_t value;
     };
-    const Sum sums[] = {{"hp", 50},          {"atk", 18},          {"mp", 13},         {"dmg_reduction", 7},
-                        {"crit_bonus", 7},   {"crit_chance", 2},   {"status_resist", 2}, {"hp_regen", 6},
-                        {"hp_boost", 9},     {"gold_find", 2},     {"item_find", 1},   {"atk_boost", 9},
-                        {"phys_boost", 5},   {"essence_find", 3}};
+    const Sum sums[] = {{"hp", 50},        {"atk", 18},        {"mp", 13},           {"dmg_reduction", 7},
+                        {"crit_bonus", 7}, {"crit_chance", 2}, {"status_resist", 2}, {"hp_regen", 6},
+                        {"hp_boost", 9},   {"gold_find", 2},   {"item_find", 1},     {"atk_boost", 9},
+                        {"phys_boost", 5}, {"essence_find", 3}};
     for (const Sum& sum : sums) EXPECT_EQ(bonus.Get(sum.key), sum.value) << sum.key;
     EXPECT_EQ(bonus.Count(), std::size(sums));
 }

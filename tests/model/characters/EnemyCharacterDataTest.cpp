@@ -1,5 +1,3 @@
-#include "model/characters/EnemyCharacterData.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,6 +6,7 @@
 #include <sstream>
 
 #include "model/ModelFixture.h"
+#include "model/characters/EnemyCharacterData.h"
 
 namespace brim {
 namespace {
@@ -26,8 +25,10 @@ protected:
     std::string ErrorWithCell(const std::string& inKey, const nlohmann::json& inValue, std::size_t inRow = 0) {
         CharacterData::InitCharacterCollection();
         nlohmann::json file = fixture;
-        if (inValue.is_null()) file["enemy_characters"][inRow].erase(inKey);
-        else file["enemy_characters"][inRow][inKey] = inValue;
+        if (inValue.is_null())
+            file["enemy_characters"][inRow].erase(inKey);
+        else
+            file["enemy_characters"][inRow][inKey] = inValue;
         try {
             EnemyCharacterData::LoadFromJsonValue(file, "enemies.json");
         } catch (const std::invalid_argument& error) {
@@ -79,7 +80,8 @@ TEST_F(EnemyTest, QueriesLeaveOutOre) {
               (std::vector<std::string>{"slime", "cave_bat", "tunnel_wyrm"}));
     EXPECT_EQ(ids(EnemyCharacterData::GetEnemiesForArea(AdventureArea::JAIL | AdventureArea::RIVER)),
               (std::vector<std::string>{"slime", "reed_lurker"}));
-    EXPECT_EQ(ids(EnemyCharacterData::GetEnemiesOfRank(EnemyRank::NORM)), (std::vector<std::string>{"slime", "cave_bat"}));
+    EXPECT_EQ(ids(EnemyCharacterData::GetEnemiesOfRank(EnemyRank::NORM)),
+              (std::vector<std::string>{"slime", "cave_bat"}));
     EXPECT_EQ(ids(EnemyCharacterData::GetEnemiesOfSize(EnemySize::SM)), (std::vector<std::string>{"slime"}));
     EXPECT_EQ(EnemyCharacterData::GetRandomBossEnemyIdInArea(AdventureArea::RIVER), "reed_lurker");
     EXPECT_EQ(EnemyCharacterData::GetRandomSmallEnemyIdInArea(AdventureArea::JAIL), "slime");
@@ -133,12 +135,15 @@ TEST_F(EnemyTest, BadRowsNameFileRowAndKey) {
     };
     const std::string where = "enemies.json, row 0 (12:slime), key ";
     const Case cases[] = {
-        {"area_spawn_range", "0-50-100", where + "\"area_spawn_range\": Spawn range for enemy 12:slime is not exactly two elements"},
+        {"area_spawn_range", "0-50-100",
+         where + "\"area_spawn_range\": Spawn range for enemy 12:slime is not exactly two elements"},
         {"drops", "52|999", where + "\"drops\": Item drop id '999' is not valid"},
         {"drops", "52_2", where + "\"drops\": Item drop id '52_2' is not valid"},
-        {"shadow_offset", "1", where + "\"shadow_offset\": Did not provide exactly two shadow spawn offset coords for enemy 12:slime"},
+        {"shadow_offset", "1",
+         where + "\"shadow_offset\": Did not provide exactly two shadow spawn offset coords for enemy 12:slime"},
         {"projectile_spawn_offset", "1,2,3",
-         where + "\"projectile_spawn_offset\": Did not provide exactly two projectile spawn offset coords for enemy 12:slime"},
+         where + "\"projectile_spawn_offset\": Did not provide exactly two projectile spawn offset coords for enemy "
+                 "12:slime"},
         {"base_stats", {"attack=3"}, where + "\"base_stats\": Tried to parse non-existent stat: attack"},
         {"rank", "norm", where + "\"rank\": Unknown enemy rank 'norm'"},
         {"area", "CAVERNS|MOON", where + "\"area\": Unknown flag 'MOON'"},
@@ -154,8 +159,9 @@ TEST_F(EnemyTest, BadRowsNameFileRowAndKey) {
     for (const Case& c : cases) EXPECT_EQ(ErrorWithCell(c.key, c.value), c.message) << c.key;
 
     // An enemy that cannot strike must open with a skill it can always pay for.
-    const std::string wyrm = "enemies.json, row 2 (14:tunnel_wyrm), key \"skills\": 0 mp Default skill not provided for "
-                             "enemy 14:tunnel_wyrm (cant_strike flag set)";
+    const std::string wyrm =
+        "enemies.json, row 2 (14:tunnel_wyrm), key \"skills\": 0 mp Default skill not provided for "
+        "enemy 14:tunnel_wyrm (cant_strike flag set)";
     EXPECT_EQ(ErrorWithCell("skills", "DARK_FLAME,MEGA_CLAW", 2), wyrm);
     EXPECT_EQ(ErrorWithCell("skills", "", 2), wyrm);
 }

@@ -19,10 +19,24 @@ protected:
         ModelTest::SetUp();
         BuildCodeCatalogues();
         // The battle rules register the real facts; here every skill is known, the passive ones as such.
-        const std::set<std::string_view> passive = {
-            "GREEDY",      "EXCAVATOR",   "SOUL_BOND",  "LEADER",     "MAGIC_INEPT",          "DUAL_WIELD",
-            "DARK_SAVIOR", "PARTY_PROTECTION", "INDEPENDENCE", "PRECOGNITION", "REVENGE",     "OFF_MY_FLOOR",
-            "TAVERN_UPGRADE_BOOST", "ESSENCE_THIRST", "HARDY", "PROSPECTOR", "MAGIC_MASTER", "DARK_MOMENTUM"};
+        const std::set<std::string_view> passive = {"GREEDY",
+                                                    "EXCAVATOR",
+                                                    "SOUL_BOND",
+                                                    "LEADER",
+                                                    "MAGIC_INEPT",
+                                                    "DUAL_WIELD",
+                                                    "DARK_SAVIOR",
+                                                    "PARTY_PROTECTION",
+                                                    "INDEPENDENCE",
+                                                    "PRECOGNITION",
+                                                    "REVENGE",
+                                                    "OFF_MY_FLOOR",
+                                                    "TAVERN_UPGRADE_BOOST",
+                                                    "ESSENCE_THIRST",
+                                                    "HARDY",
+                                                    "PROSPECTOR",
+                                                    "MAGIC_MASTER",
+                                                    "DARK_MOMENTUM"};
         for (std::string_view id : SkillId::validIds) test::RegisterSkill(std::string(id), passive.contains(id));
     }
 };

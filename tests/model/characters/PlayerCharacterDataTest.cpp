@@ -1,17 +1,16 @@
-#include "model/characters/PlayerCharacterData.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "base/Trace.h"
 #include "core/context/GameContext.h"
 #include "model/FakeFile.h"
+#include "model/ModelFixture.h"
+#include "model/characters/PlayerCharacterData.h"
 #include "model/characters/SkinColor.h"
 #include "model/cosmetics/CosmeticItem.h"
-#include "model/ModelFixture.h"
-#include "base/Trace.h"
 #include "progression/mastery/MasteryReward.h"
 #include "progression/purchases/Purchasable.h"
 
@@ -109,13 +108,13 @@ TEST_F(PlayerTest, UnknownPrerequisitesAreOnlyTraced) {
               "no error");
     Trace::SetSink(std::move(previous));
     Trace::SetEnabled(wasEnabled);
-    EXPECT_EQ(lines, (std::vector<std::string>{
-                         "WARNING: Character class carpenter requires purchasable id NECTAR_OF_NOWHERE which does not exist"}));
+    EXPECT_EQ(
+        lines,
+        (std::vector<std::string>{
+            "WARNING: Character class carpenter requires purchasable id NECTAR_OF_NOWHERE which does not exist"}));
 }
 
-TEST_F(PlayerTest, ClassRelicsAreNamedAfterTheirClass) {
-    EXPECT_EQ(Relic::GetRelic("101").name(), "Carpenter Relic");
-}
+TEST_F(PlayerTest, ClassRelicsAreNamedAfterTheirClass) { EXPECT_EQ(Relic::GetRelic("101").name(), "Carpenter Relic"); }
 
 TEST_F(PlayerTest, BadRowsNameFileRowAndKey) {
     const std::string where = "players.json, row 1 (carpenter), key ";
@@ -203,7 +202,8 @@ TEST_F(PlayerTest, SkillListsAddEquipmentAndMastery) {
     // Passive skills last; what two items bring comes once.
     EXPECT_EQ(Ids(carpenter->skills()),
               (std::vector<std::string>{"STRIKE", "DEFEND", "HEAL", "SHARPEN", "BITE", "HARDY", "REVENGE"}));
-    EXPECT_EQ(Ids(carpenter->nonStaticSkills()), (std::vector<std::string>{"STRIKE", "DEFEND", "HEAL", "SHARPEN", "BITE"}));
+    EXPECT_EQ(Ids(carpenter->nonStaticSkills()),
+              (std::vector<std::string>{"STRIKE", "DEFEND", "HEAL", "SHARPEN", "BITE"}));
     EXPECT_TRUE(carpenter->HasSlottedItemEquipped(&file));
 
     // Level 25 of the carpenter's mastery brings SHARPEN again, and it is added though an item has it.
@@ -242,7 +242,7 @@ TEST_F(PlayerTest, RelicsPetAndMasteryOnThePlayersSide) {
     auto junkie = Hire("nectar_junkie");
     Relic classRelic = Relic::GetRelic("101").GetCopy();
     classRelic.SetLevelWithoutTrackingAmountInvested(3);
-    Relic hp = Relic::GetRelic("1").GetCopy();  // +5 hp
+    Relic hp = Relic::GetRelic("1").GetCopy();    // +5 hp
     Relic gold = Relic::GetRelic("7").GetCopy();  // whole party: never on a member
     file.relics = {classRelic, hp, gold};
     file.pet = PetData::GetPet("TURTLE").GetCopy();  // +5 hp
@@ -330,7 +330,8 @@ TEST_F(PlayerTest, EquipmentThatWardsOff) {
 TEST_F(PlayerTest, WhoTheTavernOffers) {
     auto offered = [&] {
         std::vector<std::string> ids;
-        for (const PlayerCharacterData* character : PlayerCharacterData::GetClassesThatCanBeHiredInTavernBySaveFile(file))
+        for (const PlayerCharacterData* character :
+             PlayerCharacterData::GetClassesThatCanBeHiredInTavernBySaveFile(file))
             ids.push_back(character->id());
         return ids;
     };

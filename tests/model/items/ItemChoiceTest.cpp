@@ -147,7 +147,8 @@ TEST_F(ItemTest, TooltipsListWhatTheItemDoes) {
     EXPECT_THAT(text, ::testing::Not(HasSubstr("Crit")));
 
     // An iron bar never drops and the blacksmith knows how to make it; a crystal does drop.
-    EXPECT_EQ(Item::GetItem("9").GetNonbasicStatsAndDescription(true, false, nullptr, describe), "Can only be crafted. ");
+    EXPECT_EQ(Item::GetItem("9").GetNonbasicStatsAndDescription(true, false, nullptr, describe),
+              "Can only be crafted. ");
     EXPECT_EQ(Item::GetItem("116").GetNonbasicStatsAndDescription(true, false, nullptr, describe), "");
 }
 

@@ -23,15 +23,19 @@ TEST(RarityTexts, TheRarityAgreesWithTheTypeInEveryLanguage) {
     Stats::BuildDefaultStats();
     Item::LoadDataFiles(services.dataFiles);
     using enum Rarity;
-    const std::vector<std::pair<Rarity, ItemType>> pairs = {
-        {COMMON, ItemType::WEAPON}, {RARE, ItemType::SHIELD}, {UNCOMMON, ItemType::ARMOR},
-        {LEGENDARY, ItemType::ACCESSORY}, {COMMON, ItemType::RESOURCE}};
+    const std::vector<std::pair<Rarity, ItemType>> pairs = {{COMMON, ItemType::WEAPON},
+                                                            {RARE, ItemType::SHIELD},
+                                                            {UNCOMMON, ItemType::ARMOR},
+                                                            {LEGENDARY, ItemType::ACCESSORY},
+                                                            {COMMON, ItemType::RESOURCE}};
     // For the pairs above, in order.
     const std::map<Language, std::vector<std::string>> expected = {
         {Language::EN, {"Common Weapon", "Rare Shield", "Uncommon Armour", "Legendary Accessory", "Common Material"}},
         {Language::DE,
-         {"Gewöhnliche Waffe", "Seltener Schild", "Ungewöhnliche Rüstung", "Legendäres Zubehör", "Gewöhnliches Material"}},
-        {Language::FR, {"Arme commune", "Bouclier rare", "Armure peu commune", "Accessoire légendaire", "Matériau commun"}},
+         {"Gewöhnliche Waffe", "Seltener Schild", "Ungewöhnliche Rüstung", "Legendäres Zubehör",
+          "Gewöhnliches Material"}},
+        {Language::FR,
+         {"Arme commune", "Bouclier rare", "Armure peu commune", "Accessoire légendaire", "Matériau commun"}},
         {Language::ES, {"Arma común", "Escudo raro", "Armadura poco común", "Accesorio legendario", "Material común"}},
         {Language::PT, {"Arma comum", "Escudo raro", "Armadura incomum", "Acessório lendário", "Material comum"}},
         {Language::RU,

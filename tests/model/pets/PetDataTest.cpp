@@ -1,8 +1,7 @@
-#include "model/pets/PetData.h"
-
 #include <gtest/gtest.h>
 
 #include "model/ModelFixture.h"
+#include "model/pets/PetData.h"
 
 namespace brim {
 namespace {

@@ -1,10 +1,9 @@
-#include "model/relics/Relic.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "model/ModelFixture.h"
+#include "model/relics/Relic.h"
 
 namespace brim {
 namespace {

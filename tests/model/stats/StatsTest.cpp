@@ -1,5 +1,3 @@
-#include "model/stats/Stats.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +8,7 @@
 
 #include "model/ModelFixture.h"
 #include "model/stats/Stat.h"
+#include "model/stats/Stats.h"
 
 namespace brim {
 namespace {
@@ -137,7 +136,7 @@ TEST_F(StatsTest, AllowableAugment) {
         std::int64_t expected;
     };
     const Case cases[] = {
-        {"spd", 40, -20, -20}, {"spd", 25, -20, -15}, {"spd", 5, -20, 5},  {"spd", 5, 30, 30},
+        {"spd", 40, -20, -20}, {"spd", 25, -20, -15}, {"spd", 5, -20, 5},    {"spd", 5, 30, 30},
         {"atk", 3, -20, -3},   {"atk", -4, -1, 4},    {"atk", 30, -20, -20},
     };
     for (const Case& c : cases) {
@@ -150,17 +149,29 @@ TEST_F(StatsTest, AllowableAugment) {
 TEST_F(StatsTest, Boosts) {
     Stats stats = Make({{"atk", 7}, {"hp", -10}, {"mp", 9e18}});
     stats.BoostStatByPercent("atk", 50);
-    stats.BoostStatByPercent("hp", 50);  // a negative result becomes the largest value
+    stats.BoostStatByPercent("hp", 50);   // a negative result becomes the largest value
     stats.BoostStatByPercent("mp", 100);  // so does one beyond the range
     EXPECT_EQ(stats.Get("atk"), 10);
     EXPECT_EQ(stats.Get("hp"), std::numeric_limits<std::int64_t>::max());
     EXPECT_EQ(stats.Get("mp"), std::numeric_limits<std::int64_t>::max());
 
-    Stats all = Make({{"atk", 100}, {"crit_chance", 10}, {"gold_find", 5}, {"spd", 100}, {"max_hp", 50},
-                      {"max_mp", 50}, {"ore_bust", 3}, {"all_stat_boost", 10}});
+    Stats all = Make({{"atk", 100},
+                      {"crit_chance", 10},
+                      {"gold_find", 5},
+                      {"spd", 100},
+                      {"max_hp", 50},
+                      {"max_mp", 50},
+                      {"ore_bust", 3},
+                      {"all_stat_boost", 10}});
     all.BoostAllStandardStatsByPercent(10);
-    EXPECT_EQ(all, Make({{"atk", 110}, {"crit_chance", 11}, {"gold_find", 5.5}, {"spd", 100}, {"max_hp", 50},
-                         {"max_mp", 50}, {"ore_bust", 3}, {"all_stat_boost", 10}}));
+    EXPECT_EQ(all, Make({{"atk", 110},
+                         {"crit_chance", 11},
+                         {"gold_find", 5.5},
+                         {"spd", 100},
+                         {"max_hp", 50},
+                         {"max_mp", 50},
+                         {"ore_bust", 3},
+                         {"all_stat_boost", 10}}));
 }
 
 TEST_F(StatsTest, Limits) {

@@ -1,5 +1,3 @@
-#include "model/status/StatusEffect.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +5,7 @@
 
 #include "model/ModelFixture.h"
 #include "model/characters/EnemyCharacterData.h"
+#include "model/status/StatusEffect.h"
 
 namespace brim {
 namespace {
@@ -31,7 +30,8 @@ TEST_F(StatusEffectTest, NewEffectsAndTheirTables) {
     EXPECT_EQ(StatusEffect(StatusEffectType::ATK_UP, 2).textColor(), HexToColor("4ee0ff"));
     EXPECT_EQ(StatusEffect::GetStatusEffectTextColor(StatusEffectType::BURN), HexToColor("ff0000"));
     EXPECT_EQ(StatusEffect::GetStatusEffectTextColor(StatusEffectType::FROZEN), (Rgba{0, 0, 1, 1}));
-    EXPECT_EQ(StatusEffect::GetStatusEffectSprite(StatusEffectType::MP_DRAIN), (SpriteRef{"ui", "icon_status_mp_drain"}));
+    EXPECT_EQ(StatusEffect::GetStatusEffectSprite(StatusEffectType::MP_DRAIN),
+              (SpriteRef{"ui", "icon_status_mp_drain"}));
 
     EXPECT_TRUE(StatusEffect(StatusEffectType::SPEED_DOWN, 1).IsNegative());
     EXPECT_TRUE(StatusEffect(StatusEffectType::LURE, 1).IsPositive());
@@ -74,8 +74,8 @@ TEST_F(StatusEffectTest, TickDamageAndDrain) {
         std::int64_t mpLost;
     };
     const Case cases[] = {
-        {StatusEffectType::POISON, {{"hp", 15}, {"max_hp", 15}}, 2, 0},   // 1.5 rounded up
-        {StatusEffectType::FROZEN, {{"hp", 50}, {"max_hp", 50}}, 3, 0},   // 6 % of 50 is 3
+        {StatusEffectType::POISON, {{"hp", 15}, {"max_hp", 15}}, 2, 0},  // 1.5 rounded up
+        {StatusEffectType::FROZEN, {{"hp", 50}, {"max_hp", 50}}, 3, 0},  // 6 % of 50 is 3
         {StatusEffectType::MP_DRAIN, {{"hp", 9}, {"mp", 50}, {"max_mp", 95}}, 0, 9},
         {StatusEffectType::MP_DRAIN, {{"hp", 9}, {"mp", 50}}, 0, 0},  // nothing to take a tenth of
         {StatusEffectType::SLEEP, {{"hp", 9}, {"max_hp", 9}}, 0, 0},

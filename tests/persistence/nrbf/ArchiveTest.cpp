@@ -1,9 +1,8 @@
-#include "persistence/nrbf/Archive.h"
-#include "persistence/nrbf/Gzip.h"
-
 #include <gtest/gtest.h>
 
 #include "base/Random.h"
+#include "persistence/nrbf/Archive.h"
+#include "persistence/nrbf/Gzip.h"
 
 namespace brim {
 
@@ -209,10 +208,10 @@ TEST(Archive, BaseFieldsCarryTheBaseNameAndFollowTheOwnFields) {
     bool found = false;
     for (std::int32_t id = 1; id < 200; ++id) {
         const nrbf::Object* object = graph.Find(id);
-        if (!object || object->kind != nrbf::Object::Kind::Class || object->layout->name != ShinyThing::kStoredName) continue;
+        if (!object || object->kind != nrbf::Object::Kind::Class || object->layout->name != ShinyThing::kStoredName)
+            continue;
         found = true;
-        EXPECT_EQ(object->layout->memberNames,
-                  (std::vector<std::string>{"_plating", "Thing+_id", "Thing+_level"}));
+        EXPECT_EQ(object->layout->memberNames, (std::vector<std::string>{"_plating", "Thing+_id", "Thing+_level"}));
     }
     EXPECT_TRUE(found);
 }

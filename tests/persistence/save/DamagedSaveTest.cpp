@@ -79,13 +79,15 @@ TEST_F(DamagedSaveTest, TruncatedSavesAreRefused) {
     int refused = 0;
     int tried = 0;
     for (std::size_t length = 0; length < plain.size(); length += step, ++tried)
-        refused += Survive({plain.begin(), plain.begin() + static_cast<std::ptrdiff_t>(length)},
-                           [](const auto& b) { return SaveFile::FromBytes(b); }, "cut at " + std::to_string(length));
+        refused += Survive(
+            {plain.begin(), plain.begin() + static_cast<std::ptrdiff_t>(length)},
+            [](const auto& b) { return SaveFile::FromBytes(b); }, "cut at " + std::to_string(length));
     EXPECT_EQ(refused, tried);
     for (std::size_t length = 0; length < compressed.size(); ++length)
-        EXPECT_EQ(Survive({compressed.begin(), compressed.begin() + static_cast<std::ptrdiff_t>(length)},
-                          [](const auto& b) { return SaveFile::FromCompressedBytes(b); },
-                          "compressed, cut at " + std::to_string(length)),
+        EXPECT_EQ(Survive(
+                      {compressed.begin(), compressed.begin() + static_cast<std::ptrdiff_t>(length)},
+                      [](const auto& b) { return SaveFile::FromCompressedBytes(b); },
+                      "compressed, cut at " + std::to_string(length)),
                   1);
 }
 
@@ -100,14 +102,22 @@ TEST_F(DamagedSaveTest, MutatedSavesGiveAnErrorOrAUsableSlot) {
         for (int c = 0; c < changes; ++c) {
             const auto at = static_cast<std::size_t>(dice.Range(0, static_cast<int>(bytes.size())));
             switch (dice.Range(0, 4)) {
-                case 0: bytes[at] = static_cast<std::uint8_t>(dice.Range(0, 256)); break;
-                case 1: bytes[at] ^= static_cast<std::uint8_t>(1u << dice.Range(0, 8)); break;
-                case 2: bytes[at] = static_cast<std::uint8_t>(dice.Range(0, 2) ? 0xff : 0x7f); break;
-                default: bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(at)); break;
+                case 0:
+                    bytes[at] = static_cast<std::uint8_t>(dice.Range(0, 256));
+                    break;
+                case 1:
+                    bytes[at] ^= static_cast<std::uint8_t>(1u << dice.Range(0, 8));
+                    break;
+                case 2:
+                    bytes[at] = static_cast<std::uint8_t>(dice.Range(0, 2) ? 0xff : 0x7f);
+                    break;
+                default:
+                    bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(at));
+                    break;
             }
         }
-        refused +=
-            Survive(bytes, [](const auto& b) { return SaveFile::FromBytes(b); }, "round " + std::to_string(round));
+        refused += Survive(
+            bytes, [](const auto& b) { return SaveFile::FromBytes(b); }, "round " + std::to_string(round));
     }
     // Most damage is caught; some lands in a value any slot may hold.
     EXPECT_GT(refused, kRounds / 4);

@@ -117,7 +117,8 @@ TEST_F(SaveFileRulesTest, PartyAndSpecialItems) {
     EXPECT_FALSE(file->PartyIsFull());
     file->AddPartyMember(PlayerCharacterData::GetPlayerData("janitor").GetPlayerCopy());
     EXPECT_TRUE(file->PartyIsFull());
-    EXPECT_THROW(file->AddPartyMember(PlayerCharacterData::GetPlayerData("janitor").GetPlayerCopy()), std::length_error);
+    EXPECT_THROW(file->AddPartyMember(PlayerCharacterData::GetPlayerData("janitor").GetPlayerCopy()),
+                 std::length_error);
     file->DeleteParty();
 
     for (bool swordGiven : {false, true}) {
@@ -213,8 +214,9 @@ TEST_F(SaveFileRulesTest, Mail) {
         bool added;
         int numbersUsed;
     };
-    for (const Case& c : {Case{"X#G:x:5", false, 0}, Case{"G", false, 0}, Case{"G#Z:1:1", false, 1},
-                          Case{"G#G:x:500", true, 1}, Case{"G#I:12:2,E:x:30", true, 1}, Case{"P#ANNIVUNLOCK", true, 1}}) {
+    for (const Case& c :
+         {Case{"X#G:x:5", false, 0}, Case{"G", false, 0}, Case{"G#Z:1:1", false, 1}, Case{"G#G:x:500", true, 1},
+          Case{"G#I:12:2,E:x:30", true, 1}, Case{"P#ANNIVUNLOCK", true, 1}}) {
         SCOPED_TRACE(c.line);
         const auto counter = file->serverMailIdCounter;
         const auto count = file->GetMailMessages().size();

@@ -22,7 +22,8 @@ protected:
         SaveObject container;
         container.Init();
         container.saveFiles.clear();
-        for (std::int32_t id : inIds) container.saveFiles.push_back(id == inIds.front() ? MakeRichFile(id) : MakeNewFile(id));
+        for (std::int32_t id : inIds)
+            container.saveFiles.push_back(id == inIds.front() ? MakeRichFile(id) : MakeNewFile(id));
         ASSERT_TRUE(ReplaceFile(folder / SaveManager::FILE_NAME, container.ToBytes()));
     }
     std::vector<std::int32_t> IdsOf(SaveManager& inManager) {

@@ -109,10 +109,10 @@ TEST_F(StoredFormTest, TheRepairAfterReading) {
         std::int64_t castle;
         std::int64_t castleAfter;
     };
-    for (const Case& c : {Case{"lowered to the intro's ceiling", 3, false, 400, 250},
-                          Case{"below the ceiling stays", 3, false, 200, 200},
-                          Case{"intro seen keeps it", 3, true, 400, 400},
-                          Case{"first dimension keeps it", 1, false, 400, 400}}) {
+    for (const Case& c :
+         {Case{"lowered to the intro's ceiling", 3, false, 400, 250},
+          Case{"below the ceiling stays", 3, false, 200, 200}, Case{"intro seen keeps it", 3, true, 400, 400},
+          Case{"first dimension keeps it", 1, false, 400, 400}}) {
         SCOPED_TRACE(c.name);
         auto file = MakeRichFile();
         file->curDimension = c.dimension;
@@ -160,7 +160,7 @@ TEST_F(StoredFormTest, AFileKeptInTheMiddleOfTheFirstHireSeatsTheJunkieAgain) {
 
     auto read = SaveFile::FromBytes(kept()->ToBytes());
     EXPECT_TRUE(read->GetParty().empty());
-    EXPECT_EQ(read->tavernPatronLimit, -1);  // the tavern places him again at its first point
+    EXPECT_EQ(read->tavernPatronLimit, -1);   // the tavern places him again at its first point
     EXPECT_FALSE(read->HasQuest(firstTrip));  // so leaving the tavern gives it again, with its card
     EXPECT_TRUE(read->HasCompletedQuest(static_cast<std::int32_t>(QuestId::TALK_TO_OWNER)));
     EXPECT_EQ(read->GetGameStat(GameStat::PATRONS_HIRED), 0u);
@@ -192,7 +192,8 @@ TEST_F(StoredFormTest, ASlotThatWouldFailLaterIsRefusedWhenRead) {
         {"seven party members",
          [](SaveFile& f) {
              f.party.push_back(f.party[0]);
-             while (f.party.size() < 7) f.party.push_back(PlayerCharacterData::GetPlayerData("janitor").GetPlayerCopy());
+             while (f.party.size() < 7)
+                 f.party.push_back(PlayerCharacterData::GetPlayerData("janitor").GetPlayerCopy());
          }},
         {"short dungeon records", [](SaveFile& f) { f.highestLevelsCompleted.resize(2); }},
         {"short kill counts", [](SaveFile& f) { f.enemyKillCounts.resize(499); }},

@@ -7,28 +7,28 @@
 #include <memory>
 #include <set>
 
+#include "adventure/adventure/RuleCatalogues.h"
 #include "core/context/GameContext.h"
 #include "core/context/VersionInfo.h"
 #include "core/ids/Option.h"
+#include "core/locale/Language.h"
 #include "core/services/RuleServices.h"
+#include "core/services/StandaloneRuleServices.h"
 #include "engine/assets/BundleManager.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialRegistry.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TestGraphics.h"
 #include "engine/scene/GameObject.h"
+#include "model/ModelFixture.h"
 #include "persistence/save/SaveFile.h"
+#include "presentation/ViewFixture.h"
+#include "presentation/ViewServices.h"
 #include "presentation/anim/SpriteAnimator.h"
 #include "presentation/backdrop/AdventureBackground.h"
 #include "presentation/backdrop/LordsPrison.h"
 #include "presentation/backdrop/ViewColors.h"
 #include "presentation/characters/CharacterFixture.h"
-#include "adventure/adventure/RuleCatalogues.h"
-#include "core/locale/Language.h"
-#include "core/services/StandaloneRuleServices.h"
-#include "model/ModelFixture.h"
-#include "presentation/ViewFixture.h"
-#include "presentation/ViewServices.h"
 
 namespace brim::test {
 namespace {
@@ -58,9 +58,8 @@ protected:
         rules->services.currentFile = file;
         Link("core", {"tex_black", "tex_white", "invisible_pixel", "_shadow12", "particle", "particle_13"});
         std::vector<std::string> adventure = {
-            "cave_column",    "armory_foreground", "kitchen_floor_light",    "bg_kitchen_details",
-            "janitor_bucket", "janitor_sign",      "darker_lord_teleport_1", "gaia_trees",
-            "lords_prison",   "lords_prison_mask"};
+            "cave_column",  "armory_foreground",      "kitchen_floor_light", "bg_kitchen_details", "janitor_bucket",
+            "janitor_sign", "darker_lord_teleport_1", "gaia_trees",          "lords_prison",       "lords_prison_mask"};
         for (const char* anim : {"kitchen_fire", "kitchen_soup", "kitchen_soup_bubble", "janitor_mop"})
             for (auto& name : Frames(anim, 4)) adventure.push_back(name);
         for (auto& name : Frames("torch_cavern", 5)) adventure.push_back(name);

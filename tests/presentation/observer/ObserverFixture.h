@@ -25,8 +25,12 @@ namespace brim {
 // The tests reach the observer's own state through this door.
 class ObserverTestAccess {
 public:
-    static void Observe(VisualAdventureObserver& ioObserver, Adventure& inAdventure) { ioObserver.adventure = &inAdventure; }
-    static std::vector<Character*>& Dying(VisualAdventureObserver& ioObserver) { return ioObserver.charactersDeadThisTurn; }
+    static void Observe(VisualAdventureObserver& ioObserver, Adventure& inAdventure) {
+        ioObserver.adventure = &inAdventure;
+    }
+    static std::vector<Character*>& Dying(VisualAdventureObserver& ioObserver) {
+        return ioObserver.charactersDeadThisTurn;
+    }
     static std::vector<Character*>& Enemies(VisualAdventureObserver& ioObserver) { return ioObserver.enemyCharacters; }
     static std::vector<Character*>& All(VisualAdventureObserver& ioObserver) { return ioObserver.allCharacters; }
     static void ProcessCharacterDeaths(VisualAdventureObserver& ioObserver) { ioObserver.ProcessCharacterDeaths(); }

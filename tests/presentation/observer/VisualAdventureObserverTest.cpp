@@ -14,13 +14,13 @@
 #include "engine/text/TextMesh.h"
 #include "model/characters/EnemyCharacterData.h"
 #include "model/loot/LootBundle.h"
+#include "model/meals/FishData.h"
 #include "model/stats/Stat.h"
 #include "model/status/StatusEffect.h"
-#include "model/meals/FishData.h"
-#include "presentation/backdrop/AdventureBackground.h"
-#include "presentation/characters/Character.h"
 #include "presentation/IAdventureDialogueHooks.h"
 #include "presentation/anim/SpriteAnimator.h"
+#include "presentation/backdrop/AdventureBackground.h"
+#include "presentation/characters/Character.h"
 #include "presentation/observer/CharacterDeathSequence.h"
 #include "presentation/observer/ObserverFixture.h"
 #include "presentation/observer/ObserverServices.h"
@@ -192,9 +192,10 @@ TEST_F(VisualAdventureObserverTest, NumbersOverTheFightersUseTheLanguagesDecimal
     LootBundle loot;
     loot.AddGold(BigInteger(4567));
     StatusEffect poison(StatusEffectType::POISON, 3);  // a tenth of the most hp: 12,345
-    for (auto [language, expected] : {std::pair{Language::DE, std::vector<std::string>{"12,3 <size=-1>K</size>", "4,5 K"}},
-                                      std::pair{Language::RU, std::vector<std::string>{"12,3 <size=-1>K</size>", "4,5 K"}},
-                                      std::pair{Language::EN, std::vector<std::string>{"12.3 <size=-1>K</size>", "4.5 K"}}}) {
+    for (auto [language, expected] :
+         {std::pair{Language::DE, std::vector<std::string>{"12,3 <size=-1>K</size>", "4,5 K"}},
+          std::pair{Language::RU, std::vector<std::string>{"12,3 <size=-1>K</size>", "4,5 K"}},
+          std::pair{Language::EN, std::vector<std::string>{"12.3 <size=-1>K</size>", "4.5 K"}}}) {
         rules->locale.SetLanguage(language);
         fx->ClearFX();
         observer.OnStatusProc(trip, *rat, poison);
@@ -377,8 +378,8 @@ TEST_F(VisualAdventureObserverTest, ACaughtFishIsNamedOnTheStripAsACookedMealIs)
     ASSERT_TRUE(angler.HasSkill("FISH"));
     // Nothing stops the battle to explain itself: the player of this file has seen it all.
     for (Flag seen : {Flag::SEEN_SPEED_DOWN, Flag::SEEN_BURN, Flag::SEEN_POISON, Flag::SEEN_STONE, Flag::SEEN_SLEEP,
-                      Flag::SEEN_LV_101, Flag::SEEN_ORE, Flag::SEEN_BACK_ATTACK, Flag::SEEN_AMBUSH,
-                      Flag::SEEN_ESSENCE, Flag::SEEN_SOUL_ORB, Flag::SEEN_AUTOCOMBAT_TIP, Flag::SEEN_ALT_PATH})
+                      Flag::SEEN_LV_101, Flag::SEEN_ORE, Flag::SEEN_BACK_ATTACK, Flag::SEEN_AMBUSH, Flag::SEEN_ESSENCE,
+                      Flag::SEEN_SOUL_ORB, Flag::SEEN_AUTOCOMBAT_TIP, Flag::SEEN_ALT_PATH})
         file->SetFlag(seen, true);
     UIBuilder builder{bundles};
     services.uiBuilder = &builder;
@@ -485,7 +486,8 @@ TEST_F(VisualAdventureObserverTest, LowPowerHoldsThirtyFramesWithoutVsyncUntilAB
 // the trip from it and holds it there until its dialogue is over.
 class HookListener : public IGlobalEventListener {
 public:
-    void ReceiveGlobalEvent(std::string_view inEvent, GameObject* inSource, std::span<const std::string> inParams) override {
+    void ReceiveGlobalEvent(std::string_view inEvent, GameObject* inSource,
+                            std::span<const std::string> inParams) override {
         if (inEvent != "END_BATTLE_DIALOGUE_HOOK" || held || !inSource) return;
         for (const auto& component : inSource->Components())
             if (auto* found = dynamic_cast<IAdventureDialogueHooks*>(component.get())) hooks = found;

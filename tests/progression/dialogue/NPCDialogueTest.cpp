@@ -1,11 +1,10 @@
-#include "progression/dialogue/NPCDialogue.h"
-
 #include <algorithm>
 #include <set>
 
 #include "core/ids/NPCDialogueId.h"
-#include "progression/dialogue/NPCDialogueTree.h"
 #include "progression/ProgressionFixture.h"
+#include "progression/dialogue/NPCDialogue.h"
+#include "progression/dialogue/NPCDialogueTree.h"
 
 namespace brim::test {
 namespace {
@@ -25,8 +24,7 @@ TEST_F(NPCDialogueTest, TableHoldsEveryDialogueOnceWithItsMarks) {
         EXPECT_TRUE(ids.insert(dialogue->id()).second) << dialogue->id();
         locations.insert(dialogue->location());
         EXPECT_FALSE(dialogue->dialogueLines().empty()) << dialogue->id();
-        for (const std::string& line : dialogue->dialogueLines())
-            EXPECT_EQ(std::ranges::count(line, '|'), 1) << line;
+        for (const std::string& line : dialogue->dialogueLines()) EXPECT_EQ(std::ranges::count(line, '|'), 1) << line;
         if (dialogue->givesQuestUponCompletion()) {
             ++givingQuests;
             EXPECT_GT(dialogue->questIdGivenUponCompletion(), 0);
@@ -67,26 +65,42 @@ struct LineCase {
 
 TEST_F(NPCDialogueTest, LinesFollowTheDefaultRuleOrTheirOwn) {
     const LineCase cases[] = {
-        {NPCDialogueId::OWNER_INTRO_1, "tavern_owner", DialogueLocation::TAVERN,
+        {NPCDialogueId::OWNER_INTRO_1,
+         "tavern_owner",
+         DialogueLocation::TAVERN,
          {"tavern_owner|CONVO_OWNER_JUNKIE_1", "nectar_junkie|CONVO_OWNER_JUNKIE_2"}},
-        {NPCDialogueId::OWNER_INTRO_2, "tavern_owner", DialogueLocation::TAVERN,
+        {NPCDialogueId::OWNER_INTRO_2,
+         "tavern_owner",
+         DialogueLocation::TAVERN,
          {"tavern_owner|CONVO_OWNER_JUNKIE_3", "tavern_owner|CONVO_OWNER_JUNKIE_4"}},
-        {NPCDialogueId::OWNER_COME_BACK_LATER, "tavern_owner", DialogueLocation::TAVERN,
+        {NPCDialogueId::OWNER_COME_BACK_LATER,
+         "tavern_owner",
+         DialogueLocation::TAVERN,
          {"tavern_owner|CONVO_OWNER_COME_BACK_LATER"}},
         {NPCDialogueId::CARPENTER_MAILBOX, "carpenter", DialogueLocation::TOWN, {"carpenter|CONVO_CARPENTER_MAILBOX"}},
-        {NPCDialogueId::JUNKIE_SEE_BOSS_LV_10, "nectar_junkie", DialogueLocation::CAVERNS,
+        {NPCDialogueId::JUNKIE_SEE_BOSS_LV_10,
+         "nectar_junkie",
+         DialogueLocation::CAVERNS,
          {"nectar_junkie|CONVO_JUNKIE_SEE_BOSS_LV_10_1"}},
-        {NPCDialogueId::OWNER_GIVE_EQUIPMENT, "tavern_owner", DialogueLocation::TAVERN,
+        {NPCDialogueId::OWNER_GIVE_EQUIPMENT,
+         "tavern_owner",
+         DialogueLocation::TAVERN,
          {"tavern_owner|CONVO_OWNER_EQUIPMENT_1", "tavern_owner|CONVO_OWNER_EQUIPMENT_2",
           "tavern_owner|CONVO_OWNER_EQUIPMENT_3"}},
-        {NPCDialogueId::JANITOR_D9, "janitor", DialogueLocation::THRONE_ROOM,
+        {NPCDialogueId::JANITOR_D9,
+         "janitor",
+         DialogueLocation::THRONE_ROOM,
          {"living_party_member|CONVO_JANITOR_D9_1", "janitor|CONVO_JANITOR_D9_2", "janitor|CONVO_JANITOR_D9_3",
           "janitor|CONVO_JANITOR_D9_4"}},
-        {NPCDialogueId::INTRO_CUTSCENE_OWNER_1, "tavern_owner", DialogueLocation::TOWN,
+        {NPCDialogueId::INTRO_CUTSCENE_OWNER_1,
+         "tavern_owner",
+         DialogueLocation::TOWN,
          {"tavern_owner|CONVO_INTRO_CUTSCENE_OWNER_1_1", "tavern_owner|CONVO_INTRO_CUTSCENE_OWNER_1_2",
           "tavern_owner|CONVO_INTRO_CUTSCENE_OWNER_1_3"}},
         {NPCDialogueId::MYSTERY_1M_PRIMAL, "mystery", DialogueLocation::MOUNTAIN, {"mystery|CONVO_MYSTERY_2"}},
-        {NPCDialogueId::DARK_LORD_PRIMAL_CONCLUSION_1, "dark_lord", DialogueLocation::DARKNESS,
+        {NPCDialogueId::DARK_LORD_PRIMAL_CONCLUSION_1,
+         "dark_lord",
+         DialogueLocation::DARKNESS,
          {"dark_lord|DARK_LORD_PRIMAL_CONCLUSION_1_1", "primal_guy|DARK_LORD_PRIMAL_CONCLUSION_1_2",
           "dark_lord|DARK_LORD_PRIMAL_CONCLUSION_1_3"}},
     };
@@ -108,8 +122,8 @@ TEST_F(NPCDialogueTest, OddPrefixesAndBorrowedVoices) {
     EXPECT_EQ(conclusion.dialogueLines()[17], "wizard|CONVO_WIZARD_PRIMAL_CONCLUSION_18");
     EXPECT_EQ(conclusion.dialogueLines()[24], "wizard|CONVO_WIZARD_PRIMAL_CONCLUSION_25");
 
-    for (NPCDialogueId id : {NPCDialogueId::DARK_LORD_D9_INTRO, NPCDialogueId::DARK_LORD_D9_BATTLE,
-                             NPCDialogueId::DARK_LORD_D9_DEFEAT}) {
+    for (NPCDialogueId id :
+         {NPCDialogueId::DARK_LORD_D9_INTRO, NPCDialogueId::DARK_LORD_D9_BATTLE, NPCDialogueId::DARK_LORD_D9_DEFEAT}) {
         const auto& dialogue = NPCDialogue::GetDialogue(static_cast<std::int32_t>(id));
         EXPECT_EQ(dialogue.targetNPC(), "dark_lord");
         for (const std::string& line : dialogue.dialogueLines()) EXPECT_EQ(Speaker(line), "vacation_lord") << line;
@@ -128,9 +142,9 @@ TEST_F(NPCDialogueTest, OddPrefixesAndBorrowedVoices) {
 
 TEST_F(NPCDialogueTest, QuestsGivenByDialogues) {
     const std::pair<NPCDialogueId, std::int32_t> cases[] = {
-        {NPCDialogueId::OWNER_GIVE_EQUIPMENT, 3},  {NPCDialogueId::WIZARD_RESEARCH, 25},
+        {NPCDialogueId::OWNER_GIVE_EQUIPMENT, 3},     {NPCDialogueId::WIZARD_RESEARCH, 25},
         {NPCDialogueId::CARPENTER_FETCH_QUEST_1, 23}, {NPCDialogueId::CARPENTER_POWER_UP_SKILL, 33},
-        {NPCDialogueId::WIZARD_RESEARCH_2, 32},    {NPCDialogueId::CARPENTER_FISHING_1, 49},
+        {NPCDialogueId::WIZARD_RESEARCH_2, 32},       {NPCDialogueId::CARPENTER_FISHING_1, 49},
     };
     for (auto [id, quest] : cases) {
         const auto& dialogue = NPCDialogue::GetDialogue(static_cast<std::int32_t>(id));

@@ -1,6 +1,5 @@
-#include "progression/guild/GuildReward.h"
-
 #include "progression/ProgressionFixture.h"
+#include "progression/guild/GuildReward.h"
 
 namespace brim::test {
 namespace {
@@ -58,8 +57,8 @@ TEST_F(GuildRewardTest, EarnedByTheHighestLevelOnceTheGuildStands) {
     EXPECT_EQ(EarnedCount({.guild = false, .highest = 5'000'000}), 0u);
     EXPECT_FALSE(GuildReward::FileHasEarnedCosmeticGuildReward(GuildFile{.guild = false, .highest = 5'000'000},
                                                                CosmeticItemType::ACCESSORY, 41));
-    const std::pair<std::uint64_t, std::size_t> counts[] = {{0, 0}, {499, 0}, {500, 1}, {9'000, 11},
-                                                            {1'999'999, 32}, {2'000'000, 33}};
+    const std::pair<std::uint64_t, std::size_t> counts[] = {{0, 0},      {499, 0},        {500, 1},
+                                                            {9'000, 11}, {1'999'999, 32}, {2'000'000, 33}};
     for (auto [highest, count] : counts) EXPECT_EQ(EarnedCount({.highest = highest}), count) << highest;
 
     const GuildFile at9000{.highest = 9'000};
@@ -67,16 +66,21 @@ TEST_F(GuildRewardTest, EarnedByTheHighestLevelOnceTheGuildStands) {
               (std::vector<std::string>{"169", "161", "185", "184", "189", "186"}));
     EXPECT_EQ(EarnedValues(GuildRewardType::TOWN_THEME, at9000), std::vector<std::string>{"LOW_REZ"});
     std::int32_t plating = 0;
-    for (const GuildReward* reward : GuildReward::GetEarnedRewardsOfTypeForFile(GuildRewardType::PLATING_LIMIT_INCREASE, at9000))
+    for (const GuildReward* reward :
+         GuildReward::GetEarnedRewardsOfTypeForFile(GuildRewardType::PLATING_LIMIT_INCREASE, at9000))
         plating += reward->rewardValueAsInt();
     EXPECT_EQ(plating, 30);
 
     EXPECT_EQ(EarnedValues(GuildRewardType::DISMANTLE_CRYSTAL_REFUND, {.highest = 700'000}),
               (std::vector<std::string>{"25", "50"}));
-    EXPECT_FALSE(GuildReward::FileHasEarnedCosmeticGuildReward(GuildFile{.highest = 499'999}, CosmeticItemType::ACCESSORY, 41));
-    EXPECT_TRUE(GuildReward::FileHasEarnedCosmeticGuildReward(GuildFile{.highest = 500'000}, CosmeticItemType::ACCESSORY, 41));
-    EXPECT_FALSE(GuildReward::FileHasEarnedCosmeticGuildReward(GuildFile{.highest = 500'000}, CosmeticItemType::HAIR, 41));
-    EXPECT_FALSE(GuildReward::FileHasEarnedCosmeticGuildReward(GuildFile{.highest = 500'000}, CosmeticItemType::ACCESSORY, 40));
+    EXPECT_FALSE(
+        GuildReward::FileHasEarnedCosmeticGuildReward(GuildFile{.highest = 499'999}, CosmeticItemType::ACCESSORY, 41));
+    EXPECT_TRUE(
+        GuildReward::FileHasEarnedCosmeticGuildReward(GuildFile{.highest = 500'000}, CosmeticItemType::ACCESSORY, 41));
+    EXPECT_FALSE(
+        GuildReward::FileHasEarnedCosmeticGuildReward(GuildFile{.highest = 500'000}, CosmeticItemType::HAIR, 41));
+    EXPECT_FALSE(
+        GuildReward::FileHasEarnedCosmeticGuildReward(GuildFile{.highest = 500'000}, CosmeticItemType::ACCESSORY, 40));
 }
 
 TEST_F(GuildRewardTest, ValuesJoinTheirParts) {

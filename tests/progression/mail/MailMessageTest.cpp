@@ -1,8 +1,7 @@
-#include "progression/mail/MailMessage.h"
-
 #include <chrono>
 
 #include "progression/ProgressionFixture.h"
+#include "progression/mail/MailMessage.h"
 
 namespace brim::test {
 namespace {
@@ -18,9 +17,8 @@ TEST_F(MailMessageTest, LocalLettersWithTheirGiftsAndSignatures) {
         EXPECT_TRUE(letters[i]->isLocal());
         EXPECT_EQ(letters[i]->canBeDeleted(), i + 1 == 1 || i + 1 == 15) << i + 1;
     }
-    const std::vector<std::string> signedByLord = {"L2",  "L3",  "L6",  "L7",  "L8",  "L9",  "L10", "L11",
-                                                   "L13", "L20", "L21", "L22", "L23", "L36", "L37", "L38",
-                                                   "L39", "L40"};
+    const std::vector<std::string> signedByLord = {"L2",  "L3",  "L6",  "L7",  "L8",  "L9",  "L10", "L11", "L13",
+                                                   "L20", "L21", "L22", "L23", "L36", "L37", "L38", "L39", "L40"};
     EXPECT_EQ(MailMessage::messageIdsSignedAsDarkLord(), signedByLord);
     EXPECT_TRUE(MailMessage::GetLocalMessage(13).IsDarkLordMessage());
     EXPECT_FALSE(MailMessage::GetLocalMessage(12).IsDarkLordMessage());

@@ -1,6 +1,6 @@
-#include "progression/mastery/MasteryReward.h"
-
 #include <gtest/gtest.h>
+
+#include "progression/mastery/MasteryReward.h"
 
 namespace brim {
 namespace {
@@ -9,7 +9,8 @@ class MasteryRewardTest : public ::testing::Test {
 protected:
     void SetUp() override { MasteryReward::CreateClassRewards(); }
 
-    static std::vector<std::string> EarnedIds(std::string_view inClass, std::int32_t inLevel, MasteryRewardType inType) {
+    static std::vector<std::string> EarnedIds(std::string_view inClass, std::int32_t inLevel,
+                                              MasteryRewardType inType) {
         std::vector<std::string> ids;
         for (const MasteryReward& reward : MasteryReward::GetEarnedRewardsForClass(inClass, inLevel, inType))
             ids.push_back(reward.id());

@@ -1,8 +1,7 @@
-#include "progression/quests/Quest.h"
-
 #include "core/ids/QuestId.h"
 #include "persistence/nrbf/Archive.h"
 #include "progression/ProgressionFixture.h"
+#include "progression/quests/Quest.h"
 
 namespace brim::test {
 namespace {

@@ -15,8 +15,8 @@
 #include "model/relics/Relic.h"
 #include "model/structures/StructureData.h"
 #include "persistence/save/SaveFile.h"
-#include "progression/mastery/MasteryReward.h"
 #include "progression/ProgressionFixture.h"
+#include "progression/mastery/MasteryReward.h"
 
 namespace brim::test {
 
@@ -31,7 +31,8 @@ protected:
         CharacterData::InitCharacterCollection();
         Item::ClearCatalogue();
         Item::LoadFromJsonText(Read(SourceDir() / "tests/model/items/fixtures/items.json"), "items.json");
-        PlayerCharacterData::LoadFromJsonText(Read(SourceDir() / "tests/progression/save/fixtures/players.json"), "players.json");
+        PlayerCharacterData::LoadFromJsonText(Read(SourceDir() / "tests/progression/save/fixtures/players.json"),
+                                              "players.json");
         PetData::CreatePets();
         Relic::CreateRelics();
         StructureData::CreateStructures();

@@ -1,8 +1,8 @@
-#include "progression/story/StorySegment.h"
+#include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include <gtest/gtest.h>
+#include "progression/story/StorySegment.h"
 
 namespace brim {
 namespace {

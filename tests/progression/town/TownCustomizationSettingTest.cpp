@@ -1,6 +1,6 @@
-#include "progression/town/TownCustomizationSetting.h"
-
 #include <gtest/gtest.h>
+
+#include "progression/town/TownCustomizationSetting.h"
 
 namespace brim {
 namespace {

@@ -95,7 +95,7 @@ TEST(Painter, ALoopedSpriteComesBackToWhereItStarted) {
     EXPECT_EQ(f1.cells, f3.cells);
     EXPECT_NE(f0.cells, f1.cells);
     EXPECT_NE(f1.cells, f2.cells);
-    EXPECT_EQ(f1.at(9, 6).a, 255);  // halfway
+    EXPECT_EQ(f1.at(9, 6).a, 255);   // halfway
     EXPECT_EQ(f2.at(13, 6).a, 255);  // all the way
     EXPECT_EQ(f2.at(5, 6).a, 0);
 }

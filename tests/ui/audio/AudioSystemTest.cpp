@@ -1,17 +1,15 @@
 // The audio system on a mixer with no device: effects once a frame, the volume curves, the fade-out of
 // looped sound, and the cull that removes stopped music some seconds later.
 
-#include "ui/audio/AudioSystem.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 #include <vector>
-#include <fstream>
 
 #include "engine/ScratchFolder.h"
 #include "engine/app/App.h"
@@ -19,6 +17,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/scene/GameObject.h"
 #include "ui/audio/AudioComponent.h"
+#include "ui/audio/AudioSystem.h"
 
 namespace brim {
 namespace {

@@ -1,9 +1,8 @@
-#include "ui/pools/PooledComponent.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/app/App.h"
 #include "engine/tween/Tweens.h"
+#include "ui/pools/PooledComponent.h"
 
 namespace brim {
 namespace {

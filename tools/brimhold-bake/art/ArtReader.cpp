@@ -775,7 +775,7 @@ private:
     Part* part = nullptr;
     bool keep = true;
     bool fileCushion = false;  // `light cushion` above: the sprites below are lit as cushions
-    size_t padMoved = 0;  // layers of the open sprite that a padded base has moved already
+    size_t padMoved = 0;       // layers of the open sprite that a padded base has moved already
     int lastLayerDepth = -1;
 };
 

@@ -349,13 +349,15 @@ Image Coarsened(const Image& inImage, int n, double inPivotX, double inPivotY) {
                     ++painted;
                     auto found = std::find_if(counts.begin(), counts.end(),
                                               [&](const auto& inCount) { return inCount.first == pixel; });
-                    if (found == counts.end()) counts.push_back({pixel, 1});
-                    else ++found->second;
+                    if (found == counts.end())
+                        counts.push_back({pixel, 1});
+                    else
+                        ++found->second;
                 }
             if (inside == 0 || painted * 2 < inside) continue;
-            const Rgba colour =
-                std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
-                    ->first;
+            const Rgba colour = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                                    return a.second < b.second;
+                                })->first;
             for (int y = std::max(by, 0); y < std::min(by + n, inImage.h); ++y)
                 for (int x = std::max(bx, 0); x < std::min(bx + n, inImage.w); ++x) out.at(x, y) = colour;
         }
@@ -590,7 +592,8 @@ Image Painter::Paint(const Sprite& inSprite, int inFrame, const StampSource& inS
         Image behind = overlay.image;
         for (int y = 0; y < behind.h; ++y)
             for (int x = 0; x < behind.w; ++x)
-                if (front.contains(overlay.x + x, overlay.y + y) && front.at(overlay.x + x, overlay.y + y) > overlay.layer)
+                if (front.contains(overlay.x + x, overlay.y + y) &&
+                    front.at(overlay.x + x, overlay.y + y) > overlay.layer)
                     behind.at(x, y).a = 0;
         Composite(out, behind, overlay.x, overlay.y);
     }

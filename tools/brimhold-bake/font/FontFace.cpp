@@ -1,7 +1,5 @@
 #include "brimhold-bake/font/FontFace.h"
 
-#include "brimhold-bake/font/HexFont.h"
-
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -9,11 +7,13 @@
 #include <set>
 #include <sstream>
 
+#include "brimhold-bake/font/HexFont.h"
+
 namespace brim::bake {
 
 const InkGlyph* FontFace::Find(char32_t inCp) const {
-    auto it = std::lower_bound(glyphs.begin(), glyphs.end(), inCp,
-                               [](const InkGlyph& g, char32_t cp) { return g.cp < cp; });
+    auto it =
+        std::lower_bound(glyphs.begin(), glyphs.end(), inCp, [](const InkGlyph& g, char32_t cp) { return g.cp < cp; });
     return it != glyphs.end() && it->cp == inCp ? &*it : nullptr;
 }
 
@@ -124,16 +124,17 @@ FontSpec ParseFontSpec(const std::filesystem::path& inFile) {
             std::string folder;
             if (!(words >> folder)) throw SourceError(inFile, lineNo, "expected a folder after hex-texts");
             const auto dir = inFile.parent_path() / folder;
-            if (!std::filesystem::is_directory(dir)) throw SourceError(inFile, lineNo, "expected a folder, got " + folder);
+            if (!std::filesystem::is_directory(dir))
+                throw SourceError(inFile, lineNo, "expected a folder, got " + folder);
             std::vector<std::filesystem::path> tables;
             for (const auto& entry : std::filesystem::recursive_directory_iterator(dir))
                 if (entry.path().extension() == ".json") tables.push_back(entry.path());
             std::sort(tables.begin(), tables.end());
             spec.hexLists.insert(spec.hexLists.end(), tables.begin(), tables.end());
         } else {
-            throw SourceError(inFile, lineNo,
-                              "expected size, line, ascent, descent, spacing, glyphs, hex, from, hex-list or hex-texts, got " +
-                                  key);
+            throw SourceError(
+                inFile, lineNo,
+                "expected size, line, ascent, descent, spacing, glyphs, hex, from, hex-list or hex-texts, got " + key);
         }
     }
     if (spec.size == 0 || spec.lineHeight == 0 || spec.ascent == 0)
@@ -169,8 +170,7 @@ FontFace LoadFace(const FontSpec& inSpec, const std::filesystem::path& inHexFont
     std::map<char32_t, InkGlyph> all;
     if (!inSpec.glyphFolders.empty()) {
         GlyphSource source(inSpec.spacing);
-        for (const auto& file : SourcesOf(FontSpec{.glyphFolders = inSpec.glyphFolders}, {}))
-            source.ParseFile(file);
+        for (const auto& file : SourcesOf(FontSpec{.glyphFolders = inSpec.glyphFolders}, {})) source.ParseFile(file);
         source.Compose();
         all = source.Glyphs();
     }
@@ -191,7 +191,8 @@ FontFace LoadFace(const FontSpec& inSpec, const std::filesystem::path& inHexFont
         // Ranges may span unassigned code points; characters named in a list must all exist.
         for (char32_t cp : listed)
             if (wanted.count(cp))
-                throw SourceError(inHexFont, 0, fmt::format("expected U+{:04X}, which a list asks for", static_cast<int>(cp)));
+                throw SourceError(inHexFont, 0,
+                                  fmt::format("expected U+{:04X}, which a list asks for", static_cast<int>(cp)));
     }
     // Borrowed glyphs win over the hex font's: they are why the face borrows.
     for (const FontSpec::Borrowed& from : inSpec.borrowed) {

@@ -3,12 +3,12 @@
 // small ".font" file beside its sources (metrics, the folder of drawn glyphs, the code points taken from
 // the hex font); LoadFace gathers it, and Outlined derives the face with a one-pixel dark outline.
 
-#include "brimhold-bake/font/GlyphSource.h"
-
 #include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "brimhold-bake/font/GlyphSource.h"
 
 namespace brim::bake {
 
@@ -27,9 +27,9 @@ struct FontFace {
 struct FontSpec {
     std::string name;
     int size = 0, lineHeight = 0, ascent = 0, descent = 0, spacing = 1;
-    std::vector<std::filesystem::path> glyphFolders;             // drawn glyphs, *.glyphs in each
-    std::vector<std::pair<char32_t, char32_t>> hexRanges;        // inclusive ranges from the hex font
-    std::vector<std::filesystem::path> hexLists;                 // text files (or text tables): every character in them
+    std::vector<std::filesystem::path> glyphFolders;       // drawn glyphs, *.glyphs in each
+    std::vector<std::pair<char32_t, char32_t>> hexRanges;  // inclusive ranges from the hex font
+    std::vector<std::filesystem::path> hexLists;           // text files (or text tables): every character in them
     // Glyphs taken from another face, drawn at that face's proportions of the size: the CJK faces take
     // their digits and Latin letters from our own Latin face, so that numbers read as well as in English.
     struct Borrowed {

@@ -99,9 +99,10 @@ FontPage PackFace(const FontFace& inFace) {
                           {"adv", g.advance * g.scale},
                           {"scale", g.scale}});
     }
-    nlohmann::ordered_json doc = {{"font", inFace.name},         {"size", inFace.size},       {"lineHeight", inFace.lineHeight},
-                          {"ascent", inFace.ascent},     {"descent", inFace.descent}, {"page", inFace.name + ".png"},
-                          {"glyphs", std::move(glyphs)}};
+    nlohmann::ordered_json doc = {
+        {"font", inFace.name},        {"size", inFace.size},       {"lineHeight", inFace.lineHeight},
+        {"ascent", inFace.ascent},    {"descent", inFace.descent}, {"page", inFace.name + ".png"},
+        {"glyphs", std::move(glyphs)}};
     page.json = doc.dump() + "\n";
     return page;
 }

@@ -3,11 +3,11 @@
 // transparent, outline pixels dark. Glyphs are packed on shelves, tallest first, one clear pixel apart so
 // that sampling between pixels never picks up a neighbour.
 
-#include "brimhold-bake/font/FontFace.h"
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "brimhold-bake/font/FontFace.h"
 
 namespace brim::bake {
 

@@ -2,11 +2,11 @@
 // Contact sheets of a face, for drawing by looking: every glyph enlarged in a labelled grid with its
 // baseline and ascent marked, and lines of sample text set with the face's own metrics.
 
-#include "brimhold-bake/font/FontFace.h"
-#include "brimhold-bake/font/FontPage.h"
-
 #include <string>
 #include <vector>
+
+#include "brimhold-bake/font/FontFace.h"
+#include "brimhold-bake/font/FontPage.h"
 
 namespace brim::bake {
 

@@ -1,15 +1,15 @@
 #include "brimhold-bake/font/FontStep.h"
 
-#include "base/SafeFile.h"
-#include "brimhold-bake/font/FontFace.h"
-#include "brimhold-bake/font/FontPage.h"
-#include "brimhold-bake/font/FontSheet.h"
-
 #include <fmt/format.h>
 
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+
+#include "base/SafeFile.h"
+#include "brimhold-bake/font/FontFace.h"
+#include "brimhold-bake/font/FontPage.h"
+#include "brimhold-bake/font/FontSheet.h"
 
 namespace brim::bake {
 

@@ -3,9 +3,9 @@
 // plain face fonts/NAME.json/.png and the outlined face fonts/NAME_outline.json/.png. "font-sheet NAME"
 // draws sheets/font_NAME.png: every glyph enlarged and labelled, then the lines of NAME.samples.
 
-#include "brimhold-bake/BakeStep.h"
-
 #include <filesystem>
+
+#include "brimhold-bake/BakeStep.h"
 
 namespace brim::bake {
 

@@ -92,11 +92,14 @@ int ParseInt(const std::vector<std::string>& inWords, std::size_t& ioAt, const s
     } catch (const std::exception&) {
         used = 0;
     }
-    if (used != w.size()) throw SourceError(inFile, inLine, "expected a number after " + inWords[ioAt - 1] + ", got " + w);
+    if (used != w.size())
+        throw SourceError(inFile, inLine, "expected a number after " + inWords[ioAt - 1] + ", got " + w);
     return value;
 }
 
-std::string Describe(char32_t inCp) { return fmt::format("U+{:04X} '{}'", static_cast<std::uint32_t>(inCp), EncodeUtf8(inCp)); }
+std::string Describe(char32_t inCp) {
+    return fmt::format("U+{:04X} '{}'", static_cast<std::uint32_t>(inCp), EncodeUtf8(inCp));
+}
 
 }  // namespace
 
@@ -110,9 +113,9 @@ void GlyphSource::ParseFile(const std::filesystem::path& inFile) {
 
 void GlyphSource::Define(char32_t inCp, InkGlyph inGlyph, const std::filesystem::path& inFile, int inLine) {
     if (auto it = origins.find(inCp); it != origins.end()) {
-        throw SourceError(inFile, inLine,
-                          fmt::format("{} is already defined at {}:{}", Describe(inCp), it->second.file.string(),
-                                      it->second.line));
+        throw SourceError(
+            inFile, inLine,
+            fmt::format("{} is already defined at {}:{}", Describe(inCp), it->second.file.string(), it->second.line));
     }
     inGlyph.cp = inCp;
     glyphs[inCp] = std::move(inGlyph);
@@ -177,7 +180,8 @@ void GlyphSource::ParseText(const std::filesystem::path& inName, const std::stri
                     throw SourceError(inName, lineNo, "expected 'below', 'gap N' or 'dx N', got " + words[w]);
                 }
             }
-            if (marks.count(words[1])) throw SourceError(inName, lineNo, "the mark " + words[1] + " is already defined");
+            if (marks.count(words[1]))
+                throw SourceError(inName, lineNo, "the mark " + words[1] + " is already defined");
             std::vector<std::string> rows = readGrid(i);
             if (rows.empty()) throw SourceError(inName, lineNo + 1, "expected the grid of the mark " + words[1]);
             mark.width = static_cast<int>(rows.front().size());

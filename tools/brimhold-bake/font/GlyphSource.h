@@ -4,13 +4,13 @@
 // an accent is drawn once and sits the same on every letter. The format is described in docs/formats.md.
 // Parsing collects every glyph of all files of a font; a fault names its file and line.
 
-#include "brimhold-bake/BakeStep.h"
-
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "brimhold-bake/BakeStep.h"
 
 namespace brim::bake {
 

@@ -3,11 +3,11 @@
 // 16-row bitmap 8 or 16 pixels wide). We take our Chinese and Korean from such a font; each glyph keeps
 // its full cell width as its advance and is trimmed to its ink.
 
-#include "brimhold-bake/font/GlyphSource.h"
-
 #include <filesystem>
 #include <set>
 #include <vector>
+
+#include "brimhold-bake/font/GlyphSource.h"
 
 namespace brim::bake {
 

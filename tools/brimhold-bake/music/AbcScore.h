@@ -3,11 +3,11 @@
 // reports (a bar of the wrong length, an unknown symbol) is a fault of the score: the first one is
 // thrown as a SourceError naming the score's file and line.
 
-#include "brimhold-bake/BakeStep.h"
-
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "brimhold-bake/BakeStep.h"
 
 namespace brim::bake {
 

@@ -1,13 +1,13 @@
 #include "brimhold-bake/music/MidiRender.h"
 
-#include "brimhold-bake/sound/Synth.h"
-
 #include <fluidsynth.h>
 
 #include <cmath>
 #include <fstream>
 #include <iterator>
 #include <memory>
+
+#include "brimhold-bake/sound/Synth.h"
 
 namespace brim::bake {
 

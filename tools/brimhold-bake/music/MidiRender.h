@@ -2,11 +2,11 @@
 // Plays a MIDI file through a General MIDI soundfont in-process and returns the stereo samples; and
 // reads from the file how long one pass of the music lasts (to the bar line where the score ends).
 
-#include "brimhold-bake/BakeStep.h"
-
 #include <cstdint>
 #include <filesystem>
 #include <vector>
+
+#include "brimhold-bake/BakeStep.h"
 
 namespace brim::bake {
 

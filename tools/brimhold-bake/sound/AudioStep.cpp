@@ -1,15 +1,6 @@
 #include "brimhold-bake/sound/AudioStep.h"
 
-#include "base/SafeFile.h"
-#include "brimhold-bake/music/AbcScore.h"
-#include "brimhold-bake/music/LoopSeam.h"
-#include "brimhold-bake/music/MidiRender.h"
-#include "brimhold-bake/sound/Loudness.h"
-#include "brimhold-bake/sound/OggVorbis.h"
-#include "brimhold-bake/sound/Synth.h"
-
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include <atomic>
 #include <chrono>
@@ -18,7 +9,16 @@
 #include <exception>
 #include <map>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <thread>
+
+#include "base/SafeFile.h"
+#include "brimhold-bake/music/AbcScore.h"
+#include "brimhold-bake/music/LoopSeam.h"
+#include "brimhold-bake/music/MidiRender.h"
+#include "brimhold-bake/sound/Loudness.h"
+#include "brimhold-bake/sound/OggVorbis.h"
+#include "brimhold-bake/sound/Synth.h"
 
 namespace brim::bake {
 
@@ -93,7 +93,8 @@ BakedClip BakeMusic(const std::filesystem::path& inScore, const std::filesystem:
     CompileAbc(inScore, midi);
     const MidiTiming timing = ReadMidiTiming(midi);
     if (timing.passSeconds < 10 || timing.passSeconds > 240)
-        throw SourceError(inScore, 0, fmt::format("expected a pass of 10 to 240 seconds, got {:.1f}", timing.passSeconds));
+        throw SourceError(inScore, 0,
+                          fmt::format("expected a pass of 10 to 240 seconds, got {:.1f}", timing.passSeconds));
     const auto pass = static_cast<std::size_t>(std::llround(timing.passSeconds * kSampleRate));
     const auto tail = static_cast<std::size_t>(kTailSeconds * kSampleRate);
     LoopedMusic music = FoldTail(RenderMidi(midi, inSoundFont, pass + tail), pass, tail);
@@ -164,7 +165,8 @@ int BakeAudioBundle(const BakeRequest& inRequest) {
                     entries[i] = old->second;
                     continue;
                 }
-                const BakedClip clip = job.music ? BakeMusic(job.source, SoundFontPath(), work) : BakeEffect(job.source);
+                const BakedClip clip =
+                    job.music ? BakeMusic(job.source, SoundFontPath(), work) : BakeEffect(job.source);
                 Write(file, clip.ogg);
                 entries[i] = {{"name", clip.name},
                               {"file", clip.name + ".ogg"},

@@ -4,12 +4,12 @@
 // length and loop start (docs/formats.md). A clip whose source has not changed since the last bake is
 // kept as it is; the stamps that tell live in .bake/audio.stamps beside the bundles.
 
-#include "brimhold-bake/BakeStep.h"
-
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "brimhold-bake/BakeStep.h"
 
 namespace brim::bake {
 

@@ -1,21 +1,23 @@
 #include "brimhold-bake/sound/Loudness.h"
 
-#include "brimhold-bake/sound/Synth.h"
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include "brimhold-bake/sound/Synth.h"
 
 namespace brim::bake {
 
 double LoudestWindowRms(std::span<const float> inSamples, int inChannels, double inWindowSeconds) {
     const std::size_t frames = inSamples.size() / inChannels;
     if (frames == 0) return 0;
-    const std::size_t window = std::clamp<std::size_t>(static_cast<std::size_t>(inWindowSeconds * kSampleRate), 1, frames);
+    const std::size_t window =
+        std::clamp<std::size_t>(static_cast<std::size_t>(inWindowSeconds * kSampleRate), 1, frames);
     double sum = 0, loudest = 0;
     auto energy = [&](std::size_t inFrame) {
         double e = 0;
-        for (int c = 0; c < inChannels; ++c) e += double(inSamples[inFrame * inChannels + c]) * inSamples[inFrame * inChannels + c];
+        for (int c = 0; c < inChannels; ++c)
+            e += double(inSamples[inFrame * inChannels + c]) * inSamples[inFrame * inChannels + c];
         return e / inChannels;
     };
     for (std::size_t i = 0; i < frames; ++i) {
@@ -40,7 +42,8 @@ double Normalise(std::span<float> ioSamples, double inMeasuredRms, double inTarg
     for (float& s : ioSamples) {
         const double x = s * gain;
         const double size = std::abs(x);
-        const double bent = size <= kLimiterKnee ? size : kLimiterKnee + range * std::tanh((size - kLimiterKnee) / range);
+        const double bent =
+            size <= kLimiterKnee ? size : kLimiterKnee + range * std::tanh((size - kLimiterKnee) / range);
         s = static_cast<float>(std::copysign(bent, x));
     }
     return gain;

@@ -8,10 +8,10 @@
 
 namespace brim::bake {
 
-inline constexpr double kPeakCeiling = 0.89;        // -1 dB of full scale
+inline constexpr double kPeakCeiling = 0.89;  // -1 dB of full scale
 inline constexpr double kLimiterKnee = 0.6;
-inline constexpr double kEffectLoudness = 0.18;     // RMS of an effect's loudest 100 ms
-inline constexpr double kMusicLoudness = 0.12;      // RMS of a whole piece, under the effects
+inline constexpr double kEffectLoudness = 0.18;  // RMS of an effect's loudest 100 ms
+inline constexpr double kMusicLoudness = 0.12;   // RMS of a whole piece, under the effects
 
 double LoudestWindowRms(std::span<const float> inSamples, int inChannels, double inWindowSeconds);
 double Peak(std::span<const float> inSamples);

@@ -1,13 +1,13 @@
 #include "brimhold-bake/sound/OggVorbis.h"
 
-#include "brimhold-bake/sound/Synth.h"
-
 #include <vorbis/vorbisenc.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+
+#include "brimhold-bake/sound/Synth.h"
 
 namespace brim::bake {
 

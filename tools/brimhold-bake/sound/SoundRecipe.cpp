@@ -67,7 +67,8 @@ public:
             used = 0;
         }
         if (used != w.size() || !std::isfinite(value)) Fail(fmt::format("expected {} as a number, got {}", inWhat, w));
-        if (value < inLow || value > inHigh) Fail(fmt::format("expected {} from {} to {}, got {}", inWhat, inLow, inHigh, w));
+        if (value < inLow || value > inHigh)
+            Fail(fmt::format("expected {} from {} to {}, got {}", inWhat, inLow, inHigh, w));
         return value;
     }
     double Pitch() {
@@ -98,7 +99,8 @@ std::optional<Wave> WaveNamed(const std::string& inName) {
 
 // An optional trailing "lin" or "exp" for a sweep.
 void SweepShape(LineReader& ioLine, Sweep& ioSweep) {
-    if (ioLine.More() && (ioLine.Peek() == "lin" || ioLine.Peek() == "exp")) ioSweep.exponential = ioLine.Word() == "exp";
+    if (ioLine.More() && (ioLine.Peek() == "lin" || ioLine.Peek() == "exp"))
+        ioSweep.exponential = ioLine.Word() == "exp";
 }
 
 }  // namespace

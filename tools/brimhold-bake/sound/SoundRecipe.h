@@ -3,13 +3,13 @@
 // pitch sweep, steps, vibrato, tremolo, filter sweep, drive and echo, mixed and evened in loudness.
 // The format is described in docs/formats.md; a fault names its file and line.
 
-#include "brimhold-bake/BakeStep.h"
-
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "brimhold-bake/BakeStep.h"
 
 namespace brim::bake {
 
@@ -29,8 +29,8 @@ struct SoundLayer {
     double start = 0;   // seconds into the sound
     double length = 0;  // seconds
     Sweep pitch{440, 440};
-    bool hasPitch = false;       // noise without a pitch is white; with one, held at that rate
-    double duty = 0.5;           // squares only
+    bool hasPitch = false;  // noise without a pitch is white; with one, held at that rate
+    double duty = 0.5;      // squares only
     double attack = 0.002, decay = 0, sustain = 1, release = 0.01;
     double gain = 1;
     double vibratoRate = 0, vibratoDepth = 0;  // Hz, semitones
@@ -49,9 +49,9 @@ struct SoundLayer {
 };
 
 struct SoundRecipe {
-    std::string name;               // the clip is "sfx_" + name
-    std::optional<double> length;   // a set length in seconds; else where the last layer ends
-    double levelDb = 0;             // loudness relative to every other effect
+    std::string name;              // the clip is "sfx_" + name
+    std::optional<double> length;  // a set length in seconds; else where the last layer ends
+    double levelDb = 0;            // loudness relative to every other effect
     std::uint32_t seed = 1;
     std::vector<SoundLayer> layers;
 

@@ -50,10 +50,14 @@ public:
         ic1 = 2 * v1 - ic1;
         ic2 = 2 * v2 - ic2;
         switch (inKind) {
-            case FilterKind::LOW: return v2;
-            case FilterKind::BAND: return v1;
-            case FilterKind::HIGH: return inX - k * v1 - v2;
-            case FilterKind::NONE: break;
+            case FilterKind::LOW:
+                return v2;
+            case FilterKind::BAND:
+                return v1;
+            case FilterKind::HIGH:
+                return inX - k * v1 - v2;
+            case FilterKind::NONE:
+                break;
         }
         return inX;
     }
@@ -99,16 +103,24 @@ std::vector<double> RenderLayer(const SoundLayer& inLayer, std::uint32_t inSeed)
 
         double x = 0;
         switch (inLayer.wave) {
-            case Wave::SINE: x = std::sin(kTwoPi * phase); break;
+            case Wave::SINE:
+                x = std::sin(kTwoPi * phase);
+                break;
             case Wave::SQUARE: {
                 x = phase < inLayer.duty ? 1.0 : -1.0;
                 x += PolyBlep(phase, step);
                 x -= PolyBlep(std::fmod(phase + 1 - inLayer.duty, 1.0), step);
                 break;
             }
-            case Wave::SAW: x = 2 * phase - 1 - PolyBlep(phase, step); break;
-            case Wave::TRIANGLE: x = 4 * std::abs(phase - 0.5) - 1; break;
-            case Wave::NOISE: x = inLayer.hasPitch ? held : noise.Next(); break;
+            case Wave::SAW:
+                x = 2 * phase - 1 - PolyBlep(phase, step);
+                break;
+            case Wave::TRIANGLE:
+                x = 4 * std::abs(phase - 0.5) - 1;
+                break;
+            case Wave::NOISE:
+                x = inLayer.hasPitch ? held : noise.Next();
+                break;
         }
         phase += step;
         if (phase >= 1) {

@@ -2,9 +2,9 @@
 // The effect synthesiser: renders a recipe to mono samples. The same recipe always gives the same
 // samples (noise comes from the recipe's own seed). Levels are left as mixed; Loudness evens them.
 
-#include "brimhold-bake/sound/SoundRecipe.h"
-
 #include <vector>
+
+#include "brimhold-bake/sound/SoundRecipe.h"
 
 namespace brim::bake {
 

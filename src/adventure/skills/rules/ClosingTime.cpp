@@ -5,7 +5,8 @@
 
 namespace brim {
 
-SkillResult& ClosingTime::GenerateResultToTarget(SkillResultPool& inPool, CharacterData& inSource, CharacterData& inTarget) {
+SkillResult& ClosingTime::GenerateResultToTarget(SkillResultPool& inPool, CharacterData& inSource,
+                                                 CharacterData& inTarget) {
     SkillResult& result = inPool.GetNext();
     result.Init(*this, inSource, inTarget);
     const auto* enemy = dynamic_cast<const EnemyCharacterData*>(&inTarget);

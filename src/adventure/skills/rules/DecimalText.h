@@ -11,7 +11,8 @@ namespace brim {
 
 inline std::string DecimalText(std::string_view inNumber, const Locale& inLocale) {
     std::string text(inNumber);
-    if (const auto dot = text.find('.'); dot != std::string::npos) text.replace(dot, 1, inLocale.decimalSeparatorSymbol());
+    if (const auto dot = text.find('.'); dot != std::string::npos)
+        text.replace(dot, 1, inLocale.decimalSeparatorSymbol());
     return text;
 }
 

@@ -6,7 +6,8 @@
 
 namespace brim {
 
-SkillResult& DialItUp::GenerateResultToTarget(SkillResultPool& inPool, CharacterData& inSource, CharacterData& inTarget) {
+SkillResult& DialItUp::GenerateResultToTarget(SkillResultPool& inPool, CharacterData& inSource,
+                                              CharacterData& inTarget) {
     SkillResult& result = inPool.GetNext();
     result.Init(*this, inSource, inTarget);
     const float signal = DeviceReportsNetwork() ? 1.f : 0.5f;

@@ -6,7 +6,8 @@
 
 namespace brim {
 
-SkillResult& DualStrike::GenerateResultToTarget(SkillResultPool& inPool, CharacterData& inSource, CharacterData& inTarget) {
+SkillResult& DualStrike::GenerateResultToTarget(SkillResultPool& inPool, CharacterData& inSource,
+                                                CharacterData& inTarget) {
     SkillResult& result = inPool.GetNext();
     result.Init(*this, inSource, inTarget);
     const std::int64_t atk = inSource.stats().Get("atk");

@@ -22,19 +22,23 @@ SkillResult& Heal::GenerateResultToTarget(SkillResultPool& inPool, CharacterData
     return result;
 }
 
-SkillResult& FirstAid::GenerateResultToTarget(SkillResultPool& inPool, CharacterData& inSource, CharacterData& inTarget) {
+SkillResult& FirstAid::GenerateResultToTarget(SkillResultPool& inPool, CharacterData& inSource,
+                                              CharacterData& inTarget) {
     return HealResult(*this, inPool, inSource, inTarget);
 }
 
-SkillResult& GrillHeal::GenerateResultToTarget(SkillResultPool& inPool, CharacterData& inSource, CharacterData& inTarget) {
+SkillResult& GrillHeal::GenerateResultToTarget(SkillResultPool& inPool, CharacterData& inSource,
+                                               CharacterData& inTarget) {
     return HealResult(*this, inPool, inSource, inTarget);
 }
 
-SkillResult& GroupHeal::GenerateResultToTarget(SkillResultPool& inPool, CharacterData& inSource, CharacterData& inTarget) {
+SkillResult& GroupHeal::GenerateResultToTarget(SkillResultPool& inPool, CharacterData& inSource,
+                                               CharacterData& inTarget) {
     return HealResult(*this, inPool, inSource, inTarget);
 }
 
-SkillResult& Meditate::GenerateResultToTarget(SkillResultPool& inPool, CharacterData& inSource, CharacterData& inTarget) {
+SkillResult& Meditate::GenerateResultToTarget(SkillResultPool& inPool, CharacterData& inSource,
+                                              CharacterData& inTarget) {
     return HealResult(*this, inPool, inSource, inTarget);
 }
 

@@ -5,7 +5,8 @@
 
 namespace brim {
 
-SkillResult& Judgement::GenerateResultToTarget(SkillResultPool& inPool, CharacterData& inSource, CharacterData& inTarget) {
+SkillResult& Judgement::GenerateResultToTarget(SkillResultPool& inPool, CharacterData& inSource,
+                                               CharacterData& inTarget) {
     SkillResult& result = inPool.GetNext();
     result.Init(*this, inSource, inTarget);
     success = true;

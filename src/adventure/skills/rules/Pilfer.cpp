@@ -26,7 +26,8 @@ void Pilfer::Rob(const EnemyCharacterData& inEnemy, const CharacterData& inTarge
     const std::int32_t rate = inEnemy.dropRate;
     const BigInteger one(std::int64_t{1});
     if (Is("RANSACK")) {
-        if (rate != 0 && inEnemy.HasItemDrops() && OneIn(rate)) outLoot.AddLoot(LootType::ITEM, inEnemy.GetRandomItemDrop(), one);
+        if (rate != 0 && inEnemy.HasItemDrops() && OneIn(rate))
+            outLoot.AddLoot(LootType::ITEM, inEnemy.GetRandomItemDrop(), one);
         outLoot.AddGold(BigInteger(inEnemy.goldValue));
         if (inTarget.hasEssence()) outLoot.AddEssence(BigInteger(inTarget.heldEssence));
         return;

@@ -38,7 +38,8 @@ std::string Mark::GetFlavorText() const {
     return texts.Get("SKILL_DESC_" + id, {DecimalText(DAMAGE_FACTOR_TEXT, texts) + "x", std::to_string(TURNS)});
 }
 
-SkillResult& Recharge::GenerateResultToTarget(SkillResultPool& inPool, CharacterData& inSource, CharacterData& inTarget) {
+SkillResult& Recharge::GenerateResultToTarget(SkillResultPool& inPool, CharacterData& inSource,
+                                              CharacterData& inTarget) {
     return WithEffect(*this, inPool, inSource, inTarget, StatusEffectType::MP_REGEN, 3);
 }
 
@@ -46,13 +47,15 @@ SkillResult& Curse::GenerateResultToTarget(SkillResultPool& inPool, CharacterDat
     return WithEffect(*this, inPool, inSource, inTarget, StatusEffectType::STONE, 2);
 }
 
-SkillResult& Sharpen::GenerateResultToTarget(SkillResultPool& inPool, CharacterData& inSource, CharacterData& inTarget) {
+SkillResult& Sharpen::GenerateResultToTarget(SkillResultPool& inPool, CharacterData& inSource,
+                                             CharacterData& inTarget) {
     SkillResult& result = Blank(*this, inPool, inSource, inTarget);
     result.autocritsGiven = AUTO_CRITS;
     return result;
 }
 
-SkillResult& CleanseAll::GenerateResultToTarget(SkillResultPool& inPool, CharacterData& inSource, CharacterData& inTarget) {
+SkillResult& CleanseAll::GenerateResultToTarget(SkillResultPool& inPool, CharacterData& inSource,
+                                                CharacterData& inTarget) {
     SkillResult& result = Blank(*this, inPool, inSource, inTarget);
     result.cleansesTarget = true;
     return result;

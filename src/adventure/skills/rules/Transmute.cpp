@@ -5,7 +5,8 @@
 
 namespace brim {
 
-SkillResult& Transmute::GenerateResultToTarget(SkillResultPool& inPool, CharacterData& inSource, CharacterData& inTarget) {
+SkillResult& Transmute::GenerateResultToTarget(SkillResultPool& inPool, CharacterData& inSource,
+                                               CharacterData& inTarget) {
     SkillResult& result = inPool.GetNext();
     result.Init(*this, inSource, inTarget);
     result.transmutesTarget = true;

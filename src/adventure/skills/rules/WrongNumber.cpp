@@ -17,10 +17,16 @@ SkillResult& WrongNumber::GenerateResultToTarget(SkillResultPool& inPool, Charac
     const std::int64_t blow = CalcHpChange(inSource, inTarget);
     std::int64_t damage = 0;
     switch (finalNumber) {
-        case 1: damage = 12; break;
+        case 1:
+            damage = 12;
+            break;
         case 2:
-        case 3: damage = blow / 2; break;
-        case 4: damage = blow; break;
+        case 3:
+            damage = blow / 2;
+            break;
+        case 4:
+            damage = blow;
+            break;
         case 5:
             damage = blow;
             result.statusEffects.push_back(StatusEffect::CreateNew(StatusEffectType::STUNNED, 2));
@@ -37,7 +43,9 @@ SkillResult& WrongNumber::GenerateResultToTarget(SkillResultPool& inPool, Charac
             damage = Floor(blow, 1.5f);
             result.statusEffects.push_back(StatusEffect::CreateNew(StatusEffectType::STONE, 3));
             break;
-        default: damage = 9999; break;
+        default:
+            damage = 9999;
+            break;
     }
     result.statChanges.Set("hp", -damage);
     return result;

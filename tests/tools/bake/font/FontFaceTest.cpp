@@ -1,14 +1,14 @@
-#include "brimhold-bake/font/FontFace.h"
-#include "brimhold-bake/font/FontPage.h"
-#include "brimhold-bake/font/FontSheet.h"
-#include "brimhold-bake/font/FontStep.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+
+#include "brimhold-bake/font/FontFace.h"
+#include "brimhold-bake/font/FontPage.h"
+#include "brimhold-bake/font/FontSheet.h"
+#include "brimhold-bake/font/FontStep.h"
 
 namespace brim::bake {
 namespace {
@@ -48,10 +48,10 @@ TEST(LatinFont, DrawsEveryLetterOfItsLanguages) {
     const std::u32string needed =
         U"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"
         U" !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~"
-        U"ÄÖÜäöüßẞ"                                          // German
-        U"ÀÂÆÇÉÈÊËÎÏÔŒÙÛÜŸàâæçéèêëîïôœùûüÿ«»"              // French
-        U"ÁÀÂÃÇÉÊÍÓÔÕÚÜáàâãçéêíóôõúüºª"                    // Portuguese
-        U"ÁÉÍÑÓÚÜáéíñóúü¡¿"                                  // Spanish
+        U"ÄÖÜäöüßẞ"                                                             // German
+        U"ÀÂÆÇÉÈÊËÎÏÔŒÙÛÜŸàâæçéèêëîïôœùûüÿ«»"                                   // French
+        U"ÁÀÂÃÇÉÊÍÓÔÕÚÜáàâãçéêíóôõúüºª"                                         // Portuguese
+        U"ÁÉÍÑÓÚÜáéíñóúü¡¿"                                                     // Spanish
         U"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя№"  // Russian
         U"„“”‘’‚–—…·°%€£¥¢₽×÷±−→←↑↓≥≤≠ϴ";
     std::u32string missing;
@@ -78,10 +78,13 @@ TEST(LatinFont, MetricsSettleOnTheTightestBoxes) {
     EXPECT_LE(3 * face.lineHeight * 20.0 / size, 42.0);
     // The dialogue box, 370x74 at size 24, holds a line of dialogue of 110 characters in any language.
     const double scale = 24.0 / size;
-    for (const std::u32string& line : {
-             std::u32string(U"Wer hätte gedacht, dass ausgerechnet der Wirt den größten Schatz unter den Dielen seiner Schänke hütet?"),
-             std::u32string(U"Гном поклялся, что вернёт долг ещё до заката, но с тех пор его никто не видел ни в городе, ни в шахтах."),
-             std::u32string(U"MÁS ALLÁ DE LAS CAVERNAS ESPERA UNA PUERTA QUE NADIE HA ABIERTO EN MIL AÑOS, ¡Y HOY LA ABRIREMOS!")}) {
+    for (const std::u32string& line :
+         {std::u32string(U"Wer hätte gedacht, dass ausgerechnet der Wirt den größten Schatz unter den Dielen seiner "
+                         U"Schänke hütet?"),
+          std::u32string(U"Гном поклялся, что вернёт долг ещё до заката, но с тех пор его никто не видел ни в городе, "
+                         U"ни в шахтах."),
+          std::u32string(
+              U"MÁS ALLÁ DE LAS CAVERNAS ESPERA UNA PUERTA QUE NADIE HA ABIERTO EN MIL AÑOS, ¡Y HOY LA ABRIREMOS!")}) {
         EXPECT_LE(line.size(), 110u);
         const int lines = WrappedLines(face, line, 370.0 / scale);
         EXPECT_LE(lines * face.lineHeight * scale, 74.0) << lines << " lines";
@@ -109,7 +112,8 @@ TEST(FontPage, PacksEveryGlyphApartAndAsDrawn) {
             const PlacedGlyph& b = page.placed[k];
             const bool apart = a.x + g.width < b.x || b.x + b.glyph->width < a.x || a.y + g.height < b.y ||
                                b.y + b.glyph->height < a.y;
-            EXPECT_TRUE(g.width == 0 || b.glyph->width == 0 || apart) << "U+" << std::hex << static_cast<std::uint32_t>(g.cp);
+            EXPECT_TRUE(g.width == 0 || b.glyph->width == 0 || apart)
+                << "U+" << std::hex << static_cast<std::uint32_t>(g.cp);
         }
     }
     EXPECT_NE(page.json.find("\"font\":\"latin_outline\""), std::string::npos);
@@ -143,7 +147,8 @@ TEST(HexFaces, DrawDigitsAndLatinAsLargeAsTheLatinFace) {
             ASSERT_NE(ours, nullptr) << name;
             ASSERT_NE(latin, nullptr);
             const double size = face.size, latinSize = Latin().size;
-            EXPECT_DOUBLE_EQ(ours->rise * ours->scale / size, latin->rise / latinSize) << name << " U+" << std::hex << static_cast<std::uint32_t>(cp);
+            EXPECT_DOUBLE_EQ(ours->rise * ours->scale / size, latin->rise / latinSize)
+                << name << " U+" << std::hex << static_cast<std::uint32_t>(cp);
             EXPECT_DOUBLE_EQ(ours->height * ours->scale / size, latin->height / latinSize) << name;
             EXPECT_DOUBLE_EQ(ours->advance * ours->scale / size, latin->advance / latinSize) << name;
             EXPECT_EQ(ours->ink, latin->ink) << name;
@@ -169,9 +174,11 @@ TEST(HexFaces, DrawDigitsAndLatinAsLargeAsTheLatinFace) {
 
 TEST(HexFaces, CoverEveryHangulSyllableAndTheCommonHanzi) {
     const FontFace korean = LoadFace(ParseFontSpec(FontsDir() / "korean.font"), HexFontPath());
-    for (char32_t cp = 0xAC00; cp <= 0xD7A3; ++cp) ASSERT_NE(korean.Find(cp), nullptr) << std::hex << static_cast<std::uint32_t>(cp);
+    for (char32_t cp = 0xAC00; cp <= 0xD7A3; ++cp)
+        ASSERT_NE(korean.Find(cp), nullptr) << std::hex << static_cast<std::uint32_t>(cp);
     const FontFace chinese = LoadFace(ParseFontSpec(FontsDir() / "chinese.font"), HexFontPath());
-    for (char32_t cp : std::u32string_view(U"勇者们在地下城里找到了金币和宝箱，“欢迎！”")) ASSERT_NE(chinese.Find(cp), nullptr) << std::hex << static_cast<std::uint32_t>(cp);
+    for (char32_t cp : std::u32string_view(U"勇者们在地下城里找到了金币和宝箱，“欢迎！”"))
+        ASSERT_NE(chinese.Find(cp), nullptr) << std::hex << static_cast<std::uint32_t>(cp);
     EXPECT_GE(chinese.glyphs.size(), 6763u);
     const InkGlyph* han = chinese.Find(U'城');
     EXPECT_EQ(han->advance, 16);

@@ -1,8 +1,8 @@
-#include "brimhold-bake/font/GlyphSource.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "brimhold-bake/font/GlyphSource.h"
 
 namespace brim::bake {
 namespace {
@@ -62,38 +62,42 @@ TEST(GlyphSource, MarksSitAboveWithAGapAndStackOrHangBelow) {
     source.ParseText("more.glyphs", "= ó o acute\n= ö o diaeresis\n= ǫ o cedilla\n= ṍ ó diaeresis@-1\n");
     source.Compose();
     const auto& glyphs = source.Glyphs();
-    EXPECT_EQ(Picture(glyphs.at(U'ó')), "rise 7 xoff 0\n"
-                                         "..#.\n"
-                                         ".#..\n"
-                                         "....\n"
-                                         ".##.\n"
-                                         "#..#\n"
-                                         "#..#\n"
-                                         ".##.\n");
-    EXPECT_EQ(Picture(glyphs.at(U'ö')), "rise 6 xoff 0\n"
-                                         ".#.#\n"
-                                         "....\n"
-                                         ".##.\n"
-                                         "#..#\n"
-                                         "#..#\n"
-                                         ".##.\n");
-    EXPECT_EQ(Picture(glyphs.at(U'ǫ')), "rise 4 xoff 0\n"
-                                         ".##.\n"
-                                         "#..#\n"
-                                         "#..#\n"
-                                         ".##.\n"
-                                         "..#.\n");
+    EXPECT_EQ(Picture(glyphs.at(U'ó')),
+              "rise 7 xoff 0\n"
+              "..#.\n"
+              ".#..\n"
+              "....\n"
+              ".##.\n"
+              "#..#\n"
+              "#..#\n"
+              ".##.\n");
+    EXPECT_EQ(Picture(glyphs.at(U'ö')),
+              "rise 6 xoff 0\n"
+              ".#.#\n"
+              "....\n"
+              ".##.\n"
+              "#..#\n"
+              "#..#\n"
+              ".##.\n");
+    EXPECT_EQ(Picture(glyphs.at(U'ǫ')),
+              "rise 4 xoff 0\n"
+              ".##.\n"
+              "#..#\n"
+              "#..#\n"
+              ".##.\n"
+              "..#.\n");
     // A mark on a composed glyph stacks above the marks it already has; @-1 moves it one left.
-    EXPECT_EQ(Picture(glyphs.at(U'ṍ')), "rise 9 xoff 0\n"
-                                         "#.#.\n"
-                                         "....\n"
-                                         "..#.\n"
-                                         ".#..\n"
-                                         "....\n"
-                                         ".##.\n"
-                                         "#..#\n"
-                                         "#..#\n"
-                                         ".##.\n");
+    EXPECT_EQ(Picture(glyphs.at(U'ṍ')),
+              "rise 9 xoff 0\n"
+              "#.#.\n"
+              "....\n"
+              "..#.\n"
+              ".#..\n"
+              "....\n"
+              ".##.\n"
+              "#..#\n"
+              "#..#\n"
+              ".##.\n");
     EXPECT_EQ(glyphs.at(U'ṍ').advance, glyphs.at(U'o').advance);
 }
 

@@ -1,3 +1,11 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <numbers>
+
 #include "brimhold-bake/music/AbcScore.h"
 #include "brimhold-bake/music/LoopSeam.h"
 #include "brimhold-bake/music/MidiRender.h"
@@ -5,14 +13,6 @@
 #include "brimhold-bake/sound/Loudness.h"
 #include "brimhold-bake/sound/OggVorbis.h"
 #include "brimhold-bake/sound/Synth.h"
-
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <algorithm>
-#include <cstdlib>
-#include <fstream>
-#include <numbers>
 
 namespace brim::bake {
 namespace {

@@ -1,10 +1,10 @@
-#include "brimhold-bake/sound/AudioStep.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "brimhold-bake/sound/AudioStep.h"
 
 namespace brim::bake {
 namespace {

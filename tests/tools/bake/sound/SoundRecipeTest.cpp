@@ -1,9 +1,3 @@
-#include "brimhold-bake/sound/AudioStep.h"
-#include "brimhold-bake/sound/Loudness.h"
-#include "brimhold-bake/sound/OggVorbis.h"
-#include "brimhold-bake/sound/SoundRecipe.h"
-#include "brimhold-bake/sound/Synth.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +5,12 @@
 #include <fstream>
 #include <set>
 #include <tuple>
+
+#include "brimhold-bake/sound/AudioStep.h"
+#include "brimhold-bake/sound/Loudness.h"
+#include "brimhold-bake/sound/OggVorbis.h"
+#include "brimhold-bake/sound/SoundRecipe.h"
+#include "brimhold-bake/sound/Synth.h"
 
 namespace brim::bake {
 namespace {
@@ -70,7 +70,8 @@ TEST(SoundRecipe, PitchesByNoteOrHertz) {
 
 TEST(Synth, StepsSweepsAndFiltersShapeTheWave) {
     // A step up an octave halfway doubles the rate of zero crossings.
-    const auto stepped = RenderRecipe(ParseSoundRecipe("t.sfx", "layer square 0 1\n pitch 200\n steps 0.5 0 12\n env 0 0 1 0\n"));
+    const auto stepped =
+        RenderRecipe(ParseSoundRecipe("t.sfx", "layer square 0 1\n pitch 200\n steps 0.5 0 12\n env 0 0 1 0\n"));
     const int low = ZeroCrossings(stepped, 0, kSampleRate / 2);
     const int high = ZeroCrossings(stepped, kSampleRate / 2, kSampleRate);
     EXPECT_NEAR(low, 200, 4);
@@ -134,7 +135,8 @@ TEST(Effects, EvenLoudnessNeverClippingAtTheirSetLengths) {
         EXPECT_NEAR(20 * std::log10(loudness / target), 0.0, 1.0) << name;
     }
     EXPECT_GT(count, 20);
-    for (const auto& [name, seconds] : {std::pair{"boss_die", 4.8}, {"darkest_lord_transform", 6.0}, {"darkest_one_roar", 2.0}})
+    for (const auto& [name, seconds] :
+         {std::pair{"boss_die", 4.8}, {"darkest_lord_transform", 6.0}, {"darkest_one_roar", 2.0}})
         EXPECT_NEAR(BakeEffect(SoundDir() / (std::string(name) + ".sfx")).seconds, seconds, 1e-6) << name;
 }
 
