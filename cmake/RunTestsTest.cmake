@@ -1,4 +1,4 @@
-# ./run-tests in a copy of its own, beside stand-ins for the dependency and tier checks and, first on the
+# ./run-tests in a copy of its own, beside stand-ins for the dependency, tier and layout checks and, first on the
 # path, for cmake and ctest, which write down the words they were called with. --release picks the release
 # preset wherever it stands, and ctest receives every other word unchanged and in order, blanks and all.
 # Run with -DSOURCE=<tree> -DWORK=<scratch folder>.
@@ -6,14 +6,15 @@ cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/scripts" "${WORK}/bin")
 file(COPY "${SOURCE}/run-tests" DESTINATION "${WORK}")
-foreach(check ensure-deps tier-check)
+foreach(check ensure-deps tier-check format-check)
   file(WRITE "${WORK}/scripts/${check}" "#!/bin/sh\nexit 0\n")
 endforeach()
 foreach(tool cmake ctest)
   # Each call is one line: the tool's name, then every word in brackets.
   file(WRITE "${WORK}/bin/${tool}" "#!/bin/sh\nprintf '${tool}' >> \"${WORK}/calls\"\nprintf '[%s]' \"$@\" >> \"${WORK}/calls\"\necho >> \"${WORK}/calls\"\necho 'tests passed'\n")
 endforeach()
-file(CHMOD "${WORK}/scripts/ensure-deps" "${WORK}/scripts/tier-check" "${WORK}/bin/cmake" "${WORK}/bin/ctest"
+file(CHMOD "${WORK}/scripts/ensure-deps" "${WORK}/scripts/tier-check" "${WORK}/scripts/format-check"
+     "${WORK}/bin/cmake" "${WORK}/bin/ctest"
      PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
 # The words given, the preset expected, and what ctest must receive after the script's own words.
