@@ -1,7 +1,8 @@
-// Quitting writes the save data where the file is at rest, however the game ends (the window closed,
-// the exit button, a termination signal), and never where the story could not go on from what would be
-// stored. Each case plays the real game with no display: a marker (the music volume) is moved just
-// before the game ends and looked for on disk afterwards.
+// Quitting writes the save data however the game ends (the window closed, the exit button, a termination
+// signal): at the title, and in town whatever stands on screen, with a quest card waiting sealed first;
+// the opening's scripted town and the passage between dimensions keep nothing of their own. Each case
+// plays the real game with no display: a marker (the music volume) is moved just before the game ends
+// and looked for on disk afterwards.
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
