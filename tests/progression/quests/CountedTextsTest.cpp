@@ -144,10 +144,10 @@ const std::map<Language, Phrases>& Expected() {
                     "Завершить 21 вылазку, где есть Медсестра"}}},
         // Chinese and Korean count with a measure word and never change the noun.
         {Language::ZH,
-         {.caps = Each("# 个瓶盖"),
-          .credits = Each("# 战斗点数"),
-          .gold = Each("# 金币"),
-          .essence = Each("# 精华"),
+         {.caps = Each("#个瓶盖"),
+          .credits = Each("#战斗点数"),
+          .gold = Each("#金币"),
+          .essence = Each("#精华"),
           .rats = Each("击败#只老鼠"),
           .ghosts = Each("击败#个友善的幽灵"),
           .fish = Each("钓到#条鱼"),
@@ -164,7 +164,7 @@ const std::map<Language, Phrases>& Expected() {
           .fish = Each("물고기 #마리 잡기"),
           .battles = Each("전투 #회 완료"),
           .enemies = Each("적 #명 처치"),
-          .trips = Each("간호사와(과) 함께 원정 #회 완료")}},
+          .trips = Each("원정 #회 완료 (간호사 동행)")}},
     };
     return expected;
 }
