@@ -136,7 +136,7 @@ void UIMenuArenaRank::ClickBtnDecreaseDifficulty() {
 void UIMenuArenaRank::ClickBtnGo() {
     if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue) {
         const std::string params[] = {"enter_arena"};
-        bus->BroadcastEvent("TOWN_REQUEST", nullptr, params);
+        bus->BroadcastEvent(GlobalEvent::TOWN_REQUEST, nullptr, params);
     }
 }
 

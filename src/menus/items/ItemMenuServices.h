@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ids/GlobalEvent.h"
 #include "core/rules/Refusal.h"
 #include "engine/scene/Color.h"
 
@@ -33,7 +34,7 @@ std::string Number(const BigInteger& inValue);
 // The refusal as an OK dialog.
 void Refuse(const Refusal& inRefusal);
 void PlaySound(std::string_view inName);
-void Broadcast(std::string_view inEvent, std::vector<std::string> inParams = {}, GameObject* inSource = nullptr);
+void Broadcast(GlobalEventName inEvent, std::vector<std::string> inParams = {}, GameObject* inSource = nullptr);
 
 }  // namespace ItemMenus
 

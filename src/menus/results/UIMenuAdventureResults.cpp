@@ -304,7 +304,7 @@ void UIMenuAdventureResults::RevealItemsAndBattleCredits() {
 void UIMenuAdventureResults::FinishMainPresentation() {
     presentationFinished = true;
     if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue)
-        bus->BroadcastEvent("ADVENTURE_RESULTS_DISPLAY_ENDED");
+        bus->BroadcastEvent(GlobalEvent::ADVENTURE_RESULTS_DISPLAY_ENDED);
     EnableExit();
 }
 
@@ -484,20 +484,20 @@ void UIMenuAdventureResults::Update() {
     }
 }
 
-void UIMenuAdventureResults::ReceiveGlobalEvent(std::string_view inEvent, GameObject*,
+void UIMenuAdventureResults::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*,
                                                 std::span<const std::string> inParams) {
-    if (inEvent == "NPC_DIALOGUE_REQUESTED") {
+    if (inEvent == GlobalEvent::NPC_DIALOGUE_REQUESTED) {
         Withdraw();
-    } else if (inEvent == "LOOT_ENTERED_BAG" || inEvent == "ESSENCE_ENTERED_BAG") {
+    } else if (inEvent == GlobalEvent::LOOT_ENTERED_BAG || inEvent == GlobalEvent::ESSENCE_ENTERED_BAG) {
         if (targetAdventure) {
             UpdateGold();
             UpdateEssence();
         }
-    } else if (inEvent == "MENU_WITHDRAWN") {
+    } else if (inEvent == GlobalEvent::MENU_WITHDRAWN) {
         if (!inParams.empty() && UISystem::IsMenuName("ClassLevelUp", inParams[0]) && targetAdventure &&
             targetAdventure->complete() && !presentationFinished)
             ShowNextMasteryNotification();
-    } else if (inEvent == "INTERSTITIAL_FAILED_OR_CLOSED") {
+    } else if (inEvent == GlobalEvent::INTERSTITIAL_FAILED_OR_CLOSED) {
         if (waitingForAd && exit.sceneObject->ActiveSelf()) FinishExit();
     }
 }

@@ -278,8 +278,8 @@ void UIMenuTitle::Update() {
     }
 }
 
-void UIMenuTitle::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string>) {
-    if (inEvent == "LOCALE_SET") UpdateLocaleText();
+void UIMenuTitle::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, std::span<const std::string>) {
+    if (inEvent == GlobalEvent::LOCALE_SET) UpdateLocaleText();
 }
 
 void UIMenuTitle::Cleanup() {

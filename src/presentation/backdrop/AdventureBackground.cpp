@@ -276,7 +276,8 @@ void AdventureBackground::DLTeleport4() {
 }
 
 void AdventureBackground::DLTeleport5() {
-    if (GlobalEventQueue* events = ViewServices::Events()) events->BroadcastEvent("DARK_LORD_TELEPORTED_OFF_THRONE");
+    if (GlobalEventQueue* events = ViewServices::Events())
+        events->BroadcastEvent(GlobalEvent::DARK_LORD_TELEPORTED_OFF_THRONE);
 }
 
 // ---- The warp portal

@@ -296,7 +296,7 @@ void ScreenFXFactory::ClearFX() {
     LetGoOfIdleOverflow(textFXPool);
 }
 
-void ScreenFXFactory::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string>) {
+void ScreenFXFactory::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, std::span<const std::string>) {
     if (inEvent == GlobalEvent::LOCALE_SET) UpdateTextFXFont();
 }
 

@@ -50,7 +50,7 @@ void VisualAdventureObserver::OnCharactersDied(Adventure&, const std::vector<Cha
         charactersDeadThisTurn.push_back(&FindCharacterForData(*each));
         if (each->curFaction() == Faction::ENEMY)
             if (GlobalEventQueue* events = ViewServices::Events())
-                events->BroadcastEvent("ENEMY_PRE_DEATH_DIALOGUE_HOOK", &gameObject, {each->id()});
+                events->BroadcastEvent(GlobalEvent::ENEMY_PRE_DEATH_DIALOGUE_HOOK, &gameObject, {each->id()});
         if (!adventure) return;
     }
     if (pausedDueToPreDeathOkChain) return;
@@ -239,7 +239,8 @@ void VisualAdventureObserver::OnBattleEnded(Adventure& inAdventure, CharacterTea
     Hold();
     pausedDueToEndBattleOkChain = false;
     if (GlobalEventQueue* events = ViewServices::Events())
-        events->BroadcastEvent("END_BATTLE_DIALOGUE_HOOK", &gameObject, {std::to_string(inAdventure.battleNum)});
+        events->BroadcastEvent(GlobalEvent::END_BATTLE_DIALOGUE_HOOK, &gameObject,
+                               {std::to_string(inAdventure.battleNum)});
     if (!adventure || pausedDueToEndBattleOkChain) return;
     After(TimeMod(0.25f), [this] { FinishBattleEndPause(); });
 }
