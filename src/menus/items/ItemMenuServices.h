@@ -10,6 +10,7 @@
 #include "core/ids/GlobalEvent.h"
 #include "core/rules/Refusal.h"
 #include "engine/scene/Color.h"
+#include "presentation/backdrop/ViewColors.h"
 
 namespace brim {
 
@@ -22,7 +23,7 @@ class UISystem;
 
 namespace ItemMenus {
 
-inline constexpr Color YELLOW = {1.f, 235.f / 255.f, 4.f / 255.f, 1.f};
+inline constexpr Color YELLOW = ToColor(GameContext::COLOR_YELLOW);
 
 SaveFile& File();
 Locale& Texts();

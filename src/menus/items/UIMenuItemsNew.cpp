@@ -51,8 +51,6 @@ constexpr QuickSelectButton QUICK_SELECT[] = {
     {.mode = Mode::LEVEL_UP, .x = 171},
 };
 
-Color ToColor(const Rgba& inRgba) { return {inRgba.r, inRgba.g, inRgba.b, inRgba.a}; }
-
 // Shrinks every label of a row to the size the tightest of them fits at, so that none stands out larger.
 void ShareOneSize(const std::vector<UIText*>& ioLabels) {
     float shared = std::numeric_limits<float>::max();

@@ -24,6 +24,7 @@
 #include "persistence/save/SaveFile.h"
 #include "persistence/save/SaveManager.h"
 #include "presentation/ViewServices.h"
+#include "presentation/backdrop/ViewColors.h"
 #include "presentation/fx/ScreenFXFactory.h"
 #include "presentation/observer/VisualAdventureObserver.h"
 #include "ui/GameServices.h"
@@ -37,7 +38,7 @@ namespace brim {
 
 namespace {
 
-constexpr Color RECORD_YELLOW = {0xFF / 255.f, 0xEB / 255.f, 0x04 / 255.f, 1.f};
+constexpr Color RECORD_YELLOW = ToColor(GameContext::COLOR_YELLOW);
 constexpr Color DEFEAT_RED = {1.f, 0.f, 0.f, 1.f};
 constexpr float ELAPSED_REFRESH = 0.1f;
 constexpr float BEST_FIND_SPARKLE = 1.f / 6.f;
@@ -431,7 +432,7 @@ void UIMenuAdventureResults::ConfirmExit() {
     if (eligible && file) {
         --file->adventuresUntilShowAd;
         if (file->adventuresUntilShowAd <= 0) {
-            file->adventuresUntilShowAd = 2;
+            file->adventuresUntilShowAd = GameContext::ADVENTURES_UNTIL_AD_SHOWN;
             showAd = !file->HasPurchase("NO_ADS");
         }
     }

@@ -355,8 +355,7 @@ void AdventureBackground::AddGaiaBG() {
 
 void AdventureBackground::AdvanceCycleColors() {
     static constexpr std::array<Color, 4> cycle = {Color{1.f, 0.f, 0.f, 1.f}, Color{0.f, 1.f, 0.f, 1.f},
-                                                   Color{0.f, 0.f, 1.f, 1.f},
-                                                   Color{1.f, 0.92156863f, 0.015686275f, 1.f}};
+                                                   Color{0.f, 0.f, 1.f, 1.f}, ToColor(GameContext::COLOR_YELLOW)};
     for (std::size_t i = 0; i < cycle.size(); ++i) {
         if (cycle[i].r == cycleColor2.r && cycle[i].g == cycleColor2.g && cycle[i].b == cycleColor2.b) {
             cycleColor1 = cycle[i];

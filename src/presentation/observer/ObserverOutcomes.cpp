@@ -150,10 +150,7 @@ void VisualAdventureObserver::OnEnemyLootEarned(Adventure&, CharacterData& inDat
         TextFX& amount = fx->RequestTextFX(text);
         amount.SetPosition(character.GetCenterPosition() + glm::vec2(0.f, -0.07f))
             .SetOrderInLayer(RenderOrder::FX_FRONT);
-        amount.SetTimeout(0.9f)
-            .AddOutline()
-            .SetColor(Color{1.f, 0.92156863f, 0.015686275f, 1.f})
-            .SetSize(battleTextSize);
+        amount.SetTimeout(0.9f).AddOutline().SetColor(ToColor(GameContext::COLOR_YELLOW)).SetSize(battleTextSize);
     }
     if (fx && inLoot.GetEssence() > BigInteger(0)) {
         SpriteFX& essence = fx->RequestSpriteFX("gold_denomination");
