@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/context/GameContext.h"
 #include "engine/app/App.h"
 #include "engine/assets/AssetError.h"
 #include "engine/assets/SpriteAtlas.h"
@@ -182,6 +183,7 @@ GameHost::GameHost(HostOptions inOptions) : options(std::move(inOptions)) {
     ModuleSplashScreen::runStage3 = [this] { root->Start3(); };
     ModuleTitleScreen::routineHost = root;
     ConnectMenuHooks(*root);
+    if constexpr (GameContext::ALLOW_DEBUG) RequireMenuHooks();
     hostEvents = std::make_unique<HostEvents>(*events, *window, *root);
     app->SetEventSource(hostEvents.get());
 }

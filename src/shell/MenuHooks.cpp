@@ -1,5 +1,9 @@
 #include "shell/MenuHooks.h"
 
+#include <stdexcept>
+#include <string>
+
+#include "adventure/adventure/TripEndReports.h"
 #include "base/Trace.h"
 #include "core/context/GameContext.h"
 #include "core/util/DataFiles.h"
@@ -10,12 +14,15 @@
 #include "menus/classes/UIMenuClassData.h"
 #include "menus/common/MenuFonts.h"
 #include "menus/debug/UIMenuDebug.h"
+#include "menus/files/UIPanelFileInfo.h"
+#include "menus/info/UIMenuAchievements.h"
 #include "menus/info/UIMenuCredits.h"
 #include "menus/info/UIMenuGameInfo.h"
 #include "menus/items/UIMenuItemCompendium.h"
 #include "menus/items/UIMenuLootTooltip.h"
 #include "menus/mail/UIMenuMail.h"
 #include "menus/options/UIMenuOptions.h"
+#include "menus/options/UIMenuOptionsAdvanced.h"
 #include "menus/party/IHireHost.h"
 #include "menus/party/UIMenuHire.h"
 #include "menus/party/UIMenuParty.h"
@@ -29,6 +36,7 @@
 #include "menus/relics/UIMenuRelics.h"
 #include "menus/results/UIMenuAdventureLog.h"
 #include "menus/results/UIMenuAdventureResults.h"
+#include "menus/scripts/ScriptAnalytics.h"
 #include "menus/services/UIMenuChoices.h"
 #include "menus/services/UIMenuEssenceConversion.h"
 #include "menus/shop/UIMenuMakePurchaseNew.h"
@@ -41,6 +49,7 @@
 #include "online/backend/Backend.h"
 #include "presentation/ViewServices.h"
 #include "presentation/characters/Character.h"
+#include "presentation/observer/ObserverServices.h"
 #include "shell/Main.h"
 #include "shell/StoryHooks.h"
 #include "shell/modules/ModuleInterdimensionalArea.h"
@@ -235,6 +244,115 @@ void DisconnectMenuHooks() {
     DisconnectStoryHooks();
     UIMenuWarp::openKeyAndPathSettings = nullptr;
     UIMenuWarp::openQuickBattles = nullptr;
+}
+
+// ---- The check
+
+namespace {
+
+struct HookEntry {
+    std::string_view name;
+    bool (*filled)();
+};
+
+// A hook by its own spelling, so that the name in a report is the one to search for.
+#define BRIM_HOOK(hook)                               \
+    HookEntry {                                       \
+#hook, [] { return static_cast<bool>(hook); } \
+    }
+
+// Every hook the shell fills while the game starts: the creation stage's online ones, the window's,
+// then these and the story's; the developer menu's in a development build only.
+std::vector<HookEntry> Hooks() {
+    std::vector<HookEntry> hooks = {
+        BRIM_HOOK(ModuleSplashScreen::runStage2),
+        BRIM_HOOK(ModuleSplashScreen::runStage3),
+        BRIM_HOOK(ObserverServices::applyScreenSleep),
+        BRIM_HOOK(ObserverServices::applyVsync),
+        BRIM_HOOK(UIMenuOptionsAdvanced::display.windowSize),
+        BRIM_HOOK(UIMenuOptionsAdvanced::display.displaySize),
+        BRIM_HOOK(UIMenuOptionsAdvanced::display.isFullscreen),
+        BRIM_HOOK(UIMenuOptionsAdvanced::display.vsyncIsOn),
+        BRIM_HOOK(UIMenuOptionsAdvanced::display.apply),
+        BRIM_HOOK(UIPanelFileInfo::openFileManagement),
+        BRIM_HOOK(UIMenuOptionsAdvanced::backendPlayerId),
+        BRIM_HOOK(StoryScreens::Get().reportAchievement),
+        BRIM_HOOK(StoryScreens::Get().reportTutorialProgress),
+        BRIM_HOOK(UIMenuAchievements::reportAllUnlockedAchievements),
+        BRIM_HOOK(ModuleTown::presentStoreReviewPrompt),
+        BRIM_HOOK(TripEndHooks::reportCustomEvent),
+        BRIM_HOOK(TripEndHooks::backUpCurrentFile),
+        BRIM_HOOK(ScriptAnalytics::reportScriptUse),
+        BRIM_HOOK(UIMenuTitle::quitApplication),
+        BRIM_HOOK(ModuleTown::currentArenaChallenge),
+        BRIM_HOOK(HudMenus::openPremiumPurchases),
+        BRIM_HOOK(UIPanelCurrencyDisplay::openPremiumPurchases),
+        BRIM_HOOK(UIMenuOptions::openUrl),
+        BRIM_HOOK(UINotificationSystem::achievementName),
+        BRIM_HOOK(UINotificationSystem::achievementSprite),
+        BRIM_HOOK(MenuFonts::lookup),
+        BRIM_HOOK(UIItemSprite::findMaterial),
+        BRIM_HOOK(UIIconLoot::openTooltip),
+        BRIM_HOOK(ModuleTitleScreen::requestTitleMenu),
+        BRIM_HOOK(HudMenus::openOptions),
+        BRIM_HOOK(HudMenus::openParty),
+        BRIM_HOOK(HudMenus::openRelics),
+        BRIM_HOOK(HudMenus::openGameInfo),
+        BRIM_HOOK(UIMenuGameInfo::openClassData),
+        BRIM_HOOK(UIMenuGameInfo::openItemCompendium),
+        BRIM_HOOK(UIMenuCredits::readCreditsText),
+        BRIM_HOOK(HudMenus::openAdventureLog),
+        BRIM_HOOK(HudMenus::displayAdventureResults),
+        BRIM_HOOK(TownMenus::openHireCard),
+        BRIM_HOOK(TownMenus::openMenu),
+        BRIM_HOOK(TownMenus::openStructureChoices),
+        BRIM_HOOK(TownMenus::openPetShop),
+        BRIM_HOOK(ModuleInterdimensionalArea::openRelicChoice),
+        BRIM_HOOK(ModuleInterdimensionalArea::openFixedRelic),
+        BRIM_HOOK(StoryScreens::Get().openGiveQuest),
+        BRIM_HOOK(StoryScreens::Get().openClaimQuests),
+        BRIM_HOOK(StoryScreens::Get().openClaimQuest),
+        BRIM_HOOK(HudMenus::openQuestLog),
+        BRIM_HOOK(HudMenus::displayCompletedQuests),
+        BRIM_HOOK(HudMenus::openMail),
+        BRIM_HOOK(StoryScreens::Get().openShopOnCategory),
+        BRIM_HOOK(StoryScreens::Get().shopCategory),
+        BRIM_HOOK(StoryScreens::Get().featurePurchase),
+        BRIM_HOOK(StoryScreens::Get().openStructureChoices),
+        BRIM_HOOK(StoryScreens::Get().itemMenuMode),
+        BRIM_HOOK(StoryScreens::Get().partyMenuIsOpen),
+        BRIM_HOOK(StoryScreens::Get().partyMenuFirstActiveGemSlot),
+        BRIM_HOOK(ObserverServices::displayDialogue),
+        BRIM_HOOK(UIMenuWarp::openKeyAndPathSettings),
+        BRIM_HOOK(UIMenuWarp::openQuickBattles),
+    };
+    if constexpr (GameContext::ALLOW_DEBUG) hooks.push_back(BRIM_HOOK(UIMenuTitle::openDebugMenu));
+    return hooks;
+}
+
+#undef BRIM_HOOK
+
+}  // namespace
+
+std::vector<MenuHookState> MenuHookStates() {
+    std::vector<MenuHookState> states;
+    for (const HookEntry& each : Hooks()) states.push_back({each.name, each.filled()});
+    return states;
+}
+
+std::vector<std::string_view> MissingMenuHooks() {
+    std::vector<std::string_view> missing;
+    for (const HookEntry& each : Hooks())
+        if (!each.filled()) missing.push_back(each.name);
+    return missing;
+}
+
+void RequireMenuHooks() {
+    const std::vector<std::string_view> missing = MissingMenuHooks();
+    if (missing.empty()) return;
+    std::string names;
+    for (std::string_view each : missing) names += (names.empty() ? "" : ", ") + std::string(each);
+    throw std::logic_error("hooks left empty at start-up: " + names);
 }
 
 }  // namespace brim

@@ -95,7 +95,7 @@ bool SkillAnimator::ShouldDisplayName() const {
 void SkillAnimator::DisplayNameIfRequired() {
     if (ShouldDisplayName())
         if (GlobalEventQueue* events = ViewServices::Events())
-            events->BroadcastEvent("SHOW_SKILL_NAME_REQUESTED", nullptr, {skillId});
+            events->BroadcastEvent(GlobalEvent::SHOW_SKILL_NAME_REQUESTED, nullptr, {skillId});
     FinishCurrentStep();
 }
 
@@ -109,7 +109,7 @@ void SkillAnimator::AddDelayForNameDisplay() {
 void SkillAnimator::HideNameDisplay() {
     if (ShouldDisplayName())
         if (GlobalEventQueue* events = ViewServices::Events())
-            events->BroadcastEvent("HIDE_SKILL_NAME_REQUESTED", nullptr, {});
+            events->BroadcastEvent(GlobalEvent::HIDE_SKILL_NAME_REQUESTED, nullptr, {});
     FinishCurrentStep();
 }
 

@@ -108,11 +108,11 @@ void QuestAndAchievementManager::FillBattleCreditsTasks(std::int64_t inNumSpent)
 
 // ---- Events
 
-void QuestAndAchievementManager::ReceiveGlobalEvent(std::string_view inEvent, GameObject*,
+void QuestAndAchievementManager::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*,
                                                     std::span<const std::string> inParams) {
     SaveFile* file = GameServices::CurrentFile();
     if (!file) return;
-    namespace E = GlobalEvent;
+    using E = GlobalEvent;
     if (inEvent == E::ENTERED_TOWN) {
         CheckEnterTownAchievements();
         CheckQuestAchievements();

@@ -39,7 +39,7 @@ public:
     void DisplayCompletedQuests();
     void DisplayCompletedQuest(std::shared_ptr<Quest> inQuest);
 
-    void ReceiveGlobalEvent(std::string_view inEvent, GameObject* inSource,
+    void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject* inSource,
                             std::span<const std::string> inParams) override;
 
     // The achievement rules (AchievementRules), each unlocking in its fixed order only what the file lacks.

@@ -28,7 +28,7 @@ namespace {
 
 GlobalEventQueue* Bus() { return GameServices::IsInstalled() ? GameServices::Get().globalEventQueue : nullptr; }
 
-void Broadcast(std::string_view inEvent, std::initializer_list<std::string> inParams = {}) {
+void Broadcast(GlobalEventName inEvent, std::initializer_list<std::string> inParams = {}) {
     if (GlobalEventQueue* bus = Bus()) bus->BroadcastEvent(inEvent, nullptr, inParams);
 }
 
@@ -242,7 +242,7 @@ void StoryManager::OnSpriteEntersLootBagFromOwner() { Broadcast(GlobalEvent::LOO
 
 // ---- Events
 
-void StoryManager::ReceiveGlobalEvent(std::string_view inEvent, GameObject* inSource,
+void StoryManager::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject* inSource,
                                       std::span<const std::string> inParams) {
     SaveFile* file = GameServices::CurrentFile();
     if (!file) return;

@@ -79,7 +79,7 @@ public:
     // the tap was answered here.
     bool OnNPCTappedWithoutDialogue(std::string_view inId);
 
-    void ReceiveGlobalEvent(std::string_view inEvent, GameObject* inSource,
+    void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject* inSource,
                             std::span<const std::string> inParams) override;
 
     // "ui_UIMenuMakePurchaseNew".

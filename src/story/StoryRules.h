@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ids/GlobalEvent.h"
 #include "ui/tutorial/UITutorialArrow.h"
 
 namespace brim {
@@ -25,7 +26,7 @@ class UISystem;
 
 class StoryRules {
 public:
-    StoryRules(StoryManager& inStory, SaveFile& inFile, std::string_view inEvent, GameObject* inSource,
+    StoryRules(StoryManager& inStory, SaveFile& inFile, GlobalEventName inEvent, GameObject* inSource,
                std::span<const std::string> inParams)
         : story(inStory), file(inFile), event(inEvent), source(inSource), params(inParams) {}
 
@@ -39,12 +40,12 @@ private:
     using Action = std::function<void()>;
 
     // ---- Reading the event
-    bool Is(std::string_view inEvent) const { return event == inEvent; }
+    bool Is(GlobalEventName inEvent) const { return event == inEvent; }
     // The first parameter; an event without one is its broadcaster's error (std::out_of_range).
     const std::string& Param() const;
     int IntParam() const;
-    bool Is(std::string_view inEvent, std::string_view inParam) const { return Is(inEvent) && Param() == inParam; }
-    bool Is(std::string_view inEvent, int inParam) const { return Is(inEvent) && IntParam() == inParam; }
+    bool Is(GlobalEventName inEvent, std::string_view inParam) const { return Is(inEvent) && Param() == inParam; }
+    bool Is(GlobalEventName inEvent, int inParam) const { return Is(inEvent) && IntParam() == inParam; }
     bool SourceIsShop() const;
     std::string ShopCategory() const;
 
@@ -95,7 +96,7 @@ private:
 
     StoryManager& story;
     SaveFile& file;
-    std::string_view event;
+    GlobalEventName event;
     GameObject* source;
     std::span<const std::string> params;
 };

@@ -126,12 +126,12 @@ void Stables::Update() {
     }
 }
 
-void Stables::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string> inParams) {
-    if (inEvent == "PURCHASE_MADE") {
+void Stables::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, std::span<const std::string> inParams) {
+    if (inEvent == GlobalEvent::PURCHASE_MADE) {
         RefreshPets();
         HighlightEquippedPet();
         ShowSparklesAroundNewPet(inParams.empty() ? std::string_view() : std::string_view(inParams[0]));
-    } else if (inEvent == "MENU_WITHDRAWN") {
+    } else if (inEvent == GlobalEvent::MENU_WITHDRAWN) {
         HighlightEquippedPet();
     }
 }

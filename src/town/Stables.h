@@ -39,7 +39,7 @@ public:
     void ShowSparklesAroundNewPet(std::string_view inPetId);
     void ClickPet(PetSprite& inPet);
 
-    void ReceiveGlobalEvent(std::string_view inEvent, GameObject* inSource,
+    void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject* inSource,
                             std::span<const std::string> inParams) override;
 
 protected:

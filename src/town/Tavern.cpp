@@ -490,21 +490,21 @@ void Tavern::OnCharacterClicked(Character& inCharacter) {
     });
 }
 
-void Tavern::ReceiveGlobalEvent(std::string_view inEvent, GameObject* inSource, std::span<const std::string> inParams) {
+void Tavern::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject* inSource, std::span<const std::string> inParams) {
     const std::string p = inParams.empty() ? std::string() : inParams[0];
-    if (inEvent == "TAVERN_CUSTOMIZATION_UPDATED") {
+    if (inEvent == GlobalEvent::TAVERN_CUSTOMIZATION_UPDATED) {
         UpdateGraphics(false);
-    } else if (inEvent == "PURCHASE_MADE") {
+    } else if (inEvent == GlobalEvent::PURCHASE_MADE) {
         UpdateGraphics(true);
-    } else if (inEvent == "NPC_DIALOGUE_FINISHED") {
+    } else if (inEvent == GlobalEvent::NPC_DIALOGUE_FINISHED) {
         UpdateNPCDialogueIndicators();
-    } else if (inEvent == "CHAR_COSMETIC_CHANGED") {
+    } else if (inEvent == GlobalEvent::CHAR_COSMETIC_CHANGED) {
         UpdateCosmeticsForAnyPatronsOfClass(p);
-    } else if (inEvent == "CHAR_HIRED" && inSource) {
+    } else if (inEvent == GlobalEvent::CHAR_HIRED && inSource) {
         if (Character* hired = inSource->GetComponent<Character>()) RemoveLoadedPatron(*hired);
-    } else if (inEvent == "NECTAR_JUNKIE_GIVEN_FIRST_WEAPON") {
+    } else if (inEvent == GlobalEvent::NECTAR_JUNKIE_GIVEN_FIRST_WEAPON) {
         GiveNectarJunkieFirstWeapon();
-    } else if (inEvent == "NECTAR_JUNKIE_GIVEN_FIRST_SHIELD") {
+    } else if (inEvent == GlobalEvent::NECTAR_JUNKIE_GIVEN_FIRST_SHIELD) {
         GiveNectarJunkieFirstShield();
     }
 }

@@ -88,7 +88,7 @@ public:
     void Cleanup();
     bool MealIsAtTableId(int inId) const;
 
-    void ReceiveGlobalEvent(std::string_view inEvent, GameObject* inSource,
+    void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject* inSource,
                             std::span<const std::string> inParams) override;
 
 protected:

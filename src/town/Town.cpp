@@ -517,26 +517,26 @@ void Town::OnDestroy() {
 
 // ---- Global events
 
-void Town::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string> inParams) {
+void Town::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, std::span<const std::string> inParams) {
     const std::string p = inParams.empty() ? std::string() : inParams[0];
     auto file = GameServices::SharedCurrentFile();
-    if (inEvent == "MENU_PRESENTED") {
+    if (inEvent == GlobalEvent::MENU_PRESENTED) {
         if (canDisableTownScroll && iaTownScroll && iaTownScroll->Enabled()) {
             iaTownScroll->SetEnabled(false);
             menuResponsibleForDisablingTownScroll = p;
         }
-    } else if (inEvent == "MENU_WITHDRAWN") {
+    } else if (inEvent == GlobalEvent::MENU_WITHDRAWN) {
         if (iaTownScroll && !iaTownScroll->Enabled() && p == menuResponsibleForDisablingTownScroll) {
             iaTownScroll->SetEnabled(true);
             menuResponsibleForDisablingTownScroll.clear();
         }
         if (p == "ui_UIMenuCustomizeClass")
             if (Character* lord = GetNPC("dark_lord")) lord->RefreshSprite();
-    } else if (inEvent == "TUTORIAL_ARROW_REQUESTED") {
+    } else if (inEvent == GlobalEvent::TUTORIAL_ARROW_REQUESTED) {
         HideActiveDialogueIndicators();
-    } else if (inEvent == "TUTORIAL_ARROW_DISMISSED") {
+    } else if (inEvent == GlobalEvent::TUTORIAL_ARROW_DISMISSED) {
         ShowActiveDialogueIndicators();
-    } else if (inEvent == "NPC_DIALOGUE_FINISHED") {
+    } else if (inEvent == GlobalEvent::NPC_DIALOGUE_FINISHED) {
         UISystem* ui = GameServices::Get().uiSystem;
         if (p == "202" && ui) {
             ui->RequestOkDialogWithLocaleId("DIALOG_PRIMAL_GUY_CONCLUSION",
@@ -547,7 +547,7 @@ void Town::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<c
             if (Character* lord = GetNPC("dark_lord")) OpenHireMenuForTownCharacter(*lord);
         }
         UpdateAnimatedIndicators();
-    } else if (inEvent == "PURCHASE_MADE" && file) {
+    } else if (inEvent == GlobalEvent::PURCHASE_MADE && file) {
         const Purchasable& purchase = Purchasable::GetPurchasable(p);
         if (purchase.category() == "STRUCTURE") {
             if (p == PurchaseId::CARPENTER_SHOP) RemoveNPC("carpenter");
@@ -558,15 +558,15 @@ void Town::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<c
                 GetSpriteForStructure(PurchaseId::BLACKSMITH_SHOP)
                     .UpdateExterior(std::string(StructureData::DEFAULT_THEME));
         }
-    } else if (inEvent == "PORTAL_CAN_BE_FIXED") {
+    } else if (inEvent == GlobalEvent::PORTAL_CAN_BE_FIXED) {
         FixPortal();
-    } else if (inEvent == "TOWN_CUSTOMIZATION_UPDATED") {
+    } else if (inEvent == GlobalEvent::TOWN_CUSTOMIZATION_UPDATED) {
         LoadTownSprites();
         ApplyTownSprites();
         ApplyTownSpritesAlphaSettings();
-    } else if (inEvent == "QUEST_ACCEPTED") {
+    } else if (inEvent == GlobalEvent::QUEST_ACCEPTED) {
         if (p == "2" && animDungeonGlow) animDungeonGlow->Play();
-    } else if (inEvent == "QUEST_CLAIMED") {
+    } else if (inEvent == GlobalEvent::QUEST_CLAIMED) {
         if (p == "31")
             if (Character* lord = GetNPC("dark_lord")) lord->GenerateSparkles();
     }

@@ -165,7 +165,7 @@ public:
     void OnPrimalGuyIntroComplete();
     void OnPrimalGuyConclusionComplete();
 
-    void ReceiveGlobalEvent(std::string_view inEvent, GameObject* inSource,
+    void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject* inSource,
                             std::span<const std::string> inParams) override;
 
 protected:

@@ -32,7 +32,7 @@ namespace {
 
 void Request(const std::string& inCommand) {
     if (GlobalEventQueue* events = GameServices::Get().globalEventQueue)
-        events->BroadcastEvent("TOWN_REQUEST", nullptr, {inCommand});
+        events->BroadcastEvent(GlobalEvent::TOWN_REQUEST, nullptr, {inCommand});
 }
 
 void RequestDialogue(const NPCDialogue& inDialogue) { Request("show_dialogue_" + std::to_string(inDialogue.id())); }
@@ -181,8 +181,8 @@ std::shared_ptr<PlayerCharacterData> Town::HireCharacter(
         if (file->StoryIsAt(StorySegment::FIRST_EQUIPMENT) && services.uiSystem)
             services.uiSystem->RequestOkDialogWithLocaleId("DIALOG_AUTO_EQUIP");
         if (services.globalEventQueue)
-            services.globalEventQueue->BroadcastEvent("CHAR_HIRED", inCharacter ? &inCharacter->gameObject : nullptr,
-                                                      {hired->id()});
+            services.globalEventQueue->BroadcastEvent(GlobalEvent::CHAR_HIRED,
+                                                      inCharacter ? &inCharacter->gameObject : nullptr, {hired->id()});
     }
     return hired;
 }

@@ -37,7 +37,7 @@ void SetHUDActive(bool inActive) {
     if (ui && ui->GetHUD()) ui->GetHUD()->gameObject.SetActive(inActive);
 }
 
-void Broadcast(std::string_view inEvent, std::initializer_list<std::string> inParams = {}) {
+void Broadcast(GlobalEventName inEvent, std::initializer_list<std::string> inParams = {}) {
     if (GlobalEventQueue* events = GameServices::Get().globalEventQueue)
         events->BroadcastEvent(inEvent, nullptr, inParams);
 }
@@ -53,7 +53,7 @@ void Town::BuildStructure(const StructureData& inStructure) {
     TownStructureSprite& sprite = GetSpriteForStructure(inStructure.id());
     if (inStructure.type() == TownStructureType::MINOR) {
         GenerateDustPuffs(2, -0.2f, 0.2f, -0.2f, 0.2f, sprite.gameObject, 0.f);
-        Broadcast("STRUCTURE_BUILT", {inStructure.id()});
+        Broadcast(GlobalEvent::STRUCTURE_BUILT, {inStructure.id()});
     } else if (StoryManager* story = GameServices::Get().storyManager) {
         // Only the building site takes a tap until the player has finished it.
         story->RestrictRaycastsTo({"Btn " + inStructure.id()});
@@ -73,7 +73,7 @@ void Town::FinishStructureUnderConstruction(TownStructureSprite& inSprite) {
     GenerateDustPuffs(12, -0.8f, 0.8f, -0.3f, 1.f, inSprite.gameObject, 0.5f);
     if (services.storyManager) services.storyManager->UnrestrictRaycasts();
     const std::string id = inSprite.targetStructure() ? inSprite.targetStructure()->id() : std::string();
-    Broadcast("STRUCTURE_BUILT", {id});
+    Broadcast(GlobalEvent::STRUCTURE_BUILT, {id});
 }
 
 void Town::GenerateDustPuffs(int inNum, float inMinX, float inMaxX, float inMinY, float inMaxY, GameObject& inParent,
@@ -173,7 +173,7 @@ void Town::CompletePortalRepair() {
     GetSpriteForStructure(PurchaseId::PORTAL).UpdateExterior(std::string(StructureData::DEFAULT_THEME));
     EnableInput();
     SetHUDActive(true);
-    Broadcast("PORTAL_IS_FIXED");
+    Broadcast(GlobalEvent::PORTAL_IS_FIXED);
 }
 
 void Town::UsePortal() {

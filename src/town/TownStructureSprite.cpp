@@ -276,8 +276,8 @@ void TownStructureSprite::EmitSmoke(float inCx, float inCy, bool inWithStars) {
     star.SetPositionRandomInsideOf({inCx, inCy}, 0.2f, 0.2f);
 }
 
-void TownStructureSprite::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string>) {
-    if (inEvent == "MAIL_READ") UpdateMailboxFlag();
+void TownStructureSprite::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, std::span<const std::string>) {
+    if (inEvent == GlobalEvent::MAIL_READ) UpdateMailboxFlag();
 }
 
 void TownStructureSprite::StopListening() {

@@ -65,7 +65,7 @@ public:
     float GetHeight() const;
     void Cleanup();
 
-    void ReceiveGlobalEvent(std::string_view inEvent, GameObject* inSource,
+    void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject* inSource,
                             std::span<const std::string> inParams) override;
 
 protected:

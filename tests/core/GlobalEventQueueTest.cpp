@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "core/events/GlobalEventQueue.h"
@@ -11,11 +13,33 @@
 namespace brim {
 namespace {
 
+// Only the list's names reach the bus: a text, spelt right or not, is no event to broadcast, to compare a
+// heard event with, or to make one of. These hold at compile time; a change that let text through fails here.
+template <typename Bus>
+concept BroadcastsText = requires(Bus& inBus) {
+    inBus.BroadcastEvent("TOWN_REQUEST");
+};
+template <typename Name>
+concept ComparesWithText = requires(Name inName) {
+    inName == "TOWN_REQUEST";
+};
+template <typename Name>
+concept ComparesWithName = requires(Name inName) {
+    inName == GlobalEvent::TOWN_REQUEST;
+};
+static_assert(!BroadcastsText<GlobalEventQueue>);
+static_assert(!ComparesWithText<GlobalEventName>);
+static_assert(ComparesWithName<GlobalEventName>);
+static_assert(!std::is_constructible_v<GlobalEventName, const char*>);
+static_assert(!std::is_constructible_v<GlobalEventName, std::string_view>);
+static_assert(GlobalEvent::TOWN_REQUEST.text() == "TOWN_REQUEST" &&
+              GlobalEvent::TOWN_REQUEST != GlobalEvent::MENU_PRESENTED);
+
 // A listener that writes "<name>:<event>" into a shared log and may react.
 class Recorder : public IGlobalEventListener {
 public:
     Recorder(std::string inName, std::vector<std::string>& inLog) : name(std::move(inName)), log(inLog) {}
-    void ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string> inParams) override {
+    void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, std::span<const std::string> inParams) override {
         std::string line = name + ":" + std::string(inEvent);
         for (const auto& param : inParams) line += "/" + param;
         log.push_back(line);
@@ -23,7 +47,7 @@ public:
     }
     std::string name;
     std::vector<std::string>& log;
-    std::function<void(std::string_view)> react;
+    std::function<void(GlobalEventName)> react;
 };
 
 class GlobalEventQueueTest : public ::testing::Test {
@@ -65,16 +89,16 @@ TEST_F(GlobalEventQueueTest, AWalkUsesTheListAsItStoodWhenItBegan) {
     bus.AddListener(first);
     bus.AddListener(second);
     // The first adds a newcomer and removes the second, whose turn has not come yet.
-    first.react = [&](std::string_view) {
+    first.react = [&](GlobalEventName) {
         bus.AddListener(late);
         bus.RemoveListener(second);
         first.react = nullptr;
     };
-    bus.BroadcastEvent("E1");
-    EXPECT_EQ(log, (std::vector<std::string>{"first:E1", "second:E1"}));
+    bus.BroadcastEvent(GlobalEvent::GOLD_EARNED);
+    EXPECT_EQ(log, (std::vector<std::string>{"first:GOLD_EARNED", "second:GOLD_EARNED"}));
     log.clear();
-    bus.BroadcastEvent("E2");
-    EXPECT_EQ(log, (std::vector<std::string>{"first:E2", "late:E2"}));
+    bus.BroadcastEvent(GlobalEvent::GOLD_SPENT);
+    EXPECT_EQ(log, (std::vector<std::string>{"first:GOLD_SPENT", "late:GOLD_SPENT"}));
 }
 
 TEST_F(GlobalEventQueueTest, NestedBroadcastsFinishBeforeTheOuterMovesOn) {
@@ -82,14 +106,15 @@ TEST_F(GlobalEventQueueTest, NestedBroadcastsFinishBeforeTheOuterMovesOn) {
     auto& b = Make("b");
     auto& c = Make("c");
     for (auto* r : {&a, &b, &c}) bus.AddListener(*r);
-    b.react = [&](std::string_view inEvent) {
-        if (inEvent != "OUTER") return;
-        bus.BroadcastEvent("INNER1");
-        bus.BroadcastEvent("INNER2");
+    b.react = [&](GlobalEventName inEvent) {
+        if (inEvent != GlobalEvent::TOWN_REQUEST) return;
+        bus.BroadcastEvent(GlobalEvent::MENU_PRESENTED);
+        bus.BroadcastEvent(GlobalEvent::MENU_WITHDRAWN);
     };
-    bus.BroadcastEvent("OUTER");
-    EXPECT_EQ(log, (std::vector<std::string>{"a:OUTER", "b:OUTER", "a:INNER1", "b:INNER1", "c:INNER1", "a:INNER2",
-                                             "b:INNER2", "c:INNER2", "c:OUTER"}));
+    bus.BroadcastEvent(GlobalEvent::TOWN_REQUEST);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:TOWN_REQUEST", "b:TOWN_REQUEST", "a:MENU_PRESENTED", "b:MENU_PRESENTED",
+                                             "c:MENU_PRESENTED", "a:MENU_WITHDRAWN", "b:MENU_WITHDRAWN",
+                                             "c:MENU_WITHDRAWN", "c:TOWN_REQUEST"}));
     EXPECT_FALSE(bus.IsMidBroadcast());
 }
 
@@ -101,16 +126,18 @@ TEST_F(GlobalEventQueueTest, ASecondNestedBroadcastRefillsTheCopyUnderTheOuterWa
     auto& c = Make("c");
     auto& d = Make("d");
     for (auto* r : {&a, &b, &c}) bus.AddListener(*r);
-    b.react = [&](std::string_view inEvent) {
-        if (inEvent != "OUTER") return;
+    b.react = [&](GlobalEventName inEvent) {
+        if (inEvent != GlobalEvent::TOWN_REQUEST) return;
         bus.AddListener(d);
         bus.RemoveListener(c);
-        bus.BroadcastEvent("INNER1");  // walks a, b, c: the newcomer is not called, the removed one is
-        bus.BroadcastEvent("INNER2");  // the flag is clear: a fresh copy of a, b, d
+        bus.BroadcastEvent(
+            GlobalEvent::MENU_PRESENTED);  // walks a, b, c: the newcomer is not called, the removed one is
+        bus.BroadcastEvent(GlobalEvent::MENU_WITHDRAWN);  // the flag is clear: a fresh copy of a, b, d
     };
-    bus.BroadcastEvent("OUTER");
-    EXPECT_EQ(log, (std::vector<std::string>{"a:OUTER", "b:OUTER", "a:INNER1", "b:INNER1", "c:INNER1", "a:INNER2",
-                                             "b:INNER2", "d:INNER2", "d:OUTER"}));
+    bus.BroadcastEvent(GlobalEvent::TOWN_REQUEST);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:TOWN_REQUEST", "b:TOWN_REQUEST", "a:MENU_PRESENTED", "b:MENU_PRESENTED",
+                                             "c:MENU_PRESENTED", "a:MENU_WITHDRAWN", "b:MENU_WITHDRAWN",
+                                             "d:MENU_WITHDRAWN", "d:TOWN_REQUEST"}));
     EXPECT_FALSE(bus.IsMidBroadcast());
 }
 
@@ -122,9 +149,9 @@ TEST_F(GlobalEventQueueTest, ADestroyedListenerIsNeverCalled) {
     auto& c = Make("c");
     bus.AddListener(c);
     // a destroys the next listener mid-broadcast without removing it.
-    a.react = [&](std::string_view) { doomed.reset(); };
-    bus.BroadcastEvent("E");
-    EXPECT_EQ(log, (std::vector<std::string>{"a:E", "c:E"}));
+    a.react = [&](GlobalEventName) { doomed.reset(); };
+    bus.BroadcastEvent(GlobalEvent::CHEST_OPENED);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:CHEST_OPENED", "c:CHEST_OPENED"}));
     EXPECT_EQ(bus.ListenerCount(), 2u);
 }
 
@@ -133,25 +160,26 @@ TEST_F(GlobalEventQueueTest, AThrowingListenerEndsItsBroadcastAndLeavesTheFlagSe
     auto& b = Make("b");
     bus.AddListener(a);
     bus.AddListener(b);
-    a.react = [&](std::string_view inEvent) {
-        if (inEvent == "BAD") throw std::runtime_error("listener failed");
+    a.react = [&](GlobalEventName inEvent) {
+        if (inEvent == GlobalEvent::QUEST_FAILED) throw std::runtime_error("listener failed");
     };
-    EXPECT_THROW(bus.BroadcastEvent("BAD"), std::runtime_error);
-    EXPECT_EQ(log, std::vector<std::string>{"a:BAD"}) << "the listeners after it are not called";
+    EXPECT_THROW(bus.BroadcastEvent(GlobalEvent::QUEST_FAILED), std::runtime_error);
+    EXPECT_EQ(log, std::vector<std::string>{"a:QUEST_FAILED"}) << "the listeners after it are not called";
     EXPECT_TRUE(bus.IsMidBroadcast());
     log.clear();
     // The next broadcast walks the old copy without the newcomer, and clears the flag; the one after
     // takes a fresh copy.
     auto& c = Make("c");
     bus.AddListener(c);
-    bus.BroadcastEvent("NEXT");
+    bus.BroadcastEvent(GlobalEvent::MAIL_READ);
     EXPECT_FALSE(bus.IsMidBroadcast());
-    bus.BroadcastEvent("AFTER");
-    EXPECT_EQ(log, (std::vector<std::string>{"a:NEXT", "b:NEXT", "a:AFTER", "b:AFTER", "c:AFTER"}));
+    bus.BroadcastEvent(GlobalEvent::MAIL_DELETED);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:MAIL_READ", "b:MAIL_READ", "a:MAIL_DELETED", "b:MAIL_DELETED",
+                                             "c:MAIL_DELETED"}));
 }
 
 TEST_F(GlobalEventQueueTest, NoListenersNoBroadcast) {
-    bus.BroadcastEvent("E");
+    bus.BroadcastEvent(GlobalEvent::CHEST_OPENED);
     EXPECT_FALSE(bus.IsMidBroadcast());
     EXPECT_EQ(bus.ListenerCount(), 0u);
 }

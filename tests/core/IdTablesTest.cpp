@@ -77,7 +77,7 @@ TEST(IdTables, StringIdsAreWhatTheDataFilesUse) {
     for (std::size_t i = 0; i < ItemId::validIds.size(); ++i) EXPECT_EQ(ItemId::validIds[i], std::to_string(i + 1));
     EXPECT_EQ(CharId::NECTAR_JUNKIE, "nectar_junkie");
     EXPECT_EQ(EnemyId::THE_DARKEST_ONE, "the_darkest_one");
-    EXPECT_EQ(GlobalEvent::MENU_WITHDRAWN, "MENU_WITHDRAWN");
+    EXPECT_EQ(GlobalEvent::MENU_WITHDRAWN.text(), "MENU_WITHDRAWN");
     const std::set<std::string_view> skills(SkillId::validIds.begin(), SkillId::validIds.end());
     EXPECT_EQ(skills.size(), SkillId::validIds.size()) << "a skill id is declared twice";
     const std::set<std::string_view> events(GlobalEvent::validIds.begin(), GlobalEvent::validIds.end());

@@ -38,7 +38,7 @@ protected:
         bus.AddListener(*this);
     }
     void TearDown() override { GameContext::Reset(); }
-    void ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string> inParams) override {
+    void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, std::span<const std::string> inParams) override {
         // Listeners read the new texts when they hear of the switch.
         heard.push_back(std::string(inEvent) + "/" + inParams[0] + "/" + locale.Get("GREETING"));
     }
@@ -98,7 +98,7 @@ TEST_F(LocaleTest, TheFontsAreInPlaceBeforeTheSwitchIsAnnounced) {
     bus.RemoveListener(*this);
     struct Watcher : IGlobalEventListener {
         std::function<void()> onHeard;
-        void ReceiveGlobalEvent(std::string_view, GameObject*, std::span<const std::string>) override { onHeard(); }
+        void ReceiveGlobalEvent(GlobalEventName, GameObject*, std::span<const std::string>) override { onHeard(); }
     } watcher;
     watcher.onHeard = [&] { appliedWhenHeard.push_back(applied.size()); };
     bus.AddListener(watcher);

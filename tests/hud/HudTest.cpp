@@ -59,7 +59,7 @@ TEST_F(HudTest, AutomaticCombatKeepsTheOptionsOffUntilTheNextManualTurn) {
     EXPECT_TRUE(file->OptionSetTo(Option::AUTO_COMBAT, static_cast<int>(OptionValue::ON)));
     EXPECT_EQ(hud.btnAuto()->txtAuto().GetText(), "AUTO ON");
     EXPECT_FALSE(OptionsEnabled(hud));
-    EXPECT_EQ(log.Named("OPTION_SET"), std::vector<std::string>{"OPTION_SET 0"});
+    EXPECT_EQ(log.Named(GlobalEvent::OPTION_SET), std::vector<std::string>{"OPTION_SET 0"});
 
     std::vector<std::string> opened;
     HudMenus::openOptions = [&](const std::string& inModule) { opened.push_back(inModule); };
@@ -99,13 +99,13 @@ TEST_F(HudTest, TheLevelCaptionFollowsTheTripAndTheKeysShowInThePurse) {
 TEST_F(HudTest, TheSkillNameRisesFromInvisibleEachTimeAndTheHudIsWhereLootLands) {
     UIHUD& hud = Hud("DUNGEON");
     EXPECT_EQ(ViewServices::lootDestinations, &hud);
-    bus.BroadcastEvent("SHOW_SKILL_NAME_REQUESTED", nullptr, {"HEAL"});
+    bus.BroadcastEvent(GlobalEvent::SHOW_SKILL_NAME_REQUESTED, nullptr, {"HEAL"});
     Seconds(0.5f);
     EXPECT_FLOAT_EQ(hud.txtActiveSkillName()->GetColor().a, 1.f);
-    bus.BroadcastEvent("SHOW_SKILL_NAME_REQUESTED", nullptr, {"STRIKE"});
+    bus.BroadcastEvent(GlobalEvent::SHOW_SKILL_NAME_REQUESTED, nullptr, {"STRIKE"});
     EXPECT_LT(hud.txtActiveSkillName()->GetColor().a, 0.5f);
     EXPECT_EQ(hud.txtActiveSkillName()->GetText(), Skill::GetSkill("STRIKE").name());
-    bus.BroadcastEvent("HIDE_SKILL_NAME_REQUESTED");
+    bus.BroadcastEvent(GlobalEvent::HIDE_SKILL_NAME_REQUESTED);
     EXPECT_EQ(hud.txtActiveSkillName()->GetText(), "");
     uiSystem->DestroyHUD();
     Steps(1);
@@ -119,19 +119,19 @@ TEST_F(HudTest, ALockedHudHearsNothingAndDoesNotCatchUp) {
     EXPECT_EQ(hud.currencyDisplay()->txtGold().GetText(), "0");
     hud.UnlockGlobalEventUpdates();
     EXPECT_EQ(hud.currencyDisplay()->txtGold().GetText(), "0");
-    bus.BroadcastEvent("CHEST_OPENED");
+    bus.BroadcastEvent(GlobalEvent::CHEST_OPENED);
     EXPECT_EQ(hud.currencyDisplay()->txtGold().GetText(), "500");
 }
 
 TEST_F(HudTest, TheTavernSwapsTheOptionsForItsOwnButtons) {
     UIHUD& hud = Hud("TOWN");
-    bus.BroadcastEvent("ENTERED_TAVERN");
+    bus.BroadcastEvent(GlobalEvent::ENTERED_TAVERN);
     EXPECT_FALSE(hud.btnOptions().gameObject.ActiveSelf());
     ASSERT_EQ(hud.tempIcons().size(), 1u);
     ASSERT_NE(hud.GetChildByName("Btn Exit"), nullptr);
     hud.GetChildByName("Btn Exit")->GetComponent<Button>()->Press();
-    EXPECT_EQ(log.Named("TOWN_REQUEST"), std::vector<std::string>{"TOWN_REQUEST close_tavern"});
-    bus.BroadcastEvent("EXITED_TAVERN");
+    EXPECT_EQ(log.Named(GlobalEvent::TOWN_REQUEST), std::vector<std::string>{"TOWN_REQUEST close_tavern"});
+    bus.BroadcastEvent(GlobalEvent::EXITED_TAVERN);
     Steps(1);
     EXPECT_TRUE(hud.btnOptions().gameObject.ActiveSelf());
     EXPECT_EQ(hud.GetChildByName("Btn Exit"), nullptr);

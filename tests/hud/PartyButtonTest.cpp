@@ -130,7 +130,7 @@ TEST_F(PartyButtonTest, AChangeOfPartySlidesTheHiddenStripUpOnceAndTheTripHasNon
     UIHUD& hud = TownHud();
     ASSERT_TRUE(hud.PartyButtonIsHidden());
     Hire({"miner"});
-    bus.BroadcastEvent("CHAR_HIRED", nullptr, {});
+    bus.BroadcastEvent(GlobalEvent::CHAR_HIRED, nullptr, {});
     Steps(1);
     EXPECT_FALSE(hud.PartyButtonIsHidden());
     EXPECT_EQ(hud.btnParty().currentPortraits().size(), 1u);
@@ -139,10 +139,11 @@ TEST_F(PartyButtonTest, AChangeOfPartySlidesTheHiddenStripUpOnceAndTheTripHasNon
     EXPECT_LT(rect.AnchoredPosition().y, hud.btnPartyOrigin().y);
     Seconds(0.6f);
     EXPECT_FLOAT_EQ(rect.AnchoredPosition().y, hud.btnPartyOrigin().y);
-    EXPECT_EQ(log.Named("PARTY_BUTTON_PRESENTED").size(), 1u);
-    bus.BroadcastEvent("PARTY_ORDER_CHANGED", nullptr, {});
+    EXPECT_EQ(log.Named(GlobalEvent::PARTY_BUTTON_PRESENTED).size(), 1u);
+    bus.BroadcastEvent(GlobalEvent::PARTY_ORDER_CHANGED, nullptr, {});
     Seconds(0.6f);
-    EXPECT_EQ(log.Named("PARTY_BUTTON_PRESENTED").size(), 1u) << "a strip already shown does not slide again";
+    EXPECT_EQ(log.Named(GlobalEvent::PARTY_BUTTON_PRESENTED).size(), 1u)
+        << "a strip already shown does not slide again";
 
     hud.HidePartyButton();
     EXPECT_TRUE(hud.PartyButtonIsHidden());
@@ -153,7 +154,7 @@ TEST_F(PartyButtonTest, AChangeOfPartySlidesTheHiddenStripUpOnceAndTheTripHasNon
     auto& trip = static_cast<UIHUD&>(uiSystem->RequestHUD());
     trip.SetupForModule("DUNGEON");
     EXPECT_EQ(trip.GetPortraitRenderer(), nullptr);
-    bus.BroadcastEvent("CHAR_EQUIPMENT_CHANGED", nullptr, {});
+    bus.BroadcastEvent(GlobalEvent::CHAR_EQUIPMENT_CHANGED, nullptr, {});
     Steps(1);
     EXPECT_TRUE(trip.PartyButtonIsHidden());
 }

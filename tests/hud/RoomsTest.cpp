@@ -74,7 +74,7 @@ TEST_F(RoomsTest, OnePieceOfLootOpensTheChosenChestAndSmokesTheOthers) {
     EXPECT_EQ(picked.targetLoot->quantity, BigInteger(100));
     Seconds(1.1f);
     EXPECT_EQ(room.smokePuffsRequested(), 60);
-    EXPECT_EQ(log.Named("CHEST_OPENED").size(), 1u);
+    EXPECT_EQ(log.Named(GlobalEvent::CHEST_OPENED).size(), 1u);
     EXPECT_NE(picked.lootIcon(), nullptr);
     Seconds(1.f);
     EXPECT_EQ(finished, 0) << "without automatic play the room waits for the player";
@@ -94,7 +94,7 @@ TEST_F(RoomsTest, ThreePiecesGoToTheChestsInOrderWhicheverWasChosen) {
     }
     Seconds(1.1f);
     EXPECT_EQ(room.smokePuffsRequested(), 0);
-    EXPECT_EQ(log.Named("CHEST_OPENED").size(), 3u);
+    EXPECT_EQ(log.Named(GlobalEvent::CHEST_OPENED).size(), 3u);
 }
 
 TEST_F(RoomsTest, AutomaticPlayPicksAChestAfterTheWaitAndFinishesItself) {

@@ -62,10 +62,10 @@ TEST_F(SkillBarTest, DefendChosenTwiceDefendsAtOnce) {
     hud.DisplaySkillsForCharacter(*nurse);
     UISkillContainer& bar = *hud.skillContainer();
     bar.ForceClickIcon(2);
-    EXPECT_TRUE(log.Named("DEFEND_SKILL_REQUESTED").empty()) << "STRIKE then DEFEND only chooses";
+    EXPECT_TRUE(log.Named(GlobalEvent::DEFEND_SKILL_REQUESTED).empty()) << "STRIKE then DEFEND only chooses";
     EXPECT_EQ(bar.txtSkillName().GetText(), Skill::GetSkill("DEFEND").GetNameAndCost());
     bar.ForceClickIcon(2);
-    EXPECT_EQ(log.Named("DEFEND_SKILL_REQUESTED").size(), 1u);
+    EXPECT_EQ(log.Named(GlobalEvent::DEFEND_SKILL_REQUESTED).size(), 1u);
     bar.ForceClickIcon(3);
     EXPECT_EQ(bar.txtSkillName().GetText(), Skill::GetSkill("HEAL").GetFullDesc());
 }

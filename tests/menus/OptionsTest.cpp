@@ -98,7 +98,7 @@ TEST_F(OptionsTest, TheFileOptionsAreStoredWhenTheMenuCloses) {
     EXPECT_EQ(file.GetOption(Option::AUTO_EQUIP), static_cast<int>(OptionValue::ON));  // not yet
     Click(*menu.btnClose);
     EXPECT_EQ(file.GetOption(Option::AUTO_EQUIP), static_cast<int>(OptionValue::OFF));
-    EXPECT_EQ(log.Named("OPTION_SET"), (std::vector<std::string>{"OPTION_SET 2", "OPTION_SET 1"}));
+    EXPECT_EQ(log.Named(GlobalEvent::OPTION_SET), (std::vector<std::string>{"OPTION_SET 2", "OPTION_SET 1"}));
 }
 
 TEST_F(OptionsTest, TheExitButtonFollowsTheModuleAndTheFirstTripCannotBeLeft) {
@@ -227,7 +227,7 @@ TEST_F(OptionsTest, APickedLanguageIsAppliedAndSurvivesARestart) {
     Steps(2);
     Click(*menu.ButtonFor(Language::DE).button);
     EXPECT_EQ(locale.curLang(), Language::DE);
-    EXPECT_EQ(log.Named("LOCALE_SET").back(), "LOCALE_SET DE");
+    EXPECT_EQ(log.Named(GlobalEvent::LOCALE_SET).back(), "LOCALE_SET DE");
     EXPECT_EQ(uiSystem->DialogBox().Message(), locale.Get("LANGUAGE_UPDATED", {"DE"}));
     EXPECT_EQ(menu.ButtonFor(Language::KO).text->GetText(), "한국어");
     EXPECT_EQ(Restarted().GetPreferredLanguage(), Language::DE);

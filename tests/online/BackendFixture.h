@@ -41,7 +41,7 @@ struct RecordingView : BackendView {
 
 struct EventLog : IGlobalEventListener {
     std::vector<std::string> events;  // "NAME" or "NAME:param"
-    void ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string> inParams) override {
+    void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, std::span<const std::string> inParams) override {
         std::string line(inEvent);
         for (const auto& p : inParams) line += ":" + p;
         events.push_back(line);

@@ -23,7 +23,7 @@ namespace brim::test {
 // Every broadcast, as "EVENT" or "EVENT:param".
 class EventLog final : public IGlobalEventListener {
 public:
-    void ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string> inParams) override {
+    void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, std::span<const std::string> inParams) override {
         std::string entry(inEvent);
         for (const std::string& param : inParams) entry += ":" + param;
         events.push_back(std::move(entry));

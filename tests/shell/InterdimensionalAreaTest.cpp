@@ -37,7 +37,7 @@ protected:
         Steps(1);
     }
     void Finished(int inDialogue) {
-        bus.BroadcastEvent("NPC_DIALOGUE_FINISHED", nullptr, {std::to_string(inDialogue)});
+        bus.BroadcastEvent(GlobalEvent::NPC_DIALOGUE_FINISHED, nullptr, {std::to_string(inDialogue)});
         Steps(1);
     }
     // The dimension of the first file as the save data on disk holds it, read from a copy (the game's
@@ -67,7 +67,7 @@ TEST_F(InterdimensionalAreaTest, EarlyDimensionOffersTheFirstSetThenItsOwnRelicB
     const auto firstSet = Relic::group1RelicIds();
     EXPECT_EQ(offered, std::vector<std::string_view>(firstSet.begin(), firstSet.end()));
 
-    bus.BroadcastEvent("MAIN_RELIC_CHOSEN", nullptr, {});
+    bus.BroadcastEvent(GlobalEvent::MAIN_RELIC_CHOSEN, nullptr, {});
     Finished(59);
     ASSERT_EQ(fixedRelic, "6");
     EXPECT_FALSE(file->HasRelic("6"));

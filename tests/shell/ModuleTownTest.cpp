@@ -26,7 +26,7 @@ protected:
         return *module;
     }
     void Request(const std::string& inCommand) {
-        bus.BroadcastEvent("TOWN_REQUEST", nullptr, {inCommand});
+        bus.BroadcastEvent(GlobalEvent::TOWN_REQUEST, nullptr, {inCommand});
         Steps(1);
     }
     std::string Shown() const { return uiSystem->DialogBox().Message(); }
@@ -51,7 +51,7 @@ TEST_F(ModuleTownTest, TavernKeepsTheNewcomerInsideUntilSomeoneIsHired) {
     Request("close_tavern");
     EXPECT_FALSE(town.tavern->IsOpen());
     EXPECT_TRUE(town.town->gameObject.ActiveSelf());
-    EXPECT_EQ(log.Named("EXITED_TAVERN").size(), 1u);
+    EXPECT_EQ(log.Named(GlobalEvent::EXITED_TAVERN).size(), 1u);
 }
 
 TEST_F(ModuleTownTest, DungeonDoorNeedsAPartyAndGoesThroughTheWarpMenuOnceTheWizardIsThere) {

@@ -20,7 +20,7 @@ protected:
         Steps(1);
     }
     void Finished(int inDialogue) {
-        bus.BroadcastEvent("NPC_DIALOGUE_FINISHED", nullptr, {std::to_string(inDialogue)});
+        bus.BroadcastEvent(GlobalEvent::NPC_DIALOGUE_FINISHED, nullptr, {std::to_string(inDialogue)});
         Seconds(0.2f);
     }
     void TearDown() override {

@@ -66,7 +66,7 @@ public:
 class Announcements : public IGlobalEventListener {
 public:
     std::vector<std::pair<std::string, std::vector<std::string>>> heard;
-    void ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string> inParams) override {
+    void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, std::span<const std::string> inParams) override {
         heard.emplace_back(std::string(inEvent), std::vector<std::string>(inParams.begin(), inParams.end()));
     }
 };

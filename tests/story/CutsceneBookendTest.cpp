@@ -121,9 +121,9 @@ TEST_F(CutsceneBookendTest, ThePrimalConclusionFollowsOnlyItsOwnDialogues) {
     Seconds(2.6f);
     ASSERT_EQ(RequestedDialogue(), 203);
 
-    Raise("NPC_DIALOGUE_FINISHED", {"202"});
-    Raise("NPC_DIALOGUE_FINISHED", {"205"});
-    Raise("ENTERED_TOWN");
+    Raise(GlobalEvent::NPC_DIALOGUE_FINISHED, {"202"});
+    Raise(GlobalEvent::NPC_DIALOGUE_FINISHED, {"205"});
+    Raise(GlobalEvent::ENTERED_TOWN);
     Seconds(1.5f);
     EXPECT_FALSE(SwordStands()) << "someone else's words bring no sword";
     EXPECT_TRUE(loader.requests.empty());

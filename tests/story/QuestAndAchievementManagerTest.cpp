@@ -12,7 +12,7 @@ namespace {
 
 class QuestAndAchievementManagerTest : public StoryFixture {
 protected:
-    std::vector<std::string> Unlocked() const { return log.Named("ACHIEVEMENT_UNLOCKED"); }
+    std::vector<std::string> Unlocked() const { return log.Named(GlobalEvent::ACHIEVEMENT_UNLOCKED); }
     static std::vector<std::string> Achievements(std::initializer_list<int> inIds) {
         std::vector<std::string> out;
         for (int id : inIds) out.push_back("ACHIEVEMENT_UNLOCKED " + std::to_string(id));
@@ -21,16 +21,16 @@ protected:
 };
 
 TEST_F(QuestAndAchievementManagerTest, EnteringTownUnlocksWhatTheDimensionHasEarnedInOrderAndOnce) {
-    Raise("ENTERED_TOWN");
+    Raise(GlobalEvent::ENTERED_TOWN);
     EXPECT_EQ(Unlocked(), Achievements({1}));
 
     log.events.clear();
     file->curDimension = 4;
-    Raise("ENTERED_TOWN");
+    Raise(GlobalEvent::ENTERED_TOWN);
     // Past the tide the warning was ignored, quest or no quest.
     EXPECT_EQ(Unlocked(), Achievements({8, 22}));
     log.events.clear();
-    Raise("ENTERED_TOWN");
+    Raise(GlobalEvent::ENTERED_TOWN);
     EXPECT_TRUE(Unlocked().empty());
 }
 
@@ -45,19 +45,19 @@ TEST_F(QuestAndAchievementManagerTest, TheFifthTavernDecorationUnlocksFancyDigs)
     const std::vector<std::string> toBuy = {"COUNTER_2", "STOOL_2", "COUNTER_3", "STOOL_3", "COUNTER_4", "STOOL_4"};
     std::size_t next = 0;
     while (decorations() < 4) file->AddPurchase(toBuy.at(next++));
-    Raise("PURCHASE_MADE", {"COUNTER_1"});
+    Raise(GlobalEvent::PURCHASE_MADE, {"COUNTER_1"});
     EXPECT_TRUE(Unlocked().empty()) << "four is a tavern, not yet a fancy one";
     file->AddPurchase(toBuy.at(next));
-    Raise("PURCHASE_MADE", {toBuy[next]});
+    Raise(GlobalEvent::PURCHASE_MADE, {toBuy[next]});
     EXPECT_EQ(Unlocked(), Achievements({24}));
 }
 
 TEST_F(QuestAndAchievementManagerTest, TheBigLiquidationCountsFromAQuarterMillion) {
     file->SetGameStat(GameStat::HIGHEST_LIQUIDATE, 249'999);
-    Raise("LIQUIDATED");
+    Raise(GlobalEvent::LIQUIDATED);
     EXPECT_TRUE(Unlocked().empty());
     file->SetGameStat(GameStat::HIGHEST_LIQUIDATE, 250'000);
-    Raise("LIQUIDATED");
+    Raise(GlobalEvent::LIQUIDATED);
     EXPECT_EQ(Unlocked(), Achievements({27}));
 }
 
@@ -75,7 +75,7 @@ TEST_F(QuestAndAchievementManagerTest, ATripsEndHandsItsTallyToTheQuestsButTheSc
     quests->ConnectToAdventure(trip);
     trip.EAdventureEnded.Emit(trip, trip.stats(), trip.loot());
     EXPECT_TRUE(file->GetQuest(2).isComplete());
-    EXPECT_EQ(log.Named("QUEST_COMPLETE"), std::vector<std::string>{"QUEST_COMPLETE 2"});
+    EXPECT_EQ(log.Named(GlobalEvent::QUEST_COMPLETE), std::vector<std::string>{"QUEST_COMPLETE 2"});
     EXPECT_EQ(Unlocked(), Achievements({2}));
 
     // The trip let go of the keeper: a second end is not counted again.
@@ -99,7 +99,7 @@ TEST_F(QuestAndAchievementManagerTest, BattleCreditsSpentAreCountedAndAHugeNumbe
         for (const QuestTask& task : each->tasks()) spends |= task.taskType() == QuestTaskType::SPEND_BATTLE_CREDITS;
         if (!spends) continue;
         file->GiveQuest(each->id());
-        Raise("FINISHED_BATTLE_CREDITS_ADVENTURE", {"99999999999"});
+        Raise(GlobalEvent::FINISHED_BATTLE_CREDITS_ADVENTURE, {"99999999999"});
         EXPECT_TRUE(file->GetQuest(each->id()).isComplete());
         return;
     }

@@ -93,10 +93,10 @@ protected:
         GameContext::arenaChallenge = nullptr;
     }
 
-    void Raise(std::string_view inEvent, std::vector<std::string> inParams = {}, GameObject* inSource = nullptr) {
+    void Raise(GlobalEventName inEvent, std::vector<std::string> inParams = {}, GameObject* inSource = nullptr) {
         bus.BroadcastEvent(inEvent, inSource, inParams);
     }
-    void RaiseFromObserver(std::string_view inEvent, std::vector<std::string> inParams) {
+    void RaiseFromObserver(GlobalEventName inEvent, std::vector<std::string> inParams) {
         Raise(inEvent, std::move(inParams), &observer->gameObject);
     }
 
@@ -125,7 +125,7 @@ protected:
     }
 
     int RequestedDialogue() const {
-        const auto requested = log.Named("NPC_DIALOGUE_REQUESTED");
+        const auto requested = log.Named(GlobalEvent::NPC_DIALOGUE_REQUESTED);
         return requested.empty() ? -1
                                  : std::stoi(requested.back().substr(std::string("NPC_DIALOGUE_REQUESTED ").size()));
     }

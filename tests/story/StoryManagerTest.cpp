@@ -18,7 +18,7 @@ using StoryManagerTest = StoryFixture;
 
 TEST_F(StoryManagerTest, OnePointerIsMadeAndReusedAndOnlyAShownOneIsDismissed) {
     story->DismissTutorialArrow();
-    EXPECT_TRUE(log.Named("TUTORIAL_ARROW").empty()) << "nothing to dismiss, nothing said";
+    EXPECT_TRUE(log.Starting("TUTORIAL_ARROW").empty()) << "nothing to dismiss, nothing said";
 
     story->RequestTutorialArrowAtLocalPosition(10, 20, DiscreteInput::DOWN, true);
     UITutorialArrow* first = story->TutorialArrow();
@@ -28,11 +28,11 @@ TEST_F(StoryManagerTest, OnePointerIsMadeAndReusedAndOnlyAShownOneIsDismissed) {
 
     story->DismissTutorialArrow();
     EXPECT_EQ(
-        log.Named("TUTORIAL_ARROW"),
+        log.Starting("TUTORIAL_ARROW"),
         (std::vector<std::string>{"TUTORIAL_ARROW_REQUESTED", "TUTORIAL_ARROW_REQUESTED", "TUTORIAL_ARROW_DISMISSED"}));
     story->DestroyTutorialArrow();
     story->DismissTutorialArrow();
-    EXPECT_EQ(log.Named("TUTORIAL_ARROW_DISMISSED").size(), 1u);
+    EXPECT_EQ(log.Named(GlobalEvent::TUTORIAL_ARROW_DISMISSED).size(), 1u);
 }
 
 // A tutorial step restricts the pointer to a button whose own handler sets up the next step. The click
@@ -65,7 +65,7 @@ TEST_F(StoryManagerTest, AClickOnTheAllowedButtonSettlesBeforeTheButtonSetsUpThe
 TEST_F(StoryManagerTest, ADialogueTakesThePointerRecordsItselfAndGivesItsQuestOnce) {
     story->DisplayDialogueById(6);  // the carpenter's first words, which hand over his workshop quest
     Steps(3);
-    EXPECT_EQ(log.Named("NPC_DIALOGUE_REQUESTED"), std::vector<std::string>{"NPC_DIALOGUE_REQUESTED 6"});
+    EXPECT_EQ(log.Named(GlobalEvent::NPC_DIALOGUE_REQUESTED), std::vector<std::string>{"NPC_DIALOGUE_REQUESTED 6"});
     EXPECT_TRUE(input.PointerHitsAreRestricted());
     EXPECT_TRUE(input.Allows(uiSystem->DialogueBox().gameObject));
     EXPECT_FALSE(input.Allows(world.Create("Btn Dungeon")));
@@ -73,7 +73,7 @@ TEST_F(StoryManagerTest, ADialogueTakesThePointerRecordsItselfAndGivesItsQuestOn
     PressOkThroughEverything();
     EXPECT_FALSE(input.PointerHitsAreRestricted());
     EXPECT_TRUE(story->HasSeenDialogue(6));
-    EXPECT_EQ(log.Named("NPC_DIALOGUE_FINISHED"), std::vector<std::string>{"NPC_DIALOGUE_FINISHED 6"});
+    EXPECT_EQ(log.Named(GlobalEvent::NPC_DIALOGUE_FINISHED), std::vector<std::string>{"NPC_DIALOGUE_FINISHED 6"});
     EXPECT_EQ(opened, std::vector<std::string>{"give 5"});
 
     // Heard again, the quest is in the log already: no second menu.
@@ -91,7 +91,7 @@ TEST_F(StoryManagerTest, ADialogueAskedForWhileAnotherRunsLeavesBothRecordedAsHe
     PressOkThroughEverything();
     EXPECT_TRUE(story->HasSeenDialogue(19));
     EXPECT_TRUE(story->HasSeenDialogue(49));
-    auto finished = log.Named("NPC_DIALOGUE_FINISHED");
+    auto finished = log.Named(GlobalEvent::NPC_DIALOGUE_FINISHED);
     std::sort(finished.begin(), finished.end());
     EXPECT_EQ(finished, (std::vector<std::string>{"NPC_DIALOGUE_FINISHED 19", "NPC_DIALOGUE_FINISHED 49"}));
     EXPECT_FALSE(input.PointerHitsAreRestricted());

@@ -25,7 +25,7 @@ protected:
 
 TEST_F(StoryRulesTest, TheFirstTownEntryOpensTheIntroAndHandsOverTheFirstQuestAndASecondOpensNothing) {
     file->SetGameStat(GameStat::TIMES_ENTERED_TOWN, 1);
-    Raise("ENTERED_TOWN");
+    Raise(GlobalEvent::ENTERED_TOWN);
     Steps(2);
     EXPECT_EQ(DialogText(), locale.Get("DIALOG_INTRO_1"));
     EXPECT_TRUE(uiSystem->GetActiveDialogBox()->TrumpetsShown());
@@ -33,7 +33,7 @@ TEST_F(StoryRulesTest, TheFirstTownEntryOpensTheIntroAndHandsOverTheFirstQuestAn
     EXPECT_EQ(opened, std::vector<std::string>{"give 1"});
 
     file->SetGameStat(GameStat::TIMES_ENTERED_TOWN, 2);
-    Raise("ENTERED_TOWN");
+    Raise(GlobalEvent::ENTERED_TOWN);
     Steps(2);
     EXPECT_FALSE(uiSystem->ChainIsRunning());
     EXPECT_EQ(DialogText(), "");
@@ -64,7 +64,7 @@ TEST_F(StoryRulesTest, TheDungeonLoaderMovesTheStoryOnlyOnceEachStepIsDone) {
         file->curStorySegment = each.segment;
         if (each.done) each.done(*file);
         story->RestrictAllRaycasts();
-        Raise("ENTERED_DUNGEON_LOAD");
+        Raise(GlobalEvent::ENTERED_DUNGEON_LOAD);
         EXPECT_EQ(file->GetCurStorySegment(), each.after) << "from " << each.segment;
         if (each.segment == S::INTRO) {
             EXPECT_FALSE(input.PointerHitsAreRestricted()) << "the way to the first trip is free";
@@ -77,7 +77,7 @@ TEST_F(StoryRulesTest, TheReminderToClaimComesOnlyWithTwoQuestsWaiting) {
     for (int id : {1, 2}) {
         file->GiveQuest(id);
         file->GetQuest(id).ForceCompletion();
-        Raise("ENTERED_TOWN");
+        Raise(GlobalEvent::ENTERED_TOWN);
         Steps(2);
         EXPECT_EQ(DialogText(), id == 1 ? "" : locale.Get("DIALOG_QUESTS")) << id << " waiting";
     }
@@ -87,19 +87,19 @@ TEST_F(StoryRulesTest, ALordSpeaksBeforeHisBattleOnceAndTheTripWaitsForHim) {
     SeenIntro();
     file->curDimension = 3;
     Trip();
-    RaiseFromObserver("START_BATTLE_DIALOGUE_HOOK", {"300"});
+    RaiseFromObserver(GlobalEvent::START_BATTLE_DIALOGUE_HOOK, {"300"});
     EXPECT_EQ(RequestedDialogue(), 55);
     EXPECT_EQ(observer->startPauses, 1);
     PressOkThroughEverything();
 
     log.events.clear();
-    RaiseFromObserver("START_BATTLE_DIALOGUE_HOOK", {"300"});
-    EXPECT_TRUE(log.Named("NPC_DIALOGUE_REQUESTED").empty()) << "heard once, skipped after";
+    RaiseFromObserver(GlobalEvent::START_BATTLE_DIALOGUE_HOOK, {"300"});
+    EXPECT_TRUE(log.Named(GlobalEvent::NPC_DIALOGUE_REQUESTED).empty()) << "heard once, skipped after";
     EXPECT_EQ(observer->startPauses, 1);
 
     // His challenge at battle 81 is recorded even when its words were heard before.
     file->MarkNPCDialogueComplete(54);
-    RaiseFromObserver("START_BATTLE_DIALOGUE_HOOK", {"81"});
+    RaiseFromObserver(GlobalEvent::START_BATTLE_DIALOGUE_HOOK, {"81"});
     EXPECT_TRUE(file->FlagIsSet(Flag::DARK_LORD_HAS_ISSUED_CHALLENGE));
     EXPECT_EQ(observer->startPauses, 1);
 }
@@ -117,14 +117,15 @@ TEST_F(StoryRulesTest, TheFirstTripsJunkieBoastsOfHisWinsAndOwnsUpToADefeatWhich
         if (each.lost)
             for (const auto& member : adventure->GetTeamForFaction(Faction::PLAYER).members) member->SetDead(true);
         log.events.clear();
-        RaiseFromObserver("END_BATTLE_DIALOGUE_HOOK", {each.battle});
+        RaiseFromObserver(GlobalEvent::END_BATTLE_DIALOGUE_HOOK, {each.battle});
         EXPECT_EQ(RequestedDialogue(), each.dialogue) << "battle " << each.battle << (each.lost ? " lost" : " won");
         PressOkThroughEverything();
     }
     EXPECT_EQ(observer->endPauses, 6);
     log.events.clear();
-    RaiseFromObserver("END_BATTLE_DIALOGUE_HOOK", {"6"});
-    EXPECT_TRUE(log.Named("NPC_DIALOGUE_REQUESTED").empty()) << "past the fifth battle he has nothing to say";
+    RaiseFromObserver(GlobalEvent::END_BATTLE_DIALOGUE_HOOK, {"6"});
+    EXPECT_TRUE(log.Named(GlobalEvent::NPC_DIALOGUE_REQUESTED).empty())
+        << "past the fifth battle he has nothing to say";
 }
 
 TEST_F(StoryRulesTest, TheJunkieSpeaksAtBattleTenOfTheCastleOnlyAndTheMysteryAtAMillionEveryTime) {
@@ -132,12 +133,12 @@ TEST_F(StoryRulesTest, TheJunkieSpeaksAtBattleTenOfTheCastleOnlyAndTheMysteryAtA
     file->curDimension = 2;
     file->UpdateHighestLevelCompletedIfHigher(DungeonId::CASTLE, BigInteger(std::int64_t{500}));  // no lord about
     Trip();
-    for (const char* battle : {"20", "30", "10"}) RaiseFromObserver("START_BATTLE_DIALOGUE_HOOK", {battle});
-    EXPECT_EQ(log.Named("NPC_DIALOGUE_REQUESTED"), std::vector<std::string>{"NPC_DIALOGUE_REQUESTED 40"});
+    for (const char* battle : {"20", "30", "10"}) RaiseFromObserver(GlobalEvent::START_BATTLE_DIALOGUE_HOOK, {battle});
+    EXPECT_EQ(log.Named(GlobalEvent::NPC_DIALOGUE_REQUESTED), std::vector<std::string>{"NPC_DIALOGUE_REQUESTED 40"});
     PressOkThroughEverything();
 
     for (int time = 0; time < 2; ++time) {
-        RaiseFromObserver("START_BATTLE_DIALOGUE_HOOK", {"1000001"});
+        RaiseFromObserver(GlobalEvent::START_BATTLE_DIALOGUE_HOOK, {"1000001"});
         EXPECT_EQ(RequestedDialogue(), 170);
         PressOkThroughEverything();
     }
@@ -164,46 +165,46 @@ TEST_F(StoryRulesTest, ABossFallSpeaksMovesTheStoryAndHoldsTheTripUnlessItIsNotT
             each.dimension == 1 ? S::NEED_WIZARD : S::TRAVEL_TO_D2 + 100 * (each.dimension - 2) + 50;
         const int pausesBefore = observer->deathPauses;
         log.events.clear();
-        RaiseFromObserver("ENEMY_PRE_DEATH_DIALOGUE_HOOK", {each.enemy});
+        RaiseFromObserver(GlobalEvent::ENEMY_PRE_DEATH_DIALOGUE_HOOK, {each.enemy});
         EXPECT_EQ(RequestedDialogue(), each.dialogue) << each.enemy;
         EXPECT_EQ(file->GetCurStorySegment(), each.segment) << each.enemy;
         EXPECT_EQ(observer->deathPauses - pausesBefore, each.dialogue < 0 ? 0 : 1) << each.enemy;
         PressOkThroughEverything();
     }
-    RaiseFromObserver("ENEMY_PRE_DEATH_DIALOGUE_HOOK", {"primal_boss_3"});
+    RaiseFromObserver(GlobalEvent::ENEMY_PRE_DEATH_DIALOGUE_HOOK, {"primal_boss_3"});
     EXPECT_TRUE(file->FlagIsSet(Flag::PRIMAL_BOSS_3_DEFEATED));
 }
 
 TEST_F(StoryRulesTest, OnlyTheWizardsClosingWordsLetThePortalBeMended) {
     for (int id : {26, 37, 57, 70, 80, 94, 108, 125, 134, 148, 27, 24})
-        Raise("NPC_DIALOGUE_FINISHED", {std::to_string(id)});
-    EXPECT_EQ(log.Named("PORTAL_CAN_BE_FIXED").size(), 10u);
+        Raise(GlobalEvent::NPC_DIALOGUE_FINISHED, {std::to_string(id)});
+    EXPECT_EQ(log.Named(GlobalEvent::PORTAL_CAN_BE_FIXED).size(), 10u);
 }
 
 TEST_F(StoryRulesTest, ThePartyMenuTeachesOneThingAVisit) {
     Trip(DungeonId::CASTLE, {"nectar_junkie", "chef"});
-    Raise("MENU_PRESENTED", {"ui_UIMenuParty"});
+    Raise(GlobalEvent::MENU_PRESENTED, {"ui_UIMenuParty"});
     Steps(2);
     EXPECT_EQ(DialogText(), locale.Get("DIALOG_PARTY_MENU"));
     EXPECT_FALSE(file->FlagIsSet(Flag::SEEN_CHAR_WITH_MEALS_SLOT));
     PressOkThroughEverything();
-    Raise("MENU_PRESENTED", {"ui_UIMenuParty"});
+    Raise(GlobalEvent::MENU_PRESENTED, {"ui_UIMenuParty"});
     Steps(2);
     EXPECT_EQ(DialogText(), locale.Get("CHEF_TUTORIAL_2"));
     PressOkThroughEverything();
-    Raise("MENU_PRESENTED", {"ui_UIMenuPartyPlanner"});  // not the party menu
+    Raise(GlobalEvent::MENU_PRESENTED, {"ui_UIMenuPartyPlanner"});  // not the party menu
     Steps(2);
     EXPECT_EQ(DialogText(), "");
 }
 
 TEST_F(StoryRulesTest, TheTavernOwnerTossesTheJunkieABottleAndAStool) {
     file->curStorySegment = S::FIRST_EQUIPMENT;
-    Raise("QUEST_ACCEPTED", {"3"});
+    Raise(GlobalEvent::QUEST_ACCEPTED, {"3"});
     EXPECT_EQ(file->GetNumItemOwned("1"), BigInteger(std::int64_t{1}));
     EXPECT_EQ(file->GetNumItemOwned("2"), BigInteger(std::int64_t{1}));
     EXPECT_TRUE(input.PointerHitsAreRestricted()) << "nobody taps anything while things fly";
     Seconds(1.5f);
-    EXPECT_EQ(log.Named("NECTAR_JUNKIE_GIVEN"),
+    EXPECT_EQ(log.Starting("NECTAR_JUNKIE_GIVEN"),
               (std::vector<std::string>{"NECTAR_JUNKIE_GIVEN_FIRST_WEAPON", "NECTAR_JUNKIE_GIVEN_FIRST_SHIELD"}));
     EXPECT_FALSE(input.PointerHitsAreRestricted());
 }

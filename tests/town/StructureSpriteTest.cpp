@@ -91,7 +91,7 @@ TEST_F(StructureSpriteTest, MailboxRaisesItsFlagForUnreadMailExceptInPlainLooks)
     TownStructureSprite& grand = Sprite("MAILBOX", "DEFAULT");
     EXPECT_TRUE(grand.animMailboxFlag->spriteRenderer->Enabled());
     for (const auto& message : file->GetMailMessages()) message->MarkAsRead();
-    bus.BroadcastEvent("MAIL_READ", nullptr, {std::string("L1")});
+    bus.BroadcastEvent(GlobalEvent::MAIL_READ, nullptr, {std::string("L1")});
     EXPECT_FALSE(grand.animMailboxFlag->spriteRenderer->Enabled());
     EXPECT_TRUE(Shows(*grand.sprMain, "town", "mailbox_default"));
 }

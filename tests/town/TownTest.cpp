@@ -14,7 +14,7 @@ namespace {
 
 class TownTest : public TownFixture {
 protected:
-    std::vector<std::string> Requests() const { return log.Named("TOWN_REQUEST"); }
+    std::vector<std::string> Requests() const { return log.Named(GlobalEvent::TOWN_REQUEST); }
 };
 
 TEST_F(TownTest, StreetWidthAndScrollBoundsFollowTheMajorBuildings) {
@@ -209,10 +209,10 @@ TEST_F(TownTest, TapsAskForTheBuildingOrTheDungeon) {
 TEST_F(TownTest, MajorBuildingRisesAsASiteThatOnlyATapFinishes) {
     Town& town = StartTown();
     file->AddPurchase("CARPENTER_SHOP");
-    bus.BroadcastEvent("PURCHASE_MADE", nullptr, {std::string("CARPENTER_SHOP")});
+    bus.BroadcastEvent(GlobalEvent::PURCHASE_MADE, nullptr, {std::string("CARPENTER_SHOP")});
     TownStructureSprite& site = town.GetSpriteForStructure("CARPENTER_SHOP");
     EXPECT_TRUE(site.isUnderConstruction());
-    EXPECT_TRUE(log.Named("STRUCTURE_BUILT").empty());
+    EXPECT_TRUE(log.Named(GlobalEvent::STRUCTURE_BUILT).empty());
     for (TownStructureSprite* other : town.structureSprites())
         if (other != &site) {
             EXPECT_FALSE(other->isUnderConstruction());
@@ -220,7 +220,7 @@ TEST_F(TownTest, MajorBuildingRisesAsASiteThatOnlyATapFinishes) {
 
     town.ClickBtnStructure(site);
     EXPECT_FALSE(site.isUnderConstruction());
-    EXPECT_EQ(log.Named("STRUCTURE_BUILT"), std::vector<std::string>{"STRUCTURE_BUILT CARPENTER_SHOP"});
+    EXPECT_EQ(log.Named(GlobalEvent::STRUCTURE_BUILT), std::vector<std::string>{"STRUCTURE_BUILT CARPENTER_SHOP"});
     EXPECT_TRUE(Requests().empty()) << "finishing the site opens nothing";
 }
 
@@ -230,7 +230,7 @@ TEST_F(TownTest, BuildingTheArenaIsReportedAsProgressWithTheScripts) {
     StartTown();
     for (const char* each : {"CARPENTER_SHOP", "ARENA"}) {
         file->AddPurchase(each);
-        bus.BroadcastEvent("PURCHASE_MADE", nullptr, {std::string(each)});
+        bus.BroadcastEvent(GlobalEvent::PURCHASE_MADE, nullptr, {std::string(each)});
     }
     ScriptAnalytics::reportScriptUse = nullptr;
     EXPECT_EQ(reported, std::vector<std::string>{"built_arena"});
@@ -239,19 +239,19 @@ TEST_F(TownTest, BuildingTheArenaIsReportedAsProgressWithTheScripts) {
 TEST_F(TownTest, MinorBuildingAppearsAtOnceWithItsLetter) {
     Town& town = StartTown();
     file->AddPurchase("MAILBOX");
-    bus.BroadcastEvent("PURCHASE_MADE", nullptr, {std::string("MAILBOX")});
+    bus.BroadcastEvent(GlobalEvent::PURCHASE_MADE, nullptr, {std::string("MAILBOX")});
     EXPECT_FALSE(town.GetSpriteForStructure("MAILBOX").isUnderConstruction());
-    EXPECT_EQ(log.Named("STRUCTURE_BUILT"), std::vector<std::string>{"STRUCTURE_BUILT MAILBOX"});
+    EXPECT_EQ(log.Named(GlobalEvent::STRUCTURE_BUILT), std::vector<std::string>{"STRUCTURE_BUILT MAILBOX"});
     EXPECT_TRUE(file->HasReceivedLocalMailMessage(1));
 }
 
 TEST_F(TownTest, PortalRepairLightsThePortalAndGivesTheTownBack) {
     Town& town = StartTown();
-    bus.BroadcastEvent("PORTAL_CAN_BE_FIXED");
+    bus.BroadcastEvent(GlobalEvent::PORTAL_CAN_BE_FIXED);
     Seconds(1.f);  // without effects the gems arrive at once
     EXPECT_TRUE(file->FlagIsSet(Flag::PORTAL_IS_ACTIVE));
     EXPECT_TRUE(town.interactionAllowed);
-    EXPECT_EQ(log.Named("PORTAL_IS_FIXED").size(), 1u);
+    EXPECT_EQ(log.Named(GlobalEvent::PORTAL_IS_FIXED).size(), 1u);
     EXPECT_TRUE(Shows(*town.GetSpriteForStructure("PORTAL").sprMain, "town", "portal_fixed"));
 }
 

@@ -34,7 +34,7 @@ TEST_F(DialogTest, AnswersAreOneShotAndASecondRequestJoinsTheFirst) {
     uiSystem->RequestYesNoDialog("again?", Say("yes"));
     uiSystem->DialogBox().PressYes();
     EXPECT_EQ(said.back(), "yes");
-    EXPECT_EQ(log.Named("MENU_WITHDRAWN UIDialogBox").size(), 3u);
+    EXPECT_EQ(log.Starting("MENU_WITHDRAWN UIDialogBox").size(), 3u);
 }
 
 TEST_F(DialogTest, TheOkButtonAnswersAPointerTapAtOnceButYesWaitsForThePresentation) {
@@ -61,7 +61,7 @@ TEST_F(DialogTest, AChainShowsItsTextsInTurnAndFramesThemWithItsEvents) {
     EXPECT_EQ(uiSystem->DialogBox().Message(), "No");
     uiSystem->DialogBox().PressOk();
     EXPECT_EQ(said, std::vector<std::string>{"done"});
-    EXPECT_EQ(log.Named("OK_CHAIN"), (std::vector<std::string>{"OK_CHAIN_REQUESTED 1", "OK_CHAIN_FINISHED 1"}));
+    EXPECT_EQ(log.Starting("OK_CHAIN"), (std::vector<std::string>{"OK_CHAIN_REQUESTED 1", "OK_CHAIN_FINISHED 1"}));
 
     std::vector<std::string> none;
     EXPECT_THROW(uiSystem->RequestOkChainWithLocaleIds({}, none), std::invalid_argument);
@@ -84,8 +84,9 @@ TEST_F(DialogTest, AChainRequestedWhileAnotherRunsWaitsItsTurn) {
     uiSystem->DialogBox().PressOk();
     EXPECT_EQ(said, (std::vector<std::string>{"first done", "second done"}));
     const std::string a = std::to_string(first), b = std::to_string(second);
-    EXPECT_EQ(log.Named("OK_CHAIN"), (std::vector<std::string>{"OK_CHAIN_REQUESTED " + a, "OK_CHAIN_FINISHED " + a,
-                                                               "OK_CHAIN_REQUESTED " + b, "OK_CHAIN_FINISHED " + b}));
+    EXPECT_EQ(log.Starting("OK_CHAIN"),
+              (std::vector<std::string>{"OK_CHAIN_REQUESTED " + a, "OK_CHAIN_FINISHED " + a, "OK_CHAIN_REQUESTED " + b,
+                                        "OK_CHAIN_FINISHED " + b}));
     EXPECT_FALSE(uiSystem->ChainIsRunning());
 
     // One asked for from a finish handler follows once the finished chain has been put away.

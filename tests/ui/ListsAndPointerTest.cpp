@@ -118,8 +118,8 @@ TEST_F(PointerTest, TheArrowPlaysItsFramesOncePerBounceAndTheHandLoops) {
     EXPECT_EQ(pointer.ArrowFrame(), 7);  // rests on its last frame for the rest of the bounce
     EXPECT_GT(pointer.HandFrame(), 2);
     Seconds(0.3f);
-    EXPECT_LT(pointer.ArrowFrame(), 3);       // the bounce started over
-    EXPECT_TRUE(log.Named("MENU_").empty());  // never a menu
+    EXPECT_LT(pointer.ArrowFrame(), 3);          // the bounce started over
+    EXPECT_TRUE(log.Starting("MENU_").empty());  // never a menu
 
     pointer.Deactivate();
     const int hand = pointer.HandFrame();

@@ -54,10 +54,10 @@ TEST_F(MenuBaseTest, PresentLightsTheCanvasAfterOneStepAndAnnouncesOnce) {
     EXPECT_TRUE(menu.isPresented);
     menu.Present();  // again: no second announcement
     Steps(2);
-    EXPECT_EQ(log.Named("MENU_PRESENTED"), std::vector<std::string>{"MENU_PRESENTED ui_UIMenuSample"});
+    EXPECT_EQ(log.Named(GlobalEvent::MENU_PRESENTED), std::vector<std::string>{"MENU_PRESENTED ui_UIMenuSample"});
     menu.Withdraw();
     menu.Withdraw();
-    EXPECT_EQ(log.Named("MENU_WITHDRAWN"), std::vector<std::string>{"MENU_WITHDRAWN ui_UIMenuSample"});
+    EXPECT_EQ(log.Named(GlobalEvent::MENU_WITHDRAWN), std::vector<std::string>{"MENU_WITHDRAWN ui_UIMenuSample"});
     Steps(1);
     EXPECT_EQ(uiSystem->GetNumActiveMenus(), 0);
 }
@@ -75,8 +75,8 @@ TEST_F(MenuBaseTest, WithdrawingBeforeTheShowStepCancelsItAndClearsTheBridge) {
     Steps(40);
     EXPECT_FALSE(menu.IsVisible());
     EXPECT_FALSE(menu.isPresented);
-    EXPECT_TRUE(log.Named("MENU_PRESENTED").empty());
-    EXPECT_EQ(log.Named("MENU_WITHDRAWN").size(), 1u);
+    EXPECT_TRUE(log.Named(GlobalEvent::MENU_PRESENTED).empty());
+    EXPECT_EQ(log.Named(GlobalEvent::MENU_WITHDRAWN).size(), 1u);
 }
 
 TEST_F(MenuBaseTest, APresentationSequenceHoldsInputAndTheAnnouncementUntilItEnds) {
@@ -88,7 +88,7 @@ TEST_F(MenuBaseTest, APresentationSequenceHoldsInputAndTheAnnouncementUntilItEnd
     EXPECT_FALSE(menu.WithdrawRequested());
     Steps(40);
     EXPECT_TRUE(menu.navigationIsEnabled);
-    EXPECT_EQ(log.Named("MENU_PRESENTED").size(), 1u);
+    EXPECT_EQ(log.Named(GlobalEvent::MENU_PRESENTED).size(), 1u);
 }
 
 TEST_F(MenuBaseTest, TheBackKeyClosesOnlyAMenuThatShowsAWayOut) {
@@ -109,11 +109,11 @@ TEST_F(MenuBaseTest, TheCloseButtonAndTheBackingCloseByPointer) {
     auto& first = uiSystem->RequestMenu<UIMenuSample>();
     Steps(2);
     Click(*first.btnClose);
-    EXPECT_EQ(log.Named("MENU_WITHDRAWN").size(), 1u);
+    EXPECT_EQ(log.Named(GlobalEvent::MENU_WITHDRAWN).size(), 1u);
     uiSystem->RequestMenu<UIMenuSample>();
     Steps(2);
     Click(glm::vec2(-250, -150));  // the dim backing, away from every widget
-    EXPECT_EQ(log.Named("MENU_WITHDRAWN").size(), 2u);
+    EXPECT_EQ(log.Named(GlobalEvent::MENU_WITHDRAWN).size(), 2u);
     EXPECT_EQ(uiSystem->GetNumActiveMenus(), 0);
 }
 

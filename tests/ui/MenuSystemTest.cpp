@@ -64,7 +64,7 @@ TEST_F(MenuSystemTest, DestroyingAllMenusSaysNothing) {
     uiSystem->DestroyAllMenus();
     Steps(2);
     EXPECT_EQ(uiSystem->GetNumActiveMenus(), 0);
-    EXPECT_TRUE(log.Named("MENU_WITHDRAWN").empty());
+    EXPECT_TRUE(log.Named(GlobalEvent::MENU_WITHDRAWN).empty());
     EXPECT_FALSE(uiSystem->UIBackingBridgeIsVisible());
 }
 
@@ -73,8 +73,8 @@ TEST_F(MenuSystemTest, AMenuRequestedAndWithdrawnInOneStepIsNeverAnnounced) {
     menu.Withdraw();
     Steps(3);
     EXPECT_EQ(uiSystem->GetNumActiveMenus(), 0);
-    EXPECT_EQ(log.Named("MENU_WITHDRAWN").size(), 1u);
-    EXPECT_TRUE(log.Named("MENU_PRESENTED").empty());
+    EXPECT_EQ(log.Named(GlobalEvent::MENU_WITHDRAWN).size(), 1u);
+    EXPECT_TRUE(log.Named(GlobalEvent::MENU_PRESENTED).empty());
     EXPECT_FALSE(uiSystem->UIBackingBridgeIsVisible());
     EXPECT_FALSE(uiSystem->AnyMenuOrDialogIsActive());
 }

@@ -36,10 +36,20 @@ inline std::filesystem::path SourceDir() {
 // Records the global events by name, with their first parameter.
 class EventLog : public IGlobalEventListener {
 public:
-    void ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string> inParams) override {
+    void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, std::span<const std::string> inParams) override {
         events.push_back(std::string(inEvent) + (inParams.empty() ? "" : " " + inParams[0]));
     }
-    std::vector<std::string> Named(std::string_view inPrefix) const {
+    // The records of that event, each as "<name>" or "<name> <first parameter>".
+    std::vector<std::string> Named(GlobalEventName inEvent) const {
+        std::vector<std::string> out;
+        for (const auto& each : events)
+            if (each.starts_with(inEvent.text()) &&
+                (each.size() == inEvent.text().size() || each[inEvent.text().size()] == ' '))
+                out.push_back(each);
+        return out;
+    }
+    // The records that begin so: a family of events ("OK_CHAIN"), or one event with its parameter.
+    std::vector<std::string> Starting(std::string_view inPrefix) const {
         std::vector<std::string> out;
         for (const auto& each : events)
             if (each.starts_with(inPrefix)) out.push_back(each);

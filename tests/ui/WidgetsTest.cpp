@@ -200,8 +200,8 @@ TEST_F(NotificationTest, AMidscreenTextReplacesTheOneShownAndKeepsItsOwnTwoSecon
     EXPECT_TRUE(layer.MidscreenNotificationIsVisible());
     Seconds(0.6f);
     EXPECT_FALSE(layer.MidscreenNotificationIsVisible());
-    bus.BroadcastEvent("QUEST_FAILED");
-    bus.BroadcastEvent("QUEST_TASK_COMPLETE");
+    bus.BroadcastEvent(GlobalEvent::QUEST_FAILED);
+    bus.BroadcastEvent(GlobalEvent::QUEST_TASK_COMPLETE);
     EXPECT_EQ(layer.QueuedCount(), 1u);
 }
 

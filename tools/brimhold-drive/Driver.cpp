@@ -382,7 +382,7 @@ void Driver::LoadSave(const std::vector<std::string>& inArgs) {
         throw std::runtime_error("the imported save was not written: " + written.error);
     saves->SetLastExaminedFile(saves->GetFile(slot));
     if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue)
-        bus->BroadcastEvent("LOCAL_FILE_REPLACED_WITH_IMPORTED_FILE");
+        bus->BroadcastEvent(GlobalEvent::LOCAL_FILE_REPLACED_WITH_IMPORTED_FILE);
     Steps(1);
 }
 

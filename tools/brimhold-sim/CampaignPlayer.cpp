@@ -386,7 +386,7 @@ void CampaignPlayer::WriteSave(const std::string& inName, std::span<const std::u
 
 // ---- What the town and the story hear
 
-void CampaignPlayer::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string> inParams) {
+void CampaignPlayer::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, std::span<const std::string> inParams) {
     const std::string param = inParams.empty() ? std::string() : inParams.front();
     if (inEvent == GlobalEvent::QUEST_ACCEPTED) {
         // The tavern owner's bottle and stool, and the blacksmith's first steel.

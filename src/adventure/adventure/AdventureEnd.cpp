@@ -174,7 +174,7 @@ void Adventure::EndAdventure() {
         TripEndHooks::backUpCurrentFile();
 
     EAdventureEnded.Emit(*this, adventureStats, adventureLoot);
-    RuleServices::Current().Bus().BroadcastEvent("ADVENTURE_ENDED");
+    RuleServices::Current().Bus().BroadcastEvent(GlobalEvent::ADVENTURE_ENDED);
 }
 
 void Adventure::TerminateEarly() {

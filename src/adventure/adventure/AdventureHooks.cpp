@@ -14,6 +14,7 @@
 #include "adventure/skills/Skill.h"
 #include "adventure/skills/rules/Strike.h"
 #include "base/Saturating.h"
+#include "core/context/GameContext.h"
 #include "core/ids/PurchaseId.h"
 #include "core/locale/Locale.h"
 #include "core/services/RuleServices.h"
@@ -256,7 +257,8 @@ bool Adventure::CurBattleHasFishAvailable() const {
 // ---- The kitchen and the chef
 
 void Adventure::ApplyKitchenBoostToPlayerTeam() {
-    const std::int32_t a = 2 * curFile->GetPurchaseLevel(PurchaseId::KITCHEN);
+    const std::int32_t a =
+        GameContext::KITCHEN_PERCENT_BOOST_PER_LEVEL * curFile->GetPurchaseLevel(PurchaseId::KITCHEN);
     if (a <= 0) return;
     double percent = a;
     if (startedAdventureWithTheTavernBoostSkillActive)

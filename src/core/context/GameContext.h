@@ -92,21 +92,6 @@ public:
     static inline const int& LAYER_DEFAULT = screen.layerDefault;
     static inline const int& LAYER_UI = screen.layerUI;
 
-    // Frame durations of sprite animations.
-    static constexpr float FRAME_TIME_2FPS = 1.f / 2.f;
-    static constexpr float FRAME_TIME_4FPS = 1.f / 4.f;
-    static constexpr float FRAME_TIME_6FPS = 1.f / 6.f;
-    static constexpr float FRAME_TIME_8FPS = 1.f / 8.f;
-    static constexpr float FRAME_TIME_10FPS = 1.f / 10.f;
-    static constexpr float FRAME_TIME_12FPS = 1.f / 12.f;
-    static constexpr float FRAME_TIME_16FPS = 1.f / 16.f;
-    static constexpr float FRAME_TIME_18FPS = 1.f / 18.f;
-    static constexpr float FRAME_TIME_20FPS = 1.f / 20.f;
-    static constexpr float FRAME_TIME_24FPS = 1.f / 24.f;
-    static constexpr float FRAME_TIME_30FPS = 1.f / 30.f;
-    static constexpr float FRAME_TIME_45FPS = 1.f / 45.f;
-    static constexpr float FRAME_TIME_60FPS = 1.f / 60.f;
-
     // Stores the size and frame rate and derives the halves (integer halves: 371 gives 185), the window
     // edges, the aspect ratio, the camera size and the close button's place.
     static void SetNativeSizeAndFPS(int inWidth, int inHeight, int inFPS);
@@ -200,6 +185,8 @@ public:
     static inline int DEBUG_FORCE_DOOR_RESULT = 0;
 
     // ---- Colours
+    // The game's yellow: notices, levels, records, sparkles and embers, and the legendary rarity.
+    static constexpr Rgba COLOR_YELLOW = HexToColor("ffeb04");
     static constexpr Rgba COLOR_DARKEN = HexToColor("bababa");       // a pressed button
     static constexpr Rgba COLOR_WHITE_INVIS = {1.f, 1.f, 1.f, 0.f};  // start of fade-ins
     static constexpr Rgba COLOR_PURPLE = HexToColor("b800c3");
@@ -214,7 +201,7 @@ public:
     static constexpr Rgba COLOR_COMMON = {1.f, 1.f, 1.f, 1.f};
     static constexpr Rgba COLOR_UNCOMMON = HexToColor("00ad20");
     static constexpr Rgba COLOR_RARE = HexToColor("03a9fc");
-    static constexpr Rgba COLOR_LEGENDARY = {1.f, 0.92156863f, 0.015686275f, 1.f};
+    static constexpr Rgba COLOR_LEGENDARY = COLOR_YELLOW;
     static constexpr Rgba COLOR_MYTHIC = COLOR_PURPLE;
     // Throws std::out_of_range for a value that is no rarity.
     static const Rgba& GetRarityColor(Rarity inRarity);
@@ -239,7 +226,6 @@ public:
     static void Reset();
 
     // ---- Tuning constants
-    static constexpr float MAX_SCROLL_POWER = 20.f;
     static constexpr int MAX_FPS_ALLOWED = 240;
     static constexpr int NUM_SAVE_FILES = 3;
     static constexpr int MAX_PARTY_SIZE = 6;
@@ -253,7 +239,6 @@ public:
     static constexpr int ESSENCE_GOLD_VALUE = 7000;
     static constexpr int MAX_CREDITS_SPENT_AT_ONCE = 100000;
     static constexpr int MAX_ITEM_LEVEL = 11;
-    static constexpr int MAX_ITEM_LEVEL_WITHOUT_ENHANCING = 10;
     static constexpr float BACK_ATTACK_MULTIPLIER = 1.5f;
     static constexpr int SPEED_UNITS_REQUIRED_FOR_TURN = 1000;
     static constexpr int HUNTRESS_DAMAGE_BONUS_LIMIT = 1000;
@@ -266,26 +251,16 @@ public:
     static constexpr int AUTOMATIC_BACKUP_TO_BH_SERVER_WAIT_HOURS = 24;
     static constexpr int ADVENTURES_UNTIL_AD_SHOWN = 2;
     static constexpr int ARENA_WAIT_MINUTES = 120;
-    static constexpr int ARENA_CREDITS_REWARD_PER_BOSS = 8;
-    static constexpr int ARENA_CRYSTALS_REWARD_PER_TEN_BOSSES = 1;
     static constexpr int MIN_BATTLE_CREDIT_WAIT_MINUTES = 5;
     static constexpr int KITCHEN_PERCENT_BOOST_PER_LEVEL = 2;
-    static constexpr int LOOT_ICON_SIZE = 50;
-    static constexpr int COSMETIC_ICON_SIZE = 50;
-    static constexpr int ITEM_LISTBOX_SIZE = 75;
-    static constexpr int ITEMS_PER_ROW = 7;
-    static constexpr int ROWS_PER_PAGE = 2;
     static constexpr float GENERIC_LISTBOX_HEIGHT = 39.f;
     static constexpr float DIALOG_TIMEOUT_DELAY = 4.f;
-    static constexpr int AUTOSIZE_MIN_FONT_SIZE = 6;
     static constexpr int TRANSFER_CODE_LENGTH = 6;
     static constexpr int BANNER_AD_GOLD_BOOST_PERCENT = 10;
     static constexpr int RECRUITER_MIN_HIRE_COST_IN_GOLD = 20000;
-    static constexpr bool CONDENSE_SCRIPT_TRIGGERS = true;
     // Dimensions of the named final bosses.
     static constexpr int DARKER_LORD_DIMENSION = 4;
     static constexpr int DARK_LADY_DIMENSION = 6;
-    static constexpr int DARK_CEO_DIMENSION = 7;
     static constexpr int LIGHT_LORD_DIMENSION = 8;
     static constexpr int VACATION_LORD_DIMENSION = 9;
     static constexpr int DARKEST_LORD_DIMENSION = 10;

@@ -16,7 +16,7 @@ void GlobalEventQueue::RemoveListener(IGlobalEventListener& inListener) {
     if (found != listeners.end()) listeners.erase(found);
 }
 
-void GlobalEventQueue::BroadcastEvent(std::string_view inEvent, GameObject* inSource,
+void GlobalEventQueue::BroadcastEvent(GlobalEventName inEvent, GameObject* inSource,
                                       std::span<const std::string> inParams) {
     if (!isMidBroadcast) {
         ForgetTheDead();
@@ -32,7 +32,7 @@ void GlobalEventQueue::BroadcastEvent(std::string_view inEvent, GameObject* inSo
     isMidBroadcast = false;
 }
 
-void GlobalEventQueue::BroadcastEvent(std::string_view inEvent, GameObject* inSource,
+void GlobalEventQueue::BroadcastEvent(GlobalEventName inEvent, GameObject* inSource,
                                       std::initializer_list<std::string> inParams) {
     BroadcastEvent(inEvent, inSource, std::span<const std::string>(inParams.begin(), inParams.size()));
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The global event bus: announcements whose audience is open. The save file says gold was earned, a menu
 // says it was withdrawn, a town button asks the town to open the tavern. Every listener receives every
-// event, by name (GlobalEvent), with an optional source object and a list of text parameters, and ignores
-// what it does not handle. Objects with one known audience use typed signals instead.
+// event, by name (a GlobalEventName of the GlobalEvent list, the only thing the bus takes), with an
+// optional source object and a list of text parameters, and ignores what it does not handle. Objects with
+// one known audience use typed signals instead.
 //
 // Delivery is immediate, on the calling thread, in order of registration; a listener registered twice is
 // called twice. A broadcast walks one reusable copy of the list, taken when it began: a listener added
@@ -23,6 +24,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ids/GlobalEvent.h"
+
 namespace brim {
 
 class GameObject;
@@ -31,7 +34,7 @@ class GlobalEventQueue;
 class IGlobalEventListener {
 public:
     // inParams is never absent; events without parameters pass an empty list. Numbers travel as decimal text.
-    virtual void ReceiveGlobalEvent(std::string_view inEvent, GameObject* inSource,
+    virtual void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject* inSource,
                                     std::span<const std::string> inParams) = 0;
 
 protected:
@@ -59,9 +62,9 @@ public:
 
     // Returns when every listener has returned. A listener that throws ends this broadcast at that
     // listener, and the exception reaches the caller.
-    void BroadcastEvent(std::string_view inEvent, GameObject* inSource = nullptr,
+    void BroadcastEvent(GlobalEventName inEvent, GameObject* inSource = nullptr,
                         std::span<const std::string> inParams = {});
-    void BroadcastEvent(std::string_view inEvent, GameObject* inSource, std::initializer_list<std::string> inParams);
+    void BroadcastEvent(GlobalEventName inEvent, GameObject* inSource, std::initializer_list<std::string> inParams);
 
     bool IsMidBroadcast() const { return isMidBroadcast; }
     // Registrations of living listeners.

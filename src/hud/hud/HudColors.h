@@ -11,7 +11,7 @@ constexpr Color From(Rgba inColor) { return {inColor.r, inColor.g, inColor.b, in
 inline constexpr Color WHITE_INVIS = From(GameContext::COLOR_WHITE_INVIS);
 inline constexpr Color DARKEN = From(GameContext::COLOR_DARKEN);
 inline constexpr Color PURPLE = From(GameContext::COLOR_PURPLE);
-inline constexpr Color SPARKLE_YELLOW = {1.f, 0.92156863f, 0.015686275f, 1.f};
+inline constexpr Color SPARKLE_YELLOW = From(GameContext::COLOR_YELLOW);
 inline constexpr Color GREEN = {0.f, 1.f, 0.f, 1.f};
 
 }  // namespace brim::hudcolors

@@ -485,7 +485,7 @@ void UIHUD::BuildTavernIcons() {
     builder.AnchorElementToBottomRight(RectOf(exit), {0, 0});
     connections += exit.onClick.Connect([] {
         if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue)
-            bus->BroadcastEvent("TOWN_REQUEST", nullptr, {"close_tavern"});
+            bus->BroadcastEvent(GlobalEvent::TOWN_REQUEST, nullptr, {"close_tavern"});
     });
     temporaryIcons.emplace_back(&exit.gameObject);
     SaveFile* file = GameServices::CurrentFile();
@@ -496,7 +496,7 @@ void UIHUD::BuildTavernIcons() {
         RectOf(beds).SetAnchoredPosition(RectOf(beds).AnchoredPosition() + glm::vec2(0, 45));
         connections += beds.onClick.Connect([] {
             if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue)
-                bus->BroadcastEvent("TOWN_REQUEST", nullptr, {"refresh_tavern"});
+                bus->BroadcastEvent(GlobalEvent::TOWN_REQUEST, nullptr, {"refresh_tavern"});
         });
         temporaryIcons.emplace_back(&beds.gameObject);
     }
@@ -539,7 +539,7 @@ void UIHUD::PresentPartyButton() {
         .Ease(Ease::OUT_EXPO)
         .OnComplete([hud] {
             if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue)
-                bus->BroadcastEvent("PARTY_BUTTON_PRESENTED", hud, {});
+                bus->BroadcastEvent(GlobalEvent::PARTY_BUTTON_PRESENTED, hud, {});
         });
 }
 
@@ -588,80 +588,82 @@ glm::vec2 UIHUD::GetCurrencyDisplayPosition() const { return glm::vec2(currency-
 
 // ---- Global events
 
-void UIHUD::SharedRefresh(std::string_view inEvent, std::span<const std::string> inParams) {
+void UIHUD::SharedRefresh(GlobalEventName inEvent, std::span<const std::string> inParams) {
     if (moduleId != "DUNGEON") {
         currency->UpdateGold();
         currency->UpdateEssence();
     }
     RefreshQuestNotifications();
-    if (inEvent == "PURCHASE_MADE" && !inParams.empty() && inParams[0] == "BEDS") {
+    if (inEvent == GlobalEvent::PURCHASE_MADE && !inParams.empty() && inParams[0] == "BEDS") {
         DestroyTempIcons();
         BuildTavernIcons();
     }
-    if (inEvent == "ITEM_PLATED") {
+    if (inEvent == GlobalEvent::ITEM_PLATED) {
         RerenderPortraits();
         RefreshPartyButton();
     }
 }
 
-void UIHUD::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string> inParams) {
+void UIHUD::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, std::span<const std::string> inParams) {
     if (lockGlobalEventUpdates) return;
-    static constexpr std::string_view SHARED[] = {
-        "GOLD_EARNED",  "GOLD_SPENT",  "ESSENCE_EARNED", "ESSENCE_SPENT", "ITEM_BOUGHT",       "ITEM_SOLD",
-        "ITEM_CRAFTED", "ITEM_PLATED", "QUEST_COMPLETE", "QUEST_CLAIMED", "MAIL_GIFT_CLAIMED", "NECTAR_PACK_COLLECTED",
-        "PURCHASE_MADE"};
-    for (std::string_view each : SHARED) {
+    using E = GlobalEvent;
+    static constexpr GlobalEventName SHARED[] = {E::GOLD_EARNED,   E::GOLD_SPENT,        E::ESSENCE_EARNED,
+                                                 E::ESSENCE_SPENT, E::ITEM_BOUGHT,       E::ITEM_SOLD,
+                                                 E::ITEM_CRAFTED,  E::ITEM_PLATED,       E::QUEST_COMPLETE,
+                                                 E::QUEST_CLAIMED, E::MAIL_GIFT_CLAIMED, E::NECTAR_PACK_COLLECTED,
+                                                 E::PURCHASE_MADE};
+    for (GlobalEventName each : SHARED) {
         if (inEvent == each) {
             SharedRefresh(inEvent, inParams);
             return;
         }
     }
-    if (inEvent == "MAIL_READ") {
+    if (inEvent == GlobalEvent::MAIL_READ) {
         RefreshMailNotifications();
-    } else if (inEvent == "STRUCTURE_BUILT") {
+    } else if (inEvent == GlobalEvent::STRUCTURE_BUILT) {
         if (!inParams.empty() && inParams[0] == "MAILBOX" && moduleId == "TOWN") AddMailButton();
         RefreshMailNotifications();
-    } else if (inEvent == "ESSENCE_ENTERED_BAG") {
+    } else if (inEvent == GlobalEvent::ESSENCE_ENTERED_BAG) {
         currency->AnimateEssenceBag();
         currency->UpdateEssence();
-    } else if (inEvent == "LOOT_ENTERED_BAG") {
+    } else if (inEvent == GlobalEvent::LOOT_ENTERED_BAG) {
         currency->AnimateGoldBag();
         currency->UpdateGold();
         if (adventure) currency->UpdateKeys(adventure->keys);
-    } else if (inEvent == "CHEST_OPENED") {
+    } else if (inEvent == GlobalEvent::CHEST_OPENED) {
         currency->UpdateGold();
-    } else if (inEvent == "CAPS_EARNED" || inEvent == "CAPS_SPENT") {
+    } else if (inEvent == GlobalEvent::CAPS_EARNED || inEvent == GlobalEvent::CAPS_SPENT) {
         currency->UpdateCaps();
-    } else if (inEvent == "FINISHED_BATTLE_CREDITS_ADVENTURE") {
+    } else if (inEvent == GlobalEvent::FINISHED_BATTLE_CREDITS_ADVENTURE) {
         RerenderPortraits();
         RefreshPartyButton();
         currency->UpdateGold();
         currency->UpdateEssence();
-    } else if (inEvent == "CHAR_COSMETIC_CHANGED") {
+    } else if (inEvent == GlobalEvent::CHAR_COSMETIC_CHANGED) {
         RerenderPortraits();
-    } else if (inEvent == "CHAR_HIRED" || inEvent == "CHAR_FIRED" || inEvent == "CHAR_EQUIPMENT_CHANGED" ||
-               inEvent == "PARTY_ORDER_CHANGED") {
+    } else if (inEvent == GlobalEvent::CHAR_HIRED || inEvent == GlobalEvent::CHAR_FIRED ||
+               inEvent == GlobalEvent::CHAR_EQUIPMENT_CHANGED || inEvent == GlobalEvent::PARTY_ORDER_CHANGED) {
         // The strip stays hidden on a trip, where there are no portraits to show.
         if (!portraitRenderer) return;
         if (PartyButtonIsHidden()) PresentPartyButton();
         RerenderPortraits();
         RefreshPartyButton();
-    } else if (inEvent == "ENTERED_TAVERN") {
+    } else if (inEvent == GlobalEvent::ENTERED_TAVERN) {
         options->gameObject.SetActive(false);
         BuildTavernIcons();
-    } else if (inEvent == "EXITED_TAVERN") {
+    } else if (inEvent == GlobalEvent::EXITED_TAVERN) {
         options->gameObject.SetActive(true);
         DestroyTempIcons();
-    } else if (inEvent == "QUEST_ACCEPTED") {
+    } else if (inEvent == GlobalEvent::QUEST_ACCEPTED) {
         if (moduleId == "TOWN") Tween().DelayedCall(0.22f, [this] { PopQuestBag(); });
-    } else if (inEvent == "SHOW_SKILL_NAME_REQUESTED") {
+    } else if (inEvent == GlobalEvent::SHOW_SKILL_NAME_REQUESTED) {
         if (activeSkillName && !inParams.empty() && Skill::Exists(inParams[0])) {
             twnShowActiveSkillName.Rewind();
             activeSkillName->SetColor(hudcolors::WHITE_INVIS);
             twnShowActiveSkillName.Play();
             activeSkillName->SetText(Skill::GetSkill(inParams[0]).name());
         }
-    } else if (inEvent == "HIDE_SKILL_NAME_REQUESTED") {
+    } else if (inEvent == GlobalEvent::HIDE_SKILL_NAME_REQUESTED) {
         if (activeSkillName) {
             activeSkillName->SetColor(hudcolors::WHITE_INVIS);
             activeSkillName->SetText("");

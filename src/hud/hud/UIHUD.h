@@ -108,7 +108,7 @@ public:
     glm::vec2 GetEssenceBottlePosition() const override;
     glm::vec2 GetCurrencyDisplayPosition() const override;
 
-    void ReceiveGlobalEvent(std::string_view inEvent, GameObject* inSource,
+    void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject* inSource,
                             std::span<const std::string> inParams) override;
 
     // The number keys of a manual turn, as the frame reads them.
@@ -159,7 +159,7 @@ private:
     void PopQuestBag();
     void BuildTavernIcons();
     void DestroyTempIcons();
-    void SharedRefresh(std::string_view inEvent, std::span<const std::string> inParams);
+    void SharedRefresh(GlobalEventName inEvent, std::span<const std::string> inParams);
     void UpdateTownFrame(float inDeltaTime);
     void RerenderPortraits();
 

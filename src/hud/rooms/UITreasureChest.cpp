@@ -115,7 +115,7 @@ void UITreasureChest::Open() {
             fx->RequestMulticolorParticleBurst(glm::vec2(transform.Position()), 40, 12, 1, 3, 6, above, 0.3f);
         }
     }
-    if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue) bus->BroadcastEvent("CHEST_OPENED");
+    if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue) bus->BroadcastEvent(GlobalEvent::CHEST_OPENED);
 }
 
 void UITreasureChest::Disable() {

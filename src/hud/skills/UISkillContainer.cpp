@@ -73,7 +73,8 @@ void UISkillContainer::ClickBtnSkillIcon(UISkillIcon& inIcon) {
         return;
     }
     if (skill == chosenSkill && skill->id == "DEFEND") {
-        if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue) bus->BroadcastEvent("DEFEND_SKILL_REQUESTED");
+        if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue)
+            bus->BroadcastEvent(GlobalEvent::DEFEND_SKILL_REQUESTED);
     }
     chosenSkill = skill;
     highlight->transform.SetLocalPosition(inIcon.transform.LocalPosition());

@@ -10,6 +10,7 @@
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
 #include "persistence/save/SaveFile.h"
+#include "presentation/backdrop/ViewColors.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/system/UISystem.h"
@@ -19,7 +20,7 @@ namespace brim {
 
 namespace {
 
-constexpr Color kYellow = Color::FromBytes(0xFF, 0xEB, 0x04);
+constexpr Color kYellow = ToColor(GameContext::COLOR_YELLOW);
 
 UIBuilder& Builder() { return *GameServices::Get().uiBuilder; }
 Locale& Texts() { return *GameServices::Get().locale; }
@@ -136,7 +137,7 @@ void UIMenuArenaRank::ClickBtnDecreaseDifficulty() {
 void UIMenuArenaRank::ClickBtnGo() {
     if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue) {
         const std::string params[] = {"enter_arena"};
-        bus->BroadcastEvent("TOWN_REQUEST", nullptr, params);
+        bus->BroadcastEvent(GlobalEvent::TOWN_REQUEST, nullptr, params);
     }
 }
 

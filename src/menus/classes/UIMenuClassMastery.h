@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/context/GameContext.h"
 #include "engine/canvas/ListScroller.h"
 #include "progression/mastery/MasteryReward.h"
 #include "ui/system/UIManager.h"
@@ -23,7 +24,7 @@ class UIText;
 class UIMenuClassMastery : public UIManager, public IListDataSource {
 public:
     static constexpr const char* MENU_TYPE_NAME = "UIMenuClassMastery";
-    static constexpr float ROW_HEIGHT = 39;
+    static constexpr float ROW_HEIGHT = GameContext::GENERIC_LISTBOX_HEIGHT;
     static constexpr float MILESTONE_ROW_HEIGHT = 58.5f;
 
     void SetTargetClass(const ClassData& inClass);

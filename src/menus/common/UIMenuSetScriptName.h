@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "base/Signal.h"
+#include "core/context/GameContext.h"
 #include "ui/builder/TextButton.h"
 #include "ui/system/UIManager.h"
 
@@ -23,8 +24,8 @@ class UIText;
 class UIMenuSetScriptName : public UIManager {
 public:
     static constexpr const char* MENU_TYPE_NAME = "UIMenuSetScriptName";
-    static constexpr int MIN_NAME_LENGTH = 3;
-    static constexpr int MAX_NAME_LENGTH = 20;
+    static constexpr int MIN_NAME_LENGTH = GameContext::NECTAR_SCRIPT_NAME_CHAR_MIN;
+    static constexpr int MAX_NAME_LENGTH = GameContext::NECTAR_SCRIPT_NAME_CHAR_MAX;
 
     // The trimmed name, if it is one the box accepts.
     static bool IsAcceptableName(std::string_view inTrimmed);

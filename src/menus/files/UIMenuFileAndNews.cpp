@@ -121,11 +121,12 @@ void UIMenuFileAndNews::ClickBtnMainFile() {
     if (loader) loader->LoadModule(ModuleId::TOWN, LoadScreen::FULL, false);
 }
 
-void UIMenuFileAndNews::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string>) {
-    if (inEvent == "LOCAL_FILE_REPLACED_WITH_IMPORTED_FILE" || inEvent == "LOCAL_FILE_RESTARTED_AS_NEW")
+void UIMenuFileAndNews::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, std::span<const std::string>) {
+    if (inEvent == GlobalEvent::LOCAL_FILE_REPLACED_WITH_IMPORTED_FILE ||
+        inEvent == GlobalEvent::LOCAL_FILE_RESTARTED_AS_NEW)
         ShowFile(fileNum);
-    if (inEvent == "NEWS_DOWNLOADED" && news) news->LoadNews();
-    if (inEvent == "LOCALE_SET" && news) news->ClearNews();
+    if (inEvent == GlobalEvent::NEWS_DOWNLOADED && news) news->LoadNews();
+    if (inEvent == GlobalEvent::LOCALE_SET && news) news->ClearNews();
 }
 
 void UIMenuFileAndNews::Cleanup() {

@@ -255,9 +255,9 @@ void UIMenuFileManagement::LoginToBackend(int inPostAction) {
     backend()->LoginFile(*file);
 }
 
-void UIMenuFileManagement::ReceiveGlobalEvent(std::string_view inEvent, GameObject*,
+void UIMenuFileManagement::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*,
                                               std::span<const std::string> inParams) {
-    if (inEvent == "BACKEND_LOGIN_SUCCESS") {
+    if (inEvent == GlobalEvent::BACKEND_LOGIN_SUCCESS) {
         if (!attemptingLogin) return;
         const int action = postLoginAction;
         attemptingLogin = false;
@@ -268,20 +268,20 @@ void UIMenuFileManagement::ReceiveGlobalEvent(std::string_view inEvent, GameObje
             CloseLoadScreen();
             CopyServerId();
         }
-    } else if (inEvent == "BACKEND_LOGIN_FAILURE") {
+    } else if (inEvent == GlobalEvent::BACKEND_LOGIN_FAILURE) {
         if (!attemptingLogin) return;
         CloseLoadScreenWithMessageId("BACKEND_LOGIN_FAIL");
         attemptingLogin = false;
         postLoginAction = ACTION_NOTHING;
-    } else if (inEvent == "CHECK_MAIL_SUCCESS") {
+    } else if (inEvent == GlobalEvent::CHECK_MAIL_SUCCESS) {
         if (!LoadScreenShown()) return;
         const int count = inParams.empty() ? 0 : std::atoi(inParams[0].c_str());
         CloseLoadScreenWithMessageId(count <= 0 ? "NO_NEW_MAIL" : "NEW_MAIL");
         if (SaveManager* saves = GameServices::Get().saveManager) saves->SaveGameData();
-    } else if (inEvent == "CHECK_MAIL_FAIL") {
+    } else if (inEvent == GlobalEvent::CHECK_MAIL_FAIL) {
         if (!LoadScreenShown()) return;
         CloseLoadScreenWithMessageId("COULD_NOT_CHECK_MAIL");
-    } else if (inEvent == "LOCAL_FILE_REPLACED_WITH_IMPORTED_FILE") {
+    } else if (inEvent == GlobalEvent::LOCAL_FILE_REPLACED_WITH_IMPORTED_FILE) {
         Withdraw();
     }
 }

@@ -114,7 +114,7 @@ void UIMenuImportedSaveBrowser::OnOverwriteLocalWithImportedSaveYes() {
     Backend* backend = GameServices::Get().backend;
     if (backend && backend->IsLoggedIn()) backend->LoginFile(*imported);
     if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue)
-        bus->BroadcastEvent("LOCAL_FILE_REPLACED_WITH_IMPORTED_FILE");
+        bus->BroadcastEvent(GlobalEvent::LOCAL_FILE_REPLACED_WITH_IMPORTED_FILE);
     Withdraw();
 }
 

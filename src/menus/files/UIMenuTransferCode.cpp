@@ -56,8 +56,8 @@ void UIMenuTransferCode::Cleanup() {
     UIManager::Cleanup();
 }
 
-void UIMenuTransferCode::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string>) {
-    if (inEvent == "LOCAL_FILE_REPLACED_WITH_IMPORTED_FILE") Withdraw();
+void UIMenuTransferCode::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, std::span<const std::string>) {
+    if (inEvent == GlobalEvent::LOCAL_FILE_REPLACED_WITH_IMPORTED_FILE) Withdraw();
 }
 
 void UIMenuTransferCode::CreateAsCodeReceived(const std::string& inCode, int inTimeoutSeconds) {

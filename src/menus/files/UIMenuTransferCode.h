@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/context/GameContext.h"
 #include "core/events/GlobalEventQueue.h"
 #include "ui/builder/TextButton.h"
 #include "ui/system/UIManager.h"
@@ -18,7 +19,7 @@ public:
     static constexpr const char* MENU_TYPE_NAME = "UIMenuTransferCode";
     static constexpr const char* ACTION_COPY = "COPY";
     static constexpr const char* ACTION_LOAD = "LOAD";
-    static constexpr int CODE_LENGTH = 6;
+    static constexpr int CODE_LENGTH = GameContext::TRANSFER_CODE_LENGTH;
 
     void CreateAsCodeReceived(const std::string& inCode, int inTimeoutSeconds);
     void CreateAsCodeInput();
@@ -30,7 +31,7 @@ public:
     std::string curAction;
 
     void Cleanup() override;
-    void ReceiveGlobalEvent(std::string_view inEvent, GameObject* inSource,
+    void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject* inSource,
                             std::span<const std::string> inParams) override;
 
 protected:

@@ -37,7 +37,7 @@ void PlaySound(std::string_view inName) {
     if (AudioSystem* audio = GameServices::Get().audioSystem) audio->PlaySFX(inName);
 }
 
-void Broadcast(std::string_view inEvent, std::vector<std::string> inParams, GameObject* inSource) {
+void Broadcast(GlobalEventName inEvent, std::vector<std::string> inParams, GameObject* inSource) {
     if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue)
         bus->BroadcastEvent(inEvent, inSource, std::span<const std::string>(inParams));
 }

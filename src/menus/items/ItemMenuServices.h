@@ -7,8 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ids/GlobalEvent.h"
 #include "core/rules/Refusal.h"
 #include "engine/scene/Color.h"
+#include "presentation/backdrop/ViewColors.h"
 
 namespace brim {
 
@@ -21,7 +23,7 @@ class UISystem;
 
 namespace ItemMenus {
 
-inline constexpr Color YELLOW = {1.f, 235.f / 255.f, 4.f / 255.f, 1.f};
+inline constexpr Color YELLOW = ToColor(GameContext::COLOR_YELLOW);
 
 SaveFile& File();
 Locale& Texts();
@@ -33,7 +35,7 @@ std::string Number(const BigInteger& inValue);
 // The refusal as an OK dialog.
 void Refuse(const Refusal& inRefusal);
 void PlaySound(std::string_view inName);
-void Broadcast(std::string_view inEvent, std::vector<std::string> inParams = {}, GameObject* inSource = nullptr);
+void Broadcast(GlobalEventName inEvent, std::vector<std::string> inParams = {}, GameObject* inSource = nullptr);
 
 }  // namespace ItemMenus
 

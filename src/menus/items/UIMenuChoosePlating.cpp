@@ -73,7 +73,7 @@ void UIMenuChoosePlating::SetTargetPlating(const std::string& inPlatingType) {
 
 void UIMenuChoosePlating::Withdraw() {
     if (withdrawRequested) return;
-    ItemMenus::Broadcast("CHANGED_PLATING_TYPE", {target});
+    ItemMenus::Broadcast(GlobalEvent::CHANGED_PLATING_TYPE, {target});
     UIManager::Withdraw();
 }
 

@@ -51,8 +51,6 @@ constexpr QuickSelectButton QUICK_SELECT[] = {
     {.mode = Mode::LEVEL_UP, .x = 171},
 };
 
-Color ToColor(const Rgba& inRgba) { return {inRgba.r, inRgba.g, inRgba.b, inRgba.a}; }
-
 // Shrinks every label of a row to the size the tightest of them fits at, so that none stands out larger.
 void ShareOneSize(const std::vector<UIText*>& ioLabels) {
     float shared = std::numeric_limits<float>::max();
@@ -198,7 +196,7 @@ void UIMenuItemsNew::SetFeaturedItem(std::shared_ptr<Item> inItem) {
     if (mode != Mode::CRAFT || !featured) return;
     ItemMenus::File().MarkItemRecipeAsSeen(featured->storageId());
     typePanel->MarkTypesAsNewIfTheyContainUnseenCraftingRecipes();
-    ItemMenus::Broadcast("CRAFTING_RECIPE_SELECTED", {featured->baseId()}, &gameObject);
+    ItemMenus::Broadcast(GlobalEvent::CRAFTING_RECIPE_SELECTED, {featured->baseId()}, &gameObject);
 }
 
 void UIMenuItemsNew::SetHighlightedItemType(ItemType inType) {
@@ -357,7 +355,7 @@ void UIMenuItemsNew::BuildQuickSelect() {
 void UIMenuItemsNew::MakeQuickSelectRequest(Mode inMode) {
     if (inMode == mode || quickSelectSent) return;
     quickSelectSent = true;
-    ItemMenus::Broadcast("BLACKSMITH_QUICKSELECT_REQUEST", {std::string(EnumName(inMode))}, &gameObject);
+    ItemMenus::Broadcast(GlobalEvent::BLACKSMITH_QUICKSELECT_REQUEST, {std::string(EnumName(inMode))}, &gameObject);
     Tween().DelayedCall(
         QUICK_SELECT_CLOSE_SECONDS, [this] { Withdraw(); }, true);
 }
@@ -422,19 +420,19 @@ void UIMenuItemsNew::OnCraftAllYes() {
     IT::CraftMany(ItemMenus::File(), *craftAllRecipe, craftAllCount);
     ItemMenus::PlaySound("equip");
     panel->RefreshCurrentItem();
-    ItemMenus::Broadcast("ITEM_CRAFTED", {craftAllRecipe->itemCreatedId()});
+    ItemMenus::Broadcast(GlobalEvent::ITEM_CRAFTED, {craftAllRecipe->itemCreatedId()});
 }
 
 // ---- Events and the end
 
-void UIMenuItemsNew::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string> inParams) {
-    if (inEvent == "ITEM_CRAFTED" || inEvent == "ITEM_BOUGHT" || inEvent == "ITEM_SOLD" ||
-        inEvent == "ITEM_LEVELED_UP") {
+void UIMenuItemsNew::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, std::span<const std::string> inParams) {
+    if (inEvent == GlobalEvent::ITEM_CRAFTED || inEvent == GlobalEvent::ITEM_BOUGHT ||
+        inEvent == GlobalEvent::ITEM_SOLD || inEvent == GlobalEvent::ITEM_LEVELED_UP) {
         RefreshItems(false);
-    } else if (inEvent == "ITEM_PLATED" || inEvent == "ITEM_DISMANTLED") {
+    } else if (inEvent == GlobalEvent::ITEM_PLATED || inEvent == GlobalEvent::ITEM_DISMANTLED) {
         RefreshItems(false);
         UpdatePlatedItemCount();
-    } else if (inEvent == "CHANGED_PLATING_TYPE" && mode == Mode::PLATE && !inParams.empty()) {
+    } else if (inEvent == GlobalEvent::CHANGED_PLATING_TYPE && mode == Mode::PLATE && !inParams.empty()) {
         panel->SetCurPlatingType(inParams.front());
     }
 }

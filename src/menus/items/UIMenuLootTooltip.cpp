@@ -46,10 +46,10 @@ void UIMenuLootTooltip::ClickBtnItemRequirements() {
     ItemMenus::Menus().RequestMenu<UIMenuRecipeBreakdown>().SetRequirementsBundle(recipe.ingredients());
 }
 
-void UIMenuLootTooltip::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string>) {
+void UIMenuLootTooltip::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, std::span<const std::string>) {
     // The story takes the screen: a tooltip left standing would cover what its arrow points at, and with
     // the pointer held to that one control it could never be closed.
-    if (inEvent == "NPC_DIALOGUE_REQUESTED" || inEvent == "TUTORIAL_ARROW_REQUESTED") Withdraw();
+    if (inEvent == GlobalEvent::NPC_DIALOGUE_REQUESTED || inEvent == GlobalEvent::TUTORIAL_ARROW_REQUESTED) Withdraw();
 }
 
 void UIMenuLootTooltip::ReleaseCard() {

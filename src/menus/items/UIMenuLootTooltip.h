@@ -26,7 +26,7 @@ public:
 
     void Withdraw() override;
     void Cleanup() override;
-    void ReceiveGlobalEvent(std::string_view inEvent, GameObject* inSource,
+    void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject* inSource,
                             std::span<const std::string> inParams) override;
 
     const std::optional<Loot>& targetLoot() const { return loot; }

@@ -23,8 +23,6 @@ namespace {
 
 constexpr const char* CHEF = "chef";
 
-Color ToColor(const Rgba& inRgba) { return {inRgba.r, inRgba.g, inRgba.b, inRgba.a}; }
-
 std::string DescribeSkill(std::string_view inSkillId) {
     return Skill::Exists(inSkillId) ? Skill::GetSkill(inSkillId).GetNameAndCost() : std::string(inSkillId);
 }

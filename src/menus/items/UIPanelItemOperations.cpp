@@ -416,7 +416,7 @@ void UIPanelItemOperations::ClickBtnRemove() {
 
 void UIPanelItemOperations::FinishEquipping() {
     ItemMenus::File().UpdateEquipCounts();
-    ItemMenus::Broadcast("CHAR_EQUIPMENT_CHANGED");
+    ItemMenus::Broadcast(GlobalEvent::CHAR_EQUIPMENT_CHANGED);
     if (parentItemMenu) parentItemMenu->Withdraw();
 }
 
@@ -463,7 +463,7 @@ void UIPanelItemOperations::Buy() {
     ItemMenus::PlaySound("cash");
     buy->Flash();
     if (target->quantity > 0) SetItem(target);
-    ItemMenus::Broadcast("ITEM_BOUGHT", {target->id()});
+    ItemMenus::Broadcast(GlobalEvent::ITEM_BOUGHT, {target->id()});
 }
 
 void UIPanelItemOperations::LevelUp() {
@@ -473,7 +473,7 @@ void UIPanelItemOperations::LevelUp() {
     PlayLevelUpEffects();
     buy->Flash();
     SetItem(raised);
-    ItemMenus::Broadcast("ITEM_LEVELED_UP", {raised->id()}, &gameObject);
+    ItemMenus::Broadcast(GlobalEvent::ITEM_LEVELED_UP, {raised->id()}, &gameObject);
 }
 
 void UIPanelItemOperations::Craft() {
@@ -484,7 +484,7 @@ void UIPanelItemOperations::Craft() {
     ItemMenus::PlaySound("equip");
     buy->Flash();
     SetItem(target);
-    ItemMenus::Broadcast("ITEM_CRAFTED", {recipe->itemCreatedId()});
+    ItemMenus::Broadcast(GlobalEvent::ITEM_CRAFTED, {recipe->itemCreatedId()});
 }
 
 void UIPanelItemOperations::Plate() {
@@ -495,7 +495,7 @@ void UIPanelItemOperations::Plate() {
     PlayLevelUpEffects();
     buy->Flash();
     SetItem(target);
-    ItemMenus::Broadcast("ITEM_PLATED", {unplatedId});
+    ItemMenus::Broadcast(GlobalEvent::ITEM_PLATED, {unplatedId});
     // With shift held the plated piece is shown at once, without its show.
     if (!Utils::PlayerIsHoldingShift())
         ItemMenus::Menus().RequestMenu<UIMenuAnimatePlatingResult>().AnimatePlating(plated);
@@ -517,7 +517,7 @@ void UIPanelItemOperations::Sell() {
         const std::size_t at = found == before.end() ? 0 : static_cast<std::size_t>(found - before.begin());
         SetItem(before[(at + 1) % before.size()]);
     }
-    ItemMenus::Broadcast("ITEM_SOLD", {soldId});
+    ItemMenus::Broadcast(GlobalEvent::ITEM_SOLD, {soldId});
 }
 
 void UIPanelItemOperations::Dismantle() {
@@ -532,7 +532,7 @@ void UIPanelItemOperations::Dismantle() {
     if (yield.greenCrystals > 0)
         note += "\n+ " + Item::GetItem(IT::GREEN_CRYSTAL).name() + " x" + std::to_string(yield.greenCrystals);
     ItemMenus::Menus().RequestNotificationSystem().ShowMidscreenNotification(note);
-    ItemMenus::Broadcast("ITEM_DISMANTLED", {plated->id()});
+    ItemMenus::Broadcast(GlobalEvent::ITEM_DISMANTLED, {plated->id()});
     buy->Flash();
 }
 

@@ -18,8 +18,6 @@ namespace brim {
 
 namespace {
 
-Color ToColor(const Rgba& inRgba) { return {inRgba.r, inRgba.g, inRgba.b, inRgba.a}; }
-
 std::string DescribeSkill(std::string_view inSkillId) {
     return Skill::Exists(inSkillId) ? Skill::GetSkill(inSkillId).GetNameAndCost() : std::string(inSkillId);
 }

@@ -139,11 +139,11 @@ void UIMenuMail::OnDeleteYes() {
     messagePanel->ForgetMessage();
     DeleteMail(*file, *message);
     if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue)
-        bus->BroadcastEvent("MAIL_DELETED", nullptr, {message->id()});
+        bus->BroadcastEvent(GlobalEvent::MAIL_DELETED, nullptr, {message->id()});
 }
 
-void UIMenuMail::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string>) {
-    if (inEvent == "MAIL_DELETED") RefreshMessages();
+void UIMenuMail::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, std::span<const std::string>) {
+    if (inEvent == GlobalEvent::MAIL_DELETED) RefreshMessages();
 }
 
 void UIMenuMail::Cleanup() {

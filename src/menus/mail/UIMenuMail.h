@@ -32,7 +32,7 @@ public:
     float GetCellViewSize(ListScroller& inScroller, int inDataIndex) override;
     CellView& GetCellView(ListScroller& inScroller, int inDataIndex, int inCellIndex) override;
 
-    void ReceiveGlobalEvent(std::string_view inEvent, GameObject* inSource,
+    void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject* inSource,
                             std::span<const std::string> inParams) override;
     void Cleanup() override;
 

@@ -72,8 +72,8 @@ void UIMenuLanguage::ChooseLanguage(Language inLanguage) {
     services.uiSystem->RequestOkDialog(services.locale->Get("LANGUAGE_UPDATED", {std::string(EnumName(inLanguage))}));
 }
 
-void UIMenuLanguage::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string>) {
-    if (inEvent != "LOCALE_SET" || !txtTitle) return;
+void UIMenuLanguage::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, std::span<const std::string>) {
+    if (inEvent != GlobalEvent::LOCALE_SET || !txtTitle) return;
     txtTitle->SetFont(GameServices::Get().fonts.mainFont);
     txtTitle->SetText(GameServices::Get().locale->Get("LANGUAGE"));
 }

@@ -18,7 +18,7 @@ public:
     const TextButton& ButtonFor(Language inLanguage) const;
 
     void Cleanup() override;
-    void ReceiveGlobalEvent(std::string_view inEvent, GameObject* inSource,
+    void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject* inSource,
                             std::span<const std::string> inParams) override;
 
 protected:

@@ -195,7 +195,8 @@ void UIMenuOptions::SetupForModule(const std::string& inId) {
             GameServices::Get().uiSystem->RequestYesNoDialogWithLocaleId("EXIT_TO_TOWN", [this] {
                 StoreOptions();
                 if (GameServices::Get().globalEventQueue)
-                    GameServices::Get().globalEventQueue->BroadcastEvent("ADVENTURE_EARLY_TERMINATION_REQUESTED");
+                    GameServices::Get().globalEventQueue->BroadcastEvent(
+                        GlobalEvent::ADVENTURE_EARLY_TERMINATION_REQUESTED);
                 Withdraw();
             });
         });

@@ -35,7 +35,7 @@ public:
         PlayUISfx(inData->id() == "nectar_junkie" ? "burp" : "cash");
         if (services.globalEventQueue) {
             const std::string params[] = {inData->id()};
-            services.globalEventQueue->BroadcastEvent("CHAR_HIRED", inCharacterOnScreen, params);
+            services.globalEventQueue->BroadcastEvent(GlobalEvent::CHAR_HIRED, inCharacterOnScreen, params);
         }
     }
 };

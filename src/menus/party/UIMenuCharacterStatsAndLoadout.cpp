@@ -149,7 +149,7 @@ void UIMenuCharacterStatsAndLoadout::OnFireYes() {
     if (!file || !character) return;
     file->RemovePartyMember(*character);
     file->AugmentGameStat(GameStat::PATRONS_FIRED, 1);
-    if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue) bus->BroadcastEvent("CHAR_FIRED");
+    if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue) bus->BroadcastEvent(GlobalEvent::CHAR_FIRED);
     Withdraw();
 }
 

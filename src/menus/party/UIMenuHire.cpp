@@ -107,8 +107,8 @@ void UIMenuHire::ClickBtnStatsAndLoadout() {
     GameServices::Get().uiSystem->RequestMenu<UIMenuCharacterStatsAndLoadout>().SetCharacter(data);
 }
 
-void UIMenuHire::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string>) {
-    if (inEvent != "CHAR_HIRED" || !isPresented) return;
+void UIMenuHire::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, std::span<const std::string>) {
+    if (inEvent != GlobalEvent::CHAR_HIRED || !isPresented) return;
     characterOnScreen = nullptr;
     data.reset();
     Withdraw();

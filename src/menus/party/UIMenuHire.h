@@ -30,7 +30,7 @@ public:
     void ClickBtnHire();
     void ClickBtnStatsAndLoadout();
 
-    void ReceiveGlobalEvent(std::string_view inEvent, GameObject* inSource,
+    void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject* inSource,
                             std::span<const std::string> inParams) override;
 
     const std::shared_ptr<PlayerCharacterData>& targetCharacterData() const { return data; }

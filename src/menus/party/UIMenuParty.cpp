@@ -198,7 +198,8 @@ void UIMenuParty::FinishSwitch() {
     performingSwitch = false;
     source = destination = nullptr;
     SetButtonsEnabled(true);
-    if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue) bus->BroadcastEvent("PARTY_ORDER_CHANGED");
+    if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue)
+        bus->BroadcastEvent(GlobalEvent::PARTY_ORDER_CHANGED);
     RefreshCharacters();
     EnterSwitchMode();
 }
@@ -215,8 +216,8 @@ void UIMenuParty::ClickBtnPartyStats() {
     GameServices::Get().uiSystem->RequestMenu<UIMenuPartyStats>();
 }
 
-void UIMenuParty::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string>) {
-    if (inEvent == "CHAR_FIRED") RefreshCharacters();
+void UIMenuParty::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, std::span<const std::string>) {
+    if (inEvent == GlobalEvent::CHAR_FIRED) RefreshCharacters();
 }
 
 void UIMenuParty::FinishWithdrawing() {

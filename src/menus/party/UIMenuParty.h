@@ -38,7 +38,7 @@ public:
     void OnSlotSwitchRequested(UIPartySlot& inSlot);
 
     void Present() override;
-    void ReceiveGlobalEvent(std::string_view inEvent, GameObject* inSource,
+    void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject* inSource,
                             std::span<const std::string> inParams) override;
 
     const std::vector<UIPartySlot*>& partySlots() const { return slots; }

@@ -277,8 +277,8 @@ void UIPartySlot::Update() {
     panel->SetColor(d < 1e-10f ? COLOR_PANEL_SWITCH : COLOR_PANEL_SWITCH_FLASH);
 }
 
-void UIPartySlot::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string>) {
-    if (inEvent == "CHAR_EQUIPMENT_CHANGED") UpdateStatsAndEquipment();
+void UIPartySlot::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, std::span<const std::string>) {
+    if (inEvent == GlobalEvent::CHAR_EQUIPMENT_CHANGED) UpdateStatsAndEquipment();
 }
 
 void UIPartySlot::Cleanup() {

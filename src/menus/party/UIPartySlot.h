@@ -59,7 +59,7 @@ public:
     void ClickBtnChefMenu();
     void ClickBtnSwitch();
 
-    void ReceiveGlobalEvent(std::string_view inEvent, GameObject* inSource,
+    void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject* inSource,
                             std::span<const std::string> inParams) override;
 
     const std::shared_ptr<PlayerCharacterData>& targetCharacter() const { return character; }

@@ -162,7 +162,7 @@ void UIMenuNectarDelivery::ClickBtnSkip() {
 
 void UIMenuNectarDelivery::Claim() {
     if (GameServices::IsInstalled() && GameServices::Get().globalEventQueue)
-        GameServices::Get().globalEventQueue->BroadcastEvent("NECTAR_PACK_COLLECTED");
+        GameServices::Get().globalEventQueue->BroadcastEvent(GlobalEvent::NECTAR_PACK_COLLECTED);
     if (ScreenFXFactory* fx = Fx()) {
         Random& dice = ViewServices::Dice();
         for (UINectarCap* cap : caps) {

@@ -21,6 +21,7 @@
 #include "persistence/save/SaveFile.h"
 #include "persistence/save/SaveManager.h"
 #include "presentation/ViewServices.h"
+#include "presentation/backdrop/ViewColors.h"
 #include "presentation/fx/ScreenFXFactory.h"
 #include "presentation/fx/SpriteFX.h"
 #include "ui/GameServices.h"
@@ -36,7 +37,7 @@ UIBuilder& Builder() { return *GameServices::Get().uiBuilder; }
 Locale& Texts() { return *GameServices::Get().locale; }
 UISystem& Menus() { return *GameServices::Get().uiSystem; }
 
-constexpr Color kSparkleYellow = Color::FromBytes(0xFF, 0xEB, 0x04);
+constexpr Color kSparkleYellow = ToColor(GameContext::COLOR_YELLOW);
 
 struct HubButton {
     Button* button;

@@ -43,8 +43,8 @@ void UIMenuClaimQuests::ShowNextQuest() {
 
 void UIMenuClaimQuests::ClaimOrAcceptCurQuest() { questPanel->ClaimOrAcceptCurQuest(); }
 
-void UIMenuClaimQuests::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string>) {
-    if (inEvent != "QUEST_CLAIMED") return;
+void UIMenuClaimQuests::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, std::span<const std::string>) {
+    if (inEvent != GlobalEvent::QUEST_CLAIMED) return;
     if (!questsToShow.empty())
         ShowNextQuest();
     else if (!WithdrawRequested())

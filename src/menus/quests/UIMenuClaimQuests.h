@@ -24,7 +24,7 @@ public:
     void ClaimOrAcceptCurQuest();
     UIPanelQuest& Panel() const { return *questPanel; }
     std::size_t QueuedQuests() const { return questsToShow.size(); }
-    void ReceiveGlobalEvent(std::string_view inEvent, GameObject* inSource,
+    void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject* inSource,
                             std::span<const std::string> inParams) override;
     void Cleanup() override;
 

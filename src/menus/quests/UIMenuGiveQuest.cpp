@@ -32,8 +32,8 @@ void UIMenuGiveQuest::SetQuest(std::shared_ptr<Quest> inQuest) {
 
 void UIMenuGiveQuest::ClaimOrAcceptCurQuest() { questPanel->ClaimOrAcceptCurQuest(); }
 
-void UIMenuGiveQuest::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string> inParams) {
-    if (inEvent != "QUEST_CLAIMED" && inEvent != "QUEST_ACCEPTED") return;
+void UIMenuGiveQuest::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, std::span<const std::string> inParams) {
+    if (inEvent != GlobalEvent::QUEST_CLAIMED && inEvent != GlobalEvent::QUEST_ACCEPTED) return;
     if (!targetQuest || inParams.empty() || inParams.front() != std::to_string(targetQuest->id())) return;
     if (!WithdrawRequested()) Withdraw();
 }

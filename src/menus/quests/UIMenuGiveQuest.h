@@ -20,7 +20,7 @@ public:
     void SetQuest(std::shared_ptr<Quest> inQuest);
     void ClaimOrAcceptCurQuest();
     UIPanelQuest& Panel() const { return *questPanel; }
-    void ReceiveGlobalEvent(std::string_view inEvent, GameObject* inSource,
+    void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject* inSource,
                             std::span<const std::string> inParams) override;
     void Cleanup() override;
 

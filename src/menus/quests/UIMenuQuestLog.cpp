@@ -151,8 +151,8 @@ CellView& UIMenuQuestLog::GetCellView(ListScroller& inScroller, int inDataIndex,
     return cell;
 }
 
-void UIMenuQuestLog::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string>) {
-    if (inEvent == "QUEST_CLAIMED") RefreshQuests();
+void UIMenuQuestLog::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, std::span<const std::string>) {
+    if (inEvent == GlobalEvent::QUEST_CLAIMED) RefreshQuests();
 }
 
 void UIMenuQuestLog::Cleanup() {

@@ -84,7 +84,7 @@ void UIMenuRecruiter::Awake() {
 
     BuildLoadoutPanel();
 
-    hireCost = file ? TeamLoadouts::HireCost(*file) : BigInteger(TeamLoadouts::MIN_HIRE_COST);
+    hireCost = file ? TeamLoadouts::HireCost(*file) : BigInteger(GameContext::RECRUITER_MIN_HIRE_COST_IN_GOLD);
     hireGold.text->SetText(Texts().Get("X_GOLD", {FormatBigInt(hireCost, Texts(), true, 5)}));
     UpdateLoadoutPanelForLoadoutNumber(1);
 }

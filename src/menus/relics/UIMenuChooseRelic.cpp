@@ -91,7 +91,8 @@ void UIMenuChooseRelic::OnRelicConfirmed(const Relic& inRelic) {
 }
 
 void UIMenuChooseRelic::OnRelicFullyChosen() {
-    if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue) bus->BroadcastEvent("MAIN_RELIC_CHOSEN");
+    if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue)
+        bus->BroadcastEvent(GlobalEvent::MAIN_RELIC_CHOSEN);
 }
 
 void UIMenuChooseRelic::Cleanup() {

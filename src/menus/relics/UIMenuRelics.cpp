@@ -110,8 +110,8 @@ void UIMenuRelics::RefreshRelicLevels() {
     for (UIRelicSprite* sprite : sprites) sprite->UpdateLevel();
 }
 
-void UIMenuRelics::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string>) {
-    if (inEvent == "ESSENCE_SPENT" || inEvent == "CAPS_SPENT") RefreshRelicLevels();
+void UIMenuRelics::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, std::span<const std::string>) {
+    if (inEvent == GlobalEvent::ESSENCE_SPENT || inEvent == GlobalEvent::CAPS_SPENT) RefreshRelicLevels();
 }
 
 void UIMenuRelics::Cleanup() {

@@ -32,7 +32,7 @@ public:
     void ClickBtnRelic(const std::shared_ptr<Relic>& inRelic);
     void RefreshRelicLevels();
 
-    void ReceiveGlobalEvent(std::string_view inEvent, GameObject* inSource,
+    void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject* inSource,
                             std::span<const std::string> inParams) override;
 
     const std::vector<UIRelicSprite*>& relicSprites() const { return sprites; }

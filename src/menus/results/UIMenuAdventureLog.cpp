@@ -83,8 +83,8 @@ void UIMenuAdventureLog::RefreshLog(int inPage) {
     }
 }
 
-void UIMenuAdventureLog::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string>) {
-    if (inEvent == "NPC_DIALOGUE_REQUESTED") Withdraw();
+void UIMenuAdventureLog::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, std::span<const std::string>) {
+    if (inEvent == GlobalEvent::NPC_DIALOGUE_REQUESTED) Withdraw();
 }
 
 void UIMenuAdventureLog::Cleanup() {

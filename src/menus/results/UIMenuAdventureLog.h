@@ -26,7 +26,7 @@ public:
     void ClickBtnPageLeft() { RefreshLog(curPage - 1); }
     void ClickBtnPageRight() { RefreshLog(curPage + 1); }
 
-    void ReceiveGlobalEvent(std::string_view inEvent, GameObject* inSource,
+    void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject* inSource,
                             std::span<const std::string> inParams) override;
 
     int currentPage() const { return curPage; }

@@ -24,6 +24,7 @@
 #include "persistence/save/SaveFile.h"
 #include "persistence/save/SaveManager.h"
 #include "presentation/ViewServices.h"
+#include "presentation/backdrop/ViewColors.h"
 #include "presentation/fx/ScreenFXFactory.h"
 #include "presentation/observer/VisualAdventureObserver.h"
 #include "ui/GameServices.h"
@@ -37,7 +38,7 @@ namespace brim {
 
 namespace {
 
-constexpr Color RECORD_YELLOW = {0xFF / 255.f, 0xEB / 255.f, 0x04 / 255.f, 1.f};
+constexpr Color RECORD_YELLOW = ToColor(GameContext::COLOR_YELLOW);
 constexpr Color DEFEAT_RED = {1.f, 0.f, 0.f, 1.f};
 constexpr float ELAPSED_REFRESH = 0.1f;
 constexpr float BEST_FIND_SPARKLE = 1.f / 6.f;
@@ -304,7 +305,7 @@ void UIMenuAdventureResults::RevealItemsAndBattleCredits() {
 void UIMenuAdventureResults::FinishMainPresentation() {
     presentationFinished = true;
     if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue)
-        bus->BroadcastEvent("ADVENTURE_RESULTS_DISPLAY_ENDED");
+        bus->BroadcastEvent(GlobalEvent::ADVENTURE_RESULTS_DISPLAY_ENDED);
     EnableExit();
 }
 
@@ -431,7 +432,7 @@ void UIMenuAdventureResults::ConfirmExit() {
     if (eligible && file) {
         --file->adventuresUntilShowAd;
         if (file->adventuresUntilShowAd <= 0) {
-            file->adventuresUntilShowAd = 2;
+            file->adventuresUntilShowAd = GameContext::ADVENTURES_UNTIL_AD_SHOWN;
             showAd = !file->HasPurchase("NO_ADS");
         }
     }
@@ -484,20 +485,20 @@ void UIMenuAdventureResults::Update() {
     }
 }
 
-void UIMenuAdventureResults::ReceiveGlobalEvent(std::string_view inEvent, GameObject*,
+void UIMenuAdventureResults::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*,
                                                 std::span<const std::string> inParams) {
-    if (inEvent == "NPC_DIALOGUE_REQUESTED") {
+    if (inEvent == GlobalEvent::NPC_DIALOGUE_REQUESTED) {
         Withdraw();
-    } else if (inEvent == "LOOT_ENTERED_BAG" || inEvent == "ESSENCE_ENTERED_BAG") {
+    } else if (inEvent == GlobalEvent::LOOT_ENTERED_BAG || inEvent == GlobalEvent::ESSENCE_ENTERED_BAG) {
         if (targetAdventure) {
             UpdateGold();
             UpdateEssence();
         }
-    } else if (inEvent == "MENU_WITHDRAWN") {
+    } else if (inEvent == GlobalEvent::MENU_WITHDRAWN) {
         if (!inParams.empty() && UISystem::IsMenuName("ClassLevelUp", inParams[0]) && targetAdventure &&
             targetAdventure->complete() && !presentationFinished)
             ShowNextMasteryNotification();
-    } else if (inEvent == "INTERSTITIAL_FAILED_OR_CLOSED") {
+    } else if (inEvent == GlobalEvent::INTERSTITIAL_FAILED_OR_CLOSED) {
         if (waitingForAd && exit.sceneObject->ActiveSelf()) FinishExit();
     }
 }

@@ -47,7 +47,7 @@ public:
     void UpdateBattleCredits();
     void UpdateItems(int inPage);
 
-    void ReceiveGlobalEvent(std::string_view inEvent, GameObject* inSource,
+    void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject* inSource,
                             std::span<const std::string> inParams) override;
 
     UIText& txtGold() const { return *gold; }

@@ -10,6 +10,7 @@
 #include "model/characters/ClassData.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "presentation/ViewServices.h"
+#include "presentation/backdrop/ViewColors.h"
 #include "presentation/fx/ScreenFXFactory.h"
 #include "progression/mastery/MasteryReward.h"
 #include "ui/GameServices.h"
@@ -20,7 +21,7 @@ namespace brim {
 
 namespace {
 
-constexpr Color REWARD_YELLOW = {0xFF / 255.f, 0xEB / 255.f, 0x04 / 255.f, 1.f};
+constexpr Color REWARD_YELLOW = ToColor(GameContext::COLOR_YELLOW);
 constexpr int SPARKLE_ROUNDS = 23;
 
 std::string Text(std::string_view inId, std::initializer_list<std::string> inParams = {}) {

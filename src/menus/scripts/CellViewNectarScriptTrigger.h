@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/Signal.h"
+#include "core/context/GameContext.h"
 #include "engine/canvas/CellView.h"
 #include "engine/scene/Color.h"
 #include "ui/builder/TextButton.h"
@@ -24,7 +25,7 @@ class CellViewNectarScriptTrigger : public CellView {
 public:
     static constexpr const char* TEMPLATE_NAME = "cell_view_nectar_script_trigger";
     static constexpr float ROW_WIDTH = 540;
-    static constexpr float ROW_HEIGHT = 39;
+    static constexpr float ROW_HEIGHT = GameContext::GENERIC_LISTBOX_HEIGHT;
     static constexpr Color HIGHLIGHT_COLOR = Color::FromBytes(0xCE, 0x96, 0xFF);
     static const CellTemplate& Template();
 

@@ -123,7 +123,7 @@ void UIMenuChoices::GenerateChoicesForStructure(const std::string& inStructId) {
         liquidateAt = numSet;
         SetButton("LIQUIDATE", [this] { ClickBtnLiquidate(); });
     } else if (structId == "WIZARD_SHOP") {
-        SetButton("WARP", [] { ItemMenus::Broadcast("TOWN_REQUEST", {"enter_dungeon"}); });
+        SetButton("WARP", [] { ItemMenus::Broadcast(GlobalEvent::TOWN_REQUEST, {"enter_dungeon"}); });
         if (file.curDimension > 10)
             SetButton("CUSTOMIZE_TOWN", [this] {
                 Withdraw();
@@ -236,15 +236,15 @@ void UIMenuChoices::OnLiquidateYes() {
     ItemMenus::Menus().RequestOkDialog(ItemMenus::Text("EARNED_X_GOLD", {ShortGold(value)}));
     if (value.Sign() <= 0) return;
     ItemMenus::PlaySound("cash");
-    ItemMenus::Broadcast("LIQUIDATED");
+    ItemMenus::Broadcast(GlobalEvent::LIQUIDATED);
 }
 
 // ---- Events and the end
 
-void UIMenuChoices::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string> inParams) {
-    if (inEvent == "MENU_WITHDRAWN" && structId == "BLACKSMITH_SHOP") {
+void UIMenuChoices::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, std::span<const std::string> inParams) {
+    if (inEvent == GlobalEvent::MENU_WITHDRAWN && structId == "BLACKSMITH_SHOP") {
         RefreshNewIndicator();
-    } else if (inEvent == "BLACKSMITH_QUICKSELECT_REQUEST" && !inParams.empty()) {
+    } else if (inEvent == GlobalEvent::BLACKSMITH_QUICKSELECT_REQUEST && !inParams.empty()) {
         const std::optional<Mode> mode = EnumFromName<Mode>(inParams.front());
         if (!mode) return;
         if (*mode == Mode::BUY || *mode == Mode::SELL || *mode == Mode::LEVEL_UP || *mode == Mode::CRAFT)

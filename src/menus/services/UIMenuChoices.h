@@ -42,7 +42,7 @@ public:
     void ClickBtnLiquidate();
     void RefreshNewIndicator();
 
-    void ReceiveGlobalEvent(std::string_view inEvent, GameObject* inSource,
+    void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject* inSource,
                             std::span<const std::string> inParams) override;
     void Cleanup() override;
 

@@ -35,7 +35,7 @@ void UIMenuEssenceConversion::Awake() {
     explanation.gameObject.SetName("Txt Explanation");
     UIBuilder::AllowAutosize(explanation, true);
     explanation.SetText(
-        ItemMenus::Text("ESSENCE_CONVERSION_EXPLANATION", {std::to_string(EssenceConversion::GOLD_PER_ESSENCE)}));
+        ItemMenus::Text("ESSENCE_CONVERSION_EXPLANATION", {std::to_string(GameContext::ESSENCE_GOLD_VALUE)}));
     UIText& label = builder.AddTextBoxTo(gameObject, -140, -14, 100, 25, Color::White(), 18, TextAlignment::Center);
     label.SetText(ItemMenus::Text("LABEL_X", {ItemMenus::Text("ESSENCE")}));
 

@@ -199,7 +199,7 @@ void UIMenuMakePurchaseNew::DisplayPurchaseCategory(const std::string& inCategor
     if (!listed.empty()) SetFeaturedPurchase(listed.front());
     strip->ReloadData(0);
     maxScrollX = strip->listScroller->ScrollSize();
-    ItemMenus::Broadcast("MENU_UPDATED", {gameObject.Name()}, &gameObject);
+    ItemMenus::Broadcast(GlobalEvent::MENU_UPDATED, {gameObject.Name()}, &gameObject);
 }
 
 // ---- Featuring
@@ -215,7 +215,7 @@ void UIMenuMakePurchaseNew::SetFeaturedPurchase(const std::string& inPurchaseId)
 
 void UIMenuMakePurchaseNew::SetFeaturedPurchase(std::shared_ptr<const Purchasable> inPurchase) {
     if (!inPurchase) return;
-    ItemMenus::Broadcast("PURCHASE_SELECTED", {inPurchase->id()});
+    ItemMenus::Broadcast(GlobalEvent::PURCHASE_SELECTED, {inPurchase->id()});
     SaveFile& file = ItemMenus::File();
     std::shared_ptr<const Purchasable> owned = file.GetPurchase(inPurchase->id());
     featured = owned ? owned : inPurchase;

@@ -14,6 +14,7 @@
 #include "menus/options/UIMenuLanguage.h"
 #include "menus/title/UIMenuTextArea.h"
 #include "persistence/save/SaveManager.h"
+#include "presentation/backdrop/ViewColors.h"
 #include "presentation/fx/ScreenFXFactory.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
@@ -26,7 +27,7 @@ namespace brim {
 namespace {
 
 constexpr Color DARKEN = {0xba / 255.f, 0xba / 255.f, 0xba / 255.f, 1.f};
-constexpr Color LANGUAGE_YELLOW = {1.f, 0xeb / 255.f, 0x04 / 255.f, 1.f};
+constexpr Color LANGUAGE_YELLOW = ToColor(GameContext::COLOR_YELLOW);
 constexpr int OPENING_BUBBLES = 60;
 
 // Darkens the language icon while the finger is on its button.
@@ -278,8 +279,8 @@ void UIMenuTitle::Update() {
     }
 }
 
-void UIMenuTitle::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string>) {
-    if (inEvent == "LOCALE_SET") UpdateLocaleText();
+void UIMenuTitle::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, std::span<const std::string>) {
+    if (inEvent == GlobalEvent::LOCALE_SET) UpdateLocaleText();
 }
 
 void UIMenuTitle::Cleanup() {

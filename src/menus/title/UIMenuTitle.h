@@ -35,7 +35,7 @@ public:
     void UpdateLocaleText() override;
     void ForceCloseIfPossible() override;
     void Cleanup() override;
-    void ReceiveGlobalEvent(std::string_view inEvent, GameObject* inSource,
+    void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject* inSource,
                             std::span<const std::string> inParams) override;
 
     void ClickBtnBegin();

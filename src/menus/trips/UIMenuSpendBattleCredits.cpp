@@ -313,9 +313,9 @@ void UIMenuSpendBattleCredits::UpdateProgressBar(float inFraction) {
 
 // ---- The end
 
-void UIMenuSpendBattleCredits::ReceiveGlobalEvent(std::string_view inEvent, GameObject*,
+void UIMenuSpendBattleCredits::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*,
                                                   std::span<const std::string> inParams) {
-    if (inEvent != "MENU_WITHDRAWN" || inParams.empty()) return;
+    if (inEvent != GlobalEvent::MENU_WITHDRAWN || inParams.empty()) return;
     const bool results = UISystem::IsMenuName("AdventureResults", inParams.front());
     if (results && trip && trip->complete()) {
         Withdraw();
@@ -335,7 +335,8 @@ void UIMenuSpendBattleCredits::Cleanup() {
     hudLocked = false;
     const std::vector<std::string> params = {std::to_string(spent)};
     if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue)
-        bus->BroadcastEvent("FINISHED_BATTLE_CREDITS_ADVENTURE", nullptr, std::span<const std::string>(params));
+        bus->BroadcastEvent(GlobalEvent::FINISHED_BATTLE_CREDITS_ADVENTURE, nullptr,
+                            std::span<const std::string>(params));
 }
 
 }  // namespace brim

@@ -52,7 +52,7 @@ public:
     // A line of the log; beyond ten, the oldest go and "..." heads the newest nine.
     void LogOutput(const std::string& inLine);
 
-    void ReceiveGlobalEvent(std::string_view inEvent, GameObject* inSource,
+    void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject* inSource,
                             std::span<const std::string> inParams) override;
     void Cleanup() override;
 

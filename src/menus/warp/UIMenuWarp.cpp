@@ -300,7 +300,7 @@ void UIMenuWarp::ClickBtnGo() {
     // The town module begins the trip; the module change that follows takes this menu with it.
     if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue) {
         const std::string params[] = {"warp_into_dungeon"};
-        bus->BroadcastEvent("TOWN_REQUEST", nullptr, params);
+        bus->BroadcastEvent(GlobalEvent::TOWN_REQUEST, nullptr, params);
     }
 }
 

@@ -131,7 +131,7 @@ void AdService::RequestAd(AdPlacement inPlacement) {
     lastPlacement = inPlacement;
     // The developer's switches answer at once, as if the advert had been watched or had closed.
     if (inPlacement == AdPlacement::INTERSTITIAL_AFTER_ADVENTURE && GameContext::DEBUG_SKIP_INTERSTITIAL_ADS) {
-        if (bus) bus->BroadcastEvent(INTERSTITIAL_FAILED_OR_CLOSED);
+        if (bus) bus->BroadcastEvent(GlobalEvent::INTERSTITIAL_FAILED_OR_CLOSED);
         return;
     }
     attempting = true;
@@ -208,7 +208,7 @@ void AdService::ResolveInterstitial() {
     ClearAllAdTimers();
     CloseLoadScreen();
     attempting = false;
-    if (bus) bus->BroadcastEvent(INTERSTITIAL_FAILED_OR_CLOSED);
+    if (bus) bus->BroadcastEvent(GlobalEvent::INTERSTITIAL_FAILED_OR_CLOSED);
 }
 
 void AdService::OnInterstitialDisplayed() {

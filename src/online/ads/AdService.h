@@ -53,7 +53,6 @@ public:
     static constexpr float REWARDED_ERROR_TIMEOUT = 2.f;
     static constexpr float REWARDED_OPEN_TIMEOUT = 5.f;
     static constexpr float REWARDED_CONFIRM_TIMEOUT = 5.f;
-    static constexpr const char* INTERSTITIAL_FAILED_OR_CLOSED = "INTERSTITIAL_FAILED_OR_CLOSED";
 
     AdService(IAdNetwork& inNetwork, Platform inPlatform, GlobalEventQueue* inBus, AdServiceHooks inHooks);
 

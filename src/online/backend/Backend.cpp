@@ -75,7 +75,7 @@ void Backend::Cleanup() {
 
 void Backend::Poll() { http.Poll(); }
 
-void Backend::Broadcast(std::string_view inEvent, std::initializer_list<std::string> inParams) {
+void Backend::Broadcast(GlobalEventName inEvent, std::initializer_list<std::string> inParams) {
     if (bus) bus->BroadcastEvent(inEvent, nullptr, inParams);
 }
 
@@ -93,8 +93,8 @@ HttpRequest Backend::Request(std::string inMethod, std::string_view inPath) cons
     return request;
 }
 
-void Backend::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string>) {
-    if (inEvent == "LOCALE_SET" && locale && locale->curLang()) DownloadTitleNews(*locale->curLang());
+void Backend::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, std::span<const std::string>) {
+    if (inEvent == GlobalEvent::LOCALE_SET && locale && locale->curLang()) DownloadTitleNews(*locale->curLang());
 }
 
 // ---- The maker's web service ----------------------------------------------------------------------
@@ -109,7 +109,7 @@ void Backend::DownloadTitleNews(Language inLanguage) {
             Trace::Format("could not download news: {}",
                           inReply.completed ? "status " + std::to_string(inReply.status) : inReply.error);
         }
-        Broadcast("NEWS_DOWNLOADED");
+        Broadcast(GlobalEvent::NEWS_DOWNLOADED);
     });
 }
 
@@ -128,7 +128,7 @@ void Backend::DownloadTitleData() {
                     saves->SetFlagInAllFiles(Flag::LOGGED_IN_DURING_ANNIVERSARY, true);
             }
         }
-        Broadcast("NEWS_DOWNLOADED");
+        Broadcast(GlobalEvent::NEWS_DOWNLOADED);
     });
 }
 
@@ -333,11 +333,11 @@ void Backend::LoginFile(const SaveFile& inFile) {
             backendPlayerId = body["playerId"];
             backendSessionTicket = body["sessionTicket"];
             loggedInGuid = guid;
-            Broadcast("BACKEND_LOGIN_SUCCESS");
+            Broadcast(GlobalEvent::BACKEND_LOGIN_SUCCESS);
         } else {
             Trace::Format("Could not log in: {}",
                           inReply.completed ? "status " + std::to_string(inReply.status) : inReply.error);
-            Broadcast("BACKEND_LOGIN_FAILURE");
+            Broadcast(GlobalEvent::BACKEND_LOGIN_FAILURE);
         }
     });
 }
@@ -345,7 +345,7 @@ void Backend::LoginFile(const SaveFile& inFile) {
 void Backend::DownloadNewUserMail(const SaveFile& inFile) {
     if (!IsLoggedInAs(inFile)) {
         Trace::Write("Could not check mail: not logged in as this file");
-        Broadcast("CHECK_MAIL_FAIL");
+        Broadcast(GlobalEvent::CHECK_MAIL_FAIL);
         return;
     }
     // The answer goes to the slot that asked, found again by id and identifier when it comes: the
@@ -360,7 +360,7 @@ void Backend::DownloadNewUserMail(const SaveFile& inFile) {
         std::shared_ptr<SaveFile> target = saves ? saves->GetFile(slot) : nullptr;
         if (!target || target->guid != guid) {
             Trace::Write("Could not check mail: the file that asked is gone");
-            Broadcast("CHECK_MAIL_FAIL");
+            Broadcast(GlobalEvent::CHECK_MAIL_FAIL);
             return;
         }
         const std::optional<int> added = DeliverMailReply(inReply, *target);
@@ -368,10 +368,10 @@ void Backend::DownloadNewUserMail(const SaveFile& inFile) {
             Trace::Format("Could not check mail: {}", inReply.completed ? "status " + std::to_string(inReply.status) +
                                                                               ", " + inReply.body.substr(0, 80)
                                                                         : inReply.error);
-            Broadcast("CHECK_MAIL_FAIL");
+            Broadcast(GlobalEvent::CHECK_MAIL_FAIL);
             return;
         }
-        Broadcast("CHECK_MAIL_SUCCESS", {std::to_string(*added)});
+        Broadcast(GlobalEvent::CHECK_MAIL_SUCCESS, {std::to_string(*added)});
     });
 }
 

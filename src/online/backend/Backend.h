@@ -139,13 +139,13 @@ public:
     void UpdateCustomEvent(std::string_view inEventName, std::string_view inProgress, bool inIncludeGold,
                            bool inIncludeDimension);
 
-    void ReceiveGlobalEvent(std::string_view inEvent, GameObject* inSource,
+    void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject* inSource,
                             std::span<const std::string> inParams) override;
 
 private:
     HttpRequest Request(std::string inMethod, std::string_view inPath) const;
     void OnImportReply(const HttpResponse& inReply);
-    void Broadcast(std::string_view inEvent, std::initializer_list<std::string> inParams = {});
+    void Broadcast(GlobalEventName inEvent, std::initializer_list<std::string> inParams = {});
     std::string Text(std::string_view inId, std::initializer_list<std::string> inParams = {}) const;
 
     Settings settings;

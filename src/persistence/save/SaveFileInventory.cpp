@@ -20,7 +20,7 @@ namespace brim {
 
 namespace {
 
-void Broadcast(std::string_view inEvent) {
+void Broadcast(GlobalEventName inEvent) {
     if (RuleServices::IsInstalled() && RuleServices::Current().bus)
         RuleServices::Current().Bus().BroadcastEvent(inEvent);
 }

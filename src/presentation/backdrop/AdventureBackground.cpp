@@ -276,7 +276,8 @@ void AdventureBackground::DLTeleport4() {
 }
 
 void AdventureBackground::DLTeleport5() {
-    if (GlobalEventQueue* events = ViewServices::Events()) events->BroadcastEvent("DARK_LORD_TELEPORTED_OFF_THRONE");
+    if (GlobalEventQueue* events = ViewServices::Events())
+        events->BroadcastEvent(GlobalEvent::DARK_LORD_TELEPORTED_OFF_THRONE);
 }
 
 // ---- The warp portal
@@ -354,8 +355,7 @@ void AdventureBackground::AddGaiaBG() {
 
 void AdventureBackground::AdvanceCycleColors() {
     static constexpr std::array<Color, 4> cycle = {Color{1.f, 0.f, 0.f, 1.f}, Color{0.f, 1.f, 0.f, 1.f},
-                                                   Color{0.f, 0.f, 1.f, 1.f},
-                                                   Color{1.f, 0.92156863f, 0.015686275f, 1.f}};
+                                                   Color{0.f, 0.f, 1.f, 1.f}, ToColor(GameContext::COLOR_YELLOW)};
     for (std::size_t i = 0; i < cycle.size(); ++i) {
         if (cycle[i].r == cycleColor2.r && cycle[i].g == cycleColor2.g && cycle[i].b == cycleColor2.b) {
             cycleColor1 = cycle[i];

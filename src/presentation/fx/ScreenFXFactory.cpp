@@ -11,6 +11,7 @@
 #include "engine/scene/World.h"
 #include "presentation/RenderOrder.h"
 #include "presentation/ViewServices.h"
+#include "presentation/backdrop/ViewColors.h"
 #include "presentation/camera/CameraController.h"
 #include "presentation/fx/ILootDestinations.h"
 #include "presentation/fx/SpriteFX.h"
@@ -58,7 +59,7 @@ ScreenFXFactory::ScreenFXFactory(World& inWorld) : world(inWorld) {
     textFXPool.KeepGrownMembers(TEXT_FX_KEPT_GROWN);
     multicolorParticleTypes = {"particle",   "particle_2", "particle_3",  "particle_4",  "particle_5",  "particle_7",
                                "particle_8", "particle_9", "particle_13", "particle_16", "particle_17", "particle_18"};
-    multicolorColors = {{1.f, 0.f, 0.f, 1.f}, {1.f, 0.92156863f, 0.015686275f, 1.f}, {0.f, 0.f, 1.f, 1.f}};
+    multicolorColors = {{1.f, 0.f, 0.f, 1.f}, ToColor(GameContext::COLOR_YELLOW), {0.f, 0.f, 1.f, 1.f}};
     UpdateCaptureTex();
     eventQueue = ViewServices::Events();
     if (eventQueue) eventQueue->AddListener(*this);
@@ -296,7 +297,7 @@ void ScreenFXFactory::ClearFX() {
     LetGoOfIdleOverflow(textFXPool);
 }
 
-void ScreenFXFactory::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string>) {
+void ScreenFXFactory::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, std::span<const std::string>) {
     if (inEvent == GlobalEvent::LOCALE_SET) UpdateTextFXFont();
 }
 

@@ -89,7 +89,7 @@ public:
     void ClearAllSpriteFXParentedBy(const GameObject& inParent);
     void ClearFX();
 
-    void ReceiveGlobalEvent(std::string_view inEvent, GameObject* inSource,
+    void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject* inSource,
                             std::span<const std::string> inParams) override;
 
     // An effect destroyed by the scene rather than returned: it leaves its pool.

@@ -154,7 +154,7 @@ void VisualAdventureObserver::OnBattleStarted(Adventure& inAdventure) {
         ObserverServices::SaveGameData(true);
     }
     if (GlobalEventQueue* events = ViewServices::Events())
-        events->BroadcastEvent("BATTLE_STARTED", nullptr, {std::to_string(battleNum)});
+        events->BroadcastEvent(GlobalEvent::BATTLE_STARTED, nullptr, {std::to_string(battleNum)});
 }
 
 bool VisualAdventureObserver::EnemyHpIsVisible() const {
@@ -215,7 +215,8 @@ void VisualAdventureObserver::FinishOnBattleStart() {
     }
     pausedDueToStartBattleOkChain = false;
     if (GlobalEventQueue* events = ViewServices::Events())
-        events->BroadcastEvent("START_BATTLE_DIALOGUE_HOOK", &gameObject, {std::to_string(adventure->battleNum)});
+        events->BroadcastEvent(GlobalEvent::START_BATTLE_DIALOGUE_HOOK, &gameObject,
+                               {std::to_string(adventure->battleNum)});
     if (!adventure || pausedDueToStartBattleOkChain) return;
     After(processingDelay, [this] { FinishBattleStartPause(); });
 }

@@ -77,8 +77,7 @@ void VisualAdventureObserver::FabuloArriveTick() {
     SpriteFX& sparkle = fx->RequestSpriteFX("sparkle_big_1");
     sparkle.SetPosition(glm::vec2(rendrFabuloArrive->transform.Position()));
     sparkle.SetVelocity(dice.Range(-1.f, 1.f), dice.Range(-1.f, 1.f));
-    sparkle.SetTint(dice.Range(0, 100) < 50 ? Color{1.f, 0.92156863f, 0.015686275f, 1.f}
-                                            : ToColor(GameContext::COLOR_PINK));
+    sparkle.SetTint(dice.Range(0, 100) < 50 ? ToColor(GameContext::COLOR_YELLOW) : ToColor(GameContext::COLOR_PINK));
 }
 
 void VisualAdventureObserver::ShowGaiaEyes() {

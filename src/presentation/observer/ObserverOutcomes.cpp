@@ -50,7 +50,7 @@ void VisualAdventureObserver::OnCharactersDied(Adventure&, const std::vector<Cha
         charactersDeadThisTurn.push_back(&FindCharacterForData(*each));
         if (each->curFaction() == Faction::ENEMY)
             if (GlobalEventQueue* events = ViewServices::Events())
-                events->BroadcastEvent("ENEMY_PRE_DEATH_DIALOGUE_HOOK", &gameObject, {each->id()});
+                events->BroadcastEvent(GlobalEvent::ENEMY_PRE_DEATH_DIALOGUE_HOOK, &gameObject, {each->id()});
         if (!adventure) return;
     }
     if (pausedDueToPreDeathOkChain) return;
@@ -150,10 +150,7 @@ void VisualAdventureObserver::OnEnemyLootEarned(Adventure&, CharacterData& inDat
         TextFX& amount = fx->RequestTextFX(text);
         amount.SetPosition(character.GetCenterPosition() + glm::vec2(0.f, -0.07f))
             .SetOrderInLayer(RenderOrder::FX_FRONT);
-        amount.SetTimeout(0.9f)
-            .AddOutline()
-            .SetColor(Color{1.f, 0.92156863f, 0.015686275f, 1.f})
-            .SetSize(battleTextSize);
+        amount.SetTimeout(0.9f).AddOutline().SetColor(ToColor(GameContext::COLOR_YELLOW)).SetSize(battleTextSize);
     }
     if (fx && inLoot.GetEssence() > BigInteger(0)) {
         SpriteFX& essence = fx->RequestSpriteFX("gold_denomination");
@@ -239,7 +236,8 @@ void VisualAdventureObserver::OnBattleEnded(Adventure& inAdventure, CharacterTea
     Hold();
     pausedDueToEndBattleOkChain = false;
     if (GlobalEventQueue* events = ViewServices::Events())
-        events->BroadcastEvent("END_BATTLE_DIALOGUE_HOOK", &gameObject, {std::to_string(inAdventure.battleNum)});
+        events->BroadcastEvent(GlobalEvent::END_BATTLE_DIALOGUE_HOOK, &gameObject,
+                               {std::to_string(inAdventure.battleNum)});
     if (!adventure || pausedDueToEndBattleOkChain) return;
     After(TimeMod(0.25f), [this] { FinishBattleEndPause(); });
 }

@@ -180,26 +180,26 @@ Routine VisualAdventureObserver::ResumeAfter(float inSeconds) {
 
 // ---- Global events
 
-void VisualAdventureObserver::ReceiveGlobalEvent(std::string_view inEvent, GameObject* /*inSource*/,
+void VisualAdventureObserver::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject* /*inSource*/,
                                                  std::span<const std::string> inParams) {
     if (!adventure) return;
-    if (inEvent == "OPTION_SET") {
+    if (inEvent == GlobalEvent::OPTION_SET) {
         if (inParams.empty() || inParams[0] != "0") return;
         SyncAutocombatWithSaveFile();
-    } else if (inEvent == "ADVENTURE_EARLY_TERMINATION_REQUESTED") {
+    } else if (inEvent == GlobalEvent::ADVENTURE_EARLY_TERMINATION_REQUESTED) {
         adventure->TerminateEarly();
-    } else if (inEvent == "SHOW_SKILL_NAME_REQUESTED") {
+    } else if (inEvent == GlobalEvent::SHOW_SKILL_NAME_REQUESTED) {
         background->Darken();
-    } else if (inEvent == "HIDE_SKILL_NAME_REQUESTED") {
+    } else if (inEvent == GlobalEvent::HIDE_SKILL_NAME_REQUESTED) {
         background->Lighten();
-    } else if (inEvent == "DEFEND_SKILL_REQUESTED") {
+    } else if (inEvent == GlobalEvent::DEFEND_SKILL_REQUESTED) {
         if (CharacterData* active = adventure->battle().activeCharacter())
             OnCharacterClicked(FindCharacterForData(*active));
-    } else if (inEvent == "OK_CHAIN_REQUESTED") {
+    } else if (inEvent == GlobalEvent::OK_CHAIN_REQUESTED) {
         OnOkChainRequested();
-    } else if (inEvent == "OK_CHAIN_FINISHED") {
+    } else if (inEvent == GlobalEvent::OK_CHAIN_FINISHED) {
         OnOkChainFinished();
-    } else if (inEvent == "NPC_DIALOGUE_FINISHED") {
+    } else if (inEvent == GlobalEvent::NPC_DIALOGUE_FINISHED) {
         if (inParams.empty()) return;
         if (inParams[0] == "145")
             TeleportAwayReleasedLords();
@@ -207,14 +207,14 @@ void VisualAdventureObserver::ReceiveGlobalEvent(std::string_view inEvent, GameO
             DarkLordCatchesBlade();
         else if (inParams[0] == "147")
             PlayTheDarkestOneFinalDeathAnimation();
-    } else if (inEvent == "DARK_LORD_TELEPORTED_OFF_THRONE") {
+    } else if (inEvent == GlobalEvent::DARK_LORD_TELEPORTED_OFF_THRONE) {
         if (adventure->file().DarkLordIssuesChallengeAtBattle(adventure->battleNum, adventure->dungeon().type()))
             ResumeAdventure();
         else if (adventure->file().curDimension == 1)
             FadeInDarkLordAsHuman();
         else
             FadeInDarkLordAsCreature();
-    } else if (inEvent == "LOOT_SCREEN_REQUESTED_DURING_ADVENTURE") {
+    } else if (inEvent == GlobalEvent::LOOT_SCREEN_REQUESTED_DURING_ADVENTURE) {
         if (adventure->playerTeam.AllMembersDefeated() || adventure->isInteractiveCutscene) return;
         if (IAdventureHud* hud = Hud()) hud->DisplayAdventureResults(*adventure);
     }

@@ -32,7 +32,7 @@ namespace brim {
 namespace {
 
 constexpr Color kWhite{1.f, 1.f, 1.f, 1.f};
-constexpr Color kYellow{1.f, 0.92156863f, 0.015686275f, 1.f};
+constexpr Color kYellow = ToColor(GameContext::COLOR_YELLOW);
 constexpr Color kGreen{0.f, 1.f, 0.f, 1.f};
 constexpr Color kBlack{0.f, 0.f, 0.f, 1.f};
 

@@ -224,7 +224,7 @@ void VisualAdventureObserver::ShowAltPathHealEffects() {
 }
 
 void VisualAdventureObserver::ShowAltPathStatusInflictions() {
-    static constexpr Color yellow{1.f, 0.92156863f, 0.015686275f, 1.f};
+    static constexpr Color yellow = ToColor(GameContext::COLOR_YELLOW);
     for (Character* each : playerCharacters) {
         CharacterData* data = each->data;
         if (data->dead()) continue;

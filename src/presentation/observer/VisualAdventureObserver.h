@@ -82,7 +82,7 @@ public:
     // IAdventureObserver
     void AttachToAdventure(Adventure& inAdventure) override;
     void Cleanup() override;
-    void ReceiveGlobalEvent(std::string_view inEvent, GameObject* inSource,
+    void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject* inSource,
                             std::span<const std::string> inParams) override;
 
     Adventure* observedAdventure() const { return adventure; }

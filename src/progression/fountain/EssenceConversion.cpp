@@ -2,12 +2,13 @@
 
 #include <stdexcept>
 
+#include "core/context/GameContext.h"
 #include "persistence/save/SaveFile.h"
 
 namespace brim::EssenceConversion {
 
 BigInteger MaxEssence(const SaveFile& inFile) {
-    const BigInteger affordable = inFile.GetGold() / BigInteger(GOLD_PER_ESSENCE);
+    const BigInteger affordable = inFile.GetGold() / BigInteger(GameContext::ESSENCE_GOLD_VALUE);
     return affordable < BigInteger(1) ? BigInteger(1) : affordable;
 }
 
@@ -18,7 +19,7 @@ BigInteger ClampRequest(const SaveFile& inFile, const BigInteger& inRequested) {
     return inRequested;
 }
 
-BigInteger GoldCost(const BigInteger& inEssence) { return inEssence * BigInteger(GOLD_PER_ESSENCE); }
+BigInteger GoldCost(const BigInteger& inEssence) { return inEssence * BigInteger(GameContext::ESSENCE_GOLD_VALUE); }
 
 Verdict Check(const SaveFile& inFile, const BigInteger& inEssence) {
     if (inEssence <= BigInteger(0)) throw std::logic_error("Tried to convert " + inEssence.ToString() + " essence");

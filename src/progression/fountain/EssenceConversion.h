@@ -13,8 +13,6 @@ class SaveFile;
 
 namespace EssenceConversion {
 
-inline constexpr int GOLD_PER_ESSENCE = 7000;
-
 // Whole essence the file's gold buys, but never less than 1, so the menu always has an amount to show.
 BigInteger MaxEssence(const SaveFile& inFile);
 // The amount a request becomes: above the maximum wraps to 1, 0 or below wraps to the maximum.

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "base/Clock.h"
+#include "core/context/GameContext.h"
 #include "core/ids/ItemId.h"
 #include "core/locale/Locale.h"
 #include "core/services/RuleServices.h"
@@ -88,7 +89,7 @@ std::string MailMessage::subject() const {
 std::string MailMessage::body() const { return RuleServices::Current().Texts().Get("MAIL_" + GetLookupId() + "_BODY"); }
 
 std::int32_t MailMessage::GetDaysUntilExpired() const {
-    const std::int64_t left = _date.ticks + DAYS_TO_EXPIRE * kTicksPerDay - LocalTicksNow();
+    const std::int64_t left = _date.ticks + GameContext::MAIL_EXPIRATION_DAYS * kTicksPerDay - LocalTicksNow();
     return static_cast<std::int32_t>(left / kTicksPerDay);  // C++ division truncates toward zero
 }
 

@@ -22,7 +22,6 @@ class SaveFile;
 class MailMessage {
 public:
     static constexpr std::string_view kStoredName = "Brimhold.MailMessage";
-    static constexpr std::int32_t DAYS_TO_EXPIRE = 30;
     // The type letters a server letter may carry; each has its own sender, subject and body.
     static constexpr std::string_view SERVER_MESSAGE_TYPES[] = {"R", "G", "P"};
 

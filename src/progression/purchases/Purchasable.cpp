@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/context/GameContext.h"
 #include "core/ids/PurchaseCategory.h"
 #include "core/ids/VisualTheme.h"
 #include "core/locale/Locale.h"
@@ -98,7 +99,8 @@ std::string Purchasable::name() const {
 
 std::string Purchasable::description() const {
     const Locale& texts = RuleServices::Current().Texts();
-    if (_id == "KITCHEN") return texts.Get(_id + "_DESC", {std::string("2")});
+    if (_id == "KITCHEN")
+        return texts.Get(_id + "_DESC", {std::to_string(GameContext::KITCHEN_PERCENT_BOOST_PER_LEVEL)});
     return texts.Get(_id + "_DESC");
 }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "core/context/GameContext.h"
 #include "core/events/GlobalEventQueue.h"
 #include "core/ids/GlobalEvent.h"
 #include "core/services/RuleServices.h"
@@ -43,7 +44,7 @@ BigInteger SlotGoldPrice(std::int32_t inSlot) {
 
 BigInteger HireCost(const SaveFile& inFile) {
     const BigInteger cost = inFile.GetTavernRefreshCostForPartySize(6);
-    const BigInteger floor(MIN_HIRE_COST);
+    const BigInteger floor(GameContext::RECRUITER_MIN_HIRE_COST_IN_GOLD);
     return cost < floor ? floor : cost;
 }
 

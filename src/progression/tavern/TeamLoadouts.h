@@ -22,7 +22,6 @@ namespace TeamLoadouts {
 
 inline constexpr std::int32_t SLOT_COUNT = 5;
 inline constexpr std::int32_t CAPS_FOR_ALL_SLOTS = 300;
-inline constexpr std::int64_t MIN_HIRE_COST = 20'000;
 
 // The gold that opens one slot: slot 2 a million, and each one after dearer by far. Slot 1 is always open;
 // another number raises std::invalid_argument.

@@ -83,8 +83,8 @@ void Preview(SaveFile& ioFile, std::string_view inGroup, std::string_view inCate
         ioFile.SetTownCustomizationSetting(inCategory, inPurchaseId);
     else
         ioFile.SetTavernCustomizationSetting(inCategory, inPurchaseId);
-    RuleServices::Current().Bus().BroadcastEvent(town ? "TOWN_CUSTOMIZATION_UPDATED" : "TAVERN_CUSTOMIZATION_UPDATED",
-                                                 nullptr, {});
+    RuleServices::Current().Bus().BroadcastEvent(
+        town ? GlobalEvent::TOWN_CUSTOMIZATION_UPDATED : GlobalEvent::TAVERN_CUSTOMIZATION_UPDATED, nullptr, {});
 }
 
 }  // namespace brim::Customisation

@@ -171,13 +171,13 @@ Routine ModuleInterdimensionalArea::SpawnParticles() {
     }
 }
 
-void ModuleInterdimensionalArea::ReceiveGlobalEvent(std::string_view inEvent, GameObject*,
+void ModuleInterdimensionalArea::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*,
                                                     std::span<const std::string> inParams) {
-    if (inEvent == "MAIN_RELIC_CHOSEN") {
+    if (inEvent == GlobalEvent::MAIN_RELIC_CHOSEN) {
         ShowDialogue(choseRelicDialogueId > 0 ? choseRelicDialogueId : partingDialogueId);
         return;
     }
-    if (inEvent != "NPC_DIALOGUE_FINISHED" || inParams.empty()) return;
+    if (inEvent != GlobalEvent::NPC_DIALOGUE_FINISHED || inParams.empty()) return;
     const int id = std::stoi(inParams[0]);
     if (id == DIMENSION_WITHOUT_CHOICE_DIALOGUE) {
         if (auto file = GameServices::SharedCurrentFile()) {

@@ -51,7 +51,7 @@ public:
 
     void Init() override;
     void Cleanup() override;
-    void ReceiveGlobalEvent(std::string_view inEvent, GameObject* inSource,
+    void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject* inSource,
                             std::span<const std::string> inParams) override;
 
     // The guide's dialogues and the fixed relic of a dimension (the file's, before the move).

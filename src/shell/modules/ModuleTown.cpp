@@ -46,7 +46,7 @@ namespace {
 
 UISystem& UI() { return *GameServices::Get().uiSystem; }
 
-void Broadcast(std::string_view inEvent, GameObject* inSource = nullptr) {
+void Broadcast(GlobalEventName inEvent, GameObject* inSource = nullptr) {
     if (GlobalEventQueue* events = GameServices::Get().globalEventQueue) events->BroadcastEvent(inEvent, inSource, {});
 }
 
@@ -118,7 +118,7 @@ void ModuleTown::OnSceneLoaded(const std::string&) {
     DispatchInitComplete();
 
     file->AugmentGameStat(GameStat::TIMES_ENTERED_TOWN, 1);
-    Broadcast("ENTERED_TOWN");
+    Broadcast(GlobalEvent::ENTERED_TOWN);
     if (d > 10 && !file->FlagIsSet(Flag::HAS_BEEN_NOTIFIED_OF_BOSS_RUSH)) {
         file->SetFlag(Flag::HAS_BEEN_NOTIFIED_OF_BOSS_RUSH, true);
         if (services.uiSystem) UI().RequestOkDialogWithLocaleId("DIALOG_BOSS_RUSH_NOTIFICATION");
@@ -145,15 +145,15 @@ void ModuleTown::CheckForNewCraftingRecipes() {
                                                           locale->Get("NEW_CRAFTING_RECIPES"));
 }
 
-void ModuleTown::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string> inParams) {
+void ModuleTown::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, std::span<const std::string> inParams) {
     const std::string p = inParams.empty() ? std::string() : inParams[0];
-    if (inEvent == "FINISHED_BATTLE_CREDITS_ADVENTURE") {
+    if (inEvent == GlobalEvent::FINISHED_BATTLE_CREDITS_ADVENTURE) {
         if (tavern) tavern->RefreshPatronsOnOpen();
-    } else if (inEvent == "PURCHASE_MADE") {
+    } else if (inEvent == GlobalEvent::PURCHASE_MADE) {
         CheckForNewCraftingRecipes();
-    } else if (inEvent == "MENU_WITHDRAWN") {
+    } else if (inEvent == GlobalEvent::MENU_WITHDRAWN) {
         if (UISystem::IsMenuName("Stables", p)) CloseStables();
-    } else if (inEvent == "TOWN_REQUEST") {
+    } else if (inEvent == GlobalEvent::TOWN_REQUEST) {
         if (town && town->interactionAllowed) HandleTownRequest(p);
     }
 }
@@ -187,7 +187,7 @@ void ModuleTown::HandleTownRequest(const std::string& inCommand) {
         ResetCursor();
         tavern->Open();
         if (services.globalEventQueue)
-            services.globalEventQueue->BroadcastEvent("ENTERED_TAVERN", &tavern->gameObject, {});
+            services.globalEventQueue->BroadcastEvent(GlobalEvent::ENTERED_TAVERN, &tavern->gameObject, {});
     } else if (inCommand == "close_tavern") {
         if (file->GetCurStorySegment() <= 199 && file->GetPartySize() == 0) {
             UI().RequestOkDialogWithLocaleId("NEED_TO_HIRE_PARTY_MEMBER");
@@ -196,7 +196,7 @@ void ModuleTown::HandleTownRequest(const std::string& inCommand) {
         tavern->Close();
         town->Activate();
         if (services.globalEventQueue)
-            services.globalEventQueue->BroadcastEvent("EXITED_TAVERN", &tavern->gameObject, {});
+            services.globalEventQueue->BroadcastEvent(GlobalEvent::EXITED_TAVERN, &tavern->gameObject, {});
     } else if (inCommand == "refresh_tavern") {
         const std::string cost =
             CommaFormatStringNumber(file->GetTavernRefreshCostForCurParty().ToString(), *services.locale) + "g";
@@ -297,7 +297,7 @@ void ModuleTown::CloseStables() {
 bool ModuleTown::HandleBackKey() {
     if (tavern && tavern->IsOpen()) {
         if (GlobalEventQueue* events = GameServices::Get().globalEventQueue)
-            events->BroadcastEvent("TOWN_REQUEST", nullptr, {std::string("close_tavern")});
+            events->BroadcastEvent(GlobalEvent::TOWN_REQUEST, nullptr, {std::string("close_tavern")});
         return true;
     }
     // While the town takes no input (a scene plays, a menu's way in is under way) the key opens nothing.

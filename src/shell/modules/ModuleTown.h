@@ -42,7 +42,7 @@ public:
     void Init() override;
     void Cleanup() override;
     bool HandleBackKey() override;
-    void ReceiveGlobalEvent(std::string_view inEvent, GameObject* inSource,
+    void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject* inSource,
                             std::span<const std::string> inParams) override;
 
     void HandleTownRequest(const std::string& inCommand);

@@ -183,8 +183,8 @@ void ModuleTownIntro::RemoveWarpTrinket() {
     rendrWarpTrinket = nullptr;
 }
 
-void ModuleTownIntro::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string> inParams) {
-    if (inEvent != "NPC_DIALOGUE_FINISHED" || inParams.empty()) return;
+void ModuleTownIntro::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, std::span<const std::string> inParams) {
+    if (inEvent != GlobalEvent::NPC_DIALOGUE_FINISHED || inParams.empty()) return;
     Component* host = Host();
     if (!host) return;
     if (inParams[0] == "167") {

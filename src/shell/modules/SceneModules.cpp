@@ -108,7 +108,7 @@ void ModuleDungeonLoader::OnSceneLoaded(const std::string&) {
     }
     services.uiSystem->RequestMenu<UILoadScreenDungeon>();
     DispatchInitComplete();
-    if (services.globalEventQueue) services.globalEventQueue->BroadcastEvent("ENTERED_DUNGEON_LOAD");
+    if (services.globalEventQueue) services.globalEventQueue->BroadcastEvent(GlobalEvent::ENTERED_DUNGEON_LOAD);
 }
 
 // ---- Dungeon

@@ -5,13 +5,14 @@
 #include "engine/scene/World.h"
 #include "presentation/RenderOrder.h"
 #include "presentation/ViewServices.h"
+#include "presentation/backdrop/ViewColors.h"
 #include "presentation/fx/ScreenFXFactory.h"
 
 namespace brim {
 
 namespace {
 
-constexpr Color kYellow{1.f, 235.f / 255.f, 4.f / 255.f, 1.f};
+constexpr Color kYellow = ToColor(GameContext::COLOR_YELLOW);
 constexpr Color kMagenta{1.f, 0.f, 1.f, 1.f};
 
 }  // namespace

@@ -22,7 +22,7 @@ bool ScreenFlashesAllowed() {
 void MeteorAnimation::PlayMainAnimations() {
     PlaySFX("meteor_fall");
     emberColor = ToColor(HexToColor("b70000"));
-    emberColorAlt = Color{1.f, 0.92156863f, 0.015686275f, 1.f};
+    emberColorAlt = ToColor(GameContext::COLOR_YELLOW);
     Character* target = FirstTarget();
     if (!target) {
         MoveSourceBackToOriginThenCompleteCurrentStep();

@@ -18,7 +18,7 @@ namespace {
 constexpr Color kBlack{0.f, 0.f, 0.f, 1.f};
 constexpr Color kGreen{0.f, 1.f, 0.f, 1.f};
 constexpr Color kMagenta{1.f, 0.f, 1.f, 1.f};
-constexpr Color kEmberYellow{1.f, 0.92156863f, 0.015686275f, 1.f};
+constexpr Color kEmberYellow = ToColor(GameContext::COLOR_YELLOW);
 
 glm::vec2 Jitter(glm::vec2 inAt, float inRange) {
     Random& dice = ViewServices::Dice();

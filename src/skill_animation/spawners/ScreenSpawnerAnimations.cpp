@@ -70,7 +70,7 @@ void CuspateBladeAnimation::PlayMainAnimations() {
 
 Routine CuspateBladeAnimation::GenerateSlashFX() {
     Random& dice = ViewServices::Dice();
-    constexpr Color yellow{1.f, 235.f / 255.f, 4.f / 255.f, 1.f};
+    constexpr Color yellow = ToColor(GameContext::COLOR_YELLOW);
     while (true) {
         const float a = dice.Range(0.5f, 1.f);
         SpriteFX& sparkle = RequestFX("sparkle_big_1");

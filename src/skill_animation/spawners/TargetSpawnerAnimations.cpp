@@ -15,7 +15,7 @@ constexpr Color kBlue{0.f, 0.f, 1.f, 1.f};
 constexpr Color kGreen{0.f, 1.f, 0.f, 1.f};
 constexpr Color kCyan{0.f, 1.f, 1.f, 1.f};
 constexpr Color kMagenta{1.f, 0.f, 1.f, 1.f};
-constexpr Color kYellow{1.f, 235.f / 255.f, 4.f / 255.f, 1.f};
+constexpr Color kYellow = ToColor(GameContext::COLOR_YELLOW);
 
 // Behind the characters' shadows' layer, above the backdrop: where copies of the field are shown.
 constexpr int FIELD_COPY_ORDER = -9950;

@@ -276,9 +276,9 @@ void UICutsceneBookend::PrimalConclusion6(SaveFile& ioFile) {
     ioFile.MarkItemAsSeen(Item::GetItem("99").storageId());
 }
 
-void UICutsceneBookend::ReceiveGlobalEvent(std::string_view inEvent, GameObject*,
+void UICutsceneBookend::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*,
                                            std::span<const std::string> inParams) {
-    if (inEvent != "NPC_DIALOGUE_FINISHED" || inParams.empty()) return;
+    if (inEvent != GlobalEvent::NPC_DIALOGUE_FINISHED || inParams.empty()) return;
     const int id = std::stoi(inParams.front());
     if (id == PRIMAL_GUY_VISTA || id == DARK_LORD_PRIMAL_CONCLUSION_1 || id == DARK_LORD_PRIMAL_CONCLUSION_2)
         StartRoutine(AfterDialogue(id));

@@ -32,7 +32,7 @@ public:
     void ShowPrimalIntroCutscene();
     void ShowPrimalConclusionCutscene();
 
-    void ReceiveGlobalEvent(std::string_view inEvent, GameObject* inSource,
+    void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject* inSource,
                             std::span<const std::string> inParams) override;
     void Cleanup() override;
 

@@ -208,18 +208,18 @@ void UINotificationSystem::Update() {
     }
 }
 
-void UINotificationSystem::ReceiveGlobalEvent(std::string_view inEvent, GameObject*,
+void UINotificationSystem::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*,
                                               std::span<const std::string> inParams) {
     Locale& locale = *GameServices::Get().locale;
-    if (inEvent == "QUEST_COMPLETE" && !inParams.empty()) {
+    if (inEvent == GlobalEvent::QUEST_COMPLETE && !inParams.empty()) {
         const Quest& quest = Quest::GetQuest(ParseNumber(inParams[0]));
         QueueNotification(NotificationType::QUEST, locale.Get("QUEST_COMPLETE_X", {quest.name()}));
-    } else if (inEvent == "QUEST_FAILED") {
+    } else if (inEvent == GlobalEvent::QUEST_FAILED) {
         QueueNotification(NotificationType::QUEST, locale.Get("QUEST_FAILED"));
-    } else if (inEvent == "QUEST_CLAIMED" && !inParams.empty()) {
+    } else if (inEvent == GlobalEvent::QUEST_CLAIMED && !inParams.empty()) {
         if (Quest::GetQuest(ParseNumber(inParams[0])).HasACraftingRecipeReward())
             QueueNotification(NotificationType::NEW_CRAFTING_RECIPES, locale.Get("NEW_CRAFTING_RECIPES"));
-    } else if (inEvent == "ACHIEVEMENT_UNLOCKED" && !inParams.empty()) {
+    } else if (inEvent == GlobalEvent::ACHIEVEMENT_UNLOCKED && !inParams.empty()) {
         const int number = ParseNumber(inParams[0]);
         const std::string name = achievementName ? achievementName(number) : std::to_string(number);
         QueueNotification(NotificationType::ACHIEVEMENT, locale.Get("ACHIEVEMENT_UNLOCKED_X", {name}), inParams[0]);

@@ -48,7 +48,7 @@ public:
     // The panel's resting x, off screen right of the corner it hangs on.
     float MainNotificationOriginX() const { return mainNotificationOrigin.x; }
 
-    void ReceiveGlobalEvent(std::string_view inEvent, GameObject* inSource,
+    void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject* inSource,
                             std::span<const std::string> inParams) override;
     void Cleanup() override;
 

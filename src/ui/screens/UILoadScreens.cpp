@@ -10,6 +10,7 @@
 #include "engine/render/MaterialRegistry.h"
 #include "engine/scene/World.h"
 #include "presentation/ViewServices.h"
+#include "presentation/backdrop/ViewColors.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/input/InputAdapter.h"
@@ -24,7 +25,7 @@ std::string Text(std::string_view inId) {
     GameServices& services = GameServices::Get();
     return services.locale ? services.locale->Get(inId) : std::string(Locale::MISSING_TEXT);
 }
-constexpr Color YELLOW{1.f, 0.92156863f, 0.015686275f, 1.f};
+constexpr Color YELLOW = ToColor(GameContext::COLOR_YELLOW);
 }  // namespace
 
 // ---- The full load screen

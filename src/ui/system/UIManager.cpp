@@ -97,7 +97,8 @@ Routine UIManager::BroadcastPresentedAtEndOfFrame() {
     co_await EndOfFrame();
     presentationDelayRoutine = {};
     if (!FlagIsSet(UIFlags::DontTreatAsMenu) && GameServices::Get().globalEventQueue)
-        GameServices::Get().globalEventQueue->BroadcastEvent("MENU_PRESENTED", &gameObject, {gameObject.Name()});
+        GameServices::Get().globalEventQueue->BroadcastEvent(GlobalEvent::MENU_PRESENTED, &gameObject,
+                                                             {gameObject.Name()});
 }
 
 void UIManager::Show() {
@@ -140,7 +141,8 @@ void UIManager::Withdraw() {
 void UIManager::FinishWithdrawing() {
     OnWithdrawn(*this);
     if (!FlagIsSet(UIFlags::DontTreatAsMenu) && GameServices::Get().globalEventQueue)
-        GameServices::Get().globalEventQueue->BroadcastEvent("MENU_WITHDRAWN", &gameObject, {gameObject.Name()});
+        GameServices::Get().globalEventQueue->BroadcastEvent(GlobalEvent::MENU_WITHDRAWN, &gameObject,
+                                                             {gameObject.Name()});
     if (FlagIsSet(UIFlags::DestroyOnWithdrawal)) {
         // A menu that goes with its withdrawal takes its pending announcement with it.
         presentationDelayRoutine.Stop();

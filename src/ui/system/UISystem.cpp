@@ -296,7 +296,7 @@ void UISystem::StartChain(ChainRequest inRequest) {
     dialogueChainLocation = inRequest.location;
     dialogueChainUsesJitter = inRequest.jitter;
     if (GameServices::Get().globalEventQueue)
-        GameServices::Get().globalEventQueue->BroadcastEvent("OK_CHAIN_REQUESTED", nullptr,
+        GameServices::Get().globalEventQueue->BroadcastEvent(GlobalEvent::OK_CHAIN_REQUESTED, nullptr,
                                                              {std::to_string(chainNumber)});
     ProcessChain();
 }
@@ -312,7 +312,7 @@ void UISystem::ProcessChain() {
         chainTexts.clear();
         chainRunning = false;
         if (GameServices::Get().globalEventQueue)
-            GameServices::Get().globalEventQueue->BroadcastEvent("OK_CHAIN_FINISHED", nullptr,
+            GameServices::Get().globalEventQueue->BroadcastEvent(GlobalEvent::OK_CHAIN_FINISHED, nullptr,
                                                                  {std::to_string(finished)});
         if (!chainRunning && !queuedChains.empty()) {
             ChainRequest next = std::move(queuedChains.front());
@@ -333,8 +333,8 @@ void UISystem::ProcessChain() {
     }
 }
 
-void UISystem::ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string>) {
-    if (inEvent != "LOCALE_SET") return;
+void UISystem::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, std::span<const std::string>) {
+    if (inEvent != GlobalEvent::LOCALE_SET) return;
     if (dialogBox) dialogBox->UpdateLocaleText();
     if (dialogueBox) dialogueBox->UpdateLocaleText();
 }

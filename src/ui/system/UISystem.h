@@ -109,7 +109,7 @@ public:
     std::size_t QueuedChainCount() const { return queuedChains.size(); }
     int RunningChainNumber() const { return chainRunning ? chainNumber : 0; }
 
-    void ReceiveGlobalEvent(std::string_view inEvent, GameObject* inSource,
+    void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject* inSource,
                             std::span<const std::string> inParams) override;
 
 protected:

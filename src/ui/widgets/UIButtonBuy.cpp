@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "persistence/save/SaveFile.h"
 #include "presentation/ViewServices.h"
+#include "presentation/backdrop/ViewColors.h"
 #include "progression/purchases/PurchaseLevelRequirement.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
@@ -20,7 +21,7 @@ namespace brim {
 
 namespace {
 
-constexpr Color NOTICE_YELLOW = {1.f, 0.92156863f, 0.015686275f, 1.f};
+constexpr Color NOTICE_YELLOW = ToColor(GameContext::COLOR_YELLOW);
 constexpr float ICON_SPACING = 43;
 
 // A quantity as the price row counts it: from 2147483647 up it is 2147483647.

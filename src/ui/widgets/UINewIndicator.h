@@ -4,6 +4,7 @@
 
 #include "engine/scene/Color.h"
 #include "engine/scene/Component.h"
+#include "presentation/backdrop/ViewColors.h"
 
 namespace brim {
 
@@ -12,7 +13,7 @@ class UIText;
 class UINewIndicator : public Component {
 public:
     static constexpr float FLASH_SECONDS = 1.f / 6.f;
-    static constexpr Color YELLOW = {1.f, 235.f / 255.f, 4.f / 255.f, 1.f};
+    static constexpr Color YELLOW = ToColor(GameContext::COLOR_YELLOW);
 
     UIText& txtNew() const { return *text; }
 

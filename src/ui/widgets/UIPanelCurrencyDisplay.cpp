@@ -147,7 +147,7 @@ void UIPanelCurrencyDisplay::ClickBtnMain() {
         if (openPremiumPurchases) openPremiumPurchases();
     } else if (clickBehavior == SHOW_LOOT_SCREEN) {
         if (GameServices::Get().globalEventQueue)
-            GameServices::Get().globalEventQueue->BroadcastEvent("LOOT_SCREEN_REQUESTED_DURING_ADVENTURE");
+            GameServices::Get().globalEventQueue->BroadcastEvent(GlobalEvent::LOOT_SCREEN_REQUESTED_DURING_ADVENTURE);
     }
 }
 

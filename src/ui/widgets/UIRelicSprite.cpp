@@ -16,6 +16,7 @@
 #include "engine/scene/World.h"
 #include "model/relics/Relic.h"
 #include "presentation/ViewServices.h"
+#include "presentation/backdrop/ViewColors.h"
 #include "presentation/fx/ScreenFXFactory.h"
 #include "presentation/fx/SpriteFX.h"
 #include "ui/GameServices.h"
@@ -27,7 +28,7 @@ namespace brim {
 namespace {
 
 constexpr std::int32_t kLastLevel = 2147483647;
-constexpr Color kTopLevel = {1.f, 0.92156863f, 0.015686275f, 1.f};
+constexpr Color kTopLevel = ToColor(GameContext::COLOR_YELLOW);
 constexpr Color kLastLevelGreen = {0.f, 1.f, 0.f, 1.f};
 
 UIBuilder& Builder() { return *GameServices::Get().uiBuilder; }

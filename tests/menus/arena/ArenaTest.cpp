@@ -115,7 +115,7 @@ TEST_F(ArenaTest, TheLevelsWrapAndALockedOneCannotBeEntered) {
     EXPECT_TRUE(menu.btnGo().button->Interactable());
     EXPECT_TRUE(menu.rewardIcon().gameObject.ActiveSelf());
     Click(*menu.btnGo().button);
-    EXPECT_EQ(log.Named("TOWN_REQUEST").size(), 1u);
+    EXPECT_EQ(log.Named(GlobalEvent::TOWN_REQUEST).size(), 1u);
 
     menu.ClickBtnDecreaseDifficulty();
     EXPECT_EQ(menu.curDifficulty(), last);

@@ -229,7 +229,8 @@ TEST_F(CustomizeClassTest, ClosingRedressesThePartysMembersOfTheClass) {
         menu.Withdraw();
         menu.Withdraw();
         Steps(2);
-        EXPECT_EQ(log.Named("CHAR_COSMETIC_CHANGED"), std::vector<std::string>{"CHAR_COSMETIC_CHANGED miner"});
+        EXPECT_EQ(log.Named(GlobalEvent::CHAR_COSMETIC_CHANGED),
+                  std::vector<std::string>{"CHAR_COSMETIC_CHANGED miner"});
     }
     UIMenuCustomizeClass& menu = OpenStrip("miner", CosmeticItemType::HAIR);
     const CosmeticItem* other = nullptr;
@@ -245,7 +246,7 @@ TEST_F(CustomizeClassTest, ClosingRedressesThePartysMembersOfTheClass) {
     Steps(2);
     EXPECT_EQ(member->hair, free.id());
     EXPECT_EQ(nurse->hair, nurseHair);
-    EXPECT_EQ(log.Named("CHAR_COSMETIC_CHANGED").size(), 2u);
+    EXPECT_EQ(log.Named(GlobalEvent::CHAR_COSMETIC_CHANGED).size(), 2u);
 }
 
 }  // namespace

@@ -164,8 +164,8 @@ TEST_F(FileManagementTest, MailIsFetchedWithThisFilesOwnLoginAndLandsInIt) {
 TEST_F(FileManagementTest, ALoginThisMenuDidNotStartChangesNothingHere) {
     PlayedFile(1);
     UIMenuFileManagement& menu = Manage(1);
-    bus.BroadcastEvent("BACKEND_LOGIN_SUCCESS");
-    bus.BroadcastEvent("BACKEND_LOGIN_FAILURE");
+    bus.BroadcastEvent(GlobalEvent::BACKEND_LOGIN_SUCCESS);
+    bus.BroadcastEvent(GlobalEvent::BACKEND_LOGIN_FAILURE);
     Steps(2);
     EXPECT_FALSE(DialogShows());
     EXPECT_FALSE(menu.LoadScreenShown());

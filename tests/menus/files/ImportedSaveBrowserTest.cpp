@@ -84,7 +84,7 @@ TEST_F(ImportedSaveBrowserTest, ReplacedIsSaidOnlyWhenTheWriteSucceeded) {
     EXPECT_EQ(DialogText(), locale.Get("LOCAL_FILE_NOT_REPLACED"));
     EXPECT_EQ(saves->GetFile(1), local);
     EXPECT_EQ(ReadWholeFile(saves->GetSavePath()), onDisk);
-    EXPECT_TRUE(log.Named("LOCAL_FILE_REPLACED_WITH_IMPORTED_FILE").empty());
+    EXPECT_TRUE(log.Named(GlobalEvent::LOCAL_FILE_REPLACED_WITH_IMPORTED_FILE).empty());
     EXPECT_NE(uiSystem->GetActiveMenu<UIMenuImportedSaveBrowser>(), nullptr);
     uiSystem->DialogBox().PressOk();
 
@@ -94,7 +94,7 @@ TEST_F(ImportedSaveBrowserTest, ReplacedIsSaidOnlyWhenTheWriteSucceeded) {
     EXPECT_EQ(DialogText(), locale.Get("LOCAL_FILE_REPLACED"));
     EXPECT_EQ(saves->GetFile(1), incoming);
     EXPECT_EQ(incoming->id, 1);
-    EXPECT_EQ(log.Named("LOCAL_FILE_REPLACED_WITH_IMPORTED_FILE").size(), 1u);
+    EXPECT_EQ(log.Named(GlobalEvent::LOCAL_FILE_REPLACED_WITH_IMPORTED_FILE).size(), 1u);
     EXPECT_EQ(uiSystem->GetActiveMenu<UIMenuImportedSaveBrowser>(), nullptr);
     EXPECT_EQ(uiSystem->GetActiveMenu<UIMenuTransferCode>(), nullptr);
     EXPECT_FALSE(backend->attemptingLogin);  // not logged in before: no login now

@@ -314,7 +314,7 @@ TEST_F(ItemBrowserTest, BuyingAllTakesWhatFitsAtTheUnitPriceShown) {
     EXPECT_EQ(file->GetNumItemOwned("67"), BigInteger(99));
     EXPECT_EQ(file->GetGold(), BigInteger(100000 - 50 * 20 * 19));
     EXPECT_EQ(gems->quantity, 21);
-    EXPECT_EQ(log.Named("ITEM_BOUGHT"), std::vector<std::string>{"ITEM_BOUGHT 67"});
+    EXPECT_EQ(log.Named(GlobalEvent::ITEM_BOUGHT), std::vector<std::string>{"ITEM_BOUGHT 67"});
 }
 
 TEST_F(ItemBrowserTest, CraftAllAsksWithTheCountAndMakesThatMany) {
@@ -365,10 +365,10 @@ TEST_F(ItemBrowserTest, CraftAllYesAnswersARealClick) {
 TEST_F(ItemBrowserTest, QuickSelectAsksOnceForAnotherModeAndCloses) {
     UIMenuItemsNew& menu = Open(Mode::SELL, file->items, UIMenuItemsNew::ListingTypes());
     menu.MakeQuickSelectRequest(Mode::SELL);
-    EXPECT_TRUE(log.Named("BLACKSMITH_QUICKSELECT_REQUEST").empty());
+    EXPECT_TRUE(log.Named(GlobalEvent::BLACKSMITH_QUICKSELECT_REQUEST).empty());
     menu.MakeQuickSelectRequest(Mode::CRAFT);
     menu.MakeQuickSelectRequest(Mode::BUY);
-    EXPECT_EQ(log.Named("BLACKSMITH_QUICKSELECT_REQUEST"),
+    EXPECT_EQ(log.Named(GlobalEvent::BLACKSMITH_QUICKSELECT_REQUEST),
               std::vector<std::string>{"BLACKSMITH_QUICKSELECT_REQUEST CRAFT"});
     Seconds(0.1f);
     EXPECT_TRUE(uiSystem->GetActiveMenu<UIMenuItemsNew>());
@@ -434,13 +434,13 @@ TEST_F(ItemBrowserTest, TabsStandCentredAndTheHighlightedOneStandsOut) {
 // A tutorial arrow or a dialogue of the story closes an open tooltip: the arrow's control (the quest log,
 // while a quest reward's tooltip is open) must be reachable while the pointer is held to it.
 TEST_F(ItemBrowserTest, TheStoryTakingTheScreenClosesTheTooltip) {
-    for (const char* event : {"TUTORIAL_ARROW_REQUESTED", "NPC_DIALOGUE_REQUESTED"}) {
+    for (GlobalEventName event : {GlobalEvent::TUTORIAL_ARROW_REQUESTED, GlobalEvent::NPC_DIALOGUE_REQUESTED}) {
         UIMenuLootTooltip& tooltip = uiSystem->RequestMenu<UIMenuLootTooltip>();
         tooltip.SetTooltipTarget(Loot(LootType::CURRENCY, "GOLD", BigInteger(5)));
         Steps(2);
         bus.BroadcastEvent(event);
         Steps(2);
-        EXPECT_FALSE(uiSystem->GetActiveMenu<UIMenuLootTooltip>()) << event;
+        EXPECT_FALSE(uiSystem->GetActiveMenu<UIMenuLootTooltip>()) << event.text();
     }
 }
 
@@ -493,7 +493,7 @@ TEST_F(ItemBrowserTest, ClosingThePlatingChooserPricesWithTheChosenPlating) {
     EXPECT_EQ(chooser.platingButtons().size(), PlatingData::platingData().size() - 1);
     chooser.SetTargetPlating("30");
     chooser.Withdraw();
-    EXPECT_EQ(log.Named("CHANGED_PLATING_TYPE"), std::vector<std::string>{"CHANGED_PLATING_TYPE 30"});
+    EXPECT_EQ(log.Named(GlobalEvent::CHANGED_PLATING_TYPE), std::vector<std::string>{"CHANGED_PLATING_TYPE 30"});
     EXPECT_EQ(panel.platingType(), "30");
     EXPECT_EQ(panel.purchaseRequirements(), PlatingData::GetPlatingRequirement("30", Rarity::COMMON));
     EXPECT_EQ(panel.txtCurPlatingType().GetText(), locale.Get("PLATING_TYPE", {Item::GetItem("30").name()}));

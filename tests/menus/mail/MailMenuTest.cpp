@@ -44,7 +44,7 @@ TEST_F(MailMenuTest, OpeningTheBoxTakesOnlyTheNewestLettersGiftsAndEachOtherWhen
     EXPECT_EQ(Gold(), BigInteger(std::int64_t{40}));
     EXPECT_TRUE(newest->read());
     EXPECT_FALSE(older->read());
-    EXPECT_EQ(log.Named("MAIL_READ"), std::vector<std::string>{"MAIL_READ L3"});
+    EXPECT_EQ(log.Named(GlobalEvent::MAIL_READ), std::vector<std::string>{"MAIL_READ L3"});
 
     Click(*mail.gameObject.FindDescendant("Cell 1")->GetComponent<RectTransform>());
     Seconds(0.2f);
@@ -55,7 +55,7 @@ TEST_F(MailMenuTest, OpeningTheBoxTakesOnlyTheNewestLettersGiftsAndEachOtherWhen
     // Selecting a letter already read says nothing more.
     Click(*mail.gameObject.FindDescendant("Cell 0")->GetComponent<RectTransform>());
     Seconds(0.2f);
-    EXPECT_EQ(log.Named("MAIL_READ").size(), 2u);
+    EXPECT_EQ(log.Named(GlobalEvent::MAIL_READ).size(), 2u);
     EXPECT_EQ(Gold(), BigInteger(std::int64_t{140}));
 }
 
@@ -120,7 +120,7 @@ TEST_F(MailMenuTest, ALetterGoesOnlyOnceItsGiftsAreOutAndTheLastLeavesAnEmptyBox
     uiSystem->GetActiveDialogBox()->PressYes();
     Steps(2);
     EXPECT_TRUE(file->GetMailMessages().empty());
-    EXPECT_EQ(log.Named("MAIL_DELETED"), std::vector<std::string>{"MAIL_DELETED L2"});
+    EXPECT_EQ(log.Named(GlobalEvent::MAIL_DELETED), std::vector<std::string>{"MAIL_DELETED L2"});
     EXPECT_TRUE(mail.NoMailShown());
     EXPECT_FALSE(mail.Letter().gameObject.ActiveSelf());
 }

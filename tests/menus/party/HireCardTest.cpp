@@ -53,7 +53,7 @@ TEST_F(HireCardTest, TheHostHiresAndTheAnnouncementClosesTheCard) {
     EXPECT_EQ(town.onScreen, &patron);
     EXPECT_TRUE(town.useLoadout);
     EXPECT_TRUE(card.isPresented);
-    bus.BroadcastEvent("CHAR_HIRED", nullptr, std::vector<std::string>{"janitor"});
+    bus.BroadcastEvent(GlobalEvent::CHAR_HIRED, nullptr, std::vector<std::string>{"janitor"});
     EXPECT_TRUE(card.WithdrawRequested());
 }
 
@@ -66,7 +66,7 @@ TEST_F(HireCardTest, WithoutATownTheTavernRulesHireAndRefuse) {
     ASSERT_EQ(file->GetPartySize(), 1);
     EXPECT_EQ(file->GetParty()[0]->id(), "carpenter");
     EXPECT_EQ(file->gold, BigInteger(15));
-    EXPECT_EQ(log.Named("CHAR_HIRED"), std::vector<std::string>{"CHAR_HIRED carpenter"});
+    EXPECT_EQ(log.Named(GlobalEvent::CHAR_HIRED), std::vector<std::string>{"CHAR_HIRED carpenter"});
     EXPECT_EQ(uiSystem->GetActiveMenu<UIMenuHire>(), nullptr);
 
     // A second carpenter is refused: the card stays, the gold stays, a dialog explains.

@@ -99,7 +99,7 @@ TEST_F(PartyScreenTest, TwoTapsSwapMembersAndTheScreenStaysReadyForMore) {
     Seconds(0.4f);
     EXPECT_FALSE(menu.isPerformingSwitch());
     EXPECT_EQ(file->GetParty(), (std::vector{third, second, first}));
-    EXPECT_EQ(log.Named("PARTY_ORDER_CHANGED").size(), 1u);
+    EXPECT_EQ(log.Named(GlobalEvent::PARTY_ORDER_CHANGED).size(), 1u);
     EXPECT_TRUE(menu.switchModeActive());
     EXPECT_EQ(menu.switchTarget1(), nullptr);
     EXPECT_TRUE(menu.btnPartyStats().Interactable());
@@ -115,7 +115,7 @@ TEST_F(PartyScreenTest, AMemberFiredElsewhereLeavesThePanelsAtOnce) {
     Hire(2);
     UIMenuParty& menu = Open();
     file->RemovePartyMember(*file->GetParty()[1]);
-    bus.BroadcastEvent("CHAR_FIRED");
+    bus.BroadcastEvent(GlobalEvent::CHAR_FIRED);
     ASSERT_EQ(menu.partySlots().size(), 1u);
     EXPECT_EQ(At(*menu.partySlots()[0]), glm::vec2(0, 0));
     EXPECT_FALSE(menu.btnSwitch().gameObject.ActiveSelf());

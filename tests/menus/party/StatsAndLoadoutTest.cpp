@@ -42,7 +42,7 @@ TEST_F(StatsAndLoadoutTest, AMemberMayBeFiredButNotTheLastOne) {
     EXPECT_EQ(file->GetPartySize(), 1);
     EXPECT_EQ(file->GetParty()[0], second);
     EXPECT_EQ(file->GetGameStat(GameStat::PATRONS_FIRED), 1u);
-    EXPECT_EQ(log.Named("CHAR_FIRED"), std::vector<std::string>{"CHAR_FIRED"});
+    EXPECT_EQ(log.Named(GlobalEvent::CHAR_FIRED), std::vector<std::string>{"CHAR_FIRED"});
     EXPECT_EQ(uiSystem->GetActiveMenu<UIMenuCharacterStatsAndLoadout>(), nullptr);
 }
 

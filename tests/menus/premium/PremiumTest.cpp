@@ -290,7 +290,7 @@ TEST_F(PremiumTest, ADeliveryDropsPopsAndRaisesItsCapsToBeTappedAndClaimed) {
     Handle<UIMenuNectarDelivery> kept(delivery);
     delivery.ClickBtnSkip();
     Steps(2);
-    EXPECT_EQ(log.Named("NECTAR_PACK_COLLECTED"), std::vector<std::string>{"NECTAR_PACK_COLLECTED"});
+    EXPECT_EQ(log.Named(GlobalEvent::NECTAR_PACK_COLLECTED), std::vector<std::string>{"NECTAR_PACK_COLLECTED"});
     EXPECT_FALSE(kept);  // withdrawn and gone
 }
 

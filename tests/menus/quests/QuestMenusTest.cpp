@@ -126,7 +126,7 @@ TEST_F(QuestMenusTest, AFetchQuestIsTurnedInFromTheLogAndTakesTheGoods) {
     EXPECT_EQ(file->GetNumItemOwned("44"), BigInteger(std::int64_t{0}));
     EXPECT_TRUE(LogQuest(21)->rewardClaimed());
     EXPECT_TRUE(LogQuest(21)->isComplete()) << "claiming completes the fetch";
-    EXPECT_EQ(this->log.Named("QUEST_CLAIMED"), std::vector<std::string>{"QUEST_CLAIMED 21"});
+    EXPECT_EQ(this->log.Named(GlobalEvent::QUEST_CLAIMED), std::vector<std::string>{"QUEST_CLAIMED 21"});
     EXPECT_TRUE(log.NoQuestsTextShown()) << "the active tab is empty now";
 
     log.SetQuestType(UIMenuQuestLog::COMPLETE);
@@ -180,7 +180,7 @@ TEST_F(QuestMenusTest, EachGiveMenuGoesOnlyForItsOwnQuest) {
     second.SetQuest(LogQuest(2));
     Steps(3);
     second.ClaimOrAcceptCurQuest();
-    EXPECT_EQ(log.Named("QUEST_ACCEPTED"), std::vector<std::string>{"QUEST_ACCEPTED 2"});
+    EXPECT_EQ(log.Named(GlobalEvent::QUEST_ACCEPTED), std::vector<std::string>{"QUEST_ACCEPTED 2"});
     EXPECT_TRUE(second.WithdrawRequested());
     EXPECT_FALSE(first.WithdrawRequested());
 }

@@ -195,9 +195,9 @@ TEST_F(RelicMenusTest, TheChoiceOffersOnlyUnownedRelicsAndGivesAFreshCopy) {
     EXPECT_EQ(file->GetRelic("7")->level(), 1);
     EXPECT_EQ(Relic::GetRelic("7").level(), 0);  // the catalogue's own stays untouched
     EXPECT_FALSE(choice.bottlesAreBobbing());
-    EXPECT_TRUE(log.Named("MAIN_RELIC_CHOSEN").empty());
+    EXPECT_TRUE(log.Named(GlobalEvent::MAIN_RELIC_CHOSEN).empty());
     Seconds(2.4f);
-    EXPECT_EQ(log.Named("MAIN_RELIC_CHOSEN").size(), 1u);
+    EXPECT_EQ(log.Named(GlobalEvent::MAIN_RELIC_CHOSEN).size(), 1u);
 }
 
 TEST_F(RelicMenusTest, ALoneUnownedRelicStandsInTheMiddle) {

@@ -137,8 +137,8 @@ TEST_F(ResultsTest, TheTallyWaitsForEachClassFanfareInTurn) {
     EXPECT_EQ(uiSystem->GetActiveMenu<UIMenuClassLevelUp>(), nullptr);
     Seconds(3.5f);
     EXPECT_TRUE(menu.presentationEnded());
-    EXPECT_EQ(log.Named("ADVENTURE_RESULTS_DISPLAY_ENDED").size(), 1u);
-    EXPECT_TRUE(log.Named("OK_CHAIN").empty()) << "the trip did not end at its battle limit";
+    EXPECT_EQ(log.Named(GlobalEvent::ADVENTURE_RESULTS_DISPLAY_ENDED).size(), 1u);
+    EXPECT_TRUE(log.Starting("OK_CHAIN").empty()) << "the trip did not end at its battle limit";
     menu.ClickBtnExit();
     EXPECT_EQ(loader.requests, std::vector<std::string>{"TOWN"});
 }
@@ -180,7 +180,7 @@ TEST_F(ResultsTest, InterstitialsFollowTheFourthTripThenEverySecond) {
                 EXPECT_FALSE(menu.WithdrawRequested()) << "the exit waits for the advert";
                 EXPECT_FALSE(observer.ActiveSelf()) << "the trip's scene stands still under it";
                 observer.SetActive(true);
-                bus.BroadcastEvent("INTERSTITIAL_FAILED_OR_CLOSED");
+                bus.BroadcastEvent(GlobalEvent::INTERSTITIAL_FAILED_OR_CLOSED);
             }
             EXPECT_TRUE(menu.WithdrawRequested()) << "trip " << trip;
             Steps(2);
@@ -205,7 +205,7 @@ TEST_F(ResultsTest, OkClosesTheFanfareOnceAndTheAutomaticCloseNeverFollows) {
     ASSERT_TRUE(card.btnOk().sceneObject->ActiveSelf());
     card.ClickBtnOk();
     Seconds(2.f);
-    EXPECT_EQ(log.Named("MENU_WITHDRAWN").size(), 1u);
+    EXPECT_EQ(log.Named(GlobalEvent::MENU_WITHDRAWN).size(), 1u);
 }
 
 TEST_F(ResultsTest, TheFanfareNamesTheClassLevelNotTheDungeonFloor) {

@@ -76,7 +76,7 @@ TEST_F(CustomisationShopTest, AnUnboughtSkyIsOfferedOnTheFirstLeaveAndPutBackOnT
     log.events.clear();
     menu.SetFeaturedPurchase(Piece("SKY_3"));
     EXPECT_EQ(file->GetTownCustomizationSetting("TOWN_SKY"), "SKY_3");  // the preview is in the file at once
-    EXPECT_EQ(log.Named("TOWN_CUSTOMIZATION_UPDATED").size(), 1u);
+    EXPECT_EQ(log.Named(GlobalEvent::TOWN_CUSTOMIZATION_UPDATED).size(), 1u);
 
     menu.ClickBtnBack();
     EXPECT_TRUE(menu.offerShown());
@@ -89,7 +89,7 @@ TEST_F(CustomisationShopTest, AnUnboughtSkyIsOfferedOnTheFirstLeaveAndPutBackOnT
     EXPECT_FALSE(menu.offerShown());
     EXPECT_EQ(menu.curPurchaseCategory(), "");
     EXPECT_EQ(file->GetTownCustomizationSetting("TOWN_SKY"), "SKY_1");
-    EXPECT_EQ(log.Named("TOWN_CUSTOMIZATION_UPDATED").size(), 2u);
+    EXPECT_EQ(log.Named(GlobalEvent::TOWN_CUSTOMIZATION_UPDATED).size(), 2u);
 
     // Closing works the same way: first an offer, then the old sky and the menu goes.
     menu.ShowCustomizationCategory("TOWN_SKY");
@@ -131,8 +131,8 @@ TEST_F(CustomisationShopTest, BuyingWithCapsKeepsThePieceAndReturnsToTheCategori
     struct Probe : IGlobalEventListener {
         const UIMenuChoosePurchase* menu = nullptr;
         std::vector<std::string> seen;
-        void ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string>) override {
-            if (inEvent == "PURCHASE_MADE")
+        void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, std::span<const std::string>) override {
+            if (inEvent == GlobalEvent::PURCHASE_MADE)
                 seen.push_back(menu->curPurchaseCategory() + " " + menu->lastValidCustomizationForCategory());
         }
     } probe;
@@ -143,7 +143,7 @@ TEST_F(CustomisationShopTest, BuyingWithCapsKeepsThePieceAndReturnsToTheCategori
     EXPECT_EQ(probe.seen, std::vector<std::string>{"TOWN_TREES TREELINE_6"});
     EXPECT_TRUE(file->PurchaseIsMaxed("TREELINE_6"));
     EXPECT_EQ(file->GetCaps(), 50);
-    EXPECT_EQ(log.Named("PURCHASE_MADE"), std::vector<std::string>{"PURCHASE_MADE TREELINE_6"});
+    EXPECT_EQ(log.Named(GlobalEvent::PURCHASE_MADE), std::vector<std::string>{"PURCHASE_MADE TREELINE_6"});
     EXPECT_EQ(menu.curPurchaseCategory(), "");
     EXPECT_EQ(file->GetTownCustomizationSetting("TOWN_TREES"), "TREELINE_6");
     menu.Withdraw();

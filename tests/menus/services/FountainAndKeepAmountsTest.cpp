@@ -84,7 +84,7 @@ TEST_F(FountainAndKeepAmountsTest, KeepAmountsAreStoredOnlyWhenTheMenuCloses) {
     EXPECT_EQ(file->GetOption(Option::LIQUIDATE_KEEP_NUM_GEM), 0);
     // Unticked means NO, not OFF: the blacksmith reads YES as "ask".
     EXPECT_EQ(file->GetOption(Option::SHOW_CONFIRMATION_BEFORE_LIQUIDATING), static_cast<int>(OptionValue::NO));
-    EXPECT_EQ(log.Named("OPTION_SET").size(), 5u);
+    EXPECT_EQ(log.Named(GlobalEvent::OPTION_SET).size(), 5u);
 
     // Opening again shows what was stored; defaults restore the four amounts and leave the box alone.
     auto& again = uiSystem->RequestMenu<UIMenuLiquidate>();

@@ -110,7 +110,7 @@ TEST_F(StructureServicesTest, LiquidatingToZeroAsksTwiceAndCountsWhatItSold) {
     EXPECT_GT(file->GetGold(), goldBefore);
     EXPECT_GE(file->GetGameStat(GameStat::ITEMS_SOLD), 3u);
     EXPECT_EQ(file->GetGameStat(GameStat::TIMES_LIQUIDATED), 1u);
-    EXPECT_EQ(log.Named("LIQUIDATED").size(), 1u);
+    EXPECT_EQ(log.Named(GlobalEvent::LIQUIDATED).size(), 1u);
 }
 
 TEST_F(StructureServicesTest, APlatingRequestBeforeTheThirdForgeOnlyExplains) {

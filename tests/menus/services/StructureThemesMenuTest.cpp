@@ -92,7 +92,7 @@ TEST_F(StructureThemesMenuTest, ALookForSaleHoldsThePlayerUntilItIsBought) {
     EXPECT_EQ(file->GetGold(), BigInteger(0));
     EXPECT_FALSE(menu.curThemeIsLocked());
     EXPECT_FALSE(menu.btnBuy().gameObject.ActiveSelf());
-    EXPECT_TRUE(log.Named("PURCHASE_MADE").empty());
+    EXPECT_TRUE(log.Named(GlobalEvent::PURCHASE_MADE).empty());
 
     // Turning to the next building stores the look on the first and lowers it back into the street.
     menu.slctStructure().NextLabel();

@@ -67,7 +67,7 @@ TEST_F(ShopTest, WhatIsMaxedGoesToTheBackAndTheRestKeepsCatalogueOrder) {
     UIMenuMakePurchaseNew& first = Open("BLACKSMITH");
     const std::vector<std::string> before = Ids(first);
     ASSERT_GE(before.size(), 2u);
-    EXPECT_EQ(log.Named("MENU_UPDATED"), std::vector<std::string>{"MENU_UPDATED ui_UIMenuMakePurchaseNew"});
+    EXPECT_EQ(log.Named(GlobalEvent::MENU_UPDATED), std::vector<std::string>{"MENU_UPDATED ui_UIMenuMakePurchaseNew"});
     EXPECT_EQ(first.txtTitle->GetText(), locale.Get("MENU_BLACKSMITH_PURCHASES_TITLE"));
     // The second forge waits for the blacksmith's errand, the third for his word on plating.
     EXPECT_EQ(std::count(before.begin(), before.end(), "FORGE_2"), 0);
@@ -109,7 +109,7 @@ TEST_F(ShopTest, BuyingWithGoldRaisesTheRowAndStaysOpenOnIt) {
     menu.btnBuy().Press();
     EXPECT_EQ(file->GetPurchaseLevel(id), 1);
     EXPECT_EQ(file->GetGold(), BigInteger(5));
-    EXPECT_EQ(log.Named("PURCHASE_MADE"), std::vector<std::string>{"PURCHASE_MADE " + id});
+    EXPECT_EQ(log.Named(GlobalEvent::PURCHASE_MADE), std::vector<std::string>{"PURCHASE_MADE " + id});
     EXPECT_TRUE(uiSystem->GetActiveMenu<UIMenuMakePurchaseNew>());
     EXPECT_EQ(menu.featuredPurchase()->id(), id);
     if (row.hasMultipleLevels())
@@ -128,8 +128,8 @@ TEST_F(ShopTest, APurchaseIsAnnouncedOnceTheShopHasDoneItsPart) {
         std::function<float()> flash;
         std::vector<std::string> seen;
         std::vector<float> flashSeen;
-        void ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string>) override {
-            if (inEvent != "PURCHASE_MADE") return;
+        void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, std::span<const std::string>) override {
+            if (inEvent != GlobalEvent::PURCHASE_MADE) return;
             seen.push_back(look());
             flashSeen.push_back(flash());
         }

@@ -158,7 +158,7 @@ TEST_F(QuickBattlesTest, AtTheDeepestLevelTheRestComesBackAndClosingTheResultsCl
     results->GetComponent<UIMenuAdventureResults>()->Withdraw();
     Seconds(1);
     EXPECT_FALSE(world.Find("ui_UIMenuSpendBattleCredits"));
-    const std::vector<std::string> finished = log.Named("FINISHED_BATTLE_CREDITS_ADVENTURE");
+    const std::vector<std::string> finished = log.Named(GlobalEvent::FINISHED_BATTLE_CREDITS_ADVENTURE);
     ASSERT_EQ(finished.size(), 1u);
     EXPECT_EQ(finished.front(), "FINISHED_BATTLE_CREDITS_ADVENTURE 5");  // what went in, less what came back
 }

@@ -115,7 +115,7 @@ TEST_F(WarpMenuTest, QuickBattlesOnlyWhereThePartyHasWon) {
     EXPECT_EQ(GameContext::dungeonWarpLevel, BigInteger(521));
     EXPECT_EQ(quickBattlesOpened, 1);
     EXPECT_TRUE(menu.WithdrawRequested());
-    EXPECT_TRUE(log.Named("TOWN_REQUEST").empty());
+    EXPECT_TRUE(log.Named(GlobalEvent::TOWN_REQUEST).empty());
 }
 
 TEST_F(WarpMenuTest, AnOrdinaryWarpAsksTheTownToBegin) {
@@ -125,12 +125,12 @@ TEST_F(WarpMenuTest, AnOrdinaryWarpAsksTheTownToBegin) {
     ASSERT_EQ(menu.warpLevel(), 41);
     menu.ClickBtnGo();
     EXPECT_EQ(file->gold, BigInteger(60));
-    EXPECT_EQ(log.Named("TOWN_REQUEST"), std::vector<std::string>{"TOWN_REQUEST warp_into_dungeon"});
+    EXPECT_EQ(log.Named(GlobalEvent::TOWN_REQUEST), std::vector<std::string>{"TOWN_REQUEST warp_into_dungeon"});
     EXPECT_EQ(GameContext::dungeonWarpLevel, BigInteger(41));
 
     file->gold = 10;
     menu.ClickBtnGo();  // short of gold: nothing more is asked
-    EXPECT_EQ(log.Named("TOWN_REQUEST").size(), 1u);
+    EXPECT_EQ(log.Named(GlobalEvent::TOWN_REQUEST).size(), 1u);
     EXPECT_EQ(file->gold, BigInteger(10));
 }
 

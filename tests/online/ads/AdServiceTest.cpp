@@ -17,8 +17,8 @@ namespace {
 
 class Interstitials : public IGlobalEventListener {
 public:
-    void ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string>) override {
-        if (inEvent == AdService::INTERSTITIAL_FAILED_OR_CLOSED) ++answers;
+    void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, std::span<const std::string>) override {
+        if (inEvent == GlobalEvent::INTERSTITIAL_FAILED_OR_CLOSED) ++answers;
     }
     int answers = 0;
 };

@@ -17,7 +17,7 @@ namespace brim::test {
 class EventLog : public IGlobalEventListener {
 public:
     std::vector<std::string> events;
-    void ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string>) override {
+    void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, std::span<const std::string>) override {
         events.emplace_back(inEvent);
     }
 };

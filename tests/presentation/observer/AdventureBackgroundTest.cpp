@@ -35,8 +35,8 @@ namespace {
 
 class Listener : public IGlobalEventListener {
 public:
-    void ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string>) override {
-        if (inEvent == "DARK_LORD_TELEPORTED_OFF_THRONE") ++teleports;
+    void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, std::span<const std::string>) override {
+        if (inEvent == GlobalEvent::DARK_LORD_TELEPORTED_OFF_THRONE) ++teleports;
     }
     int teleports = 0;
 };

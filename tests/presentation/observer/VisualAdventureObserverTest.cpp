@@ -486,9 +486,9 @@ TEST_F(VisualAdventureObserverTest, LowPowerHoldsThirtyFramesWithoutVsyncUntilAB
 // the trip from it and holds it there until its dialogue is over.
 class HookListener : public IGlobalEventListener {
 public:
-    void ReceiveGlobalEvent(std::string_view inEvent, GameObject* inSource,
+    void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject* inSource,
                             std::span<const std::string> inParams) override {
-        if (inEvent != "END_BATTLE_DIALOGUE_HOOK" || held || !inSource) return;
+        if (inEvent != GlobalEvent::END_BATTLE_DIALOGUE_HOOK || held || !inSource) return;
         for (const auto& component : inSource->Components())
             if (auto* found = dynamic_cast<IAdventureDialogueHooks*>(component.get())) hooks = found;
         if (!hooks) return;
@@ -521,7 +521,7 @@ TEST_F(VisualAdventureObserverTest, TheStoryFindsTheWatchedTripOnAHookAndHoldsIt
     EXPECT_EQ(battle, story.heldAt);
     Step(60 * 20);
     EXPECT_EQ(trip.battleNum, battle) << "the trip went on while its dialogue was on screen";
-    bus().BroadcastEvent("OK_CHAIN_FINISHED", nullptr, {"1"});
+    bus().BroadcastEvent(GlobalEvent::OK_CHAIN_FINISHED, nullptr, {"1"});
     EXPECT_TRUE(StepUntilComplete(trip, 60 * 30));
     EXPECT_TRUE(trip.battleNum > battle || trip.playerTeam.AllMembersDefeated());
     bus().RemoveListener(story);

@@ -132,7 +132,7 @@ TEST_F(TeamLoadoutsTest, ASavedPartyIsHiredBackWhole) {
     EXPECT_EQ(file->GetClassData("miner")->customNectarScriptId(), script);
     EXPECT_EQ(file->curPetId, "TURTLE");
     ASSERT_FALSE(log.events.empty());
-    EXPECT_EQ(log.events.back(), GlobalEvent::PARTY_ORDER_CHANGED);  // said once, when the party stands
+    EXPECT_EQ(log.events.back(), GlobalEvent::PARTY_ORDER_CHANGED.text());  // said once, when the party stands
 }
 
 TEST_F(TeamLoadoutsTest, ALostNectarOrAMissingScriptOrPetStopsOnlyWhatItMust) {
