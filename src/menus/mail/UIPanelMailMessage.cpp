@@ -62,6 +62,7 @@ void UIPanelMailMessage::Awake() {
     imgAttachment->SetRaycastTarget(false);
     imgAttachment->gameObject.SetActive(false);
     txtSignature = &builder.AddTextBoxTo(gameObject, -42, -55, 100, 50, ink, 20, TextAlignment::Left);
+    txtSignature->gameObject.SetName("Txt Signature");
     WriteInInk(*txtSignature);
 }
 
@@ -91,7 +92,7 @@ void UIPanelMailMessage::SetMessage(std::shared_ptr<MailMessage> inMessage) {
         imgAttachment->SetSprite(GameServices::Get().uiBuilder->GetUISprite("mail_attachment_1"));
         imgAttachment->SetNativeSize();
         imgAttachment->gameObject.SetActive(true);
-        txtSignature->SetText("-" + message.sender());
+        txtSignature->SetText(texts.Get("MAIL_SIGNATURE_X", {message.sender()}));
     }
 }
 

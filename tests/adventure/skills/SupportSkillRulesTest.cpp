@@ -151,6 +151,7 @@ TEST_F(SupportSkillTest, EverySkillHereIsNamedAndDescribedInEnglish) {
         // The whole text as a menu shows it, costs, kind, cooldown and all, misses nothing.
         const std::string full = Skill::GetSkill(id).GetFullDesc();
         EXPECT_EQ(full.find(Locale::MISSING_TEXT), std::string::npos) << full;
+        EXPECT_EQ(full.find("  "), std::string::npos) << "one blank between sentences: " << full;
     }
 }
 
