@@ -61,7 +61,8 @@ void UIPanelMailMessage::Awake() {
     imgAttachment = &builder.AddInvisibleImageTo(gameObject, -90, -33, "img_attachment");
     imgAttachment->SetRaycastTarget(false);
     imgAttachment->gameObject.SetActive(false);
-    txtSignature = &builder.AddTextBoxTo(gameObject, -42, -55, 100, 50, ink, 20, TextAlignment::Left);
+    // Wide enough for the signature with its dash on one line in every language.
+    txtSignature = &builder.AddTextBoxTo(gameObject, -42, -55, 160, 50, ink, 20, TextAlignment::Left);
     txtSignature->gameObject.SetName("Txt Signature");
     WriteInInk(*txtSignature);
 }
