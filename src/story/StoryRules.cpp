@@ -62,12 +62,6 @@ void StoryRules::OkDialog(std::string_view inId, Action inHandler) {
     UI().RequestOkDialogWithLocaleId(inId, std::move(inHandler));
 }
 
-void StoryRules::OkDialogWithInteractionMode(std::string_view inId, Action inHandler) {
-    const Locale& texts = *GameServices::Get().locale;
-    UI().RequestOkDialog(texts.Get(inId, {GameContext::GetInteractionModeAsLocalizedString(texts)}),
-                         std::move(inHandler));
-}
-
 void StoryRules::OkChain(std::vector<std::string> inIds, Action inFinish) {
     UI().RequestOkChainWithLocaleIds(std::move(inFinish), inIds);
 }
@@ -269,7 +263,7 @@ bool StoryRules::Intro() {
         return true;
     }
     if (Is(GlobalEvent::NPC_DIALOGUE_FINISHED, 164)) {
-        OkDialogWithInteractionMode("DIALOG_BATTLE_1", &StoryRules::OnAttackEnemiesDialogDismissed);
+        OkDialog("DIALOG_BATTLE_1", &StoryRules::OnAttackEnemiesDialogDismissed);
         Hand(0, 0, DiscreteInput::DOWN);
         story.allowImmediateRaycastUnrestrict = true;
         return true;
@@ -307,7 +301,7 @@ bool StoryRules::FirstAdventureTrip() {
         return true;
     }
     if (Is(GlobalEvent::BATTLE_STARTED, 1)) {
-        OkDialogWithInteractionMode("DIALOG_BATTLE_1", &StoryRules::OnAttackEnemiesDialogDismissed);
+        OkDialog("DIALOG_BATTLE_1", &StoryRules::OnAttackEnemiesDialogDismissed);
         return true;
     }
     if (Is(GlobalEvent::END_BATTLE_DIALOGUE_HOOK)) {

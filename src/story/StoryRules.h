@@ -69,7 +69,6 @@ private:
     // ---- Doing things
     UISystem& UI() const;
     void OkDialog(std::string_view inId, Action inHandler = {});
-    void OkDialogWithInteractionMode(std::string_view inId, Action inHandler);
     void OkChain(std::vector<std::string> inIds, Action inFinish = {});
     void Dialogue(int inId, std::string_view inAlign = "top");
     void Hand(float inX, float inY, DiscreteInput inDirection);

@@ -18,6 +18,7 @@
 #include "core/events/GlobalEventQueue.h"
 #include "core/ids/VisualTheme.h"
 #include "core/locale/Locale.h"
+#include "core/util/NumberFormat.h"
 
 namespace brim {
 namespace {
@@ -84,8 +85,8 @@ TEST_F(LocaleTest, SwitchingSetsSeparatorsAndAnnouncesOnceAfterLoading) {
     EXPECT_EQ(locale.thousandsSeparatorSymbol(), " ");
     EXPECT_EQ(locale.decimalSeparatorSymbol(), ",");
     locale.SetLanguage(Language::ES);
-    EXPECT_EQ(locale.thousandsSeparatorSymbol(), ",");
-    EXPECT_EQ(locale.decimalSeparatorSymbol(), ".");
+    EXPECT_EQ(locale.thousandsSeparatorSymbol(), ".");
+    EXPECT_EQ(locale.decimalSeparatorSymbol(), ",");
     EXPECT_EQ(heard, (std::vector<std::string>{"LOCALE_SET/RU/Privet", "LOCALE_SET/ES/ϴ"}));
     EXPECT_EQ(TraitsOf(Language::KO).font, FontFamily::KOREAN);
     EXPECT_EQ(LocaleTablePath(Language::ZH), "data/locale/zh_strings");
@@ -323,6 +324,62 @@ TEST(GameTexts, EveryTouchInstructionHasAMouseWordingInEveryLanguage) {
         SCOPED_TRACE(std::string(EnumName(language)));
         ASSERT_NO_THROW(game.SetLanguage(language));
         EXPECT_EQ(game.Get("DIALOG_PARTY_MENU"), tableOf(LanguageCode(language)).at("DIALOG_PARTY_MENU@MOUSE"));
+    }
+}
+
+// Every language groups the digits of the records and the guild's floors ("Piso 1.000") and cuts the HUD's
+// amounts ("1,2 K") with its own separators.
+TEST(NumberSeparators, EachLanguageGroupsAndCutsNumbersItsOwnWay) {
+    Locale locale([](std::string_view) { return std::string(R"({"strings": []})"); });
+    const struct {
+        Language language;
+        const char* grouped;
+        const char* thousand;
+        const char* cut;
+    } cases[] = {
+        {Language::EN, "1,238,567", "1,000", "1.2 K"}, {Language::DE, "1.238.567", "1.000", "1,2 K"},
+        {Language::FR, "1.238.567", "1.000", "1,2 K"}, {Language::PT, "1.238.567", "1.000", "1,2 K"},
+        {Language::RU, "1 238 567", "1 000", "1,2 K"}, {Language::ZH, "1,238,567", "1,000", "1.2 K"},
+        {Language::ES, "1.238.567", "1.000", "1,2 K"}, {Language::KO, "1,238,567", "1,000", "1.2 K"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::string(EnumName(each.language)));
+        locale.SetLanguage(each.language);
+        EXPECT_EQ(CommaFormatStringNumber("1238567", locale), each.grouped);
+        EXPECT_EQ(CommaFormatStringNumber("1000", locale), each.thousand);
+        EXPECT_EQ(FormatBigInt(BigInteger(std::int64_t{1234}), locale), each.cut);
+    }
+}
+
+// The game's own tables hold, in every language, a whole sentence for each way of touching the screen: a
+// mode word set into a sentence reads badly in most of them ("Noch einmal Tippen", "Toucher deux ...").
+// And a word with two meanings has two texts: the warp's floor is not the arena's level.
+TEST(GameTexts, SentencesOfTouchAndClickAreWrittenWholeAndMeaningsApart) {
+    const char* root = std::getenv("BRIMHOLD_SOURCE_DIR");
+    ASSERT_NE(root, nullptr);
+    for (std::string_view language : {"en", "de", "fr", "pt", "ru", "zh", "es", "ko"}) {
+        SCOPED_TRACE(std::string(language));
+        std::map<std::string, std::string> texts;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::path(root) / "data/locale" / language)) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            for (auto& [id, value] : Locale::ParseTable(text.str(), entry.path().string())) texts[id] = value;
+        }
+        for (const std::string id :
+             {"BEGIN_GAME", "SWITCH_PARTY_MEMBERS", "INTERACT_AGAIN_TO_DEFEND", "DIALOG_BATTLE_1"}) {
+            for (const std::string& row : {id, id + std::string(Locale::MOUSE_WORDING_SUFFIX)}) {
+                ASSERT_TRUE(texts.contains(row)) << row;
+                EXPECT_EQ(texts.at(row).find('{'), std::string::npos) << row << ": " << texts.at(row);
+            }
+        }
+        for (const char* id : {"WARP_FLOOR", "ARENA_LEVEL", "PURCHASE_ACTIVE", "SET_GEM", "MAIL_SIGNATURE_X",
+                               "SKILL_NAME_X", "SKILL_NAME_COST_X"})
+            EXPECT_TRUE(texts.contains(id)) << id;
+        if (texts.contains("WARP_FLOOR") && texts.contains("ARENA_LEVEL")) {
+            EXPECT_NE(texts.at("WARP_FLOOR"), texts.at("ARENA_LEVEL"));
+        }
     }
 }
 

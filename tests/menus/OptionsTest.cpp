@@ -7,6 +7,7 @@
 #include "engine/canvas/Slider.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
+#include "engine/text/Font.h"
 #include "menus/MenusFixture.h"
 #include "menus/options/UIMenuLanguage.h"
 #include "menus/options/UIMenuOptions.h"
@@ -231,6 +232,28 @@ TEST_F(OptionsTest, APickedLanguageIsAppliedAndSurvivesARestart) {
     EXPECT_EQ(uiSystem->DialogBox().Message(), locale.Get("LANGUAGE_UPDATED", {"DE"}));
     EXPECT_EQ(menu.ButtonFor(Language::KO).text->GetText(), "한국어");
     EXPECT_EQ(Restarted().GetPreferredLanguage(), Language::DE);
+}
+
+// A label too long for its box is shrunk to fit; no label of the options may drop below three quarters of
+// its size in any language ("Auto-Ausrüsten", "Автоснаряжение").
+TEST_F(OptionsTest, EveryLabelKeepsThreeQuartersOfItsSizeInEveryLanguage) {
+    if (!std::filesystem::exists("assets/fonts/latin.json")) GTEST_SKIP() << "no baked fonts beside the test";
+    for (Language language : {Language::EN, Language::DE, Language::FR, Language::PT, Language::RU, Language::ZH,
+                              Language::ES, Language::KO}) {
+        locale.SetLanguage(language);
+        const std::string face = language == Language::ZH ? "chinese" : language == Language::KO ? "korean" : "latin";
+        services.fonts.mainFont = Font::LoadWithOutline("assets/fonts", face);
+        auto& menu = uiSystem->RequestMenu<UIMenuOptions>();
+        Steps(2);
+        for (UIText* text : menu.gameObject.GetComponentsInChildren<UIText>()) {
+            if (!text->AutoSize() || text->GetText().empty()) continue;
+            EXPECT_GE(text->Layout().fontSize, 0.75f * text->AutoSizeMax())
+                << EnumName(language) << ": \"" << text->GetText() << "\" in " << text->gameObject.Name();
+        }
+        uiSystem->DestroyAllMenus();
+        Steps(1);
+    }
+    locale.SetLanguage(Language::EN);
 }
 
 }  // namespace

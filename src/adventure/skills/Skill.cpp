@@ -14,9 +14,9 @@
 #include "adventure/skills/SkillHpRules.h"
 #include "adventure/skills/SkillRules.h"
 #include "base/Saturating.h"
-#include "core/context/GameContext.h"
 #include "core/locale/Locale.h"
 #include "core/services/RuleServices.h"
+#include "core/util/TextUtils.h"
 #include "model/characters/CharacterData.h"
 #include "model/characters/SkillFacts.h"
 
@@ -186,29 +186,28 @@ bool Skill::IsType(SkillType inType) const {
 std::string Skill::name() const { return Texts().Get("SKILL_NAME_" + id); }
 
 std::string Skill::GetNameAndCost() const {
-    std::string text = name() + ".";
-    if (mpCost > 0) text += " " + Texts().Get("MP_COST", {std::to_string(mpCost)}) + ".";
-    if (id == "DEFEND")
-        text +=
-            " " + Texts().Get("INTERACT_AGAIN_TO_DEFEND", {GameContext::GetInteractionModeAsLocalizedString(Texts())});
+    // The name heads the text; each language sets it off in its own way ("Attack.", "«Удар», 5 ОМ.").
+    std::string text =
+        mpCost > 0 ? Texts().Get("SKILL_NAME_COST_X", {name(), Texts().Get("MP_COST", {std::to_string(mpCost)})})
+                   : Texts().Get("SKILL_NAME_X", {name()});
+    if (id == "DEFEND") AppendSentence(text, Texts().Get("INTERACT_AGAIN_TO_DEFEND"));
     return text;
 }
 
 std::string Skill::GetFullDesc() const {
-    std::string text = GetNameAndCost() + " ";
+    std::string text = GetNameAndCost();
     if (IsType(SkillType::PHYSICAL))
-        text += Texts().Get("PHYSICAL") + ". ";
+        AppendSentence(text, Texts().Get("PHYSICAL") + ".");
     else if (IsType(SkillType::MAGICAL))
-        text += Texts().Get("MAGICAL") + ". ";
+        AppendSentence(text, Texts().Get("MAGICAL") + ".");
     if (attackMultiplier > 0.f) {
         const std::string times = FormatMultiplier(attackMultiplier) + "<size=-5>x</size>";
         const std::string whom = Texts().Get(targetType == SkillTarget::ALL ? "GROUP" : "TARGET");
-        text += Texts().Get("DEALS_ATK_X", {times, whom}) + ". ";
+        AppendSentence(text, Texts().Get("DEALS_ATK_X", {times, whom}) + ".");
     }
-    const std::string flavor = GetFlavorText();
-    if (!flavor.empty()) text += flavor + " ";
-    if (cooldown > 0) text += Texts().Get("COOLDOWN_X", {std::to_string(cooldown)}) + ". ";
-    if (stats) text += " " + stats->ToStringFormatted(false, true, false);
+    AppendSentence(text, GetFlavorText());
+    if (cooldown > 0) AppendSentence(text, Texts().Get("COOLDOWN_X", {std::to_string(cooldown)}) + ".");
+    if (stats) AppendSentence(text, stats->ToStringFormatted(false, true, false));
     return text;
 }
 

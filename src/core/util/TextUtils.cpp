@@ -14,6 +14,15 @@ std::string CapitalizeFirstLetter(std::string_view inSource) {
     return result;
 }
 
+void AppendSentence(std::string& ioText, std::string_view inPiece) {
+    while (!inPiece.empty() && inPiece.front() == ' ') inPiece.remove_prefix(1);
+    while (!inPiece.empty() && inPiece.back() == ' ') inPiece.remove_suffix(1);
+    if (inPiece.empty()) return;
+    while (!ioText.empty() && ioText.back() == ' ') ioText.pop_back();
+    if (!ioText.empty()) ioText += ' ';
+    ioText += inPiece;
+}
+
 void CopyTo(std::istream& inSource, std::ostream& inDestination, std::size_t inBufferSize) {
     std::vector<char> buffer(inBufferSize == 0 ? 1 : inBufferSize);
     while (inSource) {

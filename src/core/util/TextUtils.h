@@ -15,6 +15,11 @@ namespace brim {
 // The first character in upper case, the rest as it is (a first character outside ASCII is kept).
 std::string CapitalizeFirstLetter(std::string_view inSource);
 
+// Puts inPiece after ioText with exactly one blank between them: the blanks at ioText's end and inPiece's
+// start are dropped, and an empty piece adds nothing. Descriptions are built of sentences this way, so that
+// a piece that is missing or ends with its own blank never leaves two blanks on screen.
+void AppendSentence(std::string& ioText, std::string_view inPiece);
+
 // "printing array with N elements", a line break and each element followed by ", "; also traced.
 template <typename Container>
 std::string PrintList(const Container& inList) {

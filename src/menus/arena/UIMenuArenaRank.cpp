@@ -51,7 +51,7 @@ void UIMenuArenaRank::Awake() {
     down->gameObject.SetName("Btn Decrease Difficulty");
     connections += down->onClick.Connect([this] { ClickBtnDecreaseDifficulty(); });
     levelLabel = &Builder().AddTextBoxTo(on, -165, -5, 85, 25, Color::White(), 19, TextAlignment::Center);
-    levelLabel->SetText(Texts().Get("LEVEL"));
+    levelLabel->SetText(Texts().Get("ARENA_LEVEL"));
     level = &Builder().AddTextBoxTo(on, -165, -30, 85, 25, kYellow, 30, TextAlignment::Center);
     level->gameObject.SetName("Txt Level");
     reward = &Caption(on, 60, 22, 120, 25, 24, Color::White());

@@ -151,6 +151,8 @@ void UIPanelItemOperations::SetOperationMode(Mode inMode) {
     current->SetText("");
     Show(*equip.sceneObject, false);
     Show(*remove.sceneObject, false);
+    // A gem is set in its socket, not put on: the same button says so.
+    equip.text->SetText(ItemMenus::Text(mode == Mode::SLOT_GEMS ? "SET_GEM" : "EQUIP"));
 
     switch (mode) {
         case Mode::EQUIP:

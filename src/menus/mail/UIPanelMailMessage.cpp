@@ -61,7 +61,9 @@ void UIPanelMailMessage::Awake() {
     imgAttachment = &builder.AddInvisibleImageTo(gameObject, -90, -33, "img_attachment");
     imgAttachment->SetRaycastTarget(false);
     imgAttachment->gameObject.SetActive(false);
-    txtSignature = &builder.AddTextBoxTo(gameObject, -42, -55, 100, 50, ink, 20, TextAlignment::Left);
+    // Wide enough for the signature with its dash on one line in every language.
+    txtSignature = &builder.AddTextBoxTo(gameObject, -42, -55, 160, 50, ink, 20, TextAlignment::Left);
+    txtSignature->gameObject.SetName("Txt Signature");
     WriteInInk(*txtSignature);
 }
 
@@ -91,7 +93,7 @@ void UIPanelMailMessage::SetMessage(std::shared_ptr<MailMessage> inMessage) {
         imgAttachment->SetSprite(GameServices::Get().uiBuilder->GetUISprite("mail_attachment_1"));
         imgAttachment->SetNativeSize();
         imgAttachment->gameObject.SetActive(true);
-        txtSignature->SetText("-" + message.sender());
+        txtSignature->SetText(texts.Get("MAIL_SIGNATURE_X", {message.sender()}));
     }
 }
 

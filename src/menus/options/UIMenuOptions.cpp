@@ -55,8 +55,10 @@ constexpr LinkButton LINKS[] = {
 
 constexpr int ON_OFF[] = {static_cast<int>(OptionValue::ON), static_cast<int>(OptionValue::OFF)};
 
+// Wide enough, about the same centre, for the long words of German and Russian ("Auto-Ausrüsten",
+// "Автоснаряжение") at their full size; the switches' left arrows start beyond its right edge.
 UIText& RowLabel(GameObject& inParent, const char* inId, float inY) {
-    UIText& label = GameServices::Get().uiBuilder->AddTextBoxTo(inParent, -155, inY, 100, 30, Color::White(), 20, 1,
+    UIText& label = GameServices::Get().uiBuilder->AddTextBoxTo(inParent, -180, inY, 150, 30, Color::White(), 20, 1,
                                                                 nullptr, false);
     label.SetText(GameServices::Get().locale->Get(inId));
     UIBuilder::AllowAutosize(label);

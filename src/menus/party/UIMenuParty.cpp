@@ -146,8 +146,7 @@ void UIMenuParty::ClickBtnSwitch() {
 
 void UIMenuParty::EnterSwitchMode() {
     inSwitchMode = true;
-    const std::string mode = GameContext::GetInteractionModeAsLocalizedString(Texts());
-    switchInfo->SetText(Texts().Get("SWITCH_PARTY_MEMBERS", {mode}));
+    switchInfo->SetText(Texts().Get("SWITCH_PARTY_MEMBERS"));
     source = destination = nullptr;
     for (UIPartySlot* slot : slots) slot->EnterSwitchMode();
 }

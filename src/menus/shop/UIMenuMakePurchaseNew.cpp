@@ -128,7 +128,7 @@ void UIMenuMakePurchaseNew::Awake() {
     if (GameObject* inner = buy2->gameObject.Find("Btn Buy")) inner->SetName("Btn Buy 2");
 
     activeLabel = &builder.AddTextBoxTo(gameObject, -125, -115, 100, 30, Color::White(), 25, TextAlignment::Right);
-    activeLabel->SetText(ItemMenus::Text("LABEL_X", {ItemMenus::Text("ACTIVE")}));
+    activeLabel->SetText(ItemMenus::Text("LABEL_X", {ItemMenus::Text("PURCHASE_ACTIVE")}));
     activeLabel->gameObject.SetActive(false);
     activeSwitch = &builder.AddSelectionBoxTo(gameObject, 50, -100);
     activeSwitch->gameObject.SetName("Slct Active");

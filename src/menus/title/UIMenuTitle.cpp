@@ -154,13 +154,7 @@ void UIMenuTitle::UpdateLocaleText() {
     const GameServices& services = GameServices::Get();
     Locale& locale = *services.locale;
     for (UIText* text : {begin, version, language}) text->SetFont(services.fonts.mainFont);
-    std::string interaction;
-    try {
-        interaction = GameContext::GetInteractionModeAsLocalizedString(locale);
-    } catch (const std::logic_error&) {
-        interaction = locale.Get("CLICK");  // a controller presses as a mouse clicks
-    }
-    begin->SetText(locale.Get("BEGIN_GAME", {interaction}));
+    begin->SetText(locale.Get("BEGIN_GAME"));
     language->SetText(locale.curLang() ? std::string(EnumName(*locale.curLang())) : "EN");
     ShowVersionNumber();
 }

@@ -119,7 +119,7 @@ void UIMenuWarp::BuildLeftColumn(SaveFile& inFile) {
         connections += dungeonBox->EChanged.Connect([this](UISelectionBox& inBox) { OnSlctDungeonChanged(inBox); });
     }
 
-    Label(col, cx - 70, 80, 140, 20, 22, TextAlignment::Center).SetText(Texts().Get("LEVEL"));
+    Label(col, cx - 70, 80, 140, 20, 22, TextAlignment::Center).SetText(Texts().Get("WARP_FLOOR"));
     levelValue = &Label(col, cx - 45, 42, 90, 36, 40, TextAlignment::Center, kLevelColor);
     levelValue->gameObject.SetName("Txt Warp Level");
 

@@ -5,6 +5,7 @@
 #include "core/locale/Locale.h"
 #include "core/services/RuleServices.h"
 #include "core/util/NumberFormat.h"
+#include "core/util/TextUtils.h"
 #include "model/crafting/CraftingRecipe.h"
 #include "model/items/Item.h"
 #include "model/items/SaveFileView.h"
@@ -56,10 +57,10 @@ std::string Item::GetNonbasicStats() const {
     std::string prefix;
     const bool critShown = HasCrit() && IsType(ItemType::WEAPON);
     if (critShown)
-        prefix = Texts().Get("CRIT_FULL_DESC", {Highlighted(stats().Get(Stat::CRIT_CHANCE)),
-                                                Highlighted(stats().Get(Stat::CRIT_BONUS))}) +
-                 " ";
-    return prefix + stats().ToStringFormatted(true, false, critShown);
+        prefix = Texts().Get("CRIT_FULL_DESC",
+                             {Highlighted(stats().Get(Stat::CRIT_CHANCE)), Highlighted(stats().Get(Stat::CRIT_BONUS))});
+    AppendSentence(prefix, stats().ToStringFormatted(true, false, critShown));
+    return prefix;
 }
 
 std::string Item::GetNonbasicStatsAndDescription(bool inAllowColorHighlights, bool inShowNumberOwned,
@@ -67,8 +68,8 @@ std::string Item::GetNonbasicStatsAndDescription(bool inAllowColorHighlights, bo
                                                  const SkillDescriber& inDescribeSkill) const {
     const Locale& texts = Texts();
     std::string text;
-    if (std::string statsText = GetNonbasicStats(); !statsText.empty()) text += statsText + " ";
-    if (std::string own = description(); !own.empty()) text += own + " ";
+    AppendSentence(text, GetNonbasicStats());
+    AppendSentence(text, description());
 
     std::string prevented;
     for (auto [status, flag] : statusEffectToPreventionFlagMap()) {
@@ -76,32 +77,28 @@ std::string Item::GetNonbasicStatsAndDescription(bool inAllowColorHighlights, bo
         if (!prevented.empty()) prevented += ", ";
         prevented += texts.Get(EnumName(status));
     }
-    if (!prevented.empty()) text += texts.Get("PREVENTS_X", {prevented}) + " ";
+    if (!prevented.empty()) AppendSentence(text, texts.Get("PREVENTS_X", {prevented}));
     if (FlagIsSet(ItemFlags::PREVENTS_BACK_ATK_BONUS))
-        text += texts.Get("PREVENTS_X", {texts.Get("BACK_ATTACK_BONUS")}) + " ";
+        AppendSentence(text, texts.Get("PREVENTS_X", {texts.Get("BACK_ATTACK_BONUS")}));
 
     for (const std::string& skillId : attachedSkillIds) {
-        text += texts.Get("GRANTS:");
         const std::string skillText = inDescribeSkill ? inDescribeSkill(skillId) : std::string();
-        if (inAllowColorHighlights)
-            text += " <color=yellow>" + skillText + "</color> ";
-        else
-            text += skillText;
+        AppendSentence(text, texts.Get("GRANTS:"));
+        AppendSentence(text, inAllowColorHighlights ? "<color=yellow>" + skillText + "</color>" : skillText);
     }
-    if (HasAGemSlot()) text += texts.Get("HAS_GEM_SLOT") + " ";
-    if (_spawnRate == 0 && CraftingRecipe::RecipeExistsForItem(_baseId)) text += texts.Get("CAN_ONLY_BE_CRAFTED") + " ";
-    if (FlagIsSet(ItemFlags::IS_UNIQUE)) {
-        if (inAllowColorHighlights) text += " <color=red>";
-        text += texts.Get("UNIQUE");
-        if (inAllowColorHighlights) text += "</color>";
-        text += " ";
-    }
+    if (HasAGemSlot()) AppendSentence(text, texts.Get("HAS_GEM_SLOT"));
+    if (_spawnRate == 0 && CraftingRecipe::RecipeExistsForItem(_baseId))
+        AppendSentence(text, texts.Get("CAN_ONLY_BE_CRAFTED"));
+    if (FlagIsSet(ItemFlags::IS_UNIQUE))
+        AppendSentence(text,
+                       inAllowColorHighlights ? "<color=red>" + texts.Get("UNIQUE") + "</color>" : texts.Get("UNIQUE"));
     if (inFile) {
         if (const std::int32_t stocked = inFile->GetNumItemStockedByBlacksmith(_id); stocked > 0)
-            text += texts.Get("SOLD_BY_BLACKSMITH", {std::to_string(stocked)}) + " ";
+            AppendSentence(text, texts.Get("SOLD_BY_BLACKSMITH", {std::to_string(stocked)}));
         if (inShowNumberOwned)
-            text += texts.Get("NUM_OWNED", {CommaFormatStringNumber(inFile->GetNumItemOwned(_id).ToString(), texts)}) +
-                    ". ";
+            AppendSentence(text, texts.Get("NUM_OWNED",
+                                           {CommaFormatStringNumber(inFile->GetNumItemOwned(_id).ToString(), texts)}) +
+                                     ".");
     }
     return text;
 }

@@ -151,6 +151,25 @@ TEST_F(SupportSkillTest, EverySkillHereIsNamedAndDescribedInEnglish) {
         // The whole text as a menu shows it, costs, kind, cooldown and all, misses nothing.
         const std::string full = Skill::GetSkill(id).GetFullDesc();
         EXPECT_EQ(full.find(Locale::MISSING_TEXT), std::string::npos) << full;
+        EXPECT_EQ(full.find("  "), std::string::npos) << "one blank between sentences: " << full;
+    }
+}
+
+// Every skill's text as the battle shows it, in every language: one blank between its sentences, and its
+// name set off as the language's own text says (a full stop after it is English, not every language's).
+TEST_F(SupportSkillTest, EverySkillsTextKeepsOneBlankBetweenSentencesInEveryLanguage) {
+    StandaloneRuleServices withTexts(7, {SourceDir()});
+    for (Language language : {Language::EN, Language::DE, Language::FR, Language::PT, Language::RU, Language::ZH,
+                              Language::ES, Language::KO}) {
+        SCOPED_TRACE(std::string(EnumName(language)));
+        withTexts.locale.SetLanguage(language);
+        for (const auto& skill : Skill::AllSkills()) {
+            const std::string full = skill->GetFullDesc();
+            EXPECT_EQ(full.find("  "), std::string::npos) << skill->GetId() << ": " << full;
+            if (language == Language::RU) {
+                EXPECT_EQ(skill->GetNameAndCost().rfind("«" + skill->name() + "»", 0), 0u) << skill->GetId();
+            }
+        }
     }
 }
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/util/NumberFormat.h"
 #include "engine/canvas/ListScroller.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
+#include "engine/text/Font.h"
 #include "menus/classes/CellViewMasteryLevel.h"
 #include "menus/classes/UIMenuClassMastery.h"
 #include "menus/party/PartyMenusFixture.h"
@@ -96,6 +99,26 @@ TEST_F(ClassMasteryTest, ALargeLevelNumberHasAThinRimNotABlock) {
     row->SetMasteryRewardAndLevel(std::nullopt, 6, false);
     EXPECT_TRUE(row->txtLevel().Outline());
     for (const UIText* rim : row->txtLevelRim()) EXPECT_FALSE(rim->gameObject.ActiveSelf());
+}
+
+// The title is shrunk to fit its line; in no language may it drop below three quarters of its size
+// ("Meisterschaftsbelohnungen").
+TEST_F(ClassMasteryTest, TheTitleKeepsThreeQuartersOfItsSizeInEveryLanguage) {
+    if (!std::filesystem::exists("assets/fonts/latin.json")) GTEST_SKIP() << "no baked fonts beside the test";
+    for (Language language : {Language::EN, Language::DE, Language::FR, Language::PT, Language::RU, Language::ZH,
+                              Language::ES, Language::KO}) {
+        locale.SetLanguage(language);
+        const std::string face = language == Language::ZH ? "chinese" : language == Language::KO ? "korean" : "latin";
+        services.fonts.mainFont = Font::LoadWithOutline("assets/fonts", face);
+        UIMenuClassMastery& menu = OpenAtLevel("nurse", 5);
+        for (UIText* text : menu.gameObject.GetComponentsInChildren<UIText>()) {
+            if (text->GetText() != locale.Get("MASTERY_REWARDS")) continue;
+            EXPECT_GE(text->Layout().fontSize, 0.75f * text->AutoSizeMax()) << EnumName(language);
+        }
+        uiSystem->DestroyAllMenus();
+        Steps(1);
+    }
+    locale.SetLanguage(Language::EN);
 }
 
 }  // namespace

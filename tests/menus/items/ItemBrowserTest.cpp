@@ -94,6 +94,26 @@ protected:
     std::shared_ptr<SaveFile> file;
 };
 
+// The operations panel's button puts an item on, but sets a gem in its socket, in every language; and a
+// browser opened again for equipment says equip once more.
+TEST_F(ItemBrowserTest, TheButtonSetsAGemAndEquipsAnythingElse) {
+    for (Language language : {Language::EN, Language::DE, Language::FR, Language::RU, Language::KO}) {
+        SCOPED_TRACE(std::string(EnumName(language)));
+        locale.SetLanguage(language);
+        for (const auto& [mode, id] : {std::pair{Mode::SLOT_GEMS, "SET_GEM"}, std::pair{Mode::EQUIP, "EQUIP"}}) {
+            UIMenuItemsNew& menu = Open(mode, file->items, UIMenuItemsNew::EquipmentTypes());
+            const GameObject* button = menu.gameObject.FindDescendant("Btn Equip");
+            ASSERT_TRUE(button);
+            ASSERT_TRUE(button->GetComponentInChildren<UIText>(true));
+            EXPECT_EQ(button->GetComponentInChildren<UIText>(true)->GetText(), locale.Get(id)) << id;
+            uiSystem->DestroyAllMenus();
+            Steps(1);
+        }
+    }
+    locale.SetLanguage(Language::EN);
+    EXPECT_NE(locale.Get("SET_GEM"), locale.Get("EQUIP"));
+}
+
 TEST_F(ItemBrowserTest, TheModeTabsShareOneSizeNoLessThanThreeQuartersOfTheirOwn) {
     if (!std::filesystem::exists("assets/fonts/latin.json")) GTEST_SKIP() << "no baked fonts beside the test";
     services.fonts.mainFont = Font::LoadWithOutline("assets/fonts", "latin");

@@ -137,6 +137,29 @@ TEST_F(MailMenuTest, ALetterWithSevenGiftsShowsFiveAndHandsOverSeven) {
     for (const std::string& id : items) EXPECT_EQ(file->GetNumItemOwned(id), BigInteger(std::int64_t{1})) << id;
 }
 
+// The dark lord signs his letters in the way of each language: a dash and a blank in most, the
+// Spanish dash set close, the doubled Chinese one; never a bare hyphen glued to his name.
+TEST_F(MailMenuTest, TheDarkLordSignsInEachLanguagesOwnWay) {
+    ASSERT_FALSE(MailMessage::messageIdsSignedAsDarkLord().empty());
+    auto letter = std::make_shared<MailMessage>(MailMessage::messageIdsSignedAsDarkLord().front(), true);
+    file->AddMail(letter);
+    const std::pair<Language, std::string> dashes[] = {{Language::EN, "— "}, {Language::DE, "– "}, {Language::FR, "— "},
+                                                       {Language::PT, "— "}, {Language::RU, "— "}, {Language::ZH, "——"},
+                                                       {Language::ES, "—"},  {Language::KO, "— "}};
+    for (const auto& [language, dash] : dashes) {
+        SCOPED_TRACE(std::string(EnumName(language)));
+        locale.SetLanguage(language);
+        auto& mail = uiSystem->RequestMenu<UIMenuMail>();
+        Steps(2);
+        const GameObject* signature = mail.Letter().gameObject.FindDescendant("Txt Signature");
+        ASSERT_TRUE(signature);
+        EXPECT_EQ(signature->GetComponent<UIText>()->GetText(), dash + letter->sender());
+        mail.Withdraw();
+        Seconds(0.3f);
+    }
+    locale.SetLanguage(Language::EN);
+}
+
 // The subject and the sender are white on the envelope's blue header: both ends of each line lie on the
 // blue, not on the paper or the leather around it.
 TEST_F(MailMenuTest, TheSubjectAndSenderLinesLieOnTheEnvelopesHeader) {

@@ -179,6 +179,19 @@ TEST_F(ShopTest, AToggleableRowAtItsTopShowsItsSwitchAndTheSwitchSetsTheFile) {
     EXPECT_FALSE(file->PurchaseIsActive("MAGIC_CLOCK"));
 }
 
+// The switch says whether the thing bought is at work, not that a quest is under way: the magic clock
+// reads "Activé : Oui", never "En cours : Oui".
+TEST_F(ShopTest, TheSwitchIsLabelledAsASwitchNotAsAQuestInProgress) {
+    file->AddPurchase("MAGIC_CLOCK", true);
+    file->SetPurchaseActiveState("MAGIC_CLOCK", true);
+    locale.SetLanguage(Language::FR);
+    UIMenuMakePurchaseNew& menu = Open("TAVERN");
+    menu.SetFeaturedPurchase("MAGIC_CLOCK");
+    EXPECT_EQ(menu.txtActive().GetText(), "Activé\u00a0:");
+    EXPECT_EQ(menu.slctActive().curLabel(), "Oui");
+    locale.SetLanguage(Language::EN);
+}
+
 TEST_F(ShopTest, ANectarShowsTheFaceOfItsClassAndOpensHisStats) {
     BuildRuleCatalogues(rules.dataFiles);  // the classes' skills, for their stats page
     UIMenuMakePurchaseNew& menu = Open("NECTAR");

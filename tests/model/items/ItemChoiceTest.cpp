@@ -133,22 +133,24 @@ TEST_F(ItemTest, TooltipsListWhatTheItemDoes) {
     // The accessory: prevents two statuses and back attacks, grants a skill, is unique and never drops.
     const Item& eye = Item::GetItem("10");
     EXPECT_EQ(eye.GetNonbasicStatsAndDescription(true, false, nullptr, describe),
-              "Prevents Burn, Sleep. Prevents back attack bonus. Grants: <color=yellow>Skill HEAL.</color>  "
-              "<color=red>Unique</color> ");
+              "Prevents Burn, Sleep. Prevents back attack bonus. Grants: <color=yellow>Skill HEAL.</color> "
+              "<color=red>Unique</color>");
     EXPECT_EQ(eye.GetNonbasicStatsAndDescription(false, false, nullptr, describe),
-              "Prevents Burn, Sleep. Prevents back attack bonus. Grants:Skill HEAL.Unique ");
+              "Prevents Burn, Sleep. Prevents back attack bonus. Grants: Skill HEAL. Unique");
 
     const Item& sword = Item::GetItem("12");
     file.Give("12", 1234);
     file.blacksmith.push_back(Item::GetItem("12").GetCopy());
     const std::string text = sword.GetNonbasicStatsAndDescription(true, true, &file, describe);
     EXPECT_THAT(text, HasSubstr("<color=#5cb874>5</color>% crit for <color=#5cb874>50</color>%. "));
-    EXPECT_THAT(text, HasSubstr("Plain and honest. Has a gem slot. The blacksmith sells 1. Owned: 1,234. "));
+    EXPECT_THAT(text, HasSubstr("Plain and honest. Has a gem slot. The blacksmith sells 1. Owned: 1,234."));
+    // One blank between sentences, wherever a piece ends with its own or is empty.
+    EXPECT_THAT(text, ::testing::Not(HasSubstr("  ")));
     EXPECT_THAT(text, ::testing::Not(HasSubstr("Crit")));
 
     // An iron bar never drops and the blacksmith knows how to make it; a crystal does drop.
     EXPECT_EQ(Item::GetItem("9").GetNonbasicStatsAndDescription(true, false, nullptr, describe),
-              "Can only be crafted. ");
+              "Can only be crafted.");
     EXPECT_EQ(Item::GetItem("116").GetNonbasicStatsAndDescription(true, false, nullptr, describe), "");
 }
 
