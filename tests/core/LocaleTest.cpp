@@ -85,8 +85,8 @@ TEST_F(LocaleTest, SwitchingSetsSeparatorsAndAnnouncesOnceAfterLoading) {
     EXPECT_EQ(locale.thousandsSeparatorSymbol(), " ");
     EXPECT_EQ(locale.decimalSeparatorSymbol(), ",");
     locale.SetLanguage(Language::ES);
-    EXPECT_EQ(locale.thousandsSeparatorSymbol(), ".");
-    EXPECT_EQ(locale.decimalSeparatorSymbol(), ",");
+    EXPECT_EQ(locale.thousandsSeparatorSymbol(), ",");
+    EXPECT_EQ(locale.decimalSeparatorSymbol(), ".");
     EXPECT_EQ(heard, (std::vector<std::string>{"LOCALE_SET/RU/Privet", "LOCALE_SET/ES/ϴ"}));
     EXPECT_EQ(TraitsOf(Language::KO).font, FontFamily::KOREAN);
     EXPECT_EQ(LocaleTablePath(Language::ZH), "data/locale/zh_strings");
@@ -340,7 +340,7 @@ TEST(NumberSeparators, EachLanguageGroupsAndCutsNumbersItsOwnWay) {
         {Language::EN, "1,238,567", "1,000", "1.2 K"}, {Language::DE, "1.238.567", "1.000", "1,2 K"},
         {Language::FR, "1.238.567", "1.000", "1,2 K"}, {Language::PT, "1.238.567", "1.000", "1,2 K"},
         {Language::RU, "1 238 567", "1 000", "1,2 K"}, {Language::ZH, "1,238,567", "1,000", "1.2 K"},
-        {Language::ES, "1.238.567", "1.000", "1,2 K"}, {Language::KO, "1,238,567", "1,000", "1.2 K"},
+        {Language::ES, "1,238,567", "1,000", "1.2 K"}, {Language::KO, "1,238,567", "1,000", "1.2 K"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(std::string(EnumName(each.language)));

@@ -26,7 +26,6 @@ constexpr LanguageTraits TraitsOf(Language inLanguage) {
         case Language::DE:
         case Language::FR:
         case Language::PT:
-        case Language::ES:  // the Spanish of Spain: 1.238.567 and 1,2 K
             return {",", ".", FontFamily::LATIN_AND_CYRILLIC};
         case Language::RU:
             return {",", " ", FontFamily::LATIN_AND_CYRILLIC};
