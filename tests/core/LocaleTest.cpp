@@ -327,7 +327,7 @@ TEST(GameTexts, EveryTouchInstructionHasAMouseWordingInEveryLanguage) {
     }
 }
 
-// Every language groups the digits of the records and the guild's floors ("Piso 1.000") and cuts the HUD's
+// Every language groups the digits of the records and the guild's floors ("Ebene 1.000") and cuts the HUD's
 // amounts ("1,2 K") with its own separators.
 TEST(NumberSeparators, EachLanguageGroupsAndCutsNumbersItsOwnWay) {
     Locale locale([](std::string_view) { return std::string(R"({"strings": []})"); });
