@@ -58,6 +58,9 @@ public:
     void RefreshTeamBonusStatsIfDue(const CharacterFileView* inFile) {
         if (teamBonusStatsDue) CalculateTeamBonusStats(inFile);
     }
+    // The caller has just summed the bonus and changed nothing it is made of since, though a step in
+    // between marked it due (a new battle does): it stands as summed.
+    void KeepTeamBonusStats() { teamBonusStatsDue = false; }
     void HealAndCureAllMembers();
     void KillAllMembers();
     // The new member takes every place of the old one, prepared for the trip with this team, with full
