@@ -94,6 +94,11 @@ public:
     // The first living member with a lure that has not expired.
     CharacterData* GetMemberWithLure() const;
     // Raises "This function cannot be called on an enemy team" on a team whose faction is not PLAYER.
+    bool HasMember(const CharacterData& inCharacter) const {
+        for (const auto& member : members)
+            if (member.get() == &inCharacter) return true;
+        return false;
+    }
     bool LivingMemberHasItemEquipped(std::string_view inId) const;
     bool LivingMemberHasStatusEffect(StatusEffectType inType) const;
     bool LivingMemberHasSkill(std::string_view inSkillId) const;
