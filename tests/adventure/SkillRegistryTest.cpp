@@ -23,6 +23,25 @@ TEST_F(SkillRegistryTest, EverySkillIdHasOneSkillInCatalogueOrder) {
     EXPECT_TRUE(Skill::GetSkill("STRIKE").canBackAttack);
 }
 
+// A skill's facts lead to the same skill as its id, also once the registry is built again; a later skill
+// of a known id leaves the first in place both ways.
+TEST_F(SkillRegistryTest, FactsLeadToTheSkillOfTheirId) {
+    for (int build = 0; build < 2; ++build) {
+        if (build == 1) Skill::CreateSkills();
+        for (const auto& skill : Skill::AllSkills()) {
+            const Skill& byId = Skill::GetSkill(skill->id);
+            EXPECT_EQ(&Skill::GetSkill(skill->facts()), &byId) << skill->id;
+            EXPECT_EQ(&Skill::GetSkill(SkillFacts::Get(skill->id)), &byId) << skill->id;
+        }
+    }
+    const Skill& first = Skill::GetSkill("HARDY");
+    const Skill& later = Skill::CreateStaticSkill("HARDY");
+    EXPECT_NE(&later, &first);
+    EXPECT_EQ(&Skill::GetSkill(SkillFacts::Get("HARDY")), &first);
+    EXPECT_EQ(&Skill::GetSkill(later.facts()), &first);
+    Skill::CreateSkills();
+}
+
 TEST_F(SkillRegistryTest, PropertiesOfTheTable) {
     const Skill& hardy = Skill::GetSkill("HARDY");
     EXPECT_FALSE(hardy.IsType(SkillType::PHYSICAL));

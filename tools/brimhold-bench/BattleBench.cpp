@@ -37,7 +37,7 @@ struct BattleOptions {
 
 BattleOptions options;
 
-constexpr double kMinBattlesPerSecond = 10'000;
+constexpr double kMinBattlesPerSecond = 100'000;
 constexpr double kMaxCostRatio = 12;
 
 struct TripFigure {

@@ -350,9 +350,13 @@ void Adventure::StartNewBattle() {
         quick.stats().Set("spd", fastest <= 155 ? 155 : fastest + 5);
     }
 
+    // The party's bonus summed above still holds unless something since changed the party or, in the
+    // opening's finale, its stats; the new battle marks it due all the same.
+    const bool partyBonusStands = !playerTeam.TeamBonusStatsDue() && !cutsceneFinale;
     Pause(false);
     insideBattle = true;
     battleManager.SetupNewBattle(playerTeam, enemyTeam);
+    if (partyBonusStands) playerTeam.KeepTeamBonusStats();
     battleManager.Start();
 }
 

@@ -282,7 +282,9 @@ void BattleManager::CheckForDeaths() {
         }
     }
     if (!currentDeadCharacters.empty()) {
-        _playerTeam->MarkTeamBonusStatsDue();
+        // The party's bonus is made of its living members alone: an enemy's fall leaves it standing.
+        for (const CharacterData* fallen : currentDeadCharacters)
+            if (_playerTeam->HasMember(*fallen)) _playerTeam->MarkTeamBonusStatsDue();
         ECharactersDied.Emit(currentDeadCharacters);
     }
 }

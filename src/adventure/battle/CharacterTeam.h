@@ -58,6 +58,9 @@ public:
     void RefreshTeamBonusStatsIfDue(const CharacterFileView* inFile) {
         if (teamBonusStatsDue) CalculateTeamBonusStats(inFile);
     }
+    // The caller has just summed the bonus and changed nothing it is made of since, though a step in
+    // between marked it due (a new battle does): it stands as summed.
+    void KeepTeamBonusStats() { teamBonusStatsDue = false; }
     void HealAndCureAllMembers();
     void KillAllMembers();
     // The new member takes every place of the old one, prepared for the trip with this team, with full
@@ -91,6 +94,11 @@ public:
     // The first living member with a lure that has not expired.
     CharacterData* GetMemberWithLure() const;
     // Raises "This function cannot be called on an enemy team" on a team whose faction is not PLAYER.
+    bool HasMember(const CharacterData& inCharacter) const {
+        for (const auto& member : members)
+            if (member.get() == &inCharacter) return true;
+        return false;
+    }
     bool LivingMemberHasItemEquipped(std::string_view inId) const;
     bool LivingMemberHasStatusEffect(StatusEffectType inType) const;
     bool LivingMemberHasSkill(std::string_view inSkillId) const;

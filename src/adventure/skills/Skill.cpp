@@ -33,6 +33,7 @@ public:
     void Clear() {
         byId.clear();
         skills.clear();
+        byFacts.clear();
     }
 
     Skill& Add(std::unique_ptr<Skill> inSkill) {
@@ -47,9 +48,25 @@ public:
         return found == byId.end() ? nullptr : found->second;
     }
 
+    // The skill whose facts these are, once it has registered them, without hashing the id. Only the
+    // skill the index by id holds for the id is kept, so both ways find the same one.
+    Skill* FindByFacts(const SkillFacts& inFacts) const {
+        if (inFacts.ordinal >= byFacts.size()) return nullptr;
+        Skill* skill = byFacts[inFacts.ordinal];
+        return skill && &skill->facts() == &inFacts ? skill : nullptr;
+    }
+
+    void NoteFacts(Skill& inSkill) {
+        const SkillFacts& facts = inSkill.facts();
+        if (Find(inSkill.id) != &inSkill) return;
+        if (facts.ordinal >= byFacts.size()) byFacts.resize(facts.ordinal + 1, nullptr);
+        byFacts[facts.ordinal] = &inSkill;
+    }
+
     std::vector<std::unique_ptr<Skill>> skills;
 
 private:
+    std::vector<Skill*> byFacts;
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(std::string_view inId) const { return std::hash<std::string_view>{}(inId); }
@@ -133,7 +150,10 @@ Skill& Skill::GetSkill(std::string_view inId) {
     throw std::out_of_range("Tried to retrieve non-existant skill '" + std::string(inId) + "'");
 }
 
-Skill& Skill::GetSkill(const SkillFacts& inFacts) { return GetSkill(inFacts.id); }
+Skill& Skill::GetSkill(const SkillFacts& inFacts) {
+    if (Skill* skill = SkillRegistry::Get().FindByFacts(inFacts)) return *skill;
+    return GetSkill(inFacts.id);
+}
 
 bool Skill::Exists(std::string_view inId) { return SkillRegistry::Get().Find(inId) != nullptr; }
 
@@ -146,6 +166,7 @@ void Skill::AugmentAllSkillsBasedOnSaveFile(const SaveFile& inFile) {
 void Skill::RegisterFacts() {
     registeredFacts =
         &SkillFacts::Register({.id = id, .isStatic = IsStatic(), .mpCost = mpCost, .stats = stats ? *stats : Stats{}});
+    SkillRegistry::Get().NoteFacts(*this);
 }
 
 SkillResult& Skill::GenerateResultToTarget(SkillResultPool& inPool, CharacterData& inSource, CharacterData& inTarget,

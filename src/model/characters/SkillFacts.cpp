@@ -20,9 +20,12 @@ SkillFacts* Find(std::string_view inId) {
 
 const SkillFacts& SkillFacts::Register(SkillFacts inFacts) {
     if (SkillFacts* existing = Find(inFacts.id)) {
+        const std::uint32_t ordinal = existing->ordinal;
         *existing = std::move(inFacts);
+        existing->ordinal = ordinal;
         return *existing;
     }
+    inFacts.ordinal = static_cast<std::uint32_t>(Table().size());
     return Table().emplace_back(std::move(inFacts));
 }
 

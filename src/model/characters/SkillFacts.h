@@ -20,6 +20,9 @@ struct SkillFacts {
     bool isStatic = false;  // passive: never chosen as a command
     std::int32_t mpCost = 0;
     Stats stats;  // empty for a skill without stats
+    // Where the facts stand in the table, from 0 in the order first registered; registering an id again
+    // keeps it. Lets a catalogue keyed by the facts find its entry without hashing the id.
+    std::uint32_t ordinal = 0;
 
     static const SkillFacts& Register(SkillFacts inFacts);
     // An unknown id raises "Tried to retrieve non-existant skill '" + id + "'".

@@ -230,17 +230,11 @@ Stats Stats::SubtractStatsAFromStatsB(const Stats& inStatsA, const Stats& inStat
     return result;
 }
 
-const Stats::Entry* Stats::Find(StatKey inKey) const {
-    if (inKey.IsKnown()) {
-        const std::uint16_t place = placeOfStatKey[inKey.index()];
-        return place == 0 ? nullptr : &entries[place - 1u];
-    }
+const Stats::Entry* Stats::FindOther(StatKey inKey) const {
     for (const Entry& entry : entries)
         if (entry.key == inKey) return &entry;
     return nullptr;
 }
-
-Stats::Entry* Stats::Find(StatKey inKey) { return const_cast<Entry*>(std::as_const(*this).Find(inKey)); }
 
 Stats::Entry& Stats::FindOrAdd(StatKey inKey) {
     if (Entry* entry = Find(inKey)) return *entry;
@@ -253,16 +247,6 @@ Stats::Entry& Stats::FindOrAdd(StatKey inKey) {
 }
 
 void Stats::Set(StatKey inKey, double inValue) { FindOrAdd(inKey).value = inValue; }
-
-std::int64_t Stats::Get(StatKey inKey) const {
-    const Entry* entry = Find(inKey);
-    return entry ? SaturatingCast<std::int64_t>(entry->value) : 0;
-}
-
-double Stats::GetAsDouble(StatKey inKey) const {
-    const Entry* entry = Find(inKey);
-    return entry ? entry->value : 0.0;
-}
 
 std::int32_t Stats::GetAsInt(StatKey inKey) const {
     const Entry* entry = Find(inKey);

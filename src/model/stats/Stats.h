@@ -18,8 +18,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "base/Saturating.h"
 #include "core/pools/IPoolable.h"
 #include "model/stats/Stat.h"
 
@@ -60,8 +62,14 @@ public:
         Set(inKey, static_cast<double>(static_cast<std::int64_t>(inValue)));
     }
     // Truncated toward zero, saturating at the 64-bit range; 0 when absent.
-    std::int64_t Get(StatKey inKey) const;
-    double GetAsDouble(StatKey inKey) const;
+    std::int64_t Get(StatKey inKey) const {
+        const Entry* entry = Find(inKey);
+        return entry ? SaturatingCast<std::int64_t>(entry->value) : 0;
+    }
+    double GetAsDouble(StatKey inKey) const {
+        const Entry* entry = Find(inKey);
+        return entry ? entry->value : 0.0;
+    }
     // 0 when absent; 2147483647 above that; otherwise truncated (and saturated below).
     std::int32_t GetAsInt(StatKey inKey) const;
     bool Has(StatKey inKey) const { return Find(inKey) != nullptr; }
@@ -125,8 +133,14 @@ private:
         friend bool operator==(const Entry&, const Entry&) = default;
     };
 
-    const Entry* Find(StatKey inKey) const;
-    Entry* Find(StatKey inKey);
+    // Read on every rule step, so the common case of a stat key is kept where the caller can inline it.
+    const Entry* Find(StatKey inKey) const {
+        if (!inKey.IsKnown()) return FindOther(inKey);
+        const std::uint16_t place = placeOfStatKey[inKey.index()];
+        return place == 0 ? nullptr : &entries[place - 1u];
+    }
+    Entry* Find(StatKey inKey) { return const_cast<Entry*>(std::as_const(*this).Find(inKey)); }
+    const Entry* FindOther(StatKey inKey) const;
     Entry& FindOrAdd(StatKey inKey);
     void AugmentWhole(StatKey inKey, std::int64_t inAmt);
 
