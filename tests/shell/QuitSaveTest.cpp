@@ -16,8 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "core/events/GlobalEventQueue.h"
 #include "core/ids/Flag.h"
 #include "core/ids/GameStat.h"
+#include "core/ids/GlobalEvent.h"
 #include "core/ids/ItemId.h"
 #include "core/ids/ModuleId.h"
 #include "engine/app/App.h"
@@ -299,6 +301,18 @@ TEST_F(QuitSaveTest, WhatTheTownCommittedIsKeptWhenTheGameEndsInThePassage) {
     EXPECT_TRUE(stored->HasPurchase("FORGE_2"));
     EXPECT_EQ(stored->GetGold().ToString(), gold.ToString());
     EXPECT_EQ(stored->GetCurDimension(), 1) << "the passage itself is walked again";
+}
+
+// The wizard's words that mend the portal count as heard once they end; a game ended while the gem is
+// still on its way keeps a portal that opens.
+TEST_F(QuitSaveTest, AGameEndedDuringThePortalRepairKeepsThePortalOpen) {
+    EnterTown();
+    ASSERT_FALSE(Saves().GetCurrentFile()->FlagIsSet(Flag::PORTAL_IS_ACTIVE));
+    GameServices::Get().globalEventQueue->BroadcastEvent(GlobalEvent::PORTAL_CAN_BE_FIXED);
+    Seconds(0.5f);  // the town turns to the portal and the first gem sets out
+    Leave(WayOut::WINDOW_CLOSED);
+    ASSERT_TRUE(MarkerStored());
+    EXPECT_TRUE(OnDisk()->GetFile(1)->FlagIsSet(Flag::PORTAL_IS_ACTIVE));
 }
 
 TEST_F(QuitSaveTest, NothingIsStoredMidIntro) {
