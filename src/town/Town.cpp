@@ -1,10 +1,12 @@
 #include "town/Town.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "core/context/GameContext.h"
 #include "core/ids/Flag.h"
+#include "core/ids/NPCDialogueId.h"
 #include "core/ids/PurchaseId.h"
 #include "engine/assets/BundleManager.h"
 #include "engine/render/SpriteRenderer.h"
@@ -60,6 +62,13 @@ ParallaxController& AddStrip(GameObject& inParent, const std::string& inName, gl
     return strip;
 }
 
+// The wizard's words that end each of the first ten dimensions; the portal is mended as they end.
+constexpr NPCDialogueId PORTAL_MENDING_WORDS[] = {NPCDialogueId::WIZARD_END_D1, NPCDialogueId::WIZARD_END_D2,
+                                                  NPCDialogueId::WIZARD_END_D3, NPCDialogueId::WIZARD_END_D4,
+                                                  NPCDialogueId::WIZARD_END_D5, NPCDialogueId::WIZARD_END_D6,
+                                                  NPCDialogueId::WIZARD_END_D7, NPCDialogueId::WIZARD_END_D8,
+                                                  NPCDialogueId::WIZARD_END_D9, NPCDialogueId::WIZARD_END_D10};
+
 }  // namespace
 
 // ---- Start
@@ -70,6 +79,13 @@ void Town::Start() {
     GameServices& services = GameServices::Get();
     if (file->GetCurDimension() > 3 && !file->HasPurchase(PurchaseId::BLACKSMITH_SHOP))
         file->AddPurchase(PurchaseId::BLACKSMITH_SHOP);
+    // A file stored while the portal's gem was still on its way holds the wizard's words heard and the
+    // portal dark, and no one would offer to mend it again: the mending is finished here.
+    const std::int32_t dimension = file->GetCurDimension();
+    if (dimension >= 1 && dimension <= static_cast<std::int32_t>(std::size(PORTAL_MENDING_WORDS)) &&
+        !file->FlagIsSet(Flag::PORTAL_IS_ACTIVE) &&
+        file->HasCompletedNPCDialogue(static_cast<std::int32_t>(PORTAL_MENDING_WORDS[dimension - 1])))
+        file->SetFlag(Flag::PORTAL_IS_ACTIVE, true);
     if (services.storyManager) services.storyManager->BuildActiveNPCList();
 
     ResetLayerSettings();

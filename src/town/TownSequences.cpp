@@ -129,7 +129,11 @@ Routine Town::DustPuffs(int inNum, float inMinX, float inMaxX, float inMinY, flo
 
 // ---- The portal
 
+// The wizard's words that send the gem are marked heard as they end, so the portal works from the same
+// moment: a game ended while the gem is still flying keeps a portal that opens, not a dimension that
+// no one offers to mend again. The gem's landing only shows it.
 void Town::FixPortal() {
+    if (auto file = GameServices::SharedCurrentFile()) file->SetFlag(Flag::PORTAL_IS_ACTIVE, true);
     DisableInput();
     SetHUDActive(false);
     ScrollToStructure(
@@ -168,7 +172,6 @@ void Town::SendSecondPortalGem() {
 void Town::CompletePortalRepair() {
     GameServices& services = GameServices::Get();
     if (services.audioSystem) services.audioSystem->PlaySFX("bonus_2", 1.f);
-    if (auto file = GameServices::SharedCurrentFile()) file->SetFlag(Flag::PORTAL_IS_ACTIVE, true);
     if (services.transitionController) services.transitionController->FadeFromWhite(true, 1.f, 1.f);
     GetSpriteForStructure(PurchaseId::PORTAL).UpdateExterior(std::string(StructureData::DEFAULT_THEME));
     EnableInput();

@@ -16,8 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "core/events/GlobalEventQueue.h"
 #include "core/ids/Flag.h"
 #include "core/ids/GameStat.h"
+#include "core/ids/GlobalEvent.h"
 #include "core/ids/ItemId.h"
 #include "core/ids/ModuleId.h"
 #include "engine/app/App.h"
@@ -31,6 +33,7 @@
 #include "menus/relics/UIMenuChooseRelic.h"
 #include "menus/title/UIMenuTitle.h"
 #include "model/characters/ClassData.h"
+#include "model/characters/PlayerCharacterData.h"
 #include "model/cosmetics/CosmeticItem.h"
 #include "persistence/save/QuickStart.h"
 #include "persistence/save/SaveFile.h"
@@ -299,6 +302,58 @@ TEST_F(QuitSaveTest, WhatTheTownCommittedIsKeptWhenTheGameEndsInThePassage) {
     EXPECT_TRUE(stored->HasPurchase("FORGE_2"));
     EXPECT_EQ(stored->GetGold().ToString(), gold.ToString());
     EXPECT_EQ(stored->GetCurDimension(), 1) << "the passage itself is walked again";
+}
+
+// A trip keeps nothing of its own until its results are left, but the town's work done before it is
+// kept however far out of town the game ends: in the switch, on the load screen, on the first floor.
+// The party comes back whole, the trip never made.
+TEST_F(QuitSaveTest, WhatTheTownCommittedIsKeptWhenTheGameEndsOnATrip) {
+    struct Moment {
+        const char* what;
+        std::function<bool(QuitSaveTest&)> reached;
+    };
+    const Moment moments[] = {
+        {"leaving town", [](QuitSaveTest& t) { return t.host->GetMain().GetModuleLoader().IsSwitching(); }},
+        {"on the load screen", [](QuitSaveTest& t) { return t.AtRestIn(ModuleId::DUNGEON_LOADER); }},
+        {"on the first floor", [](QuitSaveTest& t) { return t.AtRestIn(ModuleId::DUNGEON); }},
+    };
+    for (const Moment& each : moments) {
+        EnterTown();
+        SaveFile& file = *Saves().GetCurrentFile();
+        file.AddGold(BigInteger(std::int64_t{1'000'000'000}));
+        file.AddItem(ItemId::STEEL, 2);
+        MakePurchase(file, "FORGE_2", PaidWith::GOLD);
+        if (file.GetPartySize() == 0)
+            file.AddPartyMember(std::dynamic_pointer_cast<PlayerCharacterData>(
+                PlayerCharacterData::GetPlayerData("nectar_junkie").GetCopy()));
+        const std::int32_t party = file.GetPartySize();
+        const auto trips = file.GetGameStat(GameStat::DUNGEON_TRIPS);
+        const BigInteger gold = file.GetGold();
+        GlobalEventQueue& bus = *GameServices::Get().globalEventQueue;
+        bus.BroadcastEvent(GlobalEvent::TOWN_REQUEST, nullptr, {std::string("enter_dungeon")});
+        if (!host->GetMain().GetModuleLoader().IsSwitching())  // the wizard's warp asks where first
+            bus.BroadcastEvent(GlobalEvent::TOWN_REQUEST, nullptr, {std::string("warp_into_dungeon")});
+        ASSERT_TRUE(StepUntil([&] { return each.reached(*this); }, 40.f)) << each.what;
+        Leave(WayOut::TERMINATION_SIGNAL);
+        std::shared_ptr<SaveFile> stored = OnDisk()->GetFile(1);
+        EXPECT_TRUE(stored->HasPurchase("FORGE_2")) << each.what;
+        EXPECT_EQ(stored->GetGold().ToString(), gold.ToString()) << each.what;
+        EXPECT_EQ(stored->GetPartySize(), party) << each.what;
+        EXPECT_EQ(stored->GetGameStat(GameStat::DUNGEON_TRIPS), trips) << each.what;
+        std::filesystem::remove_all(folder);
+    }
+}
+
+// The wizard's words that mend the portal count as heard once they end; a game ended while the gem is
+// still on its way keeps a portal that opens.
+TEST_F(QuitSaveTest, AGameEndedDuringThePortalRepairKeepsThePortalOpen) {
+    EnterTown();
+    ASSERT_FALSE(Saves().GetCurrentFile()->FlagIsSet(Flag::PORTAL_IS_ACTIVE));
+    GameServices::Get().globalEventQueue->BroadcastEvent(GlobalEvent::PORTAL_CAN_BE_FIXED);
+    Seconds(0.5f);  // the town turns to the portal and the first gem sets out
+    Leave(WayOut::WINDOW_CLOSED);
+    ASSERT_TRUE(MarkerStored());
+    EXPECT_TRUE(OnDisk()->GetFile(1)->FlagIsSet(Flag::PORTAL_IS_ACTIVE));
 }
 
 TEST_F(QuitSaveTest, NothingIsStoredMidIntro) {

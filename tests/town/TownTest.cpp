@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "core/ids/Flag.h"
+#include "core/ids/NPCDialogueId.h"
 #include "core/ids/PurchaseId.h"
 #include "engine/scene/GameObject.h"
 #include "menus/scripts/ScriptAnalytics.h"
@@ -253,6 +257,36 @@ TEST_F(TownTest, PortalRepairLightsThePortalAndGivesTheTownBack) {
     EXPECT_TRUE(town.interactionAllowed);
     EXPECT_EQ(log.Named(GlobalEvent::PORTAL_IS_FIXED).size(), 1u);
     EXPECT_TRUE(Shows(*town.GetSpriteForStructure("PORTAL").sprMain, "town", "portal_fixed"));
+}
+
+// A file stored with the wizard's mending words heard and the portal still dark (the game ended while
+// the gem flew) has its portal mended as the town opens; the words of an earlier dimension mend nothing.
+TEST_F(TownTest, ATownOpenedAfterThePortalsMendingWordsHasItsPortalMended) {
+    struct Case {
+        int dimension;
+        std::vector<NPCDialogueId> heard;
+        bool mended;
+    };
+    const Case cases[] = {
+        {1, {NPCDialogueId::WIZARD_END_D1}, true},
+        {7, {NPCDialogueId::WIZARD_END_D6, NPCDialogueId::WIZARD_END_D7}, true},
+        {10, {NPCDialogueId::WIZARD_END_D10}, true},
+        {2, {NPCDialogueId::WIZARD_END_D1}, false},
+        {3, {}, false},
+        {11, {NPCDialogueId::WIZARD_END_D10}, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.dimension);
+        file->curDimension = each.dimension;
+        file->completedDialogues.clear();
+        file->SetFlag(Flag::PORTAL_IS_ACTIVE, false);
+        for (NPCDialogueId id : each.heard) file->MarkNPCDialogueComplete(static_cast<std::int32_t>(id));
+        Town& town = StartTown();
+        EXPECT_EQ(file->FlagIsSet(Flag::PORTAL_IS_ACTIVE), each.mended);
+        EXPECT_EQ(Shows(*town.GetSpriteForStructure("PORTAL").sprMain, "town", "portal_fixed"), each.mended);
+        world.Find("Town")->Destroy();
+        Steps(1);
+    }
 }
 
 }  // namespace

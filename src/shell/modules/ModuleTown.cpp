@@ -19,6 +19,7 @@
 #include "model/crafting/CraftingRecipe.h"
 #include "persistence/save/LocalTime.h"
 #include "persistence/save/SaveFile.h"
+#include "persistence/save/SaveManager.h"
 #include "presentation/camera/CameraController.h"
 #include "progression/dialogue/NPCDialogue.h"
 #include "progression/mail/MailMessage.h"
@@ -217,6 +218,7 @@ void ModuleTown::HandleTownRequest(const std::string& inCommand) {
             UI().RequestOkDialogWithLocaleId("NOT_ENOUGH_PARTY_MEMBERS");
             return;
         }
+        SaveBeforeTrip();
         GameContext::dungeonId = DungeonId::CASTLE;
         if (file->HasPurchase(PurchaseId::WIZARD_SHOP))
             TownMenus::OpenMenu("UIMenuWarp");
@@ -260,6 +262,14 @@ void ModuleTown::AskPortalQuestions() {
     });
 }
 
+// The town's progress is written as the party sets out, before anything of the trip (a warp's price,
+// the arena's day, its trimmed party, the trip's own mark) is put on the file: the trip keeps nothing of
+// its own until its results are left, so a game ended on the way out of town, on the load screen or on
+// a floor comes back in town as it stood, with what was bought and hired kept.
+void ModuleTown::SaveBeforeTrip() {
+    if (SaveManager* saves = GameServices::Get().saveManager) saves->SaveGameData(false);
+}
+
 void ModuleTown::BeginAdventure() {
     if (IModuleLoader* loader = GameServices::Get().moduleLoader)
         loader->LoadModule(ModuleId::DUNGEON_LOADER, LoadScreen::NONE, false);
@@ -269,6 +279,7 @@ void ModuleTown::EnterArena() {
     auto file = GameServices::SharedCurrentFile();
     std::shared_ptr<const ArenaChallenge> challenge = currentArenaChallenge ? currentArenaChallenge() : nullptr;
     if (!file || !challenge) return;
+    SaveBeforeTrip();
     GameContext::arenaChallenge = challenge;
     file->arenaLastEnteredAt = LocalNow();
     if (challenge->isBossRush()) GameContext::disableRelics = true;

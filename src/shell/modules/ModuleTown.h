@@ -54,6 +54,7 @@ protected:
 private:
     void RefreshTavernOnYes();
     void AskPortalQuestions();
+    void SaveBeforeTrip();
     void BeginAdventure();
     void EnterArena();
     void OpenStables();
