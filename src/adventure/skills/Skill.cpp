@@ -207,7 +207,7 @@ std::string Skill::GetFullDesc() const {
     }
     const std::string flavor = GetFlavorText();
     if (!flavor.empty()) text += flavor + " ";
-    if (cooldown > 0) text += Texts().Get("COOLDOWN_X", {std::to_string(cooldown)}) + ". ";
+    if (cooldown > 0) text += Texts().GetPlural("COOLDOWN_X", cooldown, {std::to_string(cooldown)}) + ". ";
     if (stats) text += " " + stats->ToStringFormatted(false, true, false);
     return text;
 }

@@ -98,7 +98,7 @@ std::string Item::GetNonbasicStatsAndDescription(bool inAllowColorHighlights, bo
     }
     if (inFile) {
         if (const std::int32_t stocked = inFile->GetNumItemStockedByBlacksmith(_id); stocked > 0)
-            text += texts.Get("SOLD_BY_BLACKSMITH", {std::to_string(stocked)}) + " ";
+            text += texts.GetPlural("SOLD_BY_BLACKSMITH", stocked, {std::to_string(stocked)}) + " ";
         if (inShowNumberOwned)
             text += texts.Get("NUM_OWNED", {CommaFormatStringNumber(inFile->GetNumItemOwned(_id).ToString(), texts)}) +
                     ". ";
