@@ -9,6 +9,7 @@
 // variant FLASH if _FlashStrength
 // variant TINT if tinted
 // variant ON_GRID if on-grid
+// plain writes _MainTex
 #include "sprite.frag.glsl"
 
 uniform float _OverlayTexStrength; // default 0

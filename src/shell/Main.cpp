@@ -7,6 +7,7 @@
 #include <locale>
 #include <random>
 #include <stdexcept>
+#include <vector>
 
 #include "adventure/adventure/RuleCatalogues.h"
 #include "adventure/arena/ArenaChallenge.h"
@@ -50,7 +51,6 @@
 #include "menus/options/UIMenuOptions.h"
 #include "menus/quests/UIMenuClaimQuests.h"
 #include "menus/quests/UIMenuGiveQuest.h"
-#include "menus/relics/UIMenuChooseRelic.h"
 #include "menus/services/UIMenuChoosePurchase.h"
 #include "model/characters/CharacterData.h"
 #include "model/characters/EnemyCharacterData.h"
@@ -90,7 +90,6 @@
 #include "progression/mastery/MasteryReward.h"
 #include "progression/purchases/Purchasable.h"
 #include "progression/quests/Quest.h"
-#include "progression/story/StorySegment.h"
 #include "shell/AdHost.h"
 #include "shell/OnlineHooks.h"
 #include "shell/modules/ModuleLoader.h"
@@ -599,24 +598,15 @@ bool Main::QuitWouldSave() const {
     if (!saveManager || !saveManager->GameDataHasBeenLoaded() || !moduleLoader || moduleLoader->IsSwitching())
         return false;
     const std::string_view module = moduleLoader->CurModuleId();
-    if (module == ModuleId::TITLE_SCREEN) return true;
-    if (module != ModuleId::TOWN) return false;
     // In town whatever the rules have committed is kept, whatever stands on screen: purchases, hires and
-    // the blacksmith's work commit whole, so a shop, an item screen, a dialog, a dialogue or a chain left
-    // open keeps what was paid for, and the story offers again what was being said from its own
-    // conditions. A look being tried on is taken off first (OnApplicationQuit), and the carpenter's
-    // restyling writes a look to the file only once it is owned.
-    // Kept back are only the steps the story could not go on from: a quest card waiting to be sealed (a
-    // file kept with the first hire made and the card unsealed seats nobody in the tavern and never sends
-    // the junkie down), a relic waiting to be chosen, and the town's first visit while its greeting or
-    // its tutorial is under way (the visit's steps are told once; a file kept in the middle of them would
-    // never hear the rest, so the visit starts again from the greeting).
-    const UISystem* ui = record->uiSystem;
-    if (!ui || ui->GetActiveMenu<UIMenuGiveQuest>() || ui->GetActiveMenu<UIMenuChooseRelic>()) return false;
-    const SaveFile* file = saveManager->GetCurrentFile().get();
-    if (!file || !file->StoryIsAt(StorySegment::INTRO)) return true;
-    const bool restricted = inputModule && inputModule->PointerHitsAreRestricted();
-    return !ui->ChainIsRunning() && !ui->GetActiveDialogBox() && !ui->GetActiveDialogueBox() && !restricted;
+    // the blacksmith's work commit whole, so a shop, an item screen, a dialog, a dialogue, a chain or the
+    // tutorial's hold left open keeps what was paid for, and the story offers again what was being said
+    // from its own conditions (the town's first visit goes on from where the file stands). A look being
+    // tried on is taken off first and a quest card waiting is sealed (OnApplicationQuit); the carpenter's
+    // restyling writes a look to the file only once it is owned, and a relic is the file's only once it
+    // is chosen. The passage between dimensions keeps nothing of its own: the town's progress was written
+    // as the party entered it, and the passage is walked again.
+    return module == ModuleId::TITLE_SCREEN || module == ModuleId::TOWN;
 }
 
 void Main::PutBackTriedOnLooks() {
@@ -626,11 +616,32 @@ void Main::PutBackTriedOnLooks() {
     if (auto* restyle = ui->GetActiveMenu<UIMenuChoosePurchase>()) restyle->PutBackUnpaidPiece();
 }
 
+// A quest card stands until its seal is pressed, and the story goes on from the seal (the first
+// equipment is handed over, the blacksmith's steel thrown into the bag): each card waiting is sealed as
+// the back key seals it, and a card that a seal hands over in turn is sealed too.
+void Main::SealWaitingQuestCards() {
+    UISystem* ui = record->uiSystem;
+    if (!ui) return;
+    std::vector<const UIMenuGiveQuest*> sealed;
+    for (;;) {
+        UIMenuGiveQuest* waiting = nullptr;
+        for (UIManager* menu : ui->ActiveMenus()) {
+            auto* card = dynamic_cast<UIMenuGiveQuest*>(menu);
+            if (card && !card->WithdrawRequested() && std::find(sealed.begin(), sealed.end(), card) == sealed.end())
+                waiting = card;
+        }
+        if (!waiting) return;
+        sealed.push_back(waiting);
+        waiting->ClaimOrAcceptCurQuest();
+    }
+}
+
 void Main::OnApplicationQuit() {
     if (quitHandled) return;
     quitHandled = true;
     PutBackTriedOnLooks();
     if (QuitWouldSave()) {
+        SealWaitingQuestCards();
         const FileResult saved = saveManager->SaveGameData(false);
         if (!saved.ok) Trace::Format("The save data could not be written on quitting: {}", saved.error);
     } else if (record->uiSystem) {

@@ -83,7 +83,8 @@ public:
     // Called once when the game is about to end (window closed, exit button, termination signal):
     // writes the save data where that is safe, then marks the application as quitting.
     void OnApplicationQuit();
-    // Whether quitting now would write the save data (a look being tried on is taken off first).
+    // Whether quitting now would write the save data (a look being tried on is taken off first, and a
+    // quest card waiting is sealed).
     bool QuitWouldSave() const;
 
     ModuleLoader& GetModuleLoader() { return *moduleLoader; }
@@ -115,6 +116,7 @@ private:
     void ApplyPreferredResolution();
     void BuildStartSceneObjects();
     void PutBackTriedOnLooks();
+    void SealWaitingQuestCards();
 
     App& app;
     AudioMixer& mixer;

@@ -244,7 +244,10 @@ void StoryRules::ApplySegmentRules() {
 
 bool StoryRules::Intro() {
     if (Is(GlobalEvent::ENTERED_TOWN)) {
-        if (file.GetGameStat(GameStat::TIMES_ENTERED_TOWN) != 1) return false;
+        // The greeting hands over the first quest; a file kept before it had done so (the game ended
+        // over the greeting) hears it again. From the quest on the visit goes on from the file itself:
+        // the tavern seats the junkie until he is hired, and the hire leads on to the way down.
+        if (file.GetGameStat(GameStat::TIMES_ENTERED_TOWN) != 1 && file.HasQuest(1)) return false;
         story.Tween().DelayedCall(0.2f, [] {
             if (AudioSystem* audio = GameServices::Get().audioSystem) audio->PlaySFX("horn", 1.f);
         });

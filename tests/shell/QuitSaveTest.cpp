@@ -1,7 +1,8 @@
-// Quitting writes the save data where the file is at rest, however the game ends (the window closed,
-// the exit button, a termination signal), and never where the story could not go on from what would be
-// stored. Each case plays the real game with no display: a marker (the music volume) is moved just
-// before the game ends and looked for on disk afterwards.
+// Quitting writes the save data however the game ends (the window closed, the exit button, a termination
+// signal): at the title, and in town whatever stands on screen, with a quest card waiting sealed first;
+// the opening's scripted town and the passage between dimensions keep nothing of their own. Each case
+// plays the real game with no display: a marker (the music volume) is moved just before the game ends
+// and looked for on disk afterwards.
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -35,12 +36,15 @@
 #include "persistence/save/SaveFile.h"
 #include "persistence/save/SaveManager.h"
 #include "progression/purchases/PurchaseTransaction.h"
+#include "progression/story/StorySegment.h"
 #include "shell/GameHost.h"
+#include "shell/GameHostFixture.h"
 #include "shell/Main.h"
 #include "shell/modules/ModuleLoader.h"
 #include "story/QuestAndAchievementManager.h"
 #include "story/StoryManager.h"
 #include "ui/dialogs/UIDialogBox.h"
+#include "ui/dialogs/UIDialogueBox.h"
 #include "ui/input/GameInputModule.h"
 #include "ui/system/UISystem.h"
 
@@ -48,7 +52,6 @@ namespace brim {
 namespace {
 
 constexpr int MARKER = 37;  // a music volume no new save data holds
-constexpr int STEPS_PER_SECOND = 60;
 
 enum class WayOut { WINDOW_CLOSED, EXIT_BUTTON, TERMINATION_SIGNAL };
 
@@ -66,31 +69,14 @@ const char* Name(WayOut inWay) {
 
 void OnTerminate(int) { GameHost::RequestTermination(); }
 
-class QuitSaveTest : public ::testing::Test {
+class QuitSaveTest : public test::GameHostFixture {
 public:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        folder =
-            std::filesystem::temp_directory_path() / ("brimhold-quit-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override {
-        host.reset();
-        std::filesystem::remove_all(folder);
-    }
+    QuitSaveTest() : GameHostFixture("brimhold-quit") {}
 
-    void Boot() {
-        host = std::make_unique<GameHost>(HostOptions{.dataFolder = folder, .headless = true});
-        Steps(1);
-        ASSERT_TRUE(StepUntil([&] { return AtRestIn(ModuleId::TITLE_SCREEN); }, 15.f)) << "the title never came";
-    }
     // A file of the first dimension, in its town with nothing on screen.
     void EnterTown() {
         Boot();
-        SaveManager& saves = *Saves();
+        SaveManager& saves = Saves();
         std::shared_ptr<SaveFile> file = saves.GetFile(1);
         SetDimensionInFile(*file, 1, 0, 0.0);
         saves.LoadFileForPlay(file);
@@ -100,27 +86,11 @@ public:
         ASSERT_TRUE(host->GetMain().QuitWouldSave()) << "the town should be at rest";
     }
 
-    void Steps(int inCount) {
-        for (int i = 0; i < inCount; ++i) host->Step();
-    }
-    void Seconds(float inSeconds) { Steps(static_cast<int>(inSeconds * STEPS_PER_SECOND)); }
-    bool StepUntil(const std::function<bool()>& inDone, float inSeconds) {
-        for (int i = 0; i < static_cast<int>(inSeconds * STEPS_PER_SECOND); ++i) {
-            if (inDone()) return true;
-            host->Step();
-        }
-        return inDone();
-    }
-    bool AtRestIn(std::string_view inModule) {
-        ModuleLoader& loader = host->GetMain().GetModuleLoader();
-        return !loader.IsSwitching() && loader.CurModuleId() == inModule;
-    }
-    SaveManager* Saves() { return host->GetMain().GetSaveManager(); }
     UISystem& UI() { return *GameServices::Get().uiSystem; }
 
     // The game ends the given way, with the marker moved just before.
     void Leave(WayOut inWay) {
-        Saves()->SetGlobalMusicVolume(MARKER);
+        Saves().SetGlobalMusicVolume(MARKER);
         switch (inWay) {
             case WayOut::WINDOW_CLOSED: {
                 SDL_Event event{};
@@ -156,9 +126,6 @@ public:
         return reader;
     }
     bool MarkerStored() { return OnDisk()->GetGlobalMusicVolume() == MARKER; }
-
-    std::filesystem::path folder;
-    std::unique_ptr<GameHost> host;
 };
 
 TEST_F(QuitSaveTest, EveryWayOutAtTheTitleSaves) {
@@ -173,8 +140,8 @@ TEST_F(QuitSaveTest, EveryWayOutAtTheTitleSaves) {
 TEST_F(QuitSaveTest, ClosingOrTerminatingInTownAtRestKeepsTheTownsProgress) {
     for (WayOut way : {WayOut::WINDOW_CLOSED, WayOut::TERMINATION_SIGNAL}) {
         EnterTown();
-        Saves()->GetCurrentFile()->AddGold(BigInteger(std::int64_t{4321}));
-        const BigInteger gold = Saves()->GetCurrentFile()->GetGold();
+        Saves().GetCurrentFile()->AddGold(BigInteger(std::int64_t{4321}));
+        const BigInteger gold = Saves().GetCurrentFile()->GetGold();
         Leave(way);
         EXPECT_TRUE(MarkerStored()) << Name(way);
         EXPECT_EQ(OnDisk()->GetFile(1)->GetGold(), gold) << Name(way);
@@ -190,7 +157,7 @@ TEST_F(QuitSaveTest, TheTownsExitButtonSavesAndReturnsToTheTitle) {
     GameObject* exit = host->GetApp().GetWorld().Find("Btn Exit");
     ASSERT_NE(exit, nullptr);
     // The running game holds the data folder, so the writing is seen by the file's time.
-    const std::filesystem::path save = Saves()->GetSavePath();
+    const std::filesystem::path save = Saves().GetSavePath();
     const auto before = std::filesystem::last_write_time(save);
     exit->GetComponent<Button>()->Press();
     Seconds(0.6f);
@@ -202,8 +169,8 @@ TEST_F(QuitSaveTest, TheTownsExitButtonSavesAndReturnsToTheTitle) {
 }
 
 // What the rules have committed is kept however the game ends, whatever stands on screen: the forge's
-// upgrade is bought and paid for, then a story sequence, a question, a speech or the tutorial's hold is
-// left open as the game ends.
+// upgrade is bought and paid for, then a story sequence, a question, a speech, the tutorial's hold, a
+// quest card or a relic choice is left open as the game ends.
 TEST_F(QuitSaveTest, WhatIsPaidForIsKeptWithADialogOpen) {
     struct Case {
         const char* what;
@@ -218,13 +185,22 @@ TEST_F(QuitSaveTest, WhatIsPaidForIsKeptWithADialogOpen) {
         {"the blacksmith speaking", [](QuitSaveTest&) { GameServices::Get().storyManager->DisplayDialogueById(14); }},
         {"the tutorial holding the pointer",
          [](QuitSaveTest&) { GameServices::Get().customInputModule->RestrictToNames({"Btn Tavern"}); }},
+        {"a quest card waiting to be sealed",
+         [](QuitSaveTest& t) {
+             SaveFile& file = *t.Saves().GetCurrentFile();
+             std::int32_t id = 1;
+             while (file.HasQuest(id)) ++id;
+             GameServices::Get().questAndAchievementManager->GiveQuest(id);
+         }},
+        {"a relic waiting to be chosen",
+         [](QuitSaveTest&) { OpenMenuForScript("UIMenuChooseRelic", std::vector<std::string>{}); }},
     };
     const WayOut ways[] = {WayOut::WINDOW_CLOSED, WayOut::TERMINATION_SIGNAL};
     int n = 0;
     for (const Case& each : cases) {
         const WayOut way = ways[n++ % 2];
         EnterTown();
-        SaveFile& file = *Saves()->GetCurrentFile();
+        SaveFile& file = *Saves().GetCurrentFile();
         file.AddGold(BigInteger(std::int64_t{1'000'000'000}));
         file.AddItem(ItemId::STEEL, 2);
         ASSERT_FALSE(CheckPurchase(file, "FORGE_2", PaidWith::GOLD)) << each.what;
@@ -233,7 +209,8 @@ TEST_F(QuitSaveTest, WhatIsPaidForIsKeptWithADialogOpen) {
         each.set(*this);
         Seconds(0.5f);
         ASSERT_TRUE(UI().ChainIsRunning() || UI().GetActiveDialogBox() || UI().GetActiveDialogueBox() ||
-                    GameServices::Get().customInputModule->PointerHitsAreRestricted())
+                    GameServices::Get().customInputModule->PointerHitsAreRestricted() ||
+                    UI().GetActiveMenu<UIMenuGiveQuest>() || UI().GetActiveMenu<UIMenuChooseRelic>())
             << each.what;
         Leave(way);
         EXPECT_TRUE(MarkerStored()) << each.what << ", " << Name(way);
@@ -244,51 +221,89 @@ TEST_F(QuitSaveTest, WhatIsPaidForIsKeptWithADialogOpen) {
     }
 }
 
-// Nothing is written where the story could not go on from the file: a quest card or a relic choice
-// waiting, or the town's first visit with its greeting under way.
-TEST_F(QuitSaveTest, NothingIsStoredMidChoiceOrMidFirstVisit) {
-    struct Case {
-        const char* what;
-        std::function<void(QuitSaveTest&)> set;
-    };
-    const Case cases[] = {
-        {"a relic waiting to be chosen",
-         [](QuitSaveTest&) { OpenMenuForScript("UIMenuChooseRelic", std::vector<std::string>{}); }},
-        {"a quest card waiting to be sealed",
-         [](QuitSaveTest& t) {
-             SaveFile& file = *t.Saves()->GetCurrentFile();
-             std::int32_t id = 1;
-             while (file.HasQuest(id)) ++id;
-             GameServices::Get().questAndAchievementManager->GiveQuest(id);
-         }},
-    };
-    for (const Case& each : cases) {
-        EnterTown();
-        each.set(*this);
-        Seconds(0.5f);
-        ASSERT_TRUE(UI().GetActiveMenu<UIMenuGiveQuest>() || UI().GetActiveMenu<UIMenuChooseRelic>()) << each.what;
-        Leave(WayOut::WINDOW_CLOSED);
-        EXPECT_FALSE(MarkerStored()) << each.what;
-        std::filesystem::remove_all(folder);
-    }
-
-    // A file back from its opening trip: the town greets it with the story's first words.
-    Boot();
-    SaveManager& saves = *Saves();
-    std::shared_ptr<SaveFile> file = saves.GetFile(1);
-    file->StartFresh();
-    file->SetFlag(Flag::SEEN_INTRO_CUTSCENE, true);
-    file->AugmentGameStat(GameStat::DUNGEON_TRIPS, 1);
-    saves.LoadFileForPlay(file);
-    host->GetMain().GetModuleLoader().LoadModule(ModuleId::TOWN, LoadScreen::NONE, false);
-    ASSERT_TRUE(StepUntil([&] { return AtRestIn(ModuleId::TOWN) && UI().ChainIsRunning(); }, 20.f));
+// A quest card left unsealed is sealed as the game ends, and the story's answer to the seal is kept with
+// the file: the tavern owner's first equipment, handed over once his quest is accepted.
+TEST_F(QuitSaveTest, AQuestCardLeftWaitingIsSealedAndWhatTheSealGivesIsKept) {
+    constexpr std::int32_t FIRST_EQUIPMENT_QUEST = 3;
+    EnterTown();
+    SaveFile& file = *Saves().GetCurrentFile();
+    if (file.HasQuest(FIRST_EQUIPMENT_QUEST)) file.RemoveQuest(FIRST_EQUIPMENT_QUEST);
+    file.curStorySegment = StorySegment::FIRST_EQUIPMENT;
+    const BigInteger bottles = file.GetNumItemOwned("1");
+    GameServices::Get().questAndAchievementManager->GiveQuest(FIRST_EQUIPMENT_QUEST);
+    Seconds(0.5f);
+    ASSERT_TRUE(UI().GetActiveMenu<UIMenuGiveQuest>());
     Leave(WayOut::WINDOW_CLOSED);
-    EXPECT_FALSE(MarkerStored()) << "the first visit's greeting";
+    ASSERT_TRUE(MarkerStored());
+    std::shared_ptr<SaveFile> stored = OnDisk()->GetFile(1);
+    EXPECT_TRUE(stored->HasQuest(FIRST_EQUIPMENT_QUEST));
+    EXPECT_EQ(stored->GetNumItemOwned("1").ToString(), (bottles + BigInteger(std::int64_t{1})).ToString())
+        << "the bottle the seal hands over";
+}
+
+// The town's first visit is kept whatever stands on screen, and goes on from the file: a game ended over
+// the greeting hears it again, and is handed the first quest by it.
+TEST_F(QuitSaveTest, AFirstVisitEndedOverItsGreetingIsGreetedAgain) {
+    auto enterAfterTheOpening = [&](bool inFresh) {
+        Boot();
+        SaveManager& saves = Saves();
+        std::shared_ptr<SaveFile> file = saves.GetFile(1);
+        if (inFresh) {
+            file->StartFresh();
+            file->SetFlag(Flag::SEEN_INTRO_CUTSCENE, true);
+            file->AugmentGameStat(GameStat::DUNGEON_TRIPS, 1);
+        }
+        saves.LoadFileForPlay(file);
+        host->GetMain().GetModuleLoader().LoadModule(ModuleId::TOWN, LoadScreen::NONE, false);
+        return StepUntil([&] { return AtRestIn(ModuleId::TOWN) && UI().ChainIsRunning(); }, 20.f);
+    };
+    ASSERT_TRUE(enterAfterTheOpening(true)) << "no greeting";
+    Leave(WayOut::WINDOW_CLOSED);
+    ASSERT_TRUE(MarkerStored()) << "the first visit's greeting";
+    EXPECT_FALSE(OnDisk()->GetFile(1)->HasQuest(1));
+
+    ASSERT_TRUE(enterAfterTheOpening(false)) << "no greeting the second time";
+    EXPECT_EQ(Saves().GetCurrentFile()->GetGameStat(GameStat::TIMES_ENTERED_TOWN), 2);
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            if (UIDialogBox* words = UI().GetActiveDialogBox()) words->ForceDefaultChoiceIfPossible();
+            return UI().GetActiveMenu<UIMenuGiveQuest>() != nullptr;
+        },
+        10.f))
+        << "the greeting hands over the first quest";
+    EXPECT_TRUE(Saves().GetCurrentFile()->HasQuest(1));
+}
+
+// The passage between dimensions keeps nothing of its own, but the town's progress survives a game
+// ended in it: the forge's upgrade bought in town, then the relic choice left open in the passage.
+TEST_F(QuitSaveTest, WhatTheTownCommittedIsKeptWhenTheGameEndsInThePassage) {
+    EnterTown();
+    SaveFile& file = *Saves().GetCurrentFile();
+    file.AddGold(BigInteger(std::int64_t{1'000'000'000}));
+    file.AddItem(ItemId::STEEL, 2);
+    MakePurchase(file, "FORGE_2", PaidWith::GOLD);
+    const BigInteger gold = file.GetGold();
+    host->GetMain().GetModuleLoader().LoadModule(ModuleId::INTERDIMENSIONAL_AREA, LoadScreen::NONE, false);
+    ASSERT_TRUE(StepUntil([&] { return AtRestIn(ModuleId::INTERDIMENSIONAL_AREA); }, 20.f));
+    // The guide speaks, and the relics are offered once his words are done.
+    ASSERT_TRUE(StepUntil([&] { return UI().GetActiveDialogueBox() != nullptr; }, 15.f)) << "the guide never spoke";
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (UIDialogueBox* words = UI().GetActiveDialogueBox()) words->ForceOkIfPossible();
+            return UI().GetActiveMenu<UIMenuChooseRelic>() != nullptr;
+        },
+        30.f))
+        << "no relic was offered";
+    Leave(WayOut::TERMINATION_SIGNAL);
+    std::shared_ptr<SaveFile> stored = OnDisk()->GetFile(1);
+    EXPECT_TRUE(stored->HasPurchase("FORGE_2"));
+    EXPECT_EQ(stored->GetGold().ToString(), gold.ToString());
+    EXPECT_EQ(stored->GetCurDimension(), 1) << "the passage itself is walked again";
 }
 
 TEST_F(QuitSaveTest, NothingIsStoredMidIntro) {
     Boot();
-    SaveManager& saves = *Saves();
+    SaveManager& saves = Saves();
     saves.LoadFileForPlay(saves.GetFile(1));
     host->GetMain().GetModuleLoader().LoadModule(ModuleId::TOWN_INTRO, LoadScreen::NONE, false);
     ASSERT_TRUE(StepUntil([&] { return AtRestIn(ModuleId::TOWN_INTRO); }, 20.f));
@@ -300,7 +315,7 @@ TEST_F(QuitSaveTest, NothingIsStoredMidIntro) {
 // town's progress is kept.
 TEST_F(QuitSaveTest, ALookTriedOnIsTakenOffBeforeSaving) {
     EnterTown();
-    SaveFile& file = *Saves()->GetCurrentFile();
+    SaveFile& file = *Saves().GetCurrentFile();
     ASSERT_FALSE(file.GetAllClassData().empty());
     const std::string id = file.GetAllClassData().front()->characterId();
     const std::int32_t worn = file.GetClassData(id)->hair;

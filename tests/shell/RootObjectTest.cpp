@@ -27,6 +27,7 @@
 #include "persistence/save/SaveManager.h"
 #include "presentation/camera/CameraController.h"
 #include "shell/GameHost.h"
+#include "shell/GameHostFixture.h"
 #include "shell/Main.h"
 #include "shell/modules/ModuleLoader.h"
 #include "ui/GameServices.h"
@@ -37,30 +38,13 @@ namespace {
 using std::chrono::minutes;
 using std::chrono::seconds;
 
-class RootObjectTest : public ::testing::Test {
+class RootObjectTest : public test::GameHostFixture {
 protected:
+    RootObjectTest() : GameHostFixture("brimhold-root") {}
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        folder = std::filesystem::temp_directory_path() / ("brimhold-root-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        host = std::make_unique<GameHost>(HostOptions{.dataFolder = folder, .headless = true});
-        host->Step();  // the first frame makes the module loader
-        for (int i = 0; i < 15 * 60 && !AtTitle(); ++i) host->Step();
-        ASSERT_TRUE(AtTitle()) << "the title never came";
+        GameHostFixture::SetUp();
+        Boot();
     }
-    void TearDown() override {
-        host.reset();
-        std::filesystem::remove_all(folder);
-    }
-    bool AtTitle() {
-        ModuleLoader& loader = host->GetMain().GetModuleLoader();
-        return !loader.IsSwitching() && loader.CurModuleId() == ModuleId::TITLE_SCREEN;
-    }
-
-    std::filesystem::path folder;
-    std::unique_ptr<GameHost> host;
 };
 
 // One credit a whole minute of an absence longer than five minutes, never more than 1440 waiting; a file

@@ -23,6 +23,7 @@
 #include "persistence/save/SaveFile.h"
 #include "persistence/save/SaveManager.h"
 #include "shell/GameHost.h"
+#include "shell/GameHostFixture.h"
 #include "shell/Main.h"
 #include "shell/modules/ModuleLoader.h"
 #include "ui/GameServices.h"
@@ -31,28 +32,17 @@
 namespace brim {
 namespace {
 
-constexpr int STEPS_PER_SECOND = 60;
-
 struct Change {
     const char* what;
     std::function<void(SaveFile&)> apply;
 };
 
-class SlotEntryFuzzTest : public ::testing::Test {
+class SlotEntryFuzzTest : public test::GameHostFixture {
 public:
+    SlotEntryFuzzTest() : GameHostFixture("brimhold-slot-entry") {}
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        folder = std::filesystem::temp_directory_path() / ("brimhold-slot-entry-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        host = std::make_unique<GameHost>(HostOptions{.dataFolder = folder, .headless = true});
-        host->Step();
-        ASSERT_TRUE(StepUntil([&] { return AtRestIn(ModuleId::TITLE_SCREEN); }, 15.f)) << "the title never came";
-    }
-    void TearDown() override {
-        host.reset();
-        std::filesystem::remove_all(folder);
+        GameHostFixture::SetUp();
+        Boot();
     }
 
     // A slot of the third dimension with something in every store that ids point from.
@@ -107,26 +97,6 @@ public:
         mail.Withdraw();
         Steps(2);
     }
-
-    void Steps(int inCount) {
-        for (int i = 0; i < inCount; ++i) host->Step();
-    }
-
-    bool StepUntil(const std::function<bool()>& inDone, float inSeconds) {
-        for (int i = 0; i < static_cast<int>(inSeconds * STEPS_PER_SECOND); ++i) {
-            if (inDone()) return true;
-            host->Step();
-        }
-        return inDone();
-    }
-    bool AtRestIn(std::string_view inModule) {
-        ModuleLoader& loader = host->GetMain().GetModuleLoader();
-        return !loader.IsSwitching() && loader.CurModuleId() == inModule;
-    }
-    SaveManager& Saves() { return *host->GetMain().GetSaveManager(); }
-
-    std::filesystem::path folder;
-    std::unique_ptr<GameHost> host;
 };
 
 TEST_F(SlotEntryFuzzTest, EverySlotTheReaderKeepsCanBeEntered) {

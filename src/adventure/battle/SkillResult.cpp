@@ -91,7 +91,10 @@ void SkillResult::SetAsEvaded() {
 void SkillResult::ResolveEffects(BattleHost& inHost) {
     if (wasEvaded) return;
     CharacterData& t = *target;
-    t.UpdateMostRecentSourceOfDamage(source->name(), skill->id, false, wasBackAttack, indicatesReflectDamage);
+    // Who last hurt a character is read only when one of the party falls (the trip's log), so an enemy goes
+    // without it, and without looking its source's name up at every blow.
+    if (t.curFaction() != Faction::ENEMY)
+        t.UpdateMostRecentSourceOfDamage(source->name(), skill->id, false, wasBackAttack, indicatesReflectDamage);
     t.stats().Add(statChanges);
 
     const CharacterFileView* file = inHost.FileView();

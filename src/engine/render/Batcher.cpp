@@ -270,6 +270,7 @@ void Batcher::Draw(const DrawList& inList, const Target& inTarget, RenderStats& 
         throw std::logic_error("The draw list must be sorted before it is drawn");
     }
     Upload(inList, inTarget);
+    stencilCleared = false;
     glBindVertexArray(vertexArray);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // textures and shader results are premultiplied
@@ -288,11 +289,20 @@ void Batcher::Draw(const DrawList& inList, const Target& inTarget, RenderStats& 
     samplerUnitsBound = 0;
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
+    glEnable(GL_BLEND);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void Batcher::Apply(const Batch& inBatch, const Target& inTarget) {
     const DrawState& inState = *inBatch.state;
+    if (inState.stencil != StencilMode::NONE && !stencilCleared) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(inTarget.viewportX, inTarget.viewportY, inTarget.viewportWidth, inTarget.viewportHeight);
+        glStencilMask(0xff);
+        glClearStencil(0);
+        glClear(GL_STENCIL_BUFFER_BIT);
+        stencilCleared = true;
+    }
     if (inState.clipped) {
         // World rectangle to pixels of the target, inside the camera's viewport.
         const glm::vec4 low = inTarget.viewProjection * glm::vec4(inState.clip.minX, inState.clip.minY, 0.f, 1.f);
@@ -334,6 +344,12 @@ void Batcher::Apply(const Batch& inBatch, const Target& inTarget) {
     const Shader& shader = ShaderOf(inState, material);
     const Shader::Linked& program =
         shader.ProgramFor(ValueBits(shader, *material, inBatch) | (inBatch.onGrid ? shader.GridBit() : 0u));
+    // Blending an opaque texel over the target leaves the texel: the same pixels without reading the target.
+    if (program.writesTexel && MainTexture(*material, inState)->Opaque()) {
+        glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
+    }
     glUseProgram(program.id);
     if (program.viewProjection >= 0) {
         glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(inTarget.viewProjection));

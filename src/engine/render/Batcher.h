@@ -4,7 +4,9 @@
 // into one draw call. All the frame's quads of a camera go up in
 // one buffer upload; the buffers only ever grow, so a steady frame allocates nothing. Each call takes the
 // variant of its program that its values and quads call for (Shader.h): a run is never split for that,
-// and a run takes the grid's variant only when every quad of it lies on the pixel grid.
+// and a run takes the grid's variant only when every quad of it lies on the pixel grid. A run that writes
+// a fully opaque texture as it is stored is drawn without blending, and the target's stencil is cleared
+// (within the viewport) only before the first run that uses it: the pixels are the same either way.
 
 #include <GLES3/gl3.h>
 
@@ -94,6 +96,7 @@ private:
     std::shared_ptr<const Shader> maskShader;
     GLuint nearestSampler = 0;
     GLuint samplerUnitsBound = 0;  // units below this may hold the nearest sampler; freed after each Draw
+    bool stencilCleared = false;   // in this Draw: the stencil is cleared before the first run that uses it
 };
 
 }  // namespace brim

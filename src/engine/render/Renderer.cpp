@@ -69,19 +69,16 @@ RenderStats Renderer::Draw(const CameraView& inCamera, DrawRegistry& ioScene) {
     target.time = time;
     glViewport(target.viewportX, target.viewportY, target.viewportWidth, target.viewportHeight);
 
-    // Clearing honours the viewport: a camera covering part of the screen clears only its part.
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(target.viewportX, target.viewportY, target.viewportWidth, target.viewportHeight);
-    glStencilMask(0xff);
-    glClearStencil(0);
+    // Clearing honours the viewport: a camera covering part of the screen clears only its part. The
+    // stencil is cleared by the batcher, before the first quads that use it.
     if (inCamera.clear == CameraClear::SOLID_COLOR) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(target.viewportX, target.viewportY, target.viewportWidth, target.viewportHeight);
         const Color c = inCamera.clearColor;
         glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
-        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    } else {
-        glClear(GL_STENCIL_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
     }
-    glDisable(GL_SCISSOR_TEST);
 
     const WorldRect visible = inCamera.VisibleRect(targetWidth, targetHeight);
     list.Clear();

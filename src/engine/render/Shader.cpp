@@ -157,6 +157,7 @@ std::unique_ptr<Shader::Linked> Shader::Build(std::uint32_t inBits) const {
     }
     auto program = std::make_unique<Linked>();
     program->onGrid = (inBits & gridBit) != 0;
+    program->writesTexel = plainWritesTexel && (inBits & ~gridBit) == 0;
     program->id = glCreateProgram();
     glAttachShader(program->id, vertex);
     glAttachShader(program->id, fragment);
@@ -218,6 +219,13 @@ std::shared_ptr<Shader> Shader::Compile(std::string inName, const std::string& i
     shader->fragmentSource = inFragmentSource;
     ReadVariants(inVertexSource, shader->variants, shader->gridBit, shader->tintBit, shader->name);
     ReadVariants(inFragmentSource, shader->variants, shader->gridBit, shader->tintBit, shader->name);
+    for (const std::string& source : {inVertexSource, inFragmentSource}) {
+        for (std::string_view line : Lines(source)) {
+            if (Words(line) == std::vector<std::string>{"//", "plain", "writes", "_MainTex"}) {
+                shader->plainWritesTexel = true;
+            }
+        }
+    }
     for (const Variant& variant : shader->variants) {
         if (variant.bit != shader->gridBit) shader->fullBits |= variant.bit;
     }

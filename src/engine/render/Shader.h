@@ -13,6 +13,10 @@
 //     // variant TINT if tinted                    TINT is defined where a vertex colour is not white, or
 //                                                  the value _Color is not (or is missing)
 //
+// A shader whose program with none of its value and tint variants in writes the main texture's texel as it
+// is stored says so with a line `// plain writes _MainTex`: such a run over a fully opaque texture is
+// drawn without blending, which gives the same pixels for less.
+//
 // The code guards the work with `#ifdef OVERLAY`. Every variant is its own program, compiled once, when
 // first asked for; a draw takes the variant its values and its quads call for. The full program, the one
 // Program() and the accessors below describe, has every value's variant in and none of the grid's.
@@ -51,6 +55,7 @@ public:
         GLint time = -1;
         GLint mainTextureUnit = -1;
         bool onGrid = false;              // samples _MainTex nearest
+        bool writesTexel = false;         // writes _MainTex's texel as stored (see above)
         std::vector<Uniform> properties;  // _MainTex included
     };
     struct Variant {
@@ -99,6 +104,7 @@ private:
     std::uint32_t gridBit = 0;
     std::uint32_t tintBit = 0;
     std::uint32_t fullBits = 0;
+    bool plainWritesTexel = false;
     mutable std::map<std::uint32_t, std::unique_ptr<Linked>> programs;
     const Linked* full = nullptr;
     PropertyBlock defaults;

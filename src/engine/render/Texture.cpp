@@ -94,6 +94,8 @@ void Texture::SetPixels(std::span<const std::uint8_t> inRgba) {
 }
 
 void Texture::Upload(std::span<const std::uint8_t> inRows) {
+    opaque = true;
+    for (std::size_t i = 3; i < inRows.size() && opaque; i += 4) opaque = inRows[i] == 255;
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, inRows.data());

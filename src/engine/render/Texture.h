@@ -52,6 +52,8 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     const TextureOptions& Options() const { return options; }
+    // Whether every pixel of the last upload is fully opaque; never for storage the card fills itself.
+    bool Opaque() const { return opaque; }
     GLuint Id() const { return id; }
 
 private:
@@ -63,6 +65,7 @@ private:
     int width = 0;
     int height = 0;
     TextureOptions options;
+    bool opaque = false;
 };
 
 // Straight-alpha bytes to premultiplied ones, in place.

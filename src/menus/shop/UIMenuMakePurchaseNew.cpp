@@ -356,20 +356,18 @@ void UIMenuMakePurchaseNew::OnPurchaseChoiceValidated(UIButtonBuy& inButton) {
     const bool pet = purchaseCategory == "PET";
     if (pet) {
         file.EquipPet(id);
+        Withdraw();
     } else {
         SetFeaturedPurchase(std::shared_ptr<const Purchasable>(file.GetPurchase(id)));
         strip->ReloadDataAndPreserveScrollPosition();
-        AnnouncePurchase(id);
     }
-    // The new pet leaves in a shower of light too: the balls take their place above the menu now and
-    // rise on their own once it has gone.
-    inButton.Flash();
+    AnnouncePurchase(id);
+    // The flash and the shower of light follow the purchase. The new pet's shop has already put its
+    // buttons away as it leaves, so it goes in the shower alone: the balls take their place above the
+    // menu now and rise on their own once it has gone.
+    if (!pet) inButton.Flash();
     if (ScreenFXFactory* effects = GameServices::Get().fxFactory)
         effects->RequestGlowBalls(glm::vec2(inButton.transform.Position()), 60, 2.2f, 0.6f, std::nullopt, canvas);
-    if (pet) {
-        Withdraw();
-        AnnouncePurchase(id);
-    }
 }
 
 void UIMenuMakePurchaseNew::ClickBtnStatsAndLoadout() {

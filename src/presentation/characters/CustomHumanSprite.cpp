@@ -382,8 +382,36 @@ void CustomHumanSprite::Show() {
         each->SetActive(true);
 }
 
-void CustomHumanSprite::SetMaterial(std::shared_ptr<const Material>) {
-    throw std::logic_error("Set Material not implemented for customhuman sprite");
+// A material over the whole person: every piece of him and everything he wears and holds takes it. The
+// plain sprite material is his own look, so it gives each piece back its own: the hands their skin (or
+// the gloves' white), his equipment its plating and its gems.
+void CustomHumanSprite::SetMaterial(std::shared_ptr<const Material> inMaterial) {
+    const std::vector<SpriteRenderer*> pieces = {sprBody,
+                                                 sprHead,
+                                                 sprEyes,
+                                                 sprPupils,
+                                                 sprCape,
+                                                 sprHairFront,
+                                                 sprHairBack,
+                                                 sprOutfit,
+                                                 sprAccessory,
+                                                 sprMouth,
+                                                 sprHandLeftHeldObject,
+                                                 sprHandRightHeldObject};
+    auto plain = CharacterViews::GetMaterial(CharacterViews::MAT_UNLIT_SPRITE);
+    if (!inMaterial || inMaterial == plain) {
+        for (SpriteRenderer* piece : pieces) piece->SetMaterial(plain);
+        SetHandMaterials();
+        for (ItemSprite* each : equipmentSprites) each->ShowInColor();
+        return;
+    }
+    for (SpriteRenderer* piece : pieces) piece->SetMaterial(inMaterial);
+    sprHandLeft->SetMaterial(inMaterial);
+    sprHandRight->SetMaterial(inMaterial);
+    for (ItemSprite* each : equipmentSprites) {
+        each->spriteRenderer->SetMaterial(inMaterial);
+        for (SpriteRenderer* gem : each->slottedGems) gem->SetMaterial(inMaterial);
+    }
 }
 
 void CustomHumanSprite::FadeOut() {

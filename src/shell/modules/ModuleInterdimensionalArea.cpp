@@ -75,6 +75,10 @@ void ModuleInterdimensionalArea::ShowDialogue(int inId) {
 
 void ModuleInterdimensionalArea::OnSceneLoaded(const std::string&) {
     GameServices& services = GameServices::Get();
+    // What the town committed is written as the party steps into the passage, which keeps nothing of its
+    // own until it ends: a game ended on the way (over the relic choice, say) comes back in town with the
+    // portal open, and the passage is walked again from its start.
+    if (services.saveManager) services.saveManager->SaveGameData(false);
     // The passage's timings and its stream of particles belong to the scene and end with it.
     timeline = Handle<SceneTimeline>(SceneTimeline::On(GetWorld(), "Interdimensional Area"));
     travelToNextDimensionUponExit = true;

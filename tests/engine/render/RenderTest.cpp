@@ -345,3 +345,94 @@ TEST(Renderer, ScreenshotsWriteWhatTheWindowShows) {
 
 }  // namespace
 }  // namespace brim
+
+namespace brim {
+namespace {
+
+// Art drawn over a red target, by how it covers it: the target shows through wherever the art or its tint
+// is see-through, whether or not the texture is opaque, and an opaque texture changed to a see-through one
+// is blended again.
+TEST(Renderer, SeeThroughArtOrTintLetsTheTargetShowAndOpaqueArtCoversIt) {
+    auto& graphics = test::TestGraphics::Get();
+    const std::vector<std::uint8_t> holed = {0, 0, 255, 255, 0, 0, 0, 0, 0, 0, 255, 255, 0, 0, 255, 255};
+    auto opaque = test::SolidTexture(0, 0, 255);
+    auto seeThrough = Texture::FromPixels(2, 2, holed);
+    auto madeSeeThrough = test::SolidTexture(0, 0, 255);
+    madeSeeThrough->SetPixels(holed);
+    struct Case {
+        const char* what;
+        const Texture* texture;
+        Color tint;
+        Pixel left, right;  // the bottom row's left and right halves
+    } cases[] = {
+        {"opaque art in white", opaque.get(), Color::White(), {0, 0, 255, 255}, {0, 0, 255, 255}},
+        {"opaque art, half see-through tint", opaque.get(), {1, 1, 1, 0.5f}, {128, 0, 127, 255}, {128, 0, 127, 255}},
+        {"art with a hole", seeThrough.get(), Color::White(), {0, 0, 255, 255}, {255, 0, 0, 255}},
+        {"opaque art given a hole", madeSeeThrough.get(), Color::White(), {0, 0, 255, 255}, {255, 0, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RenderTexture target(64, 64);
+        CameraView camera;
+        camera.target = &target;
+        camera.orthographicSize = 1.f;  // 32 pixels a unit: one art pixel covers 32 by 32
+        camera.clearColor = {1, 0, 0, 1};
+        test::TestQuads quads;
+        quads.quads.push_back({DrawState{.texture = c.texture}, RectQuad({-1, -1, 1, 1}, {0, 0, 1, 1}, c.tint)});
+        DrawRegistry scene;
+        scene.Add(&quads);
+        graphics.renderer->RenderCamera(camera, scene);
+        const auto pixels = target.ReadPixels();
+        const Pixel left = At(pixels, 64, 10, 10), right = At(pixels, 64, 54, 10);
+        EXPECT_NEAR(left.r, c.left.r, 1);
+        EXPECT_NEAR(left.b, c.left.b, 1);
+        EXPECT_NEAR(right.r, c.right.r, 1);
+        EXPECT_NEAR(right.b, c.right.b, 1);
+    }
+}
+
+// A mask left open by one drawing (its closing quads never drawn) holds nothing back from the next one,
+// whichever way that one clears, and even when a drawing without masks came between.
+TEST(Renderer, AMaskLeftOpenByOneDrawingDoesNotReachTheNext) {
+    auto& graphics = test::TestGraphics::Get();
+    auto green = test::SolidTexture(0, 255, 0);
+    auto white = graphics.renderer->GetBatcher().WhiteTexture().get();
+    RenderTexture target(64, 64);
+    CameraView camera;
+    camera.target = &target;
+    camera.orthographicSize = 1.f;
+    const WorldRect whole{-1, -1, 1, 1}, leftHalf{-1, -1, 0, 1}, rightHalf{0, -1, 1, 1};
+    auto masked = [&](WorldRect inMask, bool inClose) {
+        auto quads = std::make_unique<test::TestQuads>();
+        auto add = [&](const Texture* inTexture, WorldRect inWhere, StencilMode inMode, std::uint8_t inRef) {
+            DrawState state{.texture = inTexture, .stencil = inMode, .stencilRef = inRef};
+            quads->quads.push_back({state, RectQuad(inWhere, {0, 0, 1, 1}, Color::White())});
+        };
+        add(white, inMask, StencilMode::INCREMENT, 0);
+        add(green.get(), whole, StencilMode::EQUAL, 1);
+        if (inClose) add(white, inMask, StencilMode::DECREMENT, 0);
+        return quads;
+    };
+    for (CameraClear clear : {CameraClear::SOLID_COLOR, CameraClear::NOTHING}) {
+        SCOPED_TRACE(clear == CameraClear::SOLID_COLOR ? "cleared" : "not cleared");
+        camera.clear = CameraClear::SOLID_COLOR;
+        camera.clearColor = Color::Black();
+        auto open = masked(leftHalf, false);
+        DrawRegistry first;
+        first.Add(open.get());
+        graphics.renderer->RenderCamera(camera, first);
+        DrawRegistry between;  // nothing masked
+        graphics.renderer->RenderCamera(camera, between);
+        auto closed = masked(rightHalf, true);
+        DrawRegistry next;
+        next.Add(closed.get());
+        camera.clear = clear;
+        graphics.renderer->RenderCamera(camera, next);
+        const auto pixels = target.ReadPixels();
+        EXPECT_EQ(At(pixels, 64, 54, 30), (Pixel{0, 255, 0, 255}));  // inside the second mask
+        EXPECT_EQ(At(pixels, 64, 10, 30), (Pixel{0, 0, 0, 255}));    // inside only the first one
+    }
+}
+
+}  // namespace
+}  // namespace brim

@@ -121,13 +121,17 @@ TEST_F(ShopTest, BuyingWithGoldRaisesTheRowAndStaysOpenOnIt) {
 // Whoever follows "PURCHASE_MADE" (the town that builds, the stables that show their pets, the story that
 // speaks up) finds the shop's own part done: the structure's shop gone, the pet at the party's side and
 // its shop gone, any other row shown at its new level. What such a listener sees is what the player sees
-// once the purchase is over.
+// once the purchase is over. The flash on the buy button follows the purchase, whatever was bought.
 TEST_F(ShopTest, APurchaseIsAnnouncedOnceTheShopHasDoneItsPart) {
     struct Probe : IGlobalEventListener {
         std::function<std::string()> look;
+        std::function<float()> flash;
         std::vector<std::string> seen;
+        std::vector<float> flashSeen;
         void ReceiveGlobalEvent(std::string_view inEvent, GameObject*, std::span<const std::string>) override {
-            if (inEvent == "PURCHASE_MADE") seen.push_back(look());
+            if (inEvent != "PURCHASE_MADE") return;
+            seen.push_back(look());
+            flashSeen.push_back(flash());
         }
     };
     // The pets are drawn from the adventure's atlas: the baked one, else an empty one.
@@ -150,11 +154,13 @@ TEST_F(ShopTest, APurchaseIsAnnouncedOnceTheShopHasDoneItsPart) {
                    (file->PetIsEquipped(id) ? ", pet equipped" : "") + ", level " + menu.txtPurchaseLevel().GetText() +
                    ", status " + menu.txtPurchaseStatus().GetText();
         };
+        probe.flash = [&] { return menu.btnBuy().imgFlash().GetColor().a; };
         bus.AddListener(probe);
         menu.btnBuy().Press();
         bus.RemoveListener(probe);
         ASSERT_EQ(file->GetPurchaseLevel(id), 1) << id;
         EXPECT_EQ(probe.seen, std::vector<std::string>{probe.look()}) << id;
+        EXPECT_EQ(probe.flashSeen, std::vector<float>{0.f}) << id << ": the flash began before the purchase was told";
         EXPECT_EQ(probe.look().starts_with("shop gone"), category != "TAVERN") << id;
         uiSystem->DestroyAllMenus();
         Steps(1);

@@ -125,6 +125,33 @@ TEST_F(CustomHumanSpriteTest, StoneAndIceComeOffWhole) {
     EXPECT_EQ(MaterialOf(human.sprHandLeft), "matUnlitSpriteColorOverlay");
 }
 
+// A material is put over the whole person, what he wears included, and the plain material gives him his
+// own look back: the hands their own material, an unplated weapon the plain one.
+TEST_F(CustomHumanSpriteTest, AMaterialCoversTheWholePersonAndThePlainOneGivesHisOwnLookBack) {
+    auto member = Opponent("dual_wield", {{ItemType::WEAPON, 1}}, {"1"});
+    Character& character = Request(*member);
+    character.LoadEquipmentSprites();
+    CustomHumanSprite& human = Human(character);
+    ASSERT_EQ(human.equipmentSprites.size(), 1u);
+    const std::vector<SpriteRenderer*> pieces = {human.sprBody,
+                                                 human.sprHead,
+                                                 human.sprOutfit,
+                                                 human.sprHairFront,
+                                                 human.sprHandLeft,
+                                                 human.sprHandRight,
+                                                 human.equipmentSprites.front()->spriteRenderer};
+
+    character.SetMaterial(CharacterViews::GetMaterial(CharacterViews::MAT_GRAYSCALE));
+    for (const SpriteRenderer* piece : pieces) EXPECT_EQ(MaterialOf(piece), "matGrayscale");
+
+    character.SetMaterial(CharacterViews::GetMaterial(CharacterViews::MAT_UNLIT_SPRITE));
+    EXPECT_EQ(MaterialOf(human.sprOutfit), "matUnlitSprite");
+    EXPECT_EQ(MaterialOf(human.sprBody), "matUnlitSprite");
+    EXPECT_EQ(MaterialOf(human.sprHandLeft),
+              human.treatHandsAsGloves ? "matUnlitSprite" : "matUnlitSpriteColorOverlay");
+    EXPECT_EQ(MaterialOf(human.equipmentSprites.front()->spriteRenderer), "matUnlitSprite");
+}
+
 TEST_F(CustomHumanSpriteTest, GlovesStayWhiteUnderEverySkin) {
     auto member = Hire("thief");
     for (int hands : {1, 2, 3, 4, 5}) {

@@ -3,13 +3,13 @@
 -- one 128x128 atlas of sixteen 24-pixel pictures, at the same places, sizes and orders, painted by the same
 -- rules. Each frame is drawn and presented (the buffers swapped), and the median frame is printed:
 --
---     love tools/brimhold-bench/love [--frames N] [--width W] [--height H] [--shot 1]
+--     love tools/brimhold-bench/love [--frames N] [--width W] [--height H] [--sprites N] [--shot 1]
 --
 -- --shot 1 also writes the last frame as shot.png in this engine's save folder for the scene.
 --
 -- The bench's own frame is held to a multiple of this one (see run-against-love.sh beside it).
 
-local options = { frames = 600, width = 1320, height = 742, warm = 60, shot = 0 }
+local options = { frames = 600, width = 1320, height = 742, sprites = 500, warm = 60, shot = 0 }
 local layers, atlas, quads, sprites = {}, nil, {}, {}
 local unit, centreX, centreY -- screen pixels per world unit, and where the world's origin falls
 
@@ -84,7 +84,7 @@ function love.load(args)
     for cell = 0, 15 do
         quads[cell] = love.graphics.newQuad((cell % 4) * 32, math.floor(cell / 4) * 32, 24, 24, 128, 128)
     end
-    local count = 500
+    local count = options.sprites
     local byOrder = { {}, {}, {}, {}, {} }
     for i = 0, count - 1 do
         local u = nextValue()

@@ -1,27 +1,33 @@
 #!/usr/bin/env bash
 # The sprite scene drawn by the game's engine (`brimhold-bench sprites`) and by LÖVE (main.lua beside this
-# script), taken in turn ROUNDS times each on one display, every frame presented. Prints each run, the
-# medians and the ratio, and exits 1 when the engine's presented frame is more than LIMIT times LÖVE's
-# (the faster of its two contexts, desktop OpenGL and OpenGL ES), 2 when something it needs is missing.
+# script), every frame presented on one display, in PAIRS pairs of runs: in each pair the engine and LÖVE in
+# both its contexts (desktop OpenGL and OpenGL ES), one after the other, all pinned to the same core, the
+# engine first in odd pairs and last in even ones. Prints each pair's frames and ratio (the engine's frame
+# over LÖVE's faster context's), the median of the ratios, and the load before and after. Exits 1 when
+# that median is more than LIMIT, 2 when something it needs is missing.
 # LÖVE is a tool for measuring only: the game does not need it.
 #
-#     tools/brimhold-bench/love/run-against-love.sh build/release/tools/brimhold-bench/brimhold-bench [ROUNDS] [FRAMES]
+#     tools/brimhold-bench/love/run-against-love.sh build/release/tools/brimhold-bench/brimhold-bench [PAIRS] [FRAMES]
 #
-# With no DISPLAY it starts a virtual one (Xvfb) of its own for the runs.
+# PAIRS is 7 and FRAMES 300 unless given; CORE (the core every run is pinned to, by default the last one)
+# and LIMIT (1.1) come from the environment. With no DISPLAY it starts a virtual one (Xvfb) of its own.
 set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 bench="${1:-}"
-rounds="${2:-5}"
-frames="${3:-600}"
+pairs="${2:-7}"
+frames="${3:-300}"
 limit="${LIMIT:-1.1}"
 if [ -z "$bench" ] || [ ! -x "$bench" ]; then
-  echo "usage: $0 BRIMHOLD_BENCH [ROUNDS] [FRAMES]: the bench program to measure is missing" >&2
+  echo "usage: $0 BRIMHOLD_BENCH [PAIRS] [FRAMES]: the bench program to measure is missing" >&2
   exit 2
 fi
-if ! command -v love >/dev/null 2>&1; then
-  echo "love is not installed (Debian: apt-get install love); it is needed for this comparison only" >&2
-  exit 2
-fi
+for tool in love taskset; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "$tool is not installed (Debian: apt-get install love util-linux); it is needed for this comparison only" >&2
+    exit 2
+  fi
+done
+core="${CORE:-$(($(nproc) - 1))}"
 xvfb=""
 cleanup() { [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; }
 trap cleanup EXIT
@@ -41,31 +47,45 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11
 
-median() { sort -g | awk '{v[NR]=$1} END {if (NR) print v[int(NR/2)+1]; else print "nan"}'; }
-engine=() gl=() gles=()
-for round in $(seq "$rounds"); do
-  out="$("$bench" sprites --visible --frames "$frames" 2>&1)"
+pinned() { taskset -c "$core" "$@"; }
+engine_run() {
+  local out ms
+  out="$(pinned "$bench" sprites --visible --frames "$frames" 2>&1)"
   ms="$(printf '%s\n' "$out" | awk '/^  engine frame/ {print $3}')"
   [ -n "$ms" ] || { printf '%s\n' "$out" >&2; echo "the bench printed no engine frame" >&2; exit 2; }
-  engine+=("$ms")
-  for context in gl gles; do
-    if [ "$context" = gles ]; then es=1; else es=0; fi
-    out="$(LOVE_GRAPHICS_USE_OPENGLES=$es love "$here" --frames "$frames" 2>&1)"
-    ms="$(printf '%s\n' "$out" | awk '/presented frame/ {print $3}')"
-    [ -n "$ms" ] || { printf '%s\n' "$out" >&2; echo "LÖVE printed no frame" >&2; exit 2; }
-    if [ "$context" = gles ]; then gles+=("$ms"); else gl+=("$ms"); fi
-  done
-  echo "round $round: engine ${engine[-1]} ms, LÖVE desktop GL ${gl[-1]} ms, LÖVE GLES ${gles[-1]} ms"
+  echo "$ms"
+}
+love_run() {
+  local out ms
+  out="$(LOVE_GRAPHICS_USE_OPENGLES=$1 pinned love "$here" --frames "$frames" 2>&1)"
+  ms="$(printf '%s\n' "$out" | awk '/presented frame/ {print $3}')"
+  [ -n "$ms" ] || { printf '%s\n' "$out" >&2; echo "LÖVE printed no frame" >&2; exit 2; }
+  echo "$ms"
+}
+median() { sort -g | awk '{v[NR]=$1} END {if (NR) print v[int((NR+1)/2)]; else print "nan"}'; }
+
+echo "load before: $(cut -d' ' -f1-3 /proc/loadavg); $pairs pairs of $frames presented frames, pinned to core $core of $(nproc)"
+ratios=()
+for pair in $(seq "$pairs"); do
+  if [ $((pair % 2)) -eq 1 ]; then
+    e="$(engine_run)" || exit 2
+    g="$(love_run 0)" || exit 2
+    s="$(love_run 1)" || exit 2
+  else
+    s="$(love_run 1)" || exit 2
+    g="$(love_run 0)" || exit 2
+    e="$(engine_run)" || exit 2
+  fi
+  best="$(printf '%s\n%s\n' "$g" "$s" | sort -g | head -1)"
+  ratio="$(awk -v a="$e" -v b="$best" 'BEGIN {printf "%.3f", a / b}')"
+  ratios+=("$ratio")
+  echo "pair $pair: engine $e ms, LÖVE $g ms (desktop GL) and $s ms (GLES): engine / LÖVE $ratio  (load $(cut -d' ' -f1 /proc/loadavg))"
 done
-e="$(printf '%s\n' "${engine[@]}" | median)"
-g="$(printf '%s\n' "${gl[@]}" | median)"
-s="$(printf '%s\n' "${gles[@]}" | median)"
-best="$(printf '%s\n%s\n' "$g" "$s" | sort -g | head -1)"
-ratio="$(awk -v a="$e" -v b="$best" 'BEGIN {printf "%.3f", a / b}')"
-echo "median presented frame: engine $e ms, LÖVE $g ms (desktop GL), $s ms (GLES); $frames frames, $rounds rounds"
-if awk -v r="$ratio" -v l="$limit" 'BEGIN {exit !(r <= l)}'; then
-  echo "engine / LÖVE $ratio  limit $limit  ok"
+echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
+m="$(printf '%s\n' "${ratios[@]}" | median)"
+if awk -v r="$m" -v l="$limit" 'BEGIN {exit !(r <= l)}'; then
+  echo "engine / LÖVE, median of $pairs pairs: $m  limit $limit  ok"
 else
-  echo "engine / LÖVE $ratio  limit $limit  MISSED"
+  echo "engine / LÖVE, median of $pairs pairs: $m  limit $limit  MISSED"
   exit 1
 fi
