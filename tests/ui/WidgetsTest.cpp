@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "base/EnumNames.h"
+#include "core/locale/Language.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/InputField.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
+#include "engine/text/Font.h"
 #include "engine/text/TestFont.h"
 #include "ui/UIFixture.h"
 #include "ui/lists/ListScrollerManager.h"
@@ -82,6 +85,25 @@ TEST_F(WidgetsTest, TheNewBadgeFlashesSixTimesASecond) {
     EXPECT_EQ(badge.txtNew().GetColor(), Color::White());
     Steps(2);
     EXPECT_EQ(badge.txtNew().GetColor(), UINewIndicator::YELLOW);
+}
+
+// Every language's word for the badge fits its box at three quarters of its size or more, in its own face.
+TEST_F(WidgetsTest, TheNewBadgeKeepsThreeQuartersOfItsSizeInEveryLanguage) {
+    if (!std::filesystem::exists("assets/fonts/latin.json")) GTEST_SKIP() << "no baked fonts beside the test";
+    for (Language language : EnumValues<Language>()) {
+        locale.SetLanguage(language);
+        const FontFamily family = TraitsOf(language).font;
+        const char* face = family == FontFamily::CHINESE  ? "chinese"
+                           : family == FontFamily::KOREAN ? "korean"
+                                                          : "latin";
+        services.fonts.mainFont = Font::LoadWithOutline("assets/fonts", face);
+        UINewIndicator& badge = builder.AddNewIndicatorTo(host.gameObject, 0, 0);
+        UIText& word = badge.txtNew();
+        EXPECT_GE(word.ShownSize(), 0.75f * word.AutoSizeMax()) << EnumName(language) << ": " << word.GetText();
+        EXPECT_EQ(word.Spill(), glm::vec2(0.f)) << EnumName(language) << ": " << word.GetText();
+        badge.gameObject.Destroy();
+    }
+    locale.SetLanguage(Language::EN);
 }
 
 TEST_F(WidgetsTest, PanelsAreChosenBySizeAndTextSpacingBySize) {

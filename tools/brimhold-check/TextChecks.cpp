@@ -279,6 +279,46 @@ std::vector<TextAsk> ServerErrorTextAsks(const std::filesystem::path& inServer) 
     return asks;
 }
 
+std::vector<TextAsk> UncountedTextAsks(const std::filesystem::path& inSrc) {
+    std::vector<TextAsk> asks;
+    for (const auto& path : SourceFiles(inSrc)) {
+        const std::vector<Token> tokens = Tokenise(ReadSourceFile(path));
+        const std::string who = "src/" + std::filesystem::relative(path, inSrc).generic_string();
+        for (std::size_t i = 2; i < tokens.size(); ++i) {
+            const Token& token = tokens[i];
+            if (token.kind != Token::TEXT || !IsTextIdShape(token.text) || !IsMark(tokens, i + 1, ",)}")) continue;
+            const Token& call = tokens[i - 2];
+            if (IsMark(tokens, i - 1, "(") && call.kind == Token::WORD && (call.text == "Get" || call.text == "Text")) {
+                asks.push_back({token.text, who});
+                continue;
+            }
+            if (!IsMark(tokens, i - 1, "{") || call.kind != Token::WORD || call.text != "Refusal") continue;
+            // Refusal{id, params, count}: a count is a second comma at the refusal's own depth.
+            std::size_t commas = 0;
+            int depth = 0;
+            for (std::size_t k = i + 1; k < tokens.size(); ++k) {
+                if (IsMark(tokens, k, "{("))
+                    ++depth;
+                else if (IsMark(tokens, k, "})") && depth-- == 0)
+                    break;
+                else if (depth == 0 && IsMark(tokens, k, ","))
+                    ++commas;
+            }
+            if (commas < 2) asks.push_back({token.text, who});
+        }
+    }
+    return asks;
+}
+
+void CheckCountedAsks(const Locale& inTexts, const std::vector<TextAsk>& inUncounted, Findings& ioFindings) {
+    std::set<std::string> reported;
+    for (const TextAsk& ask : inUncounted)
+        if (inTexts.IsCounted(ask.id) && reported.insert(ask.id + ask.askedBy).second)
+            ioFindings.AddForFile(ask.askedBy, ask.id +
+                                                   ": English writes it in the forms of a count, so it is asked for "
+                                                   "with GetPlural and its count (asked without one, it shows \"ϴ\")");
+}
+
 void CheckTexts(const Locale& inTexts, const std::vector<TextAsk>& inAsks, Findings& ioFindings) {
     std::set<std::string> reported;
     for (const TextAsk& ask : inAsks)

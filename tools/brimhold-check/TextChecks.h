@@ -40,6 +40,14 @@ std::vector<TextAsk> CodeTextAsks(const std::filesystem::path& inSrc);
 // capitals: every code the stand-in under inServer answers with (its SendError calls).
 std::vector<TextAsk> ServerErrorTextAsks(const std::filesystem::path& inServer);
 
+// The ids the sources under inSrc ask for with no count: the first argument of a Get or a Text call, and
+// a refusal that carries no count (Refusal{id, params} rather than Refusal{id, params, count}).
+std::vector<TextAsk> UncountedTextAsks(const std::filesystem::path& inSrc);
+
+// One line for every text that English writes only in the forms of a count and a source asks for without
+// one: the player would see "ϴ" in its place.
+void CheckCountedAsks(const Locale& inTexts, const std::vector<TextAsk>& inUncounted, Findings& ioFindings);
+
 // One line for every id English lacks, naming the first who asks for it.
 void CheckTexts(const Locale& inTexts, const std::vector<TextAsk>& inAsks, Findings& ioFindings);
 

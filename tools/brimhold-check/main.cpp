@@ -182,6 +182,7 @@ int main(int argc, char** argv) {
             for (check::TextAsk& ask : check::ServerErrorTextAsks(tree / "tools" / "brimhold-server"))
                 asks.push_back(std::move(ask));
             check::CheckTexts(texts, asks, strictTexts ? findings : textFindings);
+            check::CheckCountedAsks(texts, check::UncountedTextAsks(tree / "src"), findings);
         }
     }
 

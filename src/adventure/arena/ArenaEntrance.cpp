@@ -39,7 +39,7 @@ Verdict Check(const SaveFile& inFile, const ArenaChallenge& inChallenge) {
         return Refusal{"ARENA_REQUIRES_LEVEL_X", {std::to_string(inChallenge.minDungeonLevelRequirement())}};
     if (!inFile.ArenaIsAvailable()) return Refusal{"ARENA_IN_X"};
     if (inFile.GetPartySize() < inChallenge.minTeamSize())
-        return Refusal{"ARENA_TEAM_TOO_SMALL", {std::to_string(inChallenge.minTeamSize())}};
+        return Refusal{"ARENA_TEAM_TOO_SMALL", {std::to_string(inChallenge.minTeamSize())}, inChallenge.minTeamSize()};
     return std::nullopt;
 }
 

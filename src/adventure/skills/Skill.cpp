@@ -227,7 +227,7 @@ std::string Skill::GetFullDesc() const {
         AppendSentence(text, Texts().Get("DEALS_ATK_X", {times, whom}) + ".");
     }
     AppendSentence(text, GetFlavorText());
-    if (cooldown > 0) AppendSentence(text, Texts().Get("COOLDOWN_X", {std::to_string(cooldown)}) + ".");
+    if (cooldown > 0) AppendSentence(text, Texts().GetPlural("COOLDOWN_X", cooldown, {std::to_string(cooldown)}) + ".");
     if (stats) AppendSentence(text, stats->ToStringFormatted(false, true, false));
     return text;
 }

@@ -58,7 +58,8 @@ LogMessage MakeDeathLogMessage(LogMessage::TimeSpan inTime, const DeathLogFacts&
         if (inFacts.wasBackAttack) AppendSentence(line2, texts.Get("BACK_ATTACK"));
         if (inFacts.wasAmbush) AppendSentence(line2, texts.Get("AMBUSH"));
     }
-    if (inFacts.floorsPerHour) AppendSentence(line2, texts.Get("FPH", {std::to_string(*inFacts.floorsPerHour)}));
+    if (inFacts.floorsPerHour)
+        AppendSentence(line2, texts.GetPlural("FPH", *inFacts.floorsPerHour, {std::to_string(*inFacts.floorsPerHour)}));
 
     LogMessage message(inTime, std::move(line1), std::move(line2));
     message.SetIcon(kLogAtlas, "char_portrait_" + LowerText(inFacts.characterId) + "_1");

@@ -138,6 +138,12 @@ bool Locale::Finds(std::string_view inId) const {
     return strings.contains(key) || counted.contains(key);
 }
 
+bool Locale::IsCounted(std::string_view inId) const {
+    std::string key(inId);
+    for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return counted.contains(key) && !strings.contains(key);
+}
+
 std::string Locale::IdShowing(std::string_view inText) const {
     std::string found;  // the first in order, when texts share a wording
     for (const auto& [id, value] : strings)

@@ -85,6 +85,8 @@ public:
     bool HasKey(std::string_view inId) const;
     // Whether Get finds a text for inId (looked up in upper case, like Get), or GetPlural finds forms of it.
     bool Finds(std::string_view inId) const;
+    // Whether the table writes inId only in rows of forms, so that only GetPlural finds it.
+    bool IsCounted(std::string_view inId) const;
     // The id whose text, as Get shows it, is exactly inText (a text without parameters); empty when there
     // is none.
     std::string IdShowing(std::string_view inText) const;

@@ -304,8 +304,10 @@ void UIHUD::RefreshCaptions() {
         level->SetText(text);
     }
     if (showFPH && rate) {
-        rate->SetText(showFPHIgnoringWarpedLevels ? Text("FPH_NO_WARPS", {Grouped(adventure->fphIgnoringWarpedLevels)})
-                                                  : Text("FPH", {Grouped(adventure->fph)}));
+        rate->SetText(showFPHIgnoringWarpedLevels
+                          ? Text("FPH_NO_WARPS", {Grouped(adventure->fphIgnoringWarpedLevels)})
+                          : GameServices::Get().locale->GetPlural("FPH", std::llround(adventure->fph),
+                                                                  {Grouped(adventure->fph)}));
         if (!rateTurnedGreen && adventure->elapsedTime >= std::chrono::hours(1)) rateTurnedGreen = true;
         if (rateTurnedGreen) rate->SetColor(GREEN);
     }

@@ -127,11 +127,12 @@ void UIMenuArena::AttemptShowRank(ArenaRank inRank) {
         if (refused->localeId == "ARENA_IN_X")
             Menus().RequestOkDialog(ArenaEntrance::WaitMessage(*file, Texts()));
         else
-            Menus().RequestOkDialog(Texts().Get(refused->localeId, refused->params));
+            Menus().RequestOkDialog(RefusalText(Texts(), *refused));
         return;
     }
     if (ArenaEntrance::TeamTooLarge(*file, *challenge)) {
-        Menus().RequestYesNoDialog(Texts().Get("ARENA_TEAM_TOO_LARGE", {std::to_string(challenge->maxTeamSize())}),
+        const std::int32_t most = challenge->maxTeamSize();
+        Menus().RequestYesNoDialog(Texts().GetPlural("ARENA_TEAM_TOO_LARGE", most, {std::to_string(most)}),
                                    [this, inRank] { ShowRank(inRank); });
         return;
     }

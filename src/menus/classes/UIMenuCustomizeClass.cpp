@@ -343,7 +343,7 @@ void UIMenuCustomizeClass::OnPurchaseChoiceValidated(UIButtonBuy& inButton) {
     const PaidWith payment = inButton.purchaseCurrencyType() == Currency::CAPS ? PaidWith::CAPS : PaidWith::GOLD;
     const std::string id = GetLinkedPurchaseData(*featured).id();
     if (Verdict no = CheckPurchase(*file, id, payment)) {
-        Menus().RequestOkDialog(Texts().Get(no->localeId, no->params));
+        Menus().RequestOkDialog(RefusalText(Texts(), *no));
         return;
     }
     MakePurchase(*file, id, payment);

@@ -72,7 +72,8 @@ void Page2(PageBuilder& p) {
     p.Counter(GameStat::TIMES_SURRENDERED);
     const std::uint64_t trips = p.Stat(GameStat::DUNGEON_TRIPS);
     const std::uint64_t battles = p.Stat(GameStat::BATTLES_WON) + p.Stat(GameStat::BATTLES_LOST);
-    p.Add("AVERAGE_TRIP", Texts().Get("X_BATTLES", {Grouped(trips == 0 ? 0 : battles / trips)}));
+    const std::uint64_t average = trips == 0 ? 0 : battles / trips;
+    p.Add("AVERAGE_TRIP", Texts().GetPlural("X_BATTLES", static_cast<std::int64_t>(average), {Grouped(average)}));
     for (GameStat stat : {GameStat::MOST_GOLD_IN_TRIP, GameStat::MOST_ESSENCE_IN_TRIP, GameStat::GNOME_ESSENCE})
         p.Counter(stat);
     p.Blank();

@@ -150,13 +150,14 @@ void UIPanelEnemyInfo::SetEnemy(const EnemyCharacterData& inEnemy) {
         }
     }
 
+    const std::int32_t kills = file->GetEnemyKillCount(inEnemy.storageId);
     std::string tally =
-        ItemMenus::Text("X_DEFEATED", {ItemMenus::Number(BigInteger(file->GetEnemyKillCount(inEnemy.storageId)))});
+        ItemMenus::Texts().GetPlural("X_DEFEATED", kills, {ItemMenus::Number(BigInteger(std::int64_t{kills}))});
     if (file->HasClassData(HUNTRESS)) {
-        tally +=
-            "\n" + ItemMenus::Text("X_CAPTURED_Y_BONUS",
-                                   {ItemMenus::Number(BigInteger(file->GetHuntressCaptureCount(inEnemy.storageId))),
-                                    Hundredths(file->GetHuntressCaptureBonus(inEnemy.storageId))});
+        const std::int32_t captured = file->GetHuntressCaptureCount(inEnemy.storageId);
+        tally += "\n" + ItemMenus::Texts().GetPlural("X_CAPTURED_Y_BONUS", captured,
+                                                     {ItemMenus::Number(BigInteger(std::int64_t{captured})),
+                                                      Hundredths(file->GetHuntressCaptureBonus(inEnemy.storageId))});
     }
     defeated->SetText(tally);
 }

@@ -31,7 +31,7 @@ std::string Text(std::string_view inId, std::vector<std::string> inParams) {
 
 std::string Number(const BigInteger& inValue) { return CommaFormatStringNumber(inValue.ToString(), Texts()); }
 
-void Refuse(const Refusal& inRefusal) { Menus().RequestOkDialog(Text(inRefusal.localeId, inRefusal.params)); }
+void Refuse(const Refusal& inRefusal) { Menus().RequestOkDialog(RefusalText(Texts(), inRefusal)); }
 
 void PlaySound(std::string_view inName) {
     if (AudioSystem* audio = GameServices::Get().audioSystem) audio->PlaySFX(inName);

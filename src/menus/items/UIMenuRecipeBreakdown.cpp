@@ -30,7 +30,8 @@ std::string UIMenuRecipeBreakdown::DetailLine(std::string_view inItemId, std::in
         ItemMenus::Text("NUM_REQUIRED", {ItemMenus::Number(BigInteger(inRequired))}) + ", " + ownedText + ". ";
     const std::int32_t stocked = file ? file->GetNumItemStockedByBlacksmith(inItemId) : 0;
     if (stocked > 0)
-        line += ItemMenus::Text("SOLD_BY_BLACKSMITH", {ItemMenus::Number(BigInteger(std::int64_t{stocked}))});
+        line += ItemMenus::Texts().GetPlural("SOLD_BY_BLACKSMITH", stocked,
+                                             {ItemMenus::Number(BigInteger(std::int64_t{stocked}))});
     return line;
 }
 

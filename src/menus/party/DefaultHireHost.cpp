@@ -26,9 +26,9 @@ public:
         if (!file || !inData) return;
         if (const Verdict refused = CheckHire(*file, *inData)) {
             // The one-per-party refusal names the class, as the tavern's own does.
-            std::vector<std::string> params = refused->params;
-            if (refused->localeId == "CAN_ONLY_HIRE_ONE_X" && params.empty()) params.push_back(inData->name());
-            services.uiSystem->RequestOkDialog(services.locale->Get(refused->localeId, params));
+            Refusal named = *refused;
+            if (named.localeId == "CAN_ONLY_HIRE_ONE_X" && named.params.empty()) named.params.push_back(inData->name());
+            services.uiSystem->RequestOkDialog(RefusalText(*services.locale, named));
             return;
         }
         HireFromTavern(*file, *inData, inUseClassLoadout, std::nullopt, RuleDice());

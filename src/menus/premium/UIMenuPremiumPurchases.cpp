@@ -99,9 +99,10 @@ void UIMenuPremiumPurchases::ClickBtnCollectBattleCredits() {
         GiveBattleCredits(battleCreditsEarnedWithoutAd);
         return;
     }
-    const std::string question = Texts().Get(
-        "EARNED_X_CREDITS_Y_INCREASE", {CommaFormatStringNumber(std::to_string(battleCreditsEarnedWithoutAd), Texts()),
-                                        CommaFormatStringNumber(std::to_string(battleCreditsEarnedWithAd), Texts())});
+    const std::string question =
+        Texts().GetPlural("EARNED_X_CREDITS_Y_INCREASE", battleCreditsEarnedWithoutAd,
+                          {CommaFormatStringNumber(std::to_string(battleCreditsEarnedWithoutAd), Texts()),
+                           CommaFormatStringNumber(std::to_string(battleCreditsEarnedWithAd), Texts())});
     Menus().RequestYesNoDialog(
         question,
         [this] {
@@ -124,7 +125,8 @@ void UIMenuPremiumPurchases::GiveBattleCredits(std::int32_t inAmount) {
     SaveFile* file = GameServices::CurrentFile();
     if (!file) return;
     CollectBattleCredits(*file, inAmount);
-    Menus().RequestOkDialog(Texts().Get("EARNED_X_CREDITS", {std::to_string(inAmount)}));
+    Menus().RequestOkDialog(
+        Texts().GetPlural("EARNED_X_CREDITS", inAmount, {CommaFormatStringNumber(std::to_string(inAmount), Texts())}));
     if (btnCollectBattleCredits) btnCollectBattleCredits->gameObject.SetActive(false);
 }
 

@@ -42,7 +42,7 @@ UIBuilder& Builder() { return *GameServices::Get().uiBuilder; }
 Locale& Texts() { return *GameServices::Get().locale; }
 UISystem& Menus() { return *GameServices::Get().uiSystem; }
 
-void Refuse(const Refusal& inRefusal) { Menus().RequestOkDialog(Texts().Get(inRefusal.localeId, inRefusal.params)); }
+void Refuse(const Refusal& inRefusal) { Menus().RequestOkDialog(RefusalText(Texts(), inRefusal)); }
 
 }  // namespace
 

@@ -161,7 +161,7 @@ void UIMenuNectarScripts::AttemptCreateNewScript() {
     if (!file) return;
     const std::int32_t max = file->GetMaxNectarScripts();
     if (static_cast<std::int32_t>(file->GetNectarScripts().size()) >= max) {
-        Menus().RequestOkDialog(Texts().Get("TOO_MANY_SCRIPTS_X", {std::to_string(max)}));
+        Menus().RequestOkDialog(Texts().GetPlural("TOO_MANY_SCRIPTS_X", max, {std::to_string(max)}));
         return;
     }
     UIMenuSetScriptName& entry = OpenNameEntry();

@@ -147,7 +147,7 @@ void UIMenuSpendBattleCredits::ClickBtnContinueAdventure() {
     }
     ShowScreen(Screen::RUNNING);
     InsertCredits();
-    LogOutput(Text("CREDITS_ADVENTURE_CONTINUED", {Shown(inserted)}));
+    LogOutput(Texts().GetPlural("CREDITS_ADVENTURE_CONTINUED", inserted, {Shown(inserted)}));
     trip->Resume();
 }
 
@@ -172,7 +172,7 @@ void UIMenuSpendBattleCredits::StartBattleSimulation() {
         });
     tripConnections += trip->EAdventureEnded.Connect(
         [this](Adventure&, const AdventureStats&, const LootBundle&) { EndBattleSimulation(); });
-    LogOutput(Text("STARTED_SIM", {std::to_string(startLevel), std::to_string(inserted)}));
+    LogOutput(Texts().GetPlural("STARTED_SIM", inserted, {std::to_string(startLevel), Shown(inserted)}));
     trip->Start();
 }
 
@@ -221,7 +221,7 @@ void UIMenuSpendBattleCredits::OnBattleCreditEvent(Adventure& inTrip, BattleCred
         case BattleCreditEvent::CREDITS_REFUNDED: {
             std::int32_t refunded = 0;
             std::from_chars(inText.data(), inText.data() + inText.size(), refunded);
-            LogOutput(Text("CREDITS_REFUNDED", {Shown(refunded)}));
+            LogOutput(Texts().GetPlural("CREDITS_REFUNDED", refunded, {Shown(refunded)}));
             File().AddBattleCredits(refunded);
             spent -= refunded;
             break;

@@ -220,7 +220,7 @@ void UIMenuWarp::UpdateWarpIncrementInfo() {
     const std::int32_t stored = file->GetOption(option);
     const std::int32_t clamped = WarpRules::ClampIncrement(stored, increments);
     if (clamped != stored) file->SetOption(option, clamped);
-    incrementButton.text->SetText(Texts().Get("WARP_INCREMENT_X", {Thousands(clamped)}));
+    incrementButton.text->SetText(Texts().GetPlural("WARP_INCREMENT_X", clamped, {Thousands(clamped)}));
 }
 
 void UIMenuWarp::ClickBtnWarpIncrement() {

@@ -94,7 +94,7 @@ std::string Item::GetNonbasicStatsAndDescription(bool inAllowColorHighlights, bo
                        inAllowColorHighlights ? "<color=red>" + texts.Get("UNIQUE") + "</color>" : texts.Get("UNIQUE"));
     if (inFile) {
         if (const std::int32_t stocked = inFile->GetNumItemStockedByBlacksmith(_id); stocked > 0)
-            AppendSentence(text, texts.Get("SOLD_BY_BLACKSMITH", {std::to_string(stocked)}));
+            AppendSentence(text, texts.GetPlural("SOLD_BY_BLACKSMITH", stocked, {std::to_string(stocked)}));
         if (inShowNumberOwned)
             AppendSentence(text, texts.Get("NUM_OWNED",
                                            {CommaFormatStringNumber(inFile->GetNumItemOwned(_id).ToString(), texts)}) +

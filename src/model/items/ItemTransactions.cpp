@@ -235,7 +235,7 @@ void CraftMany(SaveFile& inFile, const CraftingRecipe& inRecipe, std::int32_t in
 
 Verdict CheckPlate(const SaveFile& inFile, const Item& inItem, std::string_view inPlatingType) {
     const std::int32_t count = inFile.GetNumPlatedItems();
-    if (count >= inFile.GetMaxPlatedItemSlots()) return Refusal{"CANT_PLATE_ANY_MORE", {std::to_string(count)}};
+    if (count >= inFile.GetMaxPlatedItemSlots()) return Refusal{"CANT_PLATE_ANY_MORE", {std::to_string(count)}, count};
     if (inItem.IsPlated() || !inItem.IsTypeThatLevelsUp() || !inItem.IsAtMaxLevel() || !inFile.GetItem(inItem.id()))
         return Refusal{"NOT_ENOUGH_REQUIRED_ITEMS"};
     return CheckCanPay(inFile, PlatingData::GetPlatingRequirement(inPlatingType, inItem.rarity()));

@@ -136,8 +136,9 @@ std::string GuildReward::ToString() const {
         case RECIPE:
             return texts.Get("RECIPE_X", {Item::GetItem(_rewardValue).name()});
         case PLATING_LIMIT_INCREASE:
-        case RESOURCE_LIMIT_INCREASE:
         case NECTAR_SCRIPT_LIMIT_INCREASE:
+            return texts.GetPlural(EnumName(_rewardType), rewardValueAsInt(), {_rewardValue});
+        case RESOURCE_LIMIT_INCREASE:
         case DISMANTLE_CRYSTAL_REFUND:
             return texts.Get(EnumName(_rewardType), {_rewardValue});
         case STRUCTURE_THEME: {

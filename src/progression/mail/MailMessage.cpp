@@ -97,10 +97,15 @@ std::string MailMessage::GetFormattedDate() const {
     const std::int64_t days =
         (_date.ticks - kUnixEpochTicks) / kTicksPerDay - ((_date.ticks - kUnixEpochTicks) % kTicksPerDay < 0 ? 1 : 0);
     const std::chrono::year_month_day ymd{std::chrono::sys_days{std::chrono::days{days}}};
-    char text[16];
-    std::snprintf(text, sizeof text, "%02u/%02u/%04d", static_cast<unsigned>(ymd.month()),
-                  static_cast<unsigned>(ymd.day()), static_cast<int>(ymd.year()));
-    return text;
+    const auto twoDigits = [](unsigned inValue) { return (inValue < 10 ? "0" : "") + std::to_string(inValue); };
+    const std::string dd = twoDigits(static_cast<unsigned>(ymd.day()));
+    const std::string mm = twoDigits(static_cast<unsigned>(ymd.month()));
+    char yyyy[16];
+    std::snprintf(yyyy, sizeof yyyy, "%04d", static_cast<int>(ymd.year()));
+    // Each language orders the date its own way; without its texts the date reads month first.
+    const Locale& texts = RuleServices::Current().Texts();
+    if (!texts.Finds("MAIL_DATE")) return mm + "/" + dd + "/" + yyyy;
+    return texts.Get("MAIL_DATE", {dd, mm, yyyy});
 }
 
 bool MailMessage::IsDarkLordMessage() const {

@@ -64,7 +64,8 @@ public:
     // Whole days, truncated toward zero, from now to 30 days after the letter's date.
     std::int32_t GetDaysUntilExpired() const;
     bool IsExpired() const { return GetDaysUntilExpired() <= 0; }
-    // Month, day and year: "MM/dd/yyyy".
+    // The day, month and year in the order and marks of the texts' language ("MAIL_DATE"): "03/07/2026" in
+    // English, "07.03.2026" in German, "2026年03月07日" in Chinese; month first when the language has none.
     std::string GetFormattedDate() const;
     bool IsDarkLordMessage() const;
 

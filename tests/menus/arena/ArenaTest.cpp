@@ -94,12 +94,12 @@ TEST_F(ArenaTest, ARankIsEnteredOnlyByAPartyThatFits) {
     Best(20);
     Member("nectar_junkie");
     desk.AttemptShowRank(ArenaRank::COMPETITOR);
-    EXPECT_EQ(Dialog(), locale.Get("ARENA_TEAM_TOO_SMALL", {"3"}));
+    EXPECT_EQ(Dialog(), locale.GetPlural("ARENA_TEAM_TOO_SMALL", 3, {"3"}));
     uiSystem->GetActiveDialogBox()->PressOk();
 
     for (const char* each : {"janitor", "carpenter", "miner"}) Member(each);
     desk.AttemptShowRank(ArenaRank::COMPETITOR);
-    EXPECT_EQ(Dialog(), locale.Get("ARENA_TEAM_TOO_LARGE", {"3"}));
+    EXPECT_EQ(Dialog(), locale.GetPlural("ARENA_TEAM_TOO_LARGE", 3, {"3"}));
     uiSystem->GetActiveDialogBox()->PressYes();
     Steps(2);
     auto* rank = uiSystem->GetActiveMenu<UIMenuArenaRank>();

@@ -89,7 +89,7 @@ TEST_F(BestiaryTest, AnEnemyNeverSlainIsQuestionMarksOverABareBackdrop) {
     const EnemyCharacterData& first = *book.enemies().front();
     EXPECT_EQ(book.GetChildByName("Cell 0")->GetComponent<CellViewGeneric>()->txtName().GetText(), first.name());
     EXPECT_EQ(panel.txtHp().GetText(), std::to_string(first.baseStats().Get("hp")));
-    EXPECT_EQ(panel.txtDefeated().GetText(), locale.Get("X_DEFEATED", {"4"}));
+    EXPECT_EQ(panel.txtDefeated().GetText(), locale.GetPlural("X_DEFEATED", 4, {"4"}));
 }
 
 TEST_F(BestiaryTest, DropsStandInACentredRowAndTheHuntressCountsHerCaptures) {
@@ -117,8 +117,8 @@ TEST_F(BestiaryTest, DropsStandInACentredRowAndTheHuntressCountsHerCaptures) {
     for (int i = 0; i < 1500; ++i) file->IncrementHuntressCaptures(three->storageId);
     book.SetFeaturedEnemy(*three);
     EXPECT_EQ(panel.dropIcons().size(), 3u) << "the old icons went back before the new ones came";
-    EXPECT_EQ(panel.txtDefeated().GetText(),
-              locale.Get("X_DEFEATED", {"1"}) + "\n" + locale.Get("X_CAPTURED_Y_BONUS", {"1,500", "1000.00"}));
+    EXPECT_EQ(panel.txtDefeated().GetText(), locale.GetPlural("X_DEFEATED", 1, {"1"}) + "\n" +
+                                                 locale.GetPlural("X_CAPTURED_Y_BONUS", 1500, {"1,500", "1000.00"}));
     locale.SetLanguage(Language::DE);  // both numbers with the language's marks
     book.SetFeaturedEnemy(*three);
     const std::string german = panel.txtDefeated().GetText();

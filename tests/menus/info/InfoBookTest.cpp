@@ -47,7 +47,7 @@ protected:
 TEST_F(InfoBookTest, ANewFilesRecordsAreNoughtsAndItsFavouriteIsTheJunkie) {
     EXPECT_EQ(Value(1, "RELICS"), "0/" + std::to_string(Relic::relics().size()));
     EXPECT_EQ(Value(2, "BATTLES_WON"), "0") << "an absent line fails above";
-    EXPECT_EQ(Value(2, "AVERAGE_TRIP"), locale.Get("X_BATTLES", {"0"}));
+    EXPECT_EQ(Value(2, "AVERAGE_TRIP"), locale.GetPlural("X_BATTLES", 0, {"0"}));
     EXPECT_EQ(Value(6, "FAVORITE_CHARACTER"), CharacterData::Get("nectar_junkie").name());
     for (int page = 1; page <= UIMenuRecords::PAGE_COUNT; ++page)
         EXPECT_LE(UIMenuRecords::PageLines(*file, page).size(), 13u) << "page " << page << " fits the book";
@@ -61,7 +61,7 @@ TEST_F(InfoBookTest, RecordsWorkOutTheirFiguresAndGroupTheirThousands) {
     file->SetGameStat(GameStat::FLOORS_MOPPED, 12);
     file->SetGameStat(GameStat::JANITOR_ELITES_SLAIN, 2);
     EXPECT_EQ(Value(1, "TOTAL_GOLD_EARNED"), "1,234,567");
-    EXPECT_EQ(Value(2, "AVERAGE_TRIP"), locale.Get("X_BATTLES", {"8"})) << "33 battles over 4 trips, whole";
+    EXPECT_EQ(Value(2, "AVERAGE_TRIP"), locale.GetPlural("X_BATTLES", 8, {"8"})) << "33 battles over 4 trips, whole";
     EXPECT_EQ(Value(3, "FLOORS_MOPPED"), "12 (2)");
 
     EXPECT_EQ(UIMenuRecords::PageLines(*file, 2).size(), 12u);

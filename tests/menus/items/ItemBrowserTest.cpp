@@ -402,7 +402,7 @@ TEST_F(ItemBrowserTest, ANewBadgeStaysOnTheShownPartOfItsTab) {
     if (!std::filesystem::exists("assets/fonts/latin.json")) GTEST_SKIP() << "no baked fonts beside the test";
     services.fonts.mainFont = Font::LoadWithOutline("assets/fonts", "latin");
     file->AddClassData("janitor");  // whose mop is a recipe the file has not seen
-    for (Language language : {Language::EN, Language::RU, Language::DE, Language::ES, Language::PT}) {
+    for (Language language : {Language::EN, Language::RU, Language::DE, Language::FR, Language::ES, Language::PT}) {
         locale.SetLanguage(language);
         UIMenuItemsNew& menu = uiSystem->RequestMenu<UIMenuItemsNew>();
         menu.SetOperationMode(Mode::CRAFT);

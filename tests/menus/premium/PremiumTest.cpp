@@ -134,7 +134,7 @@ TEST_F(PremiumTest, WithoutAdvertsTheCreditsArePaidAtOnceFromTheOnlyButton) {
     EXPECT_EQ(menu.btnCollectBattleCredits->transform.LocalPosition().y, -108.f);
 
     menu.ClickBtnCollectBattleCredits();
-    EXPECT_EQ(TakeOk(), locale.Get("EARNED_X_CREDITS", {"1440"}));
+    EXPECT_EQ(TakeOk(), locale.GetPlural("EARNED_X_CREDITS", 1440, {"1,440"}));
     EXPECT_EQ(file->GetBattleCredits(), 1440);
     EXPECT_FALSE(menu.btnCollectBattleCredits->gameObject.ActiveSelf());
 
@@ -158,7 +158,7 @@ TEST_F(PremiumTest, OnAPhoneTheAdvertDoublesTheCreditsAndAFailedOneLeavesThemWai
     // Skipped before its count ran out: no reward, the credits wait on.
     network.withholdReward = true;
     menu.ClickBtnCollectBattleCredits();
-    EXPECT_EQ(Answer(true), locale.Get("EARNED_X_CREDITS_Y_INCREASE", {"1,440", "2,880"}));
+    EXPECT_EQ(Answer(true), locale.GetPlural("EARNED_X_CREDITS_Y_INCREASE", 1440, {"1,440", "2,880"}));
     Frames(7.f);
     EXPECT_EQ(TakeOk(), locale.Get("REWARD_INCOMPLETE"));
     EXPECT_EQ(file->GetBattleCredits(), 0);
@@ -169,7 +169,7 @@ TEST_F(PremiumTest, OnAPhoneTheAdvertDoublesTheCreditsAndAFailedOneLeavesThemWai
     menu.ClickBtnCollectBattleCredits();
     Answer(true);
     Frames(2.f);
-    EXPECT_EQ(TakeOk(), locale.Get("EARNED_X_CREDITS", {"2880"}));
+    EXPECT_EQ(TakeOk(), locale.GetPlural("EARNED_X_CREDITS", 2880, {"2,880"}));
     EXPECT_EQ(file->GetBattleCredits(), 2880);
     EXPECT_EQ(file->GetGameStat(GameStat::REWARD_ADS_BATTLE_CREDITS_COMPLETED), 1u);
     EXPECT_FALSE(menu.btnCollectBattleCredits->gameObject.ActiveSelf());
@@ -179,7 +179,7 @@ TEST_F(PremiumTest, OnAPhoneTheAdvertDoublesTheCreditsAndAFailedOneLeavesThemWai
     UIMenuPremiumPurchases& again = Open();
     again.ClickBtnCollectBattleCredits();
     Answer(false);
-    EXPECT_EQ(TakeOk(), locale.Get("EARNED_X_CREDITS", {"30"}));
+    EXPECT_EQ(TakeOk(), locale.GetPlural("EARNED_X_CREDITS", 30, {"30"}));
     EXPECT_EQ(file->GetBattleCredits(), 2910);
 }
 

@@ -90,7 +90,7 @@ TEST_F(ScriptListTest, TheShelfIsFullAtTenAndCancellingCreatesNothing) {
     for (int i = 0; i < 10; ++i) file->AddNewNectarScriptWithName("Script " + std::to_string(i));
     for (auto click : {&UIMenuNectarScripts::ClickBtnNewScript, &UIMenuNectarScripts::ClickBtnCopyFeaturedScript}) {
         (list.*click)();
-        EXPECT_EQ(DialogText(), locale.Get("TOO_MANY_SCRIPTS_X", {"10"}));
+        EXPECT_EQ(DialogText(), locale.GetPlural("TOO_MANY_SCRIPTS_X", 10, {"10"}));
         EXPECT_EQ(Find<UIMenuSetScriptName>(), nullptr);
         uiSystem->DialogBox().PressOk();
         Steps(2);

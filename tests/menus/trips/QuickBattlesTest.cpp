@@ -5,6 +5,7 @@
 
 #include "adventure/adventure/Adventure.h"
 #include "core/context/GameContext.h"
+#include "core/util/NumberFormat.h"
 #include "engine/canvas/InputField.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
@@ -52,6 +53,11 @@ protected:
     std::string Text(std::string_view inId, std::vector<std::string> inParams = {}) {
         return locale.Get(inId, std::span<const std::string>(inParams));
     }
+    // A text that follows inCount, which it shows with the language's thousands separator.
+    std::string Counted(std::string_view inId, std::int64_t inCount, std::vector<std::string> inParams = {}) {
+        inParams.push_back(CommaFormatStringNumber(std::to_string(inCount), locale));
+        return locale.GetPlural(inId, inCount, std::span<const std::string>(inParams));
+    }
 
     GamePools pools;
 };
@@ -63,7 +69,7 @@ TEST_F(QuickBattlesTest, OutOfCreditsTheTripStopsAndEndsWithNoneLeft) {
     menu.ClickBtnContinueAdventure();
 
     ASSERT_TRUE(menu.adventure());
-    EXPECT_EQ(menu.outputLog().front(), Text("STARTED_SIM", {"1", "3"}));
+    EXPECT_EQ(menu.outputLog().front(), Counted("STARTED_SIM", 3, {"1"}));
     EXPECT_TRUE(Logged(menu, Text("CREDITS_ADVENTURE_PAUSED", {"3"})));
     EXPECT_EQ(menu.outputLog().back(), Text("NO_CREDITS_LEFT"));
     EXPECT_TRUE(menu.adventure()->complete());
@@ -95,7 +101,7 @@ TEST_F(QuickBattlesTest, TheFieldIsReadClampedOrRememberedFromBefore) {
         file->SpendBattleCredits(file->GetBattleCredits());
         Menu& menu = Open(c.owned, c.typed);
         menu.ClickBtnContinueAdventure();
-        EXPECT_EQ(menu.outputLog().front(), Text("STARTED_SIM", {"1", std::to_string(c.inserted)})) << c.typed;
+        EXPECT_EQ(menu.outputLog().front(), Counted("STARTED_SIM", c.inserted, {"1"})) << c.typed;
         EXPECT_EQ(GameContext::BATTLE_CREDITS_TO_SPEND, c.rememberedAfter) << c.typed;
         menu.Withdraw();
         Seconds(1);
@@ -116,7 +122,7 @@ TEST_F(QuickBattlesTest, APauseIsTakenAtTheTenthFloorAndTheRestComesBack) {
     Steps(5);
 
     const std::string left = std::to_string(100 - floors);
-    EXPECT_TRUE(Logged(menu, Text("CREDITS_REFUNDED", {left})));
+    EXPECT_TRUE(Logged(menu, Counted("CREDITS_REFUNDED", 100 - floors)));
     EXPECT_TRUE(Logged(menu, Text("CREDITS_ADVENTURE_PAUSED", {std::to_string(menu.adventure()->battleNum)})));
     EXPECT_EQ(menu.outputLog().back(), "You still have " + left + " credits.");
     EXPECT_EQ(file->GetBattleCredits(), 100 - floors);
@@ -145,7 +151,7 @@ TEST_F(QuickBattlesTest, AtTheDeepestLevelTheRestComesBackAndClosingTheResultsCl
     menu.ClickBtnContinueAdventure();
     ASSERT_TRUE(menu.adventure()->complete());
     EXPECT_TRUE(Logged(menu, Text("CREDITS_BATTLE_LIMIT_REACHED", {"5"})));
-    EXPECT_TRUE(Logged(menu, Text("CREDITS_REFUNDED", {"95"})));
+    EXPECT_TRUE(Logged(menu, Counted("CREDITS_REFUNDED", 95)));
     EXPECT_EQ(file->GetBattleCredits(), 95);
     EXPECT_TRUE(menu.btnViewLoot().sceneObject->ActiveSelf());
     EXPECT_FALSE(menu.btnSpend().sceneObject->ActiveSelf());

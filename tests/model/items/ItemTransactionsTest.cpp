@@ -206,8 +206,9 @@ TEST_F(PlatingTransactionsTest, TwoPlatingsMakeTwoEntriesNumberedInTurnUntilTheL
     while (save->GetNumPlatedItems() < save->GetMaxPlatedItemSlots())
         save->AddEnhancedItem(Item::GetItem("12_10").GetEnhancedCopy("9", save->GetNextEnchantedItemId()));
     save->AddItem("12_10", 1);
-    const std::string count = std::to_string(save->GetNumPlatedItems());
-    EXPECT_EQ(IT::CheckPlate(*save, *save->GetItem("12_10"), "9"), (Refusal{"CANT_PLATE_ANY_MORE", {count}}));
+    const std::int32_t count = save->GetNumPlatedItems();
+    EXPECT_EQ(IT::CheckPlate(*save, *save->GetItem("12_10"), "9"),
+              (Refusal{"CANT_PLATE_ANY_MORE", {std::to_string(count)}, count}));
 }
 
 TEST_F(PlatingTransactionsTest, DismantlingGivesBackTheItemAndHalfTheBars) {

@@ -1,5 +1,10 @@
 #include <chrono>
+#include <cstdlib>
+#include <string_view>
+#include <utility>
 
+#include "base/EnumNames.h"
+#include "core/locale/Language.h"
 #include "progression/ProgressionFixture.h"
 #include "progression/mail/MailMessage.h"
 
@@ -81,6 +86,24 @@ TEST_F(MailMessageTest, DateAsMonthDayYear) {
     EXPECT_EQ(MailMessage("L1", true).GetFormattedDate(), "03/07/2026");
     services->clock.SetUtcOffset(10 * 3600);
     EXPECT_EQ(MailMessage("L1", true).GetFormattedDate(), "03/08/2026");
+}
+
+// With the game's texts, each language writes the date in its own order and with its own marks.
+TEST(MailDateTest, EachLanguageOrdersTheDateItsOwnWay) {
+    const char* source = std::getenv("BRIMHOLD_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    StandaloneRuleServices services(1, {source});
+    services.clock.Set(std::chrono::sys_days{std::chrono::year{2026} / 3 / 7} + 15h);
+    const std::pair<Language, std::string_view> cases[] = {
+        {Language::EN, "03/07/2026"},     {Language::DE, "07.03.2026"},    {Language::FR, "07/03/2026"},
+        {Language::ES, "07/03/2026"},     {Language::PT, "07/03/2026"},    {Language::RU, "07.03.2026"},
+        {Language::ZH, "2026年03月07日"}, {Language::KO, "2026. 03. 07."},
+    };
+    ASSERT_EQ(std::size(cases), EnumCount<Language>());
+    for (const auto& [language, date] : cases) {
+        services.locale.SetLanguage(language);
+        EXPECT_EQ(MailMessage("L1", true).GetFormattedDate(), date) << EnumName(language);
+    }
 }
 
 }  // namespace

@@ -3,13 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "base/EnumNames.h"
 #include "core/locale/Language.h"
+#include "core/locale/Locale.h"
+#include "core/rules/Refusal.h"
 #include "core/services/StandaloneRuleServices.h"
 #include "model/loot/Loot.h"
 #include "persistence/save/SaveFile.h"
@@ -169,6 +176,107 @@ const std::map<Language, Phrases>& Expected() {
     return expected;
 }
 
+// The menus' phrases around a count, as GetPlural gives them: the average trip of the records, the warp's
+// stride, the quick battle's start (from floor 7) and the bestiary's tally.
+struct MenuPhrases {
+    std::vector<std::string> average, stride, setOff, kills;
+};
+
+const std::map<Language, MenuPhrases>& ExpectedInMenus() {
+    static const std::map<Language, MenuPhrases> expected = {
+        {Language::EN,
+         {.average = {"0 battles", "1 battle", "2 battles", "5 battles", "21 battles"},
+          .stride = {"Stride: 0 floors", "Stride: 1 floor", "Stride: 2 floors", "Stride: 5 floors",
+                     "Stride: 21 floors"},
+          .setOff = {"Set off from floor 7 with 0 credits.", "Set off from floor 7 with 1 credit.",
+                     "Set off from floor 7 with 2 credits.", "Set off from floor 7 with 5 credits.",
+                     "Set off from floor 7 with 21 credits."},
+          .kills = {"0 defeated", "1 defeated", "2 defeated", "5 defeated", "21 defeated"}}},
+        {Language::DE,
+         {.average = {"0 Kämpfe", "1 Kampf", "2 Kämpfe", "5 Kämpfe", "21 Kämpfe"},
+          .stride = {"Schrittweite: 0 Ebenen", "Schrittweite: 1 Ebene", "Schrittweite: 2 Ebenen",
+                     "Schrittweite: 5 Ebenen", "Schrittweite: 21 Ebenen"},
+          .setOff = {"Aufgebrochen ab Ebene 7 mit 0 Guthaben.", "Aufgebrochen ab Ebene 7 mit 1 Guthaben.",
+                     "Aufgebrochen ab Ebene 7 mit 2 Guthaben.", "Aufgebrochen ab Ebene 7 mit 5 Guthaben.",
+                     "Aufgebrochen ab Ebene 7 mit 21 Guthaben."},
+          .kills = {"0 besiegt", "1 besiegt", "2 besiegt", "5 besiegt", "21 besiegt"}}},
+        {Language::FR,
+         {.average = {"0 combat", "1 combat", "2 combats", "5 combats", "21 combats"},
+          .stride = {"Pas\u00a0: 0 étage", "Pas\u00a0: 1 étage", "Pas\u00a0: 2 étages", "Pas\u00a0: 5 étages",
+                     "Pas\u00a0: 21 étages"},
+          .setOff = {"Départ de l'étage 7 avec 0 crédit.", "Départ de l'étage 7 avec 1 crédit.",
+                     "Départ de l'étage 7 avec 2 crédits.", "Départ de l'étage 7 avec 5 crédits.",
+                     "Départ de l'étage 7 avec 21 crédits."},
+          .kills = {"0 vaincu", "1 vaincu", "2 vaincus", "5 vaincus", "21 vaincus"}}},
+        {Language::ES,
+         {.average = {"0 combates", "1 combate", "2 combates", "5 combates", "21 combates"},
+          .stride = {"Zancada: 0 pisos", "Zancada: 1 piso", "Zancada: 2 pisos", "Zancada: 5 pisos",
+                     "Zancada: 21 pisos"},
+          .setOff = {"Salida desde el piso 7 con 0 créditos.", "Salida desde el piso 7 con 1 crédito.",
+                     "Salida desde el piso 7 con 2 créditos.", "Salida desde el piso 7 con 5 créditos.",
+                     "Salida desde el piso 7 con 21 créditos."},
+          .kills = {"0 vencidos", "1 vencido", "2 vencidos", "5 vencidos", "21 vencidos"}}},
+        {Language::PT,
+         {.average = {"0 batalha", "1 batalha", "2 batalhas", "5 batalhas", "21 batalhas"},
+          .stride = {"Passo: 0 andar", "Passo: 1 andar", "Passo: 2 andares", "Passo: 5 andares", "Passo: 21 andares"},
+          .setOff = {"Partiu do andar 7 com 0 crédito.", "Partiu do andar 7 com 1 crédito.",
+                     "Partiu do andar 7 com 2 créditos.", "Partiu do andar 7 com 5 créditos.",
+                     "Partiu do andar 7 com 21 créditos."},
+          .kills = {"0 derrotado", "1 derrotado", "2 derrotados", "5 derrotados", "21 derrotados"}}},
+        {Language::RU,
+         {.average = {"0 боёв", "1 бой", "2 боя", "5 боёв", "21 бой"},
+          .stride = {"Шаг: 0 этажей", "Шаг: 1 этаж", "Шаг: 2 этажа", "Шаг: 5 этажей", "Шаг: 21 этаж"},
+          .setOff = {"Старт с этажа 7, в запасе 0 жетонов.", "Старт с этажа 7, в запасе 1 жетон.",
+                     "Старт с этажа 7, в запасе 2 жетона.", "Старт с этажа 7, в запасе 5 жетонов.",
+                     "Старт с этажа 7, в запасе 21 жетон."},
+          .kills = {"Побеждено: 0", "Побеждено: 1", "Побеждено: 2", "Побеждено: 5", "Побеждено: 21"}}},
+        {Language::ZH,
+         {.average = {"0场战斗", "1场战斗", "2场战斗", "5场战斗", "21场战斗"},
+          .stride = {"步长：0层", "步长：1层", "步长：2层", "步长：5层", "步长：21层"},
+          .setOff = {"从第7层出发，带着0点。", "从第7层出发，带着1点。", "从第7层出发，带着2点。",
+                     "从第7层出发，带着5点。", "从第7层出发，带着21点。"},
+          .kills = {"已击败0", "已击败1", "已击败2", "已击败5", "已击败21"}}},
+        {Language::KO,
+         {.average = {"전투 0회", "전투 1회", "전투 2회", "전투 5회", "전투 21회"},
+          .stride = {"보폭: 0층", "보폭: 1층", "보폭: 2층", "보폭: 5층", "보폭: 21층"},
+          .setOff = {"크레딧 0개로 7층에서 출발.", "크레딧 1개로 7층에서 출발.", "크레딧 2개로 7층에서 출발.",
+                     "크레딧 5개로 7층에서 출발.", "크레딧 21개로 7층에서 출발."},
+          .kills = {"0 처치", "1 처치", "2 처치", "5 처치", "21 처치"}}},
+
+    };
+    return expected;
+}
+
+// The form each language gives the counts above.
+const std::map<Language, std::vector<PluralCategory>>& FormsOfTheCounts() {
+    using enum PluralCategory;
+    static const std::map<Language, std::vector<PluralCategory>> forms = {
+        {Language::EN, {OTHER, ONE, OTHER, OTHER, OTHER}},   {Language::DE, {OTHER, ONE, OTHER, OTHER, OTHER}},
+        {Language::ES, {OTHER, ONE, OTHER, OTHER, OTHER}},   {Language::FR, {ONE, ONE, OTHER, OTHER, OTHER}},
+        {Language::PT, {ONE, ONE, OTHER, OTHER, OTHER}},     {Language::RU, {MANY, ONE, FEW, MANY, ONE}},
+        {Language::ZH, {OTHER, OTHER, OTHER, OTHER, OTHER}}, {Language::KO, {OTHER, OTHER, OTHER, OTHER, OTHER}},
+    };
+    return forms;
+}
+
+// The ids English writes in the forms of a count, in capitals.
+std::set<std::string> EnglishCountedIds(const std::filesystem::path& inSource) {
+    std::set<std::string> ids;
+    for (const auto& entry : std::filesystem::directory_iterator(inSource / "data/locale/en")) {
+        std::ifstream in(entry.path());
+        const nlohmann::json table = nlohmann::json::parse(in);
+        for (const auto& row : table["strings"]) {
+            const std::string written = row["id"].get<std::string>();
+            if (const auto base = Locale::PluralBase(written)) {
+                std::string id(*base);
+                for (char& c : id) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                ids.insert(id);
+            }
+        }
+    }
+    return ids;
+}
+
 class CountedTextsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -203,6 +311,48 @@ TEST_F(CountedTextsTest, EveryCountAgreesWithItsNounInEveryLanguage) {
             EXPECT_EQ(Task(FINISH_TRIPS_WITH_CHARACTER, "nurse", n), phrases.trips[i]);
         }
         EXPECT_TRUE(services->locale.MissingIds().empty()) << services->locale.MissingIds().front();
+    }
+}
+
+TEST_F(CountedTextsTest, TheMenusPhrasesAgreeWithTheirCountsInEveryLanguage) {
+    ASSERT_EQ(ExpectedInMenus().size(), EnumCount<Language>());
+    for (const auto& [language, phrases] : ExpectedInMenus()) {
+        SCOPED_TRACE(std::string(EnumName(language)));
+        services->locale.SetLanguage(language);
+        const Locale& texts = services->locale;
+        for (std::size_t i = 0; i < std::size(kCounts); ++i) {
+            const std::int32_t n = kCounts[i];
+            const std::string count = std::to_string(n);
+            EXPECT_EQ(texts.GetPlural("X_BATTLES", n, {count}), phrases.average[i]);
+            EXPECT_EQ(texts.GetPlural("WARP_INCREMENT_X", n, {count}), phrases.stride[i]);
+            EXPECT_EQ(texts.GetPlural("STARTED_SIM", n, {"7", count}), phrases.setOff[i]);
+            EXPECT_EQ(texts.GetPlural("X_DEFEATED", n, {count}), phrases.kills[i]);
+        }
+        EXPECT_TRUE(texts.MissingIds().empty()) << texts.MissingIds().front();
+    }
+}
+
+// Every text English counts, in every language: each count takes the row of the form its language gives
+// it, and a refusal that carries its count reads the same.
+TEST_F(CountedTextsTest, EveryCountedTextTakesTheFormOfEachCountInEveryLanguage) {
+    const std::set<std::string> counted = EnglishCountedIds(std::getenv("BRIMHOLD_SOURCE_DIR"));
+    ASSERT_GT(counted.size(), 30u);
+    for (const auto& [language, forms] : FormsOfTheCounts()) {
+        SCOPED_TRACE(std::string(EnumName(language)));
+        services->locale.SetLanguage(language);
+        const Locale& texts = services->locale;
+        for (const std::string& id : counted) {
+            EXPECT_TRUE(texts.IsCounted(id)) << id << " is a plain text";
+            for (std::size_t i = 0; i < std::size(kCounts); ++i) {
+                const std::vector<std::string> params = {std::to_string(kCounts[i]), "A", "B"};
+                const std::string text = texts.GetPlural(id, kCounts[i], params);
+                EXPECT_EQ(text, Locale::FormatComposite(texts.Get(id + Locale::PluralSuffix(forms[i])), params))
+                    << id << " for " << kCounts[i];
+                EXPECT_NE(text.find(params[0]), std::string::npos) << id << " loses its count: " << text;
+                EXPECT_EQ(RefusalText(texts, Refusal{id, params, kCounts[i]}), text) << id;
+            }
+        }
+        EXPECT_TRUE(texts.MissingIds().empty()) << texts.MissingIds().front();
     }
 }
 
