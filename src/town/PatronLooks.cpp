@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "model/characters/ClassData.h"
 #include "model/characters/PlayerCharacterData.h"
 
 namespace brim {
@@ -52,6 +53,11 @@ void DressPatron(PlayerCharacterData& ioRecord, const PlayerCharacterData& inCla
         ioRecord.mouth = Pick(MOUTHS, base >> 12, inSeat, 1);
     if (InPool(HAIR, inClass.hair) && ioRecord.hair == inClass.hair) ioRecord.hair = Pick(HAIR, base >> 24, inSeat, 3);
     if (InPool(EYES, inClass.eyes) && ioRecord.eyes == inClass.eyes) ioRecord.eyes = Pick(EYES, base >> 36, inSeat, 1);
+}
+
+void ReapplyClassLook(PlayerCharacterData& ioRecord, const ClassData& inChosen) {
+    constexpr std::int32_t DEFAULT_SKIN = 1;
+    ioRecord.ApplyClassDataCosmetics(inChosen, inChosen.skin == DEFAULT_SKIN);
 }
 
 }  // namespace brim

@@ -9,6 +9,7 @@
 
 namespace brim {
 
+class ClassData;
 class PlayerCharacterData;
 
 // The number that picks the room's faces: the same between two visits, new after a trip or a paid
@@ -20,5 +21,10 @@ std::uint64_t PatronRoomSeed(std::uint64_t inTrips, std::uint64_t inRefreshes);
 // one person alone. Seat 0 is the tavern's regular and keeps the class's look.
 void DressPatron(PlayerCharacterData& ioRecord, const PlayerCharacterData& inClass, int inSeat,
                  std::uint64_t inRoomSeed);
+
+// Puts the class's chosen look on a patron already seated, as the tavern does each time it opens. A
+// complexion the player chose is put on; the class's default one only throws dice for a new patron, so a
+// seated patron keeps the one it came in with rather than changing colour on every visit.
+void ReapplyClassLook(PlayerCharacterData& ioRecord, const ClassData& inChosen);
 
 }  // namespace brim

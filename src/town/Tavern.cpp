@@ -400,7 +400,7 @@ void Tavern::UpdateCosmeticsForAllPatrons() {
     for (Character* patron : loadedPatrons) {
         auto* data = dynamic_cast<PlayerCharacterData*>(patron->data);
         if (!data || !file->HasClassData(data->id())) continue;
-        data->ApplyClassDataCosmetics(*file->GetClassData(data->id()), false);
+        ReapplyClassLook(*data, *file->GetClassData(data->id()));
         Dress(*patron);
     }
 }

@@ -7,7 +7,10 @@
 #include <set>
 #include <tuple>
 
+#include "model/characters/ClassData.h"
 #include "model/characters/PlayerCharacterData.h"
+#include "model/characters/SkinColor.h"
+#include "model/cosmetics/CosmeticItem.h"
 #include "town/PatronLooks.h"
 #include "town/TownFixture.h"
 
@@ -68,6 +71,26 @@ TEST_F(PatronLooksTest, AChosenLookAndAOnePersonHeadAreKept) {
         DressPatron(*own, mage, seat, room);
         EXPECT_EQ(own->head, mage.head) << "the dark mage's head is hers alone";
     }
+}
+
+// The tavern puts the class's look on its seated patrons each time it opens. The default complexion is a
+// throw of the dice for a newcomer; thrown again on every visit, the same patron came back another colour.
+TEST_F(PatronLooksTest, ASeatedPatronKeepsItsComplexionOnEveryVisitUnlessThePlayerChoseOne) {
+    ClassData chosen("nectar_junkie");
+    chosen.CopyCosmeticsFromCharacterPrototype(PlayerCharacterData::GetPlayerData("nectar_junkie"));
+    for (const Rgba seated : {SkinColor::WHITE, SkinColor::DARK_2}) {
+        auto record = Wear("nectar_junkie");
+        record->SetSkinColor(seated);
+        for (int visit = 0; visit < 30; ++visit) {
+            ReapplyClassLook(*record, chosen);
+            ASSERT_EQ(record->GetSkinColor(), seated) << "visit " << visit;
+        }
+    }
+    // A complexion bought for the class in the wardrobe is worn at once.
+    chosen.skin = 5;
+    auto record = Wear("nectar_junkie");
+    ReapplyClassLook(*record, chosen);
+    EXPECT_EQ(record->GetSkinColor(), CosmeticItem::GetItem(5, CosmeticItemType::SKIN).color());
 }
 
 }  // namespace
