@@ -21,6 +21,7 @@
 #include "progression/story/StorySegment.h"
 #include "progression/tavern/PatronDraw.h"
 #include "story/StoryManager.h"
+#include "town/PatronLooks.h"
 #include "town/Town.h"
 #include "town/TownArt.h"
 #include "town/TownMenus.h"
@@ -329,6 +330,7 @@ void Tavern::RefreshPatrons() {
     junkPieces.clear();
     // The draw itself is a rule: the simulated player seats the very same room.
     const PatronDraw room = DrawPatrons(*file, RuleDice());
+    roomSeed = PatronRoomSeed(file->GetGameStat(GameStat::DUNGEON_TRIPS), file->GetGameStat(GameStat::BEDS_USED));
     classesAvailableToSpawn = ClassesAvailableToSpawn(*file);
     const auto& points = TavernLayout::SpawnPoints();
     const bool figures = GameServices::Get().charFactory != nullptr;
@@ -345,6 +347,8 @@ void Tavern::RefreshPatrons() {
         const TavernSpawnPoint& point = points[seat.spawnPoint];
         Character& patron = LoadCharacter(seat.patronClass->id(), point.x, point.y, PATRON_ORDER, true, true, true);
         patron.SetDirection(seat.facesRight ? 1 : -1);
+        seats.emplace_back(&patron, seat.spawnPoint);
+        Dress(patron);
         loadedPatrons.push_back(&patron);
     }
     UpdateRenderingOrders();
@@ -355,6 +359,16 @@ void Tavern::Recycle(Character& inCharacter) {
     GameServices& services = GameServices::Get();
     if (services.pools && services.pools->poolRecycler) services.pools->poolRecycler->Recycle(inCharacter);
     std::erase_if(records, [&](const auto& each) { return each.first == &inCharacter; });
+    std::erase_if(seats, [&](const auto& each) { return each.first == &inCharacter; });
+}
+
+void Tavern::Dress(Character& ioPatron) {
+    auto* data = dynamic_cast<PlayerCharacterData*>(ioPatron.data);
+    const auto seat =
+        std::find_if(seats.begin(), seats.end(), [&](const auto& each) { return each.first == &ioPatron; });
+    if (!data || seat == seats.end()) return;
+    DressPatron(*data, PlayerCharacterData::GetPlayerData(data->id()), seat->second, roomSeed);
+    ioPatron.RefreshSprite();
 }
 
 void Tavern::RemoveAllPatrons() {
@@ -386,8 +400,8 @@ void Tavern::UpdateCosmeticsForAllPatrons() {
     for (Character* patron : loadedPatrons) {
         auto* data = dynamic_cast<PlayerCharacterData*>(patron->data);
         if (!data || !file->HasClassData(data->id())) continue;
-        data->ApplyClassDataCosmetics(*file->GetClassData(data->id()), false);
-        patron->RefreshSprite();
+        ReapplyClassLook(*data, *file->GetClassData(data->id()));
+        Dress(*patron);
     }
 }
 
@@ -398,7 +412,7 @@ void Tavern::UpdateCosmeticsForAnyPatronsOfClass(std::string_view inClassId) {
         auto* data = dynamic_cast<PlayerCharacterData*>(patron->data);
         if (!data || data->id() != inClassId) continue;
         data->ApplyClassDataCosmetics(*file->GetClassData(inClassId), false);
-        patron->RefreshSprite();
+        Dress(*patron);
     }
 }
 

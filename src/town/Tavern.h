@@ -107,6 +107,10 @@ private:
 
     // The records the patrons wear: copies of their classes, kept while they sit here.
     std::vector<std::pair<Character*, std::shared_ptr<CharacterData>>> records;
+    // Where each patron sits, and the number that picked the room's faces (PatronLooks.h).
+    std::vector<std::pair<Character*, int>> seats;
+    std::uint64_t roomSeed = 0;
+    void Dress(Character& ioPatron);
     std::vector<std::pair<Character*, ScopedConnection>> clicks;
     ScopedConnection counterClick;
     bool listening = false;

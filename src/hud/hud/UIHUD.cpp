@@ -171,7 +171,6 @@ void UIHUD::SetupForTown() {
     bagImage.gameObject.SetName("Quest Bag");
     RectOf(bagImage).SetAnchor(builder.anchorPositions.at(AnchorPos::TOP_RIGHT));
     RectOf(bagImage).SetAnchoredPosition(questAt + glm::vec2(25, -15));
-    bagImage.transform.SetLocalScale(1.5f);
     animQuestNotificationBag = &bagImage.gameObject.AddComponent<SpriteAnimator>();
     animQuestNotificationBag->CreateAnimation("quest_notification_bag", "ui", 8, 0.125f, AnimationLoop::YOYO, false);
     questCount = &builder.AddTextBoxTo(gameObject, 0, 0, 21, 21, Color::White(), 30, TextAlignment::Center);

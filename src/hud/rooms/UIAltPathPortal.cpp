@@ -77,9 +77,8 @@ void UIAltPathPortal::SetPortalData(const AltPathPortal& inPortal, int inKeysReq
     lockAnim->CreateAnimation("lock_flash", "adventure", 7, 0.1f, AnimationLoop::FORWARD);
     lockAnim->SetLoopDelay(1.f);
     if (inKeysRequiredToUnlock > 0) {
-        keyIcon = &builder.AddImageTo(gameObject, builder.GetSprite("core", "fx_key_1"), -9, 31, false);
-        keyIcon->transform.SetLocalRotation(-135);
-        keyIcon->transform.SetLocalScale(0.7f);
+        // The key as drawn, level and at its own size: a turned or shrunken key loses its pixels.
+        keyIcon = &builder.AddImageTo(gameObject, builder.GetSprite("core", "fx_key_1"), -10, 31, false);
         keyCost = &builder.AddTextBoxTo(gameObject, 9.5f, 22, 20, 20, Color::White(), 22, TextAlignment::Left);
         keyCost->SetText(std::to_string(inKeysRequiredToUnlock));
     }

@@ -102,7 +102,7 @@ void UITreasureChest::Open() {
         Tween().Tint(*lootInfo, Color::White(), 0.8f);
         UIIconLoot& loot = GameServices::Get().uiBuilder->AddLootIconTo(gameObject, &*targetLoot, 0, 17);
         loot.HideBackingPanel();
-        loot.transform.SetLocalScale(1.5f);
+        loot.transform.SetLocalScale(2.f);  // twice its size, its pixels whole
         icon = &loot;
     }
     SaveManager* saves = GameServices::Get().saveManager;

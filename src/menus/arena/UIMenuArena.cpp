@@ -58,15 +58,14 @@ void UIMenuArena::Awake() {
     for (ArenaRank rank : shown) {
         Button& button = Builder().AddImageButtonTo(*ranks, RankSprite(rank), 0, y);
         button.gameObject.SetName("Btn Rank " + std::string(EnumName(rank)));
-        button.transform.SetLocalScale(1.5f);
         UIText& caption =
-            Builder().AddTextBoxTo(button.gameObject, -70, -20, 140, 40, Color::White(), 25, TextAlignment::Center);
+            Builder().AddTextBoxTo(button.gameObject, -105, -30, 210, 60, Color::White(), 37, TextAlignment::Center);
         caption.SetText(Texts().Get(std::string(EnumName(rank))));
         UIBuilder::AllowAutosize(caption);
         connections += button.onClick.Connect([this, rank] { AttemptShowRank(rank); });
         if (file && !ArenaEntrance::HasUnlockedRank(*file, rank)) {
             // Hung just clear of the plaque's right end.
-            const float plaqueHalf = button.gameObject.GetComponent<RectTransform>()->SizeDelta().x * 1.5f / 2;
+            const float plaqueHalf = button.gameObject.GetComponent<RectTransform>()->SizeDelta().x / 2;
             UIImage& lock =
                 Builder().AddImageTo(*ranks, Builder().GetSprite("adventure", "lock"), plaqueHalf + 15, y, false);
             lock.gameObject.SetName("Lock " + std::string(EnumName(rank)));

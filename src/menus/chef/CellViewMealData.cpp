@@ -20,9 +20,8 @@ const CellTemplate& CellViewMealData::Template() {
 void CellViewMealData::Awake() {
     UIBuilder& builder = *GameServices::Get().uiBuilder;
     SizeCellIfUnsized(gameObject, {CELL_SIZE, CELL_SIZE});
-    backing = &builder.AddPanelTo(gameObject, 9, 0, 0, 70, 70);
+    backing = &builder.AddPanelTo(gameObject, 9, 0, 0, 78, 78);
     backing->gameObject.SetName("Backing");
-    backing->transform.SetLocalScale(1.1f);
     picture = &builder.AddImageTo(gameObject, builder.InvisibleSprite(), 0, 0, false);
     picture->gameObject.SetName("meal sprite");
     button = &builder.AddButtonComponentTo(gameObject, true);

@@ -25,9 +25,8 @@ const CellTemplate& CellViewCosmeticItem::Template() {
 void CellViewCosmeticItem::Awake() {
     UIBuilder& builder = *GameServices::Get().uiBuilder;
     SizeCellIfUnsized(gameObject, {CELL_SIZE, CELL_SIZE});
-    backing = &builder.AddPanelTo(gameObject, 9, 0, 0, 66, 66);
+    backing = &builder.AddPanelTo(gameObject, 9, 0, 0, 72, 72);
     backing->gameObject.SetName("Backing");
-    backing->transform.SetLocalScale(1.1f);
     button = &builder.AddButtonComponentTo(gameObject, false);
     click = button->onClick.Connect([this] { ClickBtnMain(); });
     if (GameServices::Get().cursorController) gameObject.AddComponent<CursorHoverListener>();

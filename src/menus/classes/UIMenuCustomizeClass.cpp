@@ -37,7 +37,7 @@ namespace brim {
 namespace {
 
 constexpr float kPortraitSize = 75;
-constexpr float kLargePortraitScale = 2.5f;
+constexpr float kLargePortraitScale = 2.f;  // whole, so that the figure's pixels stay square
 constexpr float kTypeButtonsY = -50;
 constexpr float kLordButtonSize = 90;
 constexpr float kFirstLordX = -255;
@@ -120,7 +120,7 @@ void UIMenuCustomizeClass::Awake() {
     // The confirm button takes the close button's corner while the strip is up.
     confirm = &builder.AddImageButtonTo(gameObject, "btn_next", 0, 0);
     confirm->gameObject.SetName("Btn Confirm Cosmetic");
-    confirm->transform.SetLocalScale(2.5f);  // the little arrow of the page turns, grown to a corner button
+    confirm->transform.SetLocalScale(3.f);  // the little arrow of the page turns, grown to a corner button
     builder.AnchorElementToBottomRight(*confirm->gameObject.GetComponent<RectTransform>(), {0, 0});
     connections += confirm->onClick.Connect([this] { ClickBtnConfirmCosmetic(); });
     confirm->gameObject.SetActive(false);

@@ -88,7 +88,6 @@ void CellViewGuildReward::SetGuildReward(const GuildReward& inReward, bool inAtt
     icon->SetSprite(IconOf(inReward, ItemMenus::Builder()));
     if (inReward.rewardType() == GuildRewardType::RECIPE) {
         const Item& item = Item::GetItem(inReward.rewardValue());
-        if (item.IsType(ItemType::WEAPON)) icon->transform.SetLocalRotation(-45);
         if (item.IsType(ItemType::ARMOR)) icon->transform.SetLocalPosition(glm::vec2(ICON_X, 8));
     }
     icon->SetNativeSize();

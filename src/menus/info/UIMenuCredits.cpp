@@ -40,7 +40,6 @@ void UIMenuCredits::Awake() {
     UIImage& logoImage =
         builder.AddImageTo(gameObject, logo ? logo : builder.InvisibleSprite(), -UIBuilder::BOOK_PAGE_X, 80, false);
     logoImage.SetNativeSize();
-    logoImage.transform.SetLocalScale(0.3f);
     UIText& main = builder.AddTextBoxTo(gameObject, -243, -100, 223, 132, ink, 19, TextAlignment::Center);
     main.gameObject.SetName("Txt Main Credits");
     main.SetText(texts.Get("CREDITS_PROGRAMMING") + "\n" + texts.Get("CREDITS_ART") + "\n" +

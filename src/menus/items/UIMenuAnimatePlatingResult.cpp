@@ -23,7 +23,7 @@ namespace brim {
 
 namespace {
 
-constexpr float SPRITE_SCALE = 2.5f;
+constexpr float SPRITE_SCALE = 2.f;  // a whole number, so that the blade's pixels stay square
 constexpr float BAR_SECONDS = 0.75f;
 constexpr float BAR_STAGGER = 0.05f;
 constexpr float REVEAL_AT = 1.1f;

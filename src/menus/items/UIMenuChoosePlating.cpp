@@ -52,7 +52,7 @@ void UIMenuChoosePlating::Awake() {
             x += step;
         }
     }
-    picture = &builder.AddInvisibleImageTo(gameObject, -200, 71, "img plating");
+    picture = &builder.AddInvisibleImageTo(gameObject, -210, 71, "img plating");
 }
 
 void UIMenuChoosePlating::SetTargetPlating(const std::string& inPlatingType) {
@@ -61,7 +61,7 @@ void UIMenuChoosePlating::SetTargetPlating(const std::string& inPlatingType) {
     picture->SetSprite(ItemMenus::Builder().GetSprite("items", material.GetBaseSprite(Gender::MALE, nullptr)));
     picture->SetNativeSize();
     picture->SetAlpha(1);
-    picture->transform.SetLocalScale(1.5f);
+    picture->transform.SetLocalScale(2.f);  // twice its size: its pixels twice every other picture's, never between
     name->SetText(material.name());
     info->SetText(PlatingData::GetPlatingData(target).statsBoost().ToStringFormatted(false, false, false));
     for (std::size_t i = 0; i < platings.size(); ++i) {

@@ -13,6 +13,7 @@
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
+#include "menus/common/PixelFit.h"
 #include "menus/items/ItemMenuServices.h"
 #include "menus/items/UIPanelItemOperations.h"
 #include "menus/items/UIPanelItemType.h"
@@ -296,11 +297,14 @@ CellView& UIMenuItemsNew::GetCellView(ListScroller& inScroller, int inDataIndex,
     cell.SetData(item);
     cell.SetupForCondensedItemCells();
     cell.SetText(condense ? item->baseName() : item->name());
-    // About six tenths of its size, at a scale that keeps its pixels even; weapons stand upright, as they
-    // are drawn, since a turned picture loses its pixels.
+    // At its own size, its pixels the size of the row's, when what it shows fits the row; a picture too
+    // large for it (a long blade, a whole suit) is shrunk only as far as keeps its pixels whole on screen.
+    // Weapons stand upright, as they are drawn, since a turned picture loses its pixels.
     const glm::vec2 offset = item->IsType(ItemType::ARMOR) ? glm::vec2(5, 5) : glm::vec2(0, 0);
-    cell.SetIcon(ItemMenus::Builder().GetSprite("items", item->GetBaseSprite(Gender::MALE, nullptr)),
-                 Utils::WholePixelScale(0.6f, GameContext::canvasScaleFactor), 0.f, offset.x, offset.y);
+    std::shared_ptr<const Sprite> picture =
+        ItemMenus::Builder().GetSprite("items", item->GetBaseSprite(Gender::MALE, nullptr));
+    const float scale = FitWholePixels(picture, ICON_ROOM);
+    cell.SetIcon(std::move(picture), scale, 0.f, offset.x, offset.y);
     UIItemSprite::DressPicture(cell.imgIcon(), *item);
     cell.SetBackingColor(ToColor(GameContext::GetRarityColor(item->rarity())));
     if (item == featured)

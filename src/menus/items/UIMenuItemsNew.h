@@ -37,6 +37,8 @@ class UIMenuItemsNew : public UIManager, public IListDataSource, public IGlobalE
 public:
     static constexpr const char* MENU_TYPE_NAME = "UIMenuItemsNew";
     static constexpr float CELL_HEIGHT = 30;
+    // The tallest or widest picture a row shows at its own size.
+    static constexpr float ICON_ROOM = 28;
     static constexpr float PANEL_X = 118;
     static constexpr float PANEL_SHIFT = 22;
     static constexpr float QUICK_SELECT_CLOSE_SECONDS = 0.25f;

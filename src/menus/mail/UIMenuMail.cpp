@@ -38,8 +38,7 @@ void UIMenuMail::Awake() {
 
     txtNoMail = &builder.AddTextBoxTo(gameObject, 50, -72, 200, 120, Color::White(), 30, TextAlignment::Center);
     UIBuilder::AllowAutosize(*txtNoMail, true);
-    UIImage& front = builder.AddImageTo(gameObject, "mail_envelope_front", 151, -153, false);
-    front.transform.SetLocalScale(glm::vec3(1.01f, 1.f, 1.f));
+    builder.AddImageTo(gameObject, "mail_envelope_front", 151, -153, false);
 
     AddCloseButton();
     if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue) {

@@ -88,10 +88,7 @@ void UIMenuCharacterStatsAndLoadout::Awake() {
     saveLoadout->gameObject.SetName("Btn Save Loadout");
     clearLoadout = &builder.AddImageButtonTo(gameObject, "btn_save_x", 204, -146);
     clearLoadout->gameObject.SetName("Btn Clear Loadout");
-    for (Button* button : {saveLoadout, clearLoadout}) {
-        button->transform.SetLocalScale(1.3f);
-        button->gameObject.SetActive(false);
-    }
+    for (Button* button : {saveLoadout, clearLoadout}) button->gameObject.SetActive(false);
     connections += saveLoadout->onClick.Connect([this] { ClickBtnSaveLoadout(); });
     connections += clearLoadout->onClick.Connect([this] { ClickBtnClearLoadout(); });
 }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/context/GameContext.h"
 #include "core/ids/Flag.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/RectTransform.h"
@@ -24,6 +25,7 @@
 #include "ui/builder/UIBuilder.h"
 #include "ui/input/InputAdapter.h"
 #include "ui/system/UISystem.h"
+#include "ui/util/SceneUtils.h"
 
 namespace brim {
 
@@ -147,7 +149,9 @@ void UIPartySlot::UpdateStatsAndEquipment() {
     stats->SetText(std::to_string(now.Get("hp")) + "\n" + std::to_string(now.Get("atk")) + "\n" +
                    std::to_string(third));
 
-    readout->DisplaySkillsForCharacter(*character, 0.66f, true, 3, false, 6, 1);
+    // About two thirds of their size, at a scale that keeps each pixel a whole number of screen pixels.
+    readout->DisplaySkillsForCharacter(*character, Utils::WholePixelScale(0.66f, GameContext::canvasScaleFactor), true,
+                                       3, false, 6, 1);
 
     for (UIImage* image : gems) image->gameObject.Destroy();
     gems.clear();

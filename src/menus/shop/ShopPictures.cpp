@@ -40,7 +40,7 @@ ShopPicture ShopPictureFor(const Purchasable& inPurchase) {
     std::string name = "thumbnail_" + Lower(inPurchase.id());
     BundleManager* bundles = GameServices::Get().bundleManager;
     if (!bundles || !bundles->Contains("ui", name)) name = "thumbnail_missing";
-    if (category == "NECTAR") return {.atlas = "ui", .name = name, .y = -10, .scale = 1.3f};
+    if (category == "NECTAR") return {.atlas = "ui", .name = name, .y = -10};
     return {.atlas = "ui", .name = name};
 }
 

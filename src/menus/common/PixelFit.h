@@ -1,0 +1,16 @@
+#pragma once
+
+// How large a list shows a picture: at its own size, its pixels as large as every other picture's, when
+// what it shows (its drawn pixels, not its empty frame) fits the room; a picture too large for the room
+// is shrunk only as far as keeps each of its pixels a whole number of screen pixels. On a screen whose
+// scale is not a whole number, its own size is rounded to whole screen pixels too.
+
+#include <memory>
+
+namespace brim {
+
+struct Sprite;
+
+float FitWholePixels(const std::shared_ptr<const Sprite>& inSprite, float inRoom);
+
+}  // namespace brim

@@ -1,0 +1,63 @@
+#include "town/PatronLooks.h"
+
+#include <array>
+#include <cstddef>
+
+#include "model/characters/ClassData.h"
+#include "model/characters/PlayerCharacterData.h"
+
+namespace brim {
+
+namespace {
+
+// Heads, mouths, hair and eyes that anyone may wear from the first day: none of a dark lord's, none
+// bought, none kept for one gender.
+constexpr std::array<std::int32_t, 5> HEADS{1, 2, 3, 4, 5};
+constexpr std::array<std::int32_t, 3> MOUTHS{1, 2, 3};
+constexpr std::array<std::int32_t, 8> HAIR{1, 2, 3, 4, 5, 6, 7, 8};
+constexpr std::array<std::int32_t, 4> EYES{1, 2, 3, 4};
+
+std::uint64_t Mix(std::uint64_t inValue) {
+    inValue += 0x9e3779b97f4a7c15ull;
+    inValue = (inValue ^ (inValue >> 30)) * 0xbf58476d1ce4e5b9ull;
+    inValue = (inValue ^ (inValue >> 27)) * 0x94d049bb133111ebull;
+    return inValue ^ (inValue >> 31);
+}
+
+// Steps through the pool by a stride that shares no factor with its size, so that neighbouring seats
+// never wear the same piece and a whole row shows every piece once before any comes back.
+template <std::size_t N>
+std::int32_t Pick(const std::array<std::int32_t, N>& inPool, std::uint64_t inBase, int inSeat, std::uint64_t inStride) {
+    return inPool[(inBase + static_cast<std::uint64_t>(inSeat) * inStride) % N];
+}
+
+template <std::size_t N>
+bool InPool(const std::array<std::int32_t, N>& inPool, std::int32_t inId) {
+    for (std::int32_t each : inPool)
+        if (each == inId) return true;
+    return false;
+}
+
+}  // namespace
+
+std::uint64_t PatronRoomSeed(std::uint64_t inTrips, std::uint64_t inRefreshes) {
+    return Mix(Mix(inTrips) ^ (inRefreshes * 0x2545f4914f6cdd1dull));
+}
+
+void DressPatron(PlayerCharacterData& ioRecord, const PlayerCharacterData& inClass, int inSeat,
+                 std::uint64_t inRoomSeed) {
+    if (inSeat <= 0) return;
+    const std::uint64_t base = Mix(inRoomSeed);
+    if (InPool(HEADS, inClass.head) && ioRecord.head == inClass.head) ioRecord.head = Pick(HEADS, base, inSeat, 2);
+    if (InPool(MOUTHS, inClass.mouth) && ioRecord.mouth == inClass.mouth)
+        ioRecord.mouth = Pick(MOUTHS, base >> 12, inSeat, 1);
+    if (InPool(HAIR, inClass.hair) && ioRecord.hair == inClass.hair) ioRecord.hair = Pick(HAIR, base >> 24, inSeat, 3);
+    if (InPool(EYES, inClass.eyes) && ioRecord.eyes == inClass.eyes) ioRecord.eyes = Pick(EYES, base >> 36, inSeat, 1);
+}
+
+void ReapplyClassLook(PlayerCharacterData& ioRecord, const ClassData& inChosen) {
+    constexpr std::int32_t DEFAULT_SKIN = 1;
+    ioRecord.ApplyClassDataCosmetics(inChosen, inChosen.skin == DEFAULT_SKIN);
+}
+
+}  // namespace brim

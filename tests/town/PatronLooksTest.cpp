@@ -1,0 +1,97 @@
+// The tavern's patrons of one class are not a crowd of twins: each seat wears its own commoner's look,
+// the same on every visit, while what the player chose for the class and a lord's own head are kept.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <tuple>
+
+#include "model/characters/ClassData.h"
+#include "model/characters/PlayerCharacterData.h"
+#include "model/characters/SkinColor.h"
+#include "model/cosmetics/CosmeticItem.h"
+#include "town/PatronLooks.h"
+#include "town/TownFixture.h"
+
+namespace brim::test {
+namespace {
+
+class PatronLooksTest : public TownFixture {
+protected:
+    static std::shared_ptr<PlayerCharacterData> Wear(std::string_view inClass) {
+        return std::dynamic_pointer_cast<PlayerCharacterData>(PlayerCharacterData::GetPlayerData(inClass).GetCopy());
+    }
+    static std::tuple<int, int, int, int> Look(const PlayerCharacterData& inRecord) {
+        return {inRecord.head, inRecord.mouth, inRecord.hair, inRecord.eyes};
+    }
+};
+
+TEST_F(PatronLooksTest, ARoomOfOneClassShowsManyFacesAndEachSeatKeepsItsOwn) {
+    const PlayerCharacterData& junkie = PlayerCharacterData::GetPlayerData("nectar_junkie");
+    for (const std::uint64_t room : {PatronRoomSeed(0, 0), PatronRoomSeed(1, 0), PatronRoomSeed(7, 3)}) {
+        std::set<int> hair;
+        std::set<std::tuple<int, int, int, int>> looks;
+        std::tuple<int, int, int, int> before{};
+        for (int seat = 1; seat < 18; ++seat) {
+            auto record = Wear("nectar_junkie");
+            DressPatron(*record, junkie, seat, room);
+            // The same seat of the same room, dressed again (a second visit), is the same person.
+            auto again = Wear("nectar_junkie");
+            DressPatron(*again, junkie, seat, room);
+            EXPECT_EQ(Look(*record), Look(*again)) << "seat " << seat;
+            EXPECT_EQ(record->outfit, junkie.outfit) << "the class is told by its outfit";
+            EXPECT_NE(Look(*record), before) << "seat " << seat << " is its neighbour's twin";
+            before = Look(*record);
+            hair.insert(record->hair);
+            looks.insert(Look(*record));
+        }
+        EXPECT_GE(hair.size(), 6u);
+        EXPECT_EQ(looks.size(), 17u) << "two patrons of one room look alike";
+    }
+    // The regular at the first seat keeps the class's look, as the story shows him.
+    auto regular = Wear("nectar_junkie");
+    DressPatron(*regular, junkie, 0, PatronRoomSeed(3, 1));
+    EXPECT_EQ(Look(*regular), Look(junkie));
+}
+
+TEST_F(PatronLooksTest, AChosenLookAndAOnePersonHeadAreKept) {
+    const PlayerCharacterData& junkie = PlayerCharacterData::GetPlayerData("nectar_junkie");
+    const std::uint64_t room = PatronRoomSeed(2, 0);
+    for (int seat = 1; seat < 18; ++seat) {
+        auto chosen = Wear("nectar_junkie");
+        chosen->hair = 11;  // bought for the class in the wardrobe
+        chosen->eyes = 7;
+        DressPatron(*chosen, junkie, seat, room);
+        EXPECT_EQ(chosen->hair, 11);
+        EXPECT_EQ(chosen->eyes, 7);
+
+        const PlayerCharacterData& mage = PlayerCharacterData::GetPlayerData("darkmage");
+        auto own = Wear("darkmage");
+        DressPatron(*own, mage, seat, room);
+        EXPECT_EQ(own->head, mage.head) << "the dark mage's head is hers alone";
+    }
+}
+
+// The tavern puts the class's look on its seated patrons each time it opens. The default complexion is a
+// throw of the dice for a newcomer; thrown again on every visit, the same patron came back another colour.
+TEST_F(PatronLooksTest, ASeatedPatronKeepsItsComplexionOnEveryVisitUnlessThePlayerChoseOne) {
+    ClassData chosen("nectar_junkie");
+    chosen.CopyCosmeticsFromCharacterPrototype(PlayerCharacterData::GetPlayerData("nectar_junkie"));
+    for (const Rgba seated : {SkinColor::WHITE, SkinColor::DARK_2}) {
+        auto record = Wear("nectar_junkie");
+        record->SetSkinColor(seated);
+        for (int visit = 0; visit < 30; ++visit) {
+            ReapplyClassLook(*record, chosen);
+            ASSERT_EQ(record->GetSkinColor(), seated) << "visit " << visit;
+        }
+    }
+    // A complexion bought for the class in the wardrobe is worn at once.
+    chosen.skin = 5;
+    auto record = Wear("nectar_junkie");
+    ReapplyClassLook(*record, chosen);
+    EXPECT_EQ(record->GetSkinColor(), CosmeticItem::GetItem(5, CosmeticItemType::SKIN).color());
+}
+
+}  // namespace
+}  // namespace brim::test
