@@ -204,22 +204,43 @@ TEST_F(CharacterViewTest, ClosedEyesAreALashLineAndNoDarkerThanOpenOnes) {
     // pupils behind a lash, and blacken no more of the face than the open eyes' lids do.
     const auto& classes = PlayerCharacterData::playerCollection();
     Zoom(2.f);
+    std::vector<CustomHumanSprite*> opened;
     for (std::size_t i = 0; i < classes.size() && i < 8; ++i) {
         auto member = classes[i]->GetPlayerCopy();
         keep.push_back(member);
         const float x = -1.4f + 0.4f * static_cast<float>(i);
-        Place(*member, {x, 0.05f}, 100 + static_cast<int>(i) * 40);
+        opened.push_back(Place(*member, {x, 0.05f}, 100 + static_cast<int>(i) * 40).GetHumanSprite());
         Place(*member, {x, -0.75f}, 120 + static_cast<int>(i) * 40).GetHumanSprite()->SetEyesClosed();
     }
+    // Once more with the open eyes taken out: a face whose eyes its headwear hides (dark glasses) cannot
+    // show a blink, and only such a face may look the same with its eyes shut.
+    for (CustomHumanSprite* each : opened) {
+        each->sprEyes->SetEnabled(false);
+        each->sprPupils->SetEnabled(false);
+    }
+    Step(1);
+    Shoot("characters_blink_eyeless");
+    for (CustomHumanSprite* each : opened) {
+        each->sprEyes->SetEnabled(true);
+        each->sprPupils->SetEnabled(true);
+    }
+    const std::vector<std::uint8_t> eyeless = pixels;
     Step(1);
     Shoot("characters_blink");
+    int hidden = 0;
     for (std::size_t i = 0; i < classes.size() && i < 8; ++i) {
         const float x = -1.4f + 0.4f * static_cast<float>(i);
         // The head, from the chin to the brow.
         const glm::vec2 open{x + 0.05f, 0.05f + 0.3f}, shut{x + 0.05f, -0.75f + 0.3f};
-        EXPECT_GT(Differences(open, shut, 0.12f, 0.14f), 0) << classes[i]->id();
+        int eyesShown = 0;
+        for (int y = PixelY(open.y + 0.14f); y < PixelY(open.y); ++y)
+            for (int px = PixelX(open.x - 0.06f); px < PixelX(open.x + 0.06f); ++px)
+                for (std::size_t c = 0; c < 3; ++c) eyesShown += pixels[At(px, y) + c] != eyeless[At(px, y) + c];
+        hidden += eyesShown == 0;
+        if (eyesShown > 0) EXPECT_GT(Differences(open, shut, 0.12f, 0.14f), 0) << classes[i]->id();
         EXPECT_LE(DarkIn(shut, 0.12f, 0.14f), DarkIn(open, 0.12f, 0.14f)) << classes[i]->id();
     }
+    EXPECT_LE(hidden, 1) << "faces whose eyes do not show";
 }
 
 TEST_F(CharacterViewTest, EveryGemSitsInItsSocketAtTheItemsScale) {
