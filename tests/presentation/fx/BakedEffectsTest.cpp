@@ -141,7 +141,7 @@ TEST_F(EffectShot, ABattleFrameOfEffectsDrawsInColourWhereItWasPut) {
         return drawn;
     };
     for (glm::vec2 spot : {glm::vec2{-2.4f, 0.6f}, glm::vec2{-0.3f, 0.82f}, glm::vec2{1.7f, 0.8f},
-                           glm::vec2{2.2f, -0.2f}, glm::vec2{-0.05f, -0.9f}})
+                           glm::vec2{2.2f, -0.2f}, glm::vec2{0.f, -0.9f}})
         EXPECT_GT(drawnNear(spot, 6), 8) << spot.x << ", " << spot.y;
     EXPECT_EQ(drawnNear({-2.9f, -1.6f}, 6), 0);
     // The damage number is drawn in its red.
