@@ -154,6 +154,8 @@ public:
         Character* inCharacter, const PlayerCharacterData& inCharacterData,
         const std::vector<ClassEquipmentPreference>* inEquipmentPreferences, bool inSilentMode,
         const std::vector<std::string>* inChefMenuChoices);
+    // The sound, the first-equipment dialog and the CHAR_HIRED event of a hire just made.
+    void AnnounceHire(Character* inCharacter, const SaveFile& inFile, const PlayerCharacterData& inHired);
 
     // ---- Sequences (TownSequences.cpp)
     void BuildStructure(const StructureData& inStructure);

@@ -145,7 +145,14 @@ void Town::AttemptToHire(Character* inCharacter, PlayerCharacterData& inCharacte
     auto file = GameServices::SharedCurrentFile();
     UISystem* ui = GameServices::Get().uiSystem;
     if (!file) return;
-    if (const Verdict refusal = CheckHire(*file, inCharacterData)) {
+    std::optional<Rgba> skin;
+    if (inCharacter) {
+        const Color shown = inCharacter->GetSkinColor();
+        skin = Rgba{shown.r, shown.g, shown.b, shown.a};
+    }
+    // The one hire commit: it checks, pays and hires whole, or refuses and changes nothing.
+    const HireResult hire = HireFromTavern(*file, inCharacterData, inUseCoatCheckPreferences, skin, RuleDice());
+    if (const Verdict& refusal = hire.refusal) {
         if (!ui) return;
         if (refusal->localeId == "NOT_ENOUGH_GOLD") {
             ui->RequestDialogNotEnoughGold();
@@ -157,9 +164,7 @@ void Town::AttemptToHire(Character* inCharacter, PlayerCharacterData& inCharacte
         }
         return;
     }
-    PayHireCost(*file, inCharacterData);
-    const HireOptions remembered = CoatCheckOptions(*file, inCharacterData, inUseCoatCheckPreferences);
-    HireCharacter(inCharacter, inCharacterData, remembered.equipmentPreferences, false, remembered.chefMenuChoices);
+    AnnounceHire(inCharacter, *file, *hire.hired);
 }
 
 std::shared_ptr<PlayerCharacterData> Town::HireCharacter(
@@ -175,16 +180,18 @@ std::shared_ptr<PlayerCharacterData> Town::HireCharacter(
     }
     // The hire's own bottle and stool are drawn by the rules' dice, as the simulated player's are.
     auto hired = HireIntoParty(*file, inCharacterData, options, RuleDice());
-    GameServices& services = GameServices::Get();
-    if (!inSilentMode) {
-        if (services.audioSystem) services.audioSystem->PlaySFX(hired->id() == "nectar_junkie" ? "burp" : "cash", 1.f);
-        if (file->StoryIsAt(StorySegment::FIRST_EQUIPMENT) && services.uiSystem)
-            services.uiSystem->RequestOkDialogWithLocaleId("DIALOG_AUTO_EQUIP");
-        if (services.globalEventQueue)
-            services.globalEventQueue->BroadcastEvent(GlobalEvent::CHAR_HIRED,
-                                                      inCharacter ? &inCharacter->gameObject : nullptr, {hired->id()});
-    }
+    if (!inSilentMode) AnnounceHire(inCharacter, *file, *hired);
     return hired;
+}
+
+void Town::AnnounceHire(Character* inCharacter, const SaveFile& inFile, const PlayerCharacterData& inHired) {
+    GameServices& services = GameServices::Get();
+    if (services.audioSystem) services.audioSystem->PlaySFX(inHired.id() == "nectar_junkie" ? "burp" : "cash", 1.f);
+    if (inFile.StoryIsAt(StorySegment::FIRST_EQUIPMENT) && services.uiSystem)
+        services.uiSystem->RequestOkDialogWithLocaleId("DIALOG_AUTO_EQUIP");
+    if (services.globalEventQueue)
+        services.globalEventQueue->BroadcastEvent(GlobalEvent::CHAR_HIRED,
+                                                  inCharacter ? &inCharacter->gameObject : nullptr, {inHired.id()});
 }
 
 }  // namespace brim

@@ -207,7 +207,7 @@ void Town::LeaveForCutscene(int inCutsceneId) {
     GameServices& services = GameServices::Get();
     if (services.transitionController) services.transitionController->ShowWhite(true);
     if (services.audioSystem) services.audioSystem->StopMusic("tavern");
-    GameContext::cutsceneId = inCutsceneId;
+    GameContext::nextTrip.cutscene = inCutsceneId;
     if (services.moduleLoader) services.moduleLoader->LoadModule(ModuleId::CUTSCENE_BOOKEND, LoadScreen::NONE, false);
 }
 

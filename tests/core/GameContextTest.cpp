@@ -61,15 +61,45 @@ TEST_F(GameContextTest, RarityColoursAndAnimationSpeed) {
 }
 
 TEST_F(GameContextTest, ResetRestoresHandOffFields) {
-    GameContext::cutsceneId = 3;
-    GameContext::dungeonWarpLevel = 500;
-    GameContext::disableRelics = true;
+    GameContext::nextTrip.cutscene = 3;
+    GameContext::nextTrip.startBattle = 500;
+    GameContext::nextTrip.relicsOff = true;
+    GameContext::BeginTrip();
     GameContext::Reset();
-    EXPECT_EQ(GameContext::cutsceneId, 1);
-    EXPECT_EQ(GameContext::dungeonWarpLevel, BigInteger(0));
-    EXPECT_FALSE(GameContext::disableRelics);
-    EXPECT_EQ(GameContext::BATTLE_CREDITS_TO_SPEND, 100);
+    EXPECT_EQ(GameContext::nextTrip.cutscene, 1);
+    EXPECT_EQ(GameContext::nextTrip.startBattle, BigInteger(0));
+    EXPECT_FALSE(GameContext::nextTrip.relicsOff);
+    EXPECT_FALSE(GameContext::runningTrip.relicsOff);
+    EXPECT_EQ(GameContext::runningTrip.startBattle, BigInteger(0));
     EXPECT_THROW(GameContext::VERSION(), std::logic_error);
+}
+
+// The module that runs a trip takes the order whole: the running trip is the order as written, and the
+// next order keeps only the dungeon and the bookend, so that a warp's start, the intro's script or
+// the boss rush's relics never carry over into the trip after.
+TEST_F(GameContextTest, BeginTripTakesTheOrderAndEndTripClearsIt) {
+    TripOrder& order = GameContext::nextTrip;
+    order.dungeon = DungeonId::ARENA;
+    order.startBattle = 41;
+    order.interactiveIntro = true;
+    order.relicsOff = true;
+    order.cutscene = 2;
+
+    const TripOrder& running = GameContext::BeginTrip();
+    EXPECT_EQ(&running, &GameContext::runningTrip);
+    EXPECT_EQ(running.dungeon, DungeonId::ARENA);
+    EXPECT_EQ(running.startBattle, BigInteger(41));
+    EXPECT_TRUE(running.interactiveIntro);
+    EXPECT_TRUE(running.relicsOff);
+
+    EXPECT_EQ(GameContext::nextTrip.dungeon, DungeonId::ARENA);
+    EXPECT_EQ(GameContext::nextTrip.cutscene, 2);
+    EXPECT_TRUE(GameContext::nextTrip.startBattle.IsZero());
+    EXPECT_FALSE(GameContext::nextTrip.interactiveIntro);
+    EXPECT_FALSE(GameContext::nextTrip.relicsOff);
+
+    GameContext::EndTrip();
+    EXPECT_FALSE(GameContext::runningTrip.relicsOff);
 }
 
 }  // namespace

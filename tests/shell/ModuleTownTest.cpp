@@ -5,6 +5,7 @@
 #include "core/context/GameContext.h"
 #include "core/ids/DungeonId.h"
 #include "core/ids/GameStat.h"
+#include "menus/results/UIMenuAdventureResults.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "persistence/save/SaveFile.h"
 #include "progression/story/StorySegment.h"
@@ -64,11 +65,11 @@ TEST_F(ModuleTownTest, DungeonDoorNeedsAPartyAndGoesThroughTheWarpMenuOnceTheWiz
     file->AddPartyMember(
         std::dynamic_pointer_cast<PlayerCharacterData>(PlayerCharacterData::GetPlayerData("nectar_junkie").GetCopy()));
     file->AddPurchase("WIZARD_SHOP");
-    GameContext::dungeonId = DungeonId::ARENA;
+    GameContext::nextTrip.dungeon = DungeonId::ARENA;
     Request("enter_dungeon");
     EXPECT_EQ(menusOpened, std::vector<std::string>{"UIMenuWarp"});
     EXPECT_TRUE(loader.requests.empty());
-    EXPECT_EQ(GameContext::dungeonId, DungeonId::CASTLE);
+    EXPECT_EQ(GameContext::nextTrip.dungeon, DungeonId::CASTLE);
 
     Request("warp_into_dungeon");
     EXPECT_EQ(loader.requests, std::vector<std::string>{"DUNGEON_LOADER"});
@@ -116,14 +117,14 @@ TEST_F(ModuleTownTest, APhonePlayerWellOnHisWayIsAskedForAReviewUnlessAnAdvertWa
                          Case{Platform::GOOGLE_PLAY, 49, false, false}, Case{Platform::IOS, 50, true, false},
                          Case{Platform::STEAM, 900, false, false}, Case{Platform::WEB, 900, false, false}}) {
         GameContext::SetPlatform(c.platform);
-        GameContext::adWasShownAfterLastDungeonTrip = c.adShown;
+        UIMenuAdventureResults::adWasShownAfterLastTrip = c.adShown;
         SaveFile played;
         played.Init();
         played.UpdateHighestLevelCompletedIfHigher(DungeonId::CASTLE, c.level);
         EXPECT_EQ(ModuleTown::ShouldAskForAStoreReview(played), c.asked)
             << static_cast<int>(c.platform) << " " << c.level << " " << c.adShown;
     }
-    GameContext::adWasShownAfterLastDungeonTrip = false;
+    UIMenuAdventureResults::adWasShownAfterLastTrip = false;
     GameContext::SetPlatform(Platform::GOOGLE_PLAY);
     int asked = 0;
     ModuleTown::presentStoreReviewPrompt = [&] { ++asked; };

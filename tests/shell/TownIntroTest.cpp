@@ -44,7 +44,7 @@ TEST_F(TownIntroTest, OwnersTalksShowTheTrinketThenExplainAndMoveOn) {
     EXPECT_LT(trinket.Position().y, -1.02f) << "it bobs down";
     EXPECT_GT(trinket.Position().y, -1.1f - 1e-4f) << "by a tenth of a unit at most";
 
-    GameContext::cutsceneId = 0;
+    GameContext::nextTrip.cutscene = 0;
     Finished(168);
     EXPECT_FALSE(world.Find("Warp Trinket"));
     for (const char* explanation : {"INTRO_DIALOG_1", "INTRO_DIALOG_2", "INTRO_DIALOG_3", "INTRO_DIALOG_4"}) {
@@ -53,7 +53,7 @@ TEST_F(TownIntroTest, OwnersTalksShowTheTrinketThenExplainAndMoveOn) {
         uiSystem->DialogBox().PressOk();
         Steps(2);
     }
-    EXPECT_EQ(GameContext::cutsceneId, 1);
+    EXPECT_EQ(GameContext::nextTrip.cutscene, 1);
     EXPECT_EQ(loader.requests, std::vector<std::string>{"CUTSCENE_BOOKEND"});
 }
 

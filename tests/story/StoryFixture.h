@@ -90,7 +90,7 @@ protected:
     }
     ~StoryFixture() override {
         StoryScreens::Get() = {};
-        GameContext::arenaChallenge = nullptr;
+        GameContext::EndTrip();
     }
 
     void Raise(GlobalEventName inEvent, std::vector<std::string> inParams = {}, GameObject* inSource = nullptr) {

@@ -123,8 +123,8 @@ int Run() {
         file->AddPartyMember(PlayerCharacterData::GetPlayerData(id).GetPlayerCopy());
     }
     file->SetOption(Option::AUTO_COMBAT, static_cast<int>(OptionValue::ON));
-    GameContext::dungeonId = DungeonId::CASTLE;
-    GameContext::dungeonWarpLevel = BigInteger(std::int64_t{FIRST_BATTLE});
+    GameContext::nextTrip.dungeon = DungeonId::CASTLE;
+    GameContext::nextTrip.startBattle = BigInteger(std::int64_t{FIRST_BATTLE});
     // Through the dungeon's loader screen, as from the town's gate: it stands a second, then starts the
     // trip by itself a few seconds later. Its frames are drawn, and so are the dungeon's first ones until
     // its observer stands, each timed outside the driver.

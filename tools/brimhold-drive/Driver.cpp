@@ -762,7 +762,7 @@ void Driver::SetOutOnTrip(const std::vector<std::string>& inArgs) {
     for (std::size_t i = 1; i < inArgs.size(); ++i) {
         const std::string& word = inArgs[i];
         if (!word.empty() && std::isdigit(static_cast<unsigned char>(word[0]))) {
-            GameContext::dungeonWarpLevel = BigInteger(std::stoll(word));
+            GameContext::nextTrip.startBattle = BigInteger(std::stoll(word));
         } else if (word == "auto" || word == "manual") {
             file->SetOption(Option::AUTO_COMBAT, static_cast<int>(word == "auto" ? OptionValue::ON : OptionValue::OFF));
         } else if (word.rfind("seed=", 0) == 0) {
@@ -779,7 +779,7 @@ void Driver::SetOutOnTrip(const std::vector<std::string>& inArgs) {
             file->AddPartyMember(PlayerCharacterData::GetPlayerData(id).GetPlayerCopy());
         }
     }
-    GameContext::dungeonId = *dungeon;
+    GameContext::nextTrip.dungeon = *dungeon;
     host->GetMain().GetModuleLoader().LoadModule(ModuleId::DUNGEON, LoadScreen::NONE, false);
     Steps(1);
 }

@@ -85,7 +85,8 @@ void CampaignPlayer::PlayOn(CampaignResult& ioResult) {
         // easy trips bring the most mastery for the classes of the party.
         while (start > 1 && WarpRules::CheckStart(file, dungeon, start, false)) start -= step;
         start = std::max<std::int64_t>(start, 1);
-        if (start > 1) WarpRules::CommitStart(file, dungeon, start);
+        TripOrder order;
+        if (start > 1) WarpRules::CommitStart(file, dungeon, start, false, order);
         const TripOutcome trip = MakeTrip(dungeon, start);
         ++ioResult.tripsAfterWin;
         ioResult.battlesAfterWin += trip.battles;

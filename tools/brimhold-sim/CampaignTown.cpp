@@ -499,11 +499,14 @@ void CampaignPlayer::FightInArena() {
     if (ArenaEntrance::Check(file, *chosen)) return;
 
     // What the town does on the way in: the challenge goes along, the rest starts, the party is trimmed.
-    GameContext::arenaChallenge = std::make_shared<const ArenaChallenge>(*chosen);
+    // The trip's order runs as the game's does, so that every rule that asks sees the arena's challenge.
+    // (Relics count here, the boss rush's too, as they always have for the simulated player.)
+    GameContext::nextTrip.dungeon = DungeonId::ARENA;
+    GameContext::nextTrip.arenaChallenge = std::make_shared<const ArenaChallenge>(*chosen);
     file.arenaLastEnteredAt = LocalNow();
     file.TrimPartyForArena(chosen->maxTeamSize());
     file.RecordNewDungeonTripAndMarkPartyForDeletion();
-    Adventure trip(DungeonId::ARENA, file.GetParty(), 1);
+    Adventure trip(GameContext::BeginTrip(), file.GetParty(), 1);
     const StallWatch watch(trip);
     ConnectionSet listening;
     listening += trip.EOfferPlayerTeamRevive.Connect([](Adventure& a) { a.OnTeamReviveDeclined(); });
@@ -514,6 +517,7 @@ void CampaignPlayer::FightInArena() {
                     trip.battlesCompleted, chosen->battleLimit()));
     AfterTrip(trip);
     trip.Cleanup();
+    GameContext::EndTrip();
     HireParty();
     DressParty();
 }
@@ -590,7 +594,8 @@ std::int64_t CampaignPlayer::ChooseStart() {
     const DungeonId dungeon = InPrimalLand() ? DungeonId::PRIMAL : DungeonId::CASTLE;
     std::int64_t start = PlannedStart();
     while (start > 1 && WarpRules::CheckStart(file, dungeon, start, false)) start -= 10;
-    if (start > 1) WarpRules::CommitStart(file, dungeon, start);
+    TripOrder order;
+    if (start > 1) WarpRules::CommitStart(file, dungeon, start, false, order);
     return start;
 }
 

@@ -126,18 +126,20 @@ int RunTrip() {
     }
 
     std::int32_t start = options.start > 0 ? options.start : 1;
+    TripOrder order;
+    order.dungeon = dungeon;
     if (dungeon == DungeonId::ARENA) {
         const ArenaChallenge& challenge = ChooseChallenge();
         const auto size = static_cast<std::int32_t>(options.party.size());
         if (size < challenge.minTeamSize() || size > challenge.maxTeamSize())
             throw std::invalid_argument(fmt::format("this challenge takes a party of {} to {}", challenge.minTeamSize(),
                                                     challenge.maxTeamSize()));
-        GameContext::arenaChallenge = std::make_shared<const ArenaChallenge>(challenge);
+        order.arenaChallenge = std::make_shared<const ArenaChallenge>(challenge);
         if (challenge.isBossRush()) start = 10;
     }
     if (options.credits > 0) file->UpdateHighestLevelCompletedIfHigher(dungeon, BigInteger(std::int64_t{start} + 99));
 
-    Adventure trip(dungeon, file->GetParty(), start);
+    Adventure trip(order, file->GetParty(), start);
     std::ostream& out = std::cout;
     const auto say = [&](const std::string& inLine) {
         if (!options.quiet) out << inLine << '\n';

@@ -19,6 +19,7 @@
 #include "core/services/RuleServices.h"
 #include "core/util/Chance.h"
 #include "model/characters/PlayerCharacterData.h"
+#include "model/characters/RelicsLeftOut.h"
 #include "model/meals/MealData.h"
 #include "model/relics/Relic.h"
 #include "persistence/save/LocalTime.h"
@@ -48,16 +49,22 @@ std::vector<std::shared_ptr<CharacterData>> AsCharacters(
 Adventure::Adventure(DungeonId inDungeonId,
                      const std::vector<std::shared_ptr<PlayerCharacterData>>& inPlayerTeamMembers,
                      std::int32_t inBattleStartNum)
-    : adventureStats(inDungeonId, playerTeam) {
-    dungeonData = &DungeonData::GetDungeon(inDungeonId);
+    : Adventure(TripOrder{.dungeon = inDungeonId}, inPlayerTeamMembers, inBattleStartNum) {}
+
+Adventure::Adventure(const TripOrder& inOrder,
+                     const std::vector<std::shared_ptr<PlayerCharacterData>>& inPlayerTeamMembers,
+                     std::int32_t inBattleStartNum)
+    : adventureStats(inOrder.dungeon, playerTeam) {
+    dungeonData = &DungeonData::GetDungeon(inOrder.dungeon);
     battleStartNum = inBattleStartNum;
     curFile = RuleServices::Current().currentFile;
     if (!curFile) throw std::logic_error("An adventure needs a save file in play");
-    if (GameContext::arenaChallenge && inDungeonId == DungeonId::ARENA)
-        arenaChallenge = std::make_shared<ArenaChallenge>(*GameContext::arenaChallenge);
+    if (inOrder.arenaChallenge && inOrder.dungeon == DungeonId::ARENA)
+        arenaChallenge = std::make_shared<ArenaChallenge>(*inOrder.arenaChallenge);
+    if (inOrder.relicsOff) relicsLeftOut = std::make_unique<RelicsLeftOut>(*curFile);
 
     playerTeam.AddPlayerCharactersFromList(AsCharacters(inPlayerTeamMembers));
-    playerTeam.PrepareForAdventure(curFile.get());
+    playerTeam.PrepareForAdventure(FileView());
     playerTeam.CacheActiveNectarScriptReferences(*curFile);
 
     const bool startInDefend = curFile->PurchaseIsActive(PurchaseId::ODDITY_TEAM_STARTS_IN_DEFEND);
@@ -119,13 +126,13 @@ Adventure::Adventure(DungeonId inDungeonId,
         arenaChallenge->FillAllowedItemLists();
     } else if (dungeonData->HasBattleLimit()) {
         battleLimit = BigInteger(std::int64_t{dungeonData->battleLimit()});
-    } else if (inDungeonId == DungeonId::PRIMAL && curFile->GetCurDimension() <= 10) {
+    } else if (inOrder.dungeon == DungeonId::PRIMAL && curFile->GetCurDimension() <= 10) {
         battleLimit = std::max(curFile->GetHighestLevelCompleted(DungeonId::CASTLE), BigInteger(std::int64_t{1}));
-    } else if (curFile->DarkLordIsInDungeon(inDungeonId)) {
+    } else if (curFile->DarkLordIsInDungeon(inOrder.dungeon)) {
         battleLimit = BigInteger(std::int64_t{curFile->GetCurDimension()} * 100);
     }
 
-    areaAmbushLimit = inDungeonId == DungeonId::PRIMAL && battleNum > 999 ? 2 : 1;
+    areaAmbushLimit = inOrder.dungeon == DungeonId::PRIMAL && battleNum > 999 ? 2 : 1;
     keys = curFile->HasPurchase(PurchaseId::LOCKSMITHING) ? 1 : 0;
 
     float speed = 1.f;
@@ -133,11 +140,11 @@ Adventure::Adventure(DungeonId inDungeonId,
         speed = startedAdventureWithTheTavernBoostSkillActive ? 2.1f : 2.f;
     GameContext::SetGameAnimationSpeed(speed);
 
-    if (curFile->DarkLordIsInDungeon(inDungeonId)) {
+    if (curFile->DarkLordIsInDungeon(inOrder.dungeon)) {
         warpGates.push_back(SaveFile::GetDarkLordChallengeBattleNum());
         warpGates.push_back(curFile->GetDarkLordFightBattleNum());
     }
-    if (inDungeonId == DungeonId::PRIMAL)
+    if (inOrder.dungeon == DungeonId::PRIMAL)
         for (std::int64_t b = 100; b <= 1000; b += 100)
             if (curFile->GetPrimalBossForBattle(b)) warpGates.push_back(b);
     warpGates.push_back(kLastWarpGate);
@@ -305,7 +312,9 @@ std::shared_ptr<CharacterData> Adventure::RollOre() {
     return CharacterData::Get(id).GetCopy();
 }
 
-const CharacterFileView* Adventure::FileView() { return curFile.get(); }
+const CharacterFileView* Adventure::FileView() {
+    return relicsLeftOut ? relicsLeftOut.get() : static_cast<const CharacterFileView*>(curFile.get());
+}
 
 void Adventure::AugmentGameStat(GameStat inStat, std::int64_t inAmount) {
     if (inAmount > 0) curFile->AugmentGameStat(inStat, static_cast<std::uint64_t>(inAmount));
@@ -350,8 +359,6 @@ void Adventure::Cleanup() {
     adventureLoot.Empty();
     treasureLoot.reset();
     if (arenaChallenge) arenaChallenge->ClearAllowedItemLists();
-    if (GameContext::arenaChallenge) GameContext::arenaChallenge.reset();
-    GameContext::disableRelics = false;
     dungeonData = nullptr;
 }
 

@@ -35,6 +35,7 @@
 #include "base/BigInteger.h"
 #include "base/Clock.h"
 #include "base/Signal.h"
+#include "core/context/TripOrder.h"
 #include "core/ids/DungeonId.h"
 #include "model/items/AdventureArea.h"
 #include "model/loot/LootBundle.h"
@@ -43,6 +44,7 @@
 namespace brim {
 
 class ArenaChallenge;
+class CharacterFileView;
 class DungeonData;
 class Item;
 class PlayerCharacterData;
@@ -58,8 +60,12 @@ public:
     static constexpr std::int64_t kLastWarpGate = 1'000'000;
 
     // The party is the save file's, in its order; inBattleStartNum is 1 for an ordinary trip, the warp
-    // level after a warp, 10 for the boss rush. The save file in play receives every reward.
+    // level after a warp, 10 for the boss rush. The save file in play receives every reward. The order
+    // gives the dungeon, the arena challenge taken up (the trip keeps its own copy) and whether relics
+    // count; the first form is an order for the dungeon alone.
     Adventure(DungeonId inDungeonId, const std::vector<std::shared_ptr<PlayerCharacterData>>& inPlayerTeamMembers,
+              std::int32_t inBattleStartNum);
+    Adventure(const TripOrder& inOrder, const std::vector<std::shared_ptr<PlayerCharacterData>>& inPlayerTeamMembers,
               std::int32_t inBattleStartNum);
     ~Adventure() override;
     Adventure(const Adventure&) = delete;
@@ -314,6 +320,8 @@ private:
     std::vector<ScopedConnection> battleConnections;
     std::shared_ptr<SaveFile> curFile;
     std::shared_ptr<ArenaChallenge> arenaChallenge;  // the trip's own copy of the challenge in play
+    // The file as the stats rules see it: the file itself, or with its relics left out when the order says.
+    std::unique_ptr<CharacterFileView> relicsLeftOut;
     LootBundle adventureLoot;
     AdventureStats adventureStats;
     std::vector<LogMessage> adventureLog;

@@ -228,7 +228,7 @@ SpawnPattern Adventure::ChooseEnemyFormation(bool inDarkLordOrPrimalBoss, bool i
 
 void Adventure::StartNewBattle() {
     Random& dice = RuleDice();
-    playerTeam.CalculateTeamBonusStats(curFile.get());
+    playerTeam.CalculateTeamBonusStats(FileView());
 
     const AdventureArea area = dungeonData->GetAreaForBattleNum(battleNum);
     if (!initialAreaSet || area != curArea) {
@@ -322,7 +322,7 @@ void Adventure::StartNewBattle() {
         }
     }
 
-    enemyTeam.PrepareForAdventure(curFile.get());
+    enemyTeam.PrepareForAdventure(FileView());
     if (curBattleIsMineshaft) enemyTeam.ChangeFlagForAllMembers(CharacterFlags::DEATH_OPTIONAL, false);
     if (tempered && !curBattleIsMineshaft)
         for (const auto& member : enemyTeam.members)

@@ -88,7 +88,7 @@ void Adventure::CheckForTreasureRoom() {
 }
 
 void Adventure::OfferTreasureRoom() {
-    playerTeam.CalculateTeamBonusStats(curFile.get());
+    playerTeam.CalculateTeamBonusStats(FileView());
     const std::int32_t k = playerTeam.LivingMemberHasSkill("GREEDY") ? 3 : 1;
     if (isReportingDungeonStats) AugmentGameStat(GameStat::CHESTS_OPENED, k);
     treasureLoot.emplace();

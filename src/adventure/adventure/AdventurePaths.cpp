@@ -153,7 +153,7 @@ void Adventure::EnactAltPathSelection() {
             break;
         }
         case AltPathResult::BONUS_TREASURE: {
-            playerTeam.CalculateTeamBonusStats(curFile.get());
+            playerTeam.CalculateTeamBonusStats(FileView());
             LootBundle treasure;
             treasure.condenseLootTypes = false;
             RollTreasureForArea(treasure);
@@ -209,7 +209,7 @@ void Adventure::AttemptToInflictPathBasedStatusEffect(StatusEffectType inType, s
     for (CharacterData* member : order) {
         if (member->dead()) continue;
         if (static_cast<std::int32_t>(charactersAffectedByPathStatusEffect.size()) >= limit) continue;
-        if (member->HasItemToPreventStatusEffect(inType, curFile.get())) continue;
+        if (member->HasItemToPreventStatusEffect(inType, FileView())) continue;
         if (PassesStatusResistCheck(*member, inType)) continue;
         if (member->HasSkill("PARTY_PROTECTION")) continue;
         charactersAffectedByPathStatusEffect.push_back(member);

@@ -110,10 +110,8 @@ void CharacterTeam::CalculateTeamBonusStats(const CharacterFileView* inFile) {
             if (member->stats().Has(key)) teamBonusStats.Augment(key, member->stats().GetAsDouble(key));
     }
     if (inFile) {
-        if (!GameContext::disableRelics) {
-            for (const Relic* relic : inFile->GetRelics())
-                if (relic->type() == RelicType::STAT && relic->onlyAppliesToParty()) teamBonusStats.Add(relic->stats());
-        }
+        for (const Relic* relic : inFile->GetRelics())
+            if (relic->type() == RelicType::STAT && relic->onlyAppliesToParty()) teamBonusStats.Add(relic->stats());
         if (const PetData* pet = inFile->GetCurrentPet(); pet && pet->onlyAppliesToParty())
             teamBonusStats.Add(pet->stats());
     }

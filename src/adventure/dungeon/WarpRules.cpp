@@ -64,11 +64,14 @@ Verdict CheckStart(const SaveFile& inFile, DungeonId inDungeon, std::int64_t inL
     return std::nullopt;
 }
 
-void CommitStart(SaveFile& inFile, DungeonId inDungeon, std::int64_t inLevel) {
+Verdict CommitStart(SaveFile& inFile, DungeonId inDungeon, std::int64_t inLevel, bool inQuickBattle,
+                    TripOrder& ioOrder) {
+    if (Verdict refused = CheckStart(inFile, inDungeon, inLevel, inQuickBattle)) return refused;
     const std::int64_t cost = Cost(inFile, inLevel);
     if (cost > 0) inFile.SpendGold(cost);
-    GameContext::dungeonWarpLevel = BigInteger(inLevel);
-    GameContext::dungeonId = inDungeon;
+    ioOrder.startBattle = BigInteger(inLevel);
+    ioOrder.dungeon = inDungeon;
+    return std::nullopt;
 }
 
 }  // namespace brim::WarpRules

@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/context/TripOrder.h"
 #include "core/ids/DungeonId.h"
 #include "core/ids/Option.h"
 #include "core/rules/Refusal.h"
@@ -42,9 +43,10 @@ std::int64_t Cost(const SaveFile& inFile, std::int64_t inLevel);
 // "NOT_ENOUGH_GOLD" when the file cannot pay; for a quick battle
 // "LEVEL_MUST_BE_COMPLETED_WITHOUT_CREDITS" when the dungeon's best is below the start level.
 Verdict CheckStart(const SaveFile& inFile, DungeonId inDungeon, std::int64_t inLevel, bool inQuickBattle);
-// Spends the price (when above 0), then hands the dungeon and the start level to the next trip.
-// Call only after a clean CheckStart.
-void CommitStart(SaveFile& inFile, DungeonId inDungeon, std::int64_t inLevel);
+// Refuses as CheckStart does and changes nothing; else spends the price (when above 0) and writes the
+// dungeon and the start level into the order of the trip about to start.
+Verdict CommitStart(SaveFile& inFile, DungeonId inDungeon, std::int64_t inLevel, bool inQuickBattle,
+                    TripOrder& ioOrder);
 
 }  // namespace WarpRules
 

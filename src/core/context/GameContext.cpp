@@ -94,18 +94,21 @@ const Rgba& GameContext::GetRarityColor(Rarity inRarity) {
     return colors[index];
 }
 
+const TripOrder& GameContext::BeginTrip() {
+    trip.running = nextTrip;
+    TripOrder next;
+    next.dungeon = nextTrip.dungeon;
+    next.cutscene = nextTrip.cutscene;
+    nextTrip = std::move(next);
+    return trip.running;
+}
+
 void GameContext::Reset() {
     screen = Screen{};
     build = Build{};
     canvasScaleFactor = 1.f;
-    cutsceneId = 1;
-    dungeonId = DungeonId::CASTLE;
-    dungeonWarpLevel = BigInteger(0);
-    dungeonIsInteractiveCutscene = false;
-    arenaChallenge.reset();
-    disableRelics = false;
-    adWasShownAfterLastDungeonTrip = false;
-    BATTLE_CREDITS_TO_SPEND = 100;
+    nextTrip = TripOrder{};
+    trip = Trip{};
     for (bool* each : {&DEBUG_SHOW_FPS, &m_DEBUG_ALLOW_MOBILE_RESOLUTIONS_ON_DESKTOP, &DEBUG_INVINCIBLE_CHARACTERS,
                        &DEBUG_INFINITE_MP, &DEBUG_INVINCIBLE_ENEMIES, &DEBUG_ALWAYS_SPAWN_ESSENCE, &DEBUG_WEAK_ENEMIES,
                        &DEBUG_MAX_DUNGEON_KEYS, &DEBUG_CONSTANT_TREASURE, &DEBUG_CONSTANT_AMBUSH, &DEBUG_USE_TEST_SPAWN,

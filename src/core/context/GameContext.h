@@ -1,9 +1,9 @@
 #pragma once
 // What the whole game shares: the native screen and frame rate, the running build's version, the
 // platform and how the player points, the build flags, the display colours, every subsystem's tuning
-// constants, and the hand-off fields through which one scene module tells the next what to do (which
-// dungeon, which cutscene, which arena challenge). The shell fixes geometry, version, flags and platform
-// at start-up; from then on only the hand-off fields, the canvas scale and the animation speed change.
+// constants, and the trip hand-off through which the screen that starts a trip tells the module that runs
+// it what to do (TripOrder: which dungeon, which cutscene, which arena challenge). The shell fixes geometry, version,
+// flags and platform at start-up; from then on only the trip hand-off, the canvas scale and the animation speed change.
 //
 // Read-only values are references to private state: GameContext::NATIVE_WIDTH reads like a constant,
 // and only the Set... operations write it.
@@ -14,6 +14,7 @@
 
 #include "base/BigInteger.h"
 #include "core/context/Platform.h"
+#include "core/context/TripOrder.h"
 #include "core/context/VersionInfo.h"
 #include "core/ids/DungeonId.h"
 #include "core/ids/Rarity.h"
@@ -62,8 +63,12 @@ struct GameContextBuild {
 class GameContext {
     using Screen = detail::GameContextScreen;
     using Build = detail::GameContextBuild;
+    struct Trip {
+        TripOrder running;
+    };
     static inline Screen screen;
     static inline Build build;
+    static inline Trip trip;
 
 public:
     GameContext() = delete;
@@ -206,21 +211,20 @@ public:
     // Throws std::out_of_range for a value that is no rarity.
     static const Rgba& GetRarityColor(Rarity inRarity);
 
-    // ---- Hand-off fields: written by one module or menu, read by the module loaded next.
-    // Which bookend the cutscene module plays: 1 the intro, 2 the primal intro, 3 the primal conclusion.
-    static inline int cutsceneId = 1;
-    static inline DungeonId dungeonId = DungeonId::CASTLE;
-    // Start battle of the next trip when not zero; the dungeon module resets it.
-    static inline BigInteger dungeonWarpLevel{0};
-    // The next trip is the scripted intro trip; the dungeon module resets it.
-    static inline bool dungeonIsInteractiveCutscene = false;
-    // The arena challenge of the running trip; cleared when the adventure is cleaned up.
-    static inline std::shared_ptr<const ArenaChallenge> arenaChallenge;
-    // Relic bonuses are left out of characters' and teams' stats (boss rush, the party menu's switch).
-    static inline bool disableRelics = false;
-    static inline bool adWasShownAfterLastDungeonTrip = false;
-    // What the battle-credits menu puts in per trip.
-    static inline int BATTLE_CREDITS_TO_SPEND = 100;
+    // ---- The trip hand-off (core/context/TripOrder.h)
+    // The order of the trip about to start, filled by the screen that starts it. The module that runs the
+    // trip takes it with BeginTrip; the cutscene module reads its bookend from it.
+    static inline TripOrder nextTrip;
+    // The trip the running module took; an empty order between trips.
+    static inline const TripOrder& runningTrip = trip.running;
+    // The running trip's arena challenge; none outside the arena.
+    static inline const std::shared_ptr<const ArenaChallenge>& arenaChallenge = trip.running.arenaChallenge;
+    // For the module that runs a trip: makes nextTrip the running trip and returns it. The next order
+    // keeps the dungeon and the bookend (the load screen and the quick battles still read the dungeon)
+    // and drops the rest: no start battle, no intro, no challenge, relics on.
+    static const TripOrder& BeginTrip();
+    // For the module that ran the trip, as it is cleaned up: no trip runs any more.
+    static void EndTrip() { trip.running = TripOrder{}; }
 
     // Puts every value back as it is when the game starts: for tests and for a restart.
     static void Reset();

@@ -112,7 +112,7 @@ void UIMenuFileAndNews::ClickBtnMainFile() {
         saves->LoadFileForPlay(file);
         started = true;
         if (!seenIntro) {
-            GameContext::cutsceneId = 1;
+            GameContext::nextTrip.cutscene = 1;
             if (loader) loader->LoadModule(ModuleId::CUTSCENE_BOOKEND, LoadScreen::NONE, false);
             return;
         }

@@ -457,11 +457,10 @@ void UIPanelItemOperations::PlayLevelUpEffects() {
 
 void UIPanelItemOperations::Buy() {
     SaveFile& file = ItemMenus::File();
-    if (Verdict no = IT::CheckBuy(file, *target, quantity)) return ItemMenus::Refuse(*no);
-    const std::int32_t count = IT::BuyableQuantity(file, *target, quantity);
+    const IT::BuyResult bought = IT::Buy(file, *target, quantity);
+    if (bought.refusal) return ItemMenus::Refuse(*bought.refusal);
     // "All", or more than fits: the button shows what is actually bought, at the unit price shown.
-    if (count < quantity) SetPrice(IT::BlacksmithPrice(*target, count));
-    IT::Buy(file, *target, quantity);
+    if (bought.bought < quantity) SetPrice(IT::BlacksmithPrice(*target, bought.bought));
     ItemMenus::PlaySound("cash");
     buy->Flash();
     if (target->quantity > 0) SetItem(target);
@@ -505,9 +504,8 @@ void UIPanelItemOperations::Plate() {
 
 void UIPanelItemOperations::Sell() {
     SaveFile& file = ItemMenus::File();
-    if (Verdict no = IT::CheckSell(file, *target)) return ItemMenus::Refuse(*no);
     const Item::List before = variants;
-    IT::Sell(file, *target);
+    if (Verdict no = IT::Sell(file, *target)) return ItemMenus::Refuse(*no);
     ItemMenus::PlaySound("cash");
     buy->Flash();
     const std::string soldId = target->id();

@@ -24,14 +24,14 @@ public:
         GameServices& services = GameServices::Get();
         const std::shared_ptr<SaveFile> file = services.saveManager ? services.saveManager->GetCurrentFile() : nullptr;
         if (!file || !inData) return;
-        if (const Verdict refused = CheckHire(*file, *inData)) {
+        if (const HireResult hire = HireFromTavern(*file, *inData, inUseClassLoadout, std::nullopt, RuleDice());
+            hire.refusal) {
             // The one-per-party refusal names the class, as the tavern's own does.
-            Refusal named = *refused;
+            Refusal named = *hire.refusal;
             if (named.localeId == "CAN_ONLY_HIRE_ONE_X" && named.params.empty()) named.params.push_back(inData->name());
             services.uiSystem->RequestOkDialog(RefusalText(*services.locale, named));
             return;
         }
-        HireFromTavern(*file, *inData, inUseClassLoadout, std::nullopt, RuleDice());
         PlayUISfx(inData->id() == "nectar_junkie" ? "burp" : "cash");
         if (services.globalEventQueue) {
             const std::string params[] = {inData->id()};

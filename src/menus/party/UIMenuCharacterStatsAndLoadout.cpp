@@ -17,6 +17,7 @@
 #include "model/characters/PlayerCharacterData.h"
 #include "model/characters/SkillFacts.h"
 #include "persistence/save/SaveFile.h"
+#include "progression/tavern/Hiring.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/system/UISystem.h"
@@ -134,8 +135,9 @@ int UIMenuCharacterStatsAndLoadout::skillsShown() const { return readout->skills
 void UIMenuCharacterStatsAndLoadout::ClickBtnFire() {
     SaveFile* file = GameServices::CurrentFile();
     UISystem& ui = *GameServices::Get().uiSystem;
-    if (!file || file->GetPartySize() < 2) {
-        ui.RequestOkDialogWithLocaleId("FIRE_ONLY_PARTY_MEMBER");
+    const Verdict refused = file ? CheckFire(*file) : Verdict{Refusal{"FIRE_ONLY_PARTY_MEMBER"}};
+    if (refused) {
+        ui.RequestOkDialogWithLocaleId(refused->localeId);
         return;
     }
     ui.RequestYesNoDialog(Texts().Get("FIRE_PARTY_MEMBER", {character->name()}), [this] { OnFireYes(); });
@@ -144,8 +146,10 @@ void UIMenuCharacterStatsAndLoadout::ClickBtnFire() {
 void UIMenuCharacterStatsAndLoadout::OnFireYes() {
     SaveFile* file = GameServices::CurrentFile();
     if (!file || !character) return;
-    file->RemovePartyMember(*character);
-    file->AugmentGameStat(GameStat::PATRONS_FIRED, 1);
+    if (const Verdict refused = Fire(*file, *character)) {
+        GameServices::Get().uiSystem->RequestOkDialogWithLocaleId(refused->localeId);
+        return;
+    }
     if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue) bus->BroadcastEvent(GlobalEvent::CHAR_FIRED);
     Withdraw();
 }

@@ -65,7 +65,7 @@ void UIMenuParty::Awake() {
         relicCheck = &Builder().AddImageTo(gameObject, "checkbox_checked", 0, 0, false);
         relicCheck->gameObject.SetName("Img Relic Check");
         Builder().AnchorElementTo(relicCheck->Rect(), AnchorPos::BOTTOM_LEFT, {138, 25});
-        relicCheck->gameObject.SetActive(!GameContext::disableRelics);
+        relicCheck->gameObject.SetActive(!relicsLeftOut);
     }
     switchButton = &CornerButton(gameObject, "btn_switch", "Btn Switch");
     Builder().AnchorElementToBottomLeft(RectOf(*switchButton), {45, 0});
@@ -110,6 +110,7 @@ void UIMenuParty::RefreshCharacters() {
         RectTransform& rect = Builder().AddElementTo(gameObject, "Party Slot", x, y);
         UIPartySlot& slot = rect.gameObject.AddComponent<UIPartySlot>();
         slot.portraitRenderer = portraitRenderer;
+        slot.relicsLeftOut = relicsLeftOut;
         slot.SetCharacterAndSlotNumber(party[static_cast<std::size_t>(i)], i + 1);
         connections += slot.ESwitchRequested.Connect([this](UIPartySlot& inSlot) { OnSlotSwitchRequested(inSlot); });
         slots.push_back(&slot);
@@ -205,14 +206,14 @@ void UIMenuParty::FinishSwitch() {
 
 void UIMenuParty::ClickBtnRelicToggle() {
     if (inSwitchMode) ExitSwitchMode();
-    GameContext::disableRelics = !GameContext::disableRelics;
-    if (relicCheck) relicCheck->gameObject.SetActive(!GameContext::disableRelics);
+    relicsLeftOut = !relicsLeftOut;
+    if (relicCheck) relicCheck->gameObject.SetActive(!relicsLeftOut);
     RefreshCharacters();
 }
 
 void UIMenuParty::ClickBtnPartyStats() {
     if (inSwitchMode) ExitSwitchMode();
-    GameServices::Get().uiSystem->RequestMenu<UIMenuPartyStats>();
+    GameServices::Get().uiSystem->RequestMenu<UIMenuPartyStats>().ShowStats(relicsLeftOut);
 }
 
 void UIMenuParty::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, std::span<const std::string>) {
@@ -221,8 +222,6 @@ void UIMenuParty::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, std::
 
 void UIMenuParty::FinishWithdrawing() {
     if (inSwitchMode) ExitSwitchMode();
-    // Relics always count again once the screen is closed.
-    GameContext::disableRelics = false;
     if (listening)
         if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue) bus->RemoveListener(*this);
     listening = false;

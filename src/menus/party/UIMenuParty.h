@@ -48,6 +48,8 @@ public:
     Button& btnPartyStats() const { return *partyStats; }
     Button* btnRelicToggle() const { return relicToggle; }
     UIImage* imgRelicCheck() const { return relicCheck; }
+    // Whether the screen shows the stats with relics left out; the screen's own, never a trip's.
+    bool RelicsLeftOut() const { return relicsLeftOut; }
     Button& btnSwitch() const { return *switchButton; }
     bool switchModeActive() const { return inSwitchMode; }
     bool isPerformingSwitch() const { return performingSwitch; }
@@ -74,6 +76,7 @@ private:
     Button* partyStats = nullptr;
     Button* relicToggle = nullptr;
     UIImage* relicCheck = nullptr;
+    bool relicsLeftOut = false;
     Button* switchButton = nullptr;
     bool inSwitchMode = false;
     bool performingSwitch = false;

@@ -5,6 +5,7 @@
 #include "core/locale/Locale.h"
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
+#include "model/characters/RelicsLeftOut.h"
 #include "persistence/save/SaveFile.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
@@ -24,12 +25,18 @@ void UIMenuPartyStats::Awake() {
     stats->SetVerticalAlignment(TextVerticalAlign::TOP);
     stats->SetWrap(true);
 
+    ShowStats(false);
+}
+
+void UIMenuPartyStats::ShowStats(bool inRelicsLeftOut) {
     std::string text;
     if (const auto file = GameServices::SharedCurrentFile()) {
         CharacterTeam team(0, Faction::PLAYER);
         std::vector<std::shared_ptr<CharacterData>> members(file->GetParty().begin(), file->GetParty().end());
         team.AddPlayerCharactersFromList(members);
-        team.CalculateTeamBonusStats(file.get());
+        RelicsLeftOut withoutRelics(*file);
+        team.CalculateTeamBonusStats(inRelicsLeftOut ? static_cast<const CharacterFileView*>(&withoutRelics)
+                                                     : file.get());
         text = team.teamBonusStats.ToStringFormatted(true, false, false);
         team.Cleanup();
     }

@@ -18,6 +18,7 @@
 #include "menus/party/UIEquipSlot.h"
 #include "menus/party/UIMenuCharacterStatsAndLoadout.h"
 #include "model/characters/PlayerCharacterData.h"
+#include "model/characters/RelicsLeftOut.h"
 #include "model/items/EquipmentSlot.h"
 #include "model/items/Item.h"
 #include "persistence/save/SaveFile.h"
@@ -143,7 +144,12 @@ void UIPartySlot::UpdateStatsAndEquipment() {
     if (!character) return;
     SaveFile* file = GameServices::CurrentFile();
     character->RebuildSkillList(file);
-    character->CalculateModifiedStats(file);
+    if (file && relicsLeftOut) {
+        RelicsLeftOut withoutRelics(*file);
+        character->CalculateModifiedStats(&withoutRelics);
+    } else {
+        character->CalculateModifiedStats(file);
+    }
     const Stats& now = character->stats();
     const std::int64_t third = IsChef(*character) && file ? file->GetNumIngredientsAvailable() : now.Get("mp");
     stats->SetText(std::to_string(now.Get("hp")) + "\n" + std::to_string(now.Get("atk")) + "\n" +

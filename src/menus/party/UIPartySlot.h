@@ -43,6 +43,8 @@ public:
 
     // Once only, after the renderer is set; both faults raise std::logic_error.
     void SetCharacterAndSlotNumber(std::shared_ptr<PlayerCharacterData> inCharacter, int inSlotNumber);
+    // The party screen's relic switch: the stats shown leave relics out.
+    bool relicsLeftOut = false;
     void UpdateStatsAndEquipment();
     void EnterSwitchMode();
     void ExitSwitchMode();

@@ -8,6 +8,7 @@
 #include "model/relics/Relic.h"
 #include "persistence/save/SaveFile.h"
 #include "presentation/ViewServices.h"
+#include "progression/relics/RelicChoice.h"
 #include "ui/GameServices.h"
 #include "ui/system/UISystem.h"
 #include "ui/widgets/UIRelicSprite.h"
@@ -84,8 +85,7 @@ void UIMenuChooseRelic::OnRelicConfirmed(const Relic& inRelic) {
         Tween().Scale(sprite->gameObject, 0.3f, CHOSEN_SECONDS);
         sprite->RemoveSparkle();
     }
-    if (const auto file = GameServices::SharedCurrentFile())
-        file->AddRelic(std::make_shared<Relic>(Relic::GetRelic(inRelic.id()).GetCopy()));
+    if (const auto file = GameServices::SharedCurrentFile()) TakeRelic(*file, inRelic.id());
     Tween().DelayedCall(
         CHOSEN_EVENT_DELAY, [this] { OnRelicFullyChosen(); }, false);
 }

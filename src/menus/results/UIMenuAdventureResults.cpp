@@ -438,7 +438,7 @@ void UIMenuAdventureResults::ConfirmExit() {
     }
     // Without a way to ask for the advert there is nothing to wait for.
     if (!requestInterstitial) showAd = false;
-    GameContext::adWasShownAfterLastDungeonTrip = showAd;
+    adWasShownAfterLastTrip = showAd;
     if (SaveManager* saves = GameServices::Get().saveManager) saves->SaveGameData(false);
     if (!showAd) {
         FinishExit();

@@ -98,7 +98,7 @@ void UIMenuSpendBattleCredits::Awake() {
     field->SetFontSize(30);
     field->SetTextColor(Color::Black());
     field->SetCharacterLimit(6);
-    field->SetText(std::to_string(GameContext::BATTLE_CREDITS_TO_SPEND));
+    field->SetText(std::to_string(creditsToSpend));
 
     spend = builder.AddTextButtonTo(gameObject, Text("SPEND"), -135, -45, 150, 40, 25, false);
     spend.sceneObject->SetName("Btn Spend");
@@ -153,14 +153,13 @@ void UIMenuSpendBattleCredits::ClickBtnContinueAdventure() {
 
 void UIMenuSpendBattleCredits::StartBattleSimulation() {
     ShowScreen(Screen::RUNNING);
+    // The quick battles run the trip the warp's commit ordered, here in the menu.
+    const TripOrder& order = GameContext::BeginTrip();
     std::int64_t start = 1;
-    if (GameContext::dungeonWarpLevel != BigInteger(0)) {
-        start = GameContext::dungeonWarpLevel.ToInt64Saturated();
-        GameContext::dungeonWarpLevel = BigInteger(0);
-    }
+    if (!order.startBattle.IsZero()) start = order.startBattle.ToInt64Saturated();
     const auto startLevel = static_cast<std::int32_t>(std::clamp<std::int64_t>(start, 1, INT32_MAX));
     SaveFile& file = File();
-    trip = std::make_unique<Adventure>(GameContext::dungeonId, file.GetParty(), startLevel);
+    trip = std::make_unique<Adventure>(order, file.GetParty(), startLevel);
     InsertCredits();
     file.RecordNewDungeonTripAndMarkPartyForDeletion();
     tripConnections += trip->EBattleEnded.Connect(
@@ -181,10 +180,10 @@ void UIMenuSpendBattleCredits::InsertCredits() {
     std::int32_t wanted = 0;
     const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), wanted);
     if (error == std::errc() && end == typed.data() + typed.size()) {
-        GameContext::BATTLE_CREDITS_TO_SPEND = std::clamp(wanted, 1, MAX_CREDITS_AT_ONCE);
+        creditsToSpend = std::clamp(wanted, 1, MAX_CREDITS_AT_ONCE);
     }
     SaveFile& file = File();
-    const std::int32_t count = std::min(GameContext::BATTLE_CREDITS_TO_SPEND, file.GetBattleCredits());
+    const std::int32_t count = std::min(creditsToSpend, file.GetBattleCredits());
     file.SpendBattleCredits(count);
     trip->InsertBattleCredits(count);
     inserted = count;
@@ -327,7 +326,10 @@ void UIMenuSpendBattleCredits::ReceiveGlobalEvent(GlobalEventName inEvent, GameO
 void UIMenuSpendBattleCredits::Cleanup() {
     UIManager::Cleanup();
     tripConnections.Clear();
-    if (trip) trip->Cleanup();
+    if (trip) {
+        trip->Cleanup();
+        GameContext::EndTrip();
+    }
     trip.reset();
     if (listening && GameServices::Get().globalEventQueue) GameServices::Get().globalEventQueue->RemoveListener(*this);
     listening = false;

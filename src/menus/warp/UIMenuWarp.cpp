@@ -284,14 +284,14 @@ void UIMenuWarp::OnSlctDungeonChanged(UISelectionBox& inBox) {
 void UIMenuWarp::ClickBtnGo() {
     SaveFile* file = GameServices::CurrentFile();
     UISystem& ui = *GameServices::Get().uiSystem;
-    if (const Verdict refused = WarpRules::CheckStart(*file, dungeon, level, usingCredits)) {
+    // The warp starts a trip: its commit writes the dungeon and the start into the next trip's order.
+    if (const Verdict refused = WarpRules::CommitStart(*file, dungeon, level, usingCredits, GameContext::nextTrip)) {
         if (refused->localeId == "NOT_ENOUGH_GOLD")
             ui.RequestDialogNotEnoughGold();
         else
             ui.RequestOkDialogWithLocaleId(refused->localeId);
         return;
     }
-    WarpRules::CommitStart(*file, dungeon, level);
     if (usingCredits) {
         if (openQuickBattles) openQuickBattles();
         Withdraw();

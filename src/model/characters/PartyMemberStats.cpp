@@ -120,17 +120,15 @@ void PlayerCharacterData::CalculateModifiedStats(const CharacterFileView* inFile
         if (skill->isStatic && !skill->stats.IsEmpty()) _stats.Add(skill->stats);
 
     if (curFaction() == Faction::PLAYER && inFile != nullptr) {
-        if (!GameContext::disableRelics) {
-            for (const Relic* relic : inFile->GetRelics()) {
-                if (relic->type() == RelicType::STAT) {
-                    // A whole-party relic goes to the battle team instead.
-                    if (!relic->onlyAppliesToParty()) _stats.Add(relic->stats());
-                } else if (relic->targetClass() == id()) {
-                    double amount = relic->GetBoostAmount();
-                    _stats.Augment(Stat::HP, amount);
-                    _stats.Augment(Stat::MP, amount);
-                    _stats.Augment(Stat::ATK, amount);
-                }
+        for (const Relic* relic : inFile->GetRelics()) {
+            if (relic->type() == RelicType::STAT) {
+                // A whole-party relic goes to the battle team instead.
+                if (!relic->onlyAppliesToParty()) _stats.Add(relic->stats());
+            } else if (relic->targetClass() == id()) {
+                double amount = relic->GetBoostAmount();
+                _stats.Augment(Stat::HP, amount);
+                _stats.Augment(Stat::MP, amount);
+                _stats.Augment(Stat::ATK, amount);
             }
         }
         if (const PetData* pet = inFile->GetCurrentPet())

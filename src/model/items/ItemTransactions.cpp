@@ -130,13 +130,14 @@ Verdict CheckBuy(const SaveFile& inFile, const Item& inStock, std::int32_t inReq
     return CheckCanPay(inFile, BlacksmithPrice(inStock, count));
 }
 
-std::int32_t Buy(SaveFile& inFile, Item& ioStock, std::int32_t inRequested) {
+BuyResult Buy(SaveFile& inFile, Item& ioStock, std::int32_t inRequested) {
+    if (Verdict refused = CheckBuy(inFile, ioStock, inRequested)) return {std::move(refused), 0};
     const std::int32_t count = BuyableQuantity(inFile, ioStock, inRequested);
     inFile.DeductLootBundleFromInventory(BlacksmithPrice(ioStock, count));
     inFile.AddItem(ioStock.id(), count);
     ioStock.RemoveQuantity(count);
     inFile.AugmentGameStat(GameStat::ITEMS_BOUGHT, static_cast<std::uint64_t>(count));
-    return count;
+    return {std::nullopt, count};
 }
 
 // ---- Selling
@@ -147,11 +148,13 @@ Verdict CheckSell(const SaveFile& inFile, const Item& inItem) {
     return std::nullopt;
 }
 
-void Sell(SaveFile& inFile, const Item& inItem) {
+Verdict Sell(SaveFile& inFile, const Item& inItem) {
+    if (Verdict refused = CheckSell(inFile, inItem)) return refused;
     const std::string id = inItem.id();  // the entry may go with its last copy
     inFile.AddGold(BigInteger(inItem.GetResalePrice()));
     inFile.RemoveItem(id, 1);
     inFile.AugmentGameStat(GameStat::ITEMS_SOLD, 1);
+    return std::nullopt;
 }
 
 // ---- Levelling

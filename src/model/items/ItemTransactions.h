@@ -52,12 +52,18 @@ std::int32_t GreenCrystalRefund(const SaveFile& inFile, const EnhancedItem& inIt
 // How many of inRequested the stock and the room left allow.
 std::int32_t BuyableQuantity(const SaveFile& inFile, const Item& inStock, std::int32_t inRequested);
 Verdict CheckBuy(const SaveFile& inFile, const Item& inStock, std::int32_t inRequested);
-// Buys BuyableQuantity, pays for that many and takes them off the stock; returns how many.
-std::int32_t Buy(SaveFile& inFile, Item& ioStock, std::int32_t inRequested);
+// Refuses as CheckBuy does and changes nothing; else buys BuyableQuantity, pays for that many and takes
+// them off the stock.
+struct BuyResult {
+    Verdict refusal;
+    std::int32_t bought = 0;
+};
+BuyResult Buy(SaveFile& inFile, Item& ioStock, std::int32_t inRequested);
 
 // ---- Selling one copy
 Verdict CheckSell(const SaveFile& inFile, const Item& inItem);
-void Sell(SaveFile& inFile, const Item& inItem);
+// Refuses as CheckSell does and changes nothing; else sells one copy for its resale price.
+Verdict Sell(SaveFile& inFile, const Item& inItem);
 
 // ---- Levelling one copy to the next level; a worn copy is the one that rises
 Verdict CheckLevelUp(const SaveFile& inFile, const Item& inItem);

@@ -87,13 +87,25 @@ HireOptions CoatCheckOptions(const SaveFile& inFile, const PlayerCharacterData& 
     return options;
 }
 
-std::shared_ptr<PlayerCharacterData> HireFromTavern(SaveFile& ioFile, const PlayerCharacterData& inClass,
-                                                    bool inUseCoatCheckPreferences, std::optional<Rgba> inSkinColor,
-                                                    Random& inDice) {
+HireResult HireFromTavern(SaveFile& ioFile, const PlayerCharacterData& inClass, bool inUseCoatCheckPreferences,
+                          std::optional<Rgba> inSkinColor, Random& inDice) {
+    if (Verdict refused = CheckHire(ioFile, inClass)) return {std::move(refused), nullptr};
     PayHireCost(ioFile, inClass);
     HireOptions options = CoatCheckOptions(ioFile, inClass, inUseCoatCheckPreferences);
     options.skinColor = inSkinColor;
-    return HireIntoParty(ioFile, inClass, options, inDice);
+    return {std::nullopt, HireIntoParty(ioFile, inClass, options, inDice)};
+}
+
+Verdict CheckFire(const SaveFile& inFile) {
+    if (inFile.GetPartySize() < 2) return Refusal{"FIRE_ONLY_PARTY_MEMBER"};
+    return std::nullopt;
+}
+
+Verdict Fire(SaveFile& ioFile, const PlayerCharacterData& inMember) {
+    if (Verdict refused = CheckFire(ioFile)) return refused;
+    ioFile.RemovePartyMember(inMember);
+    ioFile.AugmentGameStat(GameStat::PATRONS_FIRED, 1);
+    return std::nullopt;
 }
 
 Verdict CheckRefreshTavern(const SaveFile& inFile) {

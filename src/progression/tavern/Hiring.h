@@ -46,11 +46,21 @@ void PayHireCost(SaveFile& ioFile, const PlayerCharacterData& inClass);
 HireOptions CoatCheckOptions(const SaveFile& inFile, const PlayerCharacterData& inClass,
                              bool inUseCoatCheckPreferences);
 
-// The paid hire after a clean CheckHire: spends the hire cost and hires with the class's remembered gear
-// and meals when inUseCoatCheckPreferences is set, the file equips automatically and knows the class.
-std::shared_ptr<PlayerCharacterData> HireFromTavern(SaveFile& ioFile, const PlayerCharacterData& inClass,
-                                                    bool inUseCoatCheckPreferences, std::optional<Rgba> inSkinColor,
-                                                    Random& inDice);
+// The paid hire, whole or not at all: refuses as CheckHire does and changes nothing; else spends the hire
+// cost and hires with the class's remembered gear and meals when inUseCoatCheckPreferences is set, the
+// file equips automatically and knows the class.
+struct HireResult {
+    Verdict refusal;
+    std::shared_ptr<PlayerCharacterData> hired;  // none when refused
+};
+HireResult HireFromTavern(SaveFile& ioFile, const PlayerCharacterData& inClass, bool inUseCoatCheckPreferences,
+                          std::optional<Rgba> inSkinColor, Random& inDice);
+
+// Firing a member: "FIRE_ONLY_PARTY_MEMBER" while the party has fewer than two.
+Verdict CheckFire(const SaveFile& inFile);
+// Refuses as CheckFire does and changes nothing; else takes the member out of the party (what he wore
+// goes back to the inventory) and counts the firing.
+Verdict Fire(SaveFile& ioFile, const PlayerCharacterData& inMember);
 
 // Sending the patrons to bed for a fresh room (the beds' button; the town offers it once they are bought):
 // "NOT_ENOUGH_GOLD" when the file cannot pay the price for the party it has.

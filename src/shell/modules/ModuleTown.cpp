@@ -16,6 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "hud/hud/UIHUD.h"
+#include "menus/results/UIMenuAdventureResults.h"
 #include "model/crafting/CraftingRecipe.h"
 #include "persistence/save/LocalTime.h"
 #include "persistence/save/SaveFile.h"
@@ -129,7 +130,7 @@ void ModuleTown::OnSceneLoaded(const std::string&) {
 }
 
 bool ModuleTown::ShouldAskForAStoreReview(const SaveFile& inFile) {
-    return GameContext::PlatformIsGooglePlayOrIOS() && !GameContext::adWasShownAfterLastDungeonTrip &&
+    return GameContext::PlatformIsGooglePlayOrIOS() && !UIMenuAdventureResults::adWasShownAfterLastTrip &&
            inFile.GetHighestLevelCompleted(DungeonId::CASTLE) >= BigInteger(STORE_REVIEW_CASTLE_LEVEL);
 }
 
@@ -219,7 +220,7 @@ void ModuleTown::HandleTownRequest(const std::string& inCommand) {
             return;
         }
         SaveBeforeTrip();
-        GameContext::dungeonId = DungeonId::CASTLE;
+        GameContext::nextTrip.dungeon = DungeonId::CASTLE;
         if (file->HasPurchase(PurchaseId::WIZARD_SHOP))
             TownMenus::OpenMenu("UIMenuWarp");
         else
@@ -280,11 +281,13 @@ void ModuleTown::EnterArena() {
     std::shared_ptr<const ArenaChallenge> challenge = currentArenaChallenge ? currentArenaChallenge() : nullptr;
     if (!file || !challenge) return;
     SaveBeforeTrip();
-    GameContext::arenaChallenge = challenge;
     file->arenaLastEnteredAt = LocalNow();
-    if (challenge->isBossRush()) GameContext::disableRelics = true;
     file->TrimPartyForArena(challenge->maxTeamSize());
-    GameContext::dungeonId = DungeonId::ARENA;
+    TripOrder& order = GameContext::nextTrip;
+    order.dungeon = DungeonId::ARENA;
+    order.arenaChallenge = challenge;
+    // The boss rush is fought on the members' own strength.
+    order.relicsOff = challenge->isBossRush();
     BeginAdventure();
 }
 

@@ -204,7 +204,7 @@ void ModuleTownIntro::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, s
                                                          "INTRO_DIALOG_4"};
                 GameServices::Get().uiSystem->RequestOkChainWithLocaleIds(
                     [] {
-                        GameContext::cutsceneId = 1;
+                        GameContext::nextTrip.cutscene = 1;
                         if (IModuleLoader* loader = GameServices::Get().moduleLoader)
                             loader->LoadModule(ModuleId::CUTSCENE_BOOKEND, LoadScreen::NONE, false);
                     },

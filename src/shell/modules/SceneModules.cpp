@@ -97,9 +97,10 @@ void ModuleDungeonLoader::OnSceneLoaded(const std::string&) {
     // The dungeon opens on its characters, its enemies and its loot: their pictures are decoded while
     // this screen stands, so that the dungeon's first frames only hand them to the graphics card.
     if (services.bundleManager) {
-        const std::string_view enemies = GameContext::dungeonId == DungeonId::CASTLE   ? "enemy"
-                                         : GameContext::dungeonId == DungeonId::PRIMAL ? "enemy2"
-                                                                                       : "";
+        const DungeonId dungeon = GameContext::nextTrip.dungeon;
+        const std::string_view enemies = dungeon == DungeonId::CASTLE   ? "enemy"
+                                         : dungeon == DungeonId::PRIMAL ? "enemy2"
+                                                                        : "";
         // The largest pages first; the arena's foes come from everywhere.
         std::vector<std::string_view> atlases =
             enemies.empty() ? std::vector<std::string_view>{"enemy", "enemy2"} : std::vector<std::string_view>{enemies};
@@ -115,22 +116,21 @@ void ModuleDungeonLoader::OnSceneLoaded(const std::string&) {
 
 ModuleDungeon::ModuleDungeon(World& inWorld) : ModuleBH(inWorld, ModuleId::DUNGEON, SceneName::DUNGEON) {}
 
-int ModuleDungeon::TakeStartBattle() {
+int ModuleDungeon::StartBattleOf(const TripOrder& inOrder) {
     int start = 1;
-    if (!GameContext::dungeonWarpLevel.IsZero()) {
-        start = static_cast<int>(std::clamp<std::int64_t>(GameContext::dungeonWarpLevel.ToInt64Saturated(),
-                                                          std::numeric_limits<int>::min(),
-                                                          std::numeric_limits<int>::max()));
-        GameContext::dungeonWarpLevel = 0;
-    }
-    if (GameContext::arenaChallenge && GameContext::arenaChallenge->isBossRush()) start = 10;
+    if (!inOrder.startBattle.IsZero())
+        start = static_cast<int>(std::clamp<std::int64_t>(
+            inOrder.startBattle.ToInt64Saturated(), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    if (inOrder.arenaChallenge && inOrder.arenaChallenge->isBossRush()) start = 10;
     return start;
 }
 
 ModuleDungeon::~ModuleDungeon() = default;
 
 void ModuleDungeon::OnSceneLoaded(const std::string&) {
-    startBattle = TakeStartBattle();
+    // The module that runs the trip takes its order whole; the screen that started it wrote it.
+    const TripOrder& order = GameContext::BeginTrip();
+    startBattle = StartBattleOf(order);
     auto file = GameServices::SharedCurrentFile();
     if (!file) {
         DispatchInitComplete();
@@ -138,11 +138,10 @@ void ModuleDungeon::OnSceneLoaded(const std::string&) {
     }
     GameServices& services = GameServices::Get();
     CharacterDeathSequence::Install();
-    adventure = std::make_unique<Adventure>(GameContext::dungeonId, file->GetParty(), startBattle);
+    adventure = std::make_unique<Adventure>(order, file->GetParty(), startBattle);
     adventureEnded = adventure->EAdventureEnded.Connect(
         [this](Adventure& inTrip, const AdventureStats&, const LootBundle&) { OnAdventureEnded(inTrip); });
-    if (GameContext::dungeonIsInteractiveCutscene) adventure->SetAsInteractiveCutscene();
-    GameContext::dungeonIsInteractiveCutscene = false;
+    if (order.interactiveIntro) adventure->SetAsInteractiveCutscene();
     if (file->OptionSetTo(Option::AUTOCOMBAT_ALWAYS_STARTS_ON, static_cast<int>(OptionValue::YES)))
         file->SetOption(Option::AUTO_COMBAT, static_cast<int>(OptionValue::ON));
     if (file->OptionSetTo(Option::AUTO_COMBAT, static_cast<int>(OptionValue::ON)))
@@ -183,6 +182,7 @@ void ModuleDungeon::Cleanup() {
     if (adventure) adventure->Cleanup();
     if (observer) observer->Cleanup();
     observer = nullptr;
+    GameContext::EndTrip();
     GameServices& services = GameServices::Get();
     if (services.uiSystem) {
         services.uiSystem->DestroyHUD();
@@ -202,7 +202,7 @@ void ModuleCutsceneBookend::OnSceneLoaded(const std::string&) {
     // made no trip, and would be sent into the castle again.
     const auto played = GameServices::SharedCurrentFile();
     const bool openingTripMade = played && played->GetGameStat(GameStat::DUNGEON_TRIPS) != 0;
-    if (GameContext::cutsceneId == 1) {
+    if (GameContext::nextTrip.cutscene == 1) {
         auto file = GameServices::SharedCurrentFile();
         if (openingTripMade && services.saveManager) {
             // The scripted first trip is over: the file starts again in its slot with the account kept,
@@ -216,7 +216,7 @@ void ModuleCutsceneBookend::OnSceneLoaded(const std::string&) {
     }
     if (services.uiSystem) {
         UICutsceneBookend& bookend = services.uiSystem->RequestMenu<UICutsceneBookend>();
-        switch (GameContext::cutsceneId) {
+        switch (GameContext::nextTrip.cutscene) {
             case 2:
                 bookend.ShowPrimalIntroCutscene();
                 break;

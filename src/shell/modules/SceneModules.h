@@ -19,6 +19,7 @@ class Adventure;
 class Component;
 class IAdventureObserver;
 class SpriteRenderer;
+struct TripOrder;
 
 class ModuleSplashScreen : public ModuleBH {
 public:
@@ -65,9 +66,9 @@ class ModuleDungeon : public ModuleBH {
 public:
     explicit ModuleDungeon(World& inWorld);
     ~ModuleDungeon() override;
-    // The battle the trip starts at: the warp level when one is set (reset for the next trip), else 1; a
-    // boss rush starts at 10 whatever was set.
-    static int TakeStartBattle();
+    // The battle the order's trip starts at: its start battle when one is set, else 1; a boss rush starts
+    // at 10 whatever was set.
+    static int StartBattleOf(const TripOrder& inOrder);
     int startBattle = 1;
     // The trip, and the presentation that watches it, for the module's life.
     std::unique_ptr<Adventure> adventure;

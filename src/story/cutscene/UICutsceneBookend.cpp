@@ -111,9 +111,10 @@ Routine UICutsceneBookend::IntroStart() {
     FadeTextOut(1.5f);
     co_await Seconds(1.5f);
     if (SaveFile* file = GameServices::CurrentFile()) IntroStart5(*file);
-    GameContext::dungeonWarpLevel = BigInteger(std::int64_t{98});
-    GameContext::dungeonIsInteractiveCutscene = true;
-    GameContext::dungeonId = DungeonId::CASTLE;
+    TripOrder& order = GameContext::nextTrip;
+    order.dungeon = DungeonId::CASTLE;
+    order.startBattle = BigInteger(std::int64_t{98});
+    order.interactiveIntro = true;
     LoadModule(ModuleId::DUNGEON);
 }
 

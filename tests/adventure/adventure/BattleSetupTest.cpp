@@ -5,6 +5,7 @@
 #include "adventure/arena/ArenaChallenge.h"
 #include "adventure/dungeon/DungeonData.h"
 #include "model/characters/EnemyCharacterData.h"
+#include "model/relics/Relic.h"
 
 namespace brim::test {
 namespace {
@@ -66,7 +67,7 @@ TEST_F(BattleSetupTest, EssenceIsCarriedInTheDarkLordsBattleOnlyUntilTheFileHasS
 
 TEST_F(BattleSetupTest, TheBossRushOpensWithTheDarkLordInHisOwnDress) {
     const ArenaChallenge& rush = ArenaChallenge::GetChallengesForRank(ArenaRank::BOSS_RUSH).front();
-    GameContext::arenaChallenge = std::make_shared<const ArenaChallenge>(rush);
+    order.arenaChallenge = std::make_shared<const ArenaChallenge>(rush);
     Adventure& trip = FirstBattle(DungeonId::ARENA, 10);
     ASSERT_EQ(trip.enemyTeam.members.size(), 1u);
     const CharacterData& lord = *trip.enemyTeam.members.front();
@@ -81,7 +82,7 @@ TEST_F(BattleSetupTest, TheBossRushOpensWithTheDarkLordInHisOwnDress) {
 
 TEST_F(BattleSetupTest, ABossRushThatFallsAtBattle200ScoresNineteenAndIsPaidForEveryBossBeaten) {
     const ArenaChallenge& rush = ArenaChallenge::GetChallengesForRank(ArenaRank::BOSS_RUSH).front();
-    GameContext::arenaChallenge = std::make_shared<const ArenaChallenge>(rush);
+    order.arenaChallenge = std::make_shared<const ArenaChallenge>(rush);
     Hire({"nectar_junkie", "carpenter"});
     Adventure& trip = Make(DungeonId::ARENA, 10);
     trip.SetInputMode(InputMode::AUTO);
@@ -105,6 +106,33 @@ TEST_F(BattleSetupTest, ABossRushThatFallsAtBattle200ScoresNineteenAndIsPaidForE
     EXPECT_EQ(file->GetNumItemOwned("119"), BigInteger(std::int64_t{1}));
     // The arena counts no records of the dungeons.
     EXPECT_EQ(file->GetGameStat(GameStat::BATTLES_WON), 0u);
+}
+
+// Whether relics count is the trip's own term, taken from its order: a trip ordered with relics off
+// (the boss rush) gives the members and the team none of the file's relics, one ordered with them on
+// gives them all, whatever any screen has switched.
+TEST_F(BattleSetupTest, RelicsCountOrNotAsTheTripsOrderSays) {
+    const Relic* lending = nullptr;
+    for (const Relic& relic : Relic::relics())
+        if (relic.type() == RelicType::CLASS && relic.targetClass() == "nectar_junkie") lending = &relic;
+    ASSERT_NE(lending, nullptr);
+    Hire({"nectar_junkie"});
+    const std::int64_t bare = Make().playerTeam.members.front()->stats().Get("max_hp");
+    adventure.reset();
+    file->AddRelic(std::make_shared<Relic>(lending->GetCopy()));
+
+    struct Case {
+        bool relicsOff;
+        bool lent;
+    };
+    for (const Case c : {Case{false, true}, Case{true, false}}) {
+        order.relicsOff = c.relicsOff;
+        Adventure& trip = Make();
+        const std::int64_t hp = trip.playerTeam.members.front()->stats().Get("max_hp");
+        EXPECT_EQ(hp > bare, c.lent) << "relics off " << c.relicsOff << ": " << hp << " against " << bare;
+        EXPECT_EQ(trip.FileView()->GetRelics().empty(), c.relicsOff);
+        adventure.reset();
+    }
 }
 
 }  // namespace

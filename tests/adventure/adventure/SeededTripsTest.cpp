@@ -36,7 +36,7 @@ protected:
     // Plays one trip of the kind with a party drawn from inSeed; the rule dice are seeded with it too.
     Outcome Play(TripKind inKind, std::uint64_t inSeed) {
         adventure.reset();
-        GameContext::arenaChallenge.reset();
+        order = TripOrder{};
         file = std::make_shared<SaveFile>();
         file->id = 1;
         file->Init();
@@ -60,7 +60,7 @@ protected:
             const auto& challenges = ArenaChallenge::GetChallengesForRank(rank);
             const ArenaChallenge& challenge =
                 challenges[static_cast<std::size_t>(picks.Range(0, static_cast<int>(challenges.size())))];
-            GameContext::arenaChallenge = std::make_shared<const ArenaChallenge>(challenge);
+            order.arenaChallenge = std::make_shared<const ArenaChallenge>(challenge);
             partySize = std::clamp(partySize, challenge.minTeamSize(), challenge.maxTeamSize());
             if (challenge.isBossRush()) start = 10;
         } else if (inKind == TripKind::CASTLE) {

@@ -41,11 +41,15 @@ protected:
         }
     }
 
+    // A trip of the dungeon on the terms of `order` (its challenge, whether relics count).
     Adventure& Make(DungeonId inDungeon = DungeonId::CASTLE, std::int32_t inStart = 1) {
-        adventure = std::make_unique<Adventure>(inDungeon, file->GetParty(), inStart);
+        TripOrder ordered = order;
+        ordered.dungeon = inDungeon;
+        adventure = std::make_unique<Adventure>(ordered, file->GetParty(), inStart);
         return *adventure;
     }
 
+    TripOrder order;
     std::shared_ptr<SaveFile> file;
     std::unique_ptr<Adventure> adventure;
 };

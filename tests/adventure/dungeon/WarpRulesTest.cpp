@@ -1,5 +1,6 @@
 #include "adventure/adventure/TripFixture.h"
 #include "adventure/dungeon/WarpRules.h"
+#include "core/context/GameContext.h"
 #include "core/ids/PurchaseId.h"
 
 namespace brim::test {
@@ -79,27 +80,40 @@ TEST_F(WarpRulesTest, PriceIsALevelAGoldUnlessWarpsAreFree) {
     EXPECT_EQ(WarpRules::Cost(*file, 521), 520);
 }
 
-// A refused start hands nothing over: the next trip (or another file's) still begins at level 1.
-TEST_F(WarpRulesTest, ARefusedStartLeavesTheHandOffFieldsAlone) {
+// The commit checks its own verdict: a start its menu would have refused is refused by the commit too,
+// and hands nothing over (the next trip still begins at level 1) and takes no gold.
+TEST_F(WarpRulesTest, ACommitRefusesWhatTheCheckRefusesAndChangesNothing) {
+    struct Case {
+        std::int64_t gold;
+        std::int64_t level;
+        bool quickBattle;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {1000, 531, true, "LEVEL_MUST_BE_COMPLETED_WITHOUT_CREDITS"},
+        {100, 521, false, "NOT_ENOUGH_GOLD"},
+        {100, 521, true, "NOT_ENOUGH_GOLD"},
+    };
     file->highestLevelsCompleted.at(0) = 530;
-    file->gold = 1000;
-    GameContext::dungeonWarpLevel = 0;
-    GameContext::dungeonId = DungeonId::PRIMAL;
+    for (const Case& c : cases) {
+        file->gold = c.gold;
+        TripOrder order;
+        order.dungeon = DungeonId::PRIMAL;
+        EXPECT_EQ(WarpRules::CheckStart(*file, DungeonId::CASTLE, c.level, c.quickBattle), Refusal{c.refusal});
+        EXPECT_EQ(WarpRules::CommitStart(*file, DungeonId::CASTLE, c.level, c.quickBattle, order), Refusal{c.refusal})
+            << c.level;
+        EXPECT_TRUE(order.startBattle.IsZero()) << c.level;
+        EXPECT_EQ(order.dungeon, DungeonId::PRIMAL) << c.level;
+        EXPECT_EQ(file->gold, BigInteger(c.gold)) << c.level;
+    }
 
-    EXPECT_EQ(WarpRules::CheckStart(*file, DungeonId::CASTLE, 531, true),
-              Refusal{"LEVEL_MUST_BE_COMPLETED_WITHOUT_CREDITS"});
-    file->gold = 100;
-    EXPECT_EQ(WarpRules::CheckStart(*file, DungeonId::CASTLE, 521, false), Refusal{"NOT_ENOUGH_GOLD"});
-    EXPECT_TRUE(GameContext::dungeonWarpLevel.IsZero());
-    EXPECT_EQ(GameContext::dungeonId, DungeonId::PRIMAL);
-    EXPECT_EQ(file->gold, BigInteger(100));
-
     file->gold = 1000;
-    ASSERT_EQ(WarpRules::CheckStart(*file, DungeonId::CASTLE, 521, true), std::nullopt);
-    WarpRules::CommitStart(*file, DungeonId::CASTLE, 521);
+    TripOrder order;
+    EXPECT_EQ(WarpRules::CommitStart(*file, DungeonId::CASTLE, 521, true, order), std::nullopt);
     EXPECT_EQ(file->gold, BigInteger(480));
-    EXPECT_EQ(GameContext::dungeonWarpLevel, BigInteger(521));
-    EXPECT_EQ(GameContext::dungeonId, DungeonId::CASTLE);
+    EXPECT_EQ(order.startBattle, BigInteger(521));
+    EXPECT_EQ(order.dungeon, DungeonId::CASTLE);
+    EXPECT_TRUE(GameContext::nextTrip.startBattle.IsZero());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "menus/party/UIMenuParty.h"
 #include "menus/party/UIMenuPartyStats.h"
 #include "menus/party/UIPartySlot.h"
+#include "model/relics/Relic.h"
 #include "presentation/characters/CharacterPortraitRenderer.h"
 
 namespace brim {
@@ -16,7 +17,6 @@ namespace {
 
 class PartyScreenTest : public test::PartyMenusFixture {
 protected:
-    ~PartyScreenTest() override { GameContext::disableRelics = false; }
     UIMenuParty& Open() {
         auto& menu = uiSystem->RequestMenu<UIMenuParty>();
         menu.portraitRenderer = &portraits;
@@ -190,13 +190,39 @@ TEST_F(PartyScreenTest, RelicsMayBeLeftOutUntilTheScreenCloses) {
     ASSERT_NE(menu.btnRelicToggle(), nullptr);
     EXPECT_TRUE(menu.imgRelicCheck()->gameObject.ActiveSelf());
     Click(*menu.btnRelicToggle());
-    EXPECT_TRUE(GameContext::disableRelics);
+    EXPECT_TRUE(menu.RelicsLeftOut());
     EXPECT_FALSE(menu.imgRelicCheck()->gameObject.ActiveSelf());
     EXPECT_EQ(menu.partySlots().size(), 1u);
     menu.Withdraw();
     Seconds(1);
-    EXPECT_FALSE(GameContext::disableRelics);
     EXPECT_TRUE(Open().imgRelicCheck()->gameObject.ActiveSelf());
+}
+
+// The switch changes what the screen shows, and nothing else: a relic that lends the member stats is
+// left out of his panel while it is off, the next trip's order still counts relics, and the screen opens
+// again with them counted.
+TEST_F(PartyScreenTest, TheRelicSwitchChangesOnlyWhatTheScreenShows) {
+    Hire(1);
+    file->IncrementDimension();
+    const Relic* lending = nullptr;
+    for (const Relic& relic : Relic::relics())
+        if (relic.type() == RelicType::CLASS && relic.targetClass() == "nectar_junkie") lending = &relic;
+    ASSERT_NE(lending, nullptr);
+    const std::string bare = Open().partySlots()[0]->txtStats().GetText();
+    uiSystem->DestroyAllMenus();
+    Steps(1);
+    file->AddRelic(std::make_shared<Relic>(lending->GetCopy()));
+
+    UIMenuParty& menu = Open();
+    const std::string counted = menu.partySlots()[0]->txtStats().GetText();
+    ASSERT_NE(counted, bare);
+    Click(*menu.btnRelicToggle());
+    EXPECT_EQ(menu.partySlots()[0]->txtStats().GetText(), bare);
+    EXPECT_FALSE(GameContext::nextTrip.relicsOff);
+    EXPECT_FALSE(GameContext::runningTrip.relicsOff);
+    menu.Withdraw();
+    Seconds(1);
+    EXPECT_EQ(Open().partySlots()[0]->txtStats().GetText(), counted);
 }
 
 }  // namespace

@@ -26,9 +26,9 @@ protected:
     QuickBattlesTest() {
         pools.poolUILootIcons = CreateLootIconPool(world);
         services.pools = &pools;
-        GameContext::BATTLE_CREDITS_TO_SPEND = 100;
-        GameContext::dungeonId = DungeonId::CASTLE;
-        GameContext::dungeonWarpLevel = BigInteger(0);
+        UIMenuSpendBattleCredits::creditsToSpend = 100;
+        GameContext::nextTrip.dungeon = DungeonId::CASTLE;
+        GameContext::nextTrip.startBattle = BigInteger(0);
         Hire({"nectar_junkie", "carpenter", "nurse"});
     }
     ~QuickBattlesTest() override {
@@ -97,12 +97,12 @@ TEST_F(QuickBattlesTest, TheFieldIsReadClampedOrRememberedFromBefore) {
         {.typed = "-5", .rememberedBefore = 100, .owned = 40, .inserted = 1, .rememberedAfter = 1},
     };
     for (const Case& c : cases) {
-        GameContext::BATTLE_CREDITS_TO_SPEND = c.rememberedBefore;
+        UIMenuSpendBattleCredits::creditsToSpend = c.rememberedBefore;
         file->SpendBattleCredits(file->GetBattleCredits());
         Menu& menu = Open(c.owned, c.typed);
         menu.ClickBtnContinueAdventure();
         EXPECT_EQ(menu.outputLog().front(), Counted("STARTED_SIM", c.inserted, {"1"})) << c.typed;
-        EXPECT_EQ(GameContext::BATTLE_CREDITS_TO_SPEND, c.rememberedAfter) << c.typed;
+        EXPECT_EQ(UIMenuSpendBattleCredits::creditsToSpend, c.rememberedAfter) << c.typed;
         menu.Withdraw();
         Seconds(1);
     }

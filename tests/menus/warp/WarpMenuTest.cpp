@@ -20,13 +20,13 @@ protected:
         DungeonData::LoadDataFiles(rules.dataFiles);
         saves->LoadFileForPlay(saves->GetFile(1));
         file = saves->GetCurrentFile().get();
-        GameContext::dungeonWarpLevel = 0;
-        GameContext::dungeonId = DungeonId::CASTLE;
+        GameContext::nextTrip.startBattle = 0;
+        GameContext::nextTrip.dungeon = DungeonId::CASTLE;
         UIMenuWarp::openQuickBattles = [this] { ++quickBattlesOpened; };
     }
     ~WarpMenuTest() override {
         UIMenuWarp::openQuickBattles = nullptr;
-        GameContext::dungeonWarpLevel = 0;
+        GameContext::nextTrip.startBattle = 0;
     }
     UIMenuWarp& Open() {
         auto& menu = uiSystem->RequestMenu<UIMenuWarp>();
@@ -102,7 +102,7 @@ TEST_F(WarpMenuTest, QuickBattlesOnlyWhereThePartyHasWon) {
     menu.ClickBtnGo();
     Steps(2);
     ASSERT_NE(uiSystem->GetActiveDialogBox(), nullptr);
-    EXPECT_TRUE(GameContext::dungeonWarpLevel.IsZero());
+    EXPECT_TRUE(GameContext::nextTrip.startBattle.IsZero());
     EXPECT_EQ(file->gold, BigInteger(1000));
     EXPECT_EQ(quickBattlesOpened, 0);
     uiSystem->GetActiveDialogBox()->PressOk();
@@ -112,7 +112,7 @@ TEST_F(WarpMenuTest, QuickBattlesOnlyWhereThePartyHasWon) {
     ASSERT_EQ(menu.warpLevel(), 521);
     menu.ClickBtnGo();
     EXPECT_EQ(file->gold, BigInteger(480));
-    EXPECT_EQ(GameContext::dungeonWarpLevel, BigInteger(521));
+    EXPECT_EQ(GameContext::nextTrip.startBattle, BigInteger(521));
     EXPECT_EQ(quickBattlesOpened, 1);
     EXPECT_TRUE(menu.WithdrawRequested());
     EXPECT_TRUE(log.Named(GlobalEvent::TOWN_REQUEST).empty());
@@ -126,7 +126,7 @@ TEST_F(WarpMenuTest, AnOrdinaryWarpAsksTheTownToBegin) {
     menu.ClickBtnGo();
     EXPECT_EQ(file->gold, BigInteger(60));
     EXPECT_EQ(log.Named(GlobalEvent::TOWN_REQUEST), std::vector<std::string>{"TOWN_REQUEST warp_into_dungeon"});
-    EXPECT_EQ(GameContext::dungeonWarpLevel, BigInteger(41));
+    EXPECT_EQ(GameContext::nextTrip.startBattle, BigInteger(41));
 
     file->gold = 10;
     menu.ClickBtnGo();  // short of gold: nothing more is asked

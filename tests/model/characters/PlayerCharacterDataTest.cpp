@@ -9,6 +9,7 @@
 #include "model/FakeFile.h"
 #include "model/ModelFixture.h"
 #include "model/characters/PlayerCharacterData.h"
+#include "model/characters/RelicsLeftOut.h"
 #include "model/characters/SkinColor.h"
 #include "model/cosmetics/CosmeticItem.h"
 #include "progression/mastery/MasteryReward.h"
@@ -39,11 +40,9 @@ protected:
         Item::ClearCatalogue();
         test::RegisterSkill("SHARPEN", false, 7);
         test::RegisterSkill("REVENGE", true);
-        GameContext::disableRelics = false;
         fixture = ReadFixture("players.json");
         PlayerCharacterData::LoadFromJsonValue(fixture, "players.json");
     }
-    void TearDown() override { GameContext::disableRelics = false; }
 
     std::string ErrorWithCell(const std::string& inKey, const nlohmann::json& inValue) {
         CharacterData::InitCharacterCollection();
@@ -262,13 +261,13 @@ TEST_F(PlayerTest, RelicsPetAndMasteryOnThePlayersSide) {
     EXPECT_EQ(junkie->stats().Get("hp"), 40 + 5 + 5);
     EXPECT_EQ(junkie->stats().Get("atk"), 5);
 
-    GameContext::disableRelics = true;
-    carpenter->CalculateModifiedStats(&file);
+    // The file with its relics left out (the boss rush, the party screen's switch) lends the rest.
+    RelicsLeftOut withoutRelics(file);
+    carpenter->CalculateModifiedStats(&withoutRelics);
     EXPECT_EQ(carpenter->stats().Get("hp"), 60 + 5 + 2);
     EXPECT_EQ(carpenter->stats().Get("atk"), 8 + 1);
 
     // An arena opponent built from the class gets none of the file's bonuses.
-    GameContext::disableRelics = false;
     carpenter->SetCurFaction(Faction::ENEMY);
     carpenter->CalculateModifiedStats(&file);
     EXPECT_EQ(carpenter->stats().Get("hp"), 60);

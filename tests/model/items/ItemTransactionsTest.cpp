@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/ids/GameStat.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "model/crafting/CraftingRecipe.h"
@@ -85,7 +87,7 @@ TEST_F(ItemTransactionsTest, BuyingAllTakesWhatFitsAndPaysOnlyForThat) {
     save->AddItem("20", 80);
     save->gold = 100000;
     ASSERT_FALSE(IT::CheckBuy(*save, *gems, IT::ALL));
-    EXPECT_EQ(IT::Buy(*save, *gems, IT::ALL), 19);
+    EXPECT_EQ(IT::Buy(*save, *gems, IT::ALL).bought, 19);
     EXPECT_EQ(save->GetNumItemOwned("20"), BigInteger(99));
     EXPECT_EQ(save->GetGold(), BigInteger(100000 - 50 * 20 * 19));
     EXPECT_EQ(gems->quantity, 21);
@@ -112,6 +114,46 @@ TEST_F(ItemTransactionsTest, SellingPaysTheResaleAndRefusesWhatIsWornOrUnsellabl
     EXPECT_EQ(save->GetGold(), BigInteger(sword->GetResalePrice()));
     EXPECT_EQ(save->GetNumItemOwned("12"), BigInteger(1));
     EXPECT_EQ(save->GetGameStat(GameStat::ITEMS_SOLD), 1u);
+}
+
+// The buy and the sell commits check their own verdicts: a call that the menu would have refused is
+// refused by the commit with the same locale id, and leaves the gold, the inventory, the stock and the
+// counts as they were.
+TEST_F(ItemTransactionsTest, ABuyOrSellItsCheckRefusesIsRefusedAndChangesNothing) {
+    save->AddItem("20", 99);
+    save->AddItem("12", 1);
+    Wear("12");
+    struct Case {
+        const char* what;
+        std::function<Verdict()> commit;
+        const char* refusal;
+    };
+    std::shared_ptr<Item> fullGems = Stock("20", 40, Rarity::RARE, 20);
+    std::shared_ptr<Item> dearSwords = Stock("12", 3, Rarity::COMMON, 1000);
+    std::shared_ptr<Item> noneLeft = Stock("8", 0, Rarity::COMMON, 1);
+    const Case cases[] = {
+        {"a full bag", [&] { return IT::Buy(*save, *fullGems, 1).refusal; }, "CANT_CARRY_ANY_MORE"},
+        {"too dear", [&] { return IT::Buy(*save, *dearSwords, 1).refusal; }, "NOT_ENOUGH_GOLD"},
+        {"an empty stock", [&] { return IT::Buy(*save, *noneLeft, 1).refusal; }, "NO_ITEMS_IN_BLACKSMITH_INVENTORY"},
+        {"the worn copy", [&] { return IT::Sell(*save, *save->GetItem("12")); }, "CANT_SELL_EQUIPPED_ITEM"},
+        {"an unsellable item", [&] { return IT::Sell(*save, Item::GetItem("99")); }, "CANT_SELL_ITEM"},
+    };
+    save->gold = 9999;
+    for (const Case& c : cases) {
+        const BigInteger gold = save->GetGold();
+        const std::size_t entries = save->GetItemList().size();
+        const BigInteger gems = save->GetNumItemOwned("20");
+        const BigInteger swords = save->GetNumItemOwned("12");
+        const std::int32_t stock = fullGems->quantity + dearSwords->quantity + noneLeft->quantity;
+        EXPECT_EQ(c.commit(), Refusal{c.refusal}) << c.what;
+        EXPECT_EQ(save->GetGold(), gold) << c.what;
+        EXPECT_EQ(save->GetItemList().size(), entries) << c.what;
+        EXPECT_EQ(save->GetNumItemOwned("20"), gems) << c.what;
+        EXPECT_EQ(save->GetNumItemOwned("12"), swords) << c.what;
+        EXPECT_EQ(fullGems->quantity + dearSwords->quantity + noneLeft->quantity, stock) << c.what;
+        EXPECT_EQ(save->GetGameStat(GameStat::ITEMS_BOUGHT), 0u) << c.what;
+        EXPECT_EQ(save->GetGameStat(GameStat::ITEMS_SOLD), 0u) << c.what;
+    }
 }
 
 TEST_F(ItemTransactionsTest, LevellingRaisesTheWornCopyAndLeavesTheSpare) {

@@ -66,7 +66,7 @@ protected:
     }
     ~ObserverFixture() override {
         adventure.reset();
-        GameContext::arenaChallenge.reset();
+        GameContext::EndTrip();
     }
 
     GlobalEventQueue& bus() { return rules->bus; }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -67,19 +68,56 @@ TEST_F(TavernRulesTest, HireIsRefusedInOrderPartyThenOnePerPartyThenGold) {
         const Verdict verdict = CheckHire(*file, Class(each.classId));
         EXPECT_EQ(verdict ? std::optional(verdict->localeId) : std::nullopt, each.refusal)
             << each.classId << " with " << each.partySize << " in the party and " << each.gold << " gold";
+        // The commit gives the same verdict; refused, it changes nothing of the file.
+        const BigInteger gold = file->GetGold();
+        const auto party = file->GetParty();
+        const std::uint64_t hires = file->GetGameStat(GameStat::PATRONS_HIRED);
+        const HireResult hire = HireFromTavern(*file, Class(each.classId), false, std::nullopt, dice);
+        EXPECT_EQ(hire.refusal ? std::optional(hire.refusal->localeId) : std::nullopt, each.refusal) << each.classId;
+        EXPECT_EQ(hire.hired == nullptr, each.refusal.has_value()) << each.classId;
+        if (each.refusal) {
+            EXPECT_EQ(file->GetGold(), gold) << each.classId;
+            EXPECT_EQ(file->GetParty(), party) << each.classId;
+            EXPECT_EQ(file->GetGameStat(GameStat::PATRONS_HIRED), hires) << each.classId;
+        }
     }
 }
 
 TEST_F(TavernRulesTest, PaidHireSpendsTheCostWearsThePatronsSkinAndIsCounted) {
     file->AddGold(100);
     const Rgba patronSkin = HexToColor("9d5633");
-    auto hired = HireFromTavern(*file, Class("huntress"), true, patronSkin, dice);
+    auto hired = HireFromTavern(*file, Class("huntress"), true, patronSkin, dice).hired;
     EXPECT_EQ(file->GetGold(), BigInteger(10));
     ASSERT_EQ(file->GetPartySize(), 1);
     EXPECT_EQ(file->GetParty().front(), hired);
     EXPECT_NE(hired.get(), &Class("huntress"));  // the party holds a copy, never the catalogue row
     EXPECT_EQ(hired->GetSkinColor(), patronSkin);
     EXPECT_EQ(file->GetGameStat(GameStat::PATRONS_HIRED), 1u);
+}
+
+// Firing checks its own verdict: the last member is never fired, and the refusal leaves the party and
+// the count as they were; with two, the member goes and the firing is counted.
+TEST_F(TavernRulesTest, FiringTheLastMemberIsRefusedAndChangesNothing) {
+    struct Case {
+        int partySize;
+        bool fired;
+    };
+    for (const Case c : {Case{1, false}, Case{2, true}, Case{6, true}}) {
+        file = std::make_shared<SaveFile>();
+        file->Init();
+        while (file->GetPartySize() < c.partySize) HireIntoParty(*file, Class("nectar_junkie"), {}, dice);
+        const auto member = file->GetParty().back();
+        const Verdict verdict = Fire(*file, *member);
+        EXPECT_EQ(verdict ? std::optional(verdict->localeId) : std::nullopt,
+                  c.fired ? std::nullopt : std::optional<std::string>("FIRE_ONLY_PARTY_MEMBER"))
+            << c.partySize;
+        EXPECT_EQ(file->GetPartySize(), c.fired ? c.partySize - 1 : c.partySize) << c.partySize;
+        EXPECT_EQ(file->GetGameStat(GameStat::PATRONS_FIRED), c.fired ? 1u : 0u) << c.partySize;
+        EXPECT_EQ(std::ranges::count(file->GetParty(), member), c.fired ? 0 : 1) << c.partySize;
+    }
+    file = std::make_shared<SaveFile>();
+    file->Init();
+    EXPECT_EQ(CheckFire(*file), Refusal{"FIRE_ONLY_PARTY_MEMBER"});
 }
 
 TEST_F(TavernRulesTest, ChefKeepsOnlyAMenuOfTheDefaultLength) {
