@@ -388,14 +388,15 @@ bool NeedWizard(Reading& r) {
     return true;
 }
 
+// Travel segments stand this far apart, each followed by its dimension's exploring.
+constexpr std::int32_t TRAVEL_STEP = S::TRAVEL_TO_D3 - S::TRAVEL_TO_D2;
+
 // The dimension a travel segment leads into: TRAVEL_TO_D2 the second, TRAVEL_TO_D11 the primal land.
-std::int32_t DimensionTravelledTo(std::int32_t inSegment) {
-    return 2 + (inSegment - S::TRAVEL_TO_D2) / (S::TRAVEL_TO_D3 - S::TRAVEL_TO_D2);
-}
+std::int32_t DimensionTravelledTo(std::int32_t inSegment) { return 2 + (inSegment - S::TRAVEL_TO_D2) / TRAVEL_STEP; }
 
 bool IsTravelSegment(std::int32_t inSegment) {
     return inSegment >= S::TRAVEL_TO_D2 && inSegment <= S::TRAVEL_TO_D11 &&
-           (inSegment - S::TRAVEL_TO_D2) % (S::TRAVEL_TO_D3 - S::TRAVEL_TO_D2) == 0;
+           (inSegment - S::TRAVEL_TO_D2) % TRAVEL_STEP == 0;
 }
 
 bool TravelToNextDimension(Reading& r) {
@@ -596,6 +597,10 @@ std::string Describe(const StoryEffect& inEffect) {
     if (inEffect.delay > 0.f) line += fmt::format(" after {}s", inEffect.delay);
     if (!inEffect.then.empty()) line += " then " + Joined(Describe(inEffect.then));
     return line;
+}
+
+std::int32_t StoryTravelSegmentInto(std::int32_t inDimension) {
+    return S::TRAVEL_TO_D2 + (inDimension - 2) * TRAVEL_STEP;
 }
 
 std::vector<std::string> Describe(std::span<const StoryEffect> inEffects) {

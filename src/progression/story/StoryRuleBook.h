@@ -145,4 +145,8 @@ struct StoryLordDialogues {
 };
 std::optional<StoryLordDialogues> StoryLordOf(std::int32_t inDimension);
 
+// The segment that leads into a dimension, from the second (TRAVEL_TO_D2) to the primal land
+// (TRAVEL_TO_D11): the story waits in it from the lord's fall until the new town is reached.
+std::int32_t StoryTravelSegmentInto(std::int32_t inDimension);
+
 }  // namespace brim
