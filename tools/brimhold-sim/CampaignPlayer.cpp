@@ -37,27 +37,6 @@ constexpr std::int32_t kAchievements = 32;
 constexpr std::int64_t kShortTrip = 8;
 constexpr std::int64_t kMostWarpBack = 40;
 
-// What the passage between dimensions says and gives, as the interdimensional area has it.
-struct Passage {
-    std::int32_t opening;
-    std::int32_t afterChoice;  // 0: the parting words follow the choice
-    std::string_view fixedRelic;
-    bool choice;
-};
-constexpr std::array<Passage, 10> kPassages = {{
-    {27, 28, "4", true},
-    {38, 39, "5", true},
-    {58, 59, "6", true},
-    {71, 72, "9", true},
-    {81, 82, "10", true},
-    {95, 0, "", true},
-    {109, 0, "", true},
-    {126, 0, "", true},
-    {135, 0, "", false},
-    {150, 0, "", true},
-}};
-constexpr std::int32_t kPartingDialogue = 29;
-
 }  // namespace
 
 CampaignPlayer::CampaignPlayer(SaveFile& ioFile, GlobalEventQueue& ioBus, Random& ioDice, CampaignOptions inOptions,
@@ -291,21 +270,21 @@ void CampaignPlayer::TakeStory(std::span<const StoryEffect> inEffects) {
 void CampaignPlayer::TravelThroughPortal() {
     Liquidate();
     const std::int32_t dimension = file.GetCurDimension();
-    const Passage& passage = kPassages[static_cast<std::size_t>(dimension - 1)];
+    const StoryPassage passage = StoryPassageFrom(dimension);
     HearDialogue(passage.opening);
     const auto set = dimension < 6 ? Relic::group1RelicIds() : Relic::group2RelicIds();
     // The relic offered first that the file lacks: the choice and the passage without one alike.
     std::string chosen;
     for (std::string_view relic : set) {
         if (file.HasRelic(relic)) continue;
-        if (!options.neverUpgrade || !passage.choice) chosen = std::string(relic);
+        if (!options.neverUpgrade || !passage.relicChoice) chosen = std::string(relic);
         break;
     }
     if (!chosen.empty()) file.AddRelic(std::make_shared<Relic>(Relic::GetRelic(chosen).GetCopy()));
     if (passage.afterChoice > 0) HearDialogue(passage.afterChoice);
     if (!passage.fixedRelic.empty() && !file.HasRelic(passage.fixedRelic))
         file.AddRelic(std::make_shared<Relic>(Relic::GetRelic(passage.fixedRelic).GetCopy()));
-    if (passage.choice) HearDialogue(kPartingDialogue);
+    if (passage.relicChoice) HearDialogue(STORY_PARTING_DIALOGUE);
     std::string relics;
     for (const Relic* owned : file.GetRelics()) relics += fmt::format(" {}:{}", owned->id(), owned->level());
     say(fmt::format("relics:{}; {} essence, {} gold", relics, file.GetEssence().ToString(), file.GetGold().ToString()));

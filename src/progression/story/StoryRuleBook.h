@@ -145,6 +145,20 @@ struct StoryLordDialogues {
 };
 std::optional<StoryLordDialogues> StoryLordOf(std::int32_t inDimension);
 
+// What the passage between dimensions says and gives on the way out of a castle dimension (1 to 10): the
+// guide's opening words, his words once the relic is chosen (0: the parting words follow the choice), the
+// fixed relic offered next (empty: none), and whether a relic is chosen at all. Any other dimension has
+// no passage: every field is empty.
+struct StoryPassage {
+    std::int32_t opening = 0;
+    std::int32_t afterChoice = 0;
+    std::string_view fixedRelic;
+    bool relicChoice = false;
+};
+StoryPassage StoryPassageFrom(std::int32_t inDimension);
+// The guide's parting words, the same in every passage.
+inline constexpr std::int32_t STORY_PARTING_DIALOGUE = 29;
+
 // The segment that leads into a dimension, from the second (TRAVEL_TO_D2) to the primal land
 // (TRAVEL_TO_D11): the story waits in it from the lord's fall until the new town is reached.
 std::int32_t StoryTravelSegmentInto(std::int32_t inDimension);

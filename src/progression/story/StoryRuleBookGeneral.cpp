@@ -82,6 +82,21 @@ constexpr std::pair<const char*, int> PRIMAL_BATTLE_DIALOGUES[] = {
     {"primal_boss_9", 197}, {"gaia", 199},
 };
 
+// The passage out of each castle dimension.
+constexpr StoryPassage PASSAGES[] = {
+    {.opening = 27, .afterChoice = 28, .fixedRelic = "4", .relicChoice = true},
+    {.opening = 38, .afterChoice = 39, .fixedRelic = "5", .relicChoice = true},
+    {.opening = 58, .afterChoice = 59, .fixedRelic = "6", .relicChoice = true},
+    {.opening = 71, .afterChoice = 72, .fixedRelic = "9", .relicChoice = true},
+    {.opening = 81, .afterChoice = 82, .fixedRelic = "10", .relicChoice = true},
+    {.opening = 95, .afterChoice = 0, .fixedRelic = "", .relicChoice = true},
+    {.opening = 109, .afterChoice = 0, .fixedRelic = "", .relicChoice = true},
+    {.opening = 126, .afterChoice = 0, .fixedRelic = "", .relicChoice = true},
+    {.opening = 135, .afterChoice = 0, .fixedRelic = "", .relicChoice = false},
+    {.opening = 150, .afterChoice = 0, .fixedRelic = "", .relicChoice = true},
+};
+static_assert(std::size(PASSAGES) == LAST_CASTLE_DIMENSION - FIRST_CASTLE_DIMENSION + 1);
+
 // The wizard's closing words of each dimension: the portal can be mended once he has spoken.
 constexpr int WIZARD_DIMENSION_ENDINGS[] = {26, 37, 57, 70, 80, 94, 108, 125, 134, 148};
 
@@ -284,6 +299,11 @@ void PreDeath(Reading& r) {
 std::optional<StoryLordDialogues> StoryLordOf(std::int32_t inDimension) {
     if (inDimension < FIRST_CASTLE_DIMENSION || inDimension > LAST_CASTLE_DIMENSION) return std::nullopt;
     return LORDS[inDimension - FIRST_CASTLE_DIMENSION];
+}
+
+StoryPassage StoryPassageFrom(std::int32_t inDimension) {
+    if (inDimension < FIRST_CASTLE_DIMENSION || inDimension > LAST_CASTLE_DIMENSION) return {};
+    return PASSAGES[inDimension - FIRST_CASTLE_DIMENSION];
 }
 
 namespace story {
