@@ -388,11 +388,15 @@ bool NeedWizard(Reading& r) {
     return true;
 }
 
-// Travel segments stand this far apart, each followed by its dimension's exploring.
+// Travel segments stand this far apart, each followed by its dimension's exploring; the first,
+// TRAVEL_TO_D2, leads into the second dimension.
 constexpr std::int32_t TRAVEL_STEP = S::TRAVEL_TO_D3 - S::TRAVEL_TO_D2;
+constexpr std::int32_t FIRST_DIMENSION_TRAVELLED_TO = 2;
 
 // The dimension a travel segment leads into: TRAVEL_TO_D2 the second, TRAVEL_TO_D11 the primal land.
-std::int32_t DimensionTravelledTo(std::int32_t inSegment) { return 2 + (inSegment - S::TRAVEL_TO_D2) / TRAVEL_STEP; }
+std::int32_t DimensionTravelledTo(std::int32_t inSegment) {
+    return FIRST_DIMENSION_TRAVELLED_TO + (inSegment - S::TRAVEL_TO_D2) / TRAVEL_STEP;
+}
 
 bool IsTravelSegment(std::int32_t inSegment) {
     return inSegment >= S::TRAVEL_TO_D2 && inSegment <= S::TRAVEL_TO_D11 &&
@@ -600,7 +604,7 @@ std::string Describe(const StoryEffect& inEffect) {
 }
 
 std::int32_t StoryTravelSegmentInto(std::int32_t inDimension) {
-    return S::TRAVEL_TO_D2 + (inDimension - 2) * TRAVEL_STEP;
+    return S::TRAVEL_TO_D2 + (inDimension - FIRST_DIMENSION_TRAVELLED_TO) * TRAVEL_STEP;
 }
 
 std::vector<std::string> Describe(std::span<const StoryEffect> inEffects) {
