@@ -1,21 +1,25 @@
 #include "story/StoryManager.h"
 
+#include "adventure/adventure/Adventure.h"
+#include "adventure/arena/ArenaChallenge.h"
+#include "adventure/dungeon/DungeonData.h"
+#include "core/context/GameContext.h"
 #include "core/ids/GlobalEvent.h"
+#include "core/locale/Locale.h"
 #include "engine/assets/BundleManager.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "model/items/Item.h"
 #include "persistence/save/SaveFile.h"
+#include "presentation/IAdventureDialogueHooks.h"
 #include "presentation/ViewServices.h"
 #include "presentation/characters/Character.h"
 #include "presentation/fx/ILootDestinations.h"
 #include "presentation/fx/ScreenFXFactory.h"
 #include "presentation/fx/SpriteFX.h"
 #include "progression/dialogue/NPCDialogue.h"
-#include "progression/story/StorySegment.h"
 #include "story/QuestAndAchievementManager.h"
-#include "story/StoryRules.h"
 #include "story/StoryScreens.h"
 #include "ui/GameServices.h"
 #include "ui/audio/AudioSystem.h"
@@ -25,6 +29,8 @@
 namespace brim {
 
 namespace {
+
+constexpr float LOOPED_AUDIO_FADE = 0.85f;
 
 GlobalEventQueue* Bus() { return GameServices::IsInstalled() ? GameServices::Get().globalEventQueue : nullptr; }
 
@@ -154,31 +160,9 @@ bool StoryManager::HasSeenDialogue(int inId) const {
 
 // ---- The town's NPCs
 
-namespace {
-
-// The carpenter comes back once his nectar is bought and stays in the street, outside the tavern, until
-// his workshop stands: he is how the player reaches the workshop, and the workshop how the town reaches
-// everything after it. Without the workshop, a player who built the mailbox first would find no carpenter
-// once the story moved on, and so no workshop, no wizard and no portal.
-bool CarpenterWaitsInTheStreet(const SaveFile& inFile) {
-    return inFile.GetCurStorySegment() >= StorySegment::CARPENTER_APPEARS && inFile.HasPurchase("NECTAR_CARPENTER") &&
-           !inFile.HasPurchase("CARPENTER_SHOP");
-}
-
-}  // namespace
-
 void StoryManager::BuildActiveNPCList() {
     activeNPCs.clear();
-    SaveFile* file = GameServices::CurrentFile();
-    if (!file) return;
-    for (const auto& structure : file->GetTownStructures())
-        if (structure->hasOwner()) activeNPCs.emplace_back(structure->owner(), structure->id(), true);
-    if (CarpenterWaitsInTheStreet(*file)) activeNPCs.emplace_back("carpenter", "TAVERN", false);
-    const std::int32_t dimension = file->GetCurDimension();
-    if (dimension == 4 || dimension == 6 || dimension == 8 || dimension == 11)
-        activeNPCs.emplace_back("dark_lord", "BLACKSMITH_SHOP", false);
-    if (file->GetCurStorySegment() >= StorySegment::EXPLORE_D2 && !file->FlagIsSet(Flag::DARK_LORD_GAVE_SWORD))
-        activeNPCs.emplace_back("primal_guy", "WIZARD_SHOP", false);
+    if (SaveFile* file = GameServices::CurrentFile()) activeNPCs = TownRoster(*file);
 }
 
 bool StoryManager::NPCHasActiveDialogue(std::string_view inId) const {
@@ -202,9 +186,9 @@ const NPCDialogue& StoryManager::GetFirstActiveUnseenDialogueForNPC(std::string_
 
 bool StoryManager::OnNPCTappedWithoutDialogue(std::string_view inId) {
     SaveFile* file = GameServices::CurrentFile();
-    if (inId != "carpenter" || !file || !CarpenterWaitsInTheStreet(*file)) return false;
-    StoryRules::OpenShopOnStructures();
-    return true;
+    const StoryEffects answer = file ? StoryAnswerToSilentNPC(*file, inId) : StoryEffects{};
+    Play(answer);
+    return !answer.empty();
 }
 
 // ---- Item tosses
@@ -221,6 +205,11 @@ void StoryManager::TossSpriteFromOwner(std::string inSprite, float inXMov, float
     effect.RenderAboveHUD();
     effect.SetTimeout(inTimeout);
     effect.AddSparkleTrail(0.03f);
+}
+
+void StoryManager::TossItemFromOwner(const std::string& inItem, float inXMov, float inTimeout) {
+    if (SaveFile* file = GameServices::CurrentFile())
+        TossSpriteFromOwner(Item::GetItem(inItem).GetBaseSprite(Gender::MALE, file), inXMov, inTimeout);
 }
 
 void StoryManager::TossSpriteFromOwnerIntoLootBag(std::string inSprite) {
@@ -246,9 +235,198 @@ void StoryManager::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject* inSou
                                       std::span<const std::string> inParams) {
     SaveFile* file = GameServices::CurrentFile();
     if (!file) return;
-    StoryRules rules{*this, *file, inEvent, inSource, inParams};
-    rules.ApplySegmentRules();
-    rules.ApplyGeneralRules();
+    const StoryEvent event{
+        .name = inEvent, .params = {inParams.begin(), inParams.end()}, .scene = SceneOf(inEvent, inSource, inParams)};
+    const StoryEffects answer = StoryRulesFor(*file, event);
+    CommitStory(*file, answer);
+    Play(answer, inSource);
+}
+
+namespace {
+
+IAdventureDialogueHooks* HooksOf(GameObject* inSource) {
+    if (!inSource) return nullptr;
+    for (const auto& component : inSource->Components())
+        if (auto* hooks = dynamic_cast<IAdventureDialogueHooks*>(component.get())) return hooks;
+    return nullptr;
+}
+
+DiscreteInput PointerDirection(StoryPointing inPointing) {
+    return inPointing == StoryPointing::RIGHT ? DiscreteInput::RIGHT : DiscreteInput::DOWN;
+}
+
+// The pointer waits on a widget of a menu, this far from its anchor in native pixels.
+constexpr glm::vec2 WIDGET_POINTER_OFFSET{30.f, 8.f};
+
+}  // namespace
+
+StoryScene StoryManager::SceneOf(GlobalEventName inEvent, GameObject* inSource,
+                                 std::span<const std::string> inParams) const {
+    // Only what the rules read of this event is asked of the screens.
+    StoryScene scene;
+    const StoryScreens& screens = StoryScreens::Get();
+    const bool menuEvent = inEvent == GlobalEvent::MENU_PRESENTED || inEvent == GlobalEvent::MENU_UPDATED ||
+                           inEvent == GlobalEvent::MENU_WITHDRAWN;
+    const bool fromShop = !inParams.empty() && inParams.front() == PurchaseMenuName();
+    if (menuEvent && inSource && fromShop && screens.shopCategory) scene.shopCategory = screens.shopCategory(*inSource);
+    if (menuEvent && inSource && screens.itemMenuMode) scene.itemMenuMode = screens.itemMenuMode(*inSource);
+    if (inEvent == GlobalEvent::MENU_PRESENTED || inEvent == GlobalEvent::CHAR_EQUIPMENT_CHANGED)
+        scene.partyMenuOpen = screens.partyMenuIsOpen && screens.partyMenuIsOpen();
+    if (IAdventureDialogueHooks* hooks = HooksOf(inSource))
+        if (Adventure* trip = hooks->ObservedAdventure())
+            scene.trip = StoryScene::Trip{
+                .dungeon = trip->dungeon().type(),
+                .keys = static_cast<std::int32_t>(trip->keys),
+                .partyDefeated = trip->GetTeamForFaction(Faction::PLAYER).AllMembersDefeated(),
+                .junkieAlive = trip->playerTeam.LivingMemberIsFromClass("nectar_junkie"),
+            };
+    scene.arena = GameContext::arenaChallenge != nullptr;
+    scene.bossRush = scene.arena && GameContext::arenaChallenge->isBossRush();
+    return scene;
+}
+
+void StoryManager::Play(std::span<const StoryEffect> inEffects, GameObject* inSource) {
+    for (const StoryEffect& each : inEffects) {
+        if (each.delay > 0.f) {
+            // A later effect outlives the event: it keeps nothing of its source.
+            Tween().DelayedCall(each.delay, [this, later = each] {
+                StoryEffect now = later;
+                now.delay = 0.f;
+                PlayOne(now, nullptr);
+            });
+        } else {
+            PlayOne(each, inSource);
+        }
+    }
+}
+
+void StoryManager::PlayOne(const StoryEffect& inEffect, GameObject* inSource) {
+    using K = StoryEffect::Kind;
+    GameServices& services = GameServices::Get();
+    UISystem* ui = services.uiSystem;
+    // What follows a dialog keeps nothing of the event either.
+    std::function<void()> then;
+    if (!inEffect.then.empty()) then = [this, follow = inEffect.then] { Play(follow); };
+    switch (inEffect.kind) {
+        case K::MOVE_TO_SEGMENT:
+        case K::MARK_SEGMENT_COMPLETE:
+        case K::SET_FLAG:
+        case K::ADD_ITEM:
+        case K::REMOVE_QUEST:
+            break;  // the file's part, committed before the answer is played
+        case K::DIALOGUE:
+            DisplayDialogue(NPCDialogue::GetDialogue(inEffect.id), inEffect.text);
+            break;
+        case K::OK_DIALOG:
+            ui->RequestOkDialogWithLocaleId(inEffect.text, std::move(then));
+            break;
+        case K::OK_CHAIN: {
+            std::vector<std::string> ids = inEffect.texts;
+            ui->RequestOkChainWithLocaleIds(std::move(then), ids);
+            break;
+        }
+        case K::TRUMPETS:
+            ui->AddTrumpetsToActiveDialog();
+            break;
+        case K::HAND:
+            RequestTutorialArrowAtLocalPosition(inEffect.x, inEffect.y, PointerDirection(inEffect.pointing), true);
+            if (inEffect.liftOnClick) allowImmediateRaycastUnrestrict = true;
+            break;
+        case K::HAND_ON_WIDGET:
+            HandOnWidget(inEffect);
+            break;
+        case K::HAND_ON_GEM_SLOT:
+            HandOnGemSlot();
+            break;
+        case K::RESTRICT:
+            if (inEffect.liftOnClick) allowImmediateRaycastUnrestrict = true;
+            RestrictRaycastsTo(inEffect.texts);
+            break;
+        case K::RESTRICT_ALL:
+            RestrictAllRaycasts();
+            break;
+        case K::UNRESTRICT:
+            UnrestrictRaycasts();
+            break;
+        case K::GIVE_QUEST:
+            if (services.questAndAchievementManager) services.questAndAchievementManager->GiveQuest(inEffect.id);
+            break;
+        case K::SHOW_COMPLETED_QUEST:
+            if (SaveFile* file = GameServices::CurrentFile())
+                for (const auto& each : file->GetQuests())
+                    if (each->id() == inEffect.id && services.questAndAchievementManager)
+                        services.questAndAchievementManager->DisplayCompletedQuest(each);
+            break;
+        case K::OPEN_SHOP:
+            if (const auto& open = StoryScreens::Get().openShopOnCategory) open(inEffect.text);
+            break;
+        case K::OPEN_STRUCTURE_CHOICES:
+            if (const auto& open = StoryScreens::Get().openStructureChoices) open(inEffect.text);
+            break;
+        case K::FEATURE_PURCHASE:
+            if (const auto& feature = StoryScreens::Get().featurePurchase; feature && inSource)
+                feature(*inSource, inEffect.text);
+            break;
+        case K::TOSS_ITEM:
+            TossItemFromOwner(inEffect.text, inEffect.x, inEffect.y);
+            break;
+        case K::TOSS_ITEM_INTO_BAG:
+            if (SaveFile* file = GameServices::CurrentFile())
+                TossSpriteFromOwnerIntoLootBag(Item::GetItem(inEffect.text).GetBaseSprite(Gender::MALE, file));
+            break;
+        case K::NOTIFY:
+            if (ui && services.locale)
+                ui->RequestNotificationSystem().ShowMidscreenNotification(services.locale->Get(inEffect.text));
+            break;
+        case K::BROADCAST:
+            if (GlobalEventQueue* bus = Bus()) bus->BroadcastEvent(*inEffect.event, nullptr, inEffect.texts);
+            break;
+        case K::SOUND:
+            if (services.audioSystem) services.audioSystem->PlaySFX(inEffect.text, 1.f);
+            break;
+        case K::FADE_OUT_MUSIC:
+            if (services.audioSystem) services.audioSystem->FadeOutAllLoopedAudio(LOOPED_AUDIO_FADE);
+            break;
+        case K::PAUSE_BEFORE_BATTLE:
+            if (IAdventureDialogueHooks* hooks = HooksOf(inSource)) hooks->PauseForStartBattleDialogueHook();
+            break;
+        case K::PAUSE_AFTER_BATTLE:
+            if (IAdventureDialogueHooks* hooks = HooksOf(inSource)) hooks->PauseForEndBattleDialogueHook();
+            break;
+        case K::PAUSE_BEFORE_DEATH:
+            if (IAdventureDialogueHooks* hooks = HooksOf(inSource)) hooks->PauseForEnemyPreDeathHook();
+            break;
+        case K::ANALYTICS:
+            if (const auto& report = StoryScreens::Get().reportTutorialProgress) report(inEffect.text);
+            break;
+    }
+}
+
+void StoryManager::HandOnWidget(const StoryEffect& inEffect) {
+    UISystem& ui = *GameServices::Get().uiSystem;
+    auto handOn = [&](const UIManager* inMenu) {
+        GameObject* child = inMenu ? inMenu->GetChildByName(inEffect.text) : nullptr;
+        const RectTransform* rect = child ? child->GetComponent<RectTransform>() : nullptr;
+        // With no such widget on screen there is nothing to point at.
+        if (rect) RequestTutorialArrowAtAnchor(*rect, WIDGET_POINTER_OFFSET, DiscreteInput::DOWN, true);
+    };
+    if (inEffect.texts.empty()) {
+        handOn(ui.GetHUD());
+        return;
+    }
+    for (UIManager* menu : ui.ActiveMenus())
+        if (menu->gameObject.Name() == inEffect.texts.front()) handOn(menu);
+}
+
+void StoryManager::HandOnGemSlot() {
+    const StoryScreens& screens = StoryScreens::Get();
+    if (!screens.partyMenuIsOpen || !screens.partyMenuIsOpen() || !screens.partyMenuFirstActiveGemSlot) return;
+    GameObject* slot = screens.partyMenuFirstActiveGemSlot();
+    if (!slot) return;
+    allowImmediateRaycastUnrestrict = true;
+    RestrictRaycastsTo({slot->Name()});
+    const glm::vec3 at = slot->transform.Position() * 100.f;
+    RequestTutorialArrowAtLocalPosition(at.x + 32.f, at.y + 15.f, DiscreteInput::DOWN, true);
 }
 
 }  // namespace brim

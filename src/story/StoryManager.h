@@ -3,9 +3,10 @@
 // the story and its tutorials: it shows NPC dialogues and records them as heard, points the tutorial
 // hand at the button the player must press and lets the pointer reach only that button, holds the
 // adventure while a boss speaks, tosses the first items towards the party, and keeps the list of NPCs
-// that stand in the town. What it does in answer to each global event is the story's rule book
-// (StoryRules*.cpp). It never saves: it changes the current file in place, and the save manager writes
-// it later.
+// that stand in the town. It is the presenter of the story's rule book (progression/story/StoryRuleBook):
+// for each global event it tells the rule book what the screens show, commits the file's part of the
+// answer and plays the rest. It never saves: it changes the current file in place, and the save manager
+// writes it later.
 //
 // The town builds on it: it rebuilds the NPC list when it starts and when a building is finished, asks
 // who has something to say, narrows the pointer to a building site while it stands and lifts that when
@@ -23,6 +24,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "progression/dialogue/NPCDialogueTree.h"
+#include "progression/story/StoryRuleBook.h"
 #include "ui/tutorial/UITutorialArrow.h"
 
 namespace brim {
@@ -85,16 +87,24 @@ public:
     // "ui_UIMenuMakePurchaseNew".
     const std::string& PurchaseMenuName() const { return PURCHASE_MENU_NAME; }
 
+    // Plays the screen's part of the rule book's answer (the file's part is committed already); the event's
+    // source is the object the answer's pauses, features and widgets belong to.
+    void Play(std::span<const StoryEffect> inEffects, GameObject* inSource = nullptr);
+
 protected:
     void Start() override;
     void OnDestroy() override;
 
 private:
-    friend class StoryRules;
-
+    // What the screens around the event know, for the rule book.
+    StoryScene SceneOf(GlobalEventName inEvent, GameObject* inSource, std::span<const std::string> inParams) const;
+    void PlayOne(const StoryEffect& inEffect, GameObject* inSource);
+    void HandOnWidget(const StoryEffect& inEffect);
+    void HandOnGemSlot();
     void OnFinishDialogue(const NPCDialogue& inFinished);
     void OnClickExecutedOnRestrictedRaycast();
     void TossSpriteFromOwner(std::string inSprite, float inXMov, float inTimeout);
+    void TossItemFromOwner(const std::string& inItem, float inXMov, float inTimeout);
     void TossSpriteFromOwnerIntoLootBag(std::string inSprite);
     void OnSpriteEntersLootBagFromOwner();
 

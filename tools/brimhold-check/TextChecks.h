@@ -16,7 +16,7 @@ class Locale;
 
 namespace brim::check {
 
-// One text id and who asks for it ("dialogue 164 line 3", "src/story/StoryRules.cpp").
+// One text id and who asks for it ("dialogue 164 line 3", "src/progression/story/StoryRuleBook.cpp").
 struct TextAsk {
     std::string id;
     std::string askedBy;

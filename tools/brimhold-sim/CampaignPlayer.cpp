@@ -25,11 +25,9 @@
 #include "persistence/save/SaveFile.h"
 #include "progression/purchases/Purchasable.h"
 #include "progression/quests/Quest.h"
-#include "progression/story/StorySegment.h"
+#include "progression/story/StoryRuleBook.h"
 
 namespace brim::sim {
-
-namespace S = StorySegment;
 
 namespace {
 
@@ -38,73 +36,6 @@ constexpr std::int32_t kAchievements = 32;
 // A trip shorter than this is a fall too early: the next one starts further back.
 constexpr std::int64_t kShortTrip = 8;
 constexpr std::int64_t kMostWarpBack = 40;
-
-struct BossFall {
-    std::string_view enemyId;
-    std::int32_t dimension;  // the castle dimension it ends, or 11 for the primal land
-    std::int32_t dialogue;
-    std::int32_t nextSegment;  // 0: the story does not move
-    std::optional<Flag> flag;
-};
-
-// The story bosses and what their fall moves on, as the story's pre-death rule has it.
-constexpr std::array<BossFall, 20> kFalls = {{
-    {"dark_lord", 1, 22, S::TRAVEL_TO_D2, std::nullopt},
-    {"chameleon", 2, 36, S::TRAVEL_TO_D3, std::nullopt},
-    {"lobster", 3, 56, S::TRAVEL_TO_D4, std::nullopt},
-    {"darker_lord_large", 4, 67, S::TRAVEL_TO_D5, std::nullopt},
-    {"dark_lord_mech", 5, 79, S::TRAVEL_TO_D6, std::nullopt},
-    {"dark_lady_large", 6, 93, S::TRAVEL_TO_D7, std::nullopt},
-    {"phone", 7, 107, S::TRAVEL_TO_D8, std::nullopt},
-    {"light_lord_large", 8, 120, S::TRAVEL_TO_D9, std::nullopt},
-    {"vacation_lord_large", 9, 133, S::TRAVEL_TO_D10, std::nullopt},
-    {"the_darkest_one", 10, 144, S::TRAVEL_TO_D11, std::nullopt},
-    {"primal_boss_1", kPrimalLand, 182, 0, Flag::PRIMAL_BOSS_1_DEFEATED},
-    {"primal_boss_2", kPrimalLand, 184, 0, Flag::PRIMAL_BOSS_2_DEFEATED},
-    {"primal_boss_3", kPrimalLand, 186, 0, Flag::PRIMAL_BOSS_3_DEFEATED},
-    {"primal_boss_4", kPrimalLand, 188, 0, Flag::PRIMAL_BOSS_4_DEFEATED},
-    {"primal_boss_5", kPrimalLand, 190, 0, Flag::PRIMAL_BOSS_5_DEFEATED},
-    {"primal_boss_6", kPrimalLand, 192, 0, Flag::PRIMAL_BOSS_6_DEFEATED},
-    {"primal_boss_7", kPrimalLand, 194, 0, Flag::PRIMAL_BOSS_7_DEFEATED},
-    {"primal_boss_8", kPrimalLand, 196, 0, Flag::PRIMAL_BOSS_8_DEFEATED},
-    {"primal_boss_9", kPrimalLand, 198, 0, Flag::PRIMAL_BOSS_9_DEFEATED},
-    {"gaia", kPrimalLand, 200, 0, Flag::PRIMAL_BOSS_10_DEFEATED},
-}};
-
-// The lords' words on showing themselves and before their fight, by dimension.
-constexpr std::array<std::pair<std::int32_t, std::int32_t>, 10> kLordDialogues = {{
-    {20, 21},
-    {34, 35},
-    {54, 55},
-    {65, 66},
-    {77, 78},
-    {91, 92},
-    {105, 106},
-    {118, 119},
-    {131, 132},
-    {141, 142},
-}};
-
-// What the passage between dimensions says and gives, as the interdimensional area has it.
-struct Passage {
-    std::int32_t opening;
-    std::int32_t afterChoice;  // 0: the parting words follow the choice
-    std::string_view fixedRelic;
-    bool choice;
-};
-constexpr std::array<Passage, 10> kPassages = {{
-    {27, 28, "4", true},
-    {38, 39, "5", true},
-    {58, 59, "6", true},
-    {71, 72, "9", true},
-    {81, 82, "10", true},
-    {95, 0, "", true},
-    {109, 0, "", true},
-    {126, 0, "", true},
-    {135, 0, "", false},
-    {150, 0, "", true},
-}};
-constexpr std::int32_t kPartingDialogue = 29;
 
 }  // namespace
 
@@ -206,7 +137,7 @@ bool CampaignPlayer::CampaignIsWon() const { return file.FlagIsSet(Flag::PRIMAL_
 // ---- The dungeon
 
 CampaignPlayer::TripOutcome CampaignPlayer::MakeTrip(DungeonId inDungeon, std::int64_t inStart) {
-    StoryOnEnteringDungeon();
+    TellStory(GlobalEvent::ENTERED_DUNGEON_LOAD);
     const DungeonId dungeon = inDungeon;
     const std::int64_t best = file.GetHighestLevelCompleted(dungeon).ToInt64Saturated();
 
@@ -228,13 +159,12 @@ CampaignPlayer::TripOutcome CampaignPlayer::MakeTrip(DungeonId inDungeon, std::i
     listening += trip.EBattleStarted.Connect([&](Adventure& a) {
         const std::int64_t battle = a.battleNum;
         outcome.furthest = std::max(outcome.furthest, battle);
-        const std::int32_t d = file.GetCurDimension();
-        if (d >= 1 && d <= 10) {
+        if (const auto lord = StoryLordOf(file.GetCurDimension())) {
             if (file.DarkLordIssuesChallengeAtBattle(battle, dungeon)) {
                 file.SetFlag(Flag::DARK_LORD_HAS_ISSUED_CHALLENGE, true);
-                file.MarkNPCDialogueComplete(kLordDialogues[static_cast<std::size_t>(d - 1)].first);
+                file.MarkNPCDialogueComplete(lord->intro);
             } else if (file.DarkLordFightsAtBattle(battle, dungeon)) {
-                file.MarkNPCDialogueComplete(kLordDialogues[static_cast<std::size_t>(d - 1)].second);
+                file.MarkNPCDialogueComplete(lord->battle);
             }
         }
     });
@@ -265,25 +195,32 @@ CampaignPlayer::TripOutcome CampaignPlayer::MakeTrip(DungeonId inDungeon, std::i
                     outcome.battles, outcome.best, trip.loot().GetGold().ToString(), party, partyHp, partyAtk));
     AfterTrip(trip);
     trip.Cleanup();
-    StoryOnTripEnded();
+    // The first trip's results close on "the adventure is over".
+    TellStory(GlobalEvent::ADVENTURE_ENDED);
+    TellStory(GlobalEvent::ADVENTURE_RESULTS_DISPLAY_ENDED);
     return outcome;
 }
 
 void CampaignPlayer::OnCharactersDied(Adventure& inTrip, std::span<CharacterData* const> inDead,
                                       TripOutcome& ioOutcome) {
     for (const CharacterData* dead : inDead) {
-        for (const BossFall& fall : kFalls) {
-            if (dead->id() != fall.enemyId) continue;
-            // The first dark lord's fall ends only the first dimension.
-            if (fall.enemyId == "dark_lord" && file.GetCurDimension() != 1) continue;
-            // Heard as the story hears it: the tide lord's fall, for one, fails the tavern owner's warning.
-            HearDialogue(fall.dialogue);
-            if (fall.nextSegment) file.CompleteCurStorySegmentAndMoveTo(fall.nextSegment);
-            if (fall.flag) file.SetFlag(*fall.flag, true);
-            const bool ends = fall.dimension == kPrimalLand ? fall.enemyId == "gaia" : true;
-            if (ends) ioOutcome.bossFell = true;
-            say(fmt::format("  {} fell at battle {}", fall.enemyId, inTrip.battleNum));
+        const StoryEffects answer =
+            StoryRulesFor(file, {.name = GlobalEvent::ENEMY_PRE_DEATH_DIALOGUE_HOOK, .params = {dead->id()}});
+        if (answer.empty()) continue;
+        // Heard as the story hears it, before the story moves: the tide lord's fall, for one, fails the
+        // tavern owner's warning.
+        bool ends = false;
+        for (const StoryEffect& each : answer) {
+            if (each.kind == StoryEffect::Kind::DIALOGUE) HearDialogue(each.id);
+            CommitStory(file, {&each, 1});
+            // A castle lord's fall ends his dimension; in the primal land only the last guardian's does.
+            if (each.kind == StoryEffect::Kind::MOVE_TO_SEGMENT ||
+                (each.kind == StoryEffect::Kind::SET_FLAG &&
+                 each.id == static_cast<std::int32_t>(Flag::PRIMAL_BOSS_10_DEFEATED)))
+                ends = true;
         }
+        if (ends) ioOutcome.bossFell = true;
+        say(fmt::format("  {} fell at battle {}", dead->id(), inTrip.battleNum));
     }
 }
 
@@ -307,63 +244,47 @@ void CampaignPlayer::Unlock(const std::vector<std::int32_t>& inIds) {
 
 // ---- The story's turns
 
-void CampaignPlayer::StoryOnEnteringDungeon() {
-    switch (file.GetCurStorySegment()) {
-        case S::INTRO:
-            file.CompleteCurStorySegmentAndMoveTo(S::FIRST_ADVENTURE_TRIP);
-            break;
-        case S::FIRST_EQUIPMENT:
-            file.CompleteCurStorySegmentAndMoveTo(S::SECOND_ADVENTURE_TRIP);
-            break;
-        case S::FIRST_TAVERN_UPGRADES:
-            file.CompleteCurStorySegmentAndMoveTo(S::THIRD_ADVENTURE_TRIP);
-            break;
-        case S::CARPENTER_APPEARS:
-            if (file.HasPurchase("MAILBOX")) file.CompleteCurStorySegmentAndMoveTo(S::NEED_BLACKSMITH);
-            break;
-        case S::NEED_BLACKSMITH:
-            if (file.HasCompletedNPCDialogue(14)) file.CompleteCurStorySegmentAndMoveTo(S::NEED_WIZARD);
-            break;
-        default:
-            break;
-    }
+void CampaignPlayer::TellStory(GlobalEventName inEvent, std::vector<std::string> inParams) {
+    const StoryEffects answer = StoryRulesFor(file, {.name = inEvent, .params = std::move(inParams)});
+    CommitStory(file, answer);
+    TakeStory(answer);
 }
 
-void CampaignPlayer::StoryOnTripEnded() {
-    switch (file.GetCurStorySegment()) {
-        // The first trip's results close on "the adventure is over".
-        case S::FIRST_ADVENTURE_TRIP:
-            file.CompleteCurStorySegmentAndMoveTo(S::FIRST_EQUIPMENT);
-            break;
-        case S::SECOND_ADVENTURE_TRIP:
-            file.CompleteCurStorySegmentAndMoveTo(S::FIRST_TAVERN_UPGRADES);
-            break;
-        case S::THIRD_ADVENTURE_TRIP:
-            file.CompleteCurStorySegmentAndMoveTo(S::CARPENTER_APPEARS);
-            break;
-        default:
-            break;
+void CampaignPlayer::TakeStory(std::span<const StoryEffect> inEffects) {
+    for (const StoryEffect& each : inEffects) {
+        if (each.kind == StoryEffect::Kind::GIVE_QUEST) {
+            GiveQuest(each.id);
+        } else if (each.kind == StoryEffect::Kind::REMOVE_QUEST) {
+            questsFailed.push_back(each.id);
+        } else if (each.kind == StoryEffect::Kind::BROADCAST && each.event == GlobalEvent::PORTAL_CAN_BE_FIXED) {
+            // What the town does when it hears the portal can be mended.
+            file.SetFlag(Flag::PORTAL_IS_ACTIVE, true);
+        } else if (each.kind == StoryEffect::Kind::BROADCAST && each.event == GlobalEvent::QUEST_FAILED) {
+            Unlock(AchievementRules::OnQuestFailed(file));
+        }
+        // What follows a dialog: the player presses on through every one.
+        TakeStory(each.then);
     }
 }
 
 void CampaignPlayer::TravelThroughPortal() {
     Liquidate();
     const std::int32_t dimension = file.GetCurDimension();
-    const Passage& passage = kPassages[static_cast<std::size_t>(dimension - 1)];
+    const StoryPassage passage = StoryPassageFrom(dimension);
     HearDialogue(passage.opening);
     const auto set = dimension < 6 ? Relic::group1RelicIds() : Relic::group2RelicIds();
     // The relic offered first that the file lacks: the choice and the passage without one alike.
     std::string chosen;
     for (std::string_view relic : set) {
         if (file.HasRelic(relic)) continue;
-        if (!options.neverUpgrade || !passage.choice) chosen = std::string(relic);
+        if (!options.neverUpgrade || !passage.relicChoice) chosen = std::string(relic);
         break;
     }
     if (!chosen.empty()) file.AddRelic(std::make_shared<Relic>(Relic::GetRelic(chosen).GetCopy()));
     if (passage.afterChoice > 0) HearDialogue(passage.afterChoice);
     if (!passage.fixedRelic.empty() && !file.HasRelic(passage.fixedRelic))
         file.AddRelic(std::make_shared<Relic>(Relic::GetRelic(passage.fixedRelic).GetCopy()));
-    if (passage.choice) HearDialogue(kPartingDialogue);
+    if (passage.relicChoice) HearDialogue(STORY_PARTING_DIALOGUE);
     std::string relics;
     for (const Relic* owned : file.GetRelics()) relics += fmt::format(" {}:{}", owned->id(), owned->level());
     say(fmt::format("relics:{}; {} essence, {} gold", relics, file.GetEssence().ToString(), file.GetGold().ToString()));
@@ -390,12 +311,7 @@ void CampaignPlayer::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, st
     const std::string param = inParams.empty() ? std::string() : inParams.front();
     if (inEvent == GlobalEvent::QUEST_ACCEPTED) {
         // The tavern owner's bottle and stool, and the blacksmith's first steel.
-        if (param == "3") {
-            file.AddItem("1", 1);
-            file.AddItem("2", 1);
-        } else if (param == "6") {
-            file.AddItem("47", 5);
-        }
+        TellStory(inEvent, {param});
     } else if (inEvent == GlobalEvent::PURCHASE_MADE) {
         const Purchasable& row = Purchasable::GetPurchasable(param);
         if (row.category() == "STRUCTURE" && param == "MAILBOX") file.SendLocalMailMessage(1);

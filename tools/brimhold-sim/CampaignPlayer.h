@@ -31,6 +31,7 @@
 #include "base/Random.h"
 #include "core/events/GlobalEventQueue.h"
 #include "core/ids/DungeonId.h"
+#include "progression/story/StoryRuleBook.h"
 
 namespace brim {
 
@@ -180,8 +181,10 @@ private:
     bool PrepareToFish();
 
     // ---- The story's turns
-    void StoryOnEnteringDungeon();
-    void StoryOnTripEnded();
+    // Asks the story's rule book about the event, commits the file's part of its answer, and takes the rest
+    // as a player without a screen takes it.
+    void TellStory(GlobalEventName inEvent, std::vector<std::string> inParams = {});
+    void TakeStory(std::span<const StoryEffect> inEffects);
     void TravelThroughPortal();
     bool InPrimalLand() const;
     bool CampaignIsWon() const;

@@ -41,6 +41,7 @@
 #include "progression/quests/Quest.h"
 #include "progression/quests/QuestClaim.h"
 #include "progression/relics/RelicLevelling.h"
+#include "progression/story/StoryRuleBook.h"
 #include "progression/story/StorySegment.h"
 #include "progression/story/TownArrival.h"
 #include "progression/tavern/Hiring.h"
@@ -51,9 +52,6 @@ namespace brim::sim {
 namespace S = StorySegment;
 
 namespace {
-
-// The wizard's closing words of each dimension: once heard, the portal can be mended.
-constexpr std::array<std::int32_t, 10> kWizardEndings = {26, 37, 57, 70, 80, 94, 108, 125, 134, 148};
 
 constexpr std::int32_t kPrimalGuyIntro = 178;
 
@@ -114,12 +112,9 @@ void CampaignPlayer::EnterTown() {
     file.AugmentGameStat(GameStat::TIMES_ENTERED_TOWN, 1);
     Unlock(AchievementRules::OnEnteringTown(file));
     Unlock(AchievementRules::OnQuests(file));
-    const std::int32_t segment = file.GetCurStorySegment();
-    if (segment == S::INTRO && file.GetGameStat(GameStat::TIMES_ENTERED_TOWN) == 1) GiveQuest(1);
-    // The first visit to a new dimension's town ends its travel segment.
-    if (segment >= S::TRAVEL_TO_D2 && segment <= S::TRAVEL_TO_D11 && segment % 100 == 0 &&
-        file.GetCurDimension() == segment / 100 - 4)
-        file.CompleteCurStorySegmentAndMoveTo(segment + 50);
+    // The first visit's greeting hands over the first quest; the first visit to a new dimension's town ends
+    // its travel segment.
+    TellStory(GlobalEvent::ENTERED_TOWN);
 
     ReadMail();
     HearDialogues();
@@ -128,10 +123,10 @@ void CampaignPlayer::EnterTown() {
     ClaimQuests();
 
     // The junkie's first trip: he is the party, and the tavern owner hands him over.
-    if (file.GetCurStorySegment() == S::INTRO && file.HasCompletedQuest(1) && !file.HasQuest(2)) GiveQuest(2);
+    TellStory(GlobalEvent::EXITED_TAVERN);
 
     if (file.FlagIsSet(Flag::PORTAL_IS_ACTIVE) && file.GetCurDimension() <= 10 &&
-        file.GetCurStorySegment() == S::TRAVEL_TO_D2 + (file.GetCurDimension() - 1) * 100) {
+        file.GetCurStorySegment() == StoryTravelSegmentInto(file.GetCurDimension() + 1)) {
         TravelThroughPortal();
         // Through the portal and not yet in the new town: its opening is still ahead of whoever plays on.
         const std::int32_t arrived = InPrimalLand() ? kPrimalLand : file.GetCurDimension();
@@ -187,19 +182,11 @@ void CampaignPlayer::HearDialogue(std::int32_t inId) {
         HireParty();
         HearDialogue(2);
     }
-    if (std::find(kWizardEndings.begin(), kWizardEndings.end(), inId) != kWizardEndings.end())
-        file.SetFlag(Flag::PORTAL_IS_ACTIVE, true);
-    if (inId == 24) file.MarkCurStorySegmentComplete();
+    // The wizard's closing words let the portal be mended, and the tide lord's fall fails the tavern owner's
+    // warning.
+    TellStory(GlobalEvent::NPC_DIALOGUE_FINISHED, {std::to_string(inId)});
     // The primal guide's words lead into the cutscene that opens the primal land.
     if (inId == kPrimalGuyIntro) file.SetFlag(Flag::PRIMAL_LAND_HAS_BEEN_INTRODUCED, true);
-    if (inId == 56) {
-        // The tide's lord is beaten: the tavern owner's warning was not heeded.
-        if (file.HasQuest(17)) {
-            file.RemoveQuest(17);
-            questsFailed.push_back(17);
-        }
-        Unlock(AchievementRules::OnQuestFailed(file));
-    }
 }
 
 void CampaignPlayer::GiveQuest(std::int32_t inId) {

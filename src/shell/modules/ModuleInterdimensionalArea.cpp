@@ -45,23 +45,10 @@ ModuleInterdimensionalArea::~ModuleInterdimensionalArea() {
 }
 
 ModuleInterdimensionalArea::DimensionPassage ModuleInterdimensionalArea::PassageFor(int inDimension) {
-    // clang-format off
-    static constexpr DimensionPassage kPassages[] = {
-        {.initialDialogue = 0, .choseRelicDialogue = 0, .fixedRelic = ""},
-        {.initialDialogue = 27, .choseRelicDialogue = 28, .fixedRelic = "4"},
-        {.initialDialogue = 38, .choseRelicDialogue = 39, .fixedRelic = "5"},
-        {.initialDialogue = 58, .choseRelicDialogue = 59, .fixedRelic = "6"},
-        {.initialDialogue = 71, .choseRelicDialogue = 72, .fixedRelic = "9"},
-        {.initialDialogue = 81, .choseRelicDialogue = 82, .fixedRelic = "10"},
-        {.initialDialogue = 95, .choseRelicDialogue = 0, .fixedRelic = ""},
-        {.initialDialogue = 109, .choseRelicDialogue = 0, .fixedRelic = ""},
-        {.initialDialogue = 126, .choseRelicDialogue = 0, .fixedRelic = ""},
-        {.initialDialogue = 135, .choseRelicDialogue = 0, .fixedRelic = ""},
-        {.initialDialogue = 150, .choseRelicDialogue = 0, .fixedRelic = ""},
-    };
-    // clang-format on
-    if (inDimension < 1 || inDimension > 10) return kPassages[0];
-    return kPassages[inDimension];
+    const StoryPassage passage = StoryPassageFrom(inDimension);
+    return {.initialDialogue = passage.opening,
+            .choseRelicDialogue = passage.afterChoice,
+            .fixedRelic = passage.fixedRelic};
 }
 
 void ModuleInterdimensionalArea::Init() {

@@ -14,6 +14,7 @@
 #include "core/events/GlobalEventQueue.h"
 #include "engine/routine/Routines.h"
 #include "engine/scene/Handle.h"
+#include "progression/story/StoryRuleBook.h"
 #include "shell/modules/ModuleBH.h"
 #include "shell/modules/SceneTimeline.h"
 
@@ -26,7 +27,7 @@ class SpriteRenderer;
 class ModuleInterdimensionalArea : public ModuleBH, public IGlobalEventListener {
 public:
     static constexpr int NUM_TWINKLE_STARS = 35;
-    static constexpr int PARTING_DIALOGUE = 29;
+    static constexpr int PARTING_DIALOGUE = STORY_PARTING_DIALOGUE;
     static constexpr int DIMENSION_WITHOUT_CHOICE_DIALOGUE = 135;
 
     // The relic menus, plugged in by the shell: the choice of one relic of a set (which announces
@@ -54,7 +55,8 @@ public:
     void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject* inSource,
                             std::span<const std::string> inParams) override;
 
-    // The guide's dialogues and the fixed relic of a dimension (the file's, before the move).
+    // The guide's dialogues and the fixed relic of a dimension (the file's, before the move), as the story's
+    // rule book has them.
     struct DimensionPassage {
         int initialDialogue;
         int choseRelicDialogue;  // 0: no fixed relic follows

@@ -1,0 +1,431 @@
+// The story's rule book without a screen: an event on a file in, what should happen out, and the file
+// after its part is committed.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/ids/Flag.h"
+#include "core/ids/GameStat.h"
+#include "progression/save/FileFixture.h"
+#include "progression/story/StoryRuleBook.h"
+#include "progression/story/StorySegment.h"
+
+namespace brim::test {
+namespace {
+
+namespace S = StorySegment;
+
+class StoryRuleBookTest : public FileTest {
+protected:
+    void SetUp() override {
+        FileTest::SetUp();
+        // The real items and classes: the story hands over a bottle, a stool and the smith's first steel, and
+        // the carpenter's nectar names his class.
+        Item::ClearCatalogue();
+        Item::LoadFromJsonText(Read(SourceDir() / "data/item_data.json"), "item_data.json");
+        CharacterData::InitCharacterCollection();
+        PlayerCharacterData::LoadFromJsonText(Read(SourceDir() / "tests/progression/tavern/fixtures/players.json"),
+                                              "players.json");
+    }
+    void Fresh(std::int32_t inSegment, std::int32_t inDimension = 1) {
+        file = std::make_shared<SaveFile>();
+        file->Init();
+        file->curStorySegment = inSegment;
+        file->curDimension = inDimension;
+    }
+    StoryEffects Ask(GlobalEventName inEvent, std::vector<std::string> inParams = {}, StoryScene inScene = {}) {
+        return StoryRulesFor(*file, {.name = inEvent, .params = std::move(inParams), .scene = std::move(inScene)});
+    }
+};
+
+std::string FlagLine(Flag inFlag) { return "flag " + std::to_string(static_cast<int>(inFlag)); }
+
+StoryScene InTrip(DungeonId inDungeon = DungeonId::CASTLE, StoryScene::Trip inTrip = {}) {
+    inTrip.dungeon = inDungeon;
+    return StoryScene{.trip = inTrip};
+}
+
+using Prepare = std::function<void(SaveFile&)>;
+
+// Where the story stands once an event's answer is committed: the segment rows, the travel arrivals and the
+// boss falls.
+TEST_F(StoryRuleBookTest, EachStepMovesTheStoryToItsNextSegmentOnlyOnceItIsDone) {
+    struct Case {
+        const char* what;
+        std::int32_t segment;
+        std::int32_t dimension;
+        GlobalEventName event;
+        std::vector<std::string> params;
+        Prepare done;
+        std::int32_t after;
+    };
+    const Case cases[] = {
+        {"the way down", S::INTRO, 1, GlobalEvent::ENTERED_DUNGEON_LOAD, {}, {}, S::FIRST_ADVENTURE_TRIP},
+        {"second trip", S::FIRST_EQUIPMENT, 1, GlobalEvent::ENTERED_DUNGEON_LOAD, {}, {}, S::SECOND_ADVENTURE_TRIP},
+        {"third trip", S::FIRST_TAVERN_UPGRADES, 1, GlobalEvent::ENTERED_DUNGEON_LOAD, {}, {}, S::THIRD_ADVENTURE_TRIP},
+        {"no mailbox yet", S::CARPENTER_APPEARS, 1, GlobalEvent::ENTERED_DUNGEON_LOAD, {}, {}, S::CARPENTER_APPEARS},
+        {"mailbox built",
+         S::CARPENTER_APPEARS,
+         1,
+         GlobalEvent::ENTERED_DUNGEON_LOAD,
+         {},
+         [](SaveFile& f) { f.AddPurchase("MAILBOX"); },
+         S::NEED_BLACKSMITH},
+        {"smith unheard", S::NEED_BLACKSMITH, 1, GlobalEvent::ENTERED_DUNGEON_LOAD, {}, {}, S::NEED_BLACKSMITH},
+        {"smith heard",
+         S::NEED_BLACKSMITH,
+         1,
+         GlobalEvent::ENTERED_DUNGEON_LOAD,
+         {},
+         [](SaveFile& f) { f.MarkNPCDialogueComplete(14); },
+         S::NEED_WIZARD},
+        {"first trip ends", S::FIRST_ADVENTURE_TRIP, 1, GlobalEvent::ADVENTURE_ENDED, {}, {}, S::FIRST_ADVENTURE_TRIP},
+        {"first results close",
+         S::FIRST_ADVENTURE_TRIP,
+         1,
+         GlobalEvent::ADVENTURE_RESULTS_DISPLAY_ENDED,
+         {},
+         {},
+         S::FIRST_EQUIPMENT},
+        {"second trip ends",
+         S::SECOND_ADVENTURE_TRIP,
+         1,
+         GlobalEvent::ADVENTURE_ENDED,
+         {},
+         {},
+         S::FIRST_TAVERN_UPGRADES},
+        {"third trip ends", S::THIRD_ADVENTURE_TRIP, 1, GlobalEvent::ADVENTURE_ENDED, {}, {}, S::CARPENTER_APPEARS},
+        {"new town reached", S::TRAVEL_TO_D3, 3, GlobalEvent::ENTERED_TOWN, {}, {}, S::EXPLORE_D3},
+        {"old town again", S::TRAVEL_TO_D3, 2, GlobalEvent::ENTERED_TOWN, {}, {}, S::TRAVEL_TO_D3},
+        {"primal land reached", S::TRAVEL_TO_D11, 11, GlobalEvent::ENTERED_TOWN, {}, {}, S::EXPLORE_D11},
+        {"first lord falls",
+         S::NEED_WIZARD,
+         1,
+         GlobalEvent::ENEMY_PRE_DEATH_DIALOGUE_HOOK,
+         {"dark_lord"},
+         {},
+         S::TRAVEL_TO_D2},
+        {"first lord later",
+         S::EXPLORE_D2,
+         2,
+         GlobalEvent::ENEMY_PRE_DEATH_DIALOGUE_HOOK,
+         {"dark_lord"},
+         {},
+         S::EXPLORE_D2},
+        {"tide lord falls",
+         S::EXPLORE_D3,
+         3,
+         GlobalEvent::ENEMY_PRE_DEATH_DIALOGUE_HOOK,
+         {"lobster"},
+         {},
+         S::TRAVEL_TO_D4},
+        {"darkest falls",
+         S::EXPLORE_D10,
+         10,
+         GlobalEvent::ENEMY_PRE_DEATH_DIALOGUE_HOOK,
+         {"the_darkest_one"},
+         {},
+         S::TRAVEL_TO_D11},
+        {"a rat falls", S::EXPLORE_D3, 3, GlobalEvent::ENEMY_PRE_DEATH_DIALOGUE_HOOK, {"rat"}, {}, S::EXPLORE_D3},
+    };
+    for (const Case& each : cases) {
+        Fresh(each.segment, each.dimension);
+        if (each.done) each.done(*file);
+        CommitStory(*file, Ask(each.event, each.params));
+        EXPECT_EQ(file->GetCurStorySegment(), each.after) << each.what;
+        if (each.after != each.segment) {
+            EXPECT_TRUE(file->HasCompletedStorySegment(each.segment)) << each.what << ": the step left is done";
+        }
+    }
+
+    // The wizard's words complete his segment where it stands; a guardian's fall sets his flag.
+    Fresh(S::NEED_WIZARD);
+    CommitStory(*file, Ask(GlobalEvent::NPC_DIALOGUE_FINISHED, {"24"}));
+    EXPECT_EQ(file->GetCurStorySegment(), S::NEED_WIZARD);
+    EXPECT_TRUE(file->HasCompletedStorySegment(S::NEED_WIZARD));
+    Fresh(S::EXPLORE_D11, 11);
+    CommitStory(*file, Ask(GlobalEvent::ENEMY_PRE_DEATH_DIALOGUE_HOOK, {"primal_boss_3"}));
+    EXPECT_TRUE(file->FlagIsSet(Flag::PRIMAL_BOSS_3_DEFEATED));
+    EXPECT_FALSE(file->FlagIsSet(Flag::PRIMAL_BOSS_4_DEFEATED));
+    EXPECT_EQ(file->GetCurStorySegment(), S::EXPLORE_D11);
+}
+
+// What the screen is asked to do: dialogues, pauses, pointers, grants, each from one event on one file.
+TEST_F(StoryRuleBookTest, AnEventOnAFileAnswersWithWhatShouldHappenInOrder) {
+    const Prepare seenIntro = [](SaveFile& f) { f.SetFlag(Flag::SEEN_INTRO_CUTSCENE, true); };
+    struct Case {
+        const char* what;
+        std::int32_t segment;
+        std::int32_t dimension;
+        Prepare setup;
+        GlobalEventName event;
+        std::vector<std::string> params;
+        StoryScene scene;
+        std::vector<std::string> answer;
+    };
+    const Case cases[] = {
+        {"first town entry",
+         S::INTRO,
+         1,
+         [](SaveFile& f) { f.SetGameStat(GameStat::TIMES_ENTERED_TOWN, 1); },
+         GlobalEvent::ENTERED_TOWN,
+         {},
+         {},
+         {"sound horn after 0.2s", "chain DIALOG_INTRO_1, DIALOG_INTRO_2 then give quest 1", "trumpets"}},
+        {"later entry",
+         S::INTRO,
+         1,
+         [](SaveFile& f) {
+             f.SetGameStat(GameStat::TIMES_ENTERED_TOWN, 2);
+             f.GiveQuest(1);
+         },
+         GlobalEvent::ENTERED_TOWN,
+         {},
+         {},
+         {}},
+        {"lord before his battle",
+         S::EXPLORE_D3,
+         3,
+         seenIntro,
+         GlobalEvent::START_BATTLE_DIALOGUE_HOOK,
+         {"300"},
+         InTrip(),
+         {"pause before battle", "dialogue 55 middle"}},
+        {"lord heard already",
+         S::EXPLORE_D3,
+         3,
+         [&](SaveFile& f) {
+             seenIntro(f);
+             f.MarkNPCDialogueComplete(55);
+         },
+         GlobalEvent::START_BATTLE_DIALOGUE_HOOK,
+         {"300"},
+         InTrip(),
+         {}},
+        {"challenge heard already",
+         S::EXPLORE_D3,
+         3,
+         [&](SaveFile& f) {
+             seenIntro(f);
+             f.MarkNPCDialogueComplete(54);
+         },
+         GlobalEvent::START_BATTLE_DIALOGUE_HOOK,
+         {"81"},
+         InTrip(),
+         {FlagLine(Flag::DARK_LORD_HAS_ISSUED_CHALLENGE)}},
+        {"no trip on screen", S::EXPLORE_D3, 3, seenIntro, GlobalEvent::START_BATTLE_DIALOGUE_HOOK, {"300"}, {}, {}},
+        {"the mystery, heard or not",
+         S::EXPLORE_D2,
+         2,
+         [&](SaveFile& f) {
+             seenIntro(f);
+             f.MarkNPCDialogueComplete(170);
+         },
+         GlobalEvent::START_BATTLE_DIALOGUE_HOOK,
+         {"1000001"},
+         InTrip(),
+         {"pause before battle", "dialogue 170 middle"}},
+        {"junkie at ten",
+         S::EXPLORE_D2,
+         2,
+         seenIntro,
+         GlobalEvent::START_BATTLE_DIALOGUE_HOOK,
+         {"10"},
+         InTrip(DungeonId::CASTLE, {.junkieAlive = true}),
+         {"pause before battle", "dialogue 40 middle"}},
+        {"no junkie at ten",
+         S::EXPLORE_D2,
+         2,
+         seenIntro,
+         GlobalEvent::START_BATTLE_DIALOGUE_HOOK,
+         {"10"},
+         InTrip(),
+         {}},
+        {"first trip's lost battle",
+         S::FIRST_ADVENTURE_TRIP,
+         1,
+         {},
+         GlobalEvent::END_BATTLE_DIALOGUE_HOOK,
+         {"2"},
+         InTrip(DungeonId::CASTLE, {.partyDefeated = true}),
+         {"pause after battle", "dialogue 12 top"}},
+        {"first key",
+         S::EXPLORE_D2,
+         2,
+         {},
+         GlobalEvent::END_BATTLE_DIALOGUE_HOOK,
+         {"7"},
+         InTrip(DungeonId::CASTLE, {.keys = 1}),
+         {FlagLine(Flag::SEEN_ADVENTURE_KEY), "pause after battle", "chain DIALOG_KEYS_1, DIALOG_KEYS_2"}},
+        {"tide lord falls",
+         S::EXPLORE_D3,
+         3,
+         {},
+         GlobalEvent::ENEMY_PRE_DEATH_DIALOGUE_HOOK,
+         {"lobster"},
+         {},
+         {"dialogue 56 top", "segment 800", "fade out music", "pause before death"}},
+        {"guardian falls",
+         S::EXPLORE_D11,
+         11,
+         {},
+         GlobalEvent::ENEMY_PRE_DEATH_DIALOGUE_HOOK,
+         {"primal_boss_3"},
+         {},
+         {"dialogue 186 top", FlagLine(Flag::PRIMAL_BOSS_3_DEFEATED), "fade out music", "pause before death"}},
+        {"boss rush's last foe",
+         S::EXPLORE_D10,
+         10,
+         {},
+         GlobalEvent::ENEMY_PRE_DEATH_DIALOGUE_HOOK,
+         {"the_darkest_one"},
+         StoryScene{.arena = true, .bossRush = true},
+         {"fade out music"}},
+        {"arena lord",
+         S::EXPLORE_D3,
+         3,
+         {},
+         GlobalEvent::ENEMY_PRE_DEATH_DIALOGUE_HOOK,
+         {"lobster"},
+         StoryScene{.arena = true},
+         {}},
+        {"wizard's closing words",
+         S::EXPLORE_D3,
+         3,
+         {},
+         GlobalEvent::NPC_DIALOGUE_FINISHED,
+         {"57"},
+         {},
+         {"broadcast PORTAL_CAN_BE_FIXED"}},
+        {"warning unheeded",
+         S::TRAVEL_TO_D4,
+         3,
+         [](SaveFile& f) { f.GiveQuest(17); },
+         GlobalEvent::NPC_DIALOGUE_FINISHED,
+         {"56"},
+         {},
+         {"remove quest 17", "broadcast QUEST_FAILED"}},
+        {"smith's first steel",
+         S::NEED_BLACKSMITH,
+         1,
+         {},
+         GlobalEvent::QUEST_ACCEPTED,
+         {"6"},
+         {},
+         {"item 47 x5", "toss into bag 47 after 0.2s"}},
+        {"steel is the segment's", S::NEED_WIZARD, 1, {}, GlobalEvent::QUEST_ACCEPTED, {"6"}, {}, {}},
+        {"nectar shelf",
+         S::FIRST_TAVERN_UPGRADES,
+         1,
+         {},
+         GlobalEvent::MENU_PRESENTED,
+         {std::string(STORY_SHOP_MENU)},
+         StoryScene{.shopCategory = "NECTAR"},
+         {"feature NECTAR_CARPENTER", FlagLine(Flag::SEEN_NECTAR_MENU),
+          "chain DIALOG_NECTAR_1, DIALOG_NECTAR_2 then hand -54,-93 right, restrict Btn Buy (lifts)"}},
+        {"tavern shelf",
+         S::FIRST_TAVERN_UPGRADES,
+         1,
+         {},
+         GlobalEvent::MENU_PRESENTED,
+         {std::string(STORY_SHOP_MENU)},
+         StoryScene{.shopCategory = "TAVERN"},
+         {"hand -54,-93 right", "feature STOOLS", "restrict Btn Buy (lifts)"}},
+        {"party menu first",
+         S::EXPLORE_D2,
+         2,
+         {},
+         GlobalEvent::MENU_PRESENTED,
+         {"ui_UIMenuParty"},
+         {},
+         {FlagLine(Flag::SEEN_PARTY_MENU), "chain DIALOG_PARTY_MENU"}},
+        {"party planner", S::EXPLORE_D2, 2, {}, GlobalEvent::MENU_PRESENTED, {"ui_UIMenuPartyPlanner"}, {}, {}},
+        {"the hire's pause", S::INTRO, 1, {}, GlobalEvent::CHAR_HIRED, {"nectar_junkie"}, {}, {"restrict all"}},
+        {"to the way down",
+         S::INTRO,
+         1,
+         {},
+         GlobalEvent::QUEST_ACCEPTED,
+         {"2"},
+         {},
+         {"restrict Btn Dungeon", "hand 130,96 down"}},
+    };
+    for (const Case& each : cases) {
+        Fresh(each.segment, each.dimension);
+        if (each.setup) each.setup(*file);
+        EXPECT_EQ(Describe(Ask(each.event, each.params, each.scene)), each.answer) << each.what;
+    }
+}
+
+// The rule book reads the file it is given and leaves it as it was: the file's part waits for the commit.
+TEST_F(StoryRuleBookTest, AskingChangesNothingAndTheCommitTakesOnlyTheFilesPart) {
+    Fresh(S::FIRST_EQUIPMENT);
+    const StoryEffects answer = Ask(GlobalEvent::QUEST_ACCEPTED, {"3"});
+    EXPECT_EQ(file->GetNumItemOwned("1"), BigInteger(std::int64_t{0}));
+    ASSERT_FALSE(answer.empty());
+    CommitStory(*file, answer);
+    EXPECT_EQ(file->GetNumItemOwned("1"), BigInteger(std::int64_t{1}));
+    EXPECT_EQ(file->GetNumItemOwned("2"), BigInteger(std::int64_t{1}));
+    EXPECT_EQ(file->GetCurStorySegment(), S::FIRST_EQUIPMENT);
+
+    // A flag inside a follow-up is the screen's to play, not the commit's.
+    Fresh(S::EXPLORE_D2, 2);
+    StoryEffect dialog{.kind = StoryEffect::Kind::OK_DIALOG, .text = "DIALOG_QUESTS"};
+    dialog.then.push_back({.kind = StoryEffect::Kind::SET_FLAG, .id = static_cast<std::int32_t>(Flag::SEEN_ARENA)});
+    const StoryEffect both[] = {dialog, {.kind = StoryEffect::Kind::MOVE_TO_SEGMENT, .id = S::TRAVEL_TO_D3}};
+    CommitStory(*file, both);
+    EXPECT_FALSE(file->FlagIsSet(Flag::SEEN_ARENA));
+    EXPECT_EQ(file->GetCurStorySegment(), S::TRAVEL_TO_D3);
+}
+
+// The visitors of the street, by dimension and story: the owners inside their structures come first.
+TEST_F(StoryRuleBookTest, TheStreetHoldsTheVisitorsTheStoryPutsThere) {
+    struct Case {
+        std::int32_t dimension;
+        std::int32_t segment;
+        Prepare setup;
+        std::vector<std::string> visitors;
+    };
+    const Prepare sword = [](SaveFile& f) { f.SetFlag(Flag::DARK_LORD_GAVE_SWORD, true); };
+    const Case cases[] = {
+        {1, S::INTRO, {}, {}},
+        {1, S::CARPENTER_APPEARS, [](SaveFile& f) { f.AddPurchase("NECTAR_CARPENTER"); }, {"carpenter by TAVERN"}},
+        {2,
+         S::EXPLORE_D2,
+         [](SaveFile& f) {
+             f.AddPurchase("NECTAR_CARPENTER");
+             f.AddPurchase("CARPENTER_SHOP");
+         },
+         {"primal_guy by WIZARD_SHOP"}},
+        {4, S::EXPLORE_D4, sword, {"dark_lord by BLACKSMITH_SHOP"}},
+        {5, S::EXPLORE_D5, sword, {}},
+        {6, S::EXPLORE_D6, sword, {"dark_lord by BLACKSMITH_SHOP"}},
+        {8, S::EXPLORE_D8, sword, {"dark_lord by BLACKSMITH_SHOP"}},
+        {11, S::EXPLORE_D11, {}, {"dark_lord by BLACKSMITH_SHOP", "primal_guy by WIZARD_SHOP"}},
+    };
+    for (const Case& each : cases) {
+        Fresh(each.segment, each.dimension);
+        if (each.setup) each.setup(*file);
+        std::vector<std::string> visitors;
+        bool outside = false;
+        for (const NPC& npc : TownRoster(*file)) {
+            if (npc.isInside()) {
+                EXPECT_FALSE(outside) << npc.charId() << " stands inside after a visitor";
+                continue;
+            }
+            outside = true;
+            visitors.push_back(npc.charId() + " by " + npc.spawnStructure());
+        }
+        EXPECT_EQ(visitors, each.visitors) << "dimension " << each.dimension << ", segment " << each.segment;
+    }
+    Fresh(S::EXPLORE_D2, 2);
+    file->AddPurchase("NECTAR_CARPENTER");
+    EXPECT_EQ(Describe(StoryAnswerToSilentNPC(*file, "carpenter")), std::vector<std::string>{"open shop STRUCTURE"});
+    EXPECT_TRUE(StoryAnswerToSilentNPC(*file, "primal_guy").empty());
+}
+
+}  // namespace
+}  // namespace brim::test
