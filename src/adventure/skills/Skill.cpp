@@ -158,8 +158,12 @@ Skill& Skill::GetSkill(const SkillFacts& inFacts) {
 }
 
 bool Skill::AnyOf(const CharacterData& inCharacter, SkillTrait inTrait) {
-    for (const SkillFacts* facts : inCharacter.skills())
-        if (GetSkill(*facts).Has(inTrait)) return true;
+    const SkillRegistry& registry = SkillRegistry::Get();
+    for (const SkillFacts* facts : inCharacter.skills()) {
+        const Skill* skill = registry.FindByFacts(*facts);
+        if (!skill) skill = registry.Find(facts->id);  // facts with no skill behind them have no traits
+        if (skill && skill->Has(inTrait)) return true;
+    }
     return false;
 }
 

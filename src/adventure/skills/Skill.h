@@ -97,7 +97,7 @@ public:
     bool Is(std::string_view inId) const { return id == inId; }
     // Whether the skill's row gives it the trait; the rules ask this rather than compare ids.
     bool Has(SkillTrait inTrait) const { return HasTrait(traits, inTrait); }
-    // Whether any skill inCharacter has, passive or not, has the trait.
+    // Whether any skill inCharacter has, passive or not, has the trait. Like HasSkill, never raises.
     static bool AnyOf(const CharacterData& inCharacter, SkillTrait inTrait);
 
     // Texts and icon.
