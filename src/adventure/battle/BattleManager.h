@@ -124,7 +124,7 @@ private:
     // The steps of resolving one command on its targets, in the order they act on each hit.
     struct Hit;
     void ResolveTargets(CharacterData& inSource, Skill& inSkill);
-    void ApplyHuntressCaptureBonus(Hit& ioHit) const;
+    void ApplyHuntressCaptureBonus(const CharacterData& inSource, Hit& ioHit) const;
     static void ApplyMark(Hit& ioHit);
     void ApplyStoneAndPickaxe(Hit& ioHit);
     void ApplyBackAttack(const CharacterData& inSource, Hit& ioHit);

@@ -76,7 +76,6 @@ struct BattleManager::Hit {
     CharacterData& target;
     const Skill& skill;  // the result's skill, which the steps ask for its traits
     float hp = 0.f;      // the hp change, negative for damage
-    bool capturesCreatures = false;
     bool isProtected = false;
     bool missed = false;
     bool evaded = false;
@@ -86,17 +85,14 @@ struct BattleManager::Hit {
 
 void BattleManager::ResolveTargets(CharacterData& inSource, Skill& inSkill) {
     const std::vector<CharacterData*> targets = _activeSkillCommand->targets;
-    const bool capturesCreatures =
-        inSource.curFaction() == Faction::PLAYER && HasClassTrait(inSource, ClassTrait::CAPTURES_CREATURES);
     for (std::size_t i = 0; i < targets.size(); ++i) {
         CharacterData& target = *targets[i];
         SkillResult& result = inSkill.GenerateResultToTarget(resultPool, inSource, target, i == 0);
         const std::int64_t proposed = result.statChanges.Get("hp");
         if (proposed < 0) result.skillAttemptedToInflictDamage = true;
         Hit hit{.result = result, .target = target, .skill = *result.skill, .hp = static_cast<float>(proposed)};
-        hit.capturesCreatures = capturesCreatures;
 
-        ApplyHuntressCaptureBonus(hit);
+        ApplyHuntressCaptureBonus(inSource, hit);
         ApplyMark(hit);
         ApplyStoneAndPickaxe(hit);
         ApplyBackAttack(inSource, hit);
@@ -120,8 +116,9 @@ void BattleManager::ResolveTargets(CharacterData& inSource, Skill& inSkill) {
 }
 
 // The huntress hits creatures harder for every one of their kind she has captured, except in a boss rush.
-void BattleManager::ApplyHuntressCaptureBonus(Hit& ioHit) const {
-    if (!ioHit.capturesCreatures || ioHit.target.species() != Species::CREATURE || host.trip.isBossRush) return;
+void BattleManager::ApplyHuntressCaptureBonus(const CharacterData& inSource, Hit& ioHit) const {
+    if (ioHit.target.species() != Species::CREATURE || host.trip.isBossRush) return;
+    if (inSource.curFaction() != Faction::PLAYER || !HasClassTrait(inSource, ClassTrait::CAPTURES_CREATURES)) return;
     if (const EnemyCharacterData* enemy = AsEnemy(&ioHit.target))
         ioHit.hp -= static_cast<float>(std::min<std::int64_t>(host.GetHuntressCaptureBonus(enemy->storageId),
                                                               GameContext::HUNTRESS_DAMAGE_BONUS_LIMIT));
