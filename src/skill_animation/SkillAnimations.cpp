@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/context/GameContext.h"
 #include "core/util/Color.h"
 #include "presentation/backdrop/ViewColors.h"
 #include "presentation/observer/SkillAnimationTable.h"
@@ -85,6 +86,17 @@ const ProjectileLook kSlimeBall{.start = CAST,
                                 .trail = DRIPS,
                                 .arrivalSounds = {"splat"},
                                 .mark = SPLASH};
+ProjectileLook Slime(Color inColor, Color inAltColor) {
+    ProjectileLook look = kSlimeBall;
+    look.slimeColor = inColor;
+    look.slimeColorAlt = inAltColor;
+    return look;
+}
+ProjectileLook Embers(ProjectileLook inLook, Color inTint, glm::vec2 inVelocity = {0.f, 1.f}) {
+    inLook.emberTint = inTint;
+    inLook.emberVelocity = inVelocity;
+    return inLook;
+}
 ProjectileLook Dart(std::string inFx) {
     return {.start = ATTACK,
             .launchSound = "dart",
@@ -92,6 +104,10 @@ ProjectileLook Dart(std::string inFx) {
             .turned = true,
             .speed = 6.f,
             .arrivalSounds = {"hit"}};
+}
+ProjectileLook With(ProjectileLook inLook, Color inTint) {
+    inLook.tint = inTint;
+    return inLook;
 }
 ProjectileLook With(ProjectileLook inLook, std::string inFx, AimPoint inAim, ArrivalMark inMark) {
     inLook.fx = std::move(inFx);
@@ -102,6 +118,9 @@ ProjectileLook With(ProjectileLook inLook, std::string inFx, AimPoint inAim, Arr
 
 constexpr Color kStrikeBlue = ToColor(HexToColor("5f81fd"));
 constexpr Color kGreen{0.f, 1.f, 0.f, 1.f};
+constexpr Color kMagenta{1.f, 0.f, 1.f, 1.f};
+constexpr Color kEmberRed = ToColor(HexToColor("b70000"));
+constexpr Color kEmberYellow = ToColor(GameContext::COLOR_YELLOW);
 
 const std::vector<AnimationRow>& Rows() {
     // clang-format off
@@ -122,12 +141,12 @@ const std::vector<AnimationRow>& Rows() {
         {.id = "SHADOW_SLICER_2", .make = MakeNamed<ShadowSlicerAnimation>},
         {.id = "SWEEPING_SMASH", .make = Make<SweepingSmashAnimation>},
         {.id = "PYROBLAST", .make = Projectile(kFireball)},
-        {.id = "DARK_FLAME", .make = Projectile(With(kFireball, "dark_flame_ball", BASE, DARK_FLAME))},
-        {.id = "FETID_BLAST", .make = Projectile(kFireball)},
-        {.id = "DREDGE", .make = Projectile(kSlimeBall)},
-        {.id = "TAR_BALL", .make = Projectile(kSlimeBall)},
-        {.id = "INFECT", .make = Projectile(kSlimeBall)},
-        {.id = "SKULL_BASH", .make = Projectile({.start = ATTACK, .launchSound = "slash_horizontal", .fx = "skullbash", .mirroredWhenFirstTargetLeft = true, .speed = 4.f, .trail = EMBERS_AND_SMOKE, .arrivalSounds = {"slash_sword"}, .mark = SMOKE})},
+        {.id = "DARK_FLAME", .make = Projectile(Embers(With(kFireball, "dark_flame_ball", BASE, DARK_FLAME), kMagenta))},
+        {.id = "FETID_BLAST", .make = Projectile(Embers(With(kFireball, kGreen), kGreen, {0.5f, 0.5f}))},
+        {.id = "DREDGE", .make = Projectile(Slime(ToColor(HexToColor("dcff4e")), ToColor(HexToColor("4fef24"))))},
+        {.id = "TAR_BALL", .make = Projectile(Slime(kBlack, kBlack))},
+        {.id = "INFECT", .make = Projectile(Slime(ToColor(HexToColor("b001b2")), ToColor(HexToColor("e1e31c"))))},
+        {.id = "SKULL_BASH", .make = Projectile({.start = ATTACK, .launchSound = "slash_horizontal", .fx = "skullbash", .emberColor = kEmberRed, .emberColorAlt = kEmberYellow, .mirroredWhenFirstTargetLeft = true, .speed = 4.f, .trail = EMBERS_AND_SMOKE, .arrivalSounds = {"slash_sword"}, .mark = SMOKE})},
         {.id = "BONE_TOSS", .make = Projectile({.start = ATTACK, .launchSound = "throw", .fx = "bone", .spin = -1000.f, .speed = 6.f, .arrivalSounds = {"hit_hard"}})},
         {.id = "CRYSTAL_TOSS", .make = Projectile({.start = ATTACK, .launchSound = "throw", .fx = "crystal_boulder", .tint = kBlack, .spin = -1000.f, .scale = 0.33f, .speed = 4.f, .arrivalSounds = {"hit_hard"}, .mark = CRYSTAL_BURST})},
         {.id = "DART", .make = Projectile(Dart("dart"))},

@@ -8,13 +8,15 @@
 namespace brim::test {
 namespace {
 
-// A skill whose rule proposes a fixed hp change, so that what the battle makes of it shows plainly.
+// A skill whose rule proposes a fixed hp change, so that what the battle makes of it shows plainly. Named
+// after a skill of the registry, it carries that skill's traits, which are what the battle asks for.
 class FixedHit : public Skill {
 public:
     FixedHit(std::string inId, SkillType inType, std::int64_t inHp, bool inFriendly)
         : Skill(std::move(inId)), hp(inHp) {
         type = inType;
         isFriendly = inFriendly;
+        if (Skill::Exists(id)) AddTraits(Skill::GetSkill(id).traits);
     }
     using Skill::GenerateResultToTarget;
     SkillResult& GenerateResultToTarget(SkillResultPool& inPool, CharacterData& inSource,

@@ -1,6 +1,9 @@
 // The registry of skills and the table of hp amounts.
 
+#include <map>
+
 #include "BattleFixture.h"
+#include "adventure/skills/ClassTraits.h"
 #include "core/ids/SkillId.h"
 #include "model/characters/SkillFacts.h"
 
@@ -40,6 +43,67 @@ TEST_F(SkillRegistryTest, FactsLeadToTheSkillOfTheirId) {
     EXPECT_EQ(&Skill::GetSkill(SkillFacts::Get("HARDY")), &first);
     EXPECT_EQ(&Skill::GetSkill(later.facts()), &first);
     Skill::CreateSkills();
+}
+
+// The battle's special cases are the traits of their rows: every skill holds exactly the traits below and
+// no other does, so a row that loses its trait, or a trait set on the wrong row, fails here.
+TEST_F(SkillRegistryTest, EverySpecialCaseIsATraitOfItsRow) {
+    using enum SkillTrait;
+    const std::map<std::string_view, SkillTrait> expected = {
+        {"SURRENDER", SURRENDERS},
+        {"DEFEND", BASIC | DEFENDS},
+        {"STRIKE", BASIC | PRIMARY_WEAPON_BLOW | WEAPON_BLOW},
+        {"DUAL_STRIKE", WEAPON_BLOW | BOTH_WEAPONS},
+        {"PICKAXE", BREAKS_STONE},
+        {"GROUP_HEAL", HEALS_AT_MOST_HALF},
+        {"COOK", SERVES_MEAL},
+        {"FISH", CATCHES_FISH},
+        {"REAP", REAPS},
+        {"PILFER", STEALS},
+        {"RANSACK", STEALS},
+        {"STUN", NEEDS_WEAPON},
+        {"CLEANSE", CLEANSES},
+        {"PARTY_PROTECTION", PROTECTS_PARTY},
+        {"REVENGE", AVENGES},
+        {"DARK_SAVIOR", SAVES_TEAMMATE},
+        {"MAGIC_INEPT", KEEPS_NO_MP | DRAWBACK},
+    };
+    std::size_t withTraits = 0;
+    for (const auto& skill : Skill::AllSkills()) {
+        const auto found = expected.find(skill->id);
+        const SkillTrait want = found == expected.end() ? NONE : found->second;
+        EXPECT_EQ(static_cast<std::uint32_t>(skill->traits), static_cast<std::uint32_t>(want)) << skill->id;
+        if (skill->traits != NONE) ++withTraits;
+    }
+    EXPECT_EQ(withTraits, expected.size());
+
+    // A character has a trait when any of its skills, passive or not, has it.
+    auto guard = Make(host.enemies, {.skills = {"STRIKE", "HARDY", "PARTY_PROTECTION"}});
+    EXPECT_TRUE(Skill::AnyOf(*guard, PROTECTS_PARTY));
+    EXPECT_TRUE(Skill::AnyOf(*guard, PRIMARY_WEAPON_BLOW));
+    EXPECT_FALSE(Skill::AnyOf(*guard, AVENGES));
+}
+
+// The classes with rules of their own in battle, found by the class's id; every other class and every
+// enemy has none.
+TEST_F(SkillRegistryTest, ClassesCarryTheirBattleTraits) {
+    const struct {
+        std::string_view id;
+        ClassTrait traits;
+    } cases[] = {
+        {"huntress", ClassTrait::CAPTURES_CREATURES},
+        {"chef", ClassTrait::COOKS_FOR_PARTY},
+        {"janitor", ClassTrait::MOPS_FLOORS},
+        {"thief", ClassTrait::NONE},
+        {"miner", ClassTrait::NONE},
+        {"iron_chef", ClassTrait::NONE},
+    };
+    for (const auto& c : cases) {
+        auto character = MakeAdventurer(host.party, {});
+        character->SetId(std::string(c.id));
+        EXPECT_EQ(ClassTraitsOf(*character), c.traits) << c.id;
+        EXPECT_EQ(HasClassTrait(*character, ClassTrait::CAPTURES_CREATURES), c.id == "huntress") << c.id;
+    }
 }
 
 TEST_F(SkillRegistryTest, PropertiesOfTheTable) {

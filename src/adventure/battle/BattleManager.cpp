@@ -7,10 +7,13 @@
 #include "adventure/battle/CharacterTeam.h"
 #include "adventure/battle/FlatLoop.h"
 #include "adventure/scripts/NectarScriptContext.h"
+#include "adventure/skills/ClassTraits.h"
 #include "adventure/skills/CurrentMeal.h"
 #include "adventure/skills/Skill.h"
 #include "base/Trace.h"
 #include "core/context/GameContext.h"
+#include "core/ids/EnemyId.h"
+#include "core/ids/MealId.h"
 #include "model/meals/MealData.h"
 
 namespace brim {
@@ -107,7 +110,7 @@ void BattleManager::CheckForRegenProc() {
         if (character->dead()) continue;
         Stats& stats = character->stats();
         const std::int64_t h = stats.Get("hp_regen");
-        const std::int64_t m = character->HasSkill("MAGIC_INEPT") ? 0 : stats.Get("mp_regen");
+        const std::int64_t m = Skill::AnyOf(*character, SkillTrait::KEEPS_NO_MP) ? 0 : stats.Get("mp_regen");
         stats.Augment("hp", h);
         stats.Augment("mp", m);
         stats.EnforceLimits(character);
@@ -174,7 +177,8 @@ void BattleManager::SortTurnQueue() {
 }
 
 bool BattleManager::ActiveCharacterIsChefWithAtLeastOneTeammate() const {
-    return _activeCharacter && _activeCharacter->id() == "chef" && _playerTeam->GetNumLivingMembers() > 1;
+    return _activeCharacter && HasClassTrait(*_activeCharacter, ClassTrait::COOKS_FOR_PARTY) &&
+           _playerTeam->GetNumLivingMembers() > 1;
 }
 
 void BattleManager::RequestActiveCharacterInput() {
@@ -182,9 +186,9 @@ void BattleManager::RequestActiveCharacterInput() {
     if (ActiveCharacterIsChefWithAtLeastOneTeammate()) {
         Skill* skill = &Skill::GetSkill("STRIKE");
         std::string mealId = host.GetNextChefMealId();
-        if (mealId.empty()) mealId = "MEAL_0";
+        if (mealId.empty()) mealId = MealId::MEAL_0;
         const MealData* meal = nullptr;
-        if (mealId != "MEAL_0") {
+        if (mealId != MealId::MEAL_0) {
             const MealData& candidate = MealData::GetMeal(mealId);
             if (host.CanAffordToCookMeal(candidate)) {
                 meal = &candidate;
@@ -257,7 +261,7 @@ void BattleManager::CleanupActiveSkillCommand() {
 }
 
 void BattleManager::CheckForStatusProc() {
-    if (_activeSkillCommand && _activeSkillCommand->skill->Is("SURRENDER")) return;
+    if (_activeSkillCommand && _activeSkillCommand->skill->Has(SkillTrait::SURRENDERS)) return;
     ++_turnsSinceStatusProc;
     const std::int32_t n = _playerTeam->GetNumLivingMembers() + _enemyTeam->GetNumLivingMembers();
     turnsUntilStatusProc = n;
@@ -295,7 +299,7 @@ void BattleManager::CheckForPlayerTeamRevive() {
     if (trip.battleNum <= 10 || trip.playerSurrendered || playerTeamHasRevivedOnceThisTrip) return;
     if (!_enemyTeam->members.empty()) {
         const std::string& first = _enemyTeam->members.front()->id();
-        if (first == "darkest_lord_large" || first == "the_darkest_one") return;
+        if (first == EnemyId::DARKEST_LORD_LARGE || first == EnemyId::THE_DARKEST_ONE) return;
     }
     if (!GameContext::ALLOW_ADS || !host.TeamReviveIsAvailable()) return;
     if (EOfferPlayerTeamRevive.ListenerCount() == 0) return;

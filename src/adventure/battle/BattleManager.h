@@ -121,7 +121,23 @@ private:
     void RunLoop();
     CharacterTeam& TeamOf(const CharacterData& inCharacter) const;
     bool CanEverAct(const CharacterData& inCharacter) const;
+    // The steps of resolving one command on its targets, in the order they act on each hit.
+    struct Hit;
     void ResolveTargets(CharacterData& inSource, Skill& inSkill);
+    void ApplyHuntressCaptureBonus(const CharacterData& inSource, Hit& ioHit) const;
+    static void ApplyMark(Hit& ioHit);
+    void ApplyStoneAndPickaxe(Hit& ioHit);
+    void ApplyBackAttack(const CharacterData& inSource, Hit& ioHit);
+    static void ApplyBoosts(const CharacterData& inSource, Hit& ioHit);
+    static void ApplyPrimaryCritical(CharacterData& inSource, Hit& ioHit);
+    void CountCriticalsAndBoost(Hit& ioHit);
+    bool IsProtected(const CharacterData& inTarget) const;
+    void ApplyHostileHit(const CharacterData& inSource, Hit& ioHit);
+    static void ApplyOreBust(const CharacterData& inSource, Hit& ioHit);
+    static void ApplyReaper(Hit& ioHit);
+    void LandHit(Hit& ioHit, bool inIsPrimary);
+    void ReflectDamage(Hit& ioHit);
+    void SaveFromDeath(Hit& ioHit);
     void AppendReflectedDamage(CharacterData& inSource, CharacterData& inTarget, float inAmount);
     void ReportCommandStats(CharacterData& inSource, Skill& inSkill);
     void TryTransmute(SkillResult& inResult, CharacterData& inTarget);

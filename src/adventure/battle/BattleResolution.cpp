@@ -7,9 +7,12 @@
 #include "adventure/battle/BattleManager.h"
 #include "adventure/battle/CharacterBattle.h"
 #include "adventure/battle/CharacterTeam.h"
+#include "adventure/skills/ClassTraits.h"
 #include "adventure/skills/CurrentMeal.h"
 #include "adventure/skills/Skill.h"
 #include "base/Saturating.h"
+#include "core/context/GameContext.h"
+#include "core/ids/EnemyId.h"
 #include "core/ids/ItemId.h"
 #include "core/util/Chance.h"
 #include "model/characters/EnemyCharacterData.h"
@@ -33,11 +36,6 @@ bool Wears(const CharacterData* inCharacter, std::string_view inItemId) {
     return adventurer && adventurer->ItemOrVariantIsEquipped(inItemId);
 }
 
-bool CurrentMealIs(std::string_view inId) {
-    const MealData* meal = GetCurrentMeal();
-    return meal && meal->id() == inId;
-}
-
 std::int64_t Whole(float inValue) { return SaturatingCast<std::int64_t>(inValue); }
 
 }  // namespace
@@ -50,14 +48,14 @@ void BattleManager::ResolveActiveSkillCommand() {
     CharacterData& source = *command.source;
     Skill& skill = *command.skill;
 
-    if (skill.Is("DEFEND")) {
+    if (skill.Has(SkillTrait::DEFENDS)) {
         source.isDefending = true;
         SkillResult& result = resultPool.GetNext();
         result.Init(skill, source, command.FirstTarget() ? *command.FirstTarget() : source);
         _currentSkillResults.push_back(&result);
     } else {
-        if (!skill.Is("SURRENDER")) ResolveTargets(source, skill);
-        if (!source.HasSkill("PARTY_PROTECTION")) {
+        if (!skill.Has(SkillTrait::SURRENDERS)) ResolveTargets(source, skill);
+        if (!Skill::AnyOf(source, SkillTrait::PROTECTS_PARTY)) {
             if (sums.reflect > 0.f) AppendReflectedDamage(source, source, sums.reflect);
             if (sums.revenge > 0.f) {
                 for (const auto& member : TeamOf(source).members)
@@ -71,149 +69,227 @@ void BattleManager::ResolveActiveSkillCommand() {
     ESkillResolved.Emit(_currentSkillResults);
 }
 
+// One target's share of a command while the steps below scale it: the running hp change, single
+// precision throughout, and what the steps decided on the way.
+struct BattleManager::Hit {
+    SkillResult& result;
+    CharacterData& target;
+    const Skill& skill;  // the result's skill, which the steps ask for its traits
+    float hp = 0.f;      // the hp change, negative for damage
+    bool isProtected = false;
+    bool missed = false;
+    bool evaded = false;
+    bool reaps = false;
+    std::int64_t hpBefore = 0;  // the target's hp just before the hit is written
+};
+
 void BattleManager::ResolveTargets(CharacterData& inSource, Skill& inSkill) {
-    BattleTripState& trip = host.trip;
     const std::vector<CharacterData*> targets = _activeSkillCommand->targets;
     for (std::size_t i = 0; i < targets.size(); ++i) {
-        CharacterData& t = *targets[i];
-        SkillResult& r = inSkill.GenerateResultToTarget(resultPool, inSource, t, i == 0);
-        const std::int64_t h = r.statChanges.Get("hp");
-        if (h < 0) r.skillAttemptedToInflictDamage = true;
-        float x = static_cast<float>(h);
-        Skill& k = *r.skill;
+        CharacterData& target = *targets[i];
+        SkillResult& result = inSkill.GenerateResultToTarget(resultPool, inSource, target, i == 0);
+        const std::int64_t proposed = result.statChanges.Get("hp");
+        if (proposed < 0) result.skillAttemptedToInflictDamage = true;
+        Hit hit{.result = result, .target = target, .skill = *result.skill, .hp = static_cast<float>(proposed)};
 
-        if (inSource.id() == "huntress" && inSource.curFaction() == Faction::PLAYER &&
-            t.species() == Species::CREATURE && !trip.isBossRush) {
-            if (const EnemyCharacterData* enemy = AsEnemy(&t))
-                x -= static_cast<float>(std::min<std::int64_t>(host.GetHuntressCaptureBonus(enemy->storageId), 1000));
-        }
-        if (t.HasStatusEffect(StatusEffectType::MARKED) && r.skillAttemptedToInflictDamage) x *= 1.5f;
-        if (t.HasStatusEffect(StatusEffectType::STONE) && k.Is("PICKAXE")) {
-            trip.achievedMinerSpecial = true;
-            x *= 4.f;
-        }
-        if (k.canBackAttack && !t.isOre() && BackIsTurnedTo(t, inSource) &&
-            !t.IsImmuneToBackAttackBonus(host.FileView())) {
-            r.wasBackAttack = true;
-            x *= 1.5f;
-            ++sums.backAttacks;
-            if (t.HasStatusEffect(StatusEffectType::MARKED) && t.HasStatusEffect(StatusEffectType::STUNNED) &&
-                t.curFaction() == Faction::ENEMY)
-                trip.achievedInflictStatuses = true;
-        }
-        if (k.IsType(SkillType::MAGICAL)) {
-            const std::int64_t b = inSource.stats().Get("magic_boost");
-            if (b != 0) x *= static_cast<float>(b) / 100.f + 1.f;
-            if (k.Is("GROUP_HEAL")) x = std::min(x, static_cast<float>(t.stats().Get("max_hp") / 2));
-        } else if (k.IsType(SkillType::PHYSICAL)) {
-            const std::int64_t b = inSource.stats().Get("phys_boost");
-            if (b != 0) {
-                float f = static_cast<float>(b) / 100.f + 1.f;
-                if (k.Is("COOK") && CurrentMealIs("MEAL_4")) f = std::min(f, 2.f);
-                x *= f;
-            }
-            if (k.Is("COOK") && CurrentMealIs("MEAL_7"))
-                x = std::min(x, static_cast<float>(t.stats().Get("max_hp") / 4));
-        }
-        if (k.Is("STRIKE") && !t.isOre() && RollPrimaryCritChance(inSource)) {
-            x = GetPrimaryCritBonusAppliedToDamage(inSource, x);
-            r.wasCrit = true;
-        }
-        if (r.wasDoubleCrit)
-            sums.crits += 2;
-        else if (r.wasCrit)
-            sums.crits += 1;
-        if ((r.wasCrit || r.wasDoubleCrit) && trip.nextCritDamageBoostPercent > 0) {
-            x *= static_cast<float>(trip.nextCritDamageBoostPercent) / 100.f + 1.f;
-            trip.nextCritDamageBoostPercent = 0;
-        }
-        const bool isProtected = t.HasSkill("PARTY_PROTECTION") && TeamOf(t).GetNumLivingMembers() > 1;
+        ApplyHuntressCaptureBonus(inSource, hit);
+        ApplyMark(hit);
+        ApplyStoneAndPickaxe(hit);
+        ApplyBackAttack(inSource, hit);
+        ApplyBoosts(inSource, hit);
+        ApplyPrimaryCritical(inSource, hit);
+        CountCriticalsAndBoost(hit);
+        hit.isProtected = IsProtected(target);
+        if (!inSkill.isFriendly) ApplyHostileHit(inSource, hit);
+        ApplyOreBust(inSource, hit);
+        ApplyReaper(hit);
 
-        bool missed = false;
-        bool evaded = false;
-        if (!inSkill.isFriendly) {
-            double d = static_cast<double>(t.stats().Get("dmg_reduction"));
-            if (t.HasStatusEffect(StatusEffectType::STONE) && !k.Is("PICKAXE")) d += 50;
-            if (d != 0) {
-                // The factor is taken whole before it meets x: a reduction of 60 leaves exactly 0.4.
-                const float y = static_cast<float>(static_cast<double>(x) * (1.0 - d / 100.0));
-                sums.absorbed += std::fabs(x) - std::fabs(y);
-                x = y;
-            }
-            if (t.isDefending) {
-                x *= 0.5f;
-                ++sums.defended;
-            }
-            if (r.skillAttemptedToInflictDamage && std::fabs(x) < 1.f) x = -1.f;
-            if (inSource.HasStatusEffect(StatusEffectType::CONFUSION)) missed = PercentageChance(75);
-            if (r.source->curFaction() != r.target->curFaction()) {
-                const bool rolled = PassesEvasionCheck(t);
-                evaded = isProtected || rolled;
-                if (evaded) ++sums.evasions;
-            }
-        }
-        if (t.isOre() && r.skillAttemptedToInflictDamage) {
-            const std::int64_t bust = inSource.stats().Get("ore_bust") + r.statChanges.Get("ore_bust");
-            x = -static_cast<float>(std::max<std::int64_t>(bust, 1));
-        }
-        bool reaps = false;
-        if (!t.isOre() && (k.Is("STRIKE") || k.Is("DUAL_STRIKE"))) {
-            const PlayerCharacterData* adventurer = AsAdventurer(r.source);
-            const EnemyCharacterData* enemy = AsEnemy(&t);
-            if (adventurer && adventurer->NumItemOrVariantEquipped(ItemId::REAPER) >= 1 &&
-                !(enemy && enemy->rank == EnemyRank::DBOS)) {
-                r.hitWithReaper = true;
-                reaps = true;
-                x = -static_cast<float>(t.stats().Get("max_hp")) * 1.1f;
-            }
-        }
-        if (k.Is("REAP") && !isProtected) t.stats().Set("hp", 1);
-
-        const std::int64_t hpBefore = t.curHp();
-        r.statChanges.Set("hp", Whole(x));
-        if (missed || evaded) {
-            r.SetAsEvaded();
-        } else {
-            if (reaps) r.source->stats().Set("hp", 1);
-            r.ResolveEffects(host);
-            if (i == 0) r.ResolveTeamEffects(host);
-
-            const std::int64_t g = t.stats().Get("dmg_reflection");
-            if (g > 0 && x < 0.f) {
-                float v = std::fabs(x * static_cast<float>(g) / 100.f);
-                v = std::min(v, static_cast<float>(t.stats().Get("max_hp")));
-                float added = 0.f;
-                if (t.HasSkill("REVENGE")) {
-                    added = 2.f * v;
-                    sums.reflect += added;
-                    sums.revenge += 2.f * v;
-                } else {
-                    added = v;
-                    sums.reflect += v;
-                }
-                if (added > 0.f) r.targetReflectedDamage = true;
-            }
-            if (t.curHp() == 0) {
-                if (CharacterData* savior = TeamOf(t).GetMemberWhoCanUseDarkSaviorThatIsnt(&t)) {
-                    t.stats().Set("hp", 1);
-                    ++savior->darkSaviorUseCount;
-                    r.invokedDarkSavior = true;
-                } else if (AsAdventurer(&t) && hpBefore > 1 && Wears(&t, ItemId::MYTHIC_ACC_4)) {
-                    t.stats().Set("hp", 1);
-                }
-            }
-            sums.damage += x;
-            if (r.cleansesTarget) ++sums.cleanses;
-            if (r.transmutesTarget) TryTransmute(r, t);
-        }
-        _currentSkillResults.push_back(&r);
+        hit.hpBefore = target.curHp();
+        result.statChanges.Set("hp", Whole(hit.hp));
+        if (hit.missed || hit.evaded)
+            result.SetAsEvaded();
+        else
+            LandHit(hit, i == 0);
+        _currentSkillResults.push_back(&result);
     }
     if (sums.cleanses > 0) RemoveExpiredStatusEffects();
 }
 
+// The huntress hits creatures harder for every one of their kind she has captured, except in a boss rush.
+void BattleManager::ApplyHuntressCaptureBonus(const CharacterData& inSource, Hit& ioHit) const {
+    if (ioHit.target.species() != Species::CREATURE || host.trip.isBossRush) return;
+    if (inSource.curFaction() != Faction::PLAYER || !HasClassTrait(inSource, ClassTrait::CAPTURES_CREATURES)) return;
+    if (const EnemyCharacterData* enemy = AsEnemy(&ioHit.target))
+        ioHit.hp -= static_cast<float>(std::min<std::int64_t>(host.GetHuntressCaptureBonus(enemy->storageId),
+                                                              GameContext::HUNTRESS_DAMAGE_BONUS_LIMIT));
+}
+
+void BattleManager::ApplyMark(Hit& ioHit) {
+    if (ioHit.target.HasStatusEffect(StatusEffectType::MARKED) && ioHit.result.skillAttemptedToInflictDamage)
+        ioHit.hp *= GameContext::MARKED_DAMAGE_MULTIPLIER;
+}
+
+void BattleManager::ApplyStoneAndPickaxe(Hit& ioHit) {
+    if (!ioHit.target.HasStatusEffect(StatusEffectType::STONE) || !ioHit.skill.Has(SkillTrait::BREAKS_STONE)) return;
+    host.trip.achievedMinerSpecial = true;
+    ioHit.hp *= GameContext::STONE_BREAK_MULTIPLIER;
+}
+
+void BattleManager::ApplyBackAttack(const CharacterData& inSource, Hit& ioHit) {
+    CharacterData& t = ioHit.target;
+    if (!ioHit.skill.canBackAttack || t.isOre() || !BackIsTurnedTo(t, inSource) ||
+        t.IsImmuneToBackAttackBonus(host.FileView()))
+        return;
+    ioHit.result.wasBackAttack = true;
+    ioHit.hp *= GameContext::BACK_ATTACK_MULTIPLIER;
+    ++sums.backAttacks;
+    if (t.HasStatusEffect(StatusEffectType::MARKED) && t.HasStatusEffect(StatusEffectType::STUNNED) &&
+        t.curFaction() == Faction::ENEMY)
+        host.trip.achievedInflictStatuses = true;
+}
+
+// The source's magic or physical boost; a heal of the whole party and a served meal have caps of their own.
+void BattleManager::ApplyBoosts(const CharacterData& inSource, Hit& ioHit) {
+    const Skill& k = ioHit.skill;
+    const Stats& targetStats = ioHit.target.stats();
+    if (k.IsType(SkillType::MAGICAL)) {
+        const std::int64_t b = inSource.stats().Get("magic_boost");
+        if (b != 0) ioHit.hp *= static_cast<float>(b) / 100.f + 1.f;
+        if (k.Has(SkillTrait::HEALS_AT_MOST_HALF))
+            ioHit.hp = std::min(ioHit.hp, static_cast<float>(targetStats.Get("max_hp") / 2));
+    } else if (k.IsType(SkillType::PHYSICAL)) {
+        const MealHitLimits meal = k.Has(SkillTrait::SERVES_MEAL) ? CurrentMealHitLimits() : MealHitLimits{};
+        const std::int64_t b = inSource.stats().Get("phys_boost");
+        if (b != 0) {
+            float f = static_cast<float>(b) / 100.f + 1.f;
+            if (meal.maxBoostFactor > 0.f) f = std::min(f, meal.maxBoostFactor);
+            ioHit.hp *= f;
+        }
+        if (meal.maxHpDivisor > 0)
+            ioHit.hp = std::min(ioHit.hp, static_cast<float>(targetStats.Get("max_hp") / meal.maxHpDivisor));
+    }
+}
+
+// The basic attack rolls its primary weapon's critical; other skills set their critical flags themselves.
+void BattleManager::ApplyPrimaryCritical(CharacterData& inSource, Hit& ioHit) {
+    if (!ioHit.skill.Has(SkillTrait::PRIMARY_WEAPON_BLOW) || ioHit.target.isOre() || !RollPrimaryCritChance(inSource))
+        return;
+    ioHit.hp = GetPrimaryCritBonusAppliedToDamage(inSource, ioHit.hp);
+    ioHit.result.wasCrit = true;
+}
+
+void BattleManager::CountCriticalsAndBoost(Hit& ioHit) {
+    const SkillResult& r = ioHit.result;
+    if (r.wasDoubleCrit)
+        sums.crits += 2;
+    else if (r.wasCrit)
+        sums.crits += 1;
+    BattleTripState& trip = host.trip;
+    if ((r.wasCrit || r.wasDoubleCrit) && trip.nextCritDamageBoostPercent > 0) {
+        ioHit.hp *= static_cast<float>(trip.nextCritDamageBoostPercent) / 100.f + 1.f;
+        trip.nextCritDamageBoostPercent = 0;
+    }
+}
+
+bool BattleManager::IsProtected(const CharacterData& inTarget) const {
+    return Skill::AnyOf(inTarget, SkillTrait::PROTECTS_PARTY) && TeamOf(inTarget).GetNumLivingMembers() > 1;
+}
+
+// Reduction, defence, the least damage, confusion's miss and the evasion of a hit from the other side.
+void BattleManager::ApplyHostileHit(const CharacterData& inSource, Hit& ioHit) {
+    CharacterData& t = ioHit.target;
+    SkillResult& r = ioHit.result;
+    double d = static_cast<double>(t.stats().Get("dmg_reduction"));
+    if (t.HasStatusEffect(StatusEffectType::STONE) && !ioHit.skill.Has(SkillTrait::BREAKS_STONE))
+        d += GameContext::STONE_DAMAGE_REDUCTION;
+    if (d != 0) {
+        // The factor is taken whole before it meets the hit: a reduction of 60 leaves exactly 0.4.
+        const float y = static_cast<float>(static_cast<double>(ioHit.hp) * (1.0 - d / 100.0));
+        sums.absorbed += std::fabs(ioHit.hp) - std::fabs(y);
+        ioHit.hp = y;
+    }
+    if (t.isDefending) {
+        ioHit.hp *= 0.5f;
+        ++sums.defended;
+    }
+    if (r.skillAttemptedToInflictDamage && std::fabs(ioHit.hp) < 1.f) ioHit.hp = -1.f;
+    if (inSource.HasStatusEffect(StatusEffectType::CONFUSION)) ioHit.missed = PercentageChance(75);
+    if (r.source->curFaction() != r.target->curFaction()) {
+        const bool rolled = PassesEvasionCheck(t);  // rolled even for a protected target
+        ioHit.evaded = ioHit.isProtected || rolled;
+        if (ioHit.evaded) ++sums.evasions;
+    }
+}
+
+void BattleManager::ApplyOreBust(const CharacterData& inSource, Hit& ioHit) {
+    if (!ioHit.target.isOre() || !ioHit.result.skillAttemptedToInflictDamage) return;
+    const std::int64_t bust = inSource.stats().Get("ore_bust") + ioHit.result.statChanges.Get("ore_bust");
+    ioHit.hp = -static_cast<float>(std::max<std::int64_t>(bust, 1));
+}
+
+// A weapon blow with the reaper in hand takes more than the target's max hp, at the wielder's own; a
+// reaping skill leaves an unprotected target at 1 hp before the hit lands.
+void BattleManager::ApplyReaper(Hit& ioHit) {
+    CharacterData& t = ioHit.target;
+    if (!t.isOre() && ioHit.skill.Has(SkillTrait::WEAPON_BLOW)) {
+        const PlayerCharacterData* adventurer = AsAdventurer(ioHit.result.source);
+        const EnemyCharacterData* enemy = AsEnemy(&t);
+        if (adventurer && adventurer->NumItemOrVariantEquipped(ItemId::REAPER) >= 1 &&
+            !(enemy && enemy->rank == EnemyRank::DBOS)) {
+            ioHit.result.hitWithReaper = true;
+            ioHit.reaps = true;
+            ioHit.hp = -static_cast<float>(t.stats().Get("max_hp")) * 1.1f;
+        }
+    }
+    if (ioHit.skill.Has(SkillTrait::REAPS) && !ioHit.isProtected) t.stats().Set("hp", 1);
+}
+
+void BattleManager::LandHit(Hit& ioHit, bool inIsPrimary) {
+    SkillResult& r = ioHit.result;
+    if (ioHit.reaps) r.source->stats().Set("hp", 1);
+    r.ResolveEffects(host);
+    if (inIsPrimary) r.ResolveTeamEffects(host);
+    ReflectDamage(ioHit);
+    SaveFromDeath(ioHit);
+    sums.damage += ioHit.hp;
+    if (r.cleansesTarget) ++sums.cleanses;
+    if (r.transmutesTarget) TryTransmute(r, ioHit.target);
+}
+
+void BattleManager::ReflectDamage(Hit& ioHit) {
+    const CharacterData& t = ioHit.target;
+    const std::int64_t g = t.stats().Get("dmg_reflection");
+    if (!(g > 0 && ioHit.hp < 0.f)) return;
+    float v = std::fabs(ioHit.hp * static_cast<float>(g) / 100.f);
+    v = std::min(v, static_cast<float>(t.stats().Get("max_hp")));
+    float added = 0.f;
+    if (Skill::AnyOf(t, SkillTrait::AVENGES)) {
+        added = 2.f * v;
+        sums.reflect += added;
+        sums.revenge += 2.f * v;
+    } else {
+        added = v;
+        sums.reflect += v;
+    }
+    if (added > 0.f) ioHit.result.targetReflectedDamage = true;
+}
+
+void BattleManager::SaveFromDeath(Hit& ioHit) {
+    CharacterData& t = ioHit.target;
+    if (t.curHp() != 0) return;
+    if (CharacterData* savior = TeamOf(t).GetMemberWhoCanUseDarkSaviorThatIsnt(&t)) {
+        t.stats().Set("hp", 1);
+        ++savior->darkSaviorUseCount;
+        ioHit.result.invokedDarkSavior = true;
+    } else if (AsAdventurer(&t) && ioHit.hpBefore > 1 && Wears(&t, ItemId::MYTHIC_ACC_4)) {
+        t.stats().Set("hp", 1);
+    }
+}
+
 void BattleManager::TryTransmute(SkillResult& inResult, CharacterData& inTarget) {
     const EnemyCharacterData* enemy = AsEnemy(&inTarget);
-    const bool qualifies = enemy && !inTarget.isOre() && enemy->rank == EnemyRank::NORM && inTarget.id() != "grill";
+    const bool qualifies =
+        enemy && !inTarget.isOre() && enemy->rank == EnemyRank::NORM && inTarget.id() != EnemyId::GRILL;
     std::shared_ptr<CharacterData> ore = qualifies && _curBattleTransmuteCount == 0 ? host.RollOre() : nullptr;
     if (!ore) {
         inResult.transmutesTarget = false;
@@ -223,7 +299,7 @@ void BattleManager::TryTransmute(SkillResult& inResult, CharacterData& inTarget)
     ++_curBattleTransmuteCount;
     ore->UnsetFlags(CharacterFlags::DEATH_OPTIONAL);
     inResult.transmuteResult = ore;
-    if (ore->id() == "gold_ore") host.trip.achievedTransmuteToGold = true;
+    if (ore->id() == EnemyId::GOLD_ORE) host.trip.achievedTransmuteToGold = true;
     TeamOf(inTarget).TurnMemberInto(inTarget, ore, host.FileView());
     std::erase(_turnQueue, &inTarget);
     RefreshCharactersInBattleList();
@@ -264,10 +340,10 @@ void BattleManager::CheckForDeaths() {
     bool vacationLordFell = false;
     for (CharacterData* character : _charactersInBattle) {
         if (character->dead() || character->curHp() > 0) continue;
-        if (character->id() == "vacation_lord_large") {
+        if (character->id() == EnemyId::VACATION_LORD_LARGE) {
             vacationLordFell = true;
-        } else if (character->id() == "darkest_lord_large") {
-            QueueTransformation(*character, CharacterData::Get("the_darkest_one").GetCopy());
+        } else if (character->id() == EnemyId::DARKEST_LORD_LARGE) {
+            QueueTransformation(*character, CharacterData::Get(EnemyId::THE_DARKEST_ONE).GetCopy());
             if (const EnemyCharacterData* enemy = AsEnemy(character)) host.IncrementEnemyKillCount(enemy->storageId);
         } else {
             character->SetDead(true);
@@ -298,7 +374,7 @@ void BattleManager::EarnLootForDeadEnemies() {
 void BattleManager::EarnLootForCharacter(CharacterData& inCharacter) {
     const BattleTripState& trip = host.trip;
     const bool reporting = trip.isReportingDungeonStats;
-    const bool isJanitor = inCharacter.id() == "janitor";
+    const bool isJanitor = HasClassTrait(inCharacter, ClassTrait::MOPS_FLOORS);
     if (reporting) {
         host.AugmentGameStat(GameStat::TOTAL_ENEMIES_SLAIN, 1);
         if (isJanitor) {
@@ -329,10 +405,11 @@ void BattleManager::EarnLootForCharacter(CharacterData& inCharacter) {
         if (const std::int64_t e = inCharacter.heldEssence; e > 0) {
             std::int64_t extra = 0;
             const SkillCommand* command = _activeSkillCommand;
-            if (command && (command->skill->Is("STRIKE") || command->skill->Is("DUAL_STRIKE"))) {
+            if (command && command->skill->Has(SkillTrait::WEAPON_BLOW)) {
                 if (const PlayerCharacterData* adventurer = AsAdventurer(command->source)) {
+                    // A blow of the primary weapon alone counts one reaver, however many are worn.
                     std::int32_t n = adventurer->NumItemOrVariantEquipped(ItemId::ESSENCE_REAVER);
-                    if (command->skill->Is("STRIKE")) n = std::min(n, 1);
+                    if (command->skill->Has(SkillTrait::PRIMARY_WEAPON_BLOW)) n = std::min(n, 1);
                     if (n > 0) extra = SaturatingCast<std::int64_t>(n * 0.15 * static_cast<double>(e));
                 }
             }
@@ -372,7 +449,7 @@ void BattleManager::EarnLootForCharacter(CharacterData& inCharacter) {
                                                              : 0;
                 if (enemy->rank == EnemyRank::BOSS) chance += 10;
                 chance += _playerTeam->teamKeyBonus();
-                if (PercentageChance(std::min(chance, 90))) keys = 1;
+                if (PercentageChance(std::min(chance, GameContext::MAX_KEY_FIND_PERCENT))) keys = 1;
             }
         } else if (trip.battleNum > 24 && enemy->rank == EnemyRank::MBOS && host.FlagIsSet(Flag::SEEN_ALT_PATH) &&
                    !trip.isInteractiveCutscene) {

@@ -225,7 +225,7 @@ bool HasNegativeStatusEffect(const CharacterData& inCharacter) {
 }
 
 bool IsAbleToUseDarkSavior(const CharacterData& inCharacter) {
-    return inCharacter.HasSkill("DARK_SAVIOR") && inCharacter.darkSaviorUseCount == 0;
+    return inCharacter.darkSaviorUseCount == 0 && Skill::AnyOf(inCharacter, SkillTrait::SAVES_TEAMMATE);
 }
 
 void SpendMp(CharacterData& inCharacter, std::int64_t inAmt) { inCharacter.stats().Augment("mp", -inAmt); }
@@ -238,7 +238,7 @@ std::int64_t EffectiveMpCost(const CharacterData& inCharacter, const Skill& inSk
 std::vector<Skill*> GetNonbasicSkills(const CharacterData& inCharacter) {
     std::vector<Skill*> skills;
     for (const SkillFacts* facts : inCharacter.skills())
-        if (facts->id != "STRIKE" && facts->id != "DEFEND") skills.push_back(&SkillOf(facts));
+        if (Skill& skill = SkillOf(facts); !skill.Has(SkillTrait::BASIC)) skills.push_back(&skill);
     return skills;
 }
 
@@ -268,11 +268,12 @@ bool CanUseSkill(const CharacterData& inCharacter, std::string_view inSkillId) {
     if (!found) return false;
     for (const CooldownData& cooldown : inCharacter.cooldowns)
         if (cooldown.skillId == inSkillId) return false;
-    if (inSkillId == "STUN") {
+    const Skill& skill = SkillOf(found);
+    if (skill.Has(SkillTrait::NEEDS_WEAPON)) {
         const PlayerCharacterData* adventurer = AsAdventurer(inCharacter);
         return adventurer && adventurer->GetNumWeaponsEquipped() >= 1;
     }
-    return inCharacter.curMp() >= EffectiveMpCost(inCharacter, SkillOf(found));
+    return inCharacter.curMp() >= EffectiveMpCost(inCharacter, skill);
 }
 
 Skill* GetDefaultSkill(const CharacterData& inCharacter) {
@@ -282,7 +283,7 @@ Skill* GetDefaultSkill(const CharacterData& inCharacter) {
 
 Skill* GetRandomUsableSkill(const CharacterData& inCharacter) {
     const auto usable = [&](const Skill& inSkill) {
-        return !inSkill.Is("DEFEND") && CanUseSkill(inCharacter, inSkill.id);
+        return !inSkill.Has(SkillTrait::DEFENDS) && CanUseSkill(inCharacter, inSkill.id);
     };
     if (Skill* pick = PickRandomly(inCharacter, 50, usable)) return pick;
     return FirstThat(inCharacter, usable);
@@ -295,7 +296,7 @@ Skill* GetAnyNonFriendlySkillThatUsesMP(const CharacterData& inCharacter) {
 
 Skill* GetAnyNonFriendlySkillThatDoesntUseMP(const CharacterData& inCharacter) {
     return PickRandomly(inCharacter, 50,
-                        [](const Skill& s) { return s.mpCost == 0 && !s.isFriendly && !s.Is("DEFEND"); });
+                        [](const Skill& s) { return s.mpCost == 0 && !s.isFriendly && !s.Has(SkillTrait::DEFENDS); });
 }
 
 Skill* GetAnySkillThatBuffs(const CharacterData& inCharacter) {
@@ -331,7 +332,7 @@ Skill* GetStrongestUsableDamageSkill(const CharacterData& inCharacter, bool inMu
         if (inMustTargetGroup && !s.IsTargetType(SkillTarget::ALL)) continue;
         if (inMustTargetSingle && !s.IsTargetType(SkillTarget::SINGLE)) continue;
         if (!CanUseSkill(inCharacter, s.id)) continue;
-        if (s.Is("DUAL_STRIKE")) return &s;
+        if (s.Has(SkillTrait::BOTH_WEAPONS)) return &s;
         if (!best || s.mpCost > best->mpCost) best = &s;
     }
     return best;

@@ -5,8 +5,10 @@
 #include "adventure/battle/BattleHost.h"
 #include "adventure/battle/CharacterBattle.h"
 #include "adventure/battle/CharacterTeam.h"
+#include "adventure/skills/ClassTraits.h"
 #include "adventure/skills/Skill.h"
 #include "base/Saturating.h"
+#include "core/context/GameContext.h"
 #include "core/ids/ItemId.h"
 #include "core/util/Chance.h"
 #include "model/characters/EnemyCharacterData.h"
@@ -137,12 +139,13 @@ void SkillResult::ResolveEffects(BattleHost& inHost) {
 
     if (const auto* adventurer = dynamic_cast<const PlayerCharacterData*>(source)) {
         if ((wasCrit || wasDoubleCrit) && adventurer->ItemOrVariantIsEquipped(ItemId::TIME_SWORD)) ++bonusWarpLevels;
-        if (skill->Is("STRIKE") && adventurer->ItemOrVariantIsEquipped(ItemId::NECTAR_STEIN) && PercentageChance(12))
+        if (skill->Has(SkillTrait::PRIMARY_WEAPON_BLOW) && adventurer->ItemOrVariantIsEquipped(ItemId::NECTAR_STEIN) &&
+            PercentageChance(12))
             levelsRandomRelic = true;
     }
 
-    if (!t.isOre() && source->id() == "huntress" && t.curFaction() == Faction::ENEMY &&
-        t.species() == Species::CREATURE && t.curHp() == 0) {
+    if (!t.isOre() && t.curFaction() == Faction::ENEMY && t.species() == Species::CREATURE && t.curHp() == 0 &&
+        HasClassTrait(*source, ClassTrait::CAPTURES_CREATURES)) {
         wasHuntressCapture = true;
         if (const auto* enemy = dynamic_cast<const EnemyCharacterData*>(&t))
             inHost.IncrementHuntressCaptures(enemy->storageId);
@@ -153,7 +156,8 @@ void SkillResult::ResolveTeamEffects(BattleHost& inHost) {
     BattleTripState& trip = inHost.trip;
     if (teamBonusXpAwarded != 0)
         inHost.GetTeamForFaction(Faction::PLAYER).AwardMasteryXpToMembers(inHost, teamBonusXpAwarded);
-    trip.nextOreBonusDrops = std::min(trip.nextOreBonusDrops + teamNextOreBonusDrops, 5);
+    trip.nextOreBonusDrops =
+        std::min(trip.nextOreBonusDrops + teamNextOreBonusDrops, GameContext::MAX_NEXT_ORE_BONUS_DROPS);
     trip.nextEnemyGoldBoostPercent += teamNextEnemyGoldBoostPercent;
     trip.nextEnemyEssenceBoostPercent += teamNextEnemyEssenceBoostPercent;
     trip.nextCritDamageBoostPercent += teamNextCritDamageBoostPercent;
@@ -161,7 +165,7 @@ void SkillResult::ResolveTeamEffects(BattleHost& inHost) {
     trip.bonusWarpLevels += bonusWarpLevels;
 }
 
-bool SkillResult::WasStealAttempt() const { return skill && (skill->Is("PILFER") || skill->Is("RANSACK")); }
+bool SkillResult::WasStealAttempt() const { return skill && skill->Has(SkillTrait::STEALS); }
 
 SkillResultPool::SkillResultPool(std::size_t inInitialSize) {
     results.reserve(inInitialSize);

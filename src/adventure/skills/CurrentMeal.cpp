@@ -15,4 +15,6 @@ void SetCurrentMeal(const MealData* inMeal) {
 }
 const MealData* GetCurrentMeal() { return currentMeal; }
 
+MealHitLimits CurrentMealHitLimits() { return currentMeal ? Cook::HitLimitsOf(*currentMeal) : MealHitLimits{}; }
+
 }  // namespace brim

@@ -114,12 +114,14 @@ void Skill::CreateSkills() {
         if (inRow.multiplier > 0.f) skill.SetAttackMultiplier(inRow.multiplier);
         if (inRow.poison > 0) skill.AddStat("chance_to_psn", inRow.poison);
         if (inRow.burn > 0) skill.AddStat("chance_to_burn", inRow.burn);
+        skill.AddTraits(inRow.traits);
         skill.RegisterFacts();
     };
     for (const SkillRow& row : ActiveSkillRowsBeforePassives()) createActive(row);
     for (const PassiveRow& row : PassiveSkillRows()) {
         Skill& skill = CreateStaticSkill(row.id);
         if (!row.statKey.empty()) skill.AddStat(row.statKey, row.statValue);
+        skill.AddTraits(row.traits);
         skill.RegisterFacts();
     }
     for (const SkillRow& row : ActiveSkillRowsAfterPassives()) createActive(row);
@@ -153,6 +155,16 @@ Skill& Skill::GetSkill(std::string_view inId) {
 Skill& Skill::GetSkill(const SkillFacts& inFacts) {
     if (Skill* skill = SkillRegistry::Get().FindByFacts(inFacts)) return *skill;
     return GetSkill(inFacts.id);
+}
+
+bool Skill::AnyOf(const CharacterData& inCharacter, SkillTrait inTrait) {
+    const SkillRegistry& registry = SkillRegistry::Get();
+    for (const SkillFacts* facts : inCharacter.skills()) {
+        const Skill* skill = registry.FindByFacts(*facts);
+        if (!skill) skill = registry.Find(facts->id);  // facts with no skill behind them have no traits
+        if (skill && skill->Has(inTrait)) return true;
+    }
+    return false;
 }
 
 bool Skill::Exists(std::string_view inId) { return SkillRegistry::Get().Find(inId) != nullptr; }
@@ -211,7 +223,7 @@ std::string Skill::GetNameAndCost() const {
     std::string text =
         mpCost > 0 ? Texts().Get("SKILL_NAME_COST_X", {name(), Texts().Get("MP_COST", {std::to_string(mpCost)})})
                    : Texts().Get("SKILL_NAME_X", {name()});
-    if (id == "DEFEND") AppendSentence(text, Texts().Get("INTERACT_AGAIN_TO_DEFEND"));
+    if (Has(SkillTrait::DEFENDS)) AppendSentence(text, Texts().Get("INTERACT_AGAIN_TO_DEFEND"));
     return text;
 }
 
@@ -235,7 +247,7 @@ std::string Skill::GetFullDesc() const {
 std::string Skill::GetIconSprite(bool inTinySize) const {
     std::string sprite;
     if (IsStatic()) {
-        sprite = id == "MAGIC_INEPT" ? "skill_static_bad" : "skill_static_good";
+        sprite = Has(SkillTrait::DRAWBACK) ? "skill_static_bad" : "skill_static_good";
     } else {
         sprite = "skill_" + id;
         std::transform(sprite.begin(), sprite.end(), sprite.begin(),

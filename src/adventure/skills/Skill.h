@@ -8,7 +8,9 @@
 //
 // A skill's own rule is a class derived from Skill, named after its id in camel case; its animation is
 // another class in the view tiers. SkillRules.cpp joins each id to its rule class. An id without one
-// is a plain Skill, which refuses to make results.
+// is a plain Skill, which refuses to make results. What the battle does differently for a skill beyond
+// its rule (the pickaxe on stone, the group heal's cap, a passive's protection) is a trait on the
+// skill's row, which the battle and the views ask for with Has.
 
 #include <cstdint>
 #include <memory>
@@ -84,6 +86,7 @@ public:
     void MarkAsBackAttackCapable() { canBackAttack = true; }
     void MarkAsPrimaryEffectIsNotDamage() { primaryEffectIsNotDamage = true; }
     void SetAttackMultiplier(float inMul) { attackMultiplier = inMul; }
+    void AddTraits(SkillTrait inTraits) { traits = traits | inTraits; }
 
     // Every bit of inType is set (so IsType of no bits is true for every skill).
     bool IsType(SkillType inType) const;
@@ -92,6 +95,10 @@ public:
     bool IncludesStatusDebuff() const { return statusEffectCategory == StatusEffectCategory::NEGATIVE; }
     bool IsStatic() const { return IsType(SkillType::STATIC); }
     bool Is(std::string_view inId) const { return id == inId; }
+    // Whether the skill's row gives it the trait; the rules ask this rather than compare ids.
+    bool Has(SkillTrait inTrait) const { return HasTrait(traits, inTrait); }
+    // Whether any skill inCharacter has, passive or not, has the trait. Like HasSkill, never raises.
+    static bool AnyOf(const CharacterData& inCharacter, SkillTrait inTrait);
 
     // Texts and icon.
     std::string name() const;
@@ -118,6 +125,7 @@ public:
     std::optional<Stats> stats;
     std::int32_t cooldown = 0;
     float attackMultiplier = 0.f;
+    SkillTrait traits = SkillTrait::NONE;
 
 protected:
     explicit Skill(std::string inId) : id(std::move(inId)) {}

@@ -27,12 +27,14 @@ struct SkillRow {
     float multiplier = 0.f;
     std::int32_t poison = 0;  // "chance_to_psn"
     std::int32_t burn = 0;    // "chance_to_burn"
+    SkillTrait traits = SkillTrait::NONE;
 };
 
 struct PassiveRow {
     std::string_view id;
     std::string_view statKey;  // empty for a passive skill without stats
     double statValue = 0;
+    SkillTrait traits = SkillTrait::NONE;
 };
 
 std::span<const SkillRow> ActiveSkillRowsBeforePassives();

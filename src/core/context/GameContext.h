@@ -244,6 +244,11 @@ public:
     static constexpr int MAX_CREDITS_SPENT_AT_ONCE = 100000;
     static constexpr int MAX_ITEM_LEVEL = 11;
     static constexpr float BACK_ATTACK_MULTIPLIER = 1.5f;
+    static constexpr float MARKED_DAMAGE_MULTIPLIER = 1.5f;  // a damaging hit on a marked target
+    static constexpr float STONE_BREAK_MULTIPLIER = 4.f;     // a stone-breaking skill on a stoned target
+    static constexpr int STONE_DAMAGE_REDUCTION = 50;        // percent a stoned target shrugs off other hits
+    static constexpr int STUN_TURNS = 2;                     // how long a stun holds its target
+    static constexpr int MAX_NEXT_ORE_BONUS_DROPS = 5;       // bonus drops a party may bank for its next ore
     static constexpr int SPEED_UNITS_REQUIRED_FOR_TURN = 1000;
     static constexpr int HUNTRESS_DAMAGE_BONUS_LIMIT = 1000;
     static constexpr int MAIL_EXPIRATION_DAYS = 30;

@@ -14,6 +14,7 @@
 
 #include "base/Saturating.h"
 #include "base/Trace.h"
+#include "core/context/GameContext.h"
 #include "model/characters/CharacterData.h"
 #include "model/stats/Stat.h"
 
@@ -367,9 +368,11 @@ void Stats::EnforceLimits(const CharacterData* inTarget) {
 }
 
 void Stats::EnforceTeamLimits() {
-    if (Has(Stat::WITHERING) && Get(Stat::WITHERING) > 90) Set(Stat::WITHERING, std::int64_t{90});
-    if (Has(Stat::CHANCE_FOR_DUNGEON_KEYS) && Get(Stat::CHANCE_FOR_DUNGEON_KEYS) > 90)
-        Set(Stat::CHANCE_FOR_DUNGEON_KEYS, std::int64_t{90});
+    constexpr std::int64_t kMaxWither = GameContext::MAX_WITHER_PERCENT;
+    constexpr std::int64_t kMaxKeyFind = GameContext::MAX_KEY_FIND_PERCENT;
+    if (Has(Stat::WITHERING) && Get(Stat::WITHERING) > kMaxWither) Set(Stat::WITHERING, kMaxWither);
+    if (Has(Stat::CHANCE_FOR_DUNGEON_KEYS) && Get(Stat::CHANCE_FOR_DUNGEON_KEYS) > kMaxKeyFind)
+        Set(Stat::CHANCE_FOR_DUNGEON_KEYS, kMaxKeyFind);
 }
 
 std::string Stats::ToString() const {

@@ -1,6 +1,7 @@
 #include "presentation/characters/StatContainer.h"
 
 #include "adventure/battle/CharacterBattle.h"
+#include "adventure/skills/ClassTraits.h"
 #include "base/BigInteger.h"
 #include "core/locale/Locale.h"
 #include "core/util/NumberFormat.h"
@@ -96,7 +97,7 @@ void StatContainer::AttachToCharacter(Character& inCharacter) {
         const glm::vec2 base = inCharacter.GetBasePosition();
         transform.SetPosition(glm::vec3(base.x, base.y - 0.07f, at.z));
     }
-    const bool chef = data && data->id() == "chef";
+    const bool chef = data && HasClassTrait(*data, ClassTrait::COOKS_FOR_PARTY);
     rendrMp->SetSprite(CharacterViews::GetSprite("ui", chef ? "icon_ingredients" : "icon_mp"));
     SyncWithCharacter();
 }
@@ -105,7 +106,7 @@ void StatContainer::SyncWithCharacter() {
     if (!targetCharacter || !targetCharacter->data) return;
     CharacterData& data = *targetCharacter->data;
     SetNumber(*txtHp, FormatStat(data.curHp()));
-    if (data.id() != "chef") SetNumber(*txtMp, FormatStat(data.curMp()));
+    if (!HasClassTrait(data, ClassTrait::COOKS_FOR_PARTY)) SetNumber(*txtMp, FormatStat(data.curMp()));
     const std::int64_t hpPercent = GetHpPercent(data);
     txtHp->SetColor(hpPercent == 100 ? GREEN : hpPercent <= 20 ? RED : Color::White());
     txtMp->SetColor(GetMpPercent(data) == 100 && data.curMp() != 0 ? GREEN : Color::White());

@@ -4,6 +4,7 @@
 #include "adventure/adventure/Adventure.h"
 #include "adventure/battle/SkillCommand.h"
 #include "adventure/battle/SkillResult.h"
+#include "adventure/skills/ClassTraits.h"
 #include "adventure/skills/CurrentMeal.h"
 #include "adventure/skills/Skill.h"
 #include "core/context/GameContext.h"
@@ -54,7 +55,7 @@ void VisualAdventureObserver::OnSkillUsed(Adventure& inAdventure, const SkillCom
     for (CharacterData* each : inCommand.targets) targets.push_back(&FindCharacterForData(*each));
     source.SyncDirection();
     source.SyncStatContainerData();
-    if (inCommand.source->id() == "chef" && source.statContainer)
+    if (HasClassTrait(*inCommand.source, ClassTrait::COOKS_FOR_PARTY) && source.statContainer)
         source.statContainer->UpdateMPStatWithNumIngredientsAvailable(inAdventure.GetNumChefIngredientsAvailable());
 
     SkillAnimation* animation = inCommand.skill ? SkillAnimationTable::Find(inCommand.skill->id) : nullptr;
@@ -97,11 +98,10 @@ void VisualAdventureObserver::OnSkillResolved(Adventure&, const std::vector<Skil
 
 void VisualAdventureObserver::ContinueResolvingSkill() {
     if (lastSkillObserved) {
-        const std::string& id = lastSkillObserved->id;
-        if (id == "COOK") {
+        if (lastSkillObserved->Has(SkillTrait::SERVES_MEAL)) {
             if (const MealData* meal = GetCurrentMeal())
                 ObserverServices::ShowMidscreenNotification(meal->GetDescription());
-        } else if (id == "FISH" && adventure && !adventure->CurFishId().empty()) {
+        } else if (lastSkillObserved->Has(SkillTrait::CATCHES_FISH) && adventure && !adventure->CurFishId().empty()) {
             // The catch is shared out at once; the player is told what it gave.
             ObserverServices::ShowMidscreenNotification(FishData::GetFish(adventure->CurFishId()).GetDescription());
         }
@@ -117,7 +117,7 @@ void VisualAdventureObserver::ShakeLikeAHit(Character& inTarget) {
 }
 
 void VisualAdventureObserver::ShowResult(const SkillResult& inResult) {
-    if (!inResult.skill || !inResult.target || inResult.skill->id == "DEFEND") return;
+    if (!inResult.skill || !inResult.target || inResult.skill->Has(SkillTrait::DEFENDS)) return;
     Character& target = FindCharacterForData(*inResult.target);
     ScreenFXFactory* fx = ObserverServices::Fx();
     if (inResult.wasEvaded) {

@@ -4,6 +4,8 @@
 #include "adventure/adventure/Adventure.h"
 #include "adventure/arena/ArenaChallenge.h"
 #include "adventure/dungeon/DungeonData.h"
+#include "adventure/skills/ClassTraits.h"
+#include "adventure/skills/Skill.h"
 #include "core/ids/Flag.h"
 #include "core/ids/Option.h"
 #include "engine/scene/GameObject.h"
@@ -61,9 +63,9 @@ void VisualAdventureObserver::LoadPlayerCharacters() {
         character.LoadAdventureSprites();
         character.AddShadow(RenderOrder::ADVENTURE_CHARACTER_SHADOWS);
         StatContainer& stats = character.AddStatContainer();
-        if (member->id() == "chef")
+        if (HasClassTrait(*member, ClassTrait::COOKS_FOR_PARTY))
             stats.UpdateMPStatWithNumIngredientsAvailable(adventure->GetNumChefIngredientsAvailable());
-        else if (member->HasSkill("MAGIC_INEPT"))
+        else if (Skill::AnyOf(*member, SkillTrait::KEEPS_NO_MP))
             stats.HideMP();
         if (adventure->file().PurchaseIsActive("ODDITY_BIG_HEADS")) character.GiveBigHead();
         character.EnableInteraction();

@@ -16,8 +16,6 @@ namespace brim {
 namespace {
 
 constexpr Color kBlack{0.f, 0.f, 0.f, 1.f};
-constexpr Color kGreen{0.f, 1.f, 0.f, 1.f};
-constexpr Color kMagenta{1.f, 0.f, 1.f, 1.f};
 constexpr Color kEmberYellow = ToColor(GameContext::COLOR_YELLOW);
 
 glm::vec2 Jitter(glm::vec2 inAt, float inRange) {
@@ -53,24 +51,7 @@ void ProjectileAnimation::PlayStartupAnimations() {
     }
 }
 
-void ProjectileAnimation::SetColorsForUse() {
-    const std::string& id = SkillId();
-    if (id == "DREDGE") {
-        slimeColor = ToColor(HexToColor("dcff4e"));
-        slimeColorAlt = ToColor(HexToColor("4fef24"));
-    } else if (id == "TAR_BALL") {
-        slimeColor = slimeColorAlt = kBlack;
-    } else if (id == "INFECT") {
-        slimeColor = ToColor(HexToColor("b001b2"));
-        slimeColorAlt = ToColor(HexToColor("e1e31c"));
-    } else if (id == "SKULL_BASH") {
-        emberColor = ToColor(HexToColor("b70000"));
-        emberColorAlt = kEmberYellow;
-    }
-}
-
 void ProjectileAnimation::PlayMainAnimations() {
-    SetColorsForUse();
     PlaySFX(look.launchSound);
     const std::vector<Character*> targets = Targets();
     numTargets = targets.size();
@@ -94,9 +75,7 @@ void ProjectileAnimation::Launch(Character& inTarget) {
     projectile.SetPosition(start);
     if (look.flicker) projectile.SetFlicker(0.9f, 0.7f, 0.022222223f);
     if (look.slimeTint)
-        projectile.SetTint(slimeColor);
-    else if (SkillId() == "FETID_BLAST")
-        projectile.SetTint(kGreen);
+        projectile.SetTint(look.slimeColor);
     else if (look.tint)
         projectile.SetTint(*look.tint);
     if (look.spin != 0.f) projectile.SetConstantRotation(look.spin * f);
@@ -104,7 +83,7 @@ void ProjectileAnimation::Launch(Character& inTarget) {
     if (look.mirroredWhenFirstTargetLeft)
         if (Character* first = FirstTarget(); first && TargetIsToTheLeftOfSource(*first)) projectile.FlipX();
     glm::vec2 aim = inTarget.GetCenterPosition();
-    if (look.aim == AimPoint::BASE || SkillId() == "DARK_FLAME") aim = inTarget.GetBasePosition();
+    if (look.aim == AimPoint::BASE) aim = inTarget.GetBasePosition();
     if (look.aim == AimPoint::BASE_RAISED) aim = inTarget.GetBasePosition() + glm::vec2(0.f, 0.5f);
     if (look.turned)
         projectile.RotateToFacePoint(
@@ -156,7 +135,7 @@ void ProjectileAnimation::MarkArrival(Character& inTarget) {
             RequestFX("dark_flame").SetPosition(base);
             break;
         case ArrivalMark::SPLASH:
-            RequestFX("splash").CenterOnCharacter(center).SetTint(slimeColor);
+            RequestFX("splash").CenterOnCharacter(center).SetTint(look.slimeColor);
             break;
         case ArrivalMark::WEB:
             RequestFX("web").CenterOnCharacter(center);
@@ -233,7 +212,6 @@ void ProjectileAnimation::EndAfterLastArrival() {
 
 Routine ProjectileAnimation::Trail(Handle<SpriteFX> inProjectile) {
     Random& dice = ViewServices::Dice();
-    const std::string id = SkillId();
     for (int n = 1;; ++n) {
         SpriteFX* projectile = LiveProp(inProjectile);
         if (!projectile) co_return;
@@ -242,25 +220,23 @@ Routine ProjectileAnimation::Trail(Handle<SpriteFX> inProjectile) {
         switch (look.trail) {
             case ProjectileTrail::EMBERS:
                 bit.SetPosition(Jitter(at, 0.1f)).SetFade(1.3f);
-                if (id == "FETID_BLAST")
-                    bit.SetVelocity(0.5f, 0.5f).SetTint(kGreen);
-                else
-                    bit.SetVelocity(0.f, 1.f).SetTint(id == "DARK_FLAME" ? kMagenta : kEmberYellow);
+                bit.SetVelocity(look.emberVelocity.x, look.emberVelocity.y)
+                    .SetTint(look.emberTint ? *look.emberTint : kEmberYellow);
                 break;
             case ProjectileTrail::DRIPS:
                 bit.SetOrderInLayer(RenderOrder::FX_FRONT);
                 bit.SetPosition(Jitter(at, 0.05f)).SetFade(1.7f).SetVelocity(0.f, -1.f);
-                bit.SetTint(n % 2 == 1 ? slimeColorAlt : slimeColor);
+                bit.SetTint(n % 2 == 1 ? look.slimeColorAlt : look.slimeColor);
                 if (n % 5 == 0) {
                     SpriteFX& bubble = RequestFX("bubble");
                     bubble.ChangeAnimationType(AnimationLoop::NONE);
-                    bubble.SetTint(slimeColor).SetPosition(at);
+                    bubble.SetTint(look.slimeColor).SetPosition(at);
                 }
                 break;
             case ProjectileTrail::EMBERS_AND_SMOKE:
                 bit.SetOrderInLayer(RenderOrder::FX_FRONT);
                 bit.SetPosition(Jitter(at, 0.05f)).SetFade(1.7f).SetScale(dice.Range(0.7f, 2.f));
-                bit.SetVelocity(0.f, 1.f).SetTint(n % 2 == 1 ? emberColorAlt : emberColor);
+                bit.SetVelocity(0.f, 1.f).SetTint(n % 2 == 1 ? look.emberColorAlt : look.emberColor);
                 if ((n + 1) % 3 == 0)
                     RequestFX("smoke_poof").SetOrderInLayer(RenderOrder::FX_FRONT - 1).SetPosition(at);
                 break;

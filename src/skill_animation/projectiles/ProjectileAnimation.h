@@ -31,7 +31,16 @@ struct ProjectileLook {
     std::string fx;
     std::string customSprite;   // for "custom_sprite": the picture, from the core atlas
     std::optional<Color> tint;  // the projectile's own tint
-    bool slimeTint = false;     // tinted with the skill's slime colour
+    bool slimeTint = false;     // tinted with the slime colour below
+    // The trail's colours: the slime's two for drips, its splash and a slime-tinted projectile, the
+    // embers' two for embers and smoke; the rising embers' one tint (the game's yellow when none) and
+    // their drift.
+    Color slimeColor = Color::White();
+    Color slimeColorAlt = Color::White();
+    Color emberColor = Color::White();
+    Color emberColorAlt = Color::White();
+    std::optional<Color> emberTint;
+    glm::vec2 emberVelocity{0.f, 1.f};
     bool flicker = false;
     float spin = 0.f;  // degrees a second, times the user's facing
     float scale = 1.f;
@@ -72,13 +81,8 @@ private:
     void MarkArrival(Character& inTarget);
     void EndAfterLastArrival();
     Routine Trail(Handle<SpriteFX> inProjectile);
-    void SetColorsForUse();
 
     ProjectileLook look;
-    Color slimeColor = Color::White();
-    Color slimeColorAlt = Color::White();
-    Color emberColor = Color::White();
-    Color emberColorAlt = Color::White();
     std::vector<Flight> flights;
     std::size_t numTargets = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "adventure/battle/SkillResult.h"
 #include "adventure/skills/CurrentMeal.h"
+#include "core/ids/MealId.h"
 #include "model/characters/CharacterData.h"
 #include "model/meals/MealData.h"
 
@@ -29,6 +30,12 @@ SkillResult& Cook::GenerateResultToTarget(SkillResultPool& inPool, CharacterData
 void Cook::TakeFlagsFrom(const MealData* inMeal) {
     isFriendly = inMeal && inMeal->EffectIsFriendly();
     isHealing = inMeal && inMeal->EffectIsHealing();
+}
+
+MealHitLimits Cook::HitLimitsOf(const MealData& inMeal) {
+    if (inMeal.id() == MealId::MEAL_4) return {.maxBoostFactor = kHpCutMaxBoostFactor};
+    if (inMeal.id() == MealId::MEAL_7) return {.maxHpDivisor = kMaxHpHealDivisor};
+    return {};
 }
 
 void Cook::Serve(const MealData& inMeal, CharacterData& inTarget, SkillResult& outResult) {

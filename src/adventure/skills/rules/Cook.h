@@ -8,6 +8,7 @@
 // With no meal chosen the chef has nothing to serve: the result is empty and the skill stays hostile
 // and unhealing, as the registry made it.
 
+#include "adventure/skills/CurrentMeal.h"
 #include "adventure/skills/Skill.h"
 
 namespace brim {
@@ -26,6 +27,12 @@ public:
     // meal. Done as soon as a meal is chosen, since the battle asks whether the command is friendly
     // when it receives it, before any result is made.
     void TakeFlagsFrom(const MealData* inMeal);
+
+    // The meal that cuts a share of the target's hp may be boosted at most twice over; the meal that
+    // heals a share of max hp heals at most a quarter of it, whatever the boost.
+    static constexpr float kHpCutMaxBoostFactor = 2.f;
+    static constexpr std::int64_t kMaxHpHealDivisor = 4;
+    static MealHitLimits HitLimitsOf(const MealData& inMeal);
 
 private:
     static void Serve(const MealData& inMeal, CharacterData& inTarget, SkillResult& outResult);

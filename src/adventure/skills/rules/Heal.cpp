@@ -18,7 +18,7 @@ SkillResult& HealResult(Skill& inSkill, SkillResultPool& inPool, CharacterData& 
 
 SkillResult& Heal::GenerateResultToTarget(SkillResultPool& inPool, CharacterData& inSource, CharacterData& inTarget) {
     SkillResult& result = HealResult(*this, inPool, inSource, inTarget);
-    if (Is("CLEANSE")) result.cleansesTarget = true;
+    if (Has(SkillTrait::CLEANSES)) result.cleansesTarget = true;
     return result;
 }
 

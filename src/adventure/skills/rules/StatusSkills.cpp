@@ -2,6 +2,7 @@
 
 #include "adventure/battle/SkillResult.h"
 #include "adventure/skills/rules/DecimalText.h"
+#include "core/context/GameContext.h"
 #include "core/services/RuleServices.h"
 #include "model/characters/CharacterData.h"
 
@@ -35,7 +36,8 @@ SkillResult& Mark::GenerateResultToTarget(SkillResultPool& inPool, CharacterData
 
 std::string Mark::GetFlavorText() const {
     const Locale& texts = RuleServices::Current().Texts();
-    return texts.Get("SKILL_DESC_" + id, {DecimalText(DAMAGE_FACTOR_TEXT, texts) + "x", std::to_string(TURNS)});
+    return texts.Get("SKILL_DESC_" + id,
+                     {DecimalText(GameContext::MARKED_DAMAGE_MULTIPLIER, texts) + "x", std::to_string(TURNS)});
 }
 
 SkillResult& Recharge::GenerateResultToTarget(SkillResultPool& inPool, CharacterData& inSource,

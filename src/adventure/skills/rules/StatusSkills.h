@@ -20,9 +20,9 @@ public:
 
 class Mark : public Skill {
 public:
-    // What a mark does, for the rule and the description alike; the battle applies the factor.
+    // How long a mark holds, for the rule and the description alike; the battle applies the damage
+    // factor, GameContext::MARKED_DAMAGE_MULTIPLIER, which the description shows.
     static constexpr std::int32_t TURNS = 2;
-    static constexpr std::string_view DAMAGE_FACTOR_TEXT = "1.5";
 
     explicit Mark(std::string inId) : Skill(std::move(inId)) {}
 

@@ -18,7 +18,7 @@ SkillResult& SweepingSmash::GenerateResultToTarget(SkillResultPool& inPool, Char
 
 std::string SweepingSmash::GetFlavorText() const {
     const Locale& texts = RuleServices::Current().Texts();
-    return texts.Get("SKILL_DESC_" + id, {DecimalText("1", texts), DecimalText("0.8", texts)});
+    return texts.Get("SKILL_DESC_" + id, {DecimalText(PRIMARY_FACTOR, texts), DecimalText(OTHER_FACTOR, texts)});
 }
 
 }  // namespace brim

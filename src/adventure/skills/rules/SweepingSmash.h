@@ -16,7 +16,7 @@ public:
     using Skill::GenerateResultToTarget;
     SkillResult& GenerateResultToTarget(SkillResultPool& inPool, CharacterData& inSource, CharacterData& inTarget,
                                         bool inTargetIsPrimary) override;
-    // The description with both factors, "1" and "0.8".
+    // The description with both factors, "1" and "0.8" as the language writes them.
     std::string GetFlavorText() const override;
 };
 

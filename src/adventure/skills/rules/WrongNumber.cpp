@@ -1,6 +1,7 @@
 #include "adventure/skills/rules/WrongNumber.h"
 
 #include "adventure/battle/SkillResult.h"
+#include "core/context/GameContext.h"
 #include "core/ids/ItemId.h"
 #include "core/util/Chance.h"
 #include "model/characters/CharacterData.h"
@@ -29,7 +30,7 @@ SkillResult& WrongNumber::GenerateResultToTarget(SkillResultPool& inPool, Charac
             break;
         case 5:
             damage = blow;
-            result.statusEffects.push_back(StatusEffect::CreateNew(StatusEffectType::STUNNED, 2));
+            result.statusEffects.push_back(StatusEffect::CreateNew(StatusEffectType::STUNNED, GameContext::STUN_TURNS));
             break;
         case 6:
             damage = blow;
