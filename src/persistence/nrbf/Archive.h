@@ -40,34 +40,11 @@
 #include "base/EnumNames.h"
 #include "persistence/nrbf/NrbfEncoder.h"
 #include "persistence/nrbf/NrbfGraph.h"
+#include "persistence/nrbf/StoredTypes.h"
 
 namespace brim::persist {
 
 inline constexpr std::string_view kLibraryName = "Brimhold, Version=2.0.0.0, Culture=neutral, PublicKeyToken=null";
-
-// A 128-bit identifier, stored in the serialiser's own form for identifiers.
-struct Guid {
-    std::array<std::uint8_t, 16> bytes{};
-    friend bool operator==(const Guid&, const Guid&) = default;
-    bool IsEmpty() const { return *this == Guid{}; }
-};
-
-// A date and time as 100-nanosecond ticks since the first day of year 1, with its kind
-// (0 unspecified, 1 universal, 2 local), stored in the serialiser's own form for dates.
-struct DateTime {
-    std::int64_t ticks = 0;
-    std::uint8_t kind = 0;
-    friend bool operator==(const DateTime&, const DateTime&) = default;
-};
-
-// A fixed-length set of bits, stored in the serialiser's own form for bit sets.
-struct BitSet {
-    std::vector<bool> bits;
-    friend bool operator==(const BitSet&, const BitSet&) = default;
-};
-
-class ArchiveWriter;
-class ArchiveReader;
 
 template <typename T>
 concept StoredClass = requires {
@@ -834,11 +811,8 @@ private:
 
 }  // namespace brim::persist
 
-// For a polymorphic stored class: declare in the class body...
-#define BRIM_STORED_VIRTUAL                                      \
-    virtual void PersistWith(::brim::persist::ArchiveWriter& a); \
-    virtual void PersistWith(::brim::persist::ArchiveReader& a);
-// ...and define once in a source file that includes this header.
+// A polymorphic stored class declares BRIM_STORED_VIRTUAL (StoredTypes.h) in its body and defines it
+// once, in a source file that includes this header:
 #define BRIM_STORED_VIRTUAL_IMPL(Class)                                                     \
     void Class::PersistWith(::brim::persist::ArchiveWriter& a) { this->Class::Persist(a); } \
     void Class::PersistWith(::brim::persist::ArchiveReader& a) { this->Class::Persist(a); }

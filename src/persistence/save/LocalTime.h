@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "base/Clock.h"
-#include "persistence/nrbf/Archive.h"
+#include "persistence/nrbf/StoredTypes.h"
 
 namespace brim {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "model/loot/LootBundle.h"
-#include "persistence/nrbf/Archive.h"
+#include "persistence/nrbf/StoredTypes.h"
 
 namespace brim {
 

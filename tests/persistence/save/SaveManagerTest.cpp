@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "base/SafeFile.h"
+#include "persistence/nrbf/Archive.h"
 #include "persistence/save/SaveFixture.h"
 #include "persistence/save/SaveManager.h"
 

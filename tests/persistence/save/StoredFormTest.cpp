@@ -6,6 +6,7 @@
 #include "base/Random.h"
 #include "core/ids/QuestId.h"
 #include "model/characters/PlayerCharacterData.h"
+#include "persistence/nrbf/Archive.h"
 #include "persistence/nrbf/Gzip.h"
 #include "persistence/save/SaveFixture.h"
 #include "persistence/save/SaveObject.h"
