@@ -209,9 +209,13 @@ Plane<float> DistanceToEmpty(const Mask& inMask) {
 
 namespace {
 
+// The index i of a line of n, the line mirrored at both ends as often as it takes. Mirrored lines repeat
+// every 2n, so this is one remainder however far i lies outside: a blur far wider than its picture (a shape
+// that fills it has no edge to measure its depth from) reaches hundreds of thousands of pixels out.
 int Reflect(int i, int n) {
-    while (i < 0 || i >= n) i = i < 0 ? -i - 1 : 2 * n - i - 1;
-    return i;
+    const int period = 2 * n;
+    const int m = ((i % period) + period) % period;
+    return m < n ? m : period - 1 - m;
 }
 
 void BlurLine(const float* in, float* out, int n, int stride, const std::vector<float>& kernel) {
