@@ -101,8 +101,8 @@ void CollectOfType(const GameTables& inTables, std::vector<Wanted>& ioWanted, It
 }
 
 // The dark lord's two blades as each lord, up to the last, carries them: the look the player gave him
-// picks the picture.
-void CollectLordBlades(const GameTables& inTables, std::vector<Wanted>& ioWanted) {
+// picks the picture. The lists show each by its icon.
+void CollectLordBlades(const GameTables& inTables, std::vector<Wanted>& ioWanted, bool inIcons = false) {
     SaveFile file;
     std::set<std::string> seen;
     for (int dimension = 1; dimension <= GameContext::DARKEST_LORD_DIMENSION; ++dimension) {
@@ -110,7 +110,8 @@ void CollectLordBlades(const GameTables& inTables, std::vector<Wanted>& ioWanted
         file.darkLordSkin = std::string(file.GetCurDarkLordName());
         for (std::string_view id : {ItemId::APHOTIC_BLADE, ItemId::APHOTIC_BLADE_II}) {
             if (!Item::Exists(id)) continue;
-            std::string name = Item::GetItem(id).GetBaseSprite(Gender::MALE, &file);
+            const Item& blade = Item::GetItem(id);
+            std::string name = inIcons ? blade.GetIconSprite(&file) : blade.GetBaseSprite(Gender::MALE, &file);
             if (seen.insert(name).second)
                 ioWanted.push_back({"items", std::move(name), &inTables.items, std::string(id), "type"});
         }
@@ -484,6 +485,16 @@ std::vector<Family> Families(const GameTables& inTables) {
         {"weapons", true, ofType(ItemType::WEAPON), Bounds::Held, "item"},
         {"the dark lord's blade in the look of every lord", true,
          [&inTables](std::vector<Wanted>& ioWanted) { CollectLordBlades(inTables, ioWanted); }, Bounds::Held, "item"},
+        // Weapons and suits are drawn for the figure; item lists, loot and rewards show their icons.
+        {"weapon and armour icons", true,
+         [&inTables](std::vector<Wanted>& ioWanted) {
+             CollectItems(inTables, ioWanted, [](const Item& inItem, std::vector<std::string>& outNames) {
+                 if (inItem.itemType() == ItemType::WEAPON || inItem.itemType() == ItemType::ARMOR)
+                     outNames.push_back(inItem.GetIconSprite(nullptr));
+             });
+             CollectLordBlades(inTables, ioWanted, true);
+         },
+         Bounds::Held, "item"},
         {"shields", true, ofType(ItemType::SHIELD), Bounds::Held, "item"},
         {"accessories", true, ofType(ItemType::ACCESSORY), Bounds::Held, "item"},
         {"gems", true, ofType(ItemType::GEM), Bounds::Held, "item"},
@@ -663,7 +674,9 @@ void CheckArt(const GameTables& inTables, const ArtNames& inArt, const Pictures&
             if (family.likeness.empty()) continue;
             auto [first, isNew] = likenesses[family.likeness].emplace(picture->digest, &want);
             const PictureFacts* other = isNew ? nullptr : facts(*first->second);
-            if (other && other->sprite != picture->sprite)
+            // An item drawn the same in hand and in a list may have its own picture as its icon.
+            const bool ownIcon = want.name == first->second->name + "_icon";
+            if (other && other->sprite != picture->sprite && !ownIcon)
                 fault(want, fmt::format("{}/{} is the very picture of {}/{}", want.atlas, want.name,
                                         first->second->atlas, first->second->name));
         }

@@ -33,8 +33,7 @@ std::string Lower(std::string inText) {
 std::shared_ptr<const Sprite> IconOf(const GuildReward& inReward, UIBuilder& inBuilder) {
     switch (inReward.rewardType()) {
         case GuildRewardType::RECIPE:
-            return inBuilder.GetSprite("items",
-                                       Item::GetItem(inReward.rewardValue()).GetBaseSprite(Gender::MALE, nullptr));
+            return inBuilder.GetSprite("items", Item::GetItem(inReward.rewardValue()).GetIconSprite(nullptr));
         case GuildRewardType::PLATING_LIMIT_INCREASE:
         case GuildRewardType::RESOURCE_LIMIT_INCREASE:
         case GuildRewardType::NECTAR_SCRIPT_LIMIT_INCREASE:
@@ -86,10 +85,6 @@ void CellViewGuildReward::SetGuildReward(const GuildReward& inReward, bool inAtt
     level->SetText(ItemMenus::Text("DUNGEON_LEVEL_X", {ItemMenus::Number(BigInteger(inReward.challengeTarget()))}));
     text->SetText(inReward.ToString());
     icon->SetSprite(IconOf(inReward, ItemMenus::Builder()));
-    if (inReward.rewardType() == GuildRewardType::RECIPE) {
-        const Item& item = Item::GetItem(inReward.rewardValue());
-        if (item.IsType(ItemType::ARMOR)) icon->transform.SetLocalPosition(glm::vec2(ICON_X, 8));
-    }
     icon->SetNativeSize();
     backing->SetColor(inAttained ? LIT : ToColor(GameContext::COLOR_NOT_CRAFTABLE));
     ESelected.DisconnectAll();

@@ -297,14 +297,12 @@ CellView& UIMenuItemsNew::GetCellView(ListScroller& inScroller, int inDataIndex,
     cell.SetData(item);
     cell.SetupForCondensedItemCells();
     cell.SetText(condense ? item->baseName() : item->name());
-    // At its own size, its pixels the size of the row's, when what it shows fits the row; a picture too
-    // large for it (a long blade, a whole suit) is shrunk only as far as keeps its pixels whole on screen.
-    // Weapons stand upright, as they are drawn, since a turned picture loses its pixels.
-    const glm::vec2 offset = item->IsType(ItemType::ARMOR) ? glm::vec2(5, 5) : glm::vec2(0, 0);
+    // The item's icon at its own size, its pixels the size of the row's, when it fits the row; one too
+    // large for it is shrunk only as far as keeps its pixels whole on screen.
     std::shared_ptr<const Sprite> picture =
-        ItemMenus::Builder().GetSprite("items", item->GetBaseSprite(Gender::MALE, nullptr));
+        ItemMenus::Builder().GetSprite("items", item->GetIconSprite(&ItemMenus::File()));
     const float scale = FitWholePixels(picture, ICON_ROOM);
-    cell.SetIcon(std::move(picture), scale, 0.f, offset.x, offset.y);
+    cell.SetIcon(std::move(picture), scale, 0.f, 0.f, 0.f);
     UIItemSprite::DressPicture(cell.imgIcon(), *item);
     cell.SetBackingColor(ToColor(GameContext::GetRarityColor(item->rarity())));
     if (item == featured)

@@ -80,7 +80,7 @@ void UIEquipSlot::UpdateGraphic() {
     sprite->SetItem(*item);
     // Upright as drawn: a picture turned by anything but quarter turns loses its pixels.
     sprite->transform.SetLocalRotation(0.f);
-    sprite->transform.SetLocalPosition(item->itemType() == ItemType::ARMOR ? glm::vec2(7, 7) : glm::vec2(0, 0));
+    sprite->transform.SetLocalPosition(glm::vec2(0, 0));
 }
 
 void UIEquipSlot::Cleanup() {

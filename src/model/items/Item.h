@@ -222,6 +222,9 @@ public:
 
     // Sprite names in the "items" atlas.
     std::string GetBaseSprite(Gender inGender, const SaveFileView* inFile) const;
+    // The picture for item lists, loot and rewards: weapons and armour are drawn for the figure, so each
+    // has an icon of its own; anything else is shown by its base picture.
+    std::string GetIconSprite(const SaveFileView* inFile) const;
     std::string GetAtk1Sprite(Gender inGender) const;
     std::string GetAtk2Sprite(Gender inGender) const;
     std::string GetCapeIdleSprite() const { return "i" + _baseId + "_cape"; }

@@ -112,6 +112,12 @@ std::string Item::GetBaseSprite(Gender inGender, const SaveFileView* inFile) con
     return "i" + _baseId + "_" + Lower(EnumName(inGender));
 }
 
+std::string Item::GetIconSprite(const SaveFileView* inFile) const {
+    if (_itemType == ItemType::WEAPON) return GetBaseSprite(Gender::MALE, inFile) + "_icon";
+    if (_itemType == ItemType::ARMOR) return "i" + _baseId + "_icon";
+    return GetBaseSprite(Gender::MALE, inFile);
+}
+
 std::string Item::GetAtk1Sprite(Gender inGender) const {
     if (_itemType == ItemType::ARMOR) return "i" + _baseId + "_" + Lower(EnumName(inGender)) + "_atk1";
     return "i" + _baseId + "_atk1";

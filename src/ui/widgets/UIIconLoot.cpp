@@ -132,7 +132,6 @@ void UIIconLoot::SetLoot(const Loot& inLoot) {
             picture->imgMain().SetRaycastTarget(false);
             picture->SetItem(shown);
             quantity->gameObject.SetAsLastSibling();
-            if (shown.IsType(ItemType::ARMOR)) holder.transform.SetLocalPosition(glm::vec2(7, 7));
             frame->SetSprite(builder.GetUISprite("item_frame_" + LowerCase(EnumName(shown.rarity()))));
             if (inLoot.lootType() == LootType::CRAFTING_RECIPE) {
                 Switch(*frame, false);

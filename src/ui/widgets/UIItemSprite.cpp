@@ -28,9 +28,9 @@ UIImage& UIItemSprite::imgMain() {
 void UIItemSprite::SetItem(const Item& inItem) {
     item = &inItem;
     UIImage& picture = imgMain();
-    // The file in play decides the look of the dark lord's blade.
-    picture.SetSprite(GameServices::Get().uiBuilder->GetSprite(
-        "items", inItem.GetBaseSprite(Gender::MALE, GameServices::CurrentFile())));
+    // The item's icon; the file in play decides the look of the dark lord's blade.
+    picture.SetSprite(
+        GameServices::Get().uiBuilder->GetSprite("items", inItem.GetIconSprite(GameServices::CurrentFile())));
     picture.SetNativeSize();
     DressPicture(picture, inItem);
 }

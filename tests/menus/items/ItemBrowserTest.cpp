@@ -282,7 +282,8 @@ TEST_F(ItemBrowserTest, ItemPicturesKeepWholeEvenPixelsOnEveryScreen) {
         const float pixels = icon.LocalScale().x * canvas;
         EXPECT_NEAR(pixels, std::round(pixels), 1e-4f) << "canvas " << canvas;
         EXPECT_GE(std::round(pixels), 1.f);
-        EXPECT_LE(icon.LocalScale().x, 0.8f) << "the row's picture keeps about its size";
+        // The sword's icon fits the row: shown at its own size, never blown up past it.
+        EXPECT_LE(std::round(pixels), std::ceil(canvas)) << "canvas " << canvas;
         EXPECT_EQ(std::fmod(icon.LocalRotation(), 90.f), 0.f) << "canvas " << canvas;
         UIItemSprite* tooltipPicture = menu.itemOperationsPanel().panelItem().iconLoot().itemSprite();
         ASSERT_NE(tooltipPicture, nullptr);
