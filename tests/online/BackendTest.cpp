@@ -167,6 +167,70 @@ TEST_F(BackendTest, AnErrorBodyBecomesTheLocalisedMessageOfItsCode) {
     EXPECT_EQ(backend->DescribeUnsuccessfulReply({.completed = true, .status = 204}), "Something went wrong.");
 }
 
+TEST_F(BackendTest, ATransferCodeReplyGivesTheCodeOrTheMessageToShow) {
+    struct Case {
+        HttpResponse reply;
+        std::string code;
+        int seconds;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{.completed = true, .status = 200, .body = R"({"result":{"code":"K7QM2P","expiresInSeconds":1799}})"},
+         "K7QM2P",
+         1799,
+         ""},
+        {{.completed = true, .status = 200, .body = R"({"status":"ok"})"}, "", 0, "Something went wrong."},
+        {{.completed = true, .status = 200, .body = R"({"result":"K7QM2P"})"}, "", 0, "Something went wrong."},
+        {{.completed = true, .status = 200, .body = R"({"result":{"code":482913,"expiresInSeconds":1799}})"},
+         "",
+         0,
+         "Something went wrong."},
+        {{.completed = true, .status = 200, .body = R"({"result":{"code":"K7QM2P"}})"}, "", 0, "Something went wrong."},
+        {{.completed = true, .status = 200, .body = R"({"result":{"code":"K7QM2P","expiresInSeconds":"1799"}})"},
+         "",
+         0,
+         "Something went wrong."},
+        {{.completed = true, .status = 200, .body = "not json"}, "", 0, "Something went wrong."},
+        {{.completed = true, .status = 404, .body = R"({"errorCode":"invalid_code"})"}, "", 0, "Error: no such code"},
+        {{.completed = true, .status = 302, .body = R"({"result":{"code":"K7QM2P","expiresInSeconds":1799}})"},
+         "",
+         0,
+         "Something went wrong."},
+        {{.completed = false, .error = "timed out"}, "", 0, "Something went wrong."},
+    };
+    for (const Case& each : cases) {
+        const TransferCodeReply read = backend->ReadTransferCodeReply(each.reply);
+        EXPECT_EQ(read.HasCode(), each.message.empty()) << each.reply.body;
+        EXPECT_EQ(read.code, each.code) << each.reply.body;
+        EXPECT_EQ(read.expiresInSeconds, each.seconds) << each.reply.body;
+        EXPECT_EQ(read.message, each.message) << each.reply.body;
+    }
+
+    // The same reading over the wire: the file goes up, then its code comes back to the caller.
+    std::shared_ptr<SaveFile> file = PlayedMainFile();
+    std::vector<SendFileReply> sent;
+    std::vector<TransferCodeReply> codes;
+    backend->SendFile(*file, [&](const SendFileReply& inReply) { sent.push_back(inReply); });
+    ASSERT_TRUE(Settle(*backend));
+    backend->RequestTransferCode(*file, [&](const TransferCodeReply& inReply) { codes.push_back(inReply); });
+    ASSERT_TRUE(Settle(*backend));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(sent[0].sent);
+    EXPECT_EQ(sent[0].message, "");
+    ASSERT_EQ(codes.size(), 1u);
+    EXPECT_TRUE(codes[0].HasCode());
+    EXPECT_EQ(codes[0].code.size(), 6u);
+    EXPECT_GT(codes[0].expiresInSeconds, 0);
+
+    // Offline, the upload ends in the message the player is shown.
+    auto offline = MakeBackend("", folder / "data", Platform::STEAM);
+    offline->SendFile(*file, [&](const SendFileReply& inReply) { sent.push_back(inReply); });
+    ASSERT_TRUE(Settle(*offline));
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_FALSE(sent[1].sent);
+    EXPECT_EQ(sent[1].message, "Something went wrong.");
+}
+
 TEST_F(BackendTest, MailComesOnceIntoTheSlotThatAskedWithItsOwnLogin) {
     PlayedMainFile();
     auto second = MakeRichFile(2);

@@ -1,7 +1,7 @@
 #include "menus/files/UIMenuFileManagement.h"
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
+#include <optional>
 
 #include "core/context/GameContext.h"
 #include "core/ids/GameStat.h"
@@ -30,6 +30,10 @@ namespace brim {
 namespace {
 Locale& Texts() { return *GameServices::Get().locale; }
 UISystem& Menus() { return *GameServices::Get().uiSystem; }
+// A backend answer lands in a slot of its own, which a routine of the menu reads: the menu may be gone
+// when the answer comes, and then the routine has ended with it and nothing of the menu runs.
+template <typename Reply>
+using AnswerSlot = std::shared_ptr<std::optional<Reply>>;
 }  // namespace
 
 Backend* UIMenuFileManagement::backend() const { return GameServices::Get().backend; }
@@ -203,15 +207,15 @@ void UIMenuFileManagement::SendFileToBrimholdServer(int inPostAction) {
     }
     UpdateLoadingScreenWithLocaleId("SENDING_FILE");
     postSendFileAction = inPostAction;
-    StartRoutine(SendFileRoutine(backend()->GenerateWebRequestToSendFileToBHServer(*file)));
+    StartRoutine(SendFileRoutine());
 }
 
-Routine UIMenuFileManagement::SendFileRoutine(HttpRequest inRequest) {
-    std::shared_ptr<const HttpExchange> exchange = backend()->Http().Send(std::move(inRequest));
-    while (!exchange->done) co_await NextFrame();
-    const HttpResponse& reply = exchange->response;
-    if (!reply.completed || reply.status != 200) {
-        CloseLoadScreenWithMessage(backend()->DescribeUnsuccessfulReply(reply));
+Routine UIMenuFileManagement::SendFileRoutine() {
+    AnswerSlot<SendFileReply> answer = std::make_shared<std::optional<SendFileReply>>();
+    backend()->SendFile(*file, [answer](const SendFileReply& inReply) { *answer = inReply; });
+    while (!*answer) co_await NextFrame();
+    if (!(*answer)->sent) {
+        CloseLoadScreenWithMessage((*answer)->message);
         co_return;
     }
     if (postSendFileAction == ACTION_GET_TRANSFER_CODE) {
@@ -224,28 +228,20 @@ Routine UIMenuFileManagement::SendFileRoutine(HttpRequest inRequest) {
 
 void UIMenuFileManagement::GetTransferCode() {
     UpdateLoadingScreenWithLocaleId("REQUESTING_TRANSFER_CODE");
-    StartRoutine(TransferCodeRoutine(backend()->GenerateTransferCodeRequest(*file)));
+    StartRoutine(TransferCodeRoutine());
 }
 
-Routine UIMenuFileManagement::TransferCodeRoutine(HttpRequest inRequest) {
-    std::shared_ptr<const HttpExchange> exchange = backend()->Http().Send(std::move(inRequest));
-    while (!exchange->done) co_await NextFrame();
-    const HttpResponse& reply = exchange->response;
-    if (!reply.completed || reply.status != 200) {
-        CloseLoadScreenWithMessage(backend()->DescribeUnsuccessfulReply(reply));
+Routine UIMenuFileManagement::TransferCodeRoutine() {
+    AnswerSlot<TransferCodeReply> answer = std::make_shared<std::optional<TransferCodeReply>>();
+    backend()->RequestTransferCode(*file, [answer](const TransferCodeReply& inReply) { *answer = inReply; });
+    while (!*answer) co_await NextFrame();
+    const TransferCodeReply& reply = **answer;
+    if (!reply.HasCode()) {
+        CloseLoadScreenWithMessage(reply.message);
         co_return;
     }
     CloseLoadScreen();
-    const nlohmann::json body = nlohmann::json::parse(reply.body, nullptr, false);
-    const nlohmann::json* result = body.is_object() && body.contains("result") ? &body["result"] : nullptr;
-    if (!result || !result->is_object() || !result->contains("code") || !(*result)["code"].is_string() ||
-        !result->contains("expiresInSeconds") || !(*result)["expiresInSeconds"].is_number_integer()) {
-        // A reply that reads as nothing must not show an empty code as if it were one.
-        Menus().RequestOkDialogWithLocaleId("UNKNOWN_ERROR");
-        co_return;
-    }
-    Menus().RequestMenu<UIMenuTransferCode>().CreateAsCodeReceived((*result)["code"].get<std::string>(),
-                                                                   (*result)["expiresInSeconds"].get<int>());
+    Menus().RequestMenu<UIMenuTransferCode>().CreateAsCodeReceived(reply.code, reply.expiresInSeconds);
 }
 
 void UIMenuFileManagement::LoginToBackend(int inPostAction) {

@@ -13,7 +13,6 @@
 #include "core/events/GlobalEventQueue.h"
 #include "engine/routine/Routines.h"
 #include "engine/scene/Handle.h"
-#include "online/http/HttpClient.h"
 #include "ui/builder/TextButton.h"
 #include "ui/system/UIManager.h"
 
@@ -77,8 +76,8 @@ private:
     bool RefuseWithoutCloudSaves();
     void SendFileToBrimholdServer(int inPostAction);
     void GetTransferCode();
-    Routine SendFileRoutine(HttpRequest inRequest);
-    Routine TransferCodeRoutine(HttpRequest inRequest);
+    Routine SendFileRoutine();
+    Routine TransferCodeRoutine();
     void LoginToBackend(int inPostAction);
     void CheckMail();
     void CopyServerId();

@@ -161,6 +161,31 @@ HttpRequest Backend::GenerateTransferCodeRequest(const SaveFile& inFile) const {
     return request;
 }
 
+void Backend::SendFile(SaveFile& inFile, std::function<void(const SendFileReply&)> inDone) {
+    http.Send(GenerateWebRequestToSendFileToBHServer(inFile),
+              [this, done = std::move(inDone)](const HttpResponse& inReply) {
+                  if (inReply.completed && inReply.status == 200)
+                      done({.sent = true});
+                  else
+                      done({.message = DescribeUnsuccessfulReply(inReply)});
+              });
+}
+
+void Backend::RequestTransferCode(const SaveFile& inFile, std::function<void(const TransferCodeReply&)> inDone) {
+    http.Send(GenerateTransferCodeRequest(inFile),
+              [this, done = std::move(inDone)](const HttpResponse& inReply) { done(ReadTransferCodeReply(inReply)); });
+}
+
+TransferCodeReply Backend::ReadTransferCodeReply(const HttpResponse& inReply) const {
+    if (!inReply.completed || inReply.status != 200) return {.message = DescribeUnsuccessfulReply(inReply)};
+    const json body = json::parse(inReply.body, nullptr, false);
+    const json* result = body.is_object() && body.contains("result") ? &body["result"] : nullptr;
+    if (!result || !result->is_object() || !result->contains("code") || !(*result)["code"].is_string() ||
+        !result->contains("expiresInSeconds") || !(*result)["expiresInSeconds"].is_number_integer())
+        return {.message = Text("UNKNOWN_ERROR")};
+    return {.code = (*result)["code"].get<std::string>(), .expiresInSeconds = (*result)["expiresInSeconds"].get<int>()};
+}
+
 void Backend::BackupCurrentFileToBrimholdServer() {
     if (!saves || !saves->GetCurrentFile()) return;
     // The slot that was current when the upload began is the one that was sent, whatever is current

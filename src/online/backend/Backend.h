@@ -35,6 +35,21 @@ class Locale;
 class SaveFile;
 class SaveManager;
 
+// What sending a slot to the save server ends in: sent, or the message to show.
+struct SendFileReply {
+    bool sent = false;
+    std::string message;
+};
+
+// What asking for a transfer code ends in: the code and how many seconds it lives, or the message to
+// show (a reply that reads as no code is never shown as one).
+struct TransferCodeReply {
+    std::string code;
+    int expiresInSeconds = 0;
+    std::string message;
+    bool HasCode() const { return message.empty(); }
+};
+
 class Backend : public IGlobalEventListener {
 public:
     // The game's title on the hosted backend.
@@ -83,6 +98,12 @@ public:
     void AtTripEnd(bool inDuringInteractiveCutscene, persist::DateTime inNow);
     HttpRequest GenerateWebRequestToSendFileToBHServer(SaveFile& inFile) const;
     HttpRequest GenerateTransferCodeRequest(const SaveFile& inFile) const;
+    // Sends inFile to the save server; inDone runs inside Poll when the answer comes, and must hold
+    // nothing that may be gone by then.
+    void SendFile(SaveFile& inFile, std::function<void(const SendFileReply&)> inDone);
+    // Asks for a code that fetches the copy of inFile last sent; inDone as for SendFile.
+    void RequestTransferCode(const SaveFile& inFile, std::function<void(const TransferCodeReply&)> inDone);
+    TransferCodeReply ReadTransferCodeReply(const HttpResponse& inReply) const;
     void LoadFileFromBrimholdServer(const std::string& inIdText);
     void ImportFileWithTransferCode(const std::string& inCode);
     void LogFileToKWServer(std::span<const std::uint8_t> inBytes, const std::string& inError);

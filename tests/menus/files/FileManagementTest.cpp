@@ -133,6 +133,23 @@ TEST_F(FileManagementTest, ACodeReplyThatIsNotJsonSaysSoInsteadOfShowingNoCode) 
     EXPECT_FALSE(menu.LoadScreenShown());
 }
 
+TEST_F(FileManagementTest, AMenuClosedWhileTheServerAnswersHearsNothingOfIt) {
+    PlayedFile(1, 30);
+    for (auto click :
+         {&UIMenuFileManagement::ClickBtnSendSaveToServer, &UIMenuFileManagement::ClickBtnGetTransferCode}) {
+        UIMenuFileManagement& menu = Manage(1);
+        (menu.*click)();
+        menu.Withdraw();
+        ASSERT_TRUE(StepUntil([&] { return backend->Http().InFlight() == 0; }));
+        Steps(5);
+        EXPECT_FALSE(DialogShows());
+        EXPECT_EQ(uiSystem->GetActiveMenu<UIMenuTransferCode>(), nullptr);
+        if (UILoadScreenOverlay* overlay = uiSystem->GetActiveMenu<UILoadScreenOverlay>()) overlay->Withdraw();
+        Steps(2);
+    }
+    EXPECT_EQ(SavesOnServer(), 1u);
+}
+
 TEST_F(FileManagementTest, MailIsFetchedWithThisFilesOwnLoginAndLandsInIt) {
     std::shared_ptr<SaveFile> one = PlayedFile(1), two = PlayedFile(2);
     // Another slot's session is open.
