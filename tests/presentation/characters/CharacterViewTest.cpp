@@ -237,7 +237,9 @@ TEST_F(CharacterViewTest, ClosedEyesAreALashLineAndNoDarkerThanOpenOnes) {
             for (int px = PixelX(open.x - 0.06f); px < PixelX(open.x + 0.06f); ++px)
                 for (std::size_t c = 0; c < 3; ++c) eyesShown += pixels[At(px, y) + c] != eyeless[At(px, y) + c];
         hidden += eyesShown == 0;
-        if (eyesShown > 0) EXPECT_GT(Differences(open, shut, 0.12f, 0.14f), 0) << classes[i]->id();
+        if (eyesShown > 0) {
+            EXPECT_GT(Differences(open, shut, 0.12f, 0.14f), 0) << classes[i]->id();
+        }
         EXPECT_LE(DarkIn(shut, 0.12f, 0.14f), DarkIn(open, 0.12f, 0.14f)) << classes[i]->id();
     }
     EXPECT_LE(hidden, 1) << "faces whose eyes do not show";
