@@ -25,6 +25,7 @@
 #include "persistence/save/SaveFile.h"
 #include "progression/purchases/Purchasable.h"
 #include "progression/quests/Quest.h"
+#include "progression/relics/RelicChoice.h"
 #include "progression/story/StoryRuleBook.h"
 
 namespace brim::sim {
@@ -272,7 +273,7 @@ void CampaignPlayer::TravelThroughPortal() {
     const std::int32_t dimension = file.GetCurDimension();
     const StoryPassage passage = StoryPassageFrom(dimension);
     HearDialogue(passage.opening);
-    const auto set = dimension < 6 ? Relic::group1RelicIds() : Relic::group2RelicIds();
+    const auto set = RelicSetLeaving(dimension);
     // The relic offered first that the file lacks: the choice and the passage without one alike.
     std::string chosen;
     for (std::string_view relic : set) {
@@ -280,10 +281,9 @@ void CampaignPlayer::TravelThroughPortal() {
         if (!options.neverUpgrade || !passage.relicChoice) chosen = std::string(relic);
         break;
     }
-    if (!chosen.empty()) file.AddRelic(std::make_shared<Relic>(Relic::GetRelic(chosen).GetCopy()));
+    if (!chosen.empty()) TakeRelic(file, chosen);
     if (passage.afterChoice > 0) HearDialogue(passage.afterChoice);
-    if (!passage.fixedRelic.empty() && !file.HasRelic(passage.fixedRelic))
-        file.AddRelic(std::make_shared<Relic>(Relic::GetRelic(passage.fixedRelic).GetCopy()));
+    if (!passage.fixedRelic.empty() && !file.HasRelic(passage.fixedRelic)) TakeRelic(file, passage.fixedRelic);
     if (passage.relicChoice) HearDialogue(STORY_PARTING_DIALOGUE);
     std::string relics;
     for (const Relic* owned : file.GetRelics()) relics += fmt::format(" {}:{}", owned->id(), owned->level());

@@ -2,6 +2,7 @@
 // Taking a relic the story offers (the relic chooser's bottles): the file gains its own copy of the
 // catalogue's relic, at the catalogue's level.
 
+#include <span>
 #include <string_view>
 
 namespace brim {
@@ -11,5 +12,9 @@ class SaveFile;
 // Adds a copy of the catalogue's relic inRelicId to the file. Throws std::out_of_range for an id the
 // catalogue does not hold.
 void TakeRelic(SaveFile& ioFile, std::string_view inRelicId);
+
+// The relics the passage out of inDimension offers: the first set out of the first five dimensions, the
+// second from the sixth on.
+std::span<const std::string_view> RelicSetLeaving(int inDimension);
 
 }  // namespace brim

@@ -15,6 +15,7 @@
 #include "presentation/ViewServices.h"
 #include "presentation/fx/ScreenFXFactory.h"
 #include "presentation/fx/SpriteFX.h"
+#include "progression/relics/RelicChoice.h"
 #include "shell/Main.h"
 #include "shell/modules/SceneTimeline.h"
 #include "story/StoryManager.h"
@@ -96,7 +97,7 @@ void ModuleInterdimensionalArea::OnSceneLoaded(const std::string&) {
 
     auto file = GameServices::SharedCurrentFile();
     const int dimension = file ? file->GetCurDimension() : 1;
-    currentRelicSet = dimension < 6 ? Relic::group1RelicIds() : Relic::group2RelicIds();
+    currentRelicSet = RelicSetLeaving(dimension);
     const DimensionPassage passage = PassageFor(dimension);
     initialDialogueId = passage.initialDialogue;
     choseRelicDialogueId = passage.choseRelicDialogue;
@@ -170,7 +171,7 @@ void ModuleInterdimensionalArea::ReceiveGlobalEvent(GlobalEventName inEvent, Gam
         if (auto file = GameServices::SharedCurrentFile()) {
             for (std::string_view relic : currentRelicSet) {
                 if (file->HasRelic(relic)) continue;
-                file->AddRelic(std::make_shared<Relic>(Relic::GetRelic(relic).GetCopy()));
+                TakeRelic(*file, relic);
                 break;
             }
         }
@@ -197,8 +198,7 @@ void ModuleInterdimensionalArea::GiveFixedRelic() {
     const std::string relic = fixedRelicId;
     openFixedRelic(relic, [this, relic] {
         menuConfirmFinalRelicOpen = false;
-        if (auto file = GameServices::SharedCurrentFile())
-            file->AddRelic(std::make_shared<Relic>(Relic::GetRelic(relic).GetCopy()));
+        if (auto file = GameServices::SharedCurrentFile()) TakeRelic(*file, relic);
         ShowDialogue(partingDialogueId);
     });
 }
