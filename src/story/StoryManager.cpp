@@ -312,6 +312,7 @@ void StoryManager::PlayOne(const StoryEffect& inEffect, GameObject* inSource) {
         case K::MARK_SEGMENT_COMPLETE:
         case K::SET_FLAG:
         case K::ADD_ITEM:
+        case K::ADD_PURCHASE:
         case K::REMOVE_QUEST:
             break;  // the file's part, committed before the answer is played
         case K::DIALOGUE:

@@ -6,7 +6,6 @@
 
 #include "core/context/GameContext.h"
 #include "core/ids/Flag.h"
-#include "core/ids/NPCDialogueId.h"
 #include "core/ids/PurchaseId.h"
 #include "engine/assets/BundleManager.h"
 #include "engine/render/SpriteRenderer.h"
@@ -20,6 +19,7 @@
 #include "presentation/characters/Character.h"
 #include "presentation/characters/CharacterFactory.h"
 #include "progression/purchases/Purchasable.h"
+#include "progression/story/StoryRuleBook.h"
 #include "progression/town/TownCustomizationSetting.h"
 #include "story/StoryManager.h"
 #include "town/TownArt.h"
@@ -62,13 +62,6 @@ ParallaxController& AddStrip(GameObject& inParent, const std::string& inName, gl
     return strip;
 }
 
-// The wizard's words that end each of the first ten dimensions; the portal is mended as they end.
-constexpr NPCDialogueId PORTAL_MENDING_WORDS[] = {NPCDialogueId::WIZARD_END_D1, NPCDialogueId::WIZARD_END_D2,
-                                                  NPCDialogueId::WIZARD_END_D3, NPCDialogueId::WIZARD_END_D4,
-                                                  NPCDialogueId::WIZARD_END_D5, NPCDialogueId::WIZARD_END_D6,
-                                                  NPCDialogueId::WIZARD_END_D7, NPCDialogueId::WIZARD_END_D8,
-                                                  NPCDialogueId::WIZARD_END_D9, NPCDialogueId::WIZARD_END_D10};
-
 }  // namespace
 
 // ---- Start
@@ -77,15 +70,8 @@ void Town::Start() {
     auto file = GameServices::SharedCurrentFile();
     if (!file) return;
     GameServices& services = GameServices::Get();
-    if (file->GetCurDimension() > 3 && !file->HasPurchase(PurchaseId::BLACKSMITH_SHOP))
-        file->AddPurchase(PurchaseId::BLACKSMITH_SHOP);
-    // A file stored while the portal's gem was still on its way holds the wizard's words heard and the
-    // portal dark, and no one would offer to mend it again: the mending is finished here.
-    const std::int32_t dimension = file->GetCurDimension();
-    if (dimension >= 1 && dimension <= static_cast<std::int32_t>(std::size(PORTAL_MENDING_WORDS)) &&
-        !file->FlagIsSet(Flag::PORTAL_IS_ACTIVE) &&
-        file->HasCompletedNPCDialogue(static_cast<std::int32_t>(PORTAL_MENDING_WORDS[dimension - 1])))
-        file->SetFlag(Flag::PORTAL_IS_ACTIVE, true);
+    // The smithy the story grants and a portal mended while the game was away.
+    CommitStory(*file, StoryAtTownOpening(*file));
     if (services.storyManager) services.storyManager->BuildActiveNPCList();
 
     ResetLayerSettings();
@@ -434,9 +420,7 @@ void Town::PlaceNPCs() {
         npcClicks.emplace_back(&character,
                                character.OnClick.Connect([this](Character& inClicked) { ClickBtnNPC(inClicked); }));
         loadedCharacters.push_back(&character);
-        if (npc.charId() == "dark_lord" && file && file->GetCurDimension() == 6 &&
-            file->HasCompletedQuestAndClaimedReward(31))
-            character.GenerateSparkles();
+        if (npc.charId() == "dark_lord" && file && StoryDarkLordShines(*file)) character.GenerateSparkles();
     }
 }
 
@@ -554,11 +538,10 @@ void Town::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, std::span<co
         ShowActiveDialogueIndicators();
     } else if (inEvent == GlobalEvent::NPC_DIALOGUE_FINISHED) {
         UISystem* ui = GameServices::Get().uiSystem;
-        if (p == "202" && ui) {
-            ui->RequestOkDialogWithLocaleId("DIALOG_PRIMAL_GUY_CONCLUSION",
-                                            [this] { OnPrimalGuyConclusionComplete(); });
-        } else if (p == "178" && ui) {
-            ui->RequestOkDialogWithLocaleId("DIALOG_PRIMAL_GUY_INTRO", [this] { OnPrimalGuyIntroComplete(); });
+        const std::optional<StoryCutsceneCue> cutscene = p.empty() ? std::nullopt : StoryCutsceneAfter(std::stoi(p));
+        if (cutscene && ui) {
+            ui->RequestOkDialogWithLocaleId(std::string(cutscene->dialog),
+                                            [this, id = cutscene->cutscene] { LeaveForCutscene(id); });
         } else if (p == "154") {
             if (Character* lord = GetNPC("dark_lord")) OpenHireMenuForTownCharacter(*lord);
         }

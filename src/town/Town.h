@@ -164,8 +164,6 @@ public:
                            float inMinPuffDistance);
     void FixPortal();
     void UsePortal();
-    void OnPrimalGuyIntroComplete();
-    void OnPrimalGuyConclusionComplete();
 
     void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject* inSource,
                             std::span<const std::string> inParams) override;

@@ -198,9 +198,6 @@ void Town::UsePortal() {
 
 // ---- The primal guy
 
-void Town::OnPrimalGuyIntroComplete() { LeaveForCutscene(2); }
-void Town::OnPrimalGuyConclusionComplete() { LeaveForCutscene(3); }
-
 void Town::LeaveForCutscene(int inCutsceneId) {
     DisableInput();
     SetHUDActive(false);

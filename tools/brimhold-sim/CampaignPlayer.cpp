@@ -160,14 +160,8 @@ CampaignPlayer::TripOutcome CampaignPlayer::MakeTrip(DungeonId inDungeon, std::i
     listening += trip.EBattleStarted.Connect([&](Adventure& a) {
         const std::int64_t battle = a.battleNum;
         outcome.furthest = std::max(outcome.furthest, battle);
-        if (const auto lord = StoryLordOf(file.GetCurDimension())) {
-            if (file.DarkLordIssuesChallengeAtBattle(battle, dungeon)) {
-                file.SetFlag(Flag::DARK_LORD_HAS_ISSUED_CHALLENGE, true);
-                file.MarkNPCDialogueComplete(lord->intro);
-            } else if (file.DarkLordFightsAtBattle(battle, dungeon)) {
-                file.MarkNPCDialogueComplete(lord->battle);
-            }
-        }
+        // The words before the battle: a lord's challenge and his battle cry among them.
+        TellStory(GlobalEvent::START_BATTLE_DIALOGUE_HOOK, {std::to_string(battle)}, SceneOf(a));
     });
     listening += trip.EBattleEnded.Connect([&](Adventure& a, CharacterTeam* inWinner) {
         if (inWinner == &a.playerTeam) return;
@@ -245,10 +239,20 @@ void CampaignPlayer::Unlock(const std::vector<std::int32_t>& inIds) {
 
 // ---- The story's turns
 
-void CampaignPlayer::TellStory(GlobalEventName inEvent, std::vector<std::string> inParams) {
-    const StoryEffects answer = StoryRulesFor(file, {.name = inEvent, .params = std::move(inParams)});
+void CampaignPlayer::TellStory(GlobalEventName inEvent, std::vector<std::string> inParams, StoryScene inScene) {
+    const StoryEffects answer =
+        StoryRulesFor(file, {.name = inEvent, .params = std::move(inParams), .scene = std::move(inScene)});
     CommitStory(file, answer);
     TakeStory(answer);
+}
+
+StoryScene CampaignPlayer::SceneOf(Adventure& inTrip) {
+    return StoryScene{.trip = StoryScene::Trip{
+                          .dungeon = inTrip.dungeon().type(),
+                          .keys = static_cast<std::int32_t>(inTrip.keys),
+                          .partyDefeated = inTrip.GetTeamForFaction(Faction::PLAYER).AllMembersDefeated(),
+                          .junkieAlive = inTrip.playerTeam.LivingMemberIsFromClass("nectar_junkie"),
+                      }};
 }
 
 void CampaignPlayer::TakeStory(std::span<const StoryEffect> inEffects) {
@@ -257,9 +261,13 @@ void CampaignPlayer::TakeStory(std::span<const StoryEffect> inEffects) {
             GiveQuest(each.id);
         } else if (each.kind == StoryEffect::Kind::REMOVE_QUEST) {
             questsFailed.push_back(each.id);
-        } else if (each.kind == StoryEffect::Kind::BROADCAST && each.event == GlobalEvent::PORTAL_CAN_BE_FIXED) {
-            // What the town does when it hears the portal can be mended.
-            file.SetFlag(Flag::PORTAL_IS_ACTIVE, true);
+        } else if (each.kind == StoryEffect::Kind::DIALOGUE) {
+            HearDialogue(each.id);
+        } else if (each.kind == StoryEffect::Kind::RESTRICT &&
+                   std::ranges::find(each.texts, STORY_TAVERN_PATRON) != each.texts.end()) {
+            // The pointer on a patron: the player taps him and hires, and the party's button shows.
+            HireParty();
+            TellStory(GlobalEvent::PARTY_BUTTON_PRESENTED);
         } else if (each.kind == StoryEffect::Kind::BROADCAST && each.event == GlobalEvent::QUEST_FAILED) {
             Unlock(AchievementRules::OnQuestFailed(file));
         }

@@ -183,7 +183,9 @@ private:
     // ---- The story's turns
     // Asks the story's rule book about the event, commits the file's part of its answer, and takes the rest
     // as a player without a screen takes it.
-    void TellStory(GlobalEventName inEvent, std::vector<std::string> inParams = {});
+    void TellStory(GlobalEventName inEvent, std::vector<std::string> inParams = {}, StoryScene inScene = {});
+    // What the story reads of the trip under way.
+    static StoryScene SceneOf(Adventure& inTrip);
     void TakeStory(std::span<const StoryEffect> inEffects);
     void TravelThroughPortal();
     bool InPrimalLand() const;

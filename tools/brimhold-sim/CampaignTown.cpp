@@ -53,8 +53,6 @@ namespace S = StorySegment;
 
 namespace {
 
-constexpr std::int32_t kPrimalGuyIntro = 178;
-
 // What the player buys when it has the gold, most wanted first; the story's own buildings come apart.
 constexpr std::array<std::string_view, 25> kWishList = {
     "NECTAR_CARPENTER",
@@ -105,6 +103,7 @@ std::int64_t Score(const Item& inItem, const EquipmentSlot& inSlot) {
 
 void CampaignPlayer::EnterTown() {
     ArriveInTown(file);
+    CommitStory(file, StoryAtTownOpening(file));
     // The town's load settles the credits earned while the player was away, and the player collects them.
     AccrueBattleCredits(file, LocalNow());
     if (file.battleCreditsEarnedButNotCollected > 0 && !CheckCollectBattleCredits(file))
@@ -177,16 +176,11 @@ void CampaignPlayer::HearDialogue(std::int32_t inId) {
     const NPCDialogue& dialogue = NPCDialogue::GetDialogue(inId);
     if (dialogue.givesQuestUponCompletion()) GiveQuest(dialogue.questIdGivenUponCompletion());
 
-    if (inId == 1) {
-        // The tavern owner points at the junkie, who joins for nothing; then he says his piece.
-        HireParty();
-        HearDialogue(2);
-    }
-    // The wizard's closing words let the portal be mended, and the tide lord's fall fails the tavern owner's
-    // warning.
+    // The tavern owner's first words point at the junkie; the wizard's closing words mend the portal, and the
+    // tide lord's fall fails the tavern owner's warning.
     TellStory(GlobalEvent::NPC_DIALOGUE_FINISHED, {std::to_string(inId)});
-    // The primal guide's words lead into the cutscene that opens the primal land.
-    if (inId == kPrimalGuyIntro) file.SetFlag(Flag::PRIMAL_LAND_HAS_BEEN_INTRODUCED, true);
+    // Some words lead into a cutscene, which the player watches to its end.
+    if (const auto cutscene = StoryCutsceneAfter(inId)) CommitStory(file, StoryAtCutsceneEnd(cutscene->cutscene));
 }
 
 void CampaignPlayer::GiveQuest(std::int32_t inId) {
@@ -228,17 +222,7 @@ bool CampaignPlayer::Buy(std::string_view inId) {
 }
 
 void CampaignPlayer::BuildWhatTheStoryAsks() {
-    const std::int32_t segment = file.GetCurStorySegment();
-    if (segment >= S::FIRST_TAVERN_UPGRADES) {
-        Buy("STOOLS");
-        Buy("NECTAR_CARPENTER");
-    }
-    if (segment >= S::CARPENTER_APPEARS) {
-        Buy("CARPENTER_SHOP");
-        Buy("MAILBOX");
-    }
-    if (segment >= S::NEED_BLACKSMITH) Buy("BLACKSMITH_SHOP");
-    if (segment >= S::NEED_WIZARD) Buy("WIZARD_SHOP");
+    for (std::string_view id : StoryBuildingsAskedFor(file)) Buy(id);
 }
 
 void CampaignPlayer::Shop() {

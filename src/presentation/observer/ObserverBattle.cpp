@@ -148,11 +148,7 @@ void VisualAdventureObserver::OnBattleStarted(Adventure& inAdventure) {
         FinishOnBattleStart();
 
     if (!adventure) return;
-    ++battlesSinceLastBackupSave;
-    if (battlesSinceLastBackupSave >= BACKUP_SAVE_INTERVAL && !arena) {
-        battlesSinceLastBackupSave = 0;
-        ObserverServices::SaveGameData(true);
-    }
+    EMomentPassed.Emit(TripMoment::BATTLE_BEGUN);
     if (GlobalEventQueue* events = ViewServices::Events())
         events->BroadcastEvent(GlobalEvent::BATTLE_STARTED, nullptr, {std::to_string(battleNum)});
 }

@@ -261,11 +261,9 @@ void VisualAdventureObserver::RemoveDeadAndOptionalCharacters() {
 
 // ---- Treasure
 
-void VisualAdventureObserver::TriggerAutosave() { ObserverServices::SaveGameData(false); }
-
 void VisualAdventureObserver::OnTreasureRoomSkipped(Adventure&) {
     FadeOutLoopedAudio();
-    TriggerAutosave();
+    EMomentPassed.Emit(TripMoment::TREASURE_ROOM_PASSED);
     PlayAreaMusic();
 }
 
@@ -304,7 +302,7 @@ void VisualAdventureObserver::OnTreasureRoomConfirmed(Adventure&, const LootBund
 }
 
 void VisualAdventureObserver::OnTreasureRoomFinished() {
-    TriggerAutosave();
+    EMomentPassed.Emit(TripMoment::TREASURE_ROOM_CLOSED);
     roomConnections.clear();
     if (curTreasureRoom) curTreasureRoom->Withdraw();
     curTreasureRoom = nullptr;

@@ -67,10 +67,6 @@ std::shared_ptr<const Sprite> ItemBaseSprite(std::string_view inItemId) {
     return ViewServices::Bundles().Get("items", Item::GetItem(inItemId).GetBaseSprite(Gender::MALE, File()));
 }
 
-void SaveGameData(bool inUseBackupPath) {
-    if (Services() && Services()->saveManager) Services()->saveManager->SaveGameData(inUseBackupPath);
-}
-
 void SetScreenNeverSleeps() {
     screenMaySleep = false;
     if (applyScreenSleep) applyScreenSleep(false);

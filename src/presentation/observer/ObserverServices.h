@@ -35,7 +35,6 @@ std::string_view DecimalSeparator();
 void ShowMidscreenNotification(const std::string& inText);
 // The male picture of an item, from the items atlas.
 std::shared_ptr<const Sprite> ItemBaseSprite(std::string_view inItemId);
-void SaveGameData(bool inUseBackupPath);
 
 // The screen stays on during a trip; the player's option may hand sleep back to the system while the
 // game waits on him (the revive offer, the results).

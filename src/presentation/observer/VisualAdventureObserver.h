@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "adventure/adventure/AdventureStats.h"
+#include "adventure/adventure/TripSavePoints.h"
 #include "base/BigInteger.h"
 #include "base/Signal.h"
 #include "core/events/GlobalEventQueue.h"
@@ -74,7 +75,6 @@ public:
     static constexpr int MAX_DENOM_SPRITES = 5;
     static constexpr std::array<std::int64_t, 14> goldDenominations = {
         1, 2, 5, 25, 100, 500, 1000, 5000, 25000, 50000, 100000, 250000, 1000000, 5000000};
-    static constexpr int BACKUP_SAVE_INTERVAL = 55;
 
     VisualAdventureObserver();
     ~VisualAdventureObserver() override;
@@ -116,7 +116,6 @@ public:
     int NumCharactersWaitingOn() const { return numCharactersWaitingOn; }
     Skill* LastSkillObserved() const { return lastSkillObserved; }
     bool LowPowerMode() const { return lowPowerMode; }
-    int BattlesSinceLastBackupSave() const { return battlesSinceLastBackupSave; }
     AltPathResult CurAltPathResult() const { return curAltPathResult; }
 
     // The end of the scripted first trip: the shell moves on to the town's introduction.
@@ -133,6 +132,9 @@ public:
 
     // Fired whenever the observer resumes the trip; the tests count holds with it.
     Signal<> EResumed;
+    // The moments of the trip on screen after which the file may be written; the module that runs the trip
+    // asks its save points and saves.
+    Signal<TripMoment> EMomentPassed;
 
     // The trip's events.
     void OnAreaSet(Adventure& inAdventure, AdventureArea inArea);
@@ -244,7 +246,6 @@ private:
     void CountDownDeaths();
     void FinishBattleEndPause();
     void RemoveDeadAndOptionalCharacters();
-    void TriggerAutosave();
     Routine ShowTeamReviveFX();
     void RecycleCharacter(Character& inCharacter);
 
@@ -320,7 +321,6 @@ private:
     bool lowPowerMode = false;
     bool removeEnemyDeathAnimations = false;
     float fxGravity = 36.f;
-    int battlesSinceLastBackupSave = 0;
     ITreasureRoom* curTreasureRoom = nullptr;
     IAltPathRoom* curAltPathRoom = nullptr;
     std::vector<ScopedConnection> roomConnections;

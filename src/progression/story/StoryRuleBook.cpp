@@ -468,6 +468,8 @@ const char* KindName(StoryEffect::Kind inKind) {
             return "flag";
         case K::ADD_ITEM:
             return "item";
+        case K::ADD_PURCHASE:
+            return "purchase";
         case K::REMOVE_QUEST:
             return "remove quest";
         case K::DIALOGUE:
@@ -553,6 +555,9 @@ void CommitStory(SaveFile& ioFile, std::span<const StoryEffect> inEffects) {
                 break;
             case K::ADD_ITEM:
                 ioFile.AddItem(each.text, each.id);
+                break;
+            case K::ADD_PURCHASE:
+                ioFile.AddPurchase(each.text);
                 break;
             case K::REMOVE_QUEST:
                 ioFile.RemoveQuest(each.id);

@@ -66,6 +66,7 @@ struct StoryEffect {
         MARK_SEGMENT_COMPLETE,  // the current segment is completed, the story stays in it
         SET_FLAG,               // id: the flag
         ADD_ITEM,               // text: the item, id: how many
+        ADD_PURCHASE,           // text: the purchasable, granted without payment
         REMOVE_QUEST,           // id: the quest
         // ---- The screen's part
         DIALOGUE,          // id: the NPC dialogue, text: the panel's alignment
@@ -136,6 +137,34 @@ StoryEffects StoryAnswerToSilentNPC(const SaveFile& inFile, std::string_view inN
 
 // The shop menu's object; a menu event naming it comes from the shop.
 inline constexpr std::string_view STORY_SHOP_MENU = "ui_UIMenuMakePurchaseNew";
+// A tavern patron's sprite: the pointer that restricts itself to it asks for a tap on the patron, a hire.
+inline constexpr std::string_view STORY_TAVERN_PATRON = "body_sprite";
+
+// What the file is owed as the town opens: the smithy, granted from the fourth dimension on to a file that
+// never built it, and the portal of a dimension whose mending words were heard (a game ended while the gem
+// flew keeps the words heard and the portal dark, and no one would offer to mend it again).
+StoryEffects StoryAtTownOpening(const SaveFile& inFile);
+
+// The dark lord shines in the dark lady's dimension once his sword's quest is claimed.
+bool StoryDarkLordShines(const SaveFile& inFile);
+
+// The tavern's door stays shut to a player with no party until the first tavern upgrades are under way.
+bool StoryKeepsThePartylessInTheTavern(const SaveFile& inFile);
+
+// ---- The bookend cutscenes
+
+// The primal land's opening and its close, each played after the primal guide's words and a dialog.
+inline constexpr std::int32_t STORY_PRIMAL_INTRO_CUTSCENE = 2;
+inline constexpr std::int32_t STORY_PRIMAL_CONCLUSION_CUTSCENE = 3;
+struct StoryCutsceneCue {
+    std::string_view dialog;  // the locale id of the dialog shown once the words end
+    std::int32_t cutscene;
+};
+// The cutscene a finished NPC dialogue leads into; none for most.
+std::optional<StoryCutsceneCue> StoryCutsceneAfter(std::int32_t inDialogue);
+// What the file takes as a bookend cutscene ends: the primal land's opening makes the land known, and its
+// warp with it. (The close's handing back of the sword is the cutscene's own.)
+StoryEffects StoryAtCutsceneEnd(std::int32_t inCutscene);
 
 // ---- The story's tables, for who plays without the event bus
 
@@ -162,5 +191,9 @@ inline constexpr std::int32_t STORY_PARTING_DIALOGUE = 29;
 // The segment that leads into a dimension, from the second (TRAVEL_TO_D2) to the primal land
 // (TRAVEL_TO_D11): the story waits in it from the lord's fall until the new town is reached.
 std::int32_t StoryTravelSegmentInto(std::int32_t inDimension);
+
+// The buildings the story asks for by the segment the file is at, in the order it asks: the stools and the
+// carpenter's nectar, his workshop and the mailbox, the smithy, the wizard's shop.
+std::vector<std::string_view> StoryBuildingsAskedFor(const SaveFile& inFile);
 
 }  // namespace brim

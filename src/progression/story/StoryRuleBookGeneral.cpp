@@ -97,8 +97,32 @@ constexpr StoryPassage PASSAGES[] = {
 };
 static_assert(std::size(PASSAGES) == LAST_CASTLE_DIMENSION - FIRST_CASTLE_DIMENSION + 1);
 
-// The wizard's closing words of each dimension: the portal can be mended once he has spoken.
+// The wizard's closing words of each dimension: the portal is mended once he has spoken.
 constexpr int WIZARD_DIMENSION_ENDINGS[] = {26, 37, 57, 70, 80, 94, 108, 125, 134, 148};
+static_assert(std::size(WIZARD_DIMENSION_ENDINGS) == LAST_CASTLE_DIMENSION - FIRST_CASTLE_DIMENSION + 1);
+
+// The smithy stands from this dimension on, bought or not.
+constexpr std::int32_t SMITHY_GRANTED_FROM_DIMENSION = 4;
+// The quest that hands the dark lord his sword.
+constexpr std::int32_t DARK_LORD_SWORD_QUEST = 31;
+
+// The primal guide's words before the primal land's opening and after its last guardian's fall.
+constexpr int PRIMAL_GUIDE_INTRO = 178;
+constexpr int PRIMAL_GUIDE_CONCLUSION = 202;
+
+// What each segment of the opening asks the player to build, from the segment on.
+struct StoryBuilding {
+    std::int32_t fromSegment;
+    std::string_view purchase;
+};
+constexpr StoryBuilding BUILDINGS_ASKED_FOR[] = {
+    {.fromSegment = S::FIRST_TAVERN_UPGRADES, .purchase = "STOOLS"},
+    {.fromSegment = S::FIRST_TAVERN_UPGRADES, .purchase = "NECTAR_CARPENTER"},
+    {.fromSegment = S::CARPENTER_APPEARS, .purchase = "CARPENTER_SHOP"},
+    {.fromSegment = S::CARPENTER_APPEARS, .purchase = "MAILBOX"},
+    {.fromSegment = S::NEED_BLACKSMITH, .purchase = "BLACKSMITH_SHOP"},
+    {.fromSegment = S::NEED_WIZARD, .purchase = "WIZARD_SHOP"},
+};
 
 constexpr std::int64_t MYSTERY_BATTLE = 1'000'001;
 
@@ -212,6 +236,7 @@ bool DialogueFinished(Reading& r) {
     const int id = r.IntParam();
     for (int ending : WIZARD_DIMENSION_ENDINGS) {
         if (id != ending) continue;
+        r.out.push_back(SetFlag(Flag::PORTAL_IS_ACTIVE));
         r.out.push_back(Broadcast(GlobalEvent::PORTAL_CAN_BE_FIXED));
         return true;
     }
@@ -304,6 +329,47 @@ std::optional<StoryLordDialogues> StoryLordOf(std::int32_t inDimension) {
 StoryPassage StoryPassageFrom(std::int32_t inDimension) {
     if (inDimension < FIRST_CASTLE_DIMENSION || inDimension > LAST_CASTLE_DIMENSION) return {};
     return PASSAGES[inDimension - FIRST_CASTLE_DIMENSION];
+}
+
+StoryEffects StoryAtTownOpening(const SaveFile& inFile) {
+    StoryEffects out;
+    const std::int32_t dimension = inFile.GetCurDimension();
+    if (dimension >= SMITHY_GRANTED_FROM_DIMENSION && !inFile.HasPurchase("BLACKSMITH_SHOP"))
+        out.push_back(WithText(K::ADD_PURCHASE, "BLACKSMITH_SHOP"));
+    if (dimension >= FIRST_CASTLE_DIMENSION && dimension <= LAST_CASTLE_DIMENSION &&
+        !inFile.FlagIsSet(Flag::PORTAL_IS_ACTIVE) &&
+        inFile.HasCompletedNPCDialogue(WIZARD_DIMENSION_ENDINGS[dimension - FIRST_CASTLE_DIMENSION]))
+        out.push_back(SetFlag(Flag::PORTAL_IS_ACTIVE));
+    return out;
+}
+
+bool StoryDarkLordShines(const SaveFile& inFile) {
+    return inFile.GetCurDimension() == GameContext::DARK_LADY_DIMENSION &&
+           inFile.HasCompletedQuestAndClaimedReward(DARK_LORD_SWORD_QUEST);
+}
+
+bool StoryKeepsThePartylessInTheTavern(const SaveFile& inFile) {
+    return inFile.GetCurStorySegment() < S::FIRST_TAVERN_UPGRADES && inFile.GetPartySize() == 0;
+}
+
+std::optional<StoryCutsceneCue> StoryCutsceneAfter(std::int32_t inDialogue) {
+    if (inDialogue == PRIMAL_GUIDE_INTRO)
+        return StoryCutsceneCue{.dialog = "DIALOG_PRIMAL_GUY_INTRO", .cutscene = STORY_PRIMAL_INTRO_CUTSCENE};
+    if (inDialogue == PRIMAL_GUIDE_CONCLUSION)
+        return StoryCutsceneCue{.dialog = "DIALOG_PRIMAL_GUY_CONCLUSION", .cutscene = STORY_PRIMAL_CONCLUSION_CUTSCENE};
+    return std::nullopt;
+}
+
+StoryEffects StoryAtCutsceneEnd(std::int32_t inCutscene) {
+    if (inCutscene == STORY_PRIMAL_INTRO_CUTSCENE) return {SetFlag(Flag::PRIMAL_LAND_HAS_BEEN_INTRODUCED)};
+    return {};
+}
+
+std::vector<std::string_view> StoryBuildingsAskedFor(const SaveFile& inFile) {
+    std::vector<std::string_view> asked;
+    for (const StoryBuilding& each : BUILDINGS_ASKED_FOR)
+        if (inFile.GetCurStorySegment() >= each.fromSegment) asked.push_back(each.purchase);
+    return asked;
 }
 
 namespace story {

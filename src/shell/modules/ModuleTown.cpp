@@ -24,6 +24,7 @@
 #include "presentation/camera/CameraController.h"
 #include "progression/dialogue/NPCDialogue.h"
 #include "progression/mail/MailMessage.h"
+#include "progression/story/StoryRuleBook.h"
 #include "progression/story/StorySegment.h"
 #include "progression/story/TownArrival.h"
 #include "progression/tavern/Hiring.h"
@@ -191,7 +192,7 @@ void ModuleTown::HandleTownRequest(const std::string& inCommand) {
         if (services.globalEventQueue)
             services.globalEventQueue->BroadcastEvent(GlobalEvent::ENTERED_TAVERN, &tavern->gameObject, {});
     } else if (inCommand == "close_tavern") {
-        if (file->GetCurStorySegment() <= 199 && file->GetPartySize() == 0) {
+        if (StoryKeepsThePartylessInTheTavern(*file)) {
             UI().RequestOkDialogWithLocaleId("NEED_TO_HIRE_PARTY_MEMBER");
             return;
         }

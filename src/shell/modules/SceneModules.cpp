@@ -153,6 +153,7 @@ void ModuleDungeon::OnSceneLoaded(const std::string&) {
     auto& visual = GetWorld().Create(VisualAdventureObserver::OBJECT_NAME).AddComponent<VisualAdventureObserver>();
     visual.AttachToAdventure(*adventure);
     observer = &visual;
+    tripMoments = visual.EMomentPassed.Connect([this](TripMoment inMoment) { OnTripMoment(inMoment); });
     if (services.questAndAchievementManager) services.questAndAchievementManager->ConnectToAdventure(*adventure);
     VisualAdventureObserver::onInteractiveCutsceneEnded = [] {
         if (IModuleLoader* loader = GameServices::Get().moduleLoader)
@@ -177,8 +178,16 @@ void ModuleDungeon::OnAdventureEnded(Adventure& inAdventure) {
     Item::GenerateBlacksmithInventoryForFile(*file, inAdventure.blacksmithFinds(), RuleServices::Current().Dice());
 }
 
+void ModuleDungeon::OnTripMoment(TripMoment inMoment) {
+    if (!adventure) return;
+    const TripSave save = SavePointAfter(inMoment, adventure->dungeon().IsAnArena(), saveCount);
+    if (save == TripSave::NONE) return;
+    if (SaveManager* saves = GameServices::Get().saveManager) saves->SaveGameData(save == TripSave::BACKUP);
+}
+
 void ModuleDungeon::Cleanup() {
     adventureEnded.Disconnect();
+    tripMoments.Disconnect();
     if (adventure) adventure->Cleanup();
     if (observer) observer->Cleanup();
     observer = nullptr;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "adventure/adventure/TripSavePoints.h"
 #include "engine/routine/Routines.h"
 #include "shell/modules/ModuleBH.h"
 
@@ -83,7 +84,11 @@ private:
     // At the trip's end, outside the arena and the opening's scripted trip, the blacksmith restocks from
     // what the trip found. Leaving the dungeon is the results screen's business.
     void OnAdventureEnded(Adventure& inAdventure);
+    // The file is written at the trip's save points, as the observer reports their moments.
+    void OnTripMoment(TripMoment inMoment);
     ScopedConnection adventureEnded;
+    ScopedConnection tripMoments;
+    TripSaveCount saveCount;
 };
 
 class ModuleCutsceneBookend : public ModuleBH {

@@ -23,6 +23,7 @@
 #include "presentation/characters/CharacterFactory.h"
 #include "presentation/fx/ScreenFXFactory.h"
 #include "presentation/fx/SpriteFX.h"
+#include "progression/story/StoryRuleBook.h"
 #include "story/StoryManager.h"
 #include "story/StoryScreens.h"
 #include "ui/GameServices.h"
@@ -192,7 +193,8 @@ Routine UICutsceneBookend::GenerateDust() {
 void UICutsceneBookend::PrimalIntro8() {
     routineSpawnFX.Stop();
     if (AudioSystem* audio = Audio()) audio->StopMusic("wind");
-    if (SaveFile* file = GameServices::CurrentFile()) file->SetFlag(Flag::PRIMAL_LAND_HAS_BEEN_INTRODUCED, true);
+    if (SaveFile* file = GameServices::CurrentFile())
+        CommitStory(*file, StoryAtCutsceneEnd(STORY_PRIMAL_INTRO_CUTSCENE));
     StopListening();
     LoadModule(ModuleId::TOWN);
 }

@@ -110,6 +110,28 @@ TEST_F(VisualAdventureObserverTest, AWatchedTripEndsAsTheSameTripRunAlone) {
     }
 }
 
+// The observer saves nothing itself: it reports each battle begun, for the module's save points to count.
+TEST_F(VisualAdventureObserverTest, EveryBattleBegunOnScreenIsReportedAsAMomentOfTheTrip) {
+    HireParty({"nectar_junkie", "thief"});
+    rules->dice.Seed(3);
+    Adventure& trip = MakeTrip();
+    VisualAdventureObserver& observer = MakeObserver();
+    observer.AttachToAdventure(trip);
+    int begun = 0;
+    std::vector<TripMoment> reported;
+    ScopedConnection battles = trip.EBattleStarted.Connect([&](Adventure&) { ++begun; });
+    ScopedConnection moments = observer.EMomentPassed.Connect([&](TripMoment inMoment) {
+        if (inMoment == TripMoment::BATTLE_BEGUN) reported.push_back(inMoment);
+    });
+    trip.Start();
+    EXPECT_TRUE(StepUntilComplete(trip, 60 * 30)) << "the watched trip never ended";
+    EXPECT_GT(begun, 2);
+    EXPECT_EQ(static_cast<int>(reported.size()), begun);
+    observer.Cleanup();
+    observer.gameObject.Destroy();
+    Step();
+}
+
 TEST_F(VisualAdventureObserverTest, TheScreenMaySleepAtTheTripsEndOnlyWhenThePlayerAllowsIt) {
     struct Unhook {
         ~Unhook() { ObserverServices::applyScreenSleep = nullptr; }

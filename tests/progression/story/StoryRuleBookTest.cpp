@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/ids/Flag.h"
@@ -299,7 +300,23 @@ TEST_F(StoryRuleBookTest, AnEventOnAFileAnswersWithWhatShouldHappenInOrder) {
          GlobalEvent::NPC_DIALOGUE_FINISHED,
          {"57"},
          {},
-         {"broadcast PORTAL_CAN_BE_FIXED"}},
+         {FlagLine(Flag::PORTAL_IS_ACTIVE), "broadcast PORTAL_CAN_BE_FIXED"}},
+        {"tavern owner's first words",
+         S::INTRO,
+         1,
+         {},
+         GlobalEvent::NPC_DIALOGUE_FINISHED,
+         {"1"},
+         {},
+         {"hand 111,-50 down", "restrict " + std::string(STORY_TAVERN_PATRON)}},
+        {"the party's button after the hire",
+         S::INTRO,
+         1,
+         {},
+         GlobalEvent::PARTY_BUTTON_PRESENTED,
+         {},
+         {},
+         {"ok DIALOG_FIRST_JUNKIE then dialogue 2 top", "restrict Btn Ok"}},
         {"warning unheeded",
          S::TRAVEL_TO_D4,
          3,
@@ -425,6 +442,95 @@ TEST_F(StoryRuleBookTest, TheStreetHoldsTheVisitorsTheStoryPutsThere) {
     file->AddPurchase("NECTAR_CARPENTER");
     EXPECT_EQ(Describe(StoryAnswerToSilentNPC(*file, "carpenter")), std::vector<std::string>{"open shop STRUCTURE"});
     EXPECT_TRUE(StoryAnswerToSilentNPC(*file, "primal_guy").empty());
+}
+
+// What the town asks of the rule book as it opens and at its doors, and what a cutscene's end commits.
+TEST_F(StoryRuleBookTest, TheTownOpensWithWhatTheStoryOwesTheFile) {
+    struct Case {
+        const char* what;
+        std::int32_t dimension;
+        Prepare setup;
+        std::vector<std::string> answer;
+    };
+    const Prepare smithy = [](SaveFile& f) { f.AddPurchase("BLACKSMITH_SHOP"); };
+    const auto heard = [&](std::vector<std::int32_t> inWords, bool inLit = false) {
+        return [=](SaveFile& f) {
+            smithy(f);
+            for (std::int32_t each : inWords) f.MarkNPCDialogueComplete(each);
+            f.SetFlag(Flag::PORTAL_IS_ACTIVE, inLit);
+        };
+    };
+    const Case cases[] = {
+        {"third dimension, no smithy", 3, {}, {}},
+        {"fourth dimension, no smithy", 4, {}, {"purchase BLACKSMITH_SHOP"}},
+        {"fourth dimension, smithy built", 4, smithy, {}},
+        {"first words heard, portal dark", 1, heard({26}), {FlagLine(Flag::PORTAL_IS_ACTIVE)}},
+        {"this dimension's words", 7, heard({94, 108}), {FlagLine(Flag::PORTAL_IS_ACTIVE)}},
+        {"an earlier dimension's words", 7, heard({94}), {}},
+        {"portal lit already", 10, heard({148}, true), {}},
+        {"beyond the tenth", 11, heard({148}), {}},
+    };
+    for (const Case& each : cases) {
+        Fresh(S::EXPLORE_D2, each.dimension);
+        if (each.setup) each.setup(*file);
+        const StoryEffects answer = StoryAtTownOpening(*file);
+        EXPECT_EQ(Describe(answer), each.answer) << each.what;
+        CommitStory(*file, answer);
+        EXPECT_TRUE(StoryAtTownOpening(*file).empty()) << each.what << ": owed once";
+    }
+
+    // The primal guide's words lead into their cutscenes; only the opening's end commits anything.
+    EXPECT_FALSE(StoryCutsceneAfter(177));
+    ASSERT_TRUE(StoryCutsceneAfter(178));
+    EXPECT_EQ(StoryCutsceneAfter(178)->cutscene, STORY_PRIMAL_INTRO_CUTSCENE);
+    EXPECT_EQ(StoryCutsceneAfter(178)->dialog, "DIALOG_PRIMAL_GUY_INTRO");
+    ASSERT_TRUE(StoryCutsceneAfter(202));
+    EXPECT_EQ(StoryCutsceneAfter(202)->cutscene, STORY_PRIMAL_CONCLUSION_CUTSCENE);
+    EXPECT_EQ(Describe(StoryAtCutsceneEnd(STORY_PRIMAL_INTRO_CUTSCENE)),
+              std::vector<std::string>{FlagLine(Flag::PRIMAL_LAND_HAS_BEEN_INTRODUCED)});
+    EXPECT_TRUE(StoryAtCutsceneEnd(STORY_PRIMAL_CONCLUSION_CUTSCENE).empty());
+}
+
+// The questions the town's views and the simulated player ask of the story about the file as it stands.
+TEST_F(StoryRuleBookTest, TheStoryAnswersTheTownsQuestionsFromTheFile) {
+    struct Case {
+        std::int32_t segment;
+        std::int32_t dimension;
+        Prepare setup;
+        bool shutInTavern;
+        bool lordShines;
+        std::vector<std::string_view> buildings;
+    };
+    const Prepare hired = [](SaveFile& f) {
+        f.AddPartyMember(PlayerCharacterData::GetPlayerData("nectar_junkie").GetPlayerCopy());
+    };
+    const Prepare swordQuest = [](SaveFile& f) {
+        f.GiveQuest(31);
+        f.GetQuest(31).MarkAsClaimed();
+    };
+    const std::vector<std::string_view> all = {"STOOLS",  "NECTAR_CARPENTER", "CARPENTER_SHOP",
+                                               "MAILBOX", "BLACKSMITH_SHOP",  "WIZARD_SHOP"};
+    const Case cases[] = {
+        {S::INTRO, 1, {}, true, false, {}},
+        {S::SECOND_ADVENTURE_TRIP, 1, {}, true, false, {}},
+        {S::SECOND_ADVENTURE_TRIP, 1, hired, false, false, {}},
+        {S::FIRST_TAVERN_UPGRADES, 1, {}, false, false, {all.begin(), all.begin() + 2}},
+        {S::CARPENTER_APPEARS, 1, {}, false, false, {all.begin(), all.begin() + 4}},
+        {S::NEED_BLACKSMITH, 1, {}, false, false, {all.begin(), all.begin() + 5}},
+        {S::NEED_WIZARD, 1, {}, false, false, all},
+        {S::EXPLORE_D6, 6, {}, false, false, all},
+        {S::EXPLORE_D6, 6, swordQuest, false, true, all},
+        {S::EXPLORE_D8, 8, swordQuest, false, false, all},
+    };
+    for (const Case& each : cases) {
+        Fresh(each.segment, each.dimension);
+        if (each.setup) each.setup(*file);
+        const std::string what = "segment " + std::to_string(each.segment) + ", dimension " +
+                                 std::to_string(each.dimension) + (each.setup ? ", prepared" : "");
+        EXPECT_EQ(StoryKeepsThePartylessInTheTavern(*file), each.shutInTavern) << what;
+        EXPECT_EQ(StoryDarkLordShines(*file), each.lordShines) << what;
+        EXPECT_EQ(StoryBuildingsAskedFor(*file), each.buildings) << what;
+    }
 }
 
 }  // namespace
