@@ -108,8 +108,8 @@ void UIMenuMakePurchaseNew::Awake() {
     shadeRight = &builder.AddImageTo(gameObject, "black_fade_1", 348, 48, false);
     shadeRight->transform.SetLocalScale(glm::vec3(-1, 1, 1));
 
-    builder.AddBlackPanelTo(gameObject, 0, -50, 530, 22, 0.8f);
-    description = &builder.AddTextBoxTo(gameObject, -250, -70, 500, 40, Color::White(), 20, TextAlignment::Center);
+    builder.AddBlackPanelTo(gameObject, 0, -46, 530, 22, 0.8f);
+    description = &builder.AddTextBoxTo(gameObject, -250, -66, 500, 40, Color::White(), 20, TextAlignment::Center);
     description->gameObject.SetName("Txt Purchase Description");
     UIBuilder::AllowAutosize(*description, true);
     status = &builder.AddTextBoxTo(gameObject, -100, -120, 200, 40, ItemMenus::YELLOW, 45, TextAlignment::Center);
@@ -117,7 +117,7 @@ void UIMenuMakePurchaseNew::Awake() {
     UIBuilder::AllowAutosize(*status);
 
     auto makeBuy = [&](const char* inName, float inX) {
-        UIButtonBuy& made = UIButtonBuy::AddTo(gameObject, inName, {inX, -105});
+        UIButtonBuy& made = UIButtonBuy::AddTo(gameObject, inName, {inX, -110});
         connections +=
             made.EPurchaseValidated.Connect([this](UIButtonBuy& inButton) { OnPurchaseChoiceValidated(inButton); });
         return &made;
