@@ -103,7 +103,7 @@ void UIPanelItemOperations::Awake() {
     connections += breakdown->onClick.Connect([this] { ClickBtnRecipeBreakdown(); });
     MatchButtonsToTooltips();
 
-    extraInfo = &builder.AddTextBoxTo(gameObject, -105, -170, 210, 67, ItemMenus::YELLOW, 15, TextAlignment::Center);
+    extraInfo = &builder.AddTextBoxTo(gameObject, -105, -175, 210, 67, ItemMenus::YELLOW, 15, TextAlignment::Center);
     extraInfo->gameObject.SetName("Txt Extra Info");
     extraInfo->SetVerticalAlignment(TextVerticalAlign::TOP);
     UIBuilder::AllowAutosize(*extraInfo, true);
