@@ -110,9 +110,9 @@ void UIMenuMakePurchaseNew::Awake() {
 
     // The description keeps to its band, which holds two lines ("Etwas zum Sitzen. Gäste bleiben länger,
     // wenn sie nicht stehen müssen."), between the strip and the buy buttons' captions.
-    UIImage& band = builder.AddBlackPanelTo(gameObject, 0, -44, 530, 32, 0.8f);
+    UIImage& band = builder.AddBlackPanelTo(gameObject, 0, -42, 530, 32, 0.8f);
     band.gameObject.SetName("Img Description Band");
-    description = &builder.AddTextBoxTo(gameObject, -250, -60, 500, 32, Color::White(), 20, TextAlignment::Center);
+    description = &builder.AddTextBoxTo(gameObject, -250, -58, 500, 32, Color::White(), 20, TextAlignment::Center);
     description->gameObject.SetName("Txt Purchase Description");
     UIBuilder::AllowAutosize(*description, true);
     status = &builder.AddTextBoxTo(gameObject, -100, -120, 200, 40, ItemMenus::YELLOW, 45, TextAlignment::Center);

@@ -247,7 +247,7 @@ TEST_F(ShopTest, ACheapSingleLevelRowWarnsThatCapsAreNotWorthIt) {
 
 // Every row's description, in every language and its own face, is drawn inside its dark band at three
 // quarters of its size or more (a second line, "müssen.", below the band was the fault), and the band
-// stays clear of the buy buttons' captions under it.
+// stays a couple of pixels clear of the buy buttons' captions under it, the tall Chinese ones ("购买") too.
 TEST_F(ShopTest, EveryDescriptionKeepsToItsBandInEveryLanguage) {
     if (!std::filesystem::exists("assets/fonts/latin.json")) GTEST_SKIP() << "no baked fonts beside the test";
     BuildRuleCatalogues(rules.dataFiles);  // the nectars' classes and their skills
@@ -285,7 +285,7 @@ TEST_F(ShopTest, EveryDescriptionKeepsToItsBandInEveryLanguage) {
                 EXPECT_GE(text.ShownSize(), 0.75f * text.AutoSizeMax()) << what;
                 UIText& caption = menu.btnBuy().txtBuy();
                 const float captionTop = menu.btnBuy().transform.LocalPosition().y + glyphsSpan(caption).y;
-                EXPECT_LT(captionTop, bandBottom) << what << " over \"" << caption.GetText() << "\"";
+                EXPECT_GE(bandBottom - captionTop, 2.f) << what << " over \"" << caption.GetText() << "\"";
             }
             uiSystem->DestroyAllMenus();
             Steps(1);
