@@ -351,6 +351,41 @@ TEST(NumberSeparators, EachLanguageGroupsAndCutsNumbersItsOwnWay) {
     }
 }
 
+// A figure written into a text takes the separators the screen prints beside it: Spanish prose that groups
+// "1.440" under a screen that shows "1,440", or cuts "1,5x" where the screen cuts "1.5x", reads as two
+// numbers. Flagged: the decimal mark before exactly three digits, and the grouping mark before one or two.
+TEST(GameTexts, FiguresInTheTextsTakeTheSeparatorsTheScreenPrints) {
+    const char* root = std::getenv("BRIMHOLD_SOURCE_DIR");
+    ASSERT_NE(root, nullptr);
+    const std::filesystem::path locales = std::filesystem::path(root) / "data/locale";
+    auto digit = [](char inChar) { return std::isdigit(static_cast<unsigned char>(inChar)) != 0; };
+    // Whether a figure of the text has inMark followed by from inFewest to inMost digits.
+    auto writes = [&](std::string_view inText, std::string_view inMark, std::size_t inFewest, std::size_t inMost) {
+        for (std::size_t at = inText.find(inMark, 1); at != std::string_view::npos; at = inText.find(inMark, at + 1)) {
+            if (!digit(inText[at - 1])) continue;
+            std::size_t digits = 0;
+            while (at + inMark.size() + digits < inText.size() && digit(inText[at + inMark.size() + digits])) ++digits;
+            if (digits >= inFewest && digits <= inMost) return true;
+        }
+        return false;
+    };
+    for (Language language : EnumValues<Language>()) {
+        const LanguageTraits traits = TraitsOf(language);
+        for (const auto& entry : std::filesystem::directory_iterator(locales / LanguageCode(language))) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            for (const auto& [id, value] : Locale::ParseTable(text.str(), entry.path().string())) {
+                const std::string what = std::string(EnumName(language)) + " " + id + ": " + value;
+                EXPECT_FALSE(writes(value, traits.decimalSeparator, 3, 3)) << what;
+                if (traits.thousandsSeparator != " ") {
+                    EXPECT_FALSE(writes(value, traits.thousandsSeparator, 1, 2)) << what;
+                }
+            }
+        }
+    }
+}
+
 // The game's own tables hold, in every language, a whole sentence for each way of touching the screen: a
 // mode word set into a sentence reads badly in most of them ("Noch einmal Tippen", "Toucher deux ...").
 // And a word with two meanings has two texts: the warp's floor is not the arena's level.

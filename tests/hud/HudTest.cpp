@@ -1,11 +1,17 @@
 // The head-up display: its captions, the switch of automatic combat and the options button that follows
 // it, the loot landing in the purse, and the lock that silences it.
 
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
 #include "adventure/skills/Skill.h"
 #include "core/events/GlobalEventQueue.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
+#include "engine/text/Font.h"
+#include "engine/text/TextLayout.h"
 #include "hud/HudFixture.h"
 #include "hud/hud/HudMenus.h"
 #include "hud/hud/UIButtonAuto.h"
@@ -76,6 +82,50 @@ TEST_F(HudTest, AutomaticCombatKeepsTheOptionsOffUntilTheNextManualTurn) {
     hud.ForceOpenOptionsIfPossible();
     EXPECT_EQ(opened, std::vector<std::string>{"DUNGEON"});
     HudMenus::Clear();
+}
+
+// The round switch's label fits inside its rim in both states in every language, in its own face, at
+// three quarters of its size or more; Chinese stands on one line at full size ("自动关"), and where a label
+// takes two lines ("AUTO" over "AUS") their glyphs do not touch.
+TEST_F(HudTest, TheAutoSwitchsLabelFitsItsRimInBothStatesInEveryLanguage) {
+    if (!std::filesystem::exists("assets/fonts/latin.json")) GTEST_SKIP() << "no baked fonts beside the test";
+    for (Language language : EnumValues<Language>()) {
+        locale.SetLanguage(language);
+        const FontFamily family = TraitsOf(language).font;
+        const char* face = family == FontFamily::CHINESE  ? "chinese"
+                           : family == FontFamily::KOREAN ? "korean"
+                                                          : "latin";
+        services.fonts.mainFont = Font::LoadWithOutline("assets/fonts", face);
+        UIHUD& hud = Hud("DUNGEON");
+        for (bool on : {false, true}) {
+            if (on)
+                hud.btnAuto()->ShowAutoOn();
+            else
+                hud.btnAuto()->ShowAutoOff();
+            UIText& label = hud.btnAuto()->txtAuto();
+            const TextLayout& laid = label.Layout();
+            const std::string what = std::string(EnumName(language)) + ": " + label.GetText();
+            EXPECT_EQ(label.Spill(), glm::vec2(0.f)) << what;
+            EXPECT_GE(laid.fontSize, 0.75f * label.AutoSizeMax()) << what;
+            if (language == Language::ZH) {
+                EXPECT_EQ(laid.lines.size(), 1u) << what;
+                EXPECT_FLOAT_EQ(laid.fontSize, label.AutoSizeMax()) << what;
+            }
+            // The glyphs of each line, as the heights they are drawn between.
+            std::vector<glm::vec2> rows(laid.lines.size(), glm::vec2(1e9f, -1e9f));
+            for (const LaidGlyph& glyph : laid.glyphs) {
+                const float middle = glyph.min.y + glyph.size.y / 2;
+                for (std::size_t l = 0; l < laid.lines.size(); ++l) {
+                    if (middle > laid.lines[l].top || middle < laid.lines[l].bottom) continue;
+                    rows[l] = {std::min(rows[l].x, glyph.min.y), std::max(rows[l].y, glyph.min.y + glyph.size.y)};
+                }
+            }
+            for (std::size_t l = 1; l < rows.size(); ++l) EXPECT_GT(rows[l - 1].x, rows[l].y) << what;
+        }
+        uiSystem->DestroyHUD();
+        Steps(1);
+    }
+    locale.SetLanguage(Language::EN);
 }
 
 TEST_F(HudTest, TheLevelCaptionFollowsTheTripAndTheKeysShowInThePurse) {

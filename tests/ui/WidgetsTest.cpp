@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/EnumNames.h"
 #include "core/locale/Language.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/InputField.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/text/Font.h"
 #include "engine/text/TestFont.h"
+#include "engine/text/TextLayout.h"
 #include "ui/UIFixture.h"
 #include "ui/lists/ListScrollerManager.h"
 #include "ui/notifications/UINotificationSystem.h"
+#include "ui/widgets/UIButtonBuy.h"
 #include "ui/widgets/UICheckbox.h"
 #include "ui/widgets/UINewIndicator.h"
 #include "ui/widgets/UISelectionBox.h"
@@ -102,6 +107,40 @@ TEST_F(WidgetsTest, TheNewBadgeKeepsThreeQuartersOfItsSizeInEveryLanguage) {
         EXPECT_GE(word.ShownSize(), 0.75f * word.AutoSizeMax()) << EnumName(language) << ": " << word.GetText();
         EXPECT_EQ(word.Spill(), glm::vec2(0.f)) << EnumName(language) << ": " << word.GetText();
         badge.gameObject.Destroy();
+    }
+    locale.SetLanguage(Language::EN);
+}
+
+// A price button's caption ("Kaufen", "Verkaufen", "Улучшить") is drawn wholly above the panel's top edge,
+// never across its rim, at three quarters of its size or more, in every language and its own face.
+TEST_F(WidgetsTest, ThePriceButtonsCaptionStandsClearAboveItsPanelInEveryLanguage) {
+    if (!std::filesystem::exists("assets/fonts/latin.json")) GTEST_SKIP() << "no baked fonts beside the test";
+    const char* const captions[] = {"BUY", "SELL", "CRAFT", "LEVEL_UP", "PLATE", "DISMANTLE", "ENCHANT", "MAX_OUT"};
+    for (Language language : EnumValues<Language>()) {
+        locale.SetLanguage(language);
+        const FontFamily family = TraitsOf(language).font;
+        const char* face = family == FontFamily::CHINESE  ? "chinese"
+                           : family == FontFamily::KOREAN ? "korean"
+                                                          : "latin";
+        services.fonts.mainFont = Font::LoadWithOutline("assets/fonts", face);
+        UIButtonBuy& button = host.gameObject.AddChild("Buy Holder").AddComponent<UIButtonBuy>();
+        const RectTransform& panel = *button.gameObject.Find("Btn Buy")->GetComponent<RectTransform>();
+        const float panelTop = panel.transform.LocalPosition().y + panel.SizeDelta().y * (1 - panel.Pivot().y);
+        for (const char* id : captions) {
+            button.SetTextWithLocaleId(id);
+            UIText& caption = button.txtBuy();
+            const TextLayout& laid = caption.Layout();
+            ASSERT_FALSE(laid.glyphs.empty()) << id;
+            float lowest = laid.glyphs.front().min.y;
+            for (const LaidGlyph& glyph : laid.glyphs) lowest = std::min(lowest, glyph.min.y);
+            const float bottom = caption.transform.LocalPosition().y + caption.Rect().Rect().min.y + lowest;
+            const std::string what = std::string(EnumName(language)) + ": " + caption.GetText();
+            EXPECT_GT(bottom, panelTop) << what;
+            EXPECT_GE(caption.ShownSize(), 0.75f * caption.AutoSizeMax()) << what;
+            EXPECT_EQ(caption.Spill(), glm::vec2(0.f)) << what;
+        }
+        button.gameObject.Destroy();
+        Steps(1);
     }
     locale.SetLanguage(Language::EN);
 }

@@ -112,7 +112,8 @@ void UIMenuCustomizeClass::Awake() {
     UIBuilder::AllowAutosize(*unlockInfo);
     itemsGroup->SetActive(false);
 
-    buy = &UIButtonBuy::AddTo(gameObject, "Buy Holder", {0, -137});
+    // Low enough that its caption stands clear under the strip.
+    buy = &UIButtonBuy::AddTo(gameObject, "Buy Holder", {0, -144});
     connections +=
         buy->EPurchaseValidated.Connect([this](UIButtonBuy& inButton) { OnPurchaseChoiceValidated(inButton); });
     buy->gameObject.SetActive(false);

@@ -41,7 +41,8 @@ namespace {
 
 constexpr glm::vec2 CARD_AT = {0, 52};
 constexpr glm::vec2 CARD2_AT = {0, 88};
-constexpr glm::vec2 BUY_AT = {0, -68};
+// Low enough under the card that the buy button's caption stands clear of both.
+constexpr glm::vec2 BUY_AT = {0, -74};
 
 void Show(GameObject& inObject, bool inOn) { inObject.SetActive(inOn); }
 void Show(Component& inPart, bool inOn) { inPart.gameObject.SetActive(inOn); }
@@ -102,7 +103,7 @@ void UIPanelItemOperations::Awake() {
     connections += breakdown->onClick.Connect([this] { ClickBtnRecipeBreakdown(); });
     MatchButtonsToTooltips();
 
-    extraInfo = &builder.AddTextBoxTo(gameObject, -105, -170, 210, 67, ItemMenus::YELLOW, 15, TextAlignment::Center);
+    extraInfo = &builder.AddTextBoxTo(gameObject, -105, -175, 210, 67, ItemMenus::YELLOW, 15, TextAlignment::Center);
     extraInfo->gameObject.SetName("Txt Extra Info");
     extraInfo->SetVerticalAlignment(TextVerticalAlign::TOP);
     UIBuilder::AllowAutosize(*extraInfo, true);

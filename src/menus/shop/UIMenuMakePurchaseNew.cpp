@@ -108,8 +108,11 @@ void UIMenuMakePurchaseNew::Awake() {
     shadeRight = &builder.AddImageTo(gameObject, "black_fade_1", 348, 48, false);
     shadeRight->transform.SetLocalScale(glm::vec3(-1, 1, 1));
 
-    builder.AddBlackPanelTo(gameObject, 0, -50, 530, 22, 0.8f);
-    description = &builder.AddTextBoxTo(gameObject, -250, -70, 500, 40, Color::White(), 20, TextAlignment::Center);
+    // The description keeps to its band, which holds two lines ("Etwas zum Sitzen. Gäste bleiben länger,
+    // wenn sie nicht stehen müssen."), between the strip and the buy buttons' captions.
+    UIImage& band = builder.AddBlackPanelTo(gameObject, 0, -42, 530, 32, 0.8f);
+    band.gameObject.SetName("Img Description Band");
+    description = &builder.AddTextBoxTo(gameObject, -250, -58, 500, 32, Color::White(), 20, TextAlignment::Center);
     description->gameObject.SetName("Txt Purchase Description");
     UIBuilder::AllowAutosize(*description, true);
     status = &builder.AddTextBoxTo(gameObject, -100, -120, 200, 40, ItemMenus::YELLOW, 45, TextAlignment::Center);
@@ -117,7 +120,7 @@ void UIMenuMakePurchaseNew::Awake() {
     UIBuilder::AllowAutosize(*status);
 
     auto makeBuy = [&](const char* inName, float inX) {
-        UIButtonBuy& made = UIButtonBuy::AddTo(gameObject, inName, {inX, -105});
+        UIButtonBuy& made = UIButtonBuy::AddTo(gameObject, inName, {inX, -110});
         connections +=
             made.EPurchaseValidated.Connect([this](UIButtonBuy& inButton) { OnPurchaseChoiceValidated(inButton); });
         return &made;

@@ -23,6 +23,8 @@ namespace {
 
 constexpr Color NOTICE_YELLOW = ToColor(GameContext::COLOR_YELLOW);
 constexpr float ICON_SPACING = 43;
+constexpr float CAPTION_BOTTOM = 30;
+constexpr float CAPTION_HEIGHT = 20;
 
 // A quantity as the price row counts it: from 2147483647 up it is 2147483647.
 std::int32_t AsInt(const BigInteger& inValue) {
@@ -54,7 +56,9 @@ void UIButtonBuy::Awake() {
     backing = &panel.gameObject.AddComponent<UIImage>(builder.GetUISprite("panel_14"), ImageType::SLICED);
     btn = &builder.AddButtonComponentTo(panel.gameObject, true);
     connections += btn->onClick.Connect([this] { Press(); });
-    caption = &builder.AddTextBoxTo(gameObject, -75, 19, 150, 25, Color::White(), 30, 1, nullptr, false);
+    // The caption stands clear above the panel's top edge (the panel is 60 high, centred on the holder).
+    caption = &builder.AddTextBoxTo(gameObject, -75, CAPTION_BOTTOM, 150, CAPTION_HEIGHT, Color::White(), 30, 1,
+                                    nullptr, false);
     UIBuilder::AllowAutosize(*caption);
     caption->SetText(GameServices::Get().locale->Get("BUY"));
     notice = &builder.AddTextBoxTo(gameObject, -100, -10, 200, 20, NOTICE_YELLOW, 30, 1, nullptr, false);

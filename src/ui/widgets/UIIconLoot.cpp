@@ -111,8 +111,15 @@ void UIIconLoot::OnReturned() {
 }
 
 void UIIconLoot::RemovePicture() {
-    if (picture) picture->gameObject.Destroy();
+    if (!picture) return;
+    GameObject& old = picture->gameObject;
     picture = nullptr;
+    // Out of the icon before it goes: an icon handed out again in the same frame begins a new generation
+    // with everything under it, and a picture still waiting for the frame's end would then be forgotten
+    // by the world and live on over the next loot's.
+    old.SetActive(false);
+    old.SetParent(nullptr, false);
+    old.Destroy();
 }
 
 void UIIconLoot::SetLoot(const Loot& inLoot) {

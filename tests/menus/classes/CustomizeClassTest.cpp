@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/assets/BundleManager.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
+#include "engine/text/Font.h"
+#include "engine/text/TextLayout.h"
 #include "menus/classes/CellViewCosmeticItem.h"
 #include "menus/classes/UIMenuCustomizeClass.h"
 #include "menus/party/PartyMenusFixture.h"
@@ -125,6 +129,45 @@ TEST_F(CustomizeClassTest, ALockedHairIsWornButTheStripWillNotLetGoOfIt) {
     EXPECT_TRUE(menu.objCosmeticOptions().ActiveSelf());
     EXPECT_TRUE(menu.btnClose->gameObject.ActiveSelf());
     EXPECT_EQ(menu.icon(CosmeticItemType::HAIR)->targetItem()->id(), Miner().hair);
+}
+
+// The price button under the strip: its caption ("Kaufen", "Купить", "구매") stands clear of the strip's frame
+// by a few pixels in every language and its own face.
+TEST_F(CustomizeClassTest, TheBuyCaptionStandsClearOfTheStripInEveryLanguage) {
+    if (!std::filesystem::exists("assets/fonts/latin.json")) GTEST_SKIP() << "no baked fonts beside the test";
+    auto lowest = [](const RectTransform& inRect) {
+        float y = 1e9f;
+        for (glm::vec2 corner : inRect.WorldCorners()) y = std::min(y, corner.y);
+        return y;
+    };
+    for (Language language : EnumValues<Language>()) {
+        locale.SetLanguage(language);
+        const FontFamily family = TraitsOf(language).font;
+        const char* face = family == FontFamily::CHINESE  ? "chinese"
+                           : family == FontFamily::KOREAN ? "korean"
+                                                          : "latin";
+        services.fonts.mainFont = Font::LoadWithOutline("assets/fonts", face);
+        UIMenuCustomizeClass& menu = OpenStrip("miner", CosmeticItemType::HAIR);
+        menu.SetFeaturedItem(FirstWith(menu, CosmeticItem::PURCHASE));
+        Steps(1);
+        ASSERT_TRUE(menu.btnBuy().gameObject.ActiveSelf());
+        UIText& caption = menu.btnBuy().txtBuy();
+        const RectTransform& box = caption.Rect();
+        const float scale = [&] {
+            float top = -1e9f;
+            for (glm::vec2 corner : box.WorldCorners()) top = std::max(top, corner.y);
+            return (top - lowest(box)) / box.SizeDelta().y;
+        }();
+        float glyphTop = -1e9f;
+        for (const LaidGlyph& glyph : caption.Layout().glyphs)
+            glyphTop = std::max(glyphTop, glyph.min.y + glyph.size.y);
+        const float captionTop = lowest(box) + glyphTop * scale;
+        const float stripBottom = lowest(menu.scroller().imgBacking->Rect());
+        EXPECT_GE((stripBottom - captionTop) / scale, 3.f) << EnumName(language) << ": " << caption.GetText();
+        uiSystem->DestroyAllMenus();
+        Steps(1);
+    }
+    locale.SetLanguage(Language::EN);
 }
 
 TEST_F(CustomizeClassTest, BuyingAPiecePaysForItAndUnlocksIt) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "adventure/adventure/RuleCatalogues.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
@@ -125,6 +127,31 @@ TEST_F(BestiaryTest, DropsStandInACentredRowAndTheHuntressCountsHerCaptures) {
     EXPECT_NE(german.find("1.500"), std::string::npos) << german;
     EXPECT_NE(german.find("1000,00"), std::string::npos) << german;
     locale.SetLanguage(Language::EN);
+}
+
+// The drop icons are the pool's. Featured twice in one frame, each icon goes back and out again before the
+// frame ends and must still wear one picture, not the old one under the new; closing the book hands them
+// back bare, or the next screen to borrow one (a shop's gold price) shows a rat's drop on its coin.
+TEST_F(BestiaryTest, TheDropIconsWearOnePictureAndGoBackBare) {
+    Slay("rat");
+    UIMenuBestiary& book = Open();
+    book.ShowEnemiesForArea(AdventureArea::CAVERNS);
+    book.SetFeaturedEnemy(EnemyCharacterData::GetEnemyData("rat"));
+    book.SetFeaturedEnemy(EnemyCharacterData::GetEnemyData("rat"));
+    Steps(1);
+    const std::vector<UIIconLoot*> icons = book.enemyPanel().dropIcons();
+    ASSERT_FALSE(icons.empty());
+    auto pictures = [](const UIIconLoot& inIcon) {
+        return std::ranges::count_if(inIcon.gameObject.Children(),
+                                     [](const GameObject* inChild) { return inChild->Name() == "ui_item_sprite"; });
+    };
+    for (UIIconLoot* icon : icons) EXPECT_EQ(pictures(*icon), 1);
+    book.Withdraw();
+    Steps(2);
+    for (UIIconLoot* icon : icons) {
+        EXPECT_FALSE(icon->IsActiveInPool());
+        EXPECT_EQ(pictures(*icon), 0);
+    }
 }
 
 TEST(EnemyPortraits, ThoseOutOfTheTableStandAtTheCentre) {

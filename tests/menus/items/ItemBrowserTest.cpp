@@ -10,10 +10,12 @@
 
 #include "core/context/GameContext.h"
 #include "core/ids/GameStat.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/input/Input.h"
 #include "engine/text/Font.h"
+#include "engine/text/TextLayout.h"
 #include "menus/MenusFixture.h"
 #include "menus/items/UIMenuAnimatePlatingResult.h"
 #include "menus/items/UIMenuChoosePlating.h"
@@ -132,6 +134,53 @@ TEST_F(ItemBrowserTest, TheModeTabsShareOneSizeNoLessThanThreeQuartersOfTheirOwn
         EXPECT_EQ(std::set<float>(sizes.begin(), sizes.end()).size(), 1u) << EnumName(language);
         uiSystem->DestroyAllMenus();
         Steps(1);
+    }
+    locale.SetLanguage(Language::EN);
+}
+
+// The buy button stands between the item's card and the line under it ("Vorrätig: 22"), its caption clear
+// of the card and the line clear of its panel, in every language and its own face, to buy and to sell.
+TEST_F(ItemBrowserTest, TheBuyButtonKeepsClearOfTheCardAboveAndTheLineBelow) {
+    if (!std::filesystem::exists("assets/fonts/latin.json")) GTEST_SKIP() << "no baked fonts beside the test";
+    // How low and how high a text's glyphs reach, in the panel; inOffset is where its holder stands in it.
+    auto reach = [](UIText& inText, float inOffset) {
+        glm::vec2 span(1e9f, -1e9f);
+        for (const LaidGlyph& glyph : inText.Layout().glyphs)
+            span = {std::min(span.x, glyph.min.y), std::max(span.y, glyph.min.y + glyph.size.y)};
+        return span + glm::vec2(inOffset + inText.transform.LocalPosition().y + inText.Rect().Rect().min.y);
+    };
+    std::shared_ptr<Item> stock = Item::GetItem("67").GetCopy();
+    stock->quantity = 22;
+    file->blacksmithInventory = {stock};
+    file->AddItem("67", 3);
+    for (Language language : EnumValues<Language>()) {
+        locale.SetLanguage(language);
+        const FontFamily family = TraitsOf(language).font;
+        const char* face = family == FontFamily::CHINESE  ? "chinese"
+                           : family == FontFamily::KOREAN ? "korean"
+                                                          : "latin";
+        services.fonts.mainFont = Font::LoadWithOutline("assets/fonts", face);
+        for (Mode mode : {Mode::BUY, Mode::SELL}) {
+            UIMenuItemsNew& menu =
+                Open(mode, mode == Mode::BUY ? file->blacksmithInventory : file->items, {ItemType::ALL});
+            UIPanelItemOperations& panel = menu.itemOperationsPanel();
+            UIButtonBuy& buy = panel.btnBuy();
+            const RectTransform& card = *panel.panelItem().gameObject.GetComponent<RectTransform>();
+            const RectTransform& box = *buy.gameObject.Find("Btn Buy")->GetComponent<RectTransform>();
+            const float cardBottom = card.transform.LocalPosition().y + card.Rect().min.y;
+            const float boxBottom =
+                buy.transform.LocalPosition().y + box.transform.LocalPosition().y + box.Rect().min.y;
+            const std::string what = std::string(EnumName(language)) + " " + std::string(EnumName(mode));
+            EXPECT_LT(reach(buy.txtBuy(), buy.transform.LocalPosition().y).y, cardBottom)
+                << what << ": " << buy.txtBuy().GetText();
+            if (mode == Mode::BUY) {
+                UIText& line = panel.txtExtraInfo();
+                ASSERT_FALSE(line.GetText().empty()) << what;
+                EXPECT_LT(reach(line, 0).y, boxBottom) << what << ": " << line.GetText();
+            }
+            uiSystem->DestroyAllMenus();
+            Steps(1);
+        }
     }
     locale.SetLanguage(Language::EN);
 }

@@ -8,9 +8,12 @@
 
 #include "adventure/adventure/RuleCatalogues.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/Font.h"
+#include "engine/text/TextLayout.h"
 #include "menus/MenusFixture.h"
 #include "menus/party/UIMenuCharacterStatsAndLoadout.h"
 #include "menus/shop/UIMenuMakePurchaseNew.h"
@@ -240,6 +243,55 @@ TEST_F(ShopTest, ACheapSingleLevelRowWarnsThatCapsAreNotWorthIt) {
         return;
     }
     GTEST_SKIP() << "no single-level tavern row has a caps price";
+}
+
+// Every row's description, in every language and its own face, is drawn inside its dark band at three
+// quarters of its size or more (a second line, "müssen.", below the band was the fault), and the band
+// stays a couple of pixels clear of the buy buttons' captions under it, the tall Chinese ones ("购买") too.
+TEST_F(ShopTest, EveryDescriptionKeepsToItsBandInEveryLanguage) {
+    if (!std::filesystem::exists("assets/fonts/latin.json")) GTEST_SKIP() << "no baked fonts beside the test";
+    BuildRuleCatalogues(rules.dataFiles);  // the nectars' classes and their skills
+    auto glyphsSpan = [](UIText& inText) {
+        const TextLayout& laid = inText.Layout();
+        glm::vec2 span(1e9f, -1e9f);
+        for (const LaidGlyph& glyph : laid.glyphs)
+            span = {std::min(span.x, glyph.min.y), std::max(span.y, glyph.min.y + glyph.size.y)};
+        const float base = inText.transform.LocalPosition().y + inText.Rect().Rect().min.y;
+        return span + glm::vec2(base);
+    };
+    for (Language language : EnumValues<Language>()) {
+        locale.SetLanguage(language);
+        const FontFamily family = TraitsOf(language).font;
+        const char* face = family == FontFamily::CHINESE  ? "chinese"
+                           : family == FontFamily::KOREAN ? "korean"
+                                                          : "latin";
+        services.fonts.mainFont = Font::LoadWithOutline("assets/fonts", face);
+        for (const char* category : {"TAVERN", "NECTAR", "BLACKSMITH", "ODDITY", "STRUCTURE"}) {
+            UIMenuMakePurchaseNew& menu = Open(category);
+            const GameObject* found = menu.gameObject.Find("Img Description Band");
+            ASSERT_NE(found, nullptr);
+            const RectTransform& band = *found->GetComponent<RectTransform>();
+            const float bandBottom = band.transform.LocalPosition().y + band.Rect().min.y;
+            const float bandTop = band.transform.LocalPosition().y + band.Rect().max.y;
+            const std::vector<std::shared_ptr<const Purchasable>> listed = menu.purchases();
+            for (const auto& each : listed) {
+                menu.SetFeaturedPurchase(each);
+                UIText& text = menu.txtPurchaseDescription();
+                if (text.GetText().empty()) continue;
+                const std::string what = std::string(EnumName(language)) + " " + each->id() + ": " + text.GetText();
+                const glm::vec2 drawn = glyphsSpan(text);
+                EXPECT_GE(drawn.x, bandBottom) << what;
+                EXPECT_LE(drawn.y, bandTop) << what;
+                EXPECT_GE(text.ShownSize(), 0.75f * text.AutoSizeMax()) << what;
+                UIText& caption = menu.btnBuy().txtBuy();
+                const float captionTop = menu.btnBuy().transform.LocalPosition().y + glyphsSpan(caption).y;
+                EXPECT_GE(bandBottom - captionTop, 2.f) << what << " over \"" << caption.GetText() << "\"";
+            }
+            uiSystem->DestroyAllMenus();
+            Steps(1);
+        }
+    }
+    locale.SetLanguage(Language::EN);
 }
 
 }  // namespace
