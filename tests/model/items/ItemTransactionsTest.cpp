@@ -191,7 +191,9 @@ TEST_F(ItemTransactionsTest, ATradeItsCheckRefusesIsRefusedAndChangesNothing) {
         const BigInteger gems = save->GetNumItemOwned("20");
         const BigInteger swords = save->GetNumItemOwned("12");
         const std::int32_t stock = fullGems->quantity + dearSwords->quantity + noneLeft->quantity;
-        EXPECT_EQ(c.commit(), c.refusal) << c.what;
+        Verdict answer;
+        EXPECT_NO_THROW(answer = c.commit()) << c.what;  // a refusal is an answer, not a fault
+        EXPECT_EQ(answer, c.refusal) << c.what;
         EXPECT_EQ(save->GetGold(), gold) << c.what;
         EXPECT_EQ(save->GetItemList().size(), entries) << c.what;
         EXPECT_EQ(save->GetNumItemOwned("20"), gems) << c.what;

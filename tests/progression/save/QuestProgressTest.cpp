@@ -129,8 +129,10 @@ TEST_F(QuestProgressTest, AClaimItsCheckRefusesIsRefusedAndChangesNothing) {
         log.events.clear();
         const std::vector<std::uint8_t> stored = file->ToBytes();
         bool ranBeforeAnnouncing = false;
-        EXPECT_EQ(ClaimQuest(*file, quest.id(), [&](SaveFile&) { ranBeforeAnnouncing = true; }), Refusal{c.refusal})
-            << c.refusal;
+        Verdict answer;
+        EXPECT_NO_THROW(answer = ClaimQuest(*file, quest.id(), [&](SaveFile&) { ranBeforeAnnouncing = true; }))
+            << c.refusal;  // a refusal is an answer, not a fault
+        EXPECT_EQ(answer, Refusal{c.refusal}) << c.refusal;
         EXPECT_FALSE(quest.rewardClaimed()) << c.refusal;
         EXPECT_FALSE(ranBeforeAnnouncing) << c.refusal;
         EXPECT_TRUE(log.events.empty()) << c.refusal;

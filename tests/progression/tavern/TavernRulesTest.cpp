@@ -161,7 +161,9 @@ TEST_F(TavernRulesTest, ATavernCommitItsCheckRefusesIsRefusedAndChangesNothing) 
         c.setUp();
         const std::vector<std::uint8_t> stored = file->ToBytes();
         const std::size_t party = file->GetParty().size();
-        EXPECT_EQ(c.commit(), Verdict(c.refusal)) << c.what;
+        Verdict answer;
+        EXPECT_NO_THROW(answer = c.commit()) << c.what;  // a refusal is an answer, not a fault
+        EXPECT_EQ(answer, Verdict(c.refusal)) << c.what;
         EXPECT_EQ(file->GetParty().size(), party) << c.what;
         EXPECT_TRUE(file->ToBytes() == stored) << c.what;
     }

@@ -179,7 +179,9 @@ TEST_F(TeamLoadoutsTest, ARecruiterCommitItsCheckRefusesIsRefusedAndChangesNothi
         if (!c.emptyParty) Hire("huntress");
         const std::vector<std::uint8_t> stored = file->ToBytes();
         const std::vector<std::string> party = PartyClasses();
-        EXPECT_EQ(c.commit(), Verdict(c.refusal)) << c.what;
+        Verdict answer;
+        EXPECT_NO_THROW(answer = c.commit()) << c.what;  // a refusal is an answer, not a fault
+        EXPECT_EQ(answer, Verdict(c.refusal)) << c.what;
         EXPECT_EQ(PartyClasses(), party) << c.what;
         EXPECT_TRUE(file->ToBytes() == stored) << c.what;
     }
