@@ -149,11 +149,6 @@ public:
     void RemoveNPC(std::string_view inId);
     // Checks, pays and hires; each refusal is an OK dialog that changes nothing.
     void AttemptToHire(Character* inCharacter, PlayerCharacterData& inCharacterData, bool inUseCoatCheckPreferences);
-    // Hires without checking; the recruiter calls it silently for each member of a saved party.
-    std::shared_ptr<PlayerCharacterData> HireCharacter(
-        Character* inCharacter, const PlayerCharacterData& inCharacterData,
-        const std::vector<ClassEquipmentPreference>* inEquipmentPreferences, bool inSilentMode,
-        const std::vector<std::string>* inChefMenuChoices);
     // The sound, the first-equipment dialog and the CHAR_HIRED event of a hire just made.
     void AnnounceHire(Character* inCharacter, const SaveFile& inFile, const PlayerCharacterData& inHired);
 

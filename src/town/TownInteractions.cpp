@@ -167,23 +167,6 @@ void Town::AttemptToHire(Character* inCharacter, PlayerCharacterData& inCharacte
     AnnounceHire(inCharacter, *file, *hire.hired);
 }
 
-std::shared_ptr<PlayerCharacterData> Town::HireCharacter(
-    Character* inCharacter, const PlayerCharacterData& inCharacterData,
-    const std::vector<ClassEquipmentPreference>* inEquipmentPreferences, bool inSilentMode,
-    const std::vector<std::string>* inChefMenuChoices) {
-    auto file = GameServices::SharedCurrentFile();
-    if (!file) return nullptr;
-    HireOptions options{.equipmentPreferences = inEquipmentPreferences, .chefMenuChoices = inChefMenuChoices};
-    if (inCharacter) {
-        const Color skin = inCharacter->GetSkinColor();
-        options.skinColor = Rgba{skin.r, skin.g, skin.b, skin.a};
-    }
-    // The hire's own bottle and stool are drawn by the rules' dice, as the simulated player's are.
-    auto hired = HireIntoParty(*file, inCharacterData, options, RuleDice());
-    if (!inSilentMode) AnnounceHire(inCharacter, *file, *hired);
-    return hired;
-}
-
 void Town::AnnounceHire(Character* inCharacter, const SaveFile& inFile, const PlayerCharacterData& inHired) {
     GameServices& services = GameServices::Get();
     if (services.audioSystem) services.audioSystem->PlaySFX(inHired.id() == "nectar_junkie" ? "burp" : "cash", 1.f);

@@ -7,6 +7,7 @@
 #include "core/ids/Flag.h"
 #include "online/BackendFixture.h"
 #include "online/backend/Backend.h"
+#include "online/backend/TitleNews.h"
 #include "online/http/WireFormat.h"
 #include "persistence/save/LocalTime.h"
 
@@ -229,6 +230,47 @@ TEST_F(BackendTest, ATransferCodeReplyGivesTheCodeOrTheMessageToShow) {
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_FALSE(sent[1].sent);
     EXPECT_EQ(sent[1].message, "Something went wrong.");
+}
+
+TEST(TitleNews, ANewsTextGivesItsFirstTwoItemsOrSaysWhyItCannotBeRead) {
+    struct Case {
+        const char* text;
+        std::vector<int> ids;  // the items read, in order
+        bool readable;
+    };
+    const Case cases[] = {
+        {R"({"result":[{"id":7,"icon":"x","subject":"s","body":"b","link":"Read|https://example.org"}]})", {7}, true},
+        // Icon and link may be left out; only the first two items count.
+        {R"({"result":[{"id":7,"subject":"s","body":"b"},{"id":9,"subject":"s","body":"b"},{"id":8}]})", {7, 9}, true},
+        {R"({"result":[]})", {}, true},
+        // Missing fields.
+        {R"({"result":[{"id":1}]})", {}, false},
+        {R"({"result":[{"subject":"s","body":"b"}]})", {}, false},
+        {R"({"result":[{"id":1,"subject":"s","body":"b"},{"id":2,"body":"b"}]})", {}, false},
+        {R"({"items":[]})", {}, false},
+        // Wrong types.
+        {R"({"result":{}})", {}, false},
+        {R"({"result":[{"id":"one","subject":"s","body":"b"}]})", {}, false},
+        {R"({"result":[{"id":1,"subject":5,"body":"b"}]})", {}, false},
+        {R"({"result":[{"id":1,"subject":"s","body":"b","icon":3}]})", {}, false},
+        {R"([{"id":1,"subject":"s","body":"b"}])", {}, false},
+        // Empty and not JSON at all.
+        {"", {}, false},
+        {"not json", {}, false},
+    };
+    for (const Case& each : cases) {
+        const NewsText read = ReadTitleNews(each.text);
+        std::vector<int> ids;
+        for (const NewsItem& item : read.items) ids.push_back(item.id);
+        EXPECT_EQ(ids, each.ids) << each.text;
+        EXPECT_EQ(read.error.empty(), each.readable) << each.text;
+    }
+    const NewsText full = ReadTitleNews(cases[0].text);
+    ASSERT_EQ(full.items.size(), 1u);
+    EXPECT_EQ(full.items[0].icon, "x");
+    EXPECT_EQ(full.items[0].subject, "s");
+    EXPECT_EQ(full.items[0].body, "b");
+    EXPECT_EQ(full.items[0].link, "Read|https://example.org");
 }
 
 TEST_F(BackendTest, MailComesOnceIntoTheSlotThatAskedWithItsOwnLogin) {

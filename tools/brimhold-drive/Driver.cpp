@@ -843,9 +843,10 @@ void Driver::Give(const std::vector<std::string>& inArgs) {
                 file->AddItem(levelled, 1);
                 const Item& copy = *file->GetItem(levelled);
                 file->AddLootBundle(PlatingData::GetPlatingRequirement(plating, copy.rarity()));
-                if (const Verdict refused = ItemTransactions::CheckPlate(*file, copy, plating))
-                    throw std::runtime_error(id + " cannot be plated: " + std::string(refused->localeId));
-                id = ItemTransactions::Plate(*file, copy, plating)->id();
+                const ItemTransactions::PlateResult plated = ItemTransactions::Plate(*file, copy, plating);
+                if (plated.refusal)
+                    throw std::runtime_error(id + " cannot be plated: " + std::string(plated.refusal->localeId));
+                id = plated.plated->id();
             }
             const std::shared_ptr<Item> worn =
                 file->FindItem(id) ? file->FindItem(id) : std::make_shared<Item>(Item::GetItem(id));

@@ -250,7 +250,7 @@ void CampaignPlayer::Smith() {
                 if (ItemTransactions::CheckLevelUp(file, *worn) && !BuyCrystalsFor(*worn)) continue;
                 if (ItemTransactions::CheckLevelUp(file, *worn)) continue;
                 if (!LeavesReserve(Item::GetItemLevelRequirement(worn->level() + 1).GetGold())) continue;
-                const std::shared_ptr<Item> raised = ItemTransactions::LevelUp(file, *worn);
+                const std::shared_ptr<Item> raised = ItemTransactions::LevelUp(file, *worn).raised;
                 say(Line("levelled", raised->name() + fmt::format(" to {}", raised->level())));
                 bus.BroadcastEvent(GlobalEvent::ITEM_LEVELED_UP, nullptr, {raised->id()});
                 rose = true;

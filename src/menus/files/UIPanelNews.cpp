@@ -69,7 +69,7 @@ void UIPanelNews::LoadNews() {
         cantLoad->SetText(locale.Get("CANT_LOAD_NEWS"));
         return;
     }
-    NewsText news = ParseNews(*backend->titleNews);
+    NewsText news = ReadTitleNews(*backend->titleNews);
     if (!news.error.empty()) {
         ClearNews();
         Trace::Format("could not parse news: {}", news.error);

@@ -419,7 +419,7 @@ void UIMenuItemsNew::ClickBtnCraftAll() {
 
 void UIMenuItemsNew::OnCraftAllYes() {
     if (!craftAllRecipe || craftAllCount <= 0) return;
-    IT::CraftMany(ItemMenus::File(), *craftAllRecipe, craftAllCount);
+    if (Verdict no = IT::CraftMany(ItemMenus::File(), *craftAllRecipe, craftAllCount)) return ItemMenus::Refuse(*no);
     ItemMenus::PlaySound("equip");
     panel->RefreshCurrentItem();
     ItemMenus::Broadcast(GlobalEvent::ITEM_CRAFTED, {craftAllRecipe->itemCreatedId()});

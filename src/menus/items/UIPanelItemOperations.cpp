@@ -470,19 +470,18 @@ void UIPanelItemOperations::Buy() {
 
 void UIPanelItemOperations::LevelUp() {
     SaveFile& file = ItemMenus::File();
-    if (Verdict no = IT::CheckLevelUp(file, *target)) return ItemMenus::Refuse(*no);
-    std::shared_ptr<Item> raised = IT::LevelUp(file, *target);
+    const IT::LevelUpResult levelled = IT::LevelUp(file, *target);
+    if (levelled.refusal) return ItemMenus::Refuse(*levelled.refusal);
     PlayLevelUpEffects();
     buy->Flash();
-    SetItem(raised);
-    ItemMenus::Broadcast(GlobalEvent::ITEM_LEVELED_UP, {raised->id()}, &gameObject);
+    SetItem(levelled.raised);
+    ItemMenus::Broadcast(GlobalEvent::ITEM_LEVELED_UP, {levelled.raised->id()}, &gameObject);
 }
 
 void UIPanelItemOperations::Craft() {
     SaveFile& file = ItemMenus::File();
     if (!recipe) return;
-    if (Verdict no = IT::CheckCraft(file, *recipe)) return ItemMenus::Refuse(*no);
-    IT::Craft(file, *recipe);
+    if (Verdict no = IT::Craft(file, *recipe)) return ItemMenus::Refuse(*no);
     ItemMenus::PlaySound("equip");
     buy->Flash();
     SetItem(target);
@@ -491,16 +490,16 @@ void UIPanelItemOperations::Craft() {
 
 void UIPanelItemOperations::Plate() {
     SaveFile& file = ItemMenus::File();
-    if (Verdict no = IT::CheckPlate(file, *target, plating)) return ItemMenus::Refuse(*no);
     const std::string unplatedId = target->id();
-    std::shared_ptr<EnhancedItem> plated = IT::Plate(file, *target, plating);
+    const IT::PlateResult plated = IT::Plate(file, *target, plating);
+    if (plated.refusal) return ItemMenus::Refuse(*plated.refusal);
     PlayLevelUpEffects();
     buy->Flash();
     SetItem(target);
     ItemMenus::Broadcast(GlobalEvent::ITEM_PLATED, {unplatedId});
     // With shift held the plated piece is shown at once, without its show.
     if (!Utils::PlayerIsHoldingShift())
-        ItemMenus::Menus().RequestMenu<UIMenuAnimatePlatingResult>().AnimatePlating(plated);
+        ItemMenus::Menus().RequestMenu<UIMenuAnimatePlatingResult>().AnimatePlating(plated.plated);
 }
 
 void UIPanelItemOperations::Sell() {
@@ -525,8 +524,9 @@ void UIPanelItemOperations::Dismantle() {
     SaveFile& file = ItemMenus::File();
     const auto* plated = dynamic_cast<const EnhancedItem*>(target.get());
     if (!plated) return;
-    if (Verdict no = IT::CheckDismantle(file, *plated)) return ItemMenus::Refuse(*no);
-    const IT::DismantleYield yield = IT::Dismantle(file, *plated);
+    const IT::DismantleResult dismantled = IT::Dismantle(file, *plated);
+    if (dismantled.refusal) return ItemMenus::Refuse(*dismantled.refusal);
+    const IT::DismantleYield& yield = dismantled.yield;
     ItemMenus::PlaySound("ore_break");
     std::string note =
         ItemMenus::Text("PLATING_RESULT", {Item::GetItem(yield.platingType).name(), std::to_string(yield.bars)});

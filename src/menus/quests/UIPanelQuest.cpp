@@ -274,11 +274,18 @@ void StartSparkleShower(World& inWorld, glm::vec2 inAt) {
 void UIPanelQuest::ClickBtnClaim() {
     SaveFile* file = GameServices::CurrentFile();
     if (!file || !targetQuest) return;
-    // The log's copy is the one claimed; the card shows that very copy.
-    if (auto refusal = CheckClaimQuest(*file, targetQuest->id())) {
-        GameServices::Get().uiSystem->RequestOkDialogWithLocaleId(refusal->localeId);
-        return;
-    }
+    // The log's copy is the one claimed; the card shows that very copy. The claim pays and takes the
+    // fetched goods; then the card celebrates and the skills adapt to the claim (the carpenter's nails
+    // fly harder once his quest is paid), and last "QUEST_CLAIMED" goes out, which the menus answer at
+    // once.
+    const Verdict refused = ClaimQuest(*file, targetQuest->id(), [this](SaveFile& inClaimed) {
+        CelebrateClaim();
+        Skill::AugmentAllSkillsBasedOnSaveFile(inClaimed);
+    });
+    if (refused) GameServices::Get().uiSystem->RequestOkDialogWithLocaleId(refused->localeId);
+}
+
+void UIPanelQuest::CelebrateClaim() {
     PlayClaimAnimation();
     PlayUISfx("quest_claim");
     const glm::vec2 sealAt(btnWaxSeal->transform.Position());
@@ -292,10 +299,6 @@ void UIPanelQuest::ClickBtnClaim() {
         complete.SetTimeout(2.f);
         complete.SetConstantRotation(15.f);
     }
-    // Pays and takes the fetched goods; the skills then adapt to the claim (the carpenter's nails fly
-    // harder once his quest is paid), and last "QUEST_CLAIMED" goes out, which the menus answer at once.
-    ClaimQuest(*file, targetQuest->id(),
-               [](SaveFile& inClaimed) { Skill::AugmentAllSkillsBasedOnSaveFile(inClaimed); });
 }
 
 void UIPanelQuest::ClickBtnAccept() {

@@ -66,6 +66,8 @@ private:
     void ClickBtnClaim();
     void ClickBtnAccept();
     void PlayClaimAnimation();
+    // The card's drop and glow, its sound, the sparkles at the seal and the words over the screen.
+    void CelebrateClaim();
 
     std::shared_ptr<Quest> targetQuest;
     UIText* txtName = nullptr;

@@ -240,8 +240,7 @@ void UIMenuRecruiter::OnPurchaseChoiceValidated(UIButtonBuy& inButton) {
     if (!file || file->TeamLoadoutSlotIsUnlocked(slot)) return;
     const bool withCaps = &inButton == buyAll;
     const PaidWith payment = withCaps ? PaidWith::CAPS : PaidWith::GOLD;
-    if (Verdict no = TeamLoadouts::CheckUnlockSlot(*file, slot, payment)) return Refuse(*no);
-    TeamLoadouts::UnlockSlot(*file, slot, payment);
+    if (Verdict no = TeamLoadouts::UnlockSlot(*file, slot, payment)) return Refuse(*no);
     if (withCaps) {
         PlayUISfx("caps");
         PlayUISfx("cap_reveal");
@@ -273,8 +272,7 @@ void UIMenuRecruiter::ClickBtnHireSpecialCharacter(const std::string& inId) {
 void UIMenuRecruiter::ClickBtnSaveCurPartyToLoadout() {
     SaveFile* file = GameServices::CurrentFile();
     if (!file) return;
-    if (Verdict no = TeamLoadouts::CheckSaveParty(*file)) return Refuse(*no);
-    TeamLoadouts::SaveParty(*file, slot, keptName.value_or(""));
+    if (Verdict no = TeamLoadouts::SaveParty(*file, slot, keptName.value_or(""))) return Refuse(*no);
     keptName.reset();
     Menus().RequestOkDialog(Texts().Get("PARTY_SAVED_TO_SLOT_X", {std::to_string(slot)}));
     UpdateLoadoutPanelForLoadoutNumber(slot);
@@ -362,7 +360,8 @@ void UIMenuRecruiter::FinalizeLoadoutHire() {
     // The loadout is held here: the hire may not pull it from under itself.
     const std::shared_ptr<TeamLoadout> hiring = loadout;
     try {
-        TeamLoadouts::Hire(*file, *hiring, hireMethod == HIRE_WITH_GOLD, RuleDice());
+        if (Verdict no = TeamLoadouts::Hire(*file, *hiring, hireMethod == HIRE_WITH_GOLD, RuleDice()))
+            return Refuse(*no);
     } catch (const std::exception&) {
         Menus().RequestOkDialogWithLocaleId("UNKNOWN_ERROR");
         return;

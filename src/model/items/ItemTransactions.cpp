@@ -12,24 +12,11 @@
 #include "persistence/save/SaveFile.h"
 #include "progression/guild/GuildReward.h"
 #include "progression/purchases/Purchasable.h"
+#include "progression/purchases/PurchaseTransaction.h"
 
 namespace brim::ItemTransactions {
 
 namespace {
-
-// The price's first shortfall, in the words the buy button uses.
-Verdict CheckCanPay(const SaveFile& inFile, const LootBundle& inPrice) {
-    for (const Loot& line : inPrice.loot()) {
-        LootBundle one;
-        one.AddLoot(line);
-        if (inFile.CanSatisfyLootBundleContents(one)) continue;
-        if (line.lootType() == LootType::ITEM) return Refusal{"NOT_ENOUGH_REQUIRED_ITEMS"};
-        if (line.id() == "ESSENCE") return Refusal{"NOT_ENOUGH_ESSENCE"};
-        if (line.id() == "CAPS") return Refusal{"NOT_ENOUGH_CAPS"};
-        return Refusal{"NOT_ENOUGH_GOLD"};
-    }
-    return std::nullopt;
-}
 
 bool IsAtLimit(const SaveFile& inFile, std::string_view inId, ItemType inType) {
     return !inFile.CanReceiveItemQuantity(inId, 1, inType);
@@ -60,6 +47,16 @@ void RepointWornCopy(SaveFile& inFile, std::string_view inOldId, const std::stri
 }
 
 std::string NameOf(std::string_view inItemId) { return Item::GetItem(inItemId).name(); }
+
+// Takes the ingredients and the gold of inCount and adds what they make; checked by the caller.
+void MakeCrafted(SaveFile& inFile, const CraftingRecipe& inRecipe, std::int32_t inCount) {
+    for (const Loot& line : inRecipe.ingredients().loot())
+        if (line.lootType() == LootType::ITEM)
+            inFile.RemoveItem(line.id(), static_cast<std::int32_t>(line.quantity.ToInt64Saturated()) * inCount);
+    inFile.SpendGold(inRecipe.costInGold() * BigInteger(std::int64_t{inCount}));
+    inFile.AddItem(inRecipe.itemCreatedId(), inCount);
+    inFile.AugmentGameStat(GameStat::ITEMS_CRAFTED, static_cast<std::uint64_t>(inCount));
+}
 
 }  // namespace
 
@@ -127,7 +124,7 @@ Verdict CheckBuy(const SaveFile& inFile, const Item& inStock, std::int32_t inReq
         return Refusal{"CANT_CARRY_ANY_MORE"};
     const std::int32_t count = BuyableQuantity(inFile, inStock, inRequested);
     if (count <= 0) return Refusal{"NO_ITEMS_IN_BLACKSMITH_INVENTORY"};
-    return CheckCanPay(inFile, BlacksmithPrice(inStock, count));
+    return CheckPayment(inFile, BlacksmithPrice(inStock, count));
 }
 
 BuyResult Buy(SaveFile& inFile, Item& ioStock, std::int32_t inRequested) {
@@ -170,10 +167,11 @@ Verdict CheckLevelUp(const SaveFile& inFile, const Item& inItem) {
     if (inFile.GetItem(nextItem.id()) && IsAtLimit(inFile, nextItem.id(), nextItem.itemType()))
         return Refusal{"CANT_CARRY_ANY_MORE"};
     if (!inFile.GetItem(inItem.id())) return Refusal{"NOT_ENOUGH_REQUIRED_ITEMS"};
-    return CheckCanPay(inFile, Item::GetItemLevelRequirement(next));
+    return CheckPayment(inFile, Item::GetItemLevelRequirement(next));
 }
 
-std::shared_ptr<Item> LevelUp(SaveFile& inFile, const Item& inItem) {
+LevelUpResult LevelUp(SaveFile& inFile, const Item& inItem) {
+    if (Verdict refused = CheckLevelUp(inFile, inItem)) return {std::move(refused), nullptr};
     const std::string oldId = inItem.id();
     const LootBundle& price = Item::GetItemLevelRequirement(inItem.level() + 1);
     const std::string newId = Item::GetLeveledItem(inItem, inItem.level() + 1).id();
@@ -184,7 +182,7 @@ std::shared_ptr<Item> LevelUp(SaveFile& inFile, const Item& inItem) {
     RepointWornCopy(inFile, oldId, newId);
     inFile.AugmentGameStat(GameStat::ITEM_LEVELS_BOUGHT, 1);
     inFile.AugmentGameStat(GameStat::SMITHING_CRYSTALS_USED, static_cast<std::uint64_t>(CountSmithingCrystals(price)));
-    return inFile.GetItem(newId);
+    return {std::nullopt, inFile.GetItem(newId)};
 }
 
 // ---- Crafting
@@ -195,10 +193,14 @@ Verdict CheckCraft(const SaveFile& inFile, const CraftingRecipe& inRecipe) {
         return Refusal{"CAN_ONLY_OWN_ONE"};
     if (inFile.GetItem(created.id()) && IsAtLimit(inFile, created.id(), created.itemType()))
         return Refusal{"CANT_CARRY_ANY_MORE"};
-    return CheckCanPay(inFile, CraftingPrice(inRecipe));
+    return CheckPayment(inFile, CraftingPrice(inRecipe));
 }
 
-void Craft(SaveFile& inFile, const CraftingRecipe& inRecipe) { CraftMany(inFile, inRecipe, 1); }
+Verdict Craft(SaveFile& inFile, const CraftingRecipe& inRecipe) {
+    if (Verdict refused = CheckCraft(inFile, inRecipe)) return refused;
+    MakeCrafted(inFile, inRecipe, 1);
+    return std::nullopt;
+}
 
 CraftAllCount CountCraftAll(const SaveFile& inFile, const CraftingRecipe& inRecipe) {
     std::int64_t n = std::numeric_limits<std::int32_t>::max();
@@ -225,13 +227,17 @@ CraftAllCount CountCraftAll(const SaveFile& inFile, const CraftingRecipe& inReci
     return {.count = static_cast<std::int32_t>(n), .refusal = std::nullopt};
 }
 
-void CraftMany(SaveFile& inFile, const CraftingRecipe& inRecipe, std::int32_t inCount) {
-    for (const Loot& line : inRecipe.ingredients().loot())
-        if (line.lootType() == LootType::ITEM)
-            inFile.RemoveItem(line.id(), static_cast<std::int32_t>(line.quantity.ToInt64Saturated()) * inCount);
-    inFile.SpendGold(inRecipe.costInGold() * BigInteger(std::int64_t{inCount}));
-    inFile.AddItem(inRecipe.itemCreatedId(), inCount);
-    inFile.AugmentGameStat(GameStat::ITEMS_CRAFTED, static_cast<std::uint64_t>(inCount));
+Verdict CheckCraftMany(const SaveFile& inFile, const CraftingRecipe& inRecipe, std::int32_t inCount) {
+    CraftAllCount counted = CountCraftAll(inFile, inRecipe);
+    if (counted.refusal) return std::move(counted.refusal);
+    if (inCount <= 0 || inCount > counted.count) return Refusal{"CANT_CRAFT_ALL"};
+    return std::nullopt;
+}
+
+Verdict CraftMany(SaveFile& inFile, const CraftingRecipe& inRecipe, std::int32_t inCount) {
+    if (Verdict refused = CheckCraftMany(inFile, inRecipe, inCount)) return refused;
+    MakeCrafted(inFile, inRecipe, inCount);
+    return std::nullopt;
 }
 
 // ---- Plating
@@ -241,10 +247,11 @@ Verdict CheckPlate(const SaveFile& inFile, const Item& inItem, std::string_view 
     if (count >= inFile.GetMaxPlatedItemSlots()) return Refusal{"CANT_PLATE_ANY_MORE", {std::to_string(count)}, count};
     if (inItem.IsPlated() || !inItem.IsTypeThatLevelsUp() || !inItem.IsAtMaxLevel() || !inFile.GetItem(inItem.id()))
         return Refusal{"NOT_ENOUGH_REQUIRED_ITEMS"};
-    return CheckCanPay(inFile, PlatingData::GetPlatingRequirement(inPlatingType, inItem.rarity()));
+    return CheckPayment(inFile, PlatingData::GetPlatingRequirement(inPlatingType, inItem.rarity()));
 }
 
-std::shared_ptr<EnhancedItem> Plate(SaveFile& inFile, const Item& inItem, std::string_view inPlatingType) {
+PlateResult Plate(SaveFile& inFile, const Item& inItem, std::string_view inPlatingType) {
+    if (Verdict refused = CheckPlate(inFile, inItem, inPlatingType)) return {std::move(refused), nullptr};
     const std::string oldId = inItem.id();
     const LootBundle& price = PlatingData::GetPlatingRequirement(inPlatingType, inItem.rarity());
     inFile.DeductLootBundleFromInventory(price);
@@ -257,7 +264,7 @@ std::shared_ptr<EnhancedItem> Plate(SaveFile& inFile, const Item& inItem, std::s
     RepointWornCopy(inFile, oldId, plated->id());
     inFile.AugmentGameStat(GameStat::SMITHING_CRYSTALS_USED, static_cast<std::uint64_t>(CountSmithingCrystals(price)));
     inFile.AugmentGameStat(GameStat::ITEMS_PLATED, 1);
-    return plated;
+    return {std::nullopt, std::move(plated)};
 }
 
 // ---- Dismantling
@@ -286,14 +293,15 @@ Verdict CheckDismantle(const SaveFile& inFile, const EnhancedItem& inItem) {
     return std::nullopt;
 }
 
-DismantleYield Dismantle(SaveFile& inFile, const EnhancedItem& inItem) {
+DismantleResult Dismantle(SaveFile& inFile, const EnhancedItem& inItem) {
+    if (Verdict refused = CheckDismantle(inFile, inItem)) return {std::move(refused), {}};
     const DismantleYield yield = YieldOfDismantling(inFile, inItem);
     const std::string platedId = inItem.id();
     inFile.AddItem(yield.returnedItemId, 1);
     inFile.AddItem(yield.platingType, yield.bars);
     if (yield.greenCrystals != 0) inFile.AddItem(GREEN_CRYSTAL, yield.greenCrystals);
     inFile.RemoveItem(platedId, 1);
-    return yield;
+    return {std::nullopt, yield};
 }
 
 }  // namespace brim::ItemTransactions

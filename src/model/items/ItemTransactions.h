@@ -1,8 +1,10 @@
 #pragma once
 // The blacksmith's trade: buying from his stock, selling, levelling, crafting, plating and dismantling.
-// Each has a check that refuses with the text to show and an action that commits whole; an action is
-// only called after a clean check. The item browser calls these and plays the sounds; the simulated
-// player calls the very same. Each action counts its statistic; the caller announces the item event
+// Each has a check that refuses with the text to show and an action that commits whole: the action asks
+// the check again itself and, refused, answers with the refusal and changes nothing, so that the caller
+// shows the refusal it reads from the action's answer. The item browser calls these and plays the
+// sounds; the simulated player calls the very same. Each action counts its statistic; the caller announces the item
+// event
 // ("ITEM_SOLD" ...) once it has shown the outcome, so that whoever follows the event sees the screen as
 // it will stay.
 //
@@ -67,12 +69,18 @@ Verdict Sell(SaveFile& inFile, const Item& inItem);
 
 // ---- Levelling one copy to the next level; a worn copy is the one that rises
 Verdict CheckLevelUp(const SaveFile& inFile, const Item& inItem);
-// The new level's item as the file now holds it.
-std::shared_ptr<Item> LevelUp(SaveFile& inFile, const Item& inItem);
+// Refuses as CheckLevelUp does and changes nothing; else pays and answers with the new level's item as
+// the file now holds it.
+struct LevelUpResult {
+    Verdict refusal;
+    std::shared_ptr<Item> raised;  // none when refused
+};
+LevelUpResult LevelUp(SaveFile& inFile, const Item& inItem);
 
 // ---- Crafting
 Verdict CheckCraft(const SaveFile& inFile, const CraftingRecipe& inRecipe);
-void Craft(SaveFile& inFile, const CraftingRecipe& inRecipe);
+// Refuses as CheckCraft does and changes nothing; else makes one.
+Verdict Craft(SaveFile& inFile, const CraftingRecipe& inRecipe);
 // How many crafting everything at once makes: limited by each ingredient, the gold, the room left
 // and uniqueness. Refuses "CANT_CARRY_ANY_MORE" at the limit and "CANT_CRAFT_ALL" at none.
 struct CraftAllCount {
@@ -80,11 +88,21 @@ struct CraftAllCount {
     Verdict refusal;
 };
 CraftAllCount CountCraftAll(const SaveFile& inFile, const CraftingRecipe& inRecipe);
-void CraftMany(SaveFile& inFile, const CraftingRecipe& inRecipe, std::int32_t inCount);
+// Making inCount at once: refused as CountCraftAll refuses, and "CANT_CRAFT_ALL" for more than it counts
+// (or for none).
+Verdict CheckCraftMany(const SaveFile& inFile, const CraftingRecipe& inRecipe, std::int32_t inCount);
+// Refuses as CheckCraftMany does and changes nothing; else makes inCount.
+Verdict CraftMany(SaveFile& inFile, const CraftingRecipe& inRecipe, std::int32_t inCount);
 
 // ---- Plating one level-10 copy
 Verdict CheckPlate(const SaveFile& inFile, const Item& inItem, std::string_view inPlatingType);
-std::shared_ptr<EnhancedItem> Plate(SaveFile& inFile, const Item& inItem, std::string_view inPlatingType);
+// Refuses as CheckPlate does and changes nothing; else pays and answers with the plated item, which
+// takes the place of the copy (the worn one first).
+struct PlateResult {
+    Verdict refusal;
+    std::shared_ptr<EnhancedItem> plated;  // none when refused
+};
+PlateResult Plate(SaveFile& inFile, const Item& inItem, std::string_view inPlatingType);
 
 // ---- Dismantling a plated item back into its level-10 item, half its bars and a crystal refund
 struct DismantleYield {
@@ -96,7 +114,12 @@ struct DismantleYield {
 DismantleYield YieldOfDismantling(const SaveFile& inFile, const EnhancedItem& inItem);
 // Refuses a worn item, and whatever the file has no room for under the limit in force.
 Verdict CheckDismantle(const SaveFile& inFile, const EnhancedItem& inItem);
-DismantleYield Dismantle(SaveFile& inFile, const EnhancedItem& inItem);
+// Refuses as CheckDismantle does and changes nothing; else answers with what it gave back.
+struct DismantleResult {
+    Verdict refusal;
+    DismantleYield yield;  // all empty when refused
+};
+DismantleResult Dismantle(SaveFile& inFile, const EnhancedItem& inItem);
 
 }  // namespace ItemTransactions
 

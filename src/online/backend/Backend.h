@@ -26,7 +26,7 @@
 #include "core/locale/Language.h"
 #include "online/http/HttpClient.h"
 #include "online/platform/LocalPlatformServices.h"
-#include "persistence/nrbf/Archive.h"
+#include "persistence/nrbf/StoredTypes.h"
 
 namespace brim {
 

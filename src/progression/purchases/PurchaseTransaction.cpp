@@ -5,6 +5,7 @@
 #include "core/events/GlobalEventQueue.h"
 #include "core/ids/GlobalEvent.h"
 #include "core/services/RuleServices.h"
+#include "model/loot/LootBundle.h"
 #include "persistence/save/SaveFile.h"
 #include "progression/purchases/Purchasable.h"
 
@@ -21,6 +22,19 @@ const PurchaseLevelRequirement& NextPrice(const SaveFile& inFile, const Purchasa
 }
 
 }  // namespace
+
+Verdict CheckPayment(const SaveFile& inFile, const LootBundle& inPrice) {
+    for (const Loot& line : inPrice.loot()) {
+        LootBundle one;
+        one.AddLoot(line);
+        if (inFile.CanSatisfyLootBundleContents(one)) continue;
+        if (line.lootType() == LootType::ITEM) return Refusal{"NOT_ENOUGH_REQUIRED_ITEMS"};
+        if (line.id() == "ESSENCE") return Refusal{"NOT_ENOUGH_ESSENCE"};
+        if (line.id() == "CAPS") return Refusal{"NOT_ENOUGH_CAPS"};
+        return Refusal{"NOT_ENOUGH_GOLD"};
+    }
+    return std::nullopt;
+}
 
 Verdict CheckPurchase(const SaveFile& inFile, std::string_view inId, PaidWith inPayment) {
     const Purchasable& row = Purchasable::GetPurchasable(inId);

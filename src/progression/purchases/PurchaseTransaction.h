@@ -8,9 +8,16 @@
 
 namespace brim {
 
+class LootBundle;
 class SaveFile;
 
 enum class PaidWith { GOLD, CAPS };
+
+// None when the file holds the whole price; else the price's first shortfall, line by line in its order:
+// "NOT_ENOUGH_REQUIRED_ITEMS" for an item (a worn copy does not count), "NOT_ENOUGH_ESSENCE",
+// "NOT_ENOUGH_CAPS", and "NOT_ENOUGH_GOLD" for gold and any other currency. Every price the buy button
+// shows, and every commit that pays one, is checked by this.
+Verdict CheckPayment(const SaveFile& inFile, const LootBundle& inPrice);
 
 // None when the file can pay; else "NOT_ENOUGH_GOLD", "NOT_ENOUGH_REQUIRED_ITEMS" or "NOT_ENOUGH_CAPS".
 // A row at its last level, or caps for a row without a caps price, is a programming error

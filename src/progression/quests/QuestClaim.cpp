@@ -26,9 +26,8 @@ Verdict CheckClaimQuest(const SaveFile& inFile, std::int32_t inQuestId) {
     return std::nullopt;
 }
 
-void ClaimQuest(SaveFile& inFile, std::int32_t inQuestId, const std::function<void(SaveFile&)>& inBeforeAnnouncing) {
-    if (auto refusal = CheckClaimQuest(inFile, inQuestId))
-        throw std::logic_error("Claimed quest " + std::to_string(inQuestId) + " refused: " + refusal->localeId);
+Verdict ClaimQuest(SaveFile& inFile, std::int32_t inQuestId, const std::function<void(SaveFile&)>& inBeforeAnnouncing) {
+    if (Verdict refused = CheckClaimQuest(inFile, inQuestId)) return refused;
     Quest& quest = inFile.GetQuest(inQuestId);
     const bool fetches = quest.IsFetchQuest();
     quest.MarkAsClaimed();
@@ -46,6 +45,7 @@ void ClaimQuest(SaveFile& inFile, std::int32_t inQuestId, const std::function<vo
     inFile.AddLootBundle(quest.rewardBundle());
     if (inBeforeAnnouncing) inBeforeAnnouncing(inFile);
     RuleServices::Current().Bus().BroadcastEvent(GlobalEvent::QUEST_CLAIMED, nullptr, {std::to_string(inQuestId)});
+    return std::nullopt;
 }
 
 }  // namespace brim

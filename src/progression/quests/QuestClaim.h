@@ -16,10 +16,11 @@ class SaveFile;
 // "NOT_ENOUGH_REQUIRED_ITEMS", "NOT_ENOUGH_GOLD" or "NOT_ENOUGH_ESSENCE". Asking for a quest that is
 // not in the log, already claimed or not complete is a programming error (std::logic_error).
 Verdict CheckClaimQuest(const SaveFile& inFile, std::int32_t inQuestId);
-// Marks the quest claimed, takes the fetched things, adds the reward and broadcasts "QUEST_CLAIMED".
-// inBeforeAnnouncing runs once the reward is in the file and before the broadcast, so that whatever
-// hangs on claimed quests (a skill that grows stronger) has caught up by the time the town hears of it.
-void ClaimQuest(SaveFile& inFile, std::int32_t inQuestId,
-                const std::function<void(SaveFile&)>& inBeforeAnnouncing = {});
+// Refuses as CheckClaimQuest does and changes nothing; else marks the quest claimed, takes the fetched
+// things, adds the reward and broadcasts "QUEST_CLAIMED". inBeforeAnnouncing runs once the reward is in
+// the file and before the broadcast, so that whatever hangs on claimed quests (a skill that grows
+// stronger, the card's celebration) has caught up by the time the town hears of it.
+Verdict ClaimQuest(SaveFile& inFile, std::int32_t inQuestId,
+                   const std::function<void(SaveFile&)>& inBeforeAnnouncing = {});
 
 }  // namespace brim

@@ -1,6 +1,5 @@
 #include "progression/tavern/Hiring.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "base/BigInteger.h"
@@ -31,16 +30,22 @@ void GiveIfMissing(SaveFile& ioFile, std::string_view inId) {
 }
 }  // namespace
 
-Verdict CheckHire(const SaveFile& inFile, const PlayerCharacterData& inClass) {
+Verdict CheckJoin(const SaveFile& inFile, const PlayerCharacterData& inClass) {
     if (inFile.PartyIsFull()) return Refusal{"PARTY_FULL"};
     if (inClass.canOnlyHireOnePerParty && inFile.PartyContainsCharacterClass(inClass.id()))
         return Refusal{"CAN_ONLY_HIRE_ONE_X"};
+    return std::nullopt;
+}
+
+Verdict CheckHire(const SaveFile& inFile, const PlayerCharacterData& inClass) {
+    if (Verdict refused = CheckJoin(inFile, inClass)) return refused;
     if (!inFile.CanAffordGold(HireCost(inClass))) return Refusal{"NOT_ENOUGH_GOLD"};
     return std::nullopt;
 }
 
-std::shared_ptr<PlayerCharacterData> HireIntoParty(SaveFile& ioFile, const PlayerCharacterData& inClass,
-                                                   const HireOptions& inOptions, Random& inDice) {
+HireResult HireIntoParty(SaveFile& ioFile, const PlayerCharacterData& inClass, const HireOptions& inOptions,
+                         Random& inDice) {
+    if (Verdict refused = CheckJoin(ioFile, inClass)) return {std::move(refused), nullptr};
     auto hired = std::dynamic_pointer_cast<PlayerCharacterData>(inClass.GetCopy());
     if (inOptions.skinColor) {
         hired->SetSkinColor(*inOptions.skinColor);
@@ -70,10 +75,8 @@ std::shared_ptr<PlayerCharacterData> HireIntoParty(SaveFile& ioFile, const Playe
 
     PlayerCharacterData::ProcessSpecialHiringSettings(ioFile, *hired);
     ioFile.AugmentGameStat(GameStat::PATRONS_HIRED, 1);
-    return hired;
+    return {std::nullopt, std::move(hired)};
 }
-
-void PayHireCost(SaveFile& ioFile, const PlayerCharacterData& inClass) { ioFile.SpendGold(HireCost(inClass)); }
 
 HireOptions CoatCheckOptions(const SaveFile& inFile, const PlayerCharacterData& inClass,
                              bool inUseCoatCheckPreferences) {
@@ -90,10 +93,11 @@ HireOptions CoatCheckOptions(const SaveFile& inFile, const PlayerCharacterData& 
 HireResult HireFromTavern(SaveFile& ioFile, const PlayerCharacterData& inClass, bool inUseCoatCheckPreferences,
                           std::optional<Rgba> inSkinColor, Random& inDice) {
     if (Verdict refused = CheckHire(ioFile, inClass)) return {std::move(refused), nullptr};
-    PayHireCost(ioFile, inClass);
+    ioFile.SpendGold(HireCost(inClass));
     HireOptions options = CoatCheckOptions(ioFile, inClass, inUseCoatCheckPreferences);
     options.skinColor = inSkinColor;
-    return {std::nullopt, HireIntoParty(ioFile, inClass, options, inDice)};
+    // CheckHire holds CheckJoin, so the hire that follows the payment is not refused.
+    return HireIntoParty(ioFile, inClass, options, inDice);
 }
 
 Verdict CheckFire(const SaveFile& inFile) {
@@ -113,12 +117,12 @@ Verdict CheckRefreshTavern(const SaveFile& inFile) {
     return std::nullopt;
 }
 
-void RefreshTavern(SaveFile& ioFile) {
-    if (auto refusal = CheckRefreshTavern(ioFile))
-        throw std::logic_error("Tavern refresh refused: " + refusal->localeId);
+Verdict RefreshTavern(SaveFile& ioFile) {
+    if (Verdict refused = CheckRefreshTavern(ioFile)) return refused;
     ioFile.SpendGold(ioFile.GetTavernRefreshCostForCurParty());
     ioFile.ClearPatronLimit();
     ioFile.AugmentGameStat(GameStat::BEDS_USED, 1);
+    return std::nullopt;
 }
 
 }  // namespace brim

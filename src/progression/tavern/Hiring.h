@@ -1,8 +1,9 @@
 #pragma once
 // Hiring an adventurer: the one place that decides who may join the party and what joining does. The
-// tavern's patrons, the hire card and the dark lord in the town all go through CheckHire and then
-// HireFromTavern; the recruiter, which brings back a saved party member by member, calls HireIntoParty
-// directly and pays nothing. The views play the sounds and show the dialogs; these only change the file.
+// tavern's patrons, the hire card and the dark lord in the town all go through HireFromTavern; the
+// recruiter, which brings back a saved party member by member, calls HireIntoParty and pays nothing.
+// Each commit asks its own check and, refused, answers with the refusal and changes nothing. The views
+// play the sounds and show the dialogs the answers call for; these only change the file.
 
 #include <memory>
 #include <optional>
@@ -19,9 +20,10 @@ class PlayerCharacterData;
 class Random;
 class SaveFile;
 
-// None when the class may join now. Otherwise, checked in this order: "PARTY_FULL" (six already),
-// "CAN_ONLY_HIRE_ONE_X" (a one-per-party class already in the party; the message takes the class's
-// name), "NOT_ENOUGH_GOLD".
+// None when the class has a place in the party: "PARTY_FULL" (six already), else "CAN_ONLY_HIRE_ONE_X"
+// (a one-per-party class already in the party; the message takes the class's name).
+Verdict CheckJoin(const SaveFile& inFile, const PlayerCharacterData& inClass);
+// None when the class may be hired now: refused as CheckJoin refuses, then "NOT_ENOUGH_GOLD".
 Verdict CheckHire(const SaveFile& inFile, const PlayerCharacterData& inClass);
 
 struct HireOptions {
@@ -33,14 +35,17 @@ struct HireOptions {
     std::optional<Rgba> skinColor;
 };
 
-// Adds a copy of the class to the party and fits it out: looks, gear, the chef's menu, the dinner boy's
-// bottle and stool when the file equips nothing by itself, the special classes' own weapons. Counts the
-// hire. Checks nothing: callers ask CheckHire first, or (the recruiter) know that the party has room.
-std::shared_ptr<PlayerCharacterData> HireIntoParty(SaveFile& ioFile, const PlayerCharacterData& inClass,
-                                                   const HireOptions& inOptions, Random& inDice);
+struct HireResult {
+    Verdict refusal;
+    std::shared_ptr<PlayerCharacterData> hired;  // none when refused
+};
 
-// Pays the class's hire cost; after a clean CheckHire only.
-void PayHireCost(SaveFile& ioFile, const PlayerCharacterData& inClass);
+// The unpaid hire: refuses as CheckJoin does and changes nothing; else adds a copy of the class to the
+// party and fits it out: looks, gear, the chef's menu, the dinner boy's bottle and stool when the file
+// equips nothing by itself, the special classes' own weapons. Counts the hire.
+HireResult HireIntoParty(SaveFile& ioFile, const PlayerCharacterData& inClass, const HireOptions& inOptions,
+                         Random& inDice);
+
 // The class's remembered gear and meals, when inUseCoatCheckPreferences is set, the file equips
 // automatically and knows the class; otherwise none.
 HireOptions CoatCheckOptions(const SaveFile& inFile, const PlayerCharacterData& inClass,
@@ -49,10 +54,6 @@ HireOptions CoatCheckOptions(const SaveFile& inFile, const PlayerCharacterData& 
 // The paid hire, whole or not at all: refuses as CheckHire does and changes nothing; else spends the hire
 // cost and hires with the class's remembered gear and meals when inUseCoatCheckPreferences is set, the
 // file equips automatically and knows the class.
-struct HireResult {
-    Verdict refusal;
-    std::shared_ptr<PlayerCharacterData> hired;  // none when refused
-};
 HireResult HireFromTavern(SaveFile& ioFile, const PlayerCharacterData& inClass, bool inUseCoatCheckPreferences,
                           std::optional<Rgba> inSkinColor, Random& inDice);
 
@@ -65,7 +66,8 @@ Verdict Fire(SaveFile& ioFile, const PlayerCharacterData& inMember);
 // Sending the patrons to bed for a fresh room (the beds' button; the town offers it once they are bought):
 // "NOT_ENOUGH_GOLD" when the file cannot pay the price for the party it has.
 Verdict CheckRefreshTavern(const SaveFile& inFile);
-// Pays, clears the patron limit so that the next draw seats a whole room, and counts a night in the beds.
-void RefreshTavern(SaveFile& ioFile);
+// Refuses as CheckRefreshTavern does and changes nothing; else pays, clears the patron limit so that the
+// next draw seats a whole room, and counts a night in the beds.
+Verdict RefreshTavern(SaveFile& ioFile);
 
 }  // namespace brim

@@ -1,5 +1,6 @@
 #include "progression/tavern/TeamLoadouts.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
@@ -59,14 +60,16 @@ Verdict CheckUnlockSlot(const SaveFile& inFile, std::int32_t inSlot, PaidWith in
     return std::nullopt;
 }
 
-void UnlockSlot(SaveFile& ioFile, std::int32_t inSlot, PaidWith inPayment) {
+Verdict UnlockSlot(SaveFile& ioFile, std::int32_t inSlot, PaidWith inPayment) {
+    if (Verdict refused = CheckUnlockSlot(ioFile, inSlot, inPayment)) return refused;
     if (inPayment == PaidWith::CAPS) {
         ioFile.SpendCaps(CAPS_FOR_ALL_SLOTS);
         ioFile.UnlockAllTeamLoadoutSlots();
-        return;
+        return std::nullopt;
     }
     ioFile.SpendGold(SlotGoldPrice(inSlot));
     ioFile.UnlockTeamLoadoutSlot(inSlot);
+    return std::nullopt;
 }
 
 Verdict CheckSaveParty(const SaveFile& inFile) {
@@ -92,8 +95,10 @@ std::shared_ptr<TeamLoadout> CaptureParty(const SaveFile& inFile, std::string in
     return loadout;
 }
 
-void SaveParty(SaveFile& ioFile, std::int32_t inSlot, std::string inName) {
+Verdict SaveParty(SaveFile& ioFile, std::int32_t inSlot, std::string inName) {
+    if (Verdict refused = CheckSaveParty(ioFile)) return refused;
     ioFile.SetTeamLoadout(inSlot, CaptureParty(ioFile, std::move(inName)));
+    return std::nullopt;
 }
 
 Verdict CheckHire(const SaveFile& inFile, const TeamLoadout& inLoadout, bool inPayWithGold) {
@@ -103,11 +108,22 @@ Verdict CheckHire(const SaveFile& inFile, const TeamLoadout& inLoadout, bool inP
         if (!PlayerCharacterData::SaveFileHasRequiredPrerequisitesToHireClass(inFile, prototype))
             return Refusal{"MISSING_NECTARS"};
     }
+    // The members join an empty party one by one: each must find the place that CheckJoin asks for.
+    std::vector<std::string> joined;
+    for (const auto& member : inLoadout.members) {
+        if (!member) continue;
+        const PlayerCharacterData& prototype = PlayerCharacterData::GetPlayerData(member->classId);
+        if (joined.size() >= static_cast<std::size_t>(GameContext::MAX_PARTY_SIZE)) return Refusal{"PARTY_FULL"};
+        if (prototype.canOnlyHireOnePerParty && std::ranges::count(joined, prototype.id()) > 0)
+            return Refusal{"CAN_ONLY_HIRE_ONE_X", {prototype.name()}};
+        joined.push_back(prototype.id());
+    }
     if (inPayWithGold && !inFile.CanAffordGold(HireCost(inFile))) return Refusal{"NOT_ENOUGH_GOLD"};
     return std::nullopt;
 }
 
-void Hire(SaveFile& ioFile, const TeamLoadout& inLoadout, bool inPayWithGold, Random& inDice) {
+Verdict Hire(SaveFile& ioFile, const TeamLoadout& inLoadout, bool inPayWithGold, Random& inDice) {
+    if (Verdict refused = CheckHire(ioFile, inLoadout, inPayWithGold)) return refused;
     if (inPayWithGold) ioFile.SpendGold(HireCost(ioFile));
     ioFile.DeleteParty();
     for (const auto& member : inLoadout.members) {
@@ -115,13 +131,14 @@ void Hire(SaveFile& ioFile, const TeamLoadout& inLoadout, bool inPayWithGold, Ra
         const PlayerCharacterData& prototype = PlayerCharacterData::GetPlayerData(member->classId);
         HireOptions options{.equipmentPreferences = &member->loadoutPreferences};
         if (!member->chefMenuChoices.empty()) options.chefMenuChoices = &member->chefMenuChoices;
-        HireIntoParty(ioFile, prototype, options, inDice);
+        HireIntoParty(ioFile, prototype, options, inDice);  // CheckHire found each a place
         const auto script = ParseWhole(member->customNectarScriptId);
         if (script && ioFile.GetNectarScriptById(*script))
             if (ClassData* record = ioFile.GetClassData(member->classId)) record->SetCustomNectarScriptId(*script);
     }
     if (!inLoadout.petId.empty() && ioFile.HasPetData(inLoadout.petId)) ioFile.EquipPet(inLoadout.petId);
     RuleServices::Current().Bus().BroadcastEvent(GlobalEvent::PARTY_ORDER_CHANGED);
+    return std::nullopt;
 }
 
 }  // namespace brim::TeamLoadouts

@@ -1,8 +1,9 @@
 #pragma once
 // Saved parties at the recruiter's desk: the five slots a file keeps, what opening one costs, taking the
 // party as it stands into a slot, and hiring a saved party back as the whole new party. Each action is a
-// check that refuses with the text to show and a step that commits; the recruiter's desk calls them and
-// plays the sounds, and the simulated player may call the very same.
+// check that refuses with the text to show and a step that commits, which asks the check again itself
+// and, refused, answers with the refusal and changes nothing. The recruiter's desk calls them, shows what
+// they answer and plays the sounds; the simulated player may call the very same.
 
 #include <cstdint>
 #include <memory>
@@ -32,23 +33,25 @@ BigInteger HireCost(const SaveFile& inFile);
 // Gold opens the slot asked for, caps open every slot. "NOT_ENOUGH_GOLD" or "NOT_ENOUGH_CAPS"; a slot
 // already open is a programming error (std::logic_error).
 Verdict CheckUnlockSlot(const SaveFile& inFile, std::int32_t inSlot, PaidWith inPayment);
-void UnlockSlot(SaveFile& ioFile, std::int32_t inSlot, PaidWith inPayment);
+Verdict UnlockSlot(SaveFile& ioFile, std::int32_t inSlot, PaidWith inPayment);
 
 // "CANT_SAVE_EMPTY_PARTY" when nobody stands in the party.
 Verdict CheckSaveParty(const SaveFile& inFile);
 // The party as it stands, position by position: each member's class, gear, the chef's meals and the
 // class's own script, and the pet that walks with them.
 std::shared_ptr<TeamLoadout> CaptureParty(const SaveFile& inFile, std::string inName);
-void SaveParty(SaveFile& ioFile, std::int32_t inSlot, std::string inName);
+Verdict SaveParty(SaveFile& ioFile, std::int32_t inSlot, std::string inName);
 
 // "MISSING_NECTARS" when the file has lost the nectar of a class in the loadout (checked first, so that
-// nothing is paid and no ad is shown for a party that cannot come), then, paying with gold,
-// "NOT_ENOUGH_GOLD".
+// nothing is paid and no ad is shown for a party that cannot come); a loadout that cannot stand as one
+// party, "PARTY_FULL" for more members than a party holds and "CAN_ONLY_HIRE_ONE_X" (with the class's
+// name) for a one-per-party class twice; then, paying with gold, "NOT_ENOUGH_GOLD".
 Verdict CheckHire(const SaveFile& inFile, const TeamLoadout& inLoadout, bool inPayWithGold);
-// Pays when asked, sends the party away and hires the loadout's members in their places with their gear
-// and meals, gives their classes back their scripts when the file still has them, and brings the pet
-// when the file still owns it; then says the party changed. A fault half way leaves what was done done.
-void Hire(SaveFile& ioFile, const TeamLoadout& inLoadout, bool inPayWithGold, Random& inDice);
+// Refuses as CheckHire does and changes nothing; else pays when asked, sends the party away and hires the
+// loadout's members in their places with their gear and meals, gives their classes back their scripts
+// when the file still has them, and brings the pet when the file still owns it; then says the party
+// changed. A fault half way leaves what was done done.
+Verdict Hire(SaveFile& ioFile, const TeamLoadout& inLoadout, bool inPayWithGold, Random& inDice);
 
 }  // namespace TeamLoadouts
 

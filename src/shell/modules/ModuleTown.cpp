@@ -242,12 +242,11 @@ void ModuleTown::RefreshTavernOnYes() {
     auto file = GameServices::SharedCurrentFile();
     GameServices& services = GameServices::Get();
     if (!file) return;
-    if (CheckRefreshTavern(*file)) {
+    if (RefreshTavern(*file)) {
         UI().RequestDialogNotEnoughGold();
         return;
     }
     if (services.audioSystem) services.audioSystem->PlaySFX("cash", 1.f);
-    RefreshTavern(*file);
     if (tavern) tavern->RefreshPatrons();
 }
 

@@ -12,6 +12,7 @@
 #include "presentation/ViewServices.h"
 #include "presentation/backdrop/ViewColors.h"
 #include "progression/purchases/PurchaseLevelRequirement.h"
+#include "progression/purchases/PurchaseTransaction.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/system/UISystem.h"
@@ -138,25 +139,10 @@ void UIButtonBuy::ShowPriceRequirements() {
 }
 
 bool UIButtonBuy::FileCanSatisfyPurchaseRequirements(bool inShowMessages) {
-    SaveFile& file = Origin();
-    for (const Loot& entry : requirement.loot()) {
-        const char* refusal = nullptr;
-        if (entry.lootType() == LootType::ITEM) {
-            if (file.GetNumItemAvailable(entry.id()) < AsInt(entry.quantity)) refusal = "NOT_ENOUGH_REQUIRED_ITEMS";
-        } else if (entry.lootType() == LootType::CURRENCY) {
-            if (entry.id() == "GOLD" && !file.CanAffordGold(entry.quantity)) refusal = "NOT_ENOUGH_GOLD";
-            if (entry.id() == "ESSENCE" && !file.CanAffordEssence(entry.quantity)) refusal = "NOT_ENOUGH_ESSENCE";
-            if (entry.id() == "CAPS" && file.GetCaps() < AsInt(entry.quantity)) refusal = "NOT_ENOUGH_CAPS";
-        } else {
-            throw std::logic_error("Save file currently has no way to satisfy bundle requirement: " +
-                                   std::string(EnumName(entry.lootType())));
-        }
-        if (refusal) {
-            if (inShowMessages) GameServices::Get().uiSystem->RequestOkDialogWithLocaleId(refusal);
-            return false;
-        }
-    }
-    return true;
+    // The rules' own verdict on the price, so that the button refuses what the commit would.
+    const Verdict refused = CheckPayment(Origin(), requirement);
+    if (refused && inShowMessages) GameServices::Get().uiSystem->RequestOkDialogWithLocaleId(refused->localeId);
+    return !refused;
 }
 
 void UIButtonBuy::Press() {

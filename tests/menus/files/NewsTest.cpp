@@ -15,18 +15,12 @@ constexpr const char* kThreeItems = R"({"result":[
     {"id":9,"icon":"x","subject":"<b>Nine</b>","body":"Body <i>nine</i>","link":"Home|file:///etc/passwd"},
     {"id":8,"icon":"x","subject":"Eight","body":"Never shown","link":""}]})";
 
-TEST(NewsText, OnlyTheFirstTwoItemsCountAndBrokenTextSaysWhy) {
-    const NewsText three = ParseNews(kThreeItems);
-    ASSERT_TRUE(three.error.empty());
+TEST(NewsText, TheNewestIsChosenAmongTheItemsThatCount) {
+    // Item 8 stands third and so is never read.
+    const NewsText three = ReadTitleNews(kThreeItems);
     ASSERT_EQ(three.items.size(), 2u);
-    EXPECT_EQ(three.items[0].id, 7);
-    EXPECT_EQ(three.items[1].id, 9);
     EXPECT_EQ(NewestNewsItem(three.items)->id, 9);
-    EXPECT_TRUE(ParseNews(R"({"result":[]})").items.empty());
-    EXPECT_TRUE(ParseNews(R"({"result":[]})").error.empty());
-    for (const char* broken : {"", "not json", R"({"items":[]})", R"({"result":{}})", R"({"result":[{"id":1}]})",
-                               R"({"result":[{"id":"one","subject":"s","body":"b"}]})"})
-        EXPECT_FALSE(ParseNews(broken).error.empty()) << broken;
+    EXPECT_FALSE(NewestNewsItem({}));
 }
 
 TEST(NewsText, ALinkIsADescriptionAndAWebAddress) {

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "core/context/GameContext.h"
+#include "core/context/VersionInfo.h"
 #include "core/ids/GameStat.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "model/crafting/CraftingRecipe.h"
@@ -116,43 +118,91 @@ TEST_F(ItemTransactionsTest, SellingPaysTheResaleAndRefusesWhatIsWornOrUnsellabl
     EXPECT_EQ(save->GetGameStat(GameStat::ITEMS_SOLD), 1u);
 }
 
-// The buy and the sell commits check their own verdicts: a call that the menu would have refused is
-// refused by the commit with the same locale id, and leaves the gold, the inventory, the stock and the
-// counts as they were.
-TEST_F(ItemTransactionsTest, ABuyOrSellItsCheckRefusesIsRefusedAndChangesNothing) {
+// Every commit of the trade checks its own verdict: a call that the menu would have refused is refused
+// by the commit with the same refusal, and leaves the gold, the inventory, the stock and the counts as
+// they were, the stored file to the byte.
+TEST_F(ItemTransactionsTest, ATradeItsCheckRefusesIsRefusedAndChangesNothing) {
+    GameContext::SetVersion(VersionInfo("r_1.0.0_100"));  // the stored file carries the version
     save->AddItem("20", 99);
     save->AddItem("12", 1);
     Wear("12");
+    save->AddItem("12_10", 1);  // at the top of its levels
+    save->AddItem("12_4", 1);   // the next level needs the second forge
+    save->AddItem("12_2", 1);   // the next level needs crystals
+    save->AddItem("10", 1);     // unique, and owned
+    save->AddItem("8", 6);      // two shields' worth
+    save->AddEnhancedItem(Item::GetItem("12_10").GetEnhancedCopy("9", save->GetNextEnchantedItemId()));
+    const std::shared_ptr<Item> wornPlated = save->GetItemList().back();
+    Wear(wornPlated->id());
+    CraftingRecipe charm("10", 10);
+    charm.AddIngredient("8", 1);
+    CraftingRecipe sword("12", 100);
+    sword.AddIngredient("20", 200);
+    CraftingRecipe shield("13", 10);
+    shield.AddIngredient("8", 3);
     struct Case {
         const char* what;
         std::function<Verdict()> commit;
-        const char* refusal;
+        Refusal refusal;
     };
     std::shared_ptr<Item> fullGems = Stock("20", 40, Rarity::RARE, 20);
     std::shared_ptr<Item> dearSwords = Stock("12", 3, Rarity::COMMON, 1000);
     std::shared_ptr<Item> noneLeft = Stock("8", 0, Rarity::COMMON, 1);
+    const auto plated = [&] { return std::dynamic_pointer_cast<EnhancedItem>(save->GetItem(wornPlated->id())); };
     const Case cases[] = {
-        {"a full bag", [&] { return IT::Buy(*save, *fullGems, 1).refusal; }, "CANT_CARRY_ANY_MORE"},
-        {"too dear", [&] { return IT::Buy(*save, *dearSwords, 1).refusal; }, "NOT_ENOUGH_GOLD"},
-        {"an empty stock", [&] { return IT::Buy(*save, *noneLeft, 1).refusal; }, "NO_ITEMS_IN_BLACKSMITH_INVENTORY"},
-        {"the worn copy", [&] { return IT::Sell(*save, *save->GetItem("12")); }, "CANT_SELL_EQUIPPED_ITEM"},
-        {"an unsellable item", [&] { return IT::Sell(*save, Item::GetItem("99")); }, "CANT_SELL_ITEM"},
+        {"buying into a full bag", [&] { return IT::Buy(*save, *fullGems, 1).refusal; }, {"CANT_CARRY_ANY_MORE"}},
+        {"buying too dear", [&] { return IT::Buy(*save, *dearSwords, 1).refusal; }, {"NOT_ENOUGH_GOLD"}},
+        {"buying from an empty stock",
+         [&] { return IT::Buy(*save, *noneLeft, 1).refusal; },
+         {"NO_ITEMS_IN_BLACKSMITH_INVENTORY"}},
+        {"selling the worn copy", [&] { return IT::Sell(*save, *save->GetItem("12")); }, {"CANT_SELL_EQUIPPED_ITEM"}},
+        {"selling an unsellable item", [&] { return IT::Sell(*save, Item::GetItem("99")); }, {"CANT_SELL_ITEM"}},
+        {"levelling the top level",
+         [&] { return IT::LevelUp(*save, *save->GetItem("12_10")).refusal; },
+         {"ITEM_IS_MAX_LEVEL"}},
+        {"levelling without the second forge",
+         [&] { return IT::LevelUp(*save, *save->GetItem("12_4")).refusal; },
+         {"REQUIRES_X", {Purchasable::GetPurchasable("FORGE_2").name()}}},
+        {"levelling without the crystals",
+         [&] { return IT::LevelUp(*save, *save->GetItem("12_2")).refusal; },
+         {"NOT_ENOUGH_REQUIRED_ITEMS"}},
+        {"crafting a second unique piece", [&] { return IT::Craft(*save, charm); }, {"CAN_ONLY_OWN_ONE"}},
+        {"crafting without the ingredients", [&] { return IT::Craft(*save, sword); }, {"NOT_ENOUGH_REQUIRED_ITEMS"}},
+        {"crafting more than the ingredients make",
+         [&] { return IT::CraftMany(*save, shield, 3); },
+         {"CANT_CRAFT_ALL"}},
+        {"crafting none", [&] { return IT::CraftMany(*save, shield, 0); }, {"CANT_CRAFT_ALL"}},
+        {"crafting all of a unique piece", [&] { return IT::CraftMany(*save, charm, 1); }, {"CANT_CRAFT_ALL"}},
+        {"plating below the top level",
+         [&] { return IT::Plate(*save, *save->GetItem("12_4"), "9").refusal; },
+         {"NOT_ENOUGH_REQUIRED_ITEMS"}},
+        {"plating without the price",
+         [&] { return IT::Plate(*save, *save->GetItem("12_10"), "9").refusal; },
+         {"NOT_ENOUGH_ESSENCE"}},
+        {"dismantling the worn piece",
+         [&] { return IT::Dismantle(*save, *plated()).refusal; },
+         {"CANT_DISMANTLE_EQUIPPED_ITEM"}},
     };
     save->gold = 9999;
     for (const Case& c : cases) {
+        const std::vector<std::uint8_t> stored = save->ToBytes();
         const BigInteger gold = save->GetGold();
         const std::size_t entries = save->GetItemList().size();
         const BigInteger gems = save->GetNumItemOwned("20");
         const BigInteger swords = save->GetNumItemOwned("12");
         const std::int32_t stock = fullGems->quantity + dearSwords->quantity + noneLeft->quantity;
-        EXPECT_EQ(c.commit(), Refusal{c.refusal}) << c.what;
+        Verdict answer;
+        EXPECT_NO_THROW(answer = c.commit()) << c.what;  // a refusal is an answer, not a fault
+        EXPECT_EQ(answer, c.refusal) << c.what;
         EXPECT_EQ(save->GetGold(), gold) << c.what;
         EXPECT_EQ(save->GetItemList().size(), entries) << c.what;
         EXPECT_EQ(save->GetNumItemOwned("20"), gems) << c.what;
         EXPECT_EQ(save->GetNumItemOwned("12"), swords) << c.what;
         EXPECT_EQ(fullGems->quantity + dearSwords->quantity + noneLeft->quantity, stock) << c.what;
-        EXPECT_EQ(save->GetGameStat(GameStat::ITEMS_BOUGHT), 0u) << c.what;
-        EXPECT_EQ(save->GetGameStat(GameStat::ITEMS_SOLD), 0u) << c.what;
+        for (GameStat counted : {GameStat::ITEMS_BOUGHT, GameStat::ITEMS_SOLD, GameStat::ITEM_LEVELS_BOUGHT,
+                                 GameStat::ITEMS_CRAFTED, GameStat::ITEMS_PLATED})
+            EXPECT_EQ(save->GetGameStat(counted), 0u) << c.what << " " << EnumName(counted);
+        EXPECT_TRUE(save->ToBytes() == stored) << c.what;
     }
 }
 
@@ -164,7 +214,7 @@ TEST_F(ItemTransactionsTest, LevellingRaisesTheWornCopyAndLeavesTheSpare) {
     const LootBundle& price = Item::GetItemLevelRequirement(2);
 
     ASSERT_FALSE(IT::CheckLevelUp(*save, *save->GetItem("12")));
-    std::shared_ptr<Item> raised = IT::LevelUp(*save, *save->GetItem("12"));
+    std::shared_ptr<Item> raised = IT::LevelUp(*save, *save->GetItem("12")).raised;
     EXPECT_EQ(raised->id(), "12_2");
     EXPECT_EQ(slot.equipmentId(), "12_2");
     EXPECT_EQ(save->GetItem("12_2")->equipCount, 1);
@@ -236,8 +286,8 @@ TEST_F(PlatingTransactionsTest, TwoPlatingsMakeTwoEntriesNumberedInTurnUntilTheL
     save->AddItem("12_10", 2);
     EquipmentSlot& slot = Wear("12_10");
     ASSERT_FALSE(IT::CheckPlate(*save, *save->GetItem("12_10"), "9"));
-    std::shared_ptr<EnhancedItem> first = IT::Plate(*save, *save->GetItem("12_10"), "9");
-    std::shared_ptr<EnhancedItem> second = IT::Plate(*save, *save->GetItem("12_10"), "9");
+    std::shared_ptr<EnhancedItem> first = IT::Plate(*save, *save->GetItem("12_10"), "9").plated;
+    std::shared_ptr<EnhancedItem> second = IT::Plate(*save, *save->GetItem("12_10"), "9").plated;
     EXPECT_EQ(first->id(), "12_e_9_0");
     EXPECT_EQ(second->id(), "12_e_9_1");
     EXPECT_EQ(slot.equipmentId(), "12_e_9_0");  // the worn copy went first
@@ -255,7 +305,7 @@ TEST_F(PlatingTransactionsTest, TwoPlatingsMakeTwoEntriesNumberedInTurnUntilTheL
 
 TEST_F(PlatingTransactionsTest, DismantlingGivesBackTheItemAndHalfTheBars) {
     save->AddItem("12_10", 1);
-    std::shared_ptr<EnhancedItem> plated = IT::Plate(*save, *save->GetItem("12_10"), "9");
+    std::shared_ptr<EnhancedItem> plated = IT::Plate(*save, *save->GetItem("12_10"), "9").plated;
     const std::int32_t paid = PlatingData::GetPlatingRequirement("9", plated->rarity()).GetItemQuantity("9");
     const BigInteger barsBefore = save->GetNumItemOwned("9");
 
@@ -265,7 +315,7 @@ TEST_F(PlatingTransactionsTest, DismantlingGivesBackTheItemAndHalfTheBars) {
     save->UpdateEquipCounts();
 
     ASSERT_FALSE(IT::CheckDismantle(*save, *plated));
-    const IT::DismantleYield yield = IT::Dismantle(*save, *plated);
+    const IT::DismantleYield yield = IT::Dismantle(*save, *plated).yield;
     EXPECT_EQ(yield.bars, paid < 2 ? 1 : paid / 2);
     EXPECT_EQ(save->GetNumItemOwned("9"), barsBefore + BigInteger(yield.bars));
     EXPECT_EQ(save->GetNumItemOwned("12_10"), BigInteger(1));
@@ -278,7 +328,7 @@ TEST_F(PlatingTransactionsTest, DismantlingChecksTheRoomUnderTheLimitInForce) {
     save->SetGameStat(GameStat::HIGHEST_DUNGEON_LEVEL, 100000000);
     ASSERT_TRUE(save->QualifiesForResourceLimitIncreaseReward());
     save->AddItem("12_10", 1);
-    std::shared_ptr<EnhancedItem> plated = IT::Plate(*save, *save->GetItem("12_10"), "9");
+    std::shared_ptr<EnhancedItem> plated = IT::Plate(*save, *save->GetItem("12_10"), "9").plated;
     save->AddItem("9", 999);
     ASSERT_EQ(save->GetNumItemOwned("9"), BigInteger(999));
 
@@ -290,7 +340,7 @@ TEST_F(PlatingTransactionsTest, DismantlingChecksTheRoomUnderTheLimitInForce) {
     // With the guild at its top the limit is 9,999, and the same dismantle goes through.
     save->AddPurchase("ADVENTURE_GUILD", true);
     ASSERT_FALSE(IT::CheckDismantle(*save, *plated));
-    const IT::DismantleYield yield = IT::Dismantle(*save, *plated);
+    const IT::DismantleYield yield = IT::Dismantle(*save, *plated).yield;
     EXPECT_EQ(save->GetNumItemOwned("9"), BigInteger(999 + yield.bars));
 }
 

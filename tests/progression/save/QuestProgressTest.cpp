@@ -108,6 +108,38 @@ TEST_F(QuestProgressTest, FetchQuestsAreFulfilledByWhatIsHeldAndCompletedByClaim
     EXPECT_EQ(CheckClaimQuest(*file, ruby.id()), Refusal{"NOT_ENOUGH_REQUIRED_ITEMS"});
 }
 
+// A fetch quest short of its things is refused by the claim itself: nothing is taken, nothing paid, the
+// quest stays open, nobody hears of it and the stored file is as it was, to the byte.
+TEST_F(QuestProgressTest, AClaimItsCheckRefusesIsRefusedAndChangesNothing) {
+    struct Case {
+        QuestId quest;
+        std::int64_t gold;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {QuestId::WIZARD_NEEDS_MONEY, 34'999, "NOT_ENOUGH_GOLD"},
+        {QuestId::BUY_CAP_COLLECTION, 0, "NOT_ENOUGH_ESSENCE"},
+        {QuestId::BLACKSMITH_FETCH_1, 0, "NOT_ENOUGH_REQUIRED_ITEMS"},
+    };
+    for (const Case& c : cases) {
+        file = std::make_shared<SaveFile>();
+        file->Init();
+        Quest& quest = Give(*file, c.quest);
+        file->AddGold(c.gold);
+        log.events.clear();
+        const std::vector<std::uint8_t> stored = file->ToBytes();
+        bool ranBeforeAnnouncing = false;
+        Verdict answer;
+        EXPECT_NO_THROW(answer = ClaimQuest(*file, quest.id(), [&](SaveFile&) { ranBeforeAnnouncing = true; }))
+            << c.refusal;  // a refusal is an answer, not a fault
+        EXPECT_EQ(answer, Refusal{c.refusal}) << c.refusal;
+        EXPECT_FALSE(quest.rewardClaimed()) << c.refusal;
+        EXPECT_FALSE(ranBeforeAnnouncing) << c.refusal;
+        EXPECT_TRUE(log.events.empty()) << c.refusal;
+        EXPECT_TRUE(file->ToBytes() == stored) << c.refusal;
+    }
+}
+
 TEST_F(QuestProgressTest, ACountedQuestPaysOnceComplete) {
     Quest& rats = Give(*file, QuestId::KILL_RATS);
     EXPECT_THROW(CheckClaimQuest(*file, rats.id()), std::logic_error);

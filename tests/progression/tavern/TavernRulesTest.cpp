@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <stdexcept>
 
@@ -120,14 +121,67 @@ TEST_F(TavernRulesTest, FiringTheLastMemberIsRefusedAndChangesNothing) {
     EXPECT_EQ(CheckFire(*file), Refusal{"FIRE_ONLY_PARTY_MEMBER"});
 }
 
+// The tavern's commits check their own verdicts: refused, each answers with the refusal and leaves the
+// stored file as it was, to the byte.
+TEST_F(TavernRulesTest, ATavernCommitItsCheckRefusesIsRefusedAndChangesNothing) {
+    struct Case {
+        const char* what;
+        std::function<void()> setUp;
+        std::function<Verdict()> commit;
+        Refusal refusal;
+    };
+    const auto fill = [&](int inSize) {
+        while (file->GetPartySize() < inSize) HireIntoParty(*file, Class("nectar_junkie"), {}, dice);
+    };
+    const Case cases[] = {
+        {"hiring for free into a full party",
+         [&] { fill(6); },
+         [&] { return HireIntoParty(*file, Class("chef"), {}, dice).refusal; },
+         {"PARTY_FULL"}},
+        {"hiring a second chef for free",
+         [&] { HireIntoParty(*file, Class("chef"), {}, dice); },
+         [&] { return HireIntoParty(*file, Class("chef"), {}, dice).refusal; },
+         {"CAN_ONLY_HIRE_ONE_X"}},
+        {"firing the only member",
+         [&] { fill(1); },
+         [&] { return Fire(*file, *file->GetParty().front()); },
+         {"FIRE_ONLY_PARTY_MEMBER"}},
+        {"the beds short of their price",
+         [&] {
+             file->AddPurchase("BEDS");
+             fill(2);
+             file->tavernPatronLimit = 0;
+         },
+         [&] { return RefreshTavern(*file); },
+         {"NOT_ENOUGH_GOLD"}},
+    };
+    for (const Case& c : cases) {
+        file = std::make_shared<SaveFile>();
+        file->Init();
+        c.setUp();
+        const std::vector<std::uint8_t> stored = file->ToBytes();
+        const std::size_t party = file->GetParty().size();
+        Verdict answer;
+        EXPECT_NO_THROW(answer = c.commit()) << c.what;  // a refusal is an answer, not a fault
+        EXPECT_EQ(answer, Verdict(c.refusal)) << c.what;
+        EXPECT_EQ(file->GetParty().size(), party) << c.what;
+        EXPECT_TRUE(file->ToBytes() == stored) << c.what;
+    }
+}
+
 TEST_F(TavernRulesTest, ChefKeepsOnlyAMenuOfTheDefaultLength) {
     const std::vector<std::string> defaults = MealData::GenerateDefaultChefMenu();
     std::vector<std::string> fitting(defaults.rbegin(), defaults.rend());
     std::vector<std::string> tooShort(defaults.begin(), defaults.end() - 1);
 
-    EXPECT_EQ(HireIntoParty(*file, Class("chef"), {.chefMenuChoices = &fitting}, dice)->chefMenuChoices(), fitting);
-    EXPECT_EQ(HireIntoParty(*file, Class("chef"), {.chefMenuChoices = &tooShort}, dice)->chefMenuChoices(), defaults);
-    EXPECT_EQ(HireIntoParty(*file, Class("chef"), {}, dice)->chefMenuChoices(), defaults);
+    // One chef to a party: each is hired into an empty one.
+    EXPECT_EQ(HireIntoParty(*file, Class("chef"), {.chefMenuChoices = &fitting}, dice).hired->chefMenuChoices(),
+              fitting);
+    file->DeleteParty();
+    EXPECT_EQ(HireIntoParty(*file, Class("chef"), {.chefMenuChoices = &tooShort}, dice).hired->chefMenuChoices(),
+              defaults);
+    file->DeleteParty();
+    EXPECT_EQ(HireIntoParty(*file, Class("chef"), {}, dice).hired->chefMenuChoices(), defaults);
 }
 
 TEST_F(TavernRulesTest, DinnerBoyOfAFileThatDressesNobodyGetsHisOwnGearWithoutDuplicates) {
@@ -138,7 +192,7 @@ TEST_F(TavernRulesTest, DinnerBoyOfAFileThatDressesNobodyGetsHisOwnGearWithoutDu
     auto dinnerBoy = std::dynamic_pointer_cast<PlayerCharacterData>(Class("nectar_junkie").GetCopy());
     dinnerBoy->isDinnerBoy = true;
 
-    auto hired = HireIntoParty(*file, *dinnerBoy, {}, dice);
+    auto hired = HireIntoParty(*file, *dinnerBoy, {}, dice).hired;
     EXPECT_EQ(file->GetNumItemOwned("171"), BigInteger(1));
     EXPECT_EQ(file->GetNumItemOwned("172"), BigInteger(1));
     EXPECT_EQ(file->GetNumItemOwned("173"), BigInteger(1));
@@ -240,7 +294,7 @@ TEST_F(TavernRulesTest, BedsRefreshTheRoomForItsPriceAndNothingElse) {
     // Two in the party at best level 41: 2 x 20 + 20.
     file->AddGold(59);
     ASSERT_EQ(CheckRefreshTavern(*file), Verdict(Refusal{"NOT_ENOUGH_GOLD"}));
-    EXPECT_THROW(RefreshTavern(*file), std::logic_error);
+    EXPECT_EQ(RefreshTavern(*file), Verdict(Refusal{"NOT_ENOUGH_GOLD"}));
     EXPECT_EQ(file->tavernPatronLimit, 0);
     file->AddGold(1);
     ASSERT_EQ(CheckRefreshTavern(*file), std::nullopt);

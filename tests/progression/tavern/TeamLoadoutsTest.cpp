@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "base/Random.h"
 #include "core/ids/GlobalEvent.h"
 #include "model/cosmetics/CosmeticItem.h"
@@ -33,7 +35,7 @@ protected:
     }
     std::shared_ptr<PlayerCharacterData> Hire(std::string_view inClass) {
         file->AddClassData(inClass);
-        return HireIntoParty(*file, PlayerCharacterData::GetPlayerData(inClass), {}, dice);
+        return HireIntoParty(*file, PlayerCharacterData::GetPlayerData(inClass), {}, dice).hired;
     }
     void Wear(PlayerCharacterData& ioMember, std::string_view inSlot, std::string_view inItem) {
         file->AddItem(inItem, 1);
@@ -133,6 +135,56 @@ TEST_F(TeamLoadoutsTest, ASavedPartyIsHiredBackWhole) {
     EXPECT_EQ(file->curPetId, "TURTLE");
     ASSERT_FALSE(log.events.empty());
     EXPECT_EQ(log.events.back(), GlobalEvent::PARTY_ORDER_CHANGED.text());  // said once, when the party stands
+}
+
+// The recruiter's commits check their own verdicts: refused, each answers with the refusal and leaves
+// the party and the stored file as they were, to the byte.
+TEST_F(TeamLoadoutsTest, ARecruiterCommitItsCheckRefusesIsRefusedAndChangesNothing) {
+    const auto loadoutOf = [](std::initializer_list<const char*> inClasses) {
+        auto loadout = std::make_shared<TeamLoadout>();
+        loadout->members.clear();
+        for (const char* id : inClasses) loadout->members.push_back(std::make_shared<ClassEquipmentPreferences>(id));
+        return loadout;
+    };
+    const auto lostNectar = loadoutOf({"nectar_junkie", "carpenter"});
+    const auto two = loadoutOf({"miner", "nectar_junkie"});
+    const auto seven = loadoutOf({"nectar_junkie", "nectar_junkie", "nectar_junkie", "nectar_junkie", "nectar_junkie",
+                                  "nectar_junkie", "nectar_junkie"});
+    const auto twoChefs = loadoutOf({"chef", "nectar_junkie", "chef"});
+    struct Case {
+        const char* what;
+        std::function<Verdict()> commit;
+        Refusal refusal;
+        bool emptyParty = false;
+    };
+    const Case cases[] = {
+        {"a party that lost a nectar",
+         [&] { return TeamLoadouts::Hire(*file, *lostNectar, false, dice); },
+         {"MISSING_NECTARS"}},
+        {"a party short of its gold", [&] { return TeamLoadouts::Hire(*file, *two, true, dice); }, {"NOT_ENOUGH_GOLD"}},
+        {"seven in one party", [&] { return TeamLoadouts::Hire(*file, *seven, false, dice); }, {"PARTY_FULL"}},
+        {"two chefs in one party",
+         [&] { return TeamLoadouts::Hire(*file, *twoChefs, false, dice); },
+         {"CAN_ONLY_HIRE_ONE_X", {PlayerCharacterData::GetPlayerData("chef").name()}}},
+        {"a slot short of its gold",
+         [&] { return TeamLoadouts::UnlockSlot(*file, 2, PaidWith::GOLD); },
+         {"NOT_ENOUGH_GOLD"}},
+        {"every slot short of its caps",
+         [&] { return TeamLoadouts::UnlockSlot(*file, 2, PaidWith::CAPS); },
+         {"NOT_ENOUGH_CAPS"}},
+        {"saving nobody", [&] { return TeamLoadouts::SaveParty(*file, 1, "Nobody"); }, {"CANT_SAVE_EMPTY_PARTY"}, true},
+    };
+    for (const Case& c : cases) {
+        file->DeleteParty();
+        if (!c.emptyParty) Hire("huntress");
+        const std::vector<std::uint8_t> stored = file->ToBytes();
+        const std::vector<std::string> party = PartyClasses();
+        Verdict answer;
+        EXPECT_NO_THROW(answer = c.commit()) << c.what;  // a refusal is an answer, not a fault
+        EXPECT_EQ(answer, Verdict(c.refusal)) << c.what;
+        EXPECT_EQ(PartyClasses(), party) << c.what;
+        EXPECT_TRUE(file->ToBytes() == stored) << c.what;
+    }
 }
 
 TEST_F(TeamLoadoutsTest, ALostNectarOrAMissingScriptOrPetStopsOnlyWhatItMust) {
