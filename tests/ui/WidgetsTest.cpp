@@ -236,6 +236,18 @@ TEST_F(NotificationTest, TopNotificationsComeOneAtATimeOldestFirst) {
     EXPECT_FALSE(layer.MainNotificationPanel().gameObject.ActiveSelf());
 }
 
+// Whatever the notice, its icon shows at its own size, its pixels as large as the panel's.
+TEST_F(NotificationTest, EveryNoticeShowsItsIconAtItsOwnSize) {
+    for (const NotificationType type : {NotificationType::ACHIEVEMENT, NotificationType::QUEST}) {
+        layer.QueueNotification(type, "1");
+        Steps(2);
+        const glm::vec3 scale = layer.MainNotificationIcon().transform.LocalScale();
+        EXPECT_EQ(scale.x, 1.f) << static_cast<int>(type);
+        EXPECT_EQ(scale.y, 1.f) << static_cast<int>(type);
+        Seconds(2.5f);
+    }
+}
+
 // The panel hangs on the screen's top-right corner: on a wide screen it still slides in to touch the
 // right edge, instead of stopping where a 660 px screen would end.
 TEST_F(NotificationTest, TheTopPanelSlidesInToTheCornerOfAnyScreen) {

@@ -594,9 +594,8 @@ void Character::AddBackingBubble() {
     GameObject& object = gameObject.AddChild("backing_bubble");
     object.SetLayer(gameObject.Layer());
     object.transform.SetLocalPosition(glm::vec3(0.f, 0.3f, 0.f));
-    object.transform.SetLocalScale(0.33f);
     rendrBackingBubble = &object.AddComponent<SpriteRenderer>();
-    rendrBackingBubble->SetSprite(CharacterViews::GetSprite("adventure", "lords_prison"));
+    rendrBackingBubble->SetSprite(CharacterViews::GetSprite("adventure", "lords_prison_bubble"));
     rendrBackingBubble->SetSortingOrder(GetOrderInLayer() - 1);
 }
 

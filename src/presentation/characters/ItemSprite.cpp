@@ -87,10 +87,10 @@ void ItemSprite::RefreshGemsFromList(const std::vector<std::string>& inGemSlots)
         const GemSlotPosition at =
             i < targetItem->slotPositions.size() ? targetItem->slotPositions[i] : GemSlotPosition{};
         gemObject.transform.SetLocalPosition(glm::vec3(at.x / 100.f, at.y / 100.f, 0.f));
-        gemObject.transform.SetLocalScale(glm::vec3(GEM_SCALE_IN_SOCKET, GEM_SCALE_IN_SOCKET, 1.f));
         auto& gem = gemObject.AddComponent<SpriteRenderer>();
         gem.SetSprite(CharacterViews::GetSprite(
-            ITEMS, Item::GetItem(inGemSlots[i]).GetBaseSprite(targetGender, GameServices::CurrentFile())));
+            ITEMS,
+            SocketPictureOf(Item::GetItem(inGemSlots[i]).GetBaseSprite(targetGender, GameServices::CurrentFile()))));
         gem.SetMaterial(spriteRenderer->GetMaterial() == CharacterViews::GetMaterial(CharacterViews::MAT_GRAYSCALE)
                             ? spriteRenderer->GetMaterial()
                             : CharacterViews::GetMaterial(CharacterViews::MAT_UNLIT_SPRITE));

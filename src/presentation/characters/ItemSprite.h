@@ -34,8 +34,9 @@ public:
     std::vector<SpriteRenderer*> slottedGems;
 
     // A gem's picture is drawn at the size the menus show it, a stone as big as a sword is wide. Set in
-    // a socket it takes the item's own scale: about as wide as the socket's ring.
-    static constexpr float GEM_SCALE_IN_SOCKET = 0.4f;
+    // a socket it shows its socket picture (`i<id>_socket`), drawn as wide as the socket's ring, at the
+    // item's own scale.
+    static std::string SocketPictureOf(const std::string& inGemPicture) { return inGemPicture + "_socket"; }
 
     // The item is the caller's (the catalogue's or the file's) and outlives the sprite's use of it.
     void SetItem(const Item& inItem);

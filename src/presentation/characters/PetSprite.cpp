@@ -79,9 +79,8 @@ void PetSprite::Highlight() {
     GameObject& arrow = gameObject.AddChild("highlight");
     arrow.SetLayer(gameObject.Layer());
     arrow.transform.SetLocalPosition(glm::vec3(0.f, 0.3f, 0.f));
-    arrow.transform.SetLocalScale(1.5f);
     rendrHighlight = &arrow.AddComponent<SpriteRenderer>();
-    rendrHighlight->SetSprite(CharacterViews::GetSprite("ui", "arrow_marker"));
+    rendrHighlight->SetSprite(CharacterViews::GetSprite("ui", "arrow_marker_pet"));
     rendrHighlight->SetSortingOrder(RenderOrder::TAVERN_CHARACTER_RANGE.max + 5);
 }
 

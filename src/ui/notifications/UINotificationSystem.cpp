@@ -119,7 +119,6 @@ void UINotificationSystem::ShowMainNotification(const Notification& inNotificati
     txtMainNotification->SetText(inNotification.message);
     UIBuilder& builder = *GameServices::Get().uiBuilder;
     std::shared_ptr<const Sprite> icon;
-    float scale = 1;
     switch (inNotification.type) {
         case NotificationType::CLASS:
             if (auto* hero =
@@ -130,7 +129,6 @@ void UINotificationSystem::ShowMainNotification(const Notification& inNotificati
             break;
         case NotificationType::ACHIEVEMENT:
             if (achievementSprite) icon = achievementSprite(ParseNumber(inNotification.referenceId));
-            scale = 0.7f;
             break;
         case NotificationType::PET: {
             const SpriteRef ref = PetData::GetPet(inNotification.referenceId).GetBaseSprite();
@@ -143,7 +141,8 @@ void UINotificationSystem::ShowMainNotification(const Notification& inNotificati
     if (!icon) icon = builder.GetUISprite("exclamation_1");
     imgMainNotificationIcon->SetSprite(icon);
     imgMainNotificationIcon->SetNativeSize();
-    imgMainNotificationIcon->transform.SetLocalScale(scale);
+    // Every icon at its own size, pixel for pixel: a portrait, a pet or an achievement's medal.
+    imgMainNotificationIcon->transform.SetLocalScale(1.f);
     mainNotificationPanel->gameObject.SetActive(true);
     slide = Slide::IN;
     slideTimer = 0;

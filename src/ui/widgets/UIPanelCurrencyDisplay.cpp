@@ -1,6 +1,5 @@
 #include "ui/widgets/UIPanelCurrencyDisplay.h"
 
-#include "core/context/GameContext.h"
 #include "core/events/GlobalEventQueue.h"
 #include "core/locale/Locale.h"
 #include "core/util/NumberFormat.h"
@@ -14,7 +13,6 @@
 #include "persistence/save/SaveFile.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
-#include "ui/util/SceneUtils.h"
 
 namespace brim {
 
@@ -42,14 +40,13 @@ std::string Short(const BigInteger& inAmount) { return FormatBigInt(inAmount, *G
 void UIPanelCurrencyDisplay::Awake() {
     UIBuilder& builder = *GameServices::Get().uiBuilder;
     for (glm::vec2 slot : SLOTS) {
-        UIImage& shadow = builder.AddImageTo(gameObject, "text_shadow", slot.x + 40, slot.y + 2, false);
-        shadow.transform.SetLocalScale(glm::vec3(0.8f, 0.6f, 1));
+        builder.AddImageTo(gameObject, "text_shadow", slot.x + 40, slot.y + 2, false);
     }
     iconGold = &builder.AddImageTo(gameObject, "icon_gold", SLOTS[0].x, SLOTS[0].y, false);
     iconCaps = &builder.AddImageTo(gameObject, "icon_caps", SLOTS[1].x, SLOTS[1].y + 3, false);
     iconEssence = &builder.AddImageTo(gameObject, "icon_essence", SLOTS[2].x, SLOTS[2].y, false);
-    for (UIImage* icon : {iconGold, iconCaps, iconEssence})
-        icon->transform.SetLocalScale(Utils::WholePixelScale(0.9f, GameContext::canvasScaleFactor));
+    // The icons are drawn at the size the counters show them: at their own scale, pixel for pixel.
+    for (UIImage* icon : {iconGold, iconCaps, iconEssence}) icon->transform.SetLocalScale(1.f);
     goldRestY = iconGold->transform.LocalPosition().y;
     essenceRestY = iconEssence->transform.LocalPosition().y;
     posGoldBagAnimate = iconGold->transform.LocalPosition() - glm::vec3(0, 4, 0);
@@ -97,7 +94,7 @@ void UIPanelCurrencyDisplay::ShowKeysInPlaceOfCaps() {
     showingKeysInPlaceOfCaps = true;
     iconCaps->SetSprite(GameServices::Get().uiBuilder->GetSprite("core", "fx_key_1"));
     iconCaps->SetNativeSize();
-    iconCaps->transform.SetLocalScale(Utils::WholePixelScale(0.8f, GameContext::canvasScaleFactor));
+    iconCaps->transform.SetLocalScale(1.f);
     iconCaps->transform.SetLocalRotation(0);
 }
 

@@ -8,7 +8,9 @@
 #include <functional>
 #include <string>
 
+#include "core/context/GameContext.h"
 #include "engine/assets/BundleManager.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/scene/GameObject.h"
 #include "menus/arena/UIMenuArena.h"
@@ -17,7 +19,9 @@
 #include "menus/items/UIMenuChoosePlating.h"
 #include "menus/party/PartyMenusFixture.h"
 #include "ui/GamePools.h"
+#include "ui/builder/UIBuilder.h"
 #include "ui/widgets/UIIconLoot.h"
+#include "ui/widgets/UIPanelCurrencyDisplay.h"
 
 namespace brim {
 namespace {
@@ -80,6 +84,30 @@ TEST_F(PictureScalesTest, EveryMenuPictureIsAtAWholeScaleAndUpright) {
         uiSystem->DestroyAllMenus();
         Steps(1);
     }
+}
+
+// The counters of gold, caps and essence (and of keys in a dungeon that counts them) show their icons and
+// the shadow under their digits at their own size on every screen, never shrunk to a part of a pixel.
+TEST_F(PictureScalesTest, TheCurrencyCountersShowTheirPicturesAtTheirOwnSize) {
+    const float saved = GameContext::canvasScaleFactor;
+    for (const float canvas : {1.f, 2.f, 3.f}) {
+        GameContext::canvasScaleFactor = canvas;
+        for (const bool keys : {false, true}) {
+            SCOPED_TRACE(std::string(keys ? "keys" : "caps") + " on a canvas of " + std::to_string(canvas));
+            GameObject& host = uiSystem->RequestMenu<UIMenuCredits>().gameObject;
+            RectTransform& rect = services.uiBuilder->AddElementTo(host, "Currency Display", 0, 0);
+            auto& counters = rect.gameObject.AddComponent<UIPanelCurrencyDisplay>();
+            if (keys) counters.ShowKeysInPlaceOfCaps();
+            Steps(1);
+            std::vector<std::string> faults;
+            Walk(rect.gameObject, 1.f, 1.f, 0.f, "currency", faults);
+            for (const std::string& fault : faults) ADD_FAILURE() << fault;
+            counters.Cleanup();
+            uiSystem->DestroyAllMenus();
+            Steps(1);
+        }
+    }
+    GameContext::canvasScaleFactor = saved;
 }
 
 }  // namespace

@@ -191,7 +191,7 @@ TEST_F(CharacterViewTest, ACapedPlatedSocketedDualWielderSwingsAndDefendsWithEve
     };
     EXPECT_EQ(MaterialOf(worn("65").spriteRenderer), "matEnhancedItem");
     ASSERT_EQ(worn("12").slottedGems.size(), 1u);
-    EXPECT_EQ(Shown(worn("12").slottedGems[0]), "i247");
+    EXPECT_EQ(Shown(worn("12").slottedGems[0]), "i247_socket");
     EXPECT_EQ(Shown(idle.sprCape), "i107_cape");
     EXPECT_TRUE(poses[4]->GetHumanSprite()->sprDefendGraphic->Enabled());
     for (glm::vec2 at : feet) EXPECT_GT(DrawnIn(at, 0.4f, 0.66f), 4 * 3000) << at.x;
@@ -267,6 +267,11 @@ TEST_F(CharacterViewTest, EveryGemSitsInItsSocketAtTheItemsScale) {
         set.transform.SetLocalPosition(glm::vec3(x, bottom, 0.f));
         bare.SetOrderInLayer(100);
         set.SetOrderInLayer(100);
+        // Each gem shows its socket picture at the item's own scale, pixel for pixel with it.
+        for (const SpriteRenderer* gem : set.slottedGems) {
+            EXPECT_EQ(gem->transform.LocalScale(), glm::vec3(1.f)) << socketed[i]->id();
+            EXPECT_EQ(Shown(gem), "i11_socket") << socketed[i]->id();
+        }
         shown.emplace_back(&bare, &set);
     }
     Step(1);

@@ -85,5 +85,32 @@ TEST_F(PortraitAndPetTest, PetsOnTheGroundStayPutAndTheRestRoam) {
     EXPECT_EQ(clicks, 1);
 }
 
+// The marks the game lays over a figure keep its pixels: each is drawn at the size it is shown and set at
+// the figure's own scale, never shrunk or blown up to fit.
+TEST_F(PortraitAndPetTest, MarksOverFiguresAreDrawnAtTheSizeTheyAreShown) {
+    auto whole = [](const SpriteRenderer* inMark) {
+        const glm::vec3 scale = inMark->transform.LocalScale();
+        return scale.x == 1.f && scale.y == 1.f;
+    };
+    auto lord = Hire("dual_wield");
+    Character& captive = Request(*lord);
+    captive.AddBackingBubble();
+    GameObject& petObject = world().Create("pet_FAIRY");
+    auto& pet = petObject.AddComponent<PetSprite>();
+    pet.SetPet(PetData::GetPet("FAIRY"));
+    pet.Highlight();
+    const std::vector<std::pair<const char*, const SpriteRenderer*>> marks = {
+        {"the captive lord's bubble", captive.rendrBackingBubble},
+        {"the chosen pet's arrow", pet.rendrHighlight},
+    };
+    for (const auto& [name, mark] : marks) {
+        ASSERT_NE(mark, nullptr) << name;
+        EXPECT_TRUE(whole(mark)) << name << " at " << mark->transform.LocalScale().x;
+        EXPECT_NE(mark->GetSprite(), nullptr) << name;
+    }
+    Recycle(captive);
+    pet.Cleanup();
+}
+
 }  // namespace
 }  // namespace brim::test

@@ -200,6 +200,34 @@ TEST(Painter, EachPartIsTurnedToTheOneLightWithItsFigure) {
     EXPECT_NEAR(meanTone(" cushion", 18, 18), meanTone(" cushion", 42, 42), 0.1);
 }
 
+TEST(Painter, ABroadFaceOnABustKeepsItsLowerFaceInTheLightAndNoCoreShadow) {
+    // A head on the upper right of a wide bust, as the talking portraits sit: lit with the figure, the bust
+    // turns the lower face from the light into the core shadow; a broad face keeps one clean shadow tone
+    // at its far edge.
+    struct Tones {
+        int core = 0, lower = 0;
+    };
+    auto lowerFace = [&](const std::string& inWords) {
+        const ArtBook book = ReadArtText(
+            kPalette + "sprite a 64 64\n  blue ball 30 50 28 12\n  red ball 40 26 13 face" + inWords + "\n");
+        const Image image = PaintOne(book, "a");
+        const Ramp& red = book.ramps.at("red");
+        Tones tones;
+        for (int y = 27; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const int t = IndexIn(red, image.at(x, y));
+                if (t <= 0) continue;
+                ++tones.lower;
+                tones.core += t == 1;
+            }
+        return tones;
+    };
+    const Tones joined = lowerFace(""), broad = lowerFace(" broad");
+    EXPECT_GT(joined.core, joined.lower / 10);
+    EXPECT_EQ(broad.core, 0);
+    EXPECT_EQ(broad.lower, joined.lower);
+}
+
 TEST(Painter, OnlyAGlossyFormShowsAHighlight) {
     struct Case {
         const char* words;

@@ -127,8 +127,9 @@ const std::map<std::string, Surface> kSurfaces = {
     {"scales", Surface::Scales}, {"fur", Surface::Fur},     {"bricks", Surface::Bricks},
     {"planks", Surface::Planks}, {"tiles", Surface::Tiles},
 };
-const std::set<std::string> kLayerFlags = {"far",    "on",  "soft",   "flat",   "bevel", "metal", "glow",  "face",
-                                           "scales", "fur", "bricks", "planks", "tiles", "rim",   "gloss", "cushion"};
+const std::set<std::string> kLayerFlags = {"far",   "on",   "soft",   "flat",    "bevel",  "metal",
+                                           "glow",  "face", "scales", "fur",     "bricks", "planks",
+                                           "tiles", "rim",  "gloss",  "cushion", "broad"};
 const std::set<std::string> kHeaders = {"ramp", "key", "part", "sprite", "preview", "light"};
 
 std::optional<Rgba> ParseHex(const std::string& inText) {
@@ -538,6 +539,8 @@ private:
                 ioLayer.gloss = true;
             else if (word == "cushion")
                 ioLayer.cushion = true;
+            else if (word == "broad")
+                ioLayer.broad = true;
             else if (word == "dim")
                 ioLayer.dim = true;
             else if (word == "rough")

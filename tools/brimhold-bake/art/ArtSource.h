@@ -50,8 +50,9 @@ struct Layer {
     bool on = false, far = false, soft = false, dim = false;
     // The light: by default a layer is lit together with the figure it belongs to; `cushion` lights it
     // alone, inflated, as buildings and scenery are drawn. `rim` draws its dark edge even where it lies
-    // over its own material, `gloss` gives it a highlight.
-    bool cushion = false, rim = false, gloss = false;
+    // over its own material, `gloss` gives it a highlight; `broad` keeps most of its own roundness under
+    // the figure's light and takes no core shadow (a face on a bust the figure would turn from the light).
+    bool cushion = false, rim = false, gloss = false, broad = false;
     double rough = 0;
     std::optional<std::array<double, 3>> scatter;  // count, width, height
     std::optional<std::array<double, 2>> fade;     // tone at top, tone at bottom

@@ -293,18 +293,23 @@ Plane<int> Light(const Mask& inMask, const Layer& inLayer, bool inCushion, const
     // Only a glossy or metal surface shows the light's highlight once lit as a form.
     if (form && !inLayer.gloss && inLayer.finish != Finish::Metal) thresholds[2] = 2;
     const bool joined = form && !inFigure.empty();
+    const bool broad = form && inLayer.broad;
     for (int y = box.y0; y <= box.y1; ++y)
         for (int x = box.x0; x <= box.x1; ++x) {
             if (!inMask.at(x, y)) continue;
             auto [dx, dy] = own.at(x, y);
             if (joined) {
-                // The part keeps a little of its own roundness; the figure turns it to the light.
+                // The part keeps a little of its own roundness; the figure turns it to the light. A broad part
+                // keeps most of its own, so that a head its figure turns from the light still shows its front lit.
                 const auto [fx, fy] = inFigure.at(x, y);
-                dx = 0.4 * dx + 0.75 * fx;
-                dy = 0.4 * dy + 0.75 * fy;
+                const double ownShare = broad ? 0.8 : 0.4, figureShare = broad ? 0.3 : 0.75;
+                dx = ownShare * dx + figureShare * fx;
+                dy = ownShare * dy + figureShare * fy;
             }
             const double facing = (-dx * kLight[0] - dy * kLight[1] + kLight[2]) / std::sqrt(dx * dx + dy * dy + 1);
             tone.at(x, y) = 1 + (facing >= thresholds[0]) + (facing >= thresholds[1]) + (facing >= thresholds[2]);
+            // Its shadow side stays one clean tone: no core shadow.
+            if (broad) tone.at(x, y) = std::max(tone.at(x, y), 2);
         }
     return tone;
 }
