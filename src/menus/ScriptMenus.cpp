@@ -3,6 +3,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "adventure/skills/ClassTraits.h"
 #include "hud/hud/UIHUD.h"
 #include "menus/arena/UIMenuArena.h"
 #include "menus/arena/UIMenuArenaRank.h"
@@ -154,7 +155,7 @@ const std::vector<Row>& Rows() {
              [](std::span<const std::string>) {
                  SaveFile& file = *GameServices::Get().saveManager->GetCurrentFile();
                  for (const auto& member : file.GetParty())
-                     if (member->id() == "chef") {
+                     if (HasClassTrait(*member, ClassTrait::COOKS_FOR_PARTY)) {
                          Menus().RequestMenu<UIMenuChefMenu>().SetChefCharacterData(member);
                          return;
                      }

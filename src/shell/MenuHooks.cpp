@@ -6,6 +6,7 @@
 #include "adventure/adventure/TripEndReports.h"
 #include "base/Trace.h"
 #include "core/context/GameContext.h"
+#include "core/ids/ModuleId.h"
 #include "core/util/DataFiles.h"
 #include "engine/device/UrlOpener.h"
 #include "hud/hud/HudMenus.h"
@@ -14,6 +15,7 @@
 #include "menus/classes/UIMenuClassData.h"
 #include "menus/common/MenuFonts.h"
 #include "menus/debug/UIMenuDebug.h"
+#include "menus/files/UIMenuViewNewsItem.h"
 #include "menus/files/UIPanelFileInfo.h"
 #include "menus/info/UIMenuAchievements.h"
 #include "menus/info/UIMenuCredits.h"
@@ -49,18 +51,24 @@
 #include "online/backend/Backend.h"
 #include "presentation/ViewServices.h"
 #include "presentation/characters/Character.h"
+#include "presentation/characters/PetSprite.h"
+#include "presentation/observer/CharacterDeathSequence.h"
 #include "presentation/observer/ObserverServices.h"
+#include "presentation/observer/VisualAdventureObserver.h"
 #include "shell/Main.h"
 #include "shell/StoryHooks.h"
 #include "shell/modules/ModuleInterdimensionalArea.h"
 #include "shell/modules/ModuleTown.h"
 #include "shell/modules/SceneModules.h"
+#include "skill_animation/SkillAnimator.h"
 #include "story/Achievement.h"
 #include "story/QuestAndAchievementManager.h"
 #include "story/StoryScreens.h"
+#include "town/Stables.h"
 #include "town/TownMenus.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
+#include "ui/modules/IModuleLoader.h"
 #include "ui/notifications/UINotificationSystem.h"
 #include "ui/system/UISystem.h"
 #include "ui/widgets/UIIconLoot.h"
@@ -211,6 +219,13 @@ void ConnectMenuHooks(Main& inRoot) {
     ConnectStoryHooks();
     UIMenuWarp::openKeyAndPathSettings = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuKeyAndPathSettings>(); };
     UIMenuWarp::openQuickBattles = [] { GameServices::Get().uiSystem->RequestMenu<UIMenuSpendBattleCredits>(); };
+    // The fighters' falls, the pets' wanderings and the end of the intro's playable cutscene.
+    CharacterDeathSequence::Install();
+    PetSprite::randomPetPosition = [] { return Stables::GetRandomPetPosition(); };
+    VisualAdventureObserver::onInteractiveCutsceneEnded = [] {
+        if (IModuleLoader* loader = GameServices::Get().moduleLoader)
+            loader->LoadModule(ModuleId::TOWN_INTRO, LoadScreen::NONE, false);
+    };
 }
 
 void DisconnectMenuHooks() {
@@ -244,6 +259,12 @@ void DisconnectMenuHooks() {
     DisconnectStoryHooks();
     UIMenuWarp::openKeyAndPathSettings = nullptr;
     UIMenuWarp::openQuickBattles = nullptr;
+    Character::playDeathSequence = nullptr;
+    PetSprite::randomPetPosition = nullptr;
+    VisualAdventureObserver::onInteractiveCutsceneEnded = nullptr;
+    // Filled with the skill animations' table as the root wakes.
+    SkillAnimator::critFlash = nullptr;
+    SkillAnimator::flashBackground = nullptr;
 }
 
 // ---- The check
@@ -253,12 +274,17 @@ namespace {
 struct HookEntry {
     std::string_view name;
     bool (*filled)();
+    HookNeed need = HookNeed::REQUIRED;
 };
 
 // A hook by its own spelling, so that the name in a report is the one to search for.
 #define BRIM_HOOK(hook)                               \
     HookEntry {                                       \
 #hook, [] { return static_cast<bool>(hook); } \
+    }
+#define BRIM_OPTIONAL_HOOK(hook)                                          \
+    HookEntry {                                                           \
+#hook, [] { return static_cast<bool>(hook); }, HookNeed::OPTIONAL \
     }
 
 // Every hook the shell fills while the game starts: the creation stage's online ones, the window's,
@@ -325,25 +351,43 @@ std::vector<HookEntry> Hooks() {
         BRIM_HOOK(ObserverServices::displayDialogue),
         BRIM_HOOK(UIMenuWarp::openKeyAndPathSettings),
         BRIM_HOOK(UIMenuWarp::openQuickBattles),
+        BRIM_HOOK(Character::playDeathSequence),
+        BRIM_HOOK(Character::npcHasActiveDialogue),
+        BRIM_HOOK(PetSprite::randomPetPosition),
+        BRIM_HOOK(VisualAdventureObserver::onInteractiveCutsceneEnded),
+        BRIM_HOOK(SkillAnimator::critFlash),
+        BRIM_HOOK(SkillAnimator::flashBackground),
+        // The adverts' host fills these on the platforms with adverts, from the first frame; without
+        // them the results show no advert, the recruiter no advert's hire and the revive no offer.
+        BRIM_OPTIONAL_HOOK(UIMenuAdventureResults::requestInterstitial),
+        BRIM_OPTIONAL_HOOK(UIMenuRecruiter::requestRecruiterHireAd),
+        BRIM_OPTIONAL_HOOK(VisualAdventureObserver::ads.showBanner),
+        BRIM_OPTIONAL_HOOK(VisualAdventureObserver::ads.hideBanner),
+        BRIM_OPTIONAL_HOOK(VisualAdventureObserver::ads.destroyBanner),
+        BRIM_OPTIONAL_HOOK(VisualAdventureObserver::ads.bannerIsVisible),
+        BRIM_OPTIONAL_HOOK(VisualAdventureObserver::ads.requestTeamReviveAd),
+        // A test's stand-in for the system's browser; the news link opens the address itself without it.
+        BRIM_OPTIONAL_HOOK(UIMenuViewNewsItem::openUrl),
     };
     if constexpr (GameContext::ALLOW_DEBUG) hooks.push_back(BRIM_HOOK(UIMenuTitle::openDebugMenu));
     return hooks;
 }
 
+#undef BRIM_OPTIONAL_HOOK
 #undef BRIM_HOOK
 
 }  // namespace
 
 std::vector<MenuHookState> MenuHookStates() {
     std::vector<MenuHookState> states;
-    for (const HookEntry& each : Hooks()) states.push_back({each.name, each.filled()});
+    for (const HookEntry& each : Hooks()) states.push_back({each.name, each.filled(), each.need});
     return states;
 }
 
 std::vector<std::string_view> MissingMenuHooks() {
     std::vector<std::string_view> missing;
     for (const HookEntry& each : Hooks())
-        if (!each.filled()) missing.push_back(each.name);
+        if (each.need == HookNeed::REQUIRED && !each.filled()) missing.push_back(each.name);
     return missing;
 }
 

@@ -18,13 +18,19 @@ class Main;
 void ConnectMenuHooks(Main& inRoot);
 void DisconnectMenuHooks();
 
+// Whether the game may run with a hook of the list empty. An OPTIONAL hook is a service some builds lack
+// (the adverts, on the platforms without them) or a stand-in of the tests, and its caller does without
+// it; every other hook is filled from the game's start to its end.
+enum class HookNeed { REQUIRED, OPTIONAL };
+
 struct MenuHookState {
     std::string_view name;  // as written in code: "HudMenus::openParty"
     bool filled = false;
+    HookNeed need = HookNeed::REQUIRED;
 };
 // Every hook of the list, in its order, and whether it is filled now.
 std::vector<MenuHookState> MenuHookStates();
-// The names of the empty ones, in the same order.
+// The names of the empty REQUIRED ones, in the same order.
 std::vector<std::string_view> MissingMenuHooks();
 // Throws std::logic_error naming every empty hook; the game's start calls it in a development build.
 void RequireMenuHooks();

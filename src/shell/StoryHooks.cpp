@@ -8,6 +8,7 @@
 #include "menus/party/UIMenuParty.h"
 #include "menus/services/UIMenuChoices.h"
 #include "menus/shop/UIMenuMakePurchaseNew.h"
+#include "presentation/characters/Character.h"
 #include "presentation/observer/ObserverServices.h"
 #include "story/StoryManager.h"
 #include "story/StoryScreens.h"
@@ -24,6 +25,11 @@ UISystem& Menus() { return *GameServices::Get().uiSystem; }
 
 void ConnectStoryHooks() {
     StoryScreens& story = StoryScreens::Get();
+    // A figure in the street shows its talk bubble while the story has something new for it to say.
+    Character::npcHasActiveDialogue = [](std::string_view inNpcId) {
+        StoryManager* manager = GameServices::IsInstalled() ? GameServices::Get().storyManager : nullptr;
+        return manager != nullptr && manager->NPCHasActiveDialogue(inNpcId);
+    };
     story.openShopOnCategory = [](std::string_view inCategory) {
         Menus().RequestMenu<UIMenuMakePurchaseNew>().DisplayPurchaseCategory(std::string(inCategory), false);
     };
@@ -59,6 +65,7 @@ void ConnectStoryHooks() {
 }
 
 void DisconnectStoryHooks() {
+    Character::npcHasActiveDialogue = nullptr;
     StoryScreens& story = StoryScreens::Get();
     story.openShopOnCategory = nullptr;
     story.shopCategory = nullptr;

@@ -14,7 +14,6 @@
 #include "persistence/save/SaveFile.h"
 #include "presentation/IAdventureDialogueHooks.h"
 #include "presentation/ViewServices.h"
-#include "presentation/characters/Character.h"
 #include "presentation/fx/ILootDestinations.h"
 #include "presentation/fx/ScreenFXFactory.h"
 #include "presentation/fx/SpriteFX.h"
@@ -46,8 +45,6 @@ void StoryManager::Start() {
         bus->AddListener(*this);
         listening = true;
     }
-    // A figure in the street shows its talk bubble while it has something new to say.
-    Character::npcHasActiveDialogue = [this](std::string_view inNpcId) { return NPCHasActiveDialogue(inNpcId); };
     if (GameInputModule* input = GameServices::Get().customInputModule) {
         restrictedClickConnection =
             input->ClickExecutedOnRestrictedRaycast.Connect([this] { OnClickExecutedOnRestrictedRaycast(); });
@@ -55,7 +52,6 @@ void StoryManager::Start() {
 }
 
 void StoryManager::OnDestroy() {
-    Character::npcHasActiveDialogue = nullptr;
     if (listening)
         if (GlobalEventQueue* bus = Bus()) bus->RemoveListener(*this);
     listening = false;

@@ -31,7 +31,6 @@ glm::vec2 Stables::GetRandomPetPosition() {
 
 void Stables::Awake() {
     TownArt::AddSpriteTo(gameObject, TownArt::NonAtlassed("stables_background"), {0.f, 0.f, 0.f}, -10000);
-    PetSprite::randomPetPosition = [] { return GetRandomPetPosition(); };
     RefreshPets();
     HighlightEquippedPet();
     if (GlobalEventQueue* events = GameServices::Get().globalEventQueue) {
@@ -146,7 +145,6 @@ void Stables::Cleanup() {
     sparkleTarget = {};
     StopListening();
     ClearPets();
-    PetSprite::randomPetPosition = nullptr;
 }
 
 void Stables::OnDestroy() { StopListening(); }

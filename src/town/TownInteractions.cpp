@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "adventure/skills/ClassTraits.h"
 #include "core/events/GlobalEventQueue.h"
 #include "core/locale/Locale.h"
 #include "core/util/Chance.h"
@@ -169,7 +170,7 @@ void Town::AttemptToHire(Character* inCharacter, PlayerCharacterData& inCharacte
 
 void Town::AnnounceHire(Character* inCharacter, const SaveFile& inFile, const PlayerCharacterData& inHired) {
     GameServices& services = GameServices::Get();
-    if (services.audioSystem) services.audioSystem->PlaySFX(inHired.id() == "nectar_junkie" ? "burp" : "cash", 1.f);
+    if (services.audioSystem) services.audioSystem->PlaySFX(HireSoundOf(inHired), 1.f);
     if (inFile.StoryIsAt(StorySegment::FIRST_EQUIPMENT) && services.uiSystem)
         services.uiSystem->RequestOkDialogWithLocaleId("DIALOG_AUTO_EQUIP");
     if (services.globalEventQueue)

@@ -63,16 +63,27 @@ TEST_F(SkillRegistryTest, EverySpecialCaseIsATraitOfItsRow) {
         {"RANSACK", STEALS},
         {"STUN", NEEDS_WEAPON},
         {"CLEANSE", CLEANSES},
-        {"PARTY_PROTECTION", PROTECTS_PARTY},
+        {"PARTY_PROTECTION", PROTECTS_PARTY | SHIELDS_FROM_PATH_STATUS},
         {"REVENGE", AVENGES},
         {"DARK_SAVIOR", SAVES_TEAMMATE},
         {"MAGIC_INEPT", KEEPS_NO_MP | DRAWBACK},
+        {"HARDY", RAISES_REDUCTION_CAP},
+        {"GREEDY", OPENS_EVERY_CHEST},
+        {"TAVERN_UPGRADE_BOOST", BOOSTS_TAVERN_UPGRADE},
+        {"OFF_MY_FLOOR", KEEPS_JANITOR_AWAY},
+        {"ESSENCE_THIRST", DRAWS_MORE_ESSENCE},
+        {"LEADER", SHORTENS_COOLDOWNS | TURNS_TRAPS_ASIDE},
+        {"EXCAVATOR", DIGS_MINE_SHAFTS},
+        {"PRECOGNITION", DOUBLES_WARP_JUMPS},
+        {"TAUNT", TARGETS_ITSELF},
     };
     std::size_t withTraits = 0;
     for (const auto& skill : Skill::AllSkills()) {
         const auto found = expected.find(skill->id);
         const SkillTrait want = found == expected.end() ? NONE : found->second;
         EXPECT_EQ(static_cast<std::uint32_t>(skill->traits), static_cast<std::uint32_t>(want)) << skill->id;
+        // The characters' facts carry the row's traits, for the rules that know no skill.
+        EXPECT_EQ(static_cast<std::uint32_t>(skill->facts().traits), static_cast<std::uint32_t>(want)) << skill->id;
         if (skill->traits != NONE) ++withTraits;
     }
     EXPECT_EQ(withTraits, expected.size());
@@ -82,6 +93,10 @@ TEST_F(SkillRegistryTest, EverySpecialCaseIsATraitOfItsRow) {
     EXPECT_TRUE(Skill::AnyOf(*guard, PROTECTS_PARTY));
     EXPECT_TRUE(Skill::AnyOf(*guard, PRIMARY_WEAPON_BLOW));
     EXPECT_FALSE(Skill::AnyOf(*guard, AVENGES));
+    EXPECT_TRUE(guard->HasSkillTrait(RAISES_REDUCTION_CAP));
+    EXPECT_TRUE(guard->HasSkillTrait(SHIELDS_FROM_PATH_STATUS));
+    EXPECT_TRUE(guard->HasSkillTrait(DEFENDS));  // every fighter's defence, unless it may not defend
+    EXPECT_FALSE(guard->HasSkillTrait(OPENS_EVERY_CHEST));
 }
 
 // The classes with rules of their own in battle, found by the class's id; every other class and every
@@ -103,7 +118,14 @@ TEST_F(SkillRegistryTest, ClassesCarryTheirBattleTraits) {
         character->SetId(std::string(c.id));
         EXPECT_EQ(ClassTraitsOf(*character), c.traits) << c.id;
         EXPECT_EQ(HasClassTrait(*character, ClassTrait::CAPTURES_CREATURES), c.id == "huntress") << c.id;
+        EXPECT_EQ(HasClassTrait(c.id, ClassTrait::COOKS_FOR_PARTY), c.id == "chef") << c.id;
+        EXPECT_EQ(HireSoundOf(*character), "cash") << c.id;
     }
+    // A class may have a row for what the views show alone: the junkie's hire is a burp.
+    auto junkie = MakeAdventurer(host.party, {});
+    junkie->SetId("nectar_junkie");
+    EXPECT_EQ(ClassTraitsOf(*junkie), ClassTrait::NONE);
+    EXPECT_EQ(HireSoundOf(*junkie), "burp");
 }
 
 TEST_F(SkillRegistryTest, PropertiesOfTheTable) {

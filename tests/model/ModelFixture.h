@@ -42,9 +42,14 @@ inline std::string FixtureText(const std::string& inName) {
     return text.str();
 }
 
-inline void RegisterSkill(std::string inId, bool inStatic = false, int inMpCost = 0, Stats inStats = {}) {
-    SkillFacts::Register(
-        {.id = std::move(inId), .isStatic = inStatic, .mpCost = inMpCost, .stats = std::move(inStats)});
+// The facts as the skill registry registers them, the row's traits with them.
+inline void RegisterSkill(std::string inId, bool inStatic = false, int inMpCost = 0, Stats inStats = {},
+                          SkillTrait inTraits = SkillTrait::NONE) {
+    SkillFacts::Register({.id = std::move(inId),
+                          .isStatic = inStatic,
+                          .mpCost = inMpCost,
+                          .stats = std::move(inStats),
+                          .traits = inTraits});
 }
 
 class ModelTest : public ::testing::Test {
@@ -64,8 +69,8 @@ protected:
         RegisterSkill("DARK_FLAME", false, 10);
         Stats hardy;
         hardy.Set("dmg_reduction", 10);
-        RegisterSkill("HARDY", true, 0, hardy);
-        RegisterSkill("MAGIC_INEPT", true);
+        RegisterSkill("HARDY", true, 0, hardy, SkillTrait::RAISES_REDUCTION_CAP);
+        RegisterSkill("MAGIC_INEPT", true, 0, {}, SkillTrait::KEEPS_NO_MP | SkillTrait::DRAWBACK);
         Stats momentum;
         momentum.Set("spd", 50);
         RegisterSkill("DARK_MOMENTUM", true, 0, momentum);

@@ -59,6 +59,24 @@ TEST_F(MenuHooksTest, AStartedGameLeavesNoHookEmptyAndItsEndEmptiesThemAll) {
         }
         HudMenus::openParty = std::move(party);
         StoryScreens::Get().openClaimQuests = std::move(claims);
+
+        // The hooks the scenes and the root used to fill on their own are on the list and filled from the
+        // start; the adverts' and the news link's are listed as optional, so their absence stops nothing.
+        std::vector<std::string_view> required, optional;
+        for (const MenuHookState& each : MenuHookStates())
+            (each.need == HookNeed::OPTIONAL ? optional : required).push_back(each.name);
+        for (std::string_view name :
+             {"Character::playDeathSequence", "Character::npcHasActiveDialogue", "PetSprite::randomPetPosition",
+              "VisualAdventureObserver::onInteractiveCutsceneEnded", "SkillAnimator::critFlash",
+              "SkillAnimator::flashBackground"})
+            EXPECT_NE(std::find(required.begin(), required.end(), name), required.end())
+                << name << " is not a required hook of the list";
+        EXPECT_EQ(optional,
+                  (std::vector<std::string_view>{
+                      "UIMenuAdventureResults::requestInterstitial", "UIMenuRecruiter::requestRecruiterHireAd",
+                      "VisualAdventureObserver::ads.showBanner", "VisualAdventureObserver::ads.hideBanner",
+                      "VisualAdventureObserver::ads.destroyBanner", "VisualAdventureObserver::ads.bannerIsVisible",
+                      "VisualAdventureObserver::ads.requestTeamReviveAd", "UIMenuViewNewsItem::openUrl"}));
     }
     states = MenuHookStates();
     ASSERT_GT(states.size(), 50u);

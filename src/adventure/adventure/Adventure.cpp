@@ -10,6 +10,7 @@
 #include "adventure/battle/CharacterBattle.h"
 #include "adventure/battle/FlatLoop.h"
 #include "adventure/dungeon/DungeonData.h"
+#include "adventure/skills/ClassTraits.h"
 #include "adventure/trip/BattleNumbers.h"
 #include "adventure/trip/SpawnTable.h"
 #include "base/Saturating.h"
@@ -70,12 +71,12 @@ Adventure::Adventure(const TripOrder& inOrder,
     const bool startInDefend = curFile->PurchaseIsActive(PurchaseId::ODDITY_TEAM_STARTS_IN_DEFEND);
     for (const auto& member : playerTeam.members) {
         auto* adventurer = dynamic_cast<PlayerCharacterData*>(member.get());
-        if (member->id() == "chef" && adventurer) {
+        if (adventurer && HasClassTrait(*member, ClassTrait::COOKS_FOR_PARTY)) {
             if (adventurer->chefMenuChoices().empty())
                 adventurer->chefMenuChoices() = MealData::GenerateDefaultChefMenu();
             chefMenu = adventurer->chefMenuChoices();
             chefMenuIndex = 0;
-        } else if (startInDefend && member->HasSkill("DEFEND")) {
+        } else if (startInDefend && member->HasSkillTrait(SkillTrait::DEFENDS)) {
             member->isDefending = true;
         }
         if (adventurer && adventurer->ItemOrVariantIsEquipped("193") && adventurer->ItemOrVariantIsEquipped("194"))
@@ -86,7 +87,8 @@ Adventure::Adventure(const TripOrder& inOrder,
     shuffledIngredientList = curFile->GetCopyOfAllowedChefIngredientsAsStringList();
 
     achievedUseNectarScript = playerTeam.numMembersUsingCustomNectarScript > 0;
-    startedAdventureWithTheTavernBoostSkillActive = playerTeam.LivingMemberHasSkill("TAVERN_UPGRADE_BOOST");
+    startedAdventureWithTheTavernBoostSkillActive =
+        playerTeam.LivingMemberHasSkillTrait(SkillTrait::BOOSTS_TAVERN_UPGRADE);
     ApplyKitchenBoostToPlayerTeam();
     noAdsHasBeenPurchased = curFile->HasPurchase(PurchaseId::NO_ADS);
 

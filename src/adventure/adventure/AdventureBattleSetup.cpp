@@ -257,7 +257,8 @@ void Adventure::StartNewBattle() {
     const bool janitorScheduled = curFile->JanitorFightsAtBattle(battleNum, dungeon);
     const bool tempered = SaveFile::IsATemperedBossBattleNum(battleNum);
     const bool cutsceneFinale = isInteractiveCutscene && battleNum == 100;
-    const bool janitorFights = janitorScheduled && !playerTeam.LivingMemberHasSkill("OFF_MY_FLOOR");
+    const bool janitorFights =
+        janitorScheduled && !playerTeam.LivingMemberHasSkillTrait(SkillTrait::KEEPS_JANITOR_AWAY);
 
     const SpawnPattern formation = ChooseEnemyFormation(darkLordOrPrimalBoss, janitorFights, tempered, cutsceneFinale);
 
@@ -273,7 +274,7 @@ void Adventure::StartNewBattle() {
             carriers = PercentageChance(SaturatingCast<int>(p), dice);
         }
     }
-    const std::int32_t carrierLimit = playerTeam.LivingMemberHasSkill("ESSENCE_THIRST") ? 2 : 1;
+    const std::int32_t carrierLimit = playerTeam.LivingMemberHasSkillTrait(SkillTrait::DRAWS_MORE_ESSENCE) ? 2 : 1;
 
     enemyTeam.RemoveAllMembers();
     numEnemiesHoldingEssence = 0;

@@ -46,7 +46,7 @@ void Adventure::OnBattleStarted() {
     cooldownNegation = 0;
     for (const auto& member : playerTeam.members) {
         if (member->dead()) continue;
-        if (member->HasSkill("LEADER")) ++cooldownNegation;
+        if (member->HasSkillTrait(SkillTrait::SHORTENS_COOLDOWNS)) ++cooldownNegation;
         if (const auto* adventurer = dynamic_cast<const PlayerCharacterData*>(member.get())) {
             if (adventurer->ItemOrVariantIsEquipped("223")) gamblerCoinActive = true;
             if (adventurer->ItemOrVariantIsEquipped("247")) ++cooldownNegation;
@@ -77,7 +77,8 @@ void Adventure::OnSkillResolved(const std::vector<SkillResult*>& inResults) {
         }
     }
     // A surrender has no result at all: nothing here may read a first one that is not there.
-    if (!inResults.empty() && inResults.front()->skill && inResults.front()->skill->Is("FISH") && !curFishId.empty()) {
+    if (!inResults.empty() && inResults.front()->skill && inResults.front()->skill->Has(SkillTrait::CATCHES_FISH) &&
+        !curFishId.empty()) {
         ++fishCaughtInCurBattle;
         curFile->AugmentGameStat(GameStat::FISH_CAUGHT, 1);
         const FishData& fish = FishData::GetFish(curFishId);
@@ -160,7 +161,7 @@ void Adventure::OnCharacterClicked(CharacterData& inTarget, Skill& inActiveSkill
     CharacterData* active = battleManager.activeCharacter();
     if (!isAcceptingManualInput || !active || active->curFaction() != Faction::PLAYER) return;
     CharacterData* target = &inTarget;
-    if (inActiveSkill.Is("DEFEND")) {
+    if (inActiveSkill.Has(SkillTrait::DEFENDS)) {
         target = active;
     } else {
         const bool sameSide = inTarget.curFaction() == active->curFaction();
@@ -222,7 +223,7 @@ void Adventure::ReceiveCommand(SkillCommand& inCommand) {
                 break;
         }
     }
-    if (skill.Is("TAUNT")) {
+    if (skill.Has(SkillTrait::TARGETS_ITSELF)) {
         if (inCommand.targets.empty())
             inCommand.AddTarget(source);
         else
@@ -231,7 +232,7 @@ void Adventure::ReceiveCommand(SkillCommand& inCommand) {
     skill.PerformSetupTasks();
 
     curFishId.clear();
-    if (skill.Is("FISH") && CurBattleHasFishAvailable())
+    if (skill.Has(SkillTrait::CATCHES_FISH) && CurBattleHasFishAvailable())
         curFishId = std::string(FlipCoin() ? FishData::FISH_1 : FishData::FISH_2);
 
     if (skill.cooldown > 0) {
@@ -239,7 +240,8 @@ void Adventure::ReceiveCommand(SkillCommand& inCommand) {
         if (turns > 0) AddCooldown(source, skill.id, turns + 1);
     }
 
-    if (source.HasStatusEffect(StatusEffectType::DELIRIUM) && !skill.Is("SURRENDER") && PercentageChance(50)) {
+    if (source.HasStatusEffect(StatusEffectType::DELIRIUM) && !skill.Has(SkillTrait::SURRENDERS) &&
+        PercentageChance(50)) {
         inCommand.Reset(Skill::GetSkill("STRIKE"), source);
         if (CharacterData* ally = GetTeamForFaction(source.curFaction()).GetRandomLivingMember())
             inCommand.AddTarget(*ally);

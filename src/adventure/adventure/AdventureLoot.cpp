@@ -89,7 +89,7 @@ void Adventure::CheckForTreasureRoom() {
 
 void Adventure::OfferTreasureRoom() {
     playerTeam.CalculateTeamBonusStats(FileView());
-    const std::int32_t k = playerTeam.LivingMemberHasSkill("GREEDY") ? 3 : 1;
+    const std::int32_t k = playerTeam.LivingMemberHasSkillTrait(SkillTrait::OPENS_EVERY_CHEST) ? 3 : 1;
     if (isReportingDungeonStats) AugmentGameStat(GameStat::CHESTS_OPENED, k);
     treasureLoot.emplace();
     treasureLoot->condenseLootTypes = false;

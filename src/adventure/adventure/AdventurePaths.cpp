@@ -54,7 +54,7 @@ void Adventure::OfferAltPaths() {
     altPathPortals[0].UpdateInfo(GetRandomElement(goodPathResults, dice), false);
     altPathPortals[1].UpdateInfo(trap, false);
     altPathPortals[2].UpdateInfo(GetRandomElement(goodPathResults, dice), true);
-    if (playerTeam.LivingMemberHasSkill("EXCAVATOR") && PercentageChance(30, dice))
+    if (playerTeam.LivingMemberHasSkillTrait(SkillTrait::DIGS_MINE_SHAFTS) && PercentageChance(30, dice))
         altPathPortals[2].UpdateInfo(AltPathResult::MINE_SHAFT, true);
     if (trip.forceWarpAtNextPaths) {
         trip.forceWarpAtNextPaths = false;
@@ -113,7 +113,8 @@ void Adventure::EnactAltPathSelection() {
             EAdventureKeyUsed.Emit(*this);
         }
         const bool isTrap = std::find(badPathResults.begin(), badPathResults.end(), d) != badPathResults.end();
-        if (isTrap && playerTeam.LivingMemberHasSkill("LEADER") && PercentageChance(75, dice)) {
+        if (isTrap && playerTeam.LivingMemberHasSkillTrait(SkillTrait::TURNS_TRAPS_ASIDE) &&
+            PercentageChance(75, dice)) {
             portal.UpdateInfo(GetRandomElement(goodPathResults, dice), false);
             d = portal.destination;
         }
@@ -137,7 +138,7 @@ void Adventure::EnactAltPathSelection() {
             const std::int64_t r = dice.Range(1, 5);
             const std::int64_t base = PartyWears("256") ? 6 : 3;
             std::int64_t jump = base + r;
-            if (playerTeam.LivingMemberHasSkill("PRECOGNITION")) jump *= 2;
+            if (playerTeam.LivingMemberHasSkillTrait(SkillTrait::DOUBLES_WARP_JUMPS)) jump *= 2;
             jump += trip.bonusWarpLevels;
             trip.bonusWarpLevels = 0;
             std::int64_t target = battleNum + jump;
@@ -211,7 +212,7 @@ void Adventure::AttemptToInflictPathBasedStatusEffect(StatusEffectType inType, s
         if (static_cast<std::int32_t>(charactersAffectedByPathStatusEffect.size()) >= limit) continue;
         if (member->HasItemToPreventStatusEffect(inType, FileView())) continue;
         if (PassesStatusResistCheck(*member, inType)) continue;
-        if (member->HasSkill("PARTY_PROTECTION")) continue;
+        if (member->HasSkillTrait(SkillTrait::SHIELDS_FROM_PATH_STATUS)) continue;
         charactersAffectedByPathStatusEffect.push_back(member);
         brim::ApplyStatusEffect(*member, StatusEffect(inType, inDuration));
     }

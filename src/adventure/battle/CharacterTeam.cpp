@@ -238,6 +238,12 @@ bool CharacterTeam::LivingMemberHasSkill(std::string_view inSkillId) const {
     return false;
 }
 
+bool CharacterTeam::LivingMemberHasSkillTrait(SkillTrait inTrait) const {
+    for (const auto& member : members)
+        if (Living(member) && member->HasSkillTrait(inTrait)) return true;
+    return false;
+}
+
 bool CharacterTeam::LivingMemberIsFromClass(std::string_view inClassId) const {
     return GetFirstLivingMemberOfClass(inClassId) != nullptr;
 }

@@ -102,6 +102,7 @@ public:
     bool LivingMemberHasItemEquipped(std::string_view inId) const;
     bool LivingMemberHasStatusEffect(StatusEffectType inType) const;
     bool LivingMemberHasSkill(std::string_view inSkillId) const;
+    bool LivingMemberHasSkillTrait(SkillTrait inTrait) const;
     bool LivingMemberIsFromClass(std::string_view inClassId) const;
     CharacterData* GetFirstLivingMemberOfClass(std::string_view inClassId) const;
     bool HasReachedConsecutiveHealLimit() const { return consecutiveHeals >= 2 * GetNumLivingMembers(); }

@@ -77,7 +77,8 @@ void SkillResult::ApplyStatusEffectsBasedOnStats(const Stats& inStats) {
     };
     if (roll(poison)) statusEffects.push_back(StatusEffect::CreateNew(StatusEffectType::POISON, 3));
     if (roll(burn)) statusEffects.push_back(StatusEffect::CreateNew(StatusEffectType::BURN, 3));
-    if (roll(stun)) statusEffects.push_back(StatusEffect::CreateNew(StatusEffectType::STUNNED, 2));
+    if (roll(stun))
+        statusEffects.push_back(StatusEffect::CreateNew(StatusEffectType::STUNNED, GameContext::STUN_TURNS));
     if (roll(food)) itemIdEarnedOnHit = Item::GetRandomFoodItemId(RuleDice());
     if (roll(freeze)) statusEffects.push_back(StatusEffect::CreateNew(StatusEffectType::FROZEN, 3));
     if (roll(sleep)) statusEffects.push_back(StatusEffect::CreateNew(StatusEffectType::SLEEP, 3));

@@ -201,7 +201,7 @@ bool NectarScript::EvalTrigger(NectarScriptTrigger& ioTrigger, SkillCommand& out
     Skill& skill = *potentialSkill;
 
     // A friendly skill found by a trigger that looks at the enemy goes to whoever of our own needs it most.
-    if (ioTrigger.target == NectarScriptTarget::ENEMY && skill.isFriendly && !skill.Is("DEFEND")) {
+    if (ioTrigger.target == NectarScriptTarget::ENEMY && skill.isFriendly && !skill.Has(SkillTrait::DEFENDS)) {
         CharacterData* weakest = ownTeam->GetWeakestLivingMember(skill.allowsSelfTarget ? nullptr : activeCharacter);
         if (!weakest) return false;
         potentialTargets.assign(1, weakest);

@@ -10,27 +10,46 @@ namespace brim {
 
 namespace {
 
+constexpr std::string_view kDefaultHireSound = "cash";
+
 struct ClassTraitRow {
     std::string_view classId;
     ClassTrait traits = ClassTrait::NONE;
+    std::string_view hireSound = kDefaultHireSound;
 };
 
 constexpr std::array kRows = {
     ClassTraitRow{CharId::HUNTRESS, ClassTrait::CAPTURES_CREATURES},
     ClassTraitRow{CharId::CHEF, ClassTrait::COOKS_FOR_PARTY},
     ClassTraitRow{CharId::JANITOR, ClassTrait::MOPS_FLOORS},
+    ClassTraitRow{.classId = CharId::NECTAR_JUNKIE, .hireSound = "burp"},
 };
+
+const ClassTraitRow* RowOf(std::string_view inClassId) {
+    for (const ClassTraitRow& row : kRows)
+        if (inClassId == row.classId) return &row;
+    return nullptr;
+}
 
 }  // namespace
 
 ClassTrait ClassTraitsOf(const CharacterData& inCharacter) {
-    for (const ClassTraitRow& row : kRows)
-        if (inCharacter.id() == row.classId) return row.traits;
-    return ClassTrait::NONE;
+    const ClassTraitRow* row = RowOf(inCharacter.id());
+    return row ? row->traits : ClassTrait::NONE;
 }
 
 bool HasClassTrait(const CharacterData& inCharacter, ClassTrait inTrait) {
-    return (static_cast<std::uint32_t>(ClassTraitsOf(inCharacter)) & static_cast<std::uint32_t>(inTrait)) != 0;
+    return HasClassTrait(inCharacter.id(), inTrait);
+}
+
+bool HasClassTrait(std::string_view inClassId, ClassTrait inTrait) {
+    const ClassTraitRow* row = RowOf(inClassId);
+    return row && (static_cast<std::uint32_t>(row->traits) & static_cast<std::uint32_t>(inTrait)) != 0;
+}
+
+std::string_view HireSoundOf(const CharacterData& inCharacter) {
+    const ClassTraitRow* row = RowOf(inCharacter.id());
+    return row ? row->hireSound : kDefaultHireSound;
 }
 
 }  // namespace brim

@@ -1,8 +1,10 @@
 #pragma once
-// The special cases an adventurer class brings to the battle's rules beyond its skills, one row a class
-// that has any. The battle and the views ask a character for a trait, never for its class's id.
+// The special cases an adventurer class brings to the battle's rules beyond its skills, and what the
+// views show differently for it, one row a class that has any. The battle and the views ask a character
+// for a trait, never for its class's id.
 
 #include <cstdint>
+#include <string_view>
 
 #include "base/EnumNames.h"
 
@@ -13,12 +15,19 @@ class CharacterData;
 // A flag set.
 BRIM_ENUM(ClassTrait, std::uint32_t, NONE = 0,
           CAPTURES_CREATURES = 1 << 0,  // hits creatures harder for each one captured, and captures the fallen
-          COOKS_FOR_PARTY = 1 << 1,     // cooks the party's next meal in place of its turn, and keeps no mp
-          MOPS_FLOORS = 1 << 2)         // fights for its floors: counted as mopped, a prize of its own, no loot
+          COOKS_FOR_PARTY = 1 << 1,     // cooks the party's next meal in place of its turn, and keeps no mp:
+                                        // the views show the ingredients in its mp's place and its menu
+          MOPS_FLOORS = 1 << 2)         // fights for its floors: counted as mopped, a prize of its own, no loot,
+                                        // and the battle waits out its mop time
 
 // The traits of inCharacter's class, found by its id, on whichever side it fights; none for a class
 // without a row and for an enemy type, whose ids are no class's.
 ClassTrait ClassTraitsOf(const CharacterData& inCharacter);
 bool HasClassTrait(const CharacterData& inCharacter, ClassTrait inTrait);
+// The same, for a class known by its id alone (the save file's record of the class).
+bool HasClassTrait(std::string_view inClassId, ClassTrait inTrait);
+
+// The sound of a hire of inCharacter's class in the tavern: "cash", or the class's own.
+std::string_view HireSoundOf(const CharacterData& inCharacter);
 
 }  // namespace brim

@@ -176,8 +176,8 @@ void Skill::AugmentAllSkillsBasedOnSaveFile(const SaveFile& inFile) {
 }
 
 void Skill::RegisterFacts() {
-    registeredFacts =
-        &SkillFacts::Register({.id = id, .isStatic = IsStatic(), .mpCost = mpCost, .stats = stats ? *stats : Stats{}});
+    registeredFacts = &SkillFacts::Register(
+        {.id = id, .isStatic = IsStatic(), .mpCost = mpCost, .stats = stats ? *stats : Stats{}, .traits = traits});
     SkillRegistry::Get().NoteFacts(*this);
 }
 

@@ -5,6 +5,7 @@
 #include "adventure/arena/ArenaChallenge.h"
 #include "adventure/dungeon/DungeonData.h"
 #include "base/Saturating.h"
+#include "core/context/GameContext.h"
 
 namespace brim {
 
@@ -64,6 +65,8 @@ float ArenaEnemyScaling(const ArenaChallenge& inChallenge, std::int64_t inBattle
     return scaling;
 }
 
-std::int64_t WitheringPercent(std::int64_t inWitheringBonus) { return std::min<std::int64_t>(inWitheringBonus, 90); }
+std::int64_t WitheringPercent(std::int64_t inWitheringBonus) {
+    return std::min<std::int64_t>(inWitheringBonus, GameContext::MAX_WITHER_PERCENT);
+}
 
 }  // namespace brim

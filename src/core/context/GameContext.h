@@ -238,12 +238,15 @@ public:
     static constexpr int MAX_BATTLE_CREDITS_FROM_ONE_TIME_CYCLE = 1440;
     static constexpr int MAX_EQUIPMENT_QUANTITY = 99;
     static constexpr int MAX_RESOURCE_QUANTITY = 999;
-    static constexpr int MAX_WITHER_PERCENT = 90;
+    static constexpr int MAX_WITHER_PERCENT = 90;  // of a party's withering, by which its enemies weaken
+    static constexpr int MAX_EVADE_PERCENT = 90;
+    static constexpr int MAX_DMG_REDUCTION_PERCENT = 90;
+    static constexpr int MAX_DMG_REDUCTION_PERCENT_RAISED = 95;  // for a fighter whose skill raises the cap
     static constexpr int MAX_KEY_FIND_PERCENT = 90;
     static constexpr int ESSENCE_GOLD_VALUE = 7000;
     static constexpr int MAX_CREDITS_SPENT_AT_ONCE = 100000;
     static constexpr int MAX_ITEM_LEVEL = 11;
-    static constexpr float BACK_ATTACK_MULTIPLIER = 1.5f;
+    static constexpr float BACK_ATTACK_MULTIPLIER = 1.5f;    // a blow that lands on a turned back
     static constexpr float MARKED_DAMAGE_MULTIPLIER = 1.5f;  // a damaging hit on a marked target
     static constexpr float STONE_BREAK_MULTIPLIER = 4.f;     // a stone-breaking skill on a stoned target
     static constexpr int STONE_DAMAGE_REDUCTION = 50;        // percent a stoned target shrugs off other hits
@@ -274,15 +277,6 @@ public:
     static constexpr int VACATION_LORD_DIMENSION = 9;
     static constexpr int DARKEST_LORD_DIMENSION = 10;
     static constexpr int WARRIORS_DIMENSION = 11;
-    static constexpr float SWIFT_METAL_DEFAULT_MULTIPLIER = 2.f;
-    static constexpr float SWIFT_METAL_POWERED_MULTIPLIER = 4.f;
-    static constexpr float PICKAXE_AGAINST_STONE_MULTIPLIER = 4.f;
-    static constexpr float MARK_DAMAGE_MULTIPLIER = 1.5f;
-    static constexpr int MARK_TURN_DURATION = 2;
-    static constexpr int STUN_TURN_DURATION = 2;
-    static constexpr int COOK_MAX_ORE_GAIN = 5;
-    static constexpr float SWEEPING_SMASH_PRIMARY_TARGET_MULTIPLIER = 1.f;
-    static constexpr float SWEEPING_SMASH_SPLASH_TARGET_MULTIPLIER = 0.8f;
 };
 
 }  // namespace brim

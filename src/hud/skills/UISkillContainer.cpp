@@ -1,6 +1,7 @@
 #include "hud/skills/UISkillContainer.h"
 
 #include "adventure/battle/CharacterBattle.h"
+#include "adventure/skills/ClassTraits.h"
 #include "adventure/skills/Skill.h"
 #include "core/events/GlobalEventQueue.h"
 #include "engine/canvas/Button.h"
@@ -39,7 +40,7 @@ void UISkillContainer::Awake() {
 void UISkillContainer::DisplaySkillsForCharacter(CharacterData& inCharacter) {
     character = &inCharacter;
     std::vector<Skill*> shown;
-    if (inCharacter.id() == "chef") {
+    if (HasClassTrait(inCharacter, ClassTrait::COOKS_FOR_PARTY)) {
         shown = chefManualSkills;
     } else {
         for (const SkillFacts* facts : inCharacter.nonStaticSkills()) shown.push_back(&Skill::GetSkill(*facts));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "adventure/skills/ClassTraits.h"
 #include "core/context/GameContext.h"
 #include "core/locale/Locale.h"
 #include "engine/canvas/Button.h"
@@ -77,17 +78,17 @@ void UIMenuChefMenu::Awake() {
 
 void UIMenuChefMenu::SetChefCharacterData(std::shared_ptr<PlayerCharacterData> inChef) {
     if (chef) return;
-    if (!inChef || inChef->id() != "chef")
+    if (!inChef || !HasClassTrait(*inChef, ClassTrait::COOKS_FOR_PARTY))
         throw std::invalid_argument("cannot open the chef menu for a non-chef character");
     chef = std::move(inChef);
 
     // The light meals are on every chef's menu; the rest are earned with the class's mastery.
     allowed = {"MEAL_0", "MEAL_1", "MEAL_2"};
     const SaveFile* file = GameServices::CurrentFile();
-    const ClassData* record = file ? file->GetClassData("chef") : nullptr;
+    const ClassData* record = file ? file->GetClassData(chef->id()) : nullptr;
     const std::int32_t mastery = record ? record->masteryLevel() : 1;
     for (const MasteryReward& reward :
-         MasteryReward::GetEarnedRewardsForClass("chef", mastery, MasteryRewardType::CHEF_MEAL))
+         MasteryReward::GetEarnedRewardsForClass(chef->id(), mastery, MasteryRewardType::CHEF_MEAL))
         allowed.push_back(reward.id());
 
     std::vector<std::string>& menu = chef->chefMenuChoices();
@@ -254,7 +255,7 @@ void UIMenuChefMenu::Cleanup() {
     UIManager::Cleanup();
     if (chef && !chef->chefMenuChoices().empty())
         if (SaveFile* file = GameServices::CurrentFile())
-            if (ClassData* record = file->GetClassData("chef")) record->CopyChefMenuChoicesFromClass(*chef);
+            if (ClassData* record = file->GetClassData(chef->id())) record->CopyChefMenuChoicesFromClass(*chef);
     chef.reset();
     if (arrow) arrow->Cleanup();
     if (list) list->Cleanup();

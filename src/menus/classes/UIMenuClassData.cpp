@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "adventure/skills/ClassTraits.h"
 #include "core/context/GameContext.h"
 #include "core/ids/PurchaseId.h"
 #include "core/locale/Locale.h"
@@ -41,7 +42,7 @@ UISystem& Menus() { return *GameServices::Get().uiSystem; }
 
 Color ToColor(const Rgba& inRgba) { return {inRgba.r, inRgba.g, inRgba.b, inRgba.a}; }
 
-bool IsChef(const ClassData& inClass) { return inClass.characterId() == "chef"; }
+bool IsChef(const ClassData& inClass) { return HasClassTrait(inClass.characterId(), ClassTrait::COOKS_FOR_PARTY); }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "adventure/skills/ClassTraits.h"
 #include "core/events/GlobalEventQueue.h"
 #include "core/locale/Locale.h"
 #include "core/util/Chance.h"
@@ -32,7 +33,7 @@ public:
             services.uiSystem->RequestOkDialog(RefusalText(*services.locale, named));
             return;
         }
-        PlayUISfx(inData->id() == "nectar_junkie" ? "burp" : "cash");
+        PlayUISfx(HireSoundOf(*inData));
         if (services.globalEventQueue) {
             const std::string params[] = {inData->id()};
             services.globalEventQueue->BroadcastEvent(GlobalEvent::CHAR_HIRED, inCharacterOnScreen, params);

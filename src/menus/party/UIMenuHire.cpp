@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "adventure/skills/ClassTraits.h"
 #include "core/context/GameContext.h"
 #include "core/locale/Locale.h"
 #include "engine/canvas/Button.h"
@@ -94,7 +95,8 @@ void UIMenuHire::LinkToTownCharacterData(IHireHost* inTown, GameObject* inCharac
     basicStats->ShowStats(data->stats(), true, false);
     readout->DisplaySkillsForCharacter(*data, 1.f, true, 4, false, -1, 1);
     hireCost->SetText(data->hireCost != 0 ? std::to_string(data->hireCost) : GameServices::Get().locale->Get("FREE!"));
-    if (data->id() == "chef" && file) basicStats->SwapMPForIngredients(file->GetNumIngredientsAvailable());
+    if (file && HasClassTrait(*data, ClassTrait::COOKS_FOR_PARTY))
+        basicStats->SwapMPForIngredients(file->GetNumIngredientsAvailable());
 }
 
 void UIMenuHire::ClickBtnHire() {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "adventure/skills/ClassTraits.h"
 #include "core/context/GameContext.h"
 #include "core/ids/Flag.h"
 #include "engine/canvas/Button.h"
@@ -42,7 +43,7 @@ int nextGemButtonNumber = 1;
 
 UIBuilder& Builder() { return *GameServices::Get().uiBuilder; }
 
-bool IsChef(const PlayerCharacterData& inCharacter) { return inCharacter.id() == "chef"; }
+bool IsChef(const PlayerCharacterData& inCharacter) { return HasClassTrait(inCharacter, ClassTrait::COOKS_FOR_PARTY); }
 
 glm::vec2 PositionOf(const Component& inWidget) { return glm::vec2(inWidget.transform.LocalPosition()); }
 

@@ -136,6 +136,12 @@ bool CharacterData::HasSkill(std::string_view inSkillId) const {
     return false;
 }
 
+bool CharacterData::HasSkillTrait(SkillTrait inTrait) const {
+    for (const SkillFacts* skill : _skills)
+        if (HasTrait(skill->traits, inTrait)) return true;
+    return false;
+}
+
 void CharacterData::ResetStatsToBase() {
     _stats.Reset();
     _stats.CopyFrom(_baseStats);

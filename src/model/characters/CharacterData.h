@@ -18,6 +18,7 @@
 #include "core/util/Color.h"
 #include "model/characters/CharacterFlags.h"
 #include "model/characters/CooldownData.h"
+#include "model/characters/SkillTraits.h"
 #include "model/stats/Stats.h"
 #include "model/status/StatusEffect.h"
 
@@ -129,6 +130,8 @@ public:
     void ClearCooldowns() { cooldowns.clear(); }
     bool IsExhausted() const { return exhaustionTurnCount > 0; }
     bool HasSkill(std::string_view inSkillId) const;
+    // Whether any of its skills, passive or not, has the trait on its row.
+    bool HasSkillTrait(SkillTrait inTrait) const;
     void ResetStatsToBase();
     void UpdateMostRecentSourceOfDamage(std::string inSource, std::string inSkillId, bool inWasStatusProc,
                                         bool inWasBackAttack, bool inWasFromReflect);

@@ -145,7 +145,7 @@ void PlayerCharacterData::CalculateModifiedStats(const CharacterFileView* inFile
         _stats.BoostStatByPercent(Stat::MP, static_cast<double>(_stats.Get(Stat::MP_BOOST)));
     if (_stats.Has(Stat::HP_BOOST))
         _stats.BoostStatByPercent(Stat::HP, static_cast<double>(_stats.Get(Stat::HP_BOOST)));
-    if (HasSkill("MAGIC_INEPT")) _stats.Set(Stat::MP, 0);
+    if (HasSkillTrait(SkillTrait::KEEPS_NO_MP)) _stats.Set(Stat::MP, 0);
     _stats.EnforceLimits(this);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // SkillFacts: what a character needs to know of a skill without knowing how it fights — whether it is
-// passive, what it costs and the stats a passive skill lends its bearer. The battle rules own the
-// skills themselves; as their registry creates each skill it registers the skill's facts here, and the
-// characters' skill lists, stat totals and data checks read them.
+// passive, what it costs, the stats a passive skill lends its bearer and the traits of its row. The battle rules own
+// the skills themselves; as their registry creates each skill it registers the skill's facts here, and the characters'
+// skill lists, stat totals and data checks read them.
 //
 // The table only grows. Registering an id again replaces its facts in place, so a character's
 // reference to a skill stays good for the life of the process.
@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/characters/SkillTraits.h"
 #include "model/stats/Stats.h"
 
 namespace brim {
@@ -19,7 +20,8 @@ struct SkillFacts {
     std::string id;
     bool isStatic = false;  // passive: never chosen as a command
     std::int32_t mpCost = 0;
-    Stats stats;  // empty for a skill without stats
+    Stats stats;                           // empty for a skill without stats
+    SkillTrait traits = SkillTrait::NONE;  // those of the skill's row
     // Where the facts stand in the table, from 0 in the order first registered; registering an id again
     // keeps it. Lets a catalogue keyed by the facts find its entry without hashing the id.
     std::uint32_t ordinal = 0;

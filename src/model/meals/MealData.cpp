@@ -4,6 +4,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "core/context/GameContext.h"
 #include "core/locale/Locale.h"
 #include "core/services/RuleServices.h"
 
@@ -16,22 +17,25 @@ struct MealRow {
     std::int32_t ingredientCost;
     MealTarget target;
     std::int32_t effectModifier;
+    MealEffect effect = MealEffect::NONE;
 };
 
+// clang-format off
 constexpr std::array<MealRow, 12> kMeals = {{
     {.id = "MEAL_0", .ingredientCost = 0, .target = MealTarget::ALL_ALLIES, .effectModifier = 0},
-    {.id = "MEAL_1", .ingredientCost = 2, .target = MealTarget::RANDOM_ALLY, .effectModifier = 1},
-    {.id = "MEAL_2", .ingredientCost = 2, .target = MealTarget::RANDOM_ALLY, .effectModifier = 2},
-    {.id = "MEAL_3", .ingredientCost = 2, .target = MealTarget::ALL_ALLIES, .effectModifier = 1},
-    {.id = "MEAL_4", .ingredientCost = 4, .target = MealTarget::ALL_ENEMIES, .effectModifier = 25},
-    {.id = "MEAL_5", .ingredientCost = 4, .target = MealTarget::ALL_ALLIES, .effectModifier = 10},
-    {.id = "MEAL_6", .ingredientCost = 4, .target = MealTarget::ALL_ALLIES, .effectModifier = 1},
-    {.id = "MEAL_7", .ingredientCost = 5, .target = MealTarget::ALL_ALLIES, .effectModifier = 10},
-    {.id = "MEAL_8", .ingredientCost = 10, .target = MealTarget::ALL_ALLIES, .effectModifier = 2},
-    {.id = "MEAL_9", .ingredientCost = 10, .target = MealTarget::ALL_ALLIES, .effectModifier = 10},
-    {.id = "MEAL_10", .ingredientCost = 20, .target = MealTarget::ALL_ALLIES, .effectModifier = 5},
-    {.id = "MEAL_11", .ingredientCost = 20, .target = MealTarget::ALL_ENEMIES, .effectModifier = 20},
+    {.id = "MEAL_1", .ingredientCost = 2, .target = MealTarget::RANDOM_ALLY, .effectModifier = 1, .effect = MealEffect::RAISES_ATTACK},
+    {.id = "MEAL_2", .ingredientCost = 2, .target = MealTarget::RANDOM_ALLY, .effectModifier = 2, .effect = MealEffect::RAISES_MAX_HP},
+    {.id = "MEAL_3", .ingredientCost = 2, .target = MealTarget::ALL_ALLIES, .effectModifier = 1, .effect = MealEffect::TEAM_XP},
+    {.id = "MEAL_4", .ingredientCost = 4, .target = MealTarget::ALL_ENEMIES, .effectModifier = 25, .effect = MealEffect::CUTS_HP_SHARE},
+    {.id = "MEAL_5", .ingredientCost = 4, .target = MealTarget::ALL_ALLIES, .effectModifier = 10, .effect = MealEffect::GOLD_BOOST},
+    {.id = "MEAL_6", .ingredientCost = 4, .target = MealTarget::ALL_ALLIES, .effectModifier = 1, .effect = MealEffect::ORE_DROPS},
+    {.id = "MEAL_7", .ingredientCost = 5, .target = MealTarget::ALL_ALLIES, .effectModifier = 10, .effect = MealEffect::HEALS_MAX_HP_SHARE},
+    {.id = "MEAL_8", .ingredientCost = 10, .target = MealTarget::ALL_ALLIES, .effectModifier = 2, .effect = MealEffect::RAISES_MP},
+    {.id = "MEAL_9", .ingredientCost = 10, .target = MealTarget::ALL_ALLIES, .effectModifier = 10, .effect = MealEffect::CRIT_DAMAGE_BOOST},
+    {.id = "MEAL_10", .ingredientCost = 20, .target = MealTarget::ALL_ALLIES, .effectModifier = 5, .effect = MealEffect::ESSENCE_BOOST},
+    {.id = "MEAL_11", .ingredientCost = 20, .target = MealTarget::ALL_ENEMIES, .effectModifier = 20, .effect = MealEffect::LOWERS_ATTACK_SHARE},
 }};
+// clang-format on
 
 // Whatever the party carries that a cook can use: hides, stones, bones, fruit, powders and more.
 constexpr std::array<std::string_view, 47> kAllowedIngredients = {
@@ -52,7 +56,7 @@ const Locale& Texts() { return RuleServices::Current().Texts(); }
 void MealData::CreateMeals() {
     std::vector<MealData> made;
     for (const MealRow& row : kMeals)
-        made.emplace_back(std::string(row.id), row.ingredientCost, row.target, row.effectModifier);
+        made.emplace_back(std::string(row.id), row.ingredientCost, row.target, row.effectModifier, row.effect);
     Meals() = std::move(made);
 }
 
@@ -77,7 +81,8 @@ std::string MealData::name() const { return Texts().Get(_id + "_NAME"); }
 std::string MealData::GetDescription() const {
     std::vector<std::string> params;
     if (_effectModifier != 0) params.push_back(std::to_string(_effectModifier));
-    if (_effectModifier != 0 && _id == "MEAL_6") params.push_back("5");
+    if (_effectModifier != 0 && _effect == MealEffect::ORE_DROPS)
+        params.push_back(std::to_string(GameContext::MAX_NEXT_ORE_BONUS_DROPS));
     std::string text = Texts().Get(_id + "_DESC", params);
     if (_ingredientCost != 0)
         text += " " + Texts().GetPlural("USES_X_INGREDIENTS", _ingredientCost, {std::to_string(_ingredientCost)});

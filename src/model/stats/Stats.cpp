@@ -362,8 +362,11 @@ void Stats::EnforceLimits(const CharacterData* inTarget) {
             Set(Stat::MP, std::int64_t{0});
         }
     }
-    if (Has(Stat::EVADE) && Get(Stat::EVADE) > 90) Set(Stat::EVADE, std::int64_t{90});
-    std::int64_t reductionCap = (inTarget != nullptr && inTarget->HasSkill("HARDY")) ? 95 : 90;
+    constexpr std::int64_t kMaxEvade = GameContext::MAX_EVADE_PERCENT;
+    if (Has(Stat::EVADE) && Get(Stat::EVADE) > kMaxEvade) Set(Stat::EVADE, kMaxEvade);
+    std::int64_t reductionCap = (inTarget != nullptr && inTarget->HasSkillTrait(SkillTrait::RAISES_REDUCTION_CAP))
+                                    ? GameContext::MAX_DMG_REDUCTION_PERCENT_RAISED
+                                    : GameContext::MAX_DMG_REDUCTION_PERCENT;
     if (Has(Stat::DMG_REDUCTION) && Get(Stat::DMG_REDUCTION) > reductionCap) Set(Stat::DMG_REDUCTION, reductionCap);
 }
 

@@ -8,6 +8,7 @@
 #include "adventure/adventure/Adventure.h"
 #include "adventure/arena/ArenaChallenge.h"
 #include "adventure/dungeon/DungeonData.h"
+#include "adventure/skills/ClassTraits.h"
 #include "core/context/GameContext.h"
 #include "core/ids/Flag.h"
 #include "core/ids/GameStat.h"
@@ -42,6 +43,12 @@ bool IsBossRush() { return GameContext::arenaChallenge && GameContext::arenaChal
 bool LivingEnemyOfClass(const Adventure& inAdventure, std::string_view inId) {
     for (const auto& each : inAdventure.enemyTeam.members)
         if (!each->dead() && each->id() == inId) return true;
+    return false;
+}
+
+bool LivingEnemyWithClassTrait(const Adventure& inAdventure, ClassTrait inTrait) {
+    for (const auto& each : inAdventure.enemyTeam.members)
+        if (!each->dead() && HasClassTrait(*each, inTrait)) return true;
     return false;
 }
 
@@ -117,7 +124,7 @@ void VisualAdventureObserver::OnBattleStarted(Adventure& inAdventure) {
 
     Character* janitor = nullptr;
     for (Character* each : enemyCharacters)
-        if (!each->data->dead() && each->data->id() == "janitor") {
+        if (!each->data->dead() && HasClassTrait(*each->data, ClassTrait::MOPS_FLOORS)) {
             janitor = each;
             break;
         }
@@ -238,7 +245,7 @@ void VisualAdventureObserver::FinishBattleStartPause() {
             if (hud) hud->DisableOptionsButton();
             background->MakeDarkLordGetUpAndTeleport();
         }
-    } else if (LivingEnemyOfClass(*adventure, "janitor")) {
+    } else if (LivingEnemyWithClassTrait(*adventure, ClassTrait::MOPS_FLOORS)) {
         if (hud) hud->DisableOptionsButton();
         After(1.5f, [this] { FinishJanitorMopTime(); });
     } else if (HasPrimalBoss(*adventure)) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "adventure/adventure/Adventure.h"
+#include "adventure/skills/ClassTraits.h"
 #include "core/context/GameContext.h"
 #include "engine/assets/BundleManager.h"
 #include "engine/render/Material.h"
@@ -138,7 +139,7 @@ void VisualAdventureObserver::JanitorGlare() {
 void VisualAdventureObserver::FinishJanitorIntro() {
     background->RemoveMoppingJanitor();
     for (Character* each : enemyCharacters) {
-        if (each->data->dead() || each->data->id() != "janitor") continue;
+        if (each->data->dead() || !HasClassTrait(*each->data, ClassTrait::MOPS_FLOORS)) continue;
         each->gameObject.SetActive(true);
         auto* janitor = dynamic_cast<PlayerCharacterData*>(each->data);
         if (janitor && janitor->isJanitorElite) {

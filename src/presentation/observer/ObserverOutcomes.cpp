@@ -282,7 +282,7 @@ void VisualAdventureObserver::OnTreasureRoomEncountered(Adventure& inAdventure, 
     room.SetAdventureAndChests(inAdventure, inNumChests);
     roomConnections.push_back(room.ETreasureClicked.Connect([this](TreasureRoomChoice c) { OnTreasureClicked(c); }));
     roomConnections.push_back(room.EFinished.Connect([this] { OnTreasureRoomFinished(); }));
-    if (inAdventure.playerTeam.LivingMemberHasSkill("GREEDY") ||
+    if (inAdventure.playerTeam.LivingMemberHasSkillTrait(SkillTrait::OPENS_EVERY_CHEST) ||
         inAdventure.file().PurchaseIsActive("ODDITY_INSTANT_CHESTS"))
         room.ForceChooseRandomChest();
     FadeFromBlack();

@@ -80,7 +80,7 @@ void VisualAdventureObserver::SyncPlayerTeamToSpawnPositions() {
         each->RecordOrigin();
         each->SyncFullShadowPosition();
         each->SyncStatContainerDataAndPosition();
-        if (each->data->id() == "chef" && each->statContainer)
+        if (each->statContainer && HasClassTrait(*each->data, ClassTrait::COOKS_FOR_PARTY))
             each->statContainer->UpdateMPStatWithNumIngredientsAvailable(adventure->GetNumChefIngredientsAvailable());
     }
 }

@@ -23,7 +23,6 @@
 #include "model/items/Item.h"
 #include "persistence/save/SaveFile.h"
 #include "persistence/save/SaveManager.h"
-#include "presentation/observer/CharacterDeathSequence.h"
 #include "presentation/observer/VisualAdventureObserver.h"
 #include "story/QuestAndAchievementManager.h"
 #include "story/cutscene/UICutsceneBookend.h"
@@ -137,7 +136,6 @@ void ModuleDungeon::OnSceneLoaded(const std::string&) {
         return;
     }
     GameServices& services = GameServices::Get();
-    CharacterDeathSequence::Install();
     adventure = std::make_unique<Adventure>(order, file->GetParty(), startBattle);
     adventureEnded = adventure->EAdventureEnded.Connect(
         [this](Adventure& inTrip, const AdventureStats&, const LootBundle&) { OnAdventureEnded(inTrip); });
@@ -155,10 +153,6 @@ void ModuleDungeon::OnSceneLoaded(const std::string&) {
     observer = &visual;
     tripMoments = visual.EMomentPassed.Connect([this](TripMoment inMoment) { OnTripMoment(inMoment); });
     if (services.questAndAchievementManager) services.questAndAchievementManager->ConnectToAdventure(*adventure);
-    VisualAdventureObserver::onInteractiveCutsceneEnded = [] {
-        if (IModuleLoader* loader = GameServices::Get().moduleLoader)
-            loader->LoadModule(ModuleId::TOWN_INTRO, LoadScreen::NONE, false);
-    };
     if (services.uiSystem) {
         if (auto* hud = dynamic_cast<UIHUD*>(&services.uiSystem->RequestHUD())) {
             hud->SetupForModule(std::string(ModuleId::DUNGEON));

@@ -20,14 +20,22 @@ TEST_F(MealFishTest, TheMealTable) {
         int cost;
         MealTarget target;
         int modifier;
+        MealEffect effect;
     };
+    using enum MealEffect;
     const std::vector<Case> cases = {
-        {"MEAL_0", 0, MealTarget::ALL_ALLIES, 0},   {"MEAL_1", 2, MealTarget::RANDOM_ALLY, 1},
-        {"MEAL_2", 2, MealTarget::RANDOM_ALLY, 2},  {"MEAL_3", 2, MealTarget::ALL_ALLIES, 1},
-        {"MEAL_4", 4, MealTarget::ALL_ENEMIES, 25}, {"MEAL_5", 4, MealTarget::ALL_ALLIES, 10},
-        {"MEAL_6", 4, MealTarget::ALL_ALLIES, 1},   {"MEAL_7", 5, MealTarget::ALL_ALLIES, 10},
-        {"MEAL_8", 10, MealTarget::ALL_ALLIES, 2},  {"MEAL_9", 10, MealTarget::ALL_ALLIES, 10},
-        {"MEAL_10", 20, MealTarget::ALL_ALLIES, 5}, {"MEAL_11", 20, MealTarget::ALL_ENEMIES, 20},
+        {"MEAL_0", 0, MealTarget::ALL_ALLIES, 0, NONE},
+        {"MEAL_1", 2, MealTarget::RANDOM_ALLY, 1, RAISES_ATTACK},
+        {"MEAL_2", 2, MealTarget::RANDOM_ALLY, 2, RAISES_MAX_HP},
+        {"MEAL_3", 2, MealTarget::ALL_ALLIES, 1, TEAM_XP},
+        {"MEAL_4", 4, MealTarget::ALL_ENEMIES, 25, CUTS_HP_SHARE},
+        {"MEAL_5", 4, MealTarget::ALL_ALLIES, 10, GOLD_BOOST},
+        {"MEAL_6", 4, MealTarget::ALL_ALLIES, 1, ORE_DROPS},
+        {"MEAL_7", 5, MealTarget::ALL_ALLIES, 10, HEALS_MAX_HP_SHARE},
+        {"MEAL_8", 10, MealTarget::ALL_ALLIES, 2, RAISES_MP},
+        {"MEAL_9", 10, MealTarget::ALL_ALLIES, 10, CRIT_DAMAGE_BOOST},
+        {"MEAL_10", 20, MealTarget::ALL_ALLIES, 5, ESSENCE_BOOST},
+        {"MEAL_11", 20, MealTarget::ALL_ENEMIES, 20, LOWERS_ATTACK_SHARE},
     };
     ASSERT_EQ(MealData::meals().size(), cases.size());
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -36,6 +44,7 @@ TEST_F(MealFishTest, TheMealTable) {
         EXPECT_EQ(meal.ingredientCost(), cases[i].cost) << meal.id();
         EXPECT_EQ(meal.target(), cases[i].target) << meal.id();
         EXPECT_EQ(meal.effectModifier(), cases[i].modifier) << meal.id();
+        EXPECT_EQ(meal.effect(), cases[i].effect) << meal.id();
         EXPECT_EQ(meal.EffectIsFriendly(), meal.id() != "MEAL_4" && meal.id() != "MEAL_11") << meal.id();
         EXPECT_EQ(meal.EffectIsHealing(), meal.id() == "MEAL_7") << meal.id();
     }

@@ -4,7 +4,6 @@
 
 #include "adventure/battle/SkillResult.h"
 #include "adventure/skills/CurrentMeal.h"
-#include "core/ids/MealId.h"
 #include "model/characters/CharacterData.h"
 #include "model/meals/MealData.h"
 
@@ -33,40 +32,54 @@ void Cook::TakeFlagsFrom(const MealData* inMeal) {
 }
 
 MealHitLimits Cook::HitLimitsOf(const MealData& inMeal) {
-    if (inMeal.id() == MealId::MEAL_4) return {.maxBoostFactor = kHpCutMaxBoostFactor};
-    if (inMeal.id() == MealId::MEAL_7) return {.maxHpDivisor = kMaxHpHealDivisor};
+    if (inMeal.effect() == MealEffect::CUTS_HP_SHARE) return {.maxBoostFactor = kHpCutMaxBoostFactor};
+    if (inMeal.effect() == MealEffect::HEALS_MAX_HP_SHARE) return {.maxHpDivisor = kMaxHpHealDivisor};
     return {};
 }
 
 void Cook::Serve(const MealData& inMeal, CharacterData& inTarget, SkillResult& outResult) {
     const std::int32_t m = inMeal.effectModifier();
     const float share = static_cast<float>(m) / 100.f;
-    const std::string& id = inMeal.id();
-    if (id == "MEAL_1") {
-        Raise(inTarget, "atk", m);
-    } else if (id == "MEAL_2") {
-        Raise(inTarget, "max_hp", m);
-        Raise(inTarget, "hp", m);
-    } else if (id == "MEAL_3") {
-        outResult.teamBonusXpAwarded = m;
-    } else if (id == "MEAL_4") {
-        outResult.statChanges.Set("hp", -Max(1, Floor(inTarget.curHp(), share)));
-    } else if (id == "MEAL_5") {
-        outResult.teamNextEnemyGoldBoostPercent = m;
-    } else if (id == "MEAL_6") {
-        outResult.teamNextOreBonusDrops = m;
-    } else if (id == "MEAL_7") {
-        outResult.statChanges.Set("hp", Floor(inTarget.stats().Get("max_hp"), share));
-    } else if (id == "MEAL_8") {
-        Raise(inTarget, "mp", m);
-    } else if (id == "MEAL_9") {
-        outResult.teamNextCritDamageBoostPercent = m;
-    } else if (id == "MEAL_10") {
-        outResult.teamNextEnemyEssenceBoostPercent = m;
-    } else if (id == "MEAL_11") {
-        const std::int64_t atk = inTarget.stats().Get("atk");
-        const std::int64_t lowered = atk - Max(1, Floor(atk, share));
-        inTarget.stats().Set("atk", Max(lowered, std::min<std::int64_t>(atk, 1)));  // never lifts a 0
+    switch (inMeal.effect()) {
+        case MealEffect::NONE:
+            break;
+        case MealEffect::RAISES_ATTACK:
+            Raise(inTarget, "atk", m);
+            break;
+        case MealEffect::RAISES_MAX_HP:
+            Raise(inTarget, "max_hp", m);
+            Raise(inTarget, "hp", m);
+            break;
+        case MealEffect::TEAM_XP:
+            outResult.teamBonusXpAwarded = m;
+            break;
+        case MealEffect::CUTS_HP_SHARE:
+            outResult.statChanges.Set("hp", -Max(1, Floor(inTarget.curHp(), share)));
+            break;
+        case MealEffect::GOLD_BOOST:
+            outResult.teamNextEnemyGoldBoostPercent = m;
+            break;
+        case MealEffect::ORE_DROPS:
+            outResult.teamNextOreBonusDrops = m;
+            break;
+        case MealEffect::HEALS_MAX_HP_SHARE:
+            outResult.statChanges.Set("hp", Floor(inTarget.stats().Get("max_hp"), share));
+            break;
+        case MealEffect::RAISES_MP:
+            Raise(inTarget, "mp", m);
+            break;
+        case MealEffect::CRIT_DAMAGE_BOOST:
+            outResult.teamNextCritDamageBoostPercent = m;
+            break;
+        case MealEffect::ESSENCE_BOOST:
+            outResult.teamNextEnemyEssenceBoostPercent = m;
+            break;
+        case MealEffect::LOWERS_ATTACK_SHARE: {
+            const std::int64_t atk = inTarget.stats().Get("atk");
+            const std::int64_t lowered = atk - Max(1, Floor(atk, share));
+            inTarget.stats().Set("atk", Max(lowered, std::min<std::int64_t>(atk, 1)));  // never lifts a 0
+            break;
+        }
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Cook: the chef serves the meal the battle chose for this turn (the current meal). What the meal does
-// is its id's business, and its strength M comes from the meal table: some meals change the target's
+// is its effect's business, and its strength M comes from the meal table: some meals change the target's
 // numbers at once, before the battle decides anything (so an evasion cannot undo them), some fill the
 // result's hp change, and some leave a boost for the whole party. Whether the meal falls on friends and
 // whether it heals is the meal's, so the skill takes both from it on every serving.

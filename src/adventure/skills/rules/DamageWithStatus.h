@@ -9,6 +9,7 @@
 #include "adventure/battle/SkillResult.h"
 #include "adventure/skills/rules/DamageWithOwnChances.h"
 #include "adventure/skills/rules/PlainDamage.h"
+#include "core/context/GameContext.h"
 #include "model/status/StatusEffect.h"
 
 namespace brim {
@@ -39,7 +40,7 @@ using Lovestruck      = DamageWithStatus<StatusEffectType::DELIRIUM, 5>;
 using Regress         = DamageWithStatus<StatusEffectType::SPEED_DOWN, 5>;
 using Screech         = DamageWithStatus<StatusEffectType::STUNNED, 3>;
 using Stomp2          = DamageWithStatus<StatusEffectType::STONE, 3, Stomp1>;
-using StunBolt        = DamageWithStatus<StatusEffectType::STUNNED, 2, Smite>;
+using StunBolt        = DamageWithStatus<StatusEffectType::STUNNED, GameContext::STUN_TURNS, Smite>;
 using WebBall         = DamageWithStatus<StatusEffectType::SPEED_DOWN, 3>;
 // clang-format on
 

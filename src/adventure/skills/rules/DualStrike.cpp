@@ -2,6 +2,7 @@
 
 #include "adventure/battle/CharacterBattle.h"
 #include "adventure/battle/SkillResult.h"
+#include "core/context/GameContext.h"
 #include "model/characters/CharacterData.h"
 
 namespace brim {
@@ -16,13 +17,13 @@ SkillResult& DualStrike::GenerateResultToTarget(SkillResultPool& inPool, Charact
 
     // The blows are negative: the damage of each is the attack without the other weapon.
     float first = static_cast<float>(inSource.secondaryWeaponDamage - atk);
-    if (backTurned) first *= BACK_BLOW_FACTOR;
+    if (backTurned) first *= GameContext::BACK_ATTACK_MULTIPLIER;
     if (RollPrimaryCritChance(inSource)) {
         first = GetPrimaryCritBonusAppliedToDamage(inSource, first);
         ++crits;
     }
     float second = static_cast<float>(inSource.primaryWeaponDamage - atk);
-    if (!backTurned) second *= BACK_BLOW_FACTOR;
+    if (!backTurned) second *= GameContext::BACK_ATTACK_MULTIPLIER;
     if (RollSecondaryCritChance(inSource)) {
         second = GetSecondaryCritBonusAppliedToDamage(inSource, second);
         ++crits;

@@ -11,8 +11,6 @@ namespace brim {
 
 class DualStrike : public Skill {
 public:
-    static constexpr float BACK_BLOW_FACTOR = 1.5f;
-
     explicit DualStrike(std::string inId) : Skill(std::move(inId)) {}
 
     using Skill::GenerateResultToTarget;

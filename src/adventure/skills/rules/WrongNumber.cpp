@@ -37,11 +37,11 @@ SkillResult& WrongNumber::GenerateResultToTarget(SkillResultPool& inPool, Charac
             result.statusEffects.push_back(StatusEffect::CreateNew(StatusEffectType::BURN, 3));
             break;
         case 7:
-            damage = Floor(blow, 1.5f);
+            damage = Floor(blow, HALF_AGAIN);
             result.itemIdEarnedOnHit = ItemId::APPLE;
             break;
         case 8:
-            damage = Floor(blow, 1.5f);
+            damage = Floor(blow, HALF_AGAIN);
             result.statusEffects.push_back(StatusEffect::CreateNew(StatusEffectType::STONE, 3));
             break;
         default:

@@ -12,6 +12,9 @@ namespace brim {
 
 class WrongNumber : public Skill {
 public:
+    // What 7 and 8 make of a blow.
+    static constexpr float HALF_AGAIN = 1.5f;
+
     explicit WrongNumber(std::string inId) : Skill(std::move(inId)) {}
 
     // Draws finalNumber, 1 to 9.
