@@ -106,6 +106,37 @@ TEST_F(WidgetsTest, TheNewBadgeKeepsThreeQuartersOfItsSizeInEveryLanguage) {
     locale.SetLanguage(Language::EN);
 }
 
+// A box that names only its place and size is what most of the game's texts are: white, centred in the
+// main font, letting clicks through, its text to come. Each other field changes only itself.
+TEST_F(WidgetsTest, ATextBoxTakesTheCommonLookUnlessItsOptionsSayOtherwise) {
+    UIText& plain = builder.AddTextBoxTo(host.gameObject, {.x = -50, .y = 10, .width = 100, .height = 20, .size = 25});
+    EXPECT_EQ(plain.GetColor(), Color::White());
+    EXPECT_EQ(plain.Alignment(), TextAlign::CENTER);
+    EXPECT_EQ(plain.VerticalAlignment(), TextVerticalAlign::MIDDLE);
+    EXPECT_EQ(plain.GetFont(), services.fonts.mainFont);
+    EXPECT_FALSE(plain.RaycastTarget());
+    EXPECT_EQ(plain.GetText(), "");
+    EXPECT_FLOAT_EQ(plain.FontSize(), 25);
+    EXPECT_EQ(plain.Rect().OffsetMin(), glm::vec2(-50, 10));
+    EXPECT_EQ(plain.Rect().SizeDelta(), glm::vec2(100, 20));
+
+    const auto face = Font::LoadWithOutline("assets/fonts", "latin");
+    UIText& told = builder.AddTextBoxTo(host.gameObject, {.text = "Hello",
+                                                          .size = 18,
+                                                          .align = TextAlignment::Right,
+                                                          .color = Color::Black(),
+                                                          .font = face,
+                                                          .allowRaycast = true});
+    EXPECT_EQ(told.GetText(), "Hello");
+    EXPECT_EQ(told.Alignment(), TextAlign::RIGHT);
+    EXPECT_EQ(told.GetColor(), Color::Black());
+    EXPECT_EQ(told.GetFont(), face);
+    EXPECT_TRUE(told.RaycastTarget());
+    // Any alignment but centre and right reads as left.
+    EXPECT_EQ(builder.AddTextBoxTo(host.gameObject, {.align = static_cast<TextAlignment>(7)}).Alignment(),
+              TextAlign::LEFT);
+}
+
 TEST_F(WidgetsTest, PanelsAreChosenBySizeAndTextSpacingBySize) {
     EXPECT_EQ(UIBuilder::PlainPanelId(300, 75), 3);
     EXPECT_EQ(UIBuilder::PlainPanelId(300, 76), 6);
