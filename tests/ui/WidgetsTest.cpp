@@ -141,10 +141,20 @@ TEST_F(WidgetsTest, PanelsAreChosenBySizeAndTextSpacingBySize) {
     EXPECT_EQ(UIBuilder::PlainPanelId(300, 75), 3);
     EXPECT_EQ(UIBuilder::PlainPanelId(300, 76), 6);
     EXPECT_FLOAT_EQ(
-        builder.AddTextBoxTo(host.gameObject, 0, 0, 10, 10, Color::White(), 17, 0, nullptr, false).WordSpacing(), 12);
+        builder
+            .AddTextBoxTo(host.gameObject,
+                          {.x = 0, .y = 0, .width = 10, .height = 10, .size = 17, .align = TextAlignment::Left})
+            .WordSpacing(),
+        12);
     EXPECT_FLOAT_EQ(
-        builder.AddTextBoxTo(host.gameObject, 0, 0, 10, 10, Color::White(), 18, 7, nullptr, false).WordSpacing(), 5);
-    TextButton unnamed = builder.AddTextButtonTo(host.gameObject, "", 0, 0, 100, 30, 20, false);
+        builder
+            .AddTextBoxTo(
+                host.gameObject,
+                {.x = 0, .y = 0, .width = 10, .height = 10, .size = 18, .align = static_cast<TextAlignment>(7)})
+            .WordSpacing(),
+        5);
+    TextButton unnamed =
+        builder.AddTextButtonTo(host.gameObject, "", {.x = 0, .y = 0, .width = 100, .height = 30, .size = 20});
     EXPECT_EQ(unnamed.sceneObject->Name(), "Btn ");
     auto& rect = builder.AddElementTo(host.gameObject, "Pinned", 0, 0, {10, 10});
     builder.AnchorElementTo(rect, AnchorPos::TOP_LEFT, {0, 0});
@@ -171,7 +181,8 @@ TEST_F(WidgetsTest, TheBookOpensOnTwoFramedPagesWithItsListButtonsAndTurningCorn
     EXPECT_EQ(characters.sceneObject->Name(), "Btn Characters");
     EXPECT_EQ(characters.text->GetText(), locale.Get("CHARACTERS"));
     EXPECT_NE(characters.text->GetText(), "Characters");
-    TextButton equip = builder.AddTextButtonTo(host.gameObject, TextId{"EQUIP"}, 0, 100, 100, 30, 30, false);
+    TextButton equip = builder.AddTextButtonTo(host.gameObject, TextId{"EQUIP"},
+                                               {.x = 0, .y = 100, .width = 100, .height = 30, .size = 30});
     EXPECT_EQ(equip.sceneObject->Name(), "Btn Equip");
     EXPECT_EQ(equip.text->GetText(), locale.Get("EQUIP"));
     locale.SetLanguage(Language::EN);

@@ -206,8 +206,12 @@ TextButton UIBuilder::AddTextButtonTo(GameObject& inParent, const std::string& i
                                       const TextButtonOptions& inOptions) {
     UIImage& panel = AddPanelTo(inParent, 11, inOptions.x, inOptions.y, inOptions.width, inOptions.height);
     const float labelWidth = inOptions.width - 12, labelHeight = inOptions.height - 7;
-    UIText& label = AddTextBoxTo(panel.gameObject, -labelWidth / 2, -labelHeight / 2, labelWidth, labelHeight,
-                                 Color::White(), inOptions.size, 1, nullptr, true);
+    UIText& label = AddTextBoxTo(panel.gameObject, {.x = -labelWidth / 2,
+                                                    .y = -labelHeight / 2,
+                                                    .width = labelWidth,
+                                                    .height = labelHeight,
+                                                    .size = inOptions.size,
+                                                    .allowRaycast = true});
     label.SetText(inLabel);
     AllowAutosize(label, inOptions.multiline);
     Button& button = AddButtonComponentTo(panel.gameObject, true);
@@ -217,7 +221,8 @@ TextButton UIBuilder::AddTextButtonTo(GameObject& inParent, const std::string& i
 
 TextButton UIBuilder::AddBookButtonTo(GameObject& inParent, const std::string& inLabel, float inX, float inY) {
     UIImage& image = AddImageTo(inParent, GetSprite("town", "book_button"), inX, inY, true);
-    UIText& label = AddTextBoxTo(image.gameObject, -72.5f, -12.f, 145.f, 30.f, Color::White(), 28, 1, nullptr, true);
+    UIText& label = AddTextBoxTo(
+        image.gameObject, {.x = -72.5f, .y = -12.f, .width = 145.f, .height = 30.f, .size = 28, .allowRaycast = true});
     label.SetText(inLabel);
     AllowAutosize(label, false);
     Button& button = AddButtonComponentTo(image.gameObject, true);

@@ -136,8 +136,14 @@ public:
     }
     UIText& AddTextBoxTo(GameObject& inParent, float inX, float inY, float inWidth, float inHeight, Color inColor,
                          int inSize, TextAlignment inAlign, bool inAllowRaycast = false) {
-        return AddTextBoxTo(inParent, inX, inY, inWidth, inHeight, inColor, inSize, static_cast<int>(inAlign), nullptr,
-                            inAllowRaycast);
+        return AddTextBoxTo(inParent, {.x = inX,
+                                       .y = inY,
+                                       .width = inWidth,
+                                       .height = inHeight,
+                                       .size = inSize,
+                                       .align = inAlign,
+                                       .color = inColor,
+                                       .allowRaycast = inAllowRaycast});
     }
     // The font may shrink from its size down to 6; without several lines it no longer wraps.
     static void AllowAutosize(UIText& ioText, bool inMultiline = false);
