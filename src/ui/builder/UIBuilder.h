@@ -121,30 +121,6 @@ public:
 
     // ---- Texts
     UIText& AddTextBoxTo(GameObject& inParent, const TextBoxOptions& inOptions);
-    // The same, positionally; on its way out.
-    UIText& AddTextBoxTo(GameObject& inParent, float inX, float inY, float inWidth, float inHeight, Color inColor,
-                         int inSize, int inAlign, std::shared_ptr<const Font> inFont, bool inAllowRaycast) {
-        return AddTextBoxTo(inParent, {.x = inX,
-                                       .y = inY,
-                                       .width = inWidth,
-                                       .height = inHeight,
-                                       .size = inSize,
-                                       .align = static_cast<TextAlignment>(inAlign),
-                                       .color = inColor,
-                                       .font = std::move(inFont),
-                                       .allowRaycast = inAllowRaycast});
-    }
-    UIText& AddTextBoxTo(GameObject& inParent, float inX, float inY, float inWidth, float inHeight, Color inColor,
-                         int inSize, TextAlignment inAlign, bool inAllowRaycast = false) {
-        return AddTextBoxTo(inParent, {.x = inX,
-                                       .y = inY,
-                                       .width = inWidth,
-                                       .height = inHeight,
-                                       .size = inSize,
-                                       .align = inAlign,
-                                       .color = inColor,
-                                       .allowRaycast = inAllowRaycast});
-    }
     // The font may shrink from its size down to 6; without several lines it no longer wraps.
     static void AllowAutosize(UIText& ioText, bool inMultiline = false);
 
@@ -155,32 +131,11 @@ public:
     Button& AddInvisibleButtonTo(GameObject& inParent, float inX, float inY, float inWidth, float inHeight,
                                  bool inIncludeHoverListener);
     TextButton AddTextButtonTo(GameObject& inParent, const std::string& inLabel, const TextButtonOptions& inOptions);
-    // The same, positionally; on its way out.
-    TextButton AddTextButtonTo(GameObject& inParent, const std::string& inLabel, float inX, float inY, float inWidth,
-                               float inHeight, int inFontSize, bool inAllowMultiline) {
-        return AddTextButtonTo(inParent, inLabel,
-                               {.x = inX,
-                                .y = inY,
-                                .width = inWidth,
-                                .height = inHeight,
-                                .size = inFontSize,
-                                .multiline = inAllowMultiline});
-    }
     // A ribbon-tab button printed on the book's page.
     TextButton AddBookButtonTo(GameObject& inParent, const std::string& inLabel, float inX, float inY);
     // The same two, labelled with the text of inLabel in the current language and named from its id
     // (ButtonNameOf), so that a script or the tutorial finds them by one name in every language.
     TextButton AddTextButtonTo(GameObject& inParent, TextId inLabel, const TextButtonOptions& inOptions);
-    TextButton AddTextButtonTo(GameObject& inParent, TextId inLabel, float inX, float inY, float inWidth,
-                               float inHeight, int inFontSize, bool inAllowMultiline) {
-        return AddTextButtonTo(inParent, inLabel,
-                               {.x = inX,
-                                .y = inY,
-                                .width = inWidth,
-                                .height = inHeight,
-                                .size = inFontSize,
-                                .multiline = inAllowMultiline});
-    }
     TextButton AddBookButtonTo(GameObject& inParent, TextId inLabel, float inX, float inY);
     // "Btn " and the words of a text id, each capitalised: ITEM_COMPENDIUM names "Btn Item Compendium".
     static std::string ButtonNameOf(std::string_view inTextId);
