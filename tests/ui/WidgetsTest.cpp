@@ -145,14 +145,55 @@ TEST_F(WidgetsTest, ThePriceButtonsCaptionStandsClearAboveItsPanelInEveryLanguag
     locale.SetLanguage(Language::EN);
 }
 
+// A box that names only its place and size is what most of the game's texts are: white, centred in the
+// main font, letting clicks through, its text to come. Each other field changes only itself.
+TEST_F(WidgetsTest, ATextBoxTakesTheCommonLookUnlessItsOptionsSayOtherwise) {
+    UIText& plain = builder.AddTextBoxTo(host.gameObject, {.x = -50, .y = 10, .width = 100, .height = 20, .size = 25});
+    EXPECT_EQ(plain.GetColor(), Color::White());
+    EXPECT_EQ(plain.Alignment(), TextAlign::CENTER);
+    EXPECT_EQ(plain.VerticalAlignment(), TextVerticalAlign::MIDDLE);
+    EXPECT_EQ(plain.GetFont(), services.fonts.mainFont);
+    EXPECT_FALSE(plain.RaycastTarget());
+    EXPECT_EQ(plain.GetText(), "");
+    EXPECT_FLOAT_EQ(plain.FontSize(), 25);
+    EXPECT_EQ(plain.Rect().OffsetMin(), glm::vec2(-50, 10));
+    EXPECT_EQ(plain.Rect().SizeDelta(), glm::vec2(100, 20));
+
+    const auto face = Font::LoadWithOutline("assets/fonts", "latin");
+    UIText& told = builder.AddTextBoxTo(host.gameObject, {.text = "Hello",
+                                                          .size = 18,
+                                                          .align = TextAlignment::Right,
+                                                          .color = Color::Black(),
+                                                          .font = face,
+                                                          .allowRaycast = true});
+    EXPECT_EQ(told.GetText(), "Hello");
+    EXPECT_EQ(told.Alignment(), TextAlign::RIGHT);
+    EXPECT_EQ(told.GetColor(), Color::Black());
+    EXPECT_EQ(told.GetFont(), face);
+    EXPECT_TRUE(told.RaycastTarget());
+    // Any alignment but centre and right reads as left.
+    EXPECT_EQ(builder.AddTextBoxTo(host.gameObject, {.align = static_cast<TextAlignment>(7)}).Alignment(),
+              TextAlign::LEFT);
+}
+
 TEST_F(WidgetsTest, PanelsAreChosenBySizeAndTextSpacingBySize) {
     EXPECT_EQ(UIBuilder::PlainPanelId(300, 75), 3);
     EXPECT_EQ(UIBuilder::PlainPanelId(300, 76), 6);
     EXPECT_FLOAT_EQ(
-        builder.AddTextBoxTo(host.gameObject, 0, 0, 10, 10, Color::White(), 17, 0, nullptr, false).WordSpacing(), 12);
+        builder
+            .AddTextBoxTo(host.gameObject,
+                          {.x = 0, .y = 0, .width = 10, .height = 10, .size = 17, .align = TextAlignment::Left})
+            .WordSpacing(),
+        12);
     EXPECT_FLOAT_EQ(
-        builder.AddTextBoxTo(host.gameObject, 0, 0, 10, 10, Color::White(), 18, 7, nullptr, false).WordSpacing(), 5);
-    TextButton unnamed = builder.AddTextButtonTo(host.gameObject, "", 0, 0, 100, 30, 20, false);
+        builder
+            .AddTextBoxTo(
+                host.gameObject,
+                {.x = 0, .y = 0, .width = 10, .height = 10, .size = 18, .align = static_cast<TextAlignment>(7)})
+            .WordSpacing(),
+        5);
+    TextButton unnamed =
+        builder.AddTextButtonTo(host.gameObject, "", {.x = 0, .y = 0, .width = 100, .height = 30, .size = 20});
     EXPECT_EQ(unnamed.sceneObject->Name(), "Btn ");
     auto& rect = builder.AddElementTo(host.gameObject, "Pinned", 0, 0, {10, 10});
     builder.AnchorElementTo(rect, AnchorPos::TOP_LEFT, {0, 0});
@@ -179,7 +220,8 @@ TEST_F(WidgetsTest, TheBookOpensOnTwoFramedPagesWithItsListButtonsAndTurningCorn
     EXPECT_EQ(characters.sceneObject->Name(), "Btn Characters");
     EXPECT_EQ(characters.text->GetText(), locale.Get("CHARACTERS"));
     EXPECT_NE(characters.text->GetText(), "Characters");
-    TextButton equip = builder.AddTextButtonTo(host.gameObject, TextId{"EQUIP"}, 0, 100, 100, 30, 30, false);
+    TextButton equip = builder.AddTextButtonTo(host.gameObject, TextId{"EQUIP"},
+                                               {.x = 0, .y = 100, .width = 100, .height = 30, .size = 30});
     EXPECT_EQ(equip.sceneObject->Name(), "Btn Equip");
     EXPECT_EQ(equip.text->GetText(), locale.Get("EQUIP"));
     locale.SetLanguage(Language::EN);

@@ -15,7 +15,7 @@ void UIButtonAuto::Awake() {
     UIBuilder& builder = *GameServices::Get().uiBuilder;
     UIImage& image = builder.AddImageTo(gameObject, "btn_empty", 0, 0, true);
     image.gameObject.SetName("Btn Auto");
-    text = &builder.AddTextBoxTo(image.gameObject, -17, -17, 34, 34, Color::White(), 16, TextAlignment::Center);
+    text = &builder.AddTextBoxTo(image.gameObject, {.x = -17, .y = -17, .width = 34, .height = 34, .size = 16});
     text->SetLineSpacing(-12);
     UIBuilder::AllowAutosize(*text, true);
     btn = &builder.AddButtonComponentTo(image.gameObject, true);

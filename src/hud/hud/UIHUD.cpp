@@ -95,7 +95,7 @@ void UIHUD::Awake() {
     builder.AnchorElementTo(strip, AnchorPos::BOTTOM_MIDDLE, {0, BOTTOM_NOTIFICATION_ORIGIN_Y});
     bottomNotification = &strip.gameObject;
     bottomRect = &strip;
-    bottomText = &builder.AddTextBoxTo(strip.gameObject, -200, -23, 400, 30, Color::White(), 30, TextAlignment::Center);
+    bottomText = &builder.AddTextBoxTo(strip.gameObject, {.x = -200, .y = -23, .width = 400, .height = 30, .size = 30});
 
     options = &builder.AddImageButtonTo(gameObject, "btn_options", 0, 0);
     options->gameObject.SetName("Btn Options");
@@ -146,7 +146,8 @@ void UIHUD::SetupForTown() {
     });
     collectCredits->gameObject.SetActive(file && file->HasUncollectedBattleCredits());
 
-    dimension = &builder.AddTextBoxTo(gameObject, 0, 0, 180, 20, Color::White(), 25, TextAlignment::Left);
+    dimension = &builder.AddTextBoxTo(
+        gameObject, {.x = 0, .y = 0, .width = 180, .height = 20, .size = 25, .align = TextAlignment::Left});
     dimension->gameObject.SetName("Txt Dimension");
     dimension->SetOutline(true);  // the default face: it must read on the pale skies of the later dimensions
     UIBuilder::AllowAutosize(*dimension);
@@ -173,7 +174,7 @@ void UIHUD::SetupForTown() {
     RectOf(bagImage).SetAnchoredPosition(questAt + glm::vec2(25, -15));
     animQuestNotificationBag = &bagImage.gameObject.AddComponent<SpriteAnimator>();
     animQuestNotificationBag->CreateAnimation("quest_notification_bag", "ui", 8, 0.125f, AnimationLoop::YOYO, false);
-    questCount = &builder.AddTextBoxTo(gameObject, 0, 0, 21, 21, Color::White(), 30, TextAlignment::Center);
+    questCount = &builder.AddTextBoxTo(gameObject, {.x = 0, .y = 0, .width = 21, .height = 21, .size = 30});
     questCount->gameObject.SetName("Txt Quest Count");
     UIBuilder::AllowAutosize(*questCount);
     RectOf(*questCount).SetAnchor(builder.anchorPositions.at(AnchorPos::TOP_RIGHT));
@@ -202,7 +203,7 @@ void UIHUD::AddMailButton() {
     RectOf(*mailBubble).SetAnchor(builder.anchorPositions.at(AnchorPos::TOP_RIGHT));
     RectOf(*mailBubble).SetAnchoredPosition(RectOf(*mail).AnchoredPosition() + glm::vec2(17, -17));
     mailCount =
-        &builder.AddTextBoxTo(mailBubble->gameObject, -11.2f, -8.8f, 21, 21, Color::White(), 30, TextAlignment::Center);
+        &builder.AddTextBoxTo(mailBubble->gameObject, {.x = -11.2f, .y = -8.8f, .width = 21, .height = 21, .size = 30});
     UIBuilder::AllowAutosize(*mailCount);
 }
 
@@ -222,14 +223,21 @@ void UIHUD::SetupForDungeon() {
     builder.AnchorElementTo(bar, AnchorPos::TOP_LEFT, {35, -60});
     skills->Hide();
 
-    level = &builder.AddTextBoxTo(gameObject, 0, 0, 100, 20, Color::White(), 27, TextAlignment::Right);
+    level = &builder.AddTextBoxTo(
+        gameObject, {.x = 0, .y = 0, .width = 100, .height = 20, .size = 27, .align = TextAlignment::Right});
     level->gameObject.SetName("Txt Level");
     UIBuilder::AllowAutosize(*level);
     builder.AnchorElementTo(RectOf(*level), AnchorPos::TOP_RIGHT, {-105, -30});
 
     if (file && file->PurchaseIsActive("ODDITY_FPH")) {
         showFPH = true;
-        rate = &builder.AddTextBoxTo(gameObject, 0, 0, 100, 20, Color::White(), 27, TextAlignment::Right, true);
+        rate = &builder.AddTextBoxTo(gameObject, {.x = 0,
+                                                  .y = 0,
+                                                  .width = 100,
+                                                  .height = 20,
+                                                  .size = 27,
+                                                  .align = TextAlignment::Right,
+                                                  .allowRaycast = true});
         rate->gameObject.SetName("Txt FPH");
         UIBuilder::AllowAutosize(*rate);
         builder.AnchorElementTo(RectOf(*rate), AnchorPos::TOP_RIGHT, {-105, -50});
@@ -247,8 +255,8 @@ void UIHUD::SetupForDungeon() {
         });
     }
 
-    activeSkillName =
-        &builder.AddTextBoxTo(gameObject, -200, 143, 400, 35, hudcolors::WHITE_INVIS, 40, TextAlignment::Center);
+    activeSkillName = &builder.AddTextBoxTo(
+        gameObject, {.x = -200, .y = 143, .width = 400, .height = 35, .size = 40, .color = hudcolors::WHITE_INVIS});
     activeSkillName->gameObject.SetName("Txt Active Skill Name");
     TextWrapper(*activeSkillName).AddOutline();
     twnShowActiveSkillName = Tween().Tint(*activeSkillName, Color::White(), 0.25f).SetAutoKill(false);

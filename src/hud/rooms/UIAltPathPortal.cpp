@@ -79,7 +79,8 @@ void UIAltPathPortal::SetPortalData(const AltPathPortal& inPortal, int inKeysReq
     if (inKeysRequiredToUnlock > 0) {
         // The key as drawn, level and at its own size: a turned or shrunken key loses its pixels.
         keyIcon = &builder.AddImageTo(gameObject, builder.GetSprite("core", "fx_key_1"), -10, 31, false);
-        keyCost = &builder.AddTextBoxTo(gameObject, 9.5f, 22, 20, 20, Color::White(), 22, TextAlignment::Left);
+        keyCost = &builder.AddTextBoxTo(
+            gameObject, {.x = 9.5f, .y = 22, .width = 20, .height = 20, .size = 22, .align = TextAlignment::Left});
         keyCost->SetText(std::to_string(inKeysRequiredToUnlock));
     }
 }

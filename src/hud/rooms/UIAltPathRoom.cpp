@@ -38,10 +38,11 @@ void UIAltPathRoom::Awake() {
     SetFlags(UIFlags::PresentsOnStart | UIFlags::DestroyOnWithdrawal);
     UIManager::Awake();
     UIBuilder& builder = *GameServices::Get().uiBuilder;
-    txtTitle = &builder.AddTextBoxTo(gameObject, -250, 110, 500, 75, Color::White(), 60, TextAlignment::Center);
+    txtTitle = &builder.AddTextBoxTo(gameObject, {.x = -250, .y = 110, .width = 500, .height = 75, .size = 60});
     TextWrapper(*txtTitle).AddOutline();
     txtTitle->SetText(Text("CHOOSE_PATH"));
-    continueButton = builder.AddTextButtonTo(gameObject, Text("CONTINUE_ON_PATH"), 0, -124, 270, 40, 30, false);
+    continueButton = builder.AddTextButtonTo(gameObject, Text("CONTINUE_ON_PATH"),
+                                             {.x = 0, .y = -124, .width = 270, .height = 40, .size = 30});
     continueButton.ChangePanel(9);
     continueButton.sceneObject->SetName("Btn Continue On Path");
     connections += continueButton.button->onClick.Connect([this] { AttemptChoice(nullptr); });
@@ -71,8 +72,9 @@ void UIAltPathRoom::SetAdventureAndPortals(Adventure& inAdventure, const std::ar
         portal.floatDirection = k == 1 ? -1 : 1;
         connections += portal.btnMain().onClick.Connect([this, &portal] { AttemptChoice(&portal); });
         portalWidgets[static_cast<std::size_t>(k)] = &portal;
-        UIText& caption = builder.AddTextBoxTo(gameObject, -300.f + 200.f * static_cast<float>(k), -90, 200, 30,
-                                               Color::White(), 30, TextAlignment::Center);
+        UIText& caption = builder.AddTextBoxTo(
+            gameObject,
+            {.x = -300.f + 200.f * static_cast<float>(k), .y = -90, .width = 200, .height = 30, .size = 30});
         const AltPathPortal& data = (*portalData)[static_cast<std::size_t>(k)];
         // The locked door tells what lies behind it; the open ones keep their secret.
         caption.SetText(data.isLocked ? Text(EnumName(data.destination)) : Text("QUESTION_MARKS"));
@@ -214,8 +216,8 @@ void UIAltPathRoom::EnableContinuing() {
         return;
     }
     if (finishButton.sceneObject) return;
-    finishButton =
-        GameServices::Get().uiBuilder->AddTextButtonTo(gameObject, Text("CONTINUE"), 0, -125, 100, 40, 30, false);
+    finishButton = GameServices::Get().uiBuilder->AddTextButtonTo(
+        gameObject, Text("CONTINUE"), {.x = 0, .y = -125, .width = 100, .height = 40, .size = 30});
     finishButton.ChangePanel(9);
     finishButton.sceneObject->SetName("Btn Continue");
     connections += finishButton.button->onClick.Connect([this] { EFinished.Emit(); });

@@ -36,7 +36,8 @@ void UITreasureChest::Awake() {
     hit.Rect().SetSizeDelta({90, 80});
     hit.SetRaycastTarget(true);
     button = &builder.AddButtonComponentTo(gameObject, true);
-    lootInfo = &builder.AddTextBoxTo(gameObject, -75, -61, 150, 25, Color::White(), 22, TextAlignment::Center, true);
+    lootInfo = &builder.AddTextBoxTo(
+        gameObject, {.x = -75, .y = -61, .width = 150, .height = 25, .size = 22, .allowRaycast = true});
     UIBuilder::AllowAutosize(*lootInfo);
     locked = true;
     disabled = false;

@@ -51,12 +51,12 @@ void UITreasureRoom::Awake() {
                                                        : builder.BlackSprite());
     shadow.SetRaycastTarget(false);
     shadow.SetAlpha(0.6f);
-    UIText& title = builder.AddTextBoxTo(gameObject, -250, 80, 500, 75, Color::White(), 60, TextAlignment::Center);
+    UIText& title = builder.AddTextBoxTo(gameObject, {.x = -250, .y = 80, .width = 500, .height = 75, .size = 60});
     TextWrapper(title).AddOutline();
     title.SetText(GameServices::Get().locale->Get("CHOOSE_TREASURE"));
     txtTitle = &title;
-    continueButton =
-        builder.AddTextButtonTo(gameObject, GameServices::Get().locale->Get("CONTINUE"), 215, -105, 150, 40, 30, false);
+    continueButton = builder.AddTextButtonTo(gameObject, GameServices::Get().locale->Get("CONTINUE"),
+                                             {.x = 215, .y = -105, .width = 150, .height = 40, .size = 30});
     continueButton.ChangePanel(9);
     continueButton.sceneObject->SetName("Btn Continue");
     connections += continueButton.button->onClick.Connect([this] { ClickBtnContinue(); });

@@ -22,7 +22,13 @@ constexpr float UNUSABLE_ALPHA = 0.3f;
 
 void UISkillContainer::Awake() {
     UIBuilder& builder = *GameServices::Get().uiBuilder;
-    skillName = &builder.AddTextBoxTo(gameObject, -25, 25, 500, 30, Color::White(), 27, TextAlignment::Left, true);
+    skillName = &builder.AddTextBoxTo(gameObject, {.x = -25,
+                                                   .y = 25,
+                                                   .width = 500,
+                                                   .height = 30,
+                                                   .size = 27,
+                                                   .align = TextAlignment::Left,
+                                                   .allowRaycast = true});
     skillName->gameObject.SetName("Txt Skill Name");
     UIBuilder::AllowAutosize(*skillName);
     // Made before the slots so that it is drawn behind them.

@@ -49,8 +49,13 @@ void UISkillReadout::DisplaySkillsForCharacter(const CharacterData& inCharacter,
         icon.transform.SetLocalScale(glm::vec3(inScaling, inScaling, 1));
         skillIcons.push_back(&icon);
         if (inShowDescription) {
-            UIText& text = builder.AddTextBoxTo(gameObject, x + step / 2 + 2, y - 10, 465, 20, Color::White(), 19,
-                                                TextAlignment::Left, true);
+            UIText& text = builder.AddTextBoxTo(gameObject, {.x = x + step / 2 + 2,
+                                                             .y = y - 10,
+                                                             .width = 465,
+                                                             .height = 20,
+                                                             .size = 19,
+                                                             .align = TextAlignment::Left,
+                                                             .allowRaycast = true});
             UIBuilder::AllowAutosize(text);
             text.SetText(skill.GetFullDesc());
             skillDescTexts.push_back(&text);

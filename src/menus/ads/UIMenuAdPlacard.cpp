@@ -30,16 +30,18 @@ void UIMenuAdPlacard::Awake() {
     SetStaticRenderOrder(UIRenderOrder::LOAD_SCREEN + 10);  // over the load screen that waits for it
     AddBacking(1.f);
     Builder().AddPanelTo(gameObject, 0, 0, 420, 250).gameObject.SetName("Panel Placard");
-    txtTitle = &Builder().AddTextBoxTo(gameObject, -190, 70, 380, 40, kPlacardGold, 34, TextAlignment::Center);
+    txtTitle = &Builder().AddTextBoxTo(
+        gameObject, {.x = -190, .y = 70, .width = 380, .height = 40, .size = 34, .color = kPlacardGold});
     txtTitle->gameObject.SetName("Txt Placard Title");
     UIBuilder::AllowAutosize(*txtTitle);
-    txtBody = &Builder().AddTextBoxTo(gameObject, -190, -25, 380, 90, Color::White(), 20, TextAlignment::Center);
+    txtBody = &Builder().AddTextBoxTo(gameObject, {.x = -190, .y = -25, .width = 380, .height = 90, .size = 20});
     txtBody->gameObject.SetName("Txt Placard Body");
     txtBody->SetWrap(true);
     UIBuilder::AllowAutosize(*txtBody, true);
-    txtCountdown = &Builder().AddTextBoxTo(gameObject, -190, -62, 380, 30, Color::White(), 22, TextAlignment::Center);
+    txtCountdown = &Builder().AddTextBoxTo(gameObject, {.x = -190, .y = -62, .width = 380, .height = 30, .size = 22});
     txtCountdown->gameObject.SetName("Txt Placard Countdown");
-    btnClose = Builder().AddTextButtonTo(gameObject, Texts().Get("AD_PLACARD_CLOSE"), 0, -95, 140, 36, 24, false);
+    btnClose = Builder().AddTextButtonTo(gameObject, Texts().Get("AD_PLACARD_CLOSE"),
+                                         {.x = 0, .y = -95, .width = 140, .height = 36, .size = 24});
     btnClose.sceneObject->SetName("Btn Placard Close");
     connections += btnClose.button->onClick.Connect([this] { ClickBtnClose(); });
 }
@@ -84,7 +86,8 @@ void UIMenuAdBanner::Awake() {
     UIImage& strip = Builder().AddPanelTo(gameObject, 0, 166, 320, 34);
     strip.gameObject.SetName("Panel Banner");
     strip.SetRaycastTarget(false);
-    txtBanner = &Builder().AddTextBoxTo(gameObject, -150, 156, 300, 22, kPlacardGold, 18, TextAlignment::Center);
+    txtBanner = &Builder().AddTextBoxTo(
+        gameObject, {.x = -150, .y = 156, .width = 300, .height = 22, .size = 18, .color = kPlacardGold});
     txtBanner->gameObject.SetName("Txt Banner");
     UIBuilder::AllowAutosize(*txtBanner);
     txtBanner->SetText(Texts().Get("AD_BANNER_STAND_IN"));

@@ -59,7 +59,7 @@ void UIMenuArena::Awake() {
         Button& button = Builder().AddImageButtonTo(*ranks, RankSprite(rank), 0, y);
         button.gameObject.SetName("Btn Rank " + std::string(EnumName(rank)));
         UIText& caption =
-            Builder().AddTextBoxTo(button.gameObject, -105, -30, 210, 60, Color::White(), 37, TextAlignment::Center);
+            Builder().AddTextBoxTo(button.gameObject, {.x = -105, .y = -30, .width = 210, .height = 60, .size = 37});
         caption.SetText(Texts().Get(std::string(EnumName(rank))));
         UIBuilder::AllowAutosize(caption);
         connections += button.onClick.Connect([this, rank] { AttemptShowRank(rank); });
@@ -73,15 +73,17 @@ void UIMenuArena::Awake() {
         y -= kRankStep;
     }
 
-    entranceInfo = &Builder().AddTextBoxTo(gameObject, -150, 0, 300, 25, kInfoColor, 27, TextAlignment::Center);
+    entranceInfo = &Builder().AddTextBoxTo(
+        gameObject, {.x = -150, .y = 0, .width = 300, .height = 25, .size = 27, .color = kInfoColor});
     entranceInfo->gameObject.SetName("Txt Entrance Info");
     UIBuilder::AllowAutosize(*entranceInfo);
     entranceInfoOrigin = glm::vec2(entranceInfo->transform.LocalPosition());
-    unlockNow = Builder().AddTextButtonTo(gameObject, Texts().Get("UNLOCK_NOW"), 0, -17, 160, 40, 25, false);
+    unlockNow = Builder().AddTextButtonTo(gameObject, Texts().Get("UNLOCK_NOW"),
+                                          {.x = 0, .y = -17, .width = 160, .height = 40, .size = 25});
     unlockNow.sceneObject->SetName("Btn Unlock Now");
     connections += unlockNow.button->onClick.Connect([this] { ClickBtnUnlockArena(); });
-    TextButton scripts =
-        Builder().AddTextButtonTo(gameObject, Texts().Get("NECTAR_SCRIPTS"), 0, -141, 160, 40, 25, false);
+    TextButton scripts = Builder().AddTextButtonTo(gameObject, Texts().Get("NECTAR_SCRIPTS"),
+                                                   {.x = 0, .y = -141, .width = 160, .height = 40, .size = 25});
     scripts.ChangePanel(9);
     scripts.sceneObject->SetName("Btn Nectar Scripts");
     connections += scripts.button->onClick.Connect([this] { ClickBtnNectarScripts(); });

@@ -26,7 +26,8 @@ UIBuilder& Builder() { return *GameServices::Get().uiBuilder; }
 Locale& Texts() { return *GameServices::Get().locale; }
 
 UIText& Caption(GameObject& inParent, float inX, float inY, float inW, float inH, int inSize, Color inColor) {
-    UIText& text = Builder().AddTextBoxTo(inParent, inX, inY, inW, inH, inColor, inSize, TextAlignment::Center);
+    UIText& text = Builder().AddTextBoxTo(
+        inParent, {.x = inX, .y = inY, .width = inW, .height = inH, .size = inSize, .color = inColor});
     text.SetWrap(true);
     UIBuilder::AllowAutosize(text, true);
     return text;
@@ -41,7 +42,7 @@ void UIMenuArenaRank::Awake() {
     AddTitle("ARENA_NAME", false, -170, 119);
     panel = &Builder().AddPanelTo(gameObject, 6, 0, 14, 432, 220);
     GameObject& on = panel->gameObject;
-    subtitle = &Builder().AddTextBoxTo(on, -75, 52, 150, 40, Color::White(), 30, TextAlignment::Center);
+    subtitle = &Builder().AddTextBoxTo(on, {.x = -75, .y = 52, .width = 150, .height = 40, .size = 30});
     subtitle->gameObject.SetName("Txt Subtitle");
     UIBuilder::AllowAutosize(*subtitle);
     up = &Builder().AddImageButtonTo(on, "btn_arrow_up", -121, 54);
@@ -50,9 +51,9 @@ void UIMenuArenaRank::Awake() {
     down = &Builder().AddImageButtonTo(on, "btn_arrow_down", -121, -54);
     down->gameObject.SetName("Btn Decrease Difficulty");
     connections += down->onClick.Connect([this] { ClickBtnDecreaseDifficulty(); });
-    levelLabel = &Builder().AddTextBoxTo(on, -165, -5, 85, 25, Color::White(), 19, TextAlignment::Center);
+    levelLabel = &Builder().AddTextBoxTo(on, {.x = -165, .y = -5, .width = 85, .height = 25, .size = 19});
     levelLabel->SetText(Texts().Get("ARENA_LEVEL"));
-    level = &Builder().AddTextBoxTo(on, -165, -30, 85, 25, kYellow, 30, TextAlignment::Center);
+    level = &Builder().AddTextBoxTo(on, {.x = -165, .y = -30, .width = 85, .height = 25, .size = 30, .color = kYellow});
     level->gameObject.SetName("Txt Level");
     reward = &Caption(on, 60, 22, 120, 25, 24, Color::White());
     reward->gameObject.SetName("Txt Reward");
@@ -62,7 +63,7 @@ void UIMenuArenaRank::Awake() {
     entranceInfo = &Caption(on, -75, -90, 150, 40, 18, kYellow);
     entranceInfo->gameObject.SetName("Txt Entrance Info");
     swords = &Builder().AddImageTo(on, "btn_swords_1", 0, 0, false);
-    go = Builder().AddTextButtonTo(on, Texts().Get("GO"), 0, 0, 70, 50, 35, false);
+    go = Builder().AddTextButtonTo(on, Texts().Get("GO"), {.x = 0, .y = 0, .width = 70, .height = 50, .size = 35});
     go.HideBacking();
     go.sceneObject->SetName("Btn Go");
     connections += go.button->onClick.Connect([this] { ClickBtnGo(); });

@@ -52,26 +52,36 @@ void UIMenuChefMenu::Awake() {
     AddCloseButton();
     AddTitle("CHEFS_MENU", false, -263, 127);
 
-    mealName = &Builder().AddTextBoxTo(gameObject, -250, -20, 380, 25, Color::White(), 25, TextAlignment::Left);
+    mealName = &Builder().AddTextBoxTo(
+        gameObject, {.x = -250, .y = -20, .width = 380, .height = 25, .size = 25, .align = TextAlignment::Left});
     mealName->gameObject.SetName("Txt Meal Name");
     UIBuilder::AllowAutosize(*mealName);
-    mealDesc = &Builder().AddTextBoxTo(gameObject, -250, -70, 380, 50, Color::White(), 20, TextAlignment::Left);
+    mealDesc = &Builder().AddTextBoxTo(
+        gameObject, {.x = -250, .y = -70, .width = 380, .height = 50, .size = 20, .align = TextAlignment::Left});
     mealDesc->gameObject.SetName("Txt Meal Desc");
     mealDesc->SetWrap(true);
     UIBuilder::AllowAutosize(*mealDesc, true);
 
     mode = "CHANGE";
-    changeAndSelect = Builder().AddTextButtonTo(gameObject, Texts().Get(mode), 206, -29, 110, 30, 25, false);
+    changeAndSelect = Builder().AddTextButtonTo(gameObject, Texts().Get(mode),
+                                                {.x = 206, .y = -29, .width = 110, .height = 30, .size = 25});
     changeAndSelect.sceneObject->SetName("Btn Change And Select Meal");
     connections += changeAndSelect.button->onClick.Connect([this] { ClickBtnChangeAndSelectMeal(); });
 
-    UIText& info = Builder().AddTextBoxTo(gameObject, -250, -135, 380, 60, kInfoColor, 20, TextAlignment::Left);
+    UIText& info = Builder().AddTextBoxTo(gameObject, {.x = -250,
+                                                       .y = -135,
+                                                       .width = 380,
+                                                       .height = 60,
+                                                       .size = 20,
+                                                       .align = TextAlignment::Left,
+                                                       .color = kInfoColor});
     info.gameObject.SetName("Txt Chef Info");
     info.SetWrap(true);
     UIBuilder::AllowAutosize(info, true);
     info.SetText(Texts().Get("CHEF_INFO"));
 
-    ingredients = Builder().AddTextButtonTo(gameObject, Texts().Get("INGREDIENTS"), 206, -103, 110, 30, 25, false);
+    ingredients = Builder().AddTextButtonTo(gameObject, Texts().Get("INGREDIENTS"),
+                                            {.x = 206, .y = -103, .width = 110, .height = 30, .size = 25});
     ingredients.sceneObject->SetName("Btn Ingredients");
     connections += ingredients.button->onClick.Connect([this] { ClickBtnIngredients(); });
 }

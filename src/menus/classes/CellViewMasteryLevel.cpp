@@ -47,16 +47,26 @@ void CellViewMasteryLevel::Awake() {
     for (std::size_t i = 0; i < levelRim.size(); ++i) {
         const float angle = static_cast<float>(i) * glm::quarter_pi<float>();
         const glm::vec2 offset = glm::round(glm::vec2(std::cos(angle), std::sin(angle)) * 100.f) / 100.f * kRimWidth;
-        UIText& rim = builder.AddTextBoxTo(gameObject, kLevelX + offset.x, kLevelY + offset.y, kLevelWidth,
-                                           kLevelHeight, Color::Black(), kLevelSize, TextAlignment::Left);
+        UIText& rim = builder.AddTextBoxTo(gameObject, {.x = kLevelX + offset.x,
+                                                        .y = kLevelY + offset.y,
+                                                        .width = kLevelWidth,
+                                                        .height = kLevelHeight,
+                                                        .size = kLevelSize,
+                                                        .align = TextAlignment::Left,
+                                                        .color = Color::Black()});
         rim.gameObject.SetName("Txt Level Rim");
         rim.gameObject.SetActive(false);
         levelRim[i] = &rim;
     }
-    levelText = &builder.AddTextBoxTo(gameObject, kLevelX, kLevelY, kLevelWidth, kLevelHeight, Color::White(),
-                                      kLevelSize, TextAlignment::Left);
+    levelText = &builder.AddTextBoxTo(gameObject, {.x = kLevelX,
+                                                   .y = kLevelY,
+                                                   .width = kLevelWidth,
+                                                   .height = kLevelHeight,
+                                                   .size = kLevelSize,
+                                                   .align = TextAlignment::Left});
     levelText->gameObject.SetName("Txt Level");
-    rewardText = &builder.AddTextBoxTo(gameObject, 60, -20, 160, 40, Color::White(), 21, TextAlignment::Left);
+    rewardText = &builder.AddTextBoxTo(
+        gameObject, {.x = 60, .y = -20, .width = 160, .height = 40, .size = 21, .align = TextAlignment::Left});
     rewardText->gameObject.SetName("Txt Reward");
     // A reached level's backing is pale: both texts keep the outlined face so they read on it.
     levelText->SetOutline(true);

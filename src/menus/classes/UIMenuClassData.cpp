@@ -83,7 +83,8 @@ void UIMenuClassData::BuildDetails() {
     progressFill->Rect().SetPivot({0, 0.5f});
     progressFill->Rect().SetSizeDelta({0, PROGRESS_BAR_HEIGHT});
 
-    level = &builder.AddTextBoxTo(*details, -100, -15, 200, 30, kLevelColor, 45, TextAlignment::Center);
+    level = &builder.AddTextBoxTo(*details,
+                                  {.x = -100, .y = -15, .width = 200, .height = 30, .size = 45, .color = kLevelColor});
     level->gameObject.SetName("Txt Class Level");
     UIBuilder::AllowAutosize(*level);
 
@@ -98,7 +99,7 @@ void UIMenuClassData::BuildDetails() {
     Button& customize = builder.AddImageButtonTo(*details, "btn_customize", 0, -35);
     customize.gameObject.SetName("Btn Customize");
     connections += customize.onClick.Connect([this] { ClickBtnCustomize(); });
-    UIText& label = builder.AddTextBoxTo(*details, -77, -50, 116, 26, Color::White(), 25, TextAlignment::Center);
+    UIText& label = builder.AddTextBoxTo(*details, {.x = -77, .y = -50, .width = 116, .height = 26, .size = 25});
     label.gameObject.SetName("Txt Customize");
     label.SetText(Texts().Get("CUSTOMIZE_APPEARANCE"));
     UIBuilder::AllowAutosize(label);

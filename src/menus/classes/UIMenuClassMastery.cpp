@@ -33,12 +33,14 @@ void UIMenuClassMastery::Awake() {
     list->SetScrollableAreaSize(460, 280);
     list->SetCellSpacing(2);
     list->SetDelegate(this);
-    className = &Builder().AddTextBoxTo(gameObject, 180, 75, 144, 40, Color::White(), 32, TextAlignment::Left);
+    className = &Builder().AddTextBoxTo(
+        gameObject, {.x = 180, .y = 75, .width = 144, .height = 40, .size = 32, .align = TextAlignment::Left});
     className->gameObject.SetName("Txt Class Name");
     UIBuilder::AllowAutosize(*className);
     portrait = &Builder().AddImageTo(gameObject, Builder().InvisibleSprite(), 232, 45, false);
     portrait->gameObject.SetName("Img Class Portrait");
-    masteryInfo = &Builder().AddTextBoxTo(gameObject, 180, -60, 144, 72, Color::White(), 21, TextAlignment::Left);
+    masteryInfo = &Builder().AddTextBoxTo(
+        gameObject, {.x = 180, .y = -60, .width = 144, .height = 72, .size = 21, .align = TextAlignment::Left});
     masteryInfo->gameObject.SetName("Txt Mastery Info");
     masteryInfo->SetWrap(true);
     UIBuilder::AllowAutosize(*masteryInfo, true);

@@ -101,13 +101,15 @@ void UIMenuCustomizeClass::Awake() {
     list->SetDelegate(this);
     if (WithMouse()) list->DisableScrolling();
 
-    TextButton byDefault = builder.AddTextButtonTo(*itemsGroup, Texts().Get("DEFAULT"), -230, 123, 150, 40, 30, false);
+    TextButton byDefault = builder.AddTextButtonTo(*itemsGroup, Texts().Get("DEFAULT"),
+                                                   {.x = -230, .y = 123, .width = 150, .height = 40, .size = 30});
     byDefault.sceneObject->SetName("Btn Default");
     byDefault.ChangePanel(9);
     btnDefault = byDefault.button;
     connections += btnDefault->onClick.Connect([this] { ClickBtnDefault(); });
 
-    unlockInfo = &builder.AddTextBoxTo(*itemsGroup, 0, -75, 300, 30, Color::White(), 22, TextAlignment::Right);
+    unlockInfo = &builder.AddTextBoxTo(
+        *itemsGroup, {.x = 0, .y = -75, .width = 300, .height = 30, .size = 22, .align = TextAlignment::Right});
     unlockInfo->gameObject.SetName("Txt Unlock Info");
     UIBuilder::AllowAutosize(*unlockInfo);
     itemsGroup->SetActive(false);
@@ -161,7 +163,7 @@ void UIMenuCustomizeClass::AddTypeButton(CosmeticItemType inType, float inX, flo
     auto& cell = holder.gameObject.AddComponent<CellViewCosmeticItem>();
     icons[static_cast<int>(inType)] = &cell;
     UIText& label =
-        Builder().AddTextBoxTo(*options, inX - 75, inY - 50, 150, 30, Color::White(), 20, TextAlignment::Center);
+        Builder().AddTextBoxTo(*options, {.x = inX - 75, .y = inY - 50, .width = 150, .height = 30, .size = 20});
     label.gameObject.SetName("Txt " + TypeName(inType));
     label.SetText(Texts().Get(TypeName(inType)));
     connections += cell.ESelected.Connect([this, inType](CellViewCosmeticItem&) { ShowCosmeticItems(inType); });

@@ -52,7 +52,8 @@ void UIMenuSetScriptName::Awake() {
     AllowBackingToClose();
     Builder().AddPanelTo(gameObject, 0, -15, 370, 188).gameObject.SetName("Panel Name Entry");
 
-    txtLabel = &Builder().AddTextBoxTo(gameObject, -150, 23, 200, 30, Color::White(), 22, TextAlignment::Left);
+    txtLabel = &Builder().AddTextBoxTo(
+        gameObject, {.x = -150, .y = 23, .width = 200, .height = 30, .size = 22, .align = TextAlignment::Left});
     txtLabel->gameObject.SetName("Txt Label");
     UIBuilder::AllowAutosize(*txtLabel);
     txtLabel->SetText(Texts().Get("SCRIPT_NAME"));
@@ -64,7 +65,8 @@ void UIMenuSetScriptName::Awake() {
     const bool chinese = Texts().curLang() == Language::ZH;
     txtInput->SetText(chinese ? std::string("New Script") : Texts().Get("NEW_SCRIPT_NAME"));
 
-    btnConfirm = Builder().AddTextButtonTo(gameObject, Texts().Get("CREATE"), -95, -60, 110, 35, 22, false);
+    btnConfirm = Builder().AddTextButtonTo(gameObject, Texts().Get("CREATE"),
+                                           {.x = -95, .y = -60, .width = 110, .height = 35, .size = 22});
     btnConfirm.sceneObject->SetName("Btn Confirm");
     connections += btnConfirm.button->onClick.Connect([this] { ClickBtnConfirm(); });
 

@@ -106,7 +106,8 @@ const AltPathResult kDoorResults[] = {
 // A command's button is named after its English label, its face in the language of the run.
 Button& AddCommand(GameObject& inParent, const std::string& inName, std::string_view inText, float inX, float inY,
                    float inWidth) {
-    TextButton button = Builder().AddTextButtonTo(inParent, Text(inText), inX, inY, inWidth, 24, 16, false);
+    TextButton button = Builder().AddTextButtonTo(inParent, Text(inText),
+                                                  {.x = inX, .y = inY, .width = inWidth, .height = 24, .size = 16});
     button.sceneObject->SetName("Btn " + inName);
     return *button.button;
 }
@@ -134,8 +135,12 @@ UISelectionBox& AddBox(GameObject& inParent, std::string_view inName, float inX,
 
 UIText& AddLabel(GameObject& inParent, const std::string& inText, float inX, float inY, float inWidth, int inSize,
                  TextAlignment inAlign) {
-    UIText& text = Builder().AddTextBoxTo(inParent, inX, inY - inSize / 2.f, inWidth, static_cast<float>(inSize),
-                                          Color::White(), inSize, inAlign);
+    UIText& text = Builder().AddTextBoxTo(inParent, {.x = inX,
+                                                     .y = inY - inSize / 2.f,
+                                                     .width = inWidth,
+                                                     .height = static_cast<float>(inSize),
+                                                     .size = inSize,
+                                                     .align = inAlign});
     text.SetText(inText);
     UIBuilder::AllowAutosize(text);
     return text;

@@ -38,7 +38,8 @@ void UIMenuFileAndNews::Awake() {
     connections +=
         fileChooser->EChanged.Connect([this](UISelectionBox& inBox) { ShowFile(std::stoi(inBox.curData())); });
 
-    cloudNotice = &builder.AddTextBoxTo(gameObject, -200, -40, 400, 20, {1, 0, 0, 1}, 15, 1, nullptr, false);
+    cloudNotice = &builder.AddTextBoxTo(
+        gameObject, {.x = -200, .y = -40, .width = 400, .height = 20, .size = 15, .color = {1, 0, 0, 1}});
     cloudNotice->gameObject.SetName("Txt Cloud Notice");
 
     RectTransform& holder = builder.AddElementTo(gameObject, "File Panel Info", PANEL_FILE_START.x, PANEL_FILE_START.y);

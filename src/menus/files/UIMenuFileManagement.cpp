@@ -67,8 +67,8 @@ void UIMenuFileManagement::SetTargetFile(std::shared_ptr<SaveFile> inFile) {
 
 TextButton& UIMenuFileManagement::AddLargeButton(const std::string& inLabel, std::string_view inName,
                                                  void (UIMenuFileManagement::*inClick)()) {
-    TextButton button =
-        GameServices::Get().uiBuilder->AddTextButtonTo(*buttonHolder, inLabel, 0, nextButtonY, 350, 35, 30, false);
+    TextButton button = GameServices::Get().uiBuilder->AddTextButtonTo(
+        *buttonHolder, inLabel, {.x = 0, .y = nextButtonY, .width = 350, .height = 35, .size = 30});
     button.sceneObject->SetName("Btn " + std::string(inName));
     connections += button.button->onClick.Connect([this, inClick] { (this->*inClick)(); });
     nextButtonY -= BUTTON_STEP;
@@ -87,8 +87,8 @@ void UIMenuFileManagement::RefreshButtons() {
                        "LOAD_PLATFORM_CLOUD", &UIMenuFileManagement::ClickBtnLoadCloudSave);
 
     auto smallButton = [&](std::string_view inId, float inX, void (UIMenuFileManagement::*inClick)()) {
-        TextButton button =
-            builder.AddTextButtonTo(*buttonHolder, Texts().Get(inId), inX, BOTTOM_ROW_Y, 100, 30, 22, false);
+        TextButton button = builder.AddTextButtonTo(
+            *buttonHolder, Texts().Get(inId), {.x = inX, .y = BOTTOM_ROW_Y, .width = 100, .height = 30, .size = 22});
         button.sceneObject->SetName("Btn " + std::string(inId));
         connections += button.button->onClick.Connect([this, inClick] { (this->*inClick)(); });
         return button;
@@ -110,7 +110,7 @@ void UIMenuFileManagement::RefreshButtons() {
         AddLargeButton(Texts().Get("GET_TRANSFER_CODE"), "GET_TRANSFER_CODE",
                        &UIMenuFileManagement::ClickBtnGetTransferCode);
         UIText& note =
-            builder.AddTextBoxTo(*buttonHolder, -200, -100, 400, 30, Color::White(), 19, TextAlignment::Center);
+            builder.AddTextBoxTo(*buttonHolder, {.x = -200, .y = -100, .width = 400, .height = 30, .size = 19});
         note.gameObject.SetName("Txt No Code Import");
         note.SetText(Texts().Get("NO_CODE_IMPORT_OPTION"));
         UIBuilder::AllowAutosize(note, true);

@@ -38,7 +38,8 @@ void UIMenuImportedSaveBrowser::Awake() {
     localPanel = &AddPanel(root, "Panel Local File", 90);
     SaveManager* saves = GameServices::Get().saveManager;
     localPanel->SetFile(saves ? saves->GetLastExaminedFile() : nullptr);
-    txtLocalFile = &builder.AddTextBoxTo(root, -312, 75, 170, 30, Color::White(), 20, TextAlignment::Right);
+    txtLocalFile = &builder.AddTextBoxTo(
+        root, {.x = -312, .y = 75, .width = 170, .height = 30, .size = 20, .align = TextAlignment::Right});
     txtLocalFile->gameObject.SetName("Txt Local File");
     txtLocalFile->SetText(Texts().Get("LOCAL_SAVE_FILE"));
     UIBuilder::AllowAutosize(*txtLocalFile);
@@ -50,11 +51,13 @@ void UIMenuImportedSaveBrowser::AddImportedSaves(std::vector<std::shared_ptr<Sav
     UIBuilder& builder = *GameServices::Get().uiBuilder;
     GameObject& root = Root().gameObject;
     importedPanel = &AddPanel(root, "Panel Imported File", -90);
-    btnOverwrite = builder.AddTextButtonTo(root, Texts().Get("OVERWRITE"), 193, -88, 90, 30, 30, false);
+    btnOverwrite = builder.AddTextButtonTo(root, Texts().Get("OVERWRITE"),
+                                           {.x = 193, .y = -88, .width = 90, .height = 30, .size = 30});
     btnOverwrite.sceneObject->SetName("Btn OVERWRITE");
     connections += btnOverwrite.button->onClick.Connect([this] { ClickBtnImportSave(); });
     if (files.size() == 1) {
-        txtImportedFile = &builder.AddTextBoxTo(root, -312, -105, 170, 30, Color::White(), 20, TextAlignment::Right);
+        txtImportedFile = &builder.AddTextBoxTo(
+            root, {.x = -312, .y = -105, .width = 170, .height = 30, .size = 20, .align = TextAlignment::Right});
         txtImportedFile->gameObject.SetName("Txt Imported File");
         txtImportedFile->SetText(Texts().Get("IMPORTED_SAVE_FILE"));
         UIBuilder::AllowAutosize(*txtImportedFile);

@@ -35,13 +35,13 @@ void UIMenuTransferCode::Awake() {
     GameObject& root = Root().gameObject;
     builder.AddPanelTo(root, 0, 0, 495, 296.8f).gameObject.SetName("Panel Transfer Code");
     builder.AddBlackPanelTo(root, 0, 37, 430, 175, 0.3f);
-    txtInfo = &builder.AddTextBoxTo(root, -200, -50, 400, 175, Color::White(), 22, TextAlignment::Center);
+    txtInfo = &builder.AddTextBoxTo(root, {.x = -200, .y = -50, .width = 400, .height = 175, .size = 22});
     txtInfo->gameObject.SetName("Txt Code Info");
     UIBuilder::AllowAutosize(*txtInfo, true);
     txtCode = &builder.AddTextInputTo(root, -60, -92, 150, 40, 30);
     txtCode->gameObject.SetName("Input Code");
     txtCode->SetCharacterLimit(CODE_LENGTH);
-    btnAction = builder.AddTextButtonTo(root, "", 90, -92, 100, 30, 22, false);
+    btnAction = builder.AddTextButtonTo(root, "", {.x = 90, .y = -92, .width = 100, .height = 30, .size = 22});
     btnAction.sceneObject->SetName("Btn Code Action");
     connections += btnAction.button->onClick.Connect([this] { ClickBtnAction(); });
     if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue) {

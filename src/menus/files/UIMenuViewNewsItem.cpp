@@ -21,7 +21,8 @@ const CellTemplate& CellViewNews::Template() {
 void CellViewNews::AddLinkButton(const std::string& inDescription, const std::string& inUrl, float inYPos) {
     url = inUrl;
     if (btnLink.sceneObject) btnLink.sceneObject->Destroy();
-    btnLink = GameServices::Get().uiBuilder->AddTextButtonTo(gameObject, inDescription, 0, inYPos, 190, 50, 30, false);
+    btnLink = GameServices::Get().uiBuilder->AddTextButtonTo(
+        gameObject, inDescription, {.x = 0, .y = inYPos, .width = 190, .height = 50, .size = 30});
     btnLink.sceneObject->SetName("Btn News Link");
     btnLink.text->SetRichText(false);
     btnLink.text->SetText(inDescription);
@@ -42,12 +43,13 @@ void UIMenuViewNewsItem::Awake() {
     AddCloseButton();
     UIBuilder& builder = *GameServices::Get().uiBuilder;
     GameObject& root = Root().gameObject;
-    subject =
-        &builder.AddTextBoxTo(root, -275, 135, 550, 30, Color::FromBytes(0xFF, 0xEB, 0x04), 28, TextAlignment::Center);
+    subject = &builder.AddTextBoxTo(
+        root,
+        {.x = -275, .y = 135, .width = 550, .height = 30, .size = 28, .color = Color::FromBytes(0xFF, 0xEB, 0x04)});
     subject->gameObject.SetName("Txt News Subject");
     subject->SetRichText(false);
     UIBuilder::AllowAutosize(*subject);
-    body = &builder.AddTextBoxTo(root, -200, 0, forcedTextWidth, 30, Color::White(), 28, TextAlignment::Center);
+    body = &builder.AddTextBoxTo(root, {.x = -200, .y = 0, .width = forcedTextWidth, .height = 30, .size = 28});
     body->gameObject.SetName("Txt News Body");
     body->SetRichText(false);
     body->SetRaycastTarget(false);

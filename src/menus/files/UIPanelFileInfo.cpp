@@ -21,14 +21,15 @@ void UIPanelFileInfo::Awake() {
     UIBuilder& builder = *GameServices::Get().uiBuilder;
     UIImage& frame = builder.AddPanelTo(gameObject, 15, 0, 0, 290, 150);
     frame.gameObject.SetName("File Panel");
-    mainInfo = &builder.AddTextBoxTo(gameObject, -110, 20, 220, 30, Color::White(), 30, 1, nullptr, false);
+    mainInfo = &builder.AddTextBoxTo(gameObject, {.x = -110, .y = 20, .width = 220, .height = 30, .size = 30});
     mainInfo->gameObject.SetName("Txt Main Info");
     UIBuilder::AllowAutosize(*mainInfo);
     RectTransform& strip = builder.AddElementTo(gameObject, "Currency Display", -126, -22);
     currency = &strip.gameObject.AddComponent<UIPanelCurrencyDisplay>();
     currency->DisableClick();
     builder.AddImageTo(gameObject, "icon_clock", -100, -39, false);
-    timeInfo = &builder.AddTextBoxTo(gameObject, -81, -54, 150, 30, Color::White(), 25, 0, nullptr, false);
+    timeInfo = &builder.AddTextBoxTo(
+        gameObject, {.x = -81, .y = -54, .width = 150, .height = 30, .size = 25, .align = TextAlignment::Left});
     timeInfo->gameObject.SetName("Txt Time Info");
     UIBuilder::AllowAutosize(*timeInfo);
     button = &builder.AddButtonComponentTo(frame.gameObject, true);

@@ -21,7 +21,8 @@ void CellViewNewsItem::Awake() {
     if (!gameObject.GetComponent<RectTransform>()) gameObject.AddComponent<RectTransform>().SetSizeDelta({290, 40});
     imgBacking = &builder.AddPanelTo(gameObject, 11, 0, 0, 290, 40);
     imgIcon = &builder.AddImageTo(gameObject, "icon_news", -125, 0, false);
-    subject = &builder.AddTextBoxTo(gameObject, -107, -10, 240, 20, Color::White(), 18, TextAlignment::Left);
+    subject = &builder.AddTextBoxTo(
+        gameObject, {.x = -107, .y = -10, .width = 240, .height = 20, .size = 18, .align = TextAlignment::Left});
     subject->gameObject.SetName("Txt Subject");
     // The subject is the publisher's text: shown as written, never read as markup.
     subject->SetRichText(false);
@@ -48,11 +49,12 @@ void UIPanelNews::Awake() {
     UIBuilder& builder = *GameServices::Get().uiBuilder;
     if (!gameObject.GetComponent<RectTransform>()) gameObject.AddComponent<RectTransform>();
     builder.AddBlackPanelTo(gameObject, 0, -21, 300, 92, 0.8f).gameObject.SetName("News Backing");
-    UIText& heading = builder.AddTextBoxTo(gameObject, -145, 23, 200, 25, Color::White(), 28, TextAlignment::Left);
+    UIText& heading = builder.AddTextBoxTo(
+        gameObject, {.x = -145, .y = 23, .width = 200, .height = 25, .size = 28, .align = TextAlignment::Left});
     heading.gameObject.SetName("Txt News");
     heading.SetText(GameServices::Get().locale->Get("NEWS"));
     UIBuilder::AllowAutosize(heading);
-    cantLoad = &builder.AddTextBoxTo(gameObject, -100, -71, 200, 100, Color::White(), 22, TextAlignment::Center);
+    cantLoad = &builder.AddTextBoxTo(gameObject, {.x = -100, .y = -71, .width = 200, .height = 100, .size = 22});
     cantLoad->gameObject.SetName("Txt Cant Load News");
     UIBuilder::AllowAutosize(*cantLoad, true);
     LoadNews();

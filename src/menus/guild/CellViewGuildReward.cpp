@@ -64,11 +64,18 @@ void CellViewGuildReward::Awake() {
     backing = &gameObject.AddComponent<UIImage>(builder.GetUISprite("panel_7"), ImageType::SLICED);
     button = &builder.AddButtonComponentTo(gameObject, true);
     click = button->onClick.Connect([this] { ESelected.Emit(*this); });
-    level = &builder.AddTextBoxTo(gameObject, -218, 1, 300, 23, Color::White(), 22, TextAlignment::Left);
+    level = &builder.AddTextBoxTo(
+        gameObject, {.x = -218, .y = 1, .width = 300, .height = 23, .size = 22, .align = TextAlignment::Left});
     level->gameObject.SetName("Txt Level");
     level->SetVerticalAlignment(TextVerticalAlign::BOTTOM);
     UIBuilder::AllowAutosize(*level);
-    text = &builder.AddTextBoxTo(gameObject, -218, -19, 350, 23, ItemMenus::YELLOW, 25, TextAlignment::Left);
+    text = &builder.AddTextBoxTo(gameObject, {.x = -218,
+                                              .y = -19,
+                                              .width = 350,
+                                              .height = 23,
+                                              .size = 25,
+                                              .align = TextAlignment::Left,
+                                              .color = ItemMenus::YELLOW});
     text->gameObject.SetName("Txt Reward");
     text->SetVerticalAlignment(TextVerticalAlign::TOP);
     UIBuilder::AllowAutosize(*text);

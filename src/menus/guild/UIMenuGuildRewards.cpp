@@ -44,7 +44,8 @@ void UIMenuGuildRewards::Awake() {
     AddBacking(0.8f);
     AddCloseButton();
     AddTitle("GUILD_REWARDS", false, -300, 132);
-    category = &builder.AddTextBoxTo(gameObject, -290, 114, 200, 20, Color::White(), 20, TextAlignment::Left);
+    category = &builder.AddTextBoxTo(
+        gameObject, {.x = -290, .y = 114, .width = 200, .height = 20, .size = 20, .align = TextAlignment::Left});
     category->gameObject.SetName("Txt Challenge Category");
     UIBuilder::AllowAutosize(*category, true);
     SetChallengeType(GuildChallengeType::MAIN_DUNGEON_LEVEL);

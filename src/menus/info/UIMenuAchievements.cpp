@@ -73,8 +73,8 @@ void UIMenuAchievements::Awake() {
     }
     if (!GameContext::PlatformIsWeb()) {
         const Locale& texts = *GameServices::Get().locale;
-        TextButton button =
-            builder.AddTextButtonTo(gameObject, texts.Get("REPORT_TO_SERVER"), 0, -135, 190, 30, 30, false);
+        TextButton button = builder.AddTextButtonTo(gameObject, texts.Get("REPORT_TO_SERVER"),
+                                                    {.x = 0, .y = -135, .width = 190, .height = 30, .size = 30});
         button.sceneObject->SetName("Btn Report To Server");
         report = button.button;
         connections += report->onClick.Connect([this] { ClickBtnReportToServer(); });
@@ -103,9 +103,11 @@ void UIMenuAchievement::Awake() {
     builder.AddPanelTo(gameObject, 0, 0, 350, 110);
     icon = &builder.AddInvisibleImageTo(gameObject, -120, 0, "Img Icon");
     icon->SetRaycastTarget(false);
-    name = &builder.AddTextBoxTo(gameObject, -82, 12, 235, 20, Color::White(), 24, TextAlignment::Left);
+    name = &builder.AddTextBoxTo(
+        gameObject, {.x = -82, .y = 12, .width = 235, .height = 20, .size = 24, .align = TextAlignment::Left});
     name->gameObject.SetName("Txt Name");
-    desc = &builder.AddTextBoxTo(gameObject, -82, -30, 235, 40, Color::White(), 18, TextAlignment::Left);
+    desc = &builder.AddTextBoxTo(
+        gameObject, {.x = -82, .y = -30, .width = 235, .height = 40, .size = 18, .align = TextAlignment::Left});
     desc->gameObject.SetName("Txt Desc");
     desc->SetVerticalAlignment(TextVerticalAlign::TOP);
     UIBuilder::AllowAutosize(*desc, true);

@@ -40,7 +40,8 @@ void UIMenuCredits::Awake() {
     UIImage& logoImage =
         builder.AddImageTo(gameObject, logo ? logo : builder.InvisibleSprite(), -UIBuilder::BOOK_PAGE_X, 80, false);
     logoImage.SetNativeSize();
-    UIText& main = builder.AddTextBoxTo(gameObject, -243, -100, 223, 132, ink, 19, TextAlignment::Center);
+    UIText& main =
+        builder.AddTextBoxTo(gameObject, {.x = -243, .y = -100, .width = 223, .height = 132, .size = 19, .color = ink});
     main.gameObject.SetName("Txt Main Credits");
     main.SetText(texts.Get("CREDITS_PROGRAMMING") + "\n" + texts.Get("CREDITS_ART") + "\n" +
                  texts.Get("CREDITS_MUSIC") + "\n");
@@ -60,8 +61,8 @@ void UIMenuCredits::Awake() {
             body = readCreditsText();  // a stray brace shows the text as written rather than nothing
         }
     }
-    credits =
-        &builder.AddTextBoxTo(window.gameObject, -TEXT_WIDTH / 2, 0, TEXT_WIDTH, 20, ink, 18, TextAlignment::Center);
+    credits = &builder.AddTextBoxTo(
+        window.gameObject, {.x = -TEXT_WIDTH / 2, .y = 0, .width = TEXT_WIDTH, .height = 20, .size = 18, .color = ink});
     credits->gameObject.SetName("Text");
     credits->SetText(body);
     const float height = credits->PreferredHeight();

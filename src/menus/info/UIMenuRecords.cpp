@@ -209,8 +209,12 @@ void UIMenuRecords::Awake() {
     const Color ink{GameContext::COLOR_PAPER_INK.r, GameContext::COLOR_PAPER_INK.g, GameContext::COLOR_PAPER_INK.b, 1};
     for (int i = 0; i < ROWS; ++i) {
         const float y = 125.f - 18.f * static_cast<float>(i);
-        UIText& label = builder.AddTextBoxTo(gameObject, -240, y, 216, 18, ink, 20, TextAlignment::Right);
-        UIText& value = builder.AddTextBoxTo(gameObject, 40, y, 200, 18, ink, 20, TextAlignment::Left);
+        UIText& label = builder.AddTextBoxTo(
+            gameObject,
+            {.x = -240, .y = y, .width = 216, .height = 18, .size = 20, .align = TextAlignment::Right, .color = ink});
+        UIText& value = builder.AddTextBoxTo(
+            gameObject,
+            {.x = 40, .y = y, .width = 200, .height = 18, .size = 20, .align = TextAlignment::Left, .color = ink});
         UIBuilder::AllowAutosize(label);
         UIBuilder::AllowAutosize(value);
         left.push_back(&label);

@@ -45,8 +45,8 @@ std::string Lower(std::string_view inText) {
 
 UIText& PageText(GameObject& inParent, const char* inName, float inX, float inY, float inWidth, float inHeight,
                  int inSize, Color inColor = UIPanelItemInfo::PAPER_INK) {
-    UIText& text = ItemMenus::Builder().AddTextBoxTo(inParent, inX, inY, inWidth, inHeight, inColor, inSize,
-                                                     TextAlignment::Center);
+    UIText& text = ItemMenus::Builder().AddTextBoxTo(
+        inParent, {.x = inX, .y = inY, .width = inWidth, .height = inHeight, .size = inSize, .color = inColor});
     text.gameObject.SetName(inName);
     text.SetOutline(false);
     UIBuilder::AllowAutosize(text, true);

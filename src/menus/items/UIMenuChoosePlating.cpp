@@ -21,10 +21,12 @@ void UIMenuChoosePlating::Awake() {
     AllowBackingToClose();
     AddCloseButton();
     builder.AddPanelTo(gameObject, 6, 0, 70, 660 * 0.8f, 100);
-    name = &builder.AddTextBoxTo(gameObject, -170, 67, 400, 30, Color::White(), 30, TextAlignment::Left);
+    name = &builder.AddTextBoxTo(
+        gameObject, {.x = -170, .y = 67, .width = 400, .height = 30, .size = 30, .align = TextAlignment::Left});
     name->gameObject.SetName("Txt Plating Name");
     UIBuilder::AllowAutosize(*name, true);
-    info = &builder.AddTextBoxTo(gameObject, -170, 47, 400, 20, Color::White(), 20, TextAlignment::Left);
+    info = &builder.AddTextBoxTo(
+        gameObject, {.x = -170, .y = 47, .width = 400, .height = 20, .size = 20, .align = TextAlignment::Left});
     info->gameObject.SetName("Txt Plating Info");
     UIBuilder::AllowAutosize(*info, true);
     highlight = &builder.AddImageTo(gameObject, "arrow_marker", 0, 0, false);

@@ -96,7 +96,7 @@ void UIMenuItemsNew::Awake() {
 
     noItemsPanel = &builder.AddBlackPanelTo(gameObject, 150, 0, 275, 140, 0.8f);
     noItemsPanel->gameObject.SetName("Img No Items");
-    noItemsText = &builder.AddTextBoxTo(gameObject, 50, -60, 200, 120, Color::White(), 30, TextAlignment::Center);
+    noItemsText = &builder.AddTextBoxTo(gameObject, {.x = 50, .y = -60, .width = 200, .height = 120, .size = 30});
     noItemsText->gameObject.SetName("Txt No Items");
     UIBuilder::AllowAutosize(*noItemsText, true);
     noItemsPanel->gameObject.SetActive(false);
@@ -340,8 +340,9 @@ void UIMenuItemsNew::BuildQuickSelect() {
     quickSelect = &builder.AddElementTo(gameObject, "Quick Select", 0, 160).gameObject;
     std::vector<UIText*> labels;
     for (const QuickSelectButton& each : QUICK_SELECT) {
-        TextButton button = builder.AddTextButtonTo(*quickSelect, ItemMenus::Text(EnumName(each.mode)), each.x, 0,
-                                                    QUICK_SELECT_WIDTH, 30, 30, false);
+        TextButton button =
+            builder.AddTextButtonTo(*quickSelect, ItemMenus::Text(EnumName(each.mode)),
+                                    {.x = each.x, .y = 0, .width = QUICK_SELECT_WIDTH, .height = 30, .size = 30});
         labels.push_back(button.text);
         button.sceneObject->SetName("Btn Quick " + std::string(EnumName(each.mode)));
         if (UIImage* image = button.sceneObject->GetComponent<UIImage>())
@@ -364,7 +365,8 @@ void UIMenuItemsNew::MakeQuickSelectRequest(Mode inMode) {
 
 void UIMenuItemsNew::BuildCraftAllButton() {
     UIBuilder& builder = ItemMenus::Builder();
-    craftAll = builder.AddTextButtonTo(gameObject, ItemMenus::Text("CRAFT_ALL"), 118, -119, 240, 35, 30, false);
+    craftAll = builder.AddTextButtonTo(gameObject, ItemMenus::Text("CRAFT_ALL"),
+                                       {.x = 118, .y = -119, .width = 240, .height = 35, .size = 30});
     craftAll.ChangePanel(14);
     craftAll.sceneObject->SetName("Btn Craft All");
     connections += craftAll.button->onClick.Connect([this] { ClickBtnCraftAll(); });
@@ -385,7 +387,7 @@ void UIMenuItemsNew::BuildPlatingExtras() {
         RefreshItems(true);
     });
     panel->SetCurPlatingType("9");
-    numPlated = &builder.AddTextBoxTo(gameObject, -340, 119, 200, 20, Color::White(), 17, TextAlignment::Center);
+    numPlated = &builder.AddTextBoxTo(gameObject, {.x = -340, .y = 119, .width = 200, .height = 20, .size = 17});
     numPlated->gameObject.SetName("Txt Num Plated");
     UpdatePlatedItemCount();
 }

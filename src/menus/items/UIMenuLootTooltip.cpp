@@ -35,8 +35,8 @@ void UIMenuLootTooltip::SetTooltipTarget(const Loot& inLoot) {
     card->SetLoot(inLoot);
     if (inLoot.lootType() != LootType::CRAFTING_RECIPE) return;
     card->imgBacking().SetAlpha(0.85f);
-    requirements =
-        ItemMenus::Builder().AddTextButtonTo(gameObject, TextId{"ITEM_REQUIREMENTS"}, 0, -80, 170, 30, 30, false);
+    requirements = ItemMenus::Builder().AddTextButtonTo(gameObject, TextId{"ITEM_REQUIREMENTS"},
+                                                        {.x = 0, .y = -80, .width = 170, .height = 30, .size = 30});
     connections += requirements.button->onClick.Connect([this] { ClickBtnItemRequirements(); });
 }
 

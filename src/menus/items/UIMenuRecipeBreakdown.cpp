@@ -43,11 +43,12 @@ void UIMenuRecipeBreakdown::SetRequirementsBundle(const LootBundle& inBundle) {
         UIIconLoot& icon = builder.AddLootIconTo(gameObject, &shown, -200, y);
         icon.HideQuantity();
         icons.push_back(&icon);
-        UIText& name = builder.AddTextBoxTo(gameObject, -170, y, 200, 25, Color::White(), 28, TextAlignment::Left);
+        UIText& name = builder.AddTextBoxTo(
+            gameObject, {.x = -170, .y = y, .width = 200, .height = 25, .size = 28, .align = TextAlignment::Left});
         name.SetText(item->name());
         UIBuilder::AllowAutosize(name);
-        UIText& detail =
-            builder.AddTextBoxTo(gameObject, -170, y - 20, 400, 20, Color::White(), 19, TextAlignment::Left);
+        UIText& detail = builder.AddTextBoxTo(
+            gameObject, {.x = -170, .y = y - 20, .width = 400, .height = 20, .size = 19, .align = TextAlignment::Left});
         detail.SetRichText(true);
         detail.SetText(DetailLine(item->id(), item->quantity));
         UIBuilder::AllowAutosize(detail);

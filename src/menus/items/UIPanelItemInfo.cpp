@@ -29,8 +29,8 @@ std::string DescribeSkill(std::string_view inSkillId) {
 
 UIText& AddPageText(GameObject& inParent, const char* inName, float inX, float inY, float inWidth, float inHeight,
                     int inSize, Color inColor) {
-    UIText& text = ItemMenus::Builder().AddTextBoxTo(inParent, inX, inY, inWidth, inHeight, inColor, inSize,
-                                                     TextAlignment::Center);
+    UIText& text = ItemMenus::Builder().AddTextBoxTo(
+        inParent, {.x = inX, .y = inY, .width = inWidth, .height = inHeight, .size = inSize, .color = inColor});
     text.gameObject.SetName(inName);
     text.SetOutline(false);
     UIBuilder::AllowAutosize(text, true);

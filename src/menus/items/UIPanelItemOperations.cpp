@@ -65,17 +65,20 @@ void UIPanelItemOperations::Awake() {
     card = makeCard("Panel Item", CARD_AT);
     card2 = makeCard("Panel Item 2", CARD2_AT);
     noItemEquipped =
-        &builder.AddTextBoxTo(card2->gameObject, -107, -45, 213, 51, Color::White(), 18, TextAlignment::Center);
+        &builder.AddTextBoxTo(card2->gameObject, {.x = -107, .y = -45, .width = 213, .height = 51, .size = 18});
     noItemEquipped->gameObject.SetName("Txt No Item Equipped");
     Show(*noItemEquipped, false);
 
-    current = &builder.AddTextBoxTo(gameObject, -100, 158, 200, 18, ItemMenus::YELLOW, 18, TextAlignment::Center);
+    current = &builder.AddTextBoxTo(
+        gameObject, {.x = -100, .y = 158, .width = 200, .height = 18, .size = 18, .color = ItemMenus::YELLOW});
     current->gameObject.SetName("Txt Current");
     UIBuilder::AllowAutosize(*current);
 
-    equip = builder.AddTextButtonTo(gameObject, TextId{"EQUIP"}, 0, 0, 100, 30, 30, false);
+    equip =
+        builder.AddTextButtonTo(gameObject, TextId{"EQUIP"}, {.x = 0, .y = 0, .width = 100, .height = 30, .size = 30});
     connections += equip.button->onClick.Connect([this] { ClickBtnEquip(); });
-    remove = builder.AddTextButtonTo(gameObject, TextId{"REMOVE"}, 0, 0, 100, 30, 30, false);
+    remove =
+        builder.AddTextButtonTo(gameObject, TextId{"REMOVE"}, {.x = 0, .y = 0, .width = 100, .height = 30, .size = 30});
     connections += remove.button->onClick.Connect([this] { ClickBtnRemove(); });
 
     buy = &UIButtonBuy::AddTo(gameObject, "Btn Buy Holder", BUY_AT);
@@ -103,7 +106,8 @@ void UIPanelItemOperations::Awake() {
     connections += breakdown->onClick.Connect([this] { ClickBtnRecipeBreakdown(); });
     MatchButtonsToTooltips();
 
-    extraInfo = &builder.AddTextBoxTo(gameObject, -105, -175, 210, 67, ItemMenus::YELLOW, 15, TextAlignment::Center);
+    extraInfo = &builder.AddTextBoxTo(
+        gameObject, {.x = -105, .y = -175, .width = 210, .height = 67, .size = 15, .color = ItemMenus::YELLOW});
     extraInfo->gameObject.SetName("Txt Extra Info");
     extraInfo->SetVerticalAlignment(TextVerticalAlign::TOP);
     UIBuilder::AllowAutosize(*extraInfo, true);
@@ -111,7 +115,8 @@ void UIPanelItemOperations::Awake() {
     platingButton = &builder.AddPanelButtonTo(gameObject, 9, 105, 153, 43, 43);
     platingButton->gameObject.SetName("Btn Choose Plating");
     connections += platingButton->onClick.Connect([this] { ClickBtnChoosePlating(); });
-    platingText = &builder.AddTextBoxTo(gameObject, -122, 141, 200, 24, Color::White(), 19, TextAlignment::Right);
+    platingText = &builder.AddTextBoxTo(
+        gameObject, {.x = -122, .y = 141, .width = 200, .height = 24, .size = 19, .align = TextAlignment::Right});
     platingText->gameObject.SetName("Txt Plating Type");
     UIBuilder::AllowAutosize(*platingText);
     platingImage = &builder.AddImageTo(platingButton->gameObject, "item_backing", 0, 0, false);

@@ -30,20 +30,29 @@ void UIPanelLootTooltip::Awake() {
     backing = &builder.AddPanelTo(gameObject, 6, 0, 0, 258, 150);
     icon = &builder.AddLootIconTo(gameObject, nullptr, -85, 30);
     icon->DisableInteraction();
-    name = &builder.AddTextBoxTo(gameObject, -57, 39, 168, 20, Color::White(), 19, TextAlignment::Left);
+    name = &builder.AddTextBoxTo(
+        gameObject, {.x = -57, .y = 39, .width = 168, .height = 20, .size = 19, .align = TextAlignment::Left});
     name->gameObject.SetName("Txt Name");
     UIBuilder::AllowAutosize(*name);
-    category = &builder.AddTextBoxTo(gameObject, -57, 27, 168, 15, Color::White(), 15, TextAlignment::Left);
+    category = &builder.AddTextBoxTo(
+        gameObject, {.x = -57, .y = 27, .width = 168, .height = 15, .size = 15, .align = TextAlignment::Left});
     category->gameObject.SetName("Txt Category");
     UIBuilder::AllowAutosize(*category);
     basicStats = &UIPanelBasicStats::AddTo(gameObject, -57, 17);
     basicStats->gameObject.SetActive(false);
-    statsAndInfo = &builder.AddTextBoxTo(gameObject, -107, -45, 213, 51, Color::White(), 15, TextAlignment::Left);
+    statsAndInfo = &builder.AddTextBoxTo(
+        gameObject, {.x = -107, .y = -45, .width = 213, .height = 51, .size = 15, .align = TextAlignment::Left});
     statsAndInfo->gameObject.SetName("Txt Stats And Info");
     statsAndInfo->SetVerticalAlignment(TextVerticalAlign::TOP);
     statsAndInfo->SetRichText(true);
     UIBuilder::AllowAutosize(*statsAndInfo, true);
-    numOwned = &builder.AddTextBoxTo(gameObject, -107, -59, 170, 15, ItemMenus::YELLOW, 15, TextAlignment::Left);
+    numOwned = &builder.AddTextBoxTo(gameObject, {.x = -107,
+                                                  .y = -59,
+                                                  .width = 170,
+                                                  .height = 15,
+                                                  .size = 15,
+                                                  .align = TextAlignment::Left,
+                                                  .color = ItemMenus::YELLOW});
     numOwned->gameObject.SetName("Txt Num Owned");
     UIBuilder::AllowAutosize(*numOwned);
 }

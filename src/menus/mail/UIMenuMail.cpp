@@ -36,7 +36,7 @@ void UIMenuMail::Awake() {
     twnMessageAppear.SetAutoKill(false);
     twnMessageAppear.Pause();
 
-    txtNoMail = &builder.AddTextBoxTo(gameObject, 50, -72, 200, 120, Color::White(), 30, TextAlignment::Center);
+    txtNoMail = &builder.AddTextBoxTo(gameObject, {.x = 50, .y = -72, .width = 200, .height = 120, .size = 30});
     UIBuilder::AllowAutosize(*txtNoMail, true);
     builder.AddImageTo(gameObject, "mail_envelope_front", 151, -153, false);
 

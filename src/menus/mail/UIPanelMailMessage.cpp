@@ -35,18 +35,23 @@ void UIPanelMailMessage::Awake() {
     const Rgba paperInk = GameContext::COLOR_PAPER_INK;
     const Color ink{paperInk.r, paperInk.g, paperInk.b, paperInk.a};
     builder.AddImageTo(gameObject, "mail_envelope", 0, 32, false);
-    txtSubject = &builder.AddTextBoxTo(gameObject, -97, 145, 238, 25, Color::White(), 27, TextAlignment::Left);
+    txtSubject = &builder.AddTextBoxTo(
+        gameObject, {.x = -97, .y = 145, .width = 238, .height = 25, .size = 27, .align = TextAlignment::Left});
     txtSubject->gameObject.SetName("Txt Subject");
     UIBuilder::AllowAutosize(*txtSubject);
-    txtSender = &builder.AddTextBoxTo(gameObject, -97, 129, 238, 20, Color::White(), 18, TextAlignment::Left);
+    txtSender = &builder.AddTextBoxTo(
+        gameObject, {.x = -97, .y = 129, .width = 238, .height = 20, .size = 18, .align = TextAlignment::Left});
     txtSender->gameObject.SetName("Txt Sender");
     UIBuilder::AllowAutosize(*txtSender);
-    txtBody = &builder.AddTextBoxTo(gameObject, -130, 20, 260, 110, ink, 17, TextAlignment::Left);
+    txtBody = &builder.AddTextBoxTo(
+        gameObject,
+        {.x = -130, .y = 20, .width = 260, .height = 110, .size = 17, .align = TextAlignment::Left, .color = ink});
     txtBody->gameObject.SetName("Txt Body");
     txtBody->SetVerticalAlignment(TextVerticalAlign::MIDDLE);
     UIBuilder::AllowAutosize(*txtBody, true);
     WriteInInk(*txtBody);
-    txtGifts = &builder.AddTextBoxTo(gameObject, -139, -19, 200, 25, Color::White(), 20, TextAlignment::Left);
+    txtGifts = &builder.AddTextBoxTo(
+        gameObject, {.x = -139, .y = -19, .width = 200, .height = 25, .size = 20, .align = TextAlignment::Left});
     txtGifts->SetText(GameServices::Get().locale->Get("GIFTS"));
     btnDelete = &builder.AddImageButtonTo(gameObject, "btn_delete", -121, 150);
     btnDelete->gameObject.SetName("Btn Delete");
@@ -62,7 +67,9 @@ void UIPanelMailMessage::Awake() {
     imgAttachment->SetRaycastTarget(false);
     imgAttachment->gameObject.SetActive(false);
     // Wide enough for the signature with its dash on one line in every language.
-    txtSignature = &builder.AddTextBoxTo(gameObject, -42, -55, 160, 50, ink, 20, TextAlignment::Left);
+    txtSignature = &builder.AddTextBoxTo(
+        gameObject,
+        {.x = -42, .y = -55, .width = 160, .height = 50, .size = 20, .align = TextAlignment::Left, .color = ink});
     txtSignature->gameObject.SetName("Txt Signature");
     WriteInInk(*txtSignature);
 }

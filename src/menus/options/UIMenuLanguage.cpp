@@ -43,7 +43,8 @@ void UIMenuLanguage::Awake() {
     AddTitle("LANGUAGE", false, -190, 90);
     for (std::size_t i = 0; i < std::size(BUTTONS); ++i) {
         const LanguageButton& row = BUTTONS[i];
-        buttons[i] = builder.AddTextButtonTo(gameObject, row.label, row.x, row.y, 160, 35, 30, false);
+        buttons[i] = builder.AddTextButtonTo(gameObject, row.label,
+                                             {.x = row.x, .y = row.y, .width = 160, .height = 35, .size = 30});
         buttons[i].sceneObject->SetName(std::string("Btn ") + std::string(EnumName(row.language)));
         if (auto font = MenuFonts::For(row.font)) buttons[i].text->SetFont(font);
         const Language language = row.language;

@@ -58,8 +58,8 @@ constexpr int ON_OFF[] = {static_cast<int>(OptionValue::ON), static_cast<int>(Op
 // Wide enough, about the same centre, for the long words of German and Russian ("Auto-Ausrüsten",
 // "Автоснаряжение") at their full size; the switches' left arrows start beyond its right edge.
 UIText& RowLabel(GameObject& inParent, const char* inId, float inY) {
-    UIText& label = GameServices::Get().uiBuilder->AddTextBoxTo(inParent, -180, inY, 150, 30, Color::White(), 20, 1,
-                                                                nullptr, false);
+    UIText& label = GameServices::Get().uiBuilder->AddTextBoxTo(
+        inParent, {.x = -180, .y = inY, .width = 150, .height = 30, .size = 20});
     label.SetText(GameServices::Get().locale->Get(inId));
     UIBuilder::AllowAutosize(label);
     return label;
@@ -120,8 +120,8 @@ void UIMenuOptions::Awake() {
     if (file) autoEquip->SetCurLabelByData(std::to_string(file->GetOption(Option::AUTO_EQUIP)));
     RowLabel(gameObject, "AUTO_EQUIP", -52);
 
-    TextButton more =
-        builder.AddTextButtonTo(gameObject, GameServices::Get().locale->Get("MORE..."), 0, -70, 120, 25, 30, false);
+    TextButton more = builder.AddTextButtonTo(gameObject, GameServices::Get().locale->Get("MORE..."),
+                                              {.x = 0, .y = -70, .width = 120, .height = 25, .size = 30});
     more.sceneObject->SetName("Btn More");
     connections +=
         more.button->onClick.Connect([] { GameServices::Get().uiSystem->RequestMenu<UIMenuOptionsAdvanced>(); });
@@ -180,7 +180,8 @@ void UIMenuOptions::SetupForModule(const std::string& inId) {
     const char* label = inId == ModuleId::TOWN      ? "OPTIONS_EXIT_GAME"
                         : inId == ModuleId::DUNGEON ? "OPTIONS_EXIT_DUNGEON"
                                                     : "EXIT";
-    exit = builder.AddTextButtonTo(gameObject, locale.Get(label), 0, -130, 150, 40, 30, false);
+    exit = builder.AddTextButtonTo(gameObject, locale.Get(label),
+                                   {.x = 0, .y = -130, .width = 150, .height = 40, .size = 30});
     exit.ChangePanel(9);
     exit.sceneObject->SetName("Btn Exit");
     if (inId == ModuleId::TOWN) {

@@ -58,7 +58,7 @@ void UIMenuOptionsAdvanced::Awake() {
     SaveFile* file = GameServices::CurrentFile();
     auto row = [&](const char* inLabel, const char* inName, float inY, std::span<const int> inValues,
                    std::optional<Option> inOption) {
-        UIText& label = builder.AddTextBoxTo(gameObject, -217, inY, 275, 20, Color::White(), 20, 1, nullptr, false);
+        UIText& label = builder.AddTextBoxTo(gameObject, {.x = -217, .y = inY, .width = 275, .height = 20, .size = 20});
         label.SetText(locale.Get(inLabel));
         UIBuilder::AllowAutosize(label);
         UISelectionBox& box = builder.AddSelectionBoxTo(gameObject, 135, inY + 8);
@@ -86,7 +86,8 @@ void UIMenuOptionsAdvanced::Awake() {
         screenSleep = row("ALLOW_SCREEN_SLEEP", "Slct Screen Sleep", 17, YES_NO, Option::ALLOW_SCREEN_SLEEP);
     }
 
-    TextButton report = builder.AddTextButtonTo(gameObject, locale.Get("REPORT_ISSUE"), -111, -120, 200, 35, 25, false);
+    TextButton report = builder.AddTextButtonTo(gameObject, locale.Get("REPORT_ISSUE"),
+                                                {.x = -111, .y = -120, .width = 200, .height = 35, .size = 25});
     report.sceneObject->SetName("Btn Report Issue");
     connections += report.button->onClick.Connect([this] { ClickBtnReportIssue(); });
 }
@@ -101,7 +102,8 @@ void UIMenuOptionsAdvanced::BuildDisplayGroup() {
                            : std::pair<int, int>{static_cast<int>(preferred.first), static_cast<int>(preferred.second)};
     const std::pair<int, int> screen = display.displaySize ? display.displaySize() : std::pair<int, int>{1920, 1080};
 
-    UIText& label = builder.AddTextBoxTo(gameObject, -211, -75, 120, 20, Color::White(), 20, 0, nullptr, false);
+    UIText& label = builder.AddTextBoxTo(
+        gameObject, {.x = -211, .y = -75, .width = 120, .height = 20, .size = 20, .align = TextAlignment::Left});
     label.SetText(locale.Get("DISPLAY"));
     UIBuilder::AllowAutosize(label);
     resolutions = AllowedResolutions(screen);
@@ -133,7 +135,8 @@ void UIMenuOptionsAdvanced::BuildDisplayGroup() {
     vsync = &builder.AddCheckboxTo(gameObject, TextId{"VSYNC"}, 45, -74);
     vsync->SetTextArea(100, 16);
     vsync->SetCheck(display.vsyncIsOn ? display.vsyncIsOn() : !(saves && saves->GetPreferredDisableVysnc()));
-    TextButton apply = builder.AddTextButtonTo(gameObject, locale.Get("APPLY"), 195, -65, 60, 30, 25, false);
+    TextButton apply = builder.AddTextButtonTo(gameObject, locale.Get("APPLY"),
+                                               {.x = 195, .y = -65, .width = 60, .height = 30, .size = 25});
     apply.sceneObject->SetName("Btn Apply");
     connections += apply.button->onClick.Connect([this] { ClickBtnApply(); });
 }

@@ -54,14 +54,16 @@ void UIMenuCharacterStatsAndLoadout::Awake() {
     AddTitle("MENU_STATS_AND_LOADOUT_TITLE", false, -256, 130);
 
     builder.AddPanelTo(gameObject, 0, 84, width, 100);
-    stats = &builder.AddTextBoxTo(gameObject, -244, 49, 488, 70, Color::White(), 19, TextAlignment::Left);
+    stats = &builder.AddTextBoxTo(
+        gameObject, {.x = -244, .y = 49, .width = 488, .height = 70, .size = 19, .align = TextAlignment::Left});
     stats->gameObject.SetName("Txt Stats");
     stats->SetVerticalAlignment(TextVerticalAlign::TOP);
     UIBuilder::AllowAutosize(*stats, true);
 
     builder.AddPanelTo(gameObject, 0, -41, width, 154);
     readout = &UISkillReadout::AddTo(gameObject, -233, 9);
-    noUniqueSkills = &builder.AddTextBoxTo(gameObject, -243, 0, 488, 20, Color::White(), 19, TextAlignment::Left);
+    noUniqueSkills = &builder.AddTextBoxTo(
+        gameObject, {.x = -243, .y = 0, .width = 488, .height = 20, .size = 19, .align = TextAlignment::Left});
     noUniqueSkills->gameObject.SetName("Txt No Unique Skills");
     noUniqueSkills->SetText(Texts().Get("NO_UNIQUE_SKILLS"));
 
@@ -77,8 +79,8 @@ void UIMenuCharacterStatsAndLoadout::Awake() {
 
     Button& fireButton = builder.AddImageButtonTo(gameObject, "btn_fire", -213, -146);
     fireButton.gameObject.SetName("Btn Fire");
-    UIText& fireLabel =
-        builder.AddTextBoxTo(fireButton.gameObject, -40, -12, 80, 24, Color::White(), 25, TextAlignment::Center, true);
+    UIText& fireLabel = builder.AddTextBoxTo(
+        fireButton.gameObject, {.x = -40, .y = -12, .width = 80, .height = 24, .size = 25, .allowRaycast = true});
     fireLabel.SetText(Texts().Get("FIRE"));
     UIBuilder::AllowAutosize(fireLabel);
     fire = TextButton(fireButton, fireLabel);

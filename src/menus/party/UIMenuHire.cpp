@@ -48,7 +48,8 @@ void UIMenuHire::Awake() {
     builder.AddPanelTo(gameObject, 6, 0, 0, GameContext::NATIVE_WIDTH * 0.45f, GameContext::NATIVE_HEIGHT * 0.55f);
     builder.AddImageTo(gameObject, "char_body_portrait_bg_2", -91, 35, false);
 
-    characterName = &builder.AddTextBoxTo(gameObject, -47, 50, 165, 30, Color::White(), 27, TextAlignment::Left);
+    characterName = &builder.AddTextBoxTo(
+        gameObject, {.x = -47, .y = 50, .width = 165, .height = 30, .size = 27, .align = TextAlignment::Left});
     characterName->gameObject.SetName("Txt Character Name");
     UIBuilder::AllowAutosize(*characterName);
     basicStats = &UIPanelBasicStats::AddTo(gameObject, -47, 43);
@@ -58,10 +59,12 @@ void UIMenuHire::Awake() {
     statsArea->gameObject.SetName("Btn Stats And Loadout");
     connections += statsArea->onClick.Connect([this] { ClickBtnStatsAndLoadout(); });
 
-    hireCost = &builder.AddTextBoxTo(gameObject, 48, -75, 75, 30, Color::White(), 27, TextAlignment::Left);
+    hireCost = &builder.AddTextBoxTo(
+        gameObject, {.x = 48, .y = -75, .width = 75, .height = 30, .size = 27, .align = TextAlignment::Left});
     hireCost->gameObject.SetName("Txt Hire Cost");
     UIBuilder::AllowAutosize(*hireCost);
-    hire = builder.AddTextButtonTo(gameObject, GameServices::Get().locale->Get("HIRE"), -55, -60, 130, 40, 25, false);
+    hire = builder.AddTextButtonTo(gameObject, GameServices::Get().locale->Get("HIRE"),
+                                   {.x = -55, .y = -60, .width = 130, .height = 40, .size = 25});
     hire.sceneObject->SetName("Btn Hire");
     connections += hire.button->onClick.Connect([this] { ClickBtnHire(); });
     builder.AddImageTo(gameObject, "icon_gold", 30, -60, false);

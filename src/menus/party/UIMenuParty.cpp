@@ -47,9 +47,9 @@ void UIMenuParty::Awake() {
     AddBacking(0.85f);
     AddCloseButton();
 
-    noParty = &Builder().AddTextBoxTo(gameObject, -250, 20, 500, 70, Color::White(), 35, TextAlignment::Center);
+    noParty = &Builder().AddTextBoxTo(gameObject, {.x = -250, .y = 20, .width = 500, .height = 70, .size = 35});
     noParty->gameObject.SetName("Txt No Party");
-    hireSome = &Builder().AddTextBoxTo(gameObject, -250, -10, 500, 70, Color::White(), 30, TextAlignment::Center);
+    hireSome = &Builder().AddTextBoxTo(gameObject, {.x = -250, .y = -10, .width = 500, .height = 70, .size = 30});
     hireSome->gameObject.SetName("Txt Hire Some");
 
     // The two round buttons stand in the corner's margin, whole on screen; the relic toggle is anchored
@@ -74,7 +74,7 @@ void UIMenuParty::Awake() {
     // The instruction stands in the bottom row between the corner buttons and the close button, so that
     // none of them hides its first word; it shrinks to fit that room in the longer languages.
     switchInfo =
-        &Builder().AddTextBoxTo(gameObject, 0, 0, kSwitchInfoWidth, 30, Color::White(), 25, TextAlignment::Center);
+        &Builder().AddTextBoxTo(gameObject, {.x = 0, .y = 0, .width = kSwitchInfoWidth, .height = 30, .size = 25});
     switchInfo->gameObject.SetName("Txt Switch Info");
     Builder().AnchorElementTo(switchInfo->Rect(), AnchorPos::BOTTOM_MIDDLE, {kSwitchInfoLeft, 15});
     UIBuilder::AllowAutosize(*switchInfo);

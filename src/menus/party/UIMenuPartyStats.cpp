@@ -20,7 +20,8 @@ void UIMenuPartyStats::Awake() {
     AddCloseButton();
     AddTitle("MENU_PARTY_STATS_TITLE", false, -256, 130);
     builder.AddPanelTo(gameObject, 0, 40, GameContext::NATIVE_WIDTH * 0.8f, GameContext::NATIVE_HEIGHT * 0.5f);
-    stats = &builder.AddTextBoxTo(gameObject, -244, -33, 488, 150, Color::White(), 19, TextAlignment::Left);
+    stats = &builder.AddTextBoxTo(
+        gameObject, {.x = -244, .y = -33, .width = 488, .height = 150, .size = 19, .align = TextAlignment::Left});
     stats->gameObject.SetName("Txt Party Stats");
     stats->SetVerticalAlignment(TextVerticalAlign::TOP);
     stats->SetWrap(true);

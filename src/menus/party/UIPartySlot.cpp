@@ -54,13 +54,15 @@ void UIPartySlot::Awake() {
     if (!gameObject.GetComponent<RectTransform>()) builder.AddElementTo(gameObject, "Rect", 0, 0);
     panel = &builder.AddImageTo(gameObject, "panel_backing_party_slot", 0, 0, false);
     panel->gameObject.SetName("Main Panel");
-    name = &builder.AddTextBoxTo(panel->gameObject, -156, 27, 122, 20, Color::White(), 18, TextAlignment::Left);
+    name = &builder.AddTextBoxTo(
+        panel->gameObject, {.x = -156, .y = 27, .width = 122, .height = 20, .size = 18, .align = TextAlignment::Left});
     name->gameObject.SetName("Txt Name");
     UIBuilder::AllowAutosize(*name);
     // hp, attack and mp one above the other, between the name and the skill icons: the third stands
     // beside the chef's ingredient icon. Our face's line is already two thirds of its size, so the three
     // lines fill the box at their own spacing; drawn any closer they run into one another.
-    stats = &builder.AddTextBoxTo(panel->gameObject, -69, -11, 38, 42, Color::White(), 20, TextAlignment::Left);
+    stats = &builder.AddTextBoxTo(
+        panel->gameObject, {.x = -69, .y = -11, .width = 38, .height = 42, .size = 20, .align = TextAlignment::Left});
     stats->gameObject.SetName("Txt Stats");
     stats->SetVerticalAlignment(TextVerticalAlign::TOP);
     UIBuilder::AllowAutosize(*stats, true);

@@ -39,7 +39,7 @@ void UIMenuNectarDelivery::Awake() {
     GameObject& pack = Builder().AddElementTo(gameObject, "Nectar Pack", 0, PACK_START_Y).gameObject;
     nectarPack = &pack.AddComponent<UINectarPack>();
     capsContainer = &Builder().AddElementTo(gameObject, "Caps Container", 0, CAPS_START_Y).gameObject;
-    skip = Builder().AddTextButtonTo(gameObject, Text("SKIP"), 0, 0, 70, 40, 30, false);
+    skip = Builder().AddTextButtonTo(gameObject, Text("SKIP"), {.x = 0, .y = 0, .width = 70, .height = 40, .size = 30});
     skip.ChangePanel(9);
     skip.sceneObject->SetName("Btn Skip");
     Builder().AnchorElementTo(*skip.sceneObject->GetComponent<RectTransform>(), AnchorPos::BOTTOM_RIGHT, {-75, 60});

@@ -49,8 +49,9 @@ HubButton AddHubButton(GameObject& inParent, std::string_view inName, std::strin
     Button& button = Builder().AddPanelButtonTo(inParent, 9, inX, UIMenuPremiumPurchases::BUTTON_Y, 200, 45);
     button.gameObject.SetName(std::string(inName));
     Builder().AddImageTo(button.gameObject, inIcon, -80, 0, false);
-    UIText& text =
-        Builder().AddTextBoxTo(button.gameObject, -60, -17.5f, 140, 35, Color::White(), 20, TextAlignment::Left);
+    UIText& text = Builder().AddTextBoxTo(
+        button.gameObject,
+        {.x = -60, .y = -17.5f, .width = 140, .height = 35, .size = 20, .align = TextAlignment::Left});
     text.SetWrap(true);
     UIBuilder::AllowAutosize(text, true);
     return {&button, &text};

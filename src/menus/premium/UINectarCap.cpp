@@ -40,7 +40,7 @@ void UINectarCap::Build() {
     reveal->gameObject.SetName("Btn Reveal");
     reveal->SetInteractable(false);
     connections += reveal->onClick.Connect([this] { ClickReveal(); });
-    text = &Builder().AddTextBoxTo(gameObject, -50, -33, 100, 20, Color::White(), 18, TextAlignment::Center);
+    text = &Builder().AddTextBoxTo(gameObject, {.x = -50, .y = -33, .width = 100, .height = 20, .size = 18});
     text->gameObject.SetName("Txt Reward");
     UIBuilder::AllowAutosize(*text);
     text->SetText("");

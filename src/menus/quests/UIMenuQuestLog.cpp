@@ -34,8 +34,8 @@ void UIMenuQuestLog::Awake() {
     scroller->SetScrollbarHandleWidth(20);
     scroller->SetDelegate(this);
 
-    txtNoActiveQuests =
-        &builder.AddTextBoxTo(gameObject, -250, -100, 150, 200, {1, 1, 1, 0.5f}, 33, TextAlignment::Center);
+    txtNoActiveQuests = &builder.AddTextBoxTo(
+        gameObject, {.x = -250, .y = -100, .width = 150, .height = 200, .size = 33, .color = {1, 1, 1, 0.5f}});
     UIBuilder::AllowAutosize(*txtNoActiveQuests, true);
     txtNoActiveQuests->SetText(texts.Get("NO_ACTIVE_QUESTS"));
 
@@ -45,15 +45,16 @@ void UIMenuQuestLog::Awake() {
     plaque.gameObject.SetName("Title Plaque");
     plaque.Rect().SetPivot({0, 0.5f});
     plaque.transform.SetLocalPosition(glm::vec2(-279, 151));
-    txtTitle = &builder.AddTextBoxTo(gameObject, -269, 126, 200, 50, Color::White(), 36, 1,
-                                     GameServices::Get().fonts.titleFont, false);
+    txtTitle = &builder.AddTextBoxTo(
+        gameObject,
+        {.x = -269, .y = 126, .width = 200, .height = 50, .size = 36, .font = GameServices::Get().fonts.titleFont});
     UIBuilder::AllowAutosize(*txtTitle);
     txtTitle->SetText(texts.Get("MENU_QUEST_LOG_TITLE"));
 
     imgQuestLabels = &builder.AddImageTo(gameObject, "quest_labels_active", -170, -154, false);
     auto tab = [&](const char* inType, float inX) {
-        UIText& text =
-            builder.AddTextBoxTo(gameObject, inX, -180, 100, 40, Color::White(), 28, TextAlignment::Center, true);
+        UIText& text = builder.AddTextBoxTo(
+            gameObject, {.x = inX, .y = -180, .width = 100, .height = 40, .size = 28, .allowRaycast = true});
         text.SetVerticalAlignment(TextVerticalAlign::TOP);
         UIBuilder::AllowAutosize(text);
         text.SetText(texts.Get(inType));

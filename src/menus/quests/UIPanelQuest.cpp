@@ -95,17 +95,20 @@ void UIPanelQuest::Awake() {
     builder.AddImageTo(gameObject, "panel_backing_parchment", 0, 0, true);
 
     // A long name shrinks until it fits the ribbon, clear of the pins and the folded tails.
-    txtName =
-        &builder.AddTextBoxTo(gameObject, -NAME_WIDTH / 2, 125, NAME_WIDTH, 35, NAME_COLOUR, 30, TextAlignment::Center);
+    txtName = &builder.AddTextBoxTo(
+        gameObject,
+        {.x = -NAME_WIDTH / 2, .y = 125, .width = NAME_WIDTH, .height = 35, .size = 30, .color = NAME_COLOUR});
     UIBuilder::AllowAutosize(*txtName);
-    txtDescription = &builder.AddTextBoxTo(gameObject, -120, 70, 240, 48, Color::White(), 18, TextAlignment::Center);
+    txtDescription = &builder.AddTextBoxTo(gameObject, {.x = -120, .y = 70, .width = 240, .height = 48, .size = 18});
     UIBuilder::AllowAutosize(*txtDescription, true);
 
-    UIText& reward = builder.AddTextBoxTo(gameObject, -114, -70, 100, 35, Color::White(), 20, TextAlignment::Left);
+    UIText& reward = builder.AddTextBoxTo(
+        gameObject, {.x = -114, .y = -70, .width = 100, .height = 35, .size = 20, .align = TextAlignment::Left});
     reward.SetText(Texts().Get("LABEL_X", {Texts().Get("REWARD")}));
     for (int i = 0; i < 2; ++i) {
-        uniqueRewardTexts[i] =
-            &builder.AddTextBoxTo(gameObject, -114, -80 - 15.f * i, 230, 20, Color::White(), 16, TextAlignment::Left);
+        uniqueRewardTexts[i] = &builder.AddTextBoxTo(
+            gameObject,
+            {.x = -114, .y = -80 - 15.f * i, .width = 230, .height = 20, .size = 16, .align = TextAlignment::Left});
         UIBuilder::AllowAutosize(*uniqueRewardTexts[i]);
     }
     for (int i = 0; i < MAX_REWARDS; ++i) {
@@ -122,8 +125,13 @@ void UIPanelQuest::Awake() {
 
     for (int i = 0; i < MAX_TASKS; ++i) {
         taskCheckboxes[i] = &builder.AddImageTo(gameObject, "checkbox_unchecked", -95, TASK_Y[i], false);
-        taskTexts[i] =
-            &builder.AddTextBoxTo(gameObject, -84, TASK_Y[i] - 12, 200, 20, TASK_COLOUR, 17, TextAlignment::Left);
+        taskTexts[i] = &builder.AddTextBoxTo(gameObject, {.x = -84,
+                                                          .y = TASK_Y[i] - 12,
+                                                          .width = 200,
+                                                          .height = 20,
+                                                          .size = 17,
+                                                          .align = TextAlignment::Left,
+                                                          .color = TASK_COLOUR});
         UIBuilder::AllowAutosize(*taskTexts[i], true);
         taskTexts[i]->SetCharacterSpacing(-1.5f);
     }
@@ -136,7 +144,7 @@ void UIPanelQuest::Awake() {
     btnWaxSeal->gameObject.SetName("Btn Seal");
     btnWaxSeal->gameObject.AddComponent<SealPressTint>().seal = animSeal->gameObject.GetComponent<UIImage>();
     txtWaxSeal =
-        &builder.AddTextBoxTo(btnWaxSeal->gameObject, -27, -15, 60, 15, Color::White(), 22, TextAlignment::Center);
+        &builder.AddTextBoxTo(btnWaxSeal->gameObject, {.x = -27, .y = -15, .width = 60, .height = 15, .size = 22});
     txtWaxSeal->transform.SetLocalRotation(17.f);
     btnWaxSeal->gameObject.SetActive(false);
 

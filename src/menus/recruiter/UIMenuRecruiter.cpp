@@ -66,7 +66,8 @@ void UIMenuRecruiter::Awake() {
     AddBacking(0.8f);
     AddCloseButton();
 
-    UIText& heading = builder.AddTextBoxTo(gameObject, -250, 140, 300, 20, Color::White(), 25, TextAlignment::Left);
+    UIText& heading = builder.AddTextBoxTo(
+        gameObject, {.x = -250, .y = 140, .width = 300, .height = 20, .size = 25, .align = TextAlignment::Left});
     heading.gameObject.SetName("Txt Special Characters");
     heading.SetText(Texts().Get("SPECIAL_CHARACTERS"));
 
@@ -76,7 +77,8 @@ void UIMenuRecruiter::Awake() {
     editName = &builder.AddImageButtonTo(gameObject, "btn_edit", -272, 15);
     editName->gameObject.SetName("Btn Edit Loadout Name");
     connections += editName->onClick.Connect([this] { ClickBtnEditLoadoutName(); });
-    loadoutName = &builder.AddTextBoxTo(gameObject, -250, 5, 500, 20, Color::White(), 25, TextAlignment::Left);
+    loadoutName = &builder.AddTextBoxTo(
+        gameObject, {.x = -250, .y = 5, .width = 500, .height = 20, .size = 25, .align = TextAlignment::Left});
     loadoutName->gameObject.SetName("Txt Loadout Name");
     UIBuilder::AllowAutosize(*loadoutName);
     // A loadout's name is typed by the player: shown as it stands.
@@ -128,18 +130,21 @@ void UIMenuRecruiter::BuildLoadoutPanel() {
     pet->gameObject.SetName("Img Pet");
     pet->gameObject.SetActive(false);
 
-    saveParty = builder.AddTextButtonTo(*loadoutPanel, Texts().Get("SAVE_CUR_PARTY"), 0, -40, 200, 30, 25, false);
+    saveParty = builder.AddTextButtonTo(*loadoutPanel, Texts().Get("SAVE_CUR_PARTY"),
+                                        {.x = 0, .y = -40, .width = 200, .height = 30, .size = 25});
     saveParty.sceneObject->SetName("Btn Save Cur Party");
     connections += saveParty.button->onClick.Connect([this] { ClickBtnSaveCurPartyToLoadout(); });
-    hireLabel = &builder.AddTextBoxTo(*loadoutPanel, -230, -50, 120, 20, Color::White(), 25, TextAlignment::Right);
+    hireLabel = &builder.AddTextBoxTo(
+        *loadoutPanel, {.x = -230, .y = -50, .width = 120, .height = 20, .size = 25, .align = TextAlignment::Right});
     hireLabel->gameObject.SetName("Txt Hire Party");
     hireLabel->SetText(Texts().Get("HIRE_PARTY"));
     UIBuilder::AllowAutosize(*hireLabel);
-    hireGold = builder.AddTextButtonTo(*loadoutPanel, "", -50, -40, 100, 30, 25, false);
+    hireGold = builder.AddTextButtonTo(*loadoutPanel, "", {.x = -50, .y = -40, .width = 100, .height = 30, .size = 25});
     hireGold.sceneObject->SetName("Btn Hire Party With Gold");
     UIBuilder::AllowAutosize(*hireGold.text);
     connections += hireGold.button->onClick.Connect([this] { ClickBtnHirePartyWithGold(); });
-    hireAd = builder.AddTextButtonTo(*loadoutPanel, Texts().Get("WATCH_AD"), 80, -40, 130, 30, 25, false);
+    hireAd = builder.AddTextButtonTo(*loadoutPanel, Texts().Get("WATCH_AD"),
+                                     {.x = 80, .y = -40, .width = 130, .height = 30, .size = 25});
     hireAd.sceneObject->SetName("Btn Hire Party With Ad");
     connections += hireAd.button->onClick.Connect([this] { ClickBtnHirePartyWithAd(); });
     deleteLoadout = &builder.AddImageButtonTo(*loadoutPanel, "btn_delete", 200, -40);

@@ -50,7 +50,13 @@ LootBundle PriceOf(const RelicLevelling::Offer& inOffer) {
 }
 
 UIText& Line(GameObject& inParent, float inY, float inHeight, int inSize, Color inColor = Color::White()) {
-    UIText& text = Builder().AddTextBoxTo(inParent, -80, inY, 270, inHeight, inColor, inSize, TextAlignment::Left);
+    UIText& text = Builder().AddTextBoxTo(inParent, {.x = -80,
+                                                     .y = inY,
+                                                     .width = 270,
+                                                     .height = inHeight,
+                                                     .size = inSize,
+                                                     .align = TextAlignment::Left,
+                                                     .color = inColor});
     text.SetWrap(true);
     UIBuilder::AllowAutosize(text, true);
     return text;
@@ -191,7 +197,8 @@ void UIMenuRelic::Update() {
 }
 
 void UIMenuRelic::AddChooseButton() {
-    choose = Builder().AddTextButtonTo(gameObject, Texts().Get("CHOOSE"), 0, -90, 100, 35, 30, false);
+    choose = Builder().AddTextButtonTo(gameObject, Texts().Get("CHOOSE"),
+                                       {.x = 0, .y = -90, .width = 100, .height = 35, .size = 30});
     choose.sceneObject->SetName("Btn Choose");
     connections += choose.button->onClick.Connect([this] { ClickBtnChoose(); });
 }

@@ -47,7 +47,7 @@ void UIMenuRelics::Awake() {
     AddCloseButton();
     mainPanel = &builder.AddImageTo(gameObject, "panel_relics", 0, PANEL_Y, false);
     mainPanel->gameObject.SetName("Panel Relics");
-    noClassRelics = &builder.AddTextBoxTo(gameObject, -200, 20, 400, 30, Color::White(), 25, TextAlignment::Center);
+    noClassRelics = &builder.AddTextBoxTo(gameObject, {.x = -200, .y = 20, .width = 400, .height = 30, .size = 25});
     noClassRelics->gameObject.SetName("Txt No Character Relics");
     noClassRelics->SetText(GameServices::Get().locale->Get("NO_CHARACTER_RELICS"));
     noClassRelics->gameObject.SetActive(false);

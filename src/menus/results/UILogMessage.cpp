@@ -34,9 +34,12 @@ void UILogMessage::Awake() {
     backing->SetRaycastTarget(false);
     icon = &builder.AddInvisibleImageTo(gameObject, -230, 0, "icon");
     icon->SetRaycastTarget(false);
-    line1 = &builder.AddTextBoxTo(gameObject, -209, -1, 380, 15, Color::White(), 17, TextAlignment::Left);
-    line2 = &builder.AddTextBoxTo(gameObject, -209, -15, 380, 15, Color::White(), 16, TextAlignment::Left);
-    time = &builder.AddTextBoxTo(gameObject, 171, -15, 70, 15, Color::White(), 16, TextAlignment::Right);
+    line1 = &builder.AddTextBoxTo(
+        gameObject, {.x = -209, .y = -1, .width = 380, .height = 15, .size = 17, .align = TextAlignment::Left});
+    line2 = &builder.AddTextBoxTo(
+        gameObject, {.x = -209, .y = -15, .width = 380, .height = 15, .size = 16, .align = TextAlignment::Left});
+    time = &builder.AddTextBoxTo(
+        gameObject, {.x = 171, .y = -15, .width = 70, .height = 15, .size = 16, .align = TextAlignment::Right});
     for (UIText* text : {line1, line2, time}) UIBuilder::AllowAutosize(*text);
 }
 

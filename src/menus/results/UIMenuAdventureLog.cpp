@@ -30,7 +30,7 @@ void UIMenuAdventureLog::Awake() {
         row.gameObject.SetActive(false);
         pooledMessages[static_cast<std::size_t>(k)] = &row;
     }
-    pageInfo = &builder.AddTextBoxTo(gameObject, -50, -140, 100, 20, Color::White(), 17, TextAlignment::Center);
+    pageInfo = &builder.AddTextBoxTo(gameObject, {.x = -50, .y = -140, .width = 100, .height = 20, .size = 17});
     pageLeft = &builder.AddImageButtonTo(gameObject, "btn_next", -75, -130);
     pageLeft->gameObject.SetName("Btn Page Left");
     pageLeft->transform.SetLocalScale(glm::vec3(-1, 1, 1));

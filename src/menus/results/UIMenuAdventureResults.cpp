@@ -50,8 +50,8 @@ std::string Text(std::string_view inId, std::initializer_list<std::string> inPar
 std::string Short(const BigInteger& inAmount) { return FormatBigInt(inAmount, *GameServices::Get().locale, true, 5); }
 
 UIText& Tally(GameObject& inParent, float inX, float inY) {
-    UIText& text = GameServices::Get().uiBuilder->AddTextBoxTo(inParent, inX, inY, 90, 25, Color::White(), 30,
-                                                               TextAlignment::Left);
+    UIText& text = GameServices::Get().uiBuilder->AddTextBoxTo(
+        inParent, {.x = inX, .y = inY, .width = 90, .height = 25, .size = 30, .align = TextAlignment::Left});
     UIBuilder::AllowAutosize(text);
     return text;
 }
@@ -65,7 +65,7 @@ void UIMenuAdventureResults::Awake() {
     imgBacking2 = &builder.AddBlackPanelTo(gameObject, 0, 0, 900, 270, 0.85f);
     imgBacking2->gameObject.SetActive(false);
     imgMainPanel = &builder.AddImageTo(gameObject, "panel_loot_time", 0, 0, true);
-    txtTitle = &builder.AddTextBoxTo(gameObject, -200, 125, 400, 45, Color::White(), 50, TextAlignment::Center);
+    txtTitle = &builder.AddTextBoxTo(gameObject, {.x = -200, .y = 125, .width = 400, .height = 45, .size = 50});
     UIBuilder::AllowAutosize(*txtTitle);
     txtTitle->SetText(Text("ADVENTURE_PROGRESS"));
     gold = &Tally(gameObject, -253, 80);
@@ -76,12 +76,13 @@ void UIMenuAdventureResults::Awake() {
     credits = &Tally(gameObject, -130, -100);
     imgBattleCredits = &builder.AddImageTo(gameObject, "icon_battle_credits", -143, -100 + 12, false);
     imgBattleCredits->gameObject.SetActive(false);
-    pageInfo = &builder.AddTextBoxTo(gameObject, 45, -117, 150, 20, Color::White(), 17, TextAlignment::Center);
+    pageInfo = &builder.AddTextBoxTo(gameObject, {.x = 45, .y = -117, .width = 150, .height = 20, .size = 17});
     pageInfo->transform.SetLocalX(45 - 75);
-    bestFindText = &builder.AddTextBoxTo(gameObject, 0, 24, 150, 80, Color::White(), 22, TextAlignment::Center);
+    bestFindText = &builder.AddTextBoxTo(gameObject, {.x = 0, .y = 24, .width = 150, .height = 80, .size = 22});
     UIBuilder::AllowAutosize(*bestFindText, true);
     // A trip that found nothing says so where its finds would stand, rather than leave the page bare.
-    noItemsText = &builder.AddTextBoxTo(gameObject, 14, -80, 256, 80, {1, 1, 1, 0.85f}, 24, TextAlignment::Center);
+    noItemsText = &builder.AddTextBoxTo(
+        gameObject, {.x = 14, .y = -80, .width = 256, .height = 80, .size = 24, .color = {1, 1, 1, 0.85f}});
     noItemsText->gameObject.SetName("Txt No Items");
     UIBuilder::AllowAutosize(*noItemsText, true);
     pageLeft = &builder.AddImageButtonTo(gameObject, "btn_next", -17, -45);
@@ -93,7 +94,8 @@ void UIMenuAdventureResults::Awake() {
     connections += pageRight->onClick.Connect([this] { ClickBtnPageRight(); });
     pageLeft->gameObject.SetActive(false);
     pageRight->gameObject.SetActive(false);
-    exit = builder.AddTextButtonTo(gameObject, Text("EXIT"), 0, -150, 130, 40, 30, false);
+    exit =
+        builder.AddTextButtonTo(gameObject, Text("EXIT"), {.x = 0, .y = -150, .width = 130, .height = 40, .size = 30});
     exit.ChangePanel(9);
     exit.sceneObject->SetName("Btn Exit");
     connections += exit.button->onClick.Connect([this] { ClickBtnExit(); });
@@ -276,8 +278,13 @@ void UIMenuAdventureResults::RevealStatText(UIText& inText, bool inNewRecord) {
     }
     PlayUISfx("new_record");
     const glm::vec3 at = inText.transform.LocalPosition();
-    UIText& label = GameServices::Get().uiBuilder->AddTextBoxTo(gameObject, at.x + 95, at.y, 90, 25, RECORD_YELLOW, 20,
-                                                                TextAlignment::Left);
+    UIText& label = GameServices::Get().uiBuilder->AddTextBoxTo(gameObject, {.x = at.x + 95,
+                                                                             .y = at.y,
+                                                                             .width = 90,
+                                                                             .height = 25,
+                                                                             .size = 20,
+                                                                             .align = TextAlignment::Left,
+                                                                             .color = RECORD_YELLOW});
     label.gameObject.SetName("Txt New Record");
     label.SetText(Text("NEW_RECORD"));
     UIBuilder::AllowAutosize(label);
@@ -372,8 +379,8 @@ void UIMenuAdventureResults::FinishShowingArenaResult() {
         FinishMainPresentation();
         return;
     }
-    UIText& caption = GameServices::Get().uiBuilder->AddTextBoxTo(gameObject, -75, 0, 150, 25, Color::White(), 22,
-                                                                  TextAlignment::Center);
+    UIText& caption = GameServices::Get().uiBuilder->AddTextBoxTo(
+        gameObject, {.x = -75, .y = 0, .width = 150, .height = 25, .size = 22});
     caption.SetText(Text("REWARD"));
     if (arenaBossRush) {
         arenaRewardIcon = &LootIcon("CURRENCY", "BATTLE_CREDITS", targetAdventure->bossRushBattleCreditsEarned, 0, -26);

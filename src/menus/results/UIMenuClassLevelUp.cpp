@@ -40,7 +40,7 @@ void UIMenuClassLevelUp::Awake() {
     UIImage& card = builder.AddImageTo(*mainPanel, "panel_level_up", 0, 0, true);
     portrait = &builder.AddInvisibleImageTo(*mainPanel, 0, 11, "portrait");
     portrait->SetRaycastTarget(false);
-    name = &builder.AddTextBoxTo(*mainPanel, -160, 62, 320, 30, Color::White(), 28, TextAlignment::Center);
+    name = &builder.AddTextBoxTo(*mainPanel, {.x = -160, .y = 62, .width = 320, .height = 30, .size = 28});
     UIBuilder::AllowAutosize(*name);
     bar = &builder.AddImageTo(*mainPanel, builder.WhiteSprite(), 0, 0, false);
     bar->gameObject.SetName("Progress Bar");
@@ -49,15 +49,16 @@ void UIMenuClassLevelUp::Awake() {
     bar->Rect().SetSizeDelta({PROGRESS_BAR_WIDTH * 0.6f, PROGRESS_BAR_HEIGHT});
     bar->transform.SetLocalPosition(glm::vec2(-PROGRESS_BAR_WIDTH / 2, -48));
     bar->SetColor({0.35f, 0.85f, 1.f, 1.f});
-    level = &builder.AddTextBoxTo(*mainPanel, -100, -80, 200, 25, Color::White(), 25, TextAlignment::Center);
-    info = &builder.AddTextBoxTo(*mainPanel, -100, -100, 200, 25, REWARD_YELLOW, 25, TextAlignment::Center);
+    level = &builder.AddTextBoxTo(*mainPanel, {.x = -100, .y = -80, .width = 200, .height = 25, .size = 25});
+    info = &builder.AddTextBoxTo(
+        *mainPanel, {.x = -100, .y = -100, .width = 200, .height = 25, .size = 25, .color = REWARD_YELLOW});
     UIBuilder::AllowAutosize(*level);
     UIBuilder::AllowAutosize(*info);
     flash = &builder.AddImageTo(*mainPanel, card.GetSprite(), 0, 0, false);
     flash->gameObject.SetName("Flash");
     if (auto white = ViewServices::FindMaterial("matWhite")) flash->SetMaterial(white);
     flash->SetAlpha(0);
-    ok = builder.AddTextButtonTo(gameObject, Text("OK"), 0, -140, 100, 40, 30, false);
+    ok = builder.AddTextButtonTo(gameObject, Text("OK"), {.x = 0, .y = -140, .width = 100, .height = 40, .size = 30});
     ok.ChangePanel(9);
     ok.sceneObject->SetName("Btn OK");
     connections += ok.button->onClick.Connect([this] { ClickBtnOk(); });

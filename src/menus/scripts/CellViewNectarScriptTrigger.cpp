@@ -49,8 +49,13 @@ void CellViewNectarScriptTrigger::Awake() {
     });
 
     auto part = [this](const PartLayout& inLayout) {
-        TextButton made =
-            Builder().AddTextButtonTo(gameObject, "", inLayout.x, 0, inLayout.width, 30, 20, inLayout.multiline);
+        TextButton made = Builder().AddTextButtonTo(gameObject, "",
+                                                    {.x = inLayout.x,
+                                                     .y = 0,
+                                                     .width = inLayout.width,
+                                                     .height = 30,
+                                                     .size = 20,
+                                                     .multiline = inLayout.multiline});
         made.sceneObject->SetName(inLayout.name);
         if (auto* panel = made.sceneObject->GetComponent<UIImage>()) panel->SetColor(kPartTint);
         return made;
@@ -58,7 +63,8 @@ void CellViewNectarScriptTrigger::Awake() {
     btnPriority = part({.name = "Btn Priority", .x = -240, .width = 30, .multiline = false});
     btnTarget = part({.name = "Btn Target", .x = -177, .width = 75, .multiline = false});
     // Dark, so that it reads on the pale row between the two buttons it joins.
-    txtSemicolon = &Builder().AddTextBoxTo(gameObject, -147, -13, 30, 30, kSemicolonColor, 30, TextAlignment::Center);
+    txtSemicolon = &Builder().AddTextBoxTo(
+        gameObject, {.x = -147, .y = -13, .width = 30, .height = 30, .size = 30, .color = kSemicolonColor});
     txtSemicolon->gameObject.SetName("Txt Semicolon");
     txtSemicolon->SetText(":");
     btnCondition = part({.name = "Btn Condition", .x = -57, .width = 135, .multiline = false});

@@ -69,19 +69,25 @@ void UIMenuNectarScript::Awake() {
     scroller->MatchScrollbarToScrollableArea();
     scroller->SetDelegate(this);
 
-    btnNewTrigger = Builder().AddTextButtonTo(gameObject, Texts().Get("NEW_TRIGGER"), -150, -156, 170, 40, 30, false);
+    btnNewTrigger = Builder().AddTextButtonTo(gameObject, Texts().Get("NEW_TRIGGER"),
+                                              {.x = -150, .y = -156, .width = 170, .height = 40, .size = 30});
     btnNewTrigger.ChangePanel(9);
     btnNewTrigger.sceneObject->SetName("Btn New Trigger");
     connections += btnNewTrigger.button->onClick.Connect([this] { ClickBtnNewTrigger(); });
-    btnDeleteTrigger =
-        Builder().AddTextButtonTo(gameObject, Texts().Get("DELETE_SELECTED"), 150, -156, 170, 40, 30, false);
+    btnDeleteTrigger = Builder().AddTextButtonTo(gameObject, Texts().Get("DELETE_SELECTED"),
+                                                 {.x = 150, .y = -156, .width = 170, .height = 40, .size = 30});
     btnDeleteTrigger.ChangePanel(9);
     btnDeleteTrigger.sceneObject->SetName("Btn Delete Trigger");
     connections += btnDeleteTrigger.button->onClick.Connect([this] { ClickBtnDeleteTrigger(); });
     btnDeleteTrigger.sceneObject->SetActive(false);
 
-    txtReadonlyWarning =
-        &Builder().AddTextBoxTo(gameObject, -300, -181, 350, 40, Color::FromBytes(0xFF, 0, 0), 20, TextAlignment::Left);
+    txtReadonlyWarning = &Builder().AddTextBoxTo(gameObject, {.x = -300,
+                                                              .y = -181,
+                                                              .width = 350,
+                                                              .height = 40,
+                                                              .size = 20,
+                                                              .align = TextAlignment::Left,
+                                                              .color = Color::FromBytes(0xFF, 0, 0)});
     txtReadonlyWarning->gameObject.SetName("Txt Readonly Warning");
     UIBuilder::AllowAutosize(*txtReadonlyWarning);
 
@@ -95,7 +101,7 @@ void UIMenuNectarScript::Awake() {
     panelPriority = &Builder().AddElementTo(gameObject, "panel_priority", panelPriorityOriginX, 0).gameObject;
     Builder().AddPanelTo(*panelPriority, 0, 0, 200, 275);
     UIText& priorityLabel =
-        Builder().AddTextBoxTo(*panelPriority, -100, 95, 200, 25, Color::White(), 30, TextAlignment::Center);
+        Builder().AddTextBoxTo(*panelPriority, {.x = -100, .y = 95, .width = 200, .height = 25, .size = 30});
     priorityLabel.SetText(Texts().Get("PRIORITY"));
     btnPriorityUp = &Builder().AddImageButtonTo(*panelPriority, "btn_next", 0, 40);
     btnPriorityUp->gameObject.SetName("Btn Priority Up");
@@ -107,7 +113,8 @@ void UIMenuNectarScript::Awake() {
     btnPriorityDown->transform.SetLocalRotation(-90);
     btnPriorityDown->transform.SetLocalScale(2.f);
     connections += btnPriorityDown->onClick.Connect([this] { ClickBtnPriorityDown(); });
-    btnPriorityDone = Builder().AddTextButtonTo(*panelPriority, Texts().Get("DONE"), 0, -90, 75, 30, 30, false);
+    btnPriorityDone = Builder().AddTextButtonTo(*panelPriority, Texts().Get("DONE"),
+                                                {.x = 0, .y = -90, .width = 75, .height = 30, .size = 30});
     btnPriorityDone.sceneObject->SetName("Btn Priority Done");
     connections += btnPriorityDone.button->onClick.Connect([this] { ClickBtnPriorityDone(); });
     panelPriority->SetActive(false);

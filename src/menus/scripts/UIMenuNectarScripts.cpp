@@ -48,19 +48,21 @@ void UIMenuNectarScripts::Awake() {
     scroller->MatchScrollbarToScrollableArea();
     scroller->SetDelegate(this);
 
-    btnNewScript = Builder().AddTextButtonTo(gameObject, Texts().Get("NEW_SCRIPT"), -161, -145, 200, 40, 30, false);
+    btnNewScript = Builder().AddTextButtonTo(gameObject, Texts().Get("NEW_SCRIPT"),
+                                             {.x = -161, .y = -145, .width = 200, .height = 40, .size = 30});
     btnNewScript.ChangePanel(9);
     btnNewScript.sceneObject->SetName("Btn New Script");
     connections += btnNewScript.button->onClick.Connect([this] { ClickBtnNewScript(); });
-    btnAssignScripts =
-        Builder().AddTextButtonTo(gameObject, Texts().Get("ASSIGN_SCRIPTS"), 133, -145, 200, 40, 30, false);
+    btnAssignScripts = Builder().AddTextButtonTo(gameObject, Texts().Get("ASSIGN_SCRIPTS"),
+                                                 {.x = 133, .y = -145, .width = 200, .height = 40, .size = 30});
     btnAssignScripts.ChangePanel(9);
     btnAssignScripts.sceneObject->SetName("Btn Assign Scripts");
     connections += btnAssignScripts.button->onClick.Connect([this] { ClickBtnAssignScripts(); });
 
     Builder().AddPanelTo(gameObject, kDetailsX, 0, 240, 240).gameObject.SetName("Panel Script Details");
     scriptDetails = &Builder().AddElementTo(gameObject, "Script Details", kDetailsX, 0).gameObject;
-    btnScriptName = Builder().AddTextButtonTo(*scriptDetails, "", 0, 87, 191, 30, 25, false);
+    btnScriptName =
+        Builder().AddTextButtonTo(*scriptDetails, "", {.x = 0, .y = 87, .width = 191, .height = 30, .size = 25});
     btnScriptName.ChangePanel(13);
     btnScriptName.sceneObject->SetName("Btn Script Name");
     btnScriptName.button->SetEnabled(false);
@@ -106,8 +108,9 @@ void UIMenuNectarScripts::Awake() {
         auto click = action.click;
         connections += button.onClick.Connect([this, click] { (this->*click)(); });
         *action.button = &button;
-        UIText& label = Builder().AddTextBoxTo(*scriptDetails, -50, action.y - 17, 150, 30, Color::White(), 25,
-                                               TextAlignment::Left);
+        UIText& label = Builder().AddTextBoxTo(
+            *scriptDetails,
+            {.x = -50, .y = action.y - 17, .width = 150, .height = 30, .size = 25, .align = TextAlignment::Left});
         label.gameObject.SetName(std::string("Txt ") + action.label);
         UIBuilder::AllowAutosize(label);
         label.SetText(Texts().Get(action.label));

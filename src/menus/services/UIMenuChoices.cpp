@@ -54,8 +54,8 @@ void UIMenuChoices::Awake() {
         &builder.AddPanelTo(gameObject, 6, 0, 0, GameContext::NATIVE_WIDTH * 0.45f, GameContext::NATIVE_HEIGHT * 0.65f);
     panel->gameObject.SetName("Panel Main");
     for (int i = 0; i < NUM_BUTTONS; ++i) {
-        buttons[static_cast<std::size_t>(i)] =
-            builder.AddTextButtonTo(panel->gameObject, "Choice " + std::to_string(i), 0, 0, 140, 37, 25, false);
+        buttons[static_cast<std::size_t>(i)] = builder.AddTextButtonTo(
+            panel->gameObject, "Choice " + std::to_string(i), {.x = 0, .y = 0, .width = 140, .height = 37, .size = 25});
         const std::size_t at = static_cast<std::size_t>(i);
         connections += buttons[at].button->onClick.Connect([this, at] {
             if (actions[at]) actions[at]();

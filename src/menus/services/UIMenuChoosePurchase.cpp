@@ -49,7 +49,8 @@ void UIMenuChoosePurchase::Awake() {
     itemsGroup = &builder.AddElementTo(gameObject, "Items", 0, 0).gameObject;
     offerGroup = &builder.AddElementTo(gameObject, "Offer", OFFER_ORIGIN.x, OFFER_ORIGIN.y).gameObject;
 
-    categoryName = &builder.AddTextBoxTo(*itemsGroup, -239, 144, 160, 25, Color::White(), 27, TextAlignment::Left);
+    categoryName = &builder.AddTextBoxTo(
+        *itemsGroup, {.x = -239, .y = 144, .width = 160, .height = 25, .size = 27, .align = TextAlignment::Left});
     categoryName->gameObject.SetName("Txt Category");
     UIBuilder::AllowAutosize(*categoryName);
     list = &builder.AddListScrollRectTo(*itemsGroup, -182, 0, false);
@@ -65,7 +66,7 @@ void UIMenuChoosePurchase::Awake() {
 
     builder.AddBlackPanelTo(*offerGroup, 0, -35, 350, 200, 0.8f);
     // Two short lines rather than one long one shrunk past reading.
-    UIText& needs = builder.AddTextBoxTo(*offerGroup, -160, 26, 320, 38, Color::White(), 27, TextAlignment::Center);
+    UIText& needs = builder.AddTextBoxTo(*offerGroup, {.x = -160, .y = 26, .width = 320, .height = 38, .size = 27});
     UIBuilder::AllowAutosize(needs, true);
     needs.SetText(ItemMenus::Text("THING_NEEDS_PURCHASED"));
     auto makeBuy = [&](const char* inName, float inY) {
@@ -98,7 +99,8 @@ void UIMenuChoosePurchase::SetupFor(const std::string& inGroup) {
     for (std::size_t i = 0; i < categories.size(); ++i) {
         const std::string id(categories[i]);
         TextButton button = ItemMenus::Builder().AddTextButtonTo(
-            *categoriesGroup, ItemMenus::Text(id), SIDEBAR_X, top - 40.f * static_cast<float>(i), 125, 30, 30, false);
+            *categoriesGroup, ItemMenus::Text(id),
+            {.x = SIDEBAR_X, .y = top - 40.f * static_cast<float>(i), .width = 125, .height = 30, .size = 30});
         button.sceneObject->SetName("Btn " + id);
         connections += button.button->onClick.Connect([this, id] { ShowCustomizationCategory(id); });
         categoryList.push_back(button);

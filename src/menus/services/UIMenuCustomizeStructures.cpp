@@ -94,12 +94,14 @@ void UIMenuCustomizeStructures::Awake() {
     connections += structurePicker->EChanged.Connect([this](UISelectionBox&) { OnStructurePicked(); });
     connections += themePicker->EChanged.Connect([this](UISelectionBox& inPicker) { FocusTheme(inPicker.curData()); });
 
-    btnDefault = builder.AddTextButtonTo(gameObject, ItemMenus::Text("DEFAULT"), -220, -60, 150, 40, 30, false);
+    btnDefault = builder.AddTextButtonTo(gameObject, ItemMenus::Text("DEFAULT"),
+                                         {.x = -220, .y = -60, .width = 150, .height = 40, .size = 30});
     btnDefault.ChangePanel(9);
     btnDefault.sceneObject->SetName("Btn Default");
     connections += btnDefault.button->onClick.Connect([this] { ClickBtnDefault(); });
 
-    warning = &builder.AddTextBoxTo(gameObject, -330, -36, 220, 50, ItemMenus::YELLOW, 20, TextAlignment::Center);
+    warning = &builder.AddTextBoxTo(
+        gameObject, {.x = -330, .y = -36, .width = 220, .height = 50, .size = 20, .color = ItemMenus::YELLOW});
     warning->gameObject.SetName("Txt Warning");
     UIBuilder::AllowAutosize(*warning, true);
 

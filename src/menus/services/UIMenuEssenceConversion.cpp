@@ -31,19 +31,21 @@ void UIMenuEssenceConversion::Awake() {
     builder.AddPanelTo(gameObject, 0, 0, GameContext::NATIVE_WIDTH * 0.65f, GameContext::NATIVE_HEIGHT * 0.7f);
 
     UIText& explanation =
-        builder.AddTextBoxTo(gameObject, -175, 65, 350, 30, Color::White(), 23, TextAlignment::Center);
+        builder.AddTextBoxTo(gameObject, {.x = -175, .y = 65, .width = 350, .height = 30, .size = 23});
     explanation.gameObject.SetName("Txt Explanation");
     UIBuilder::AllowAutosize(explanation, true);
     explanation.SetText(
         ItemMenus::Text("ESSENCE_CONVERSION_EXPLANATION", {std::to_string(GameContext::ESSENCE_GOLD_VALUE)}));
-    UIText& label = builder.AddTextBoxTo(gameObject, -140, -14, 100, 25, Color::White(), 18, TextAlignment::Center);
+    UIText& label = builder.AddTextBoxTo(gameObject, {.x = -140, .y = -14, .width = 100, .height = 25, .size = 18});
     label.SetText(ItemMenus::Text("LABEL_X", {ItemMenus::Text("ESSENCE")}));
 
-    earned = &builder.AddTextBoxTo(gameObject, -160, -50, 140, 45, ToColor(GameContext::COLOR_ESSENCE_2), 50,
-                                   TextAlignment::Center);
+    earned = &builder.AddTextBoxTo(
+        gameObject,
+        {.x = -160, .y = -50, .width = 140, .height = 45, .size = 50, .color = ToColor(GameContext::COLOR_ESSENCE_2)});
     earned->gameObject.SetName("Txt Essence Earned");
     UIBuilder::AllowAutosize(*earned);
-    cost = &builder.AddTextBoxTo(gameObject, 27, -65, 140, 35, ItemMenus::YELLOW, 35, TextAlignment::Center);
+    cost = &builder.AddTextBoxTo(
+        gameObject, {.x = 27, .y = -65, .width = 140, .height = 35, .size = 35, .color = ItemMenus::YELLOW});
     cost->gameObject.SetName("Txt Gold Cost");
     UIBuilder::AllowAutosize(*cost);
 
@@ -56,7 +58,8 @@ void UIMenuEssenceConversion::Awake() {
     lower->transform.SetLocalRotation(-90);
     connections += lower->onClick.Connect([this] { ClickBtnConvertLower(); });
 
-    throwIn = builder.AddTextButtonTo(gameObject, ItemMenus::Text("THROW_IN"), 100, 0, 140, 60, 30, false);
+    throwIn = builder.AddTextButtonTo(gameObject, ItemMenus::Text("THROW_IN"),
+                                      {.x = 100, .y = 0, .width = 140, .height = 60, .size = 30});
     throwIn.sceneObject->SetName("Btn Throw In");
     connections += throwIn.button->onClick.Connect([this] { ClickBtnConvert(); });
 

@@ -41,7 +41,7 @@ void UIMenuLiquidate::Awake() {
     builder.AddPanelTo(gameObject, 0, 0, GameContext::NATIVE_WIDTH * 0.9f, GameContext::NATIVE_HEIGHT * 0.7f);
 
     UIText& explanation =
-        builder.AddTextBoxTo(gameObject, -250, 70, 500, 30, Color::White(), 24, TextAlignment::Center);
+        builder.AddTextBoxTo(gameObject, {.x = -250, .y = 70, .width = 500, .height = 30, .size = 24});
     explanation.gameObject.SetName("Txt Explanation");
     UIBuilder::AllowAutosize(explanation);
     explanation.SetText(ItemMenus::Text("LIQUIDATE_EXPLANATION"));
@@ -56,18 +56,22 @@ void UIMenuLiquidate::Awake() {
         field.SetText(std::to_string(file.GetOption(keep.option)));
         fieldConnections += field.onEndEdit.Connect([this](const std::string&) { OnAnyLiquidateValueDeselected(); });
         inputs[i] = &field;
-        UIText& label = builder.AddTextBoxTo(gameObject, places[i].x + 35, places[i].y - 15, 200, 30, Color::White(),
-                                             20, TextAlignment::Left);
+        UIText& label = builder.AddTextBoxTo(gameObject, {.x = places[i].x + 35,
+                                                          .y = places[i].y - 15,
+                                                          .width = 200,
+                                                          .height = 30,
+                                                          .size = 20,
+                                                          .align = TextAlignment::Left});
         UIBuilder::AllowAutosize(label);
         label.SetText(ItemMenus::Text(keep.labelId));
     }
 
-    TextButton defaults =
-        builder.AddTextButtonTo(gameObject, ItemMenus::Text("LIQUIDATE_TO_DEFAULTS"), -234, -90, 85, 30, 22, false);
+    TextButton defaults = builder.AddTextButtonTo(gameObject, ItemMenus::Text("LIQUIDATE_TO_DEFAULTS"),
+                                                  {.x = -234, .y = -90, .width = 85, .height = 30, .size = 22});
     defaults.sceneObject->SetName("Btn Defaults");
     connections += defaults.button->onClick.Connect([this] { ClickBtnSetLiquidateToDefaults(); });
-    TextButton zero =
-        builder.AddTextButtonTo(gameObject, ItemMenus::Text("LIQUIDATE_TO_ZERO"), -144, -90, 85, 30, 22, false);
+    TextButton zero = builder.AddTextButtonTo(gameObject, ItemMenus::Text("LIQUIDATE_TO_ZERO"),
+                                              {.x = -144, .y = -90, .width = 85, .height = 30, .size = 22});
     zero.sceneObject->SetName("Btn Zero");
     connections += zero.button->onClick.Connect([this] { ClickBtnSetLiquidateToZero(); });
 

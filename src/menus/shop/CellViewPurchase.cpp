@@ -33,7 +33,8 @@ void CellViewPurchase::Awake() {
     click = button->onClick.Connect([this] { ESelected(*this); });
     thumbnail = &builder.AddImageTo(gameObject, "item_backing", 0, 0, false);
     thumbnail->gameObject.SetName("Img Thumbnail");
-    level = &builder.AddTextBoxTo(gameObject, -50, -75, 100, 25, ItemMenus::YELLOW, 25, TextAlignment::Center);
+    level = &builder.AddTextBoxTo(
+        gameObject, {.x = -50, .y = -75, .width = 100, .height = 25, .size = 25, .color = ItemMenus::YELLOW});
     level->gameObject.SetName("Txt Level");
     arrow = &builder.AddSelectionArrowTo(gameObject, 0, 35, true);
 }

@@ -90,10 +90,17 @@ void UIMenuMakePurchaseNew::Awake() {
         txtTitle->SetFontSize(25);
         txtTitle->SetAlignment(TextAlign::LEFT);
     }
-    name = &builder.AddTextBoxTo(gameObject, -300, 117, 315, 50, Color::White(), 45, TextAlignment::Left);
+    name = &builder.AddTextBoxTo(
+        gameObject, {.x = -300, .y = 117, .width = 315, .height = 50, .size = 45, .align = TextAlignment::Left});
     name->gameObject.SetName("Txt Purchase Name");
     UIBuilder::AllowAutosize(*name);
-    levelText = &builder.AddTextBoxTo(gameObject, 37, 122, 260, 40, ItemMenus::YELLOW, 30, TextAlignment::Right);
+    levelText = &builder.AddTextBoxTo(gameObject, {.x = 37,
+                                                   .y = 122,
+                                                   .width = 260,
+                                                   .height = 40,
+                                                   .size = 30,
+                                                   .align = TextAlignment::Right,
+                                                   .color = ItemMenus::YELLOW});
     levelText->gameObject.SetName("Txt Purchase Level");
 
     strip = &builder.AddListScrollRectTo(gameObject, 0, 58, true);
@@ -112,10 +119,11 @@ void UIMenuMakePurchaseNew::Awake() {
     // wenn sie nicht stehen müssen."), between the strip and the buy buttons' captions.
     UIImage& band = builder.AddBlackPanelTo(gameObject, 0, -42, 530, 32, 0.8f);
     band.gameObject.SetName("Img Description Band");
-    description = &builder.AddTextBoxTo(gameObject, -250, -58, 500, 32, Color::White(), 20, TextAlignment::Center);
+    description = &builder.AddTextBoxTo(gameObject, {.x = -250, .y = -58, .width = 500, .height = 32, .size = 20});
     description->gameObject.SetName("Txt Purchase Description");
     UIBuilder::AllowAutosize(*description, true);
-    status = &builder.AddTextBoxTo(gameObject, -100, -120, 200, 40, ItemMenus::YELLOW, 45, TextAlignment::Center);
+    status = &builder.AddTextBoxTo(
+        gameObject, {.x = -100, .y = -120, .width = 200, .height = 40, .size = 45, .color = ItemMenus::YELLOW});
     status->gameObject.SetName("Txt Purchase Status");
     UIBuilder::AllowAutosize(*status);
 
@@ -130,7 +138,8 @@ void UIMenuMakePurchaseNew::Awake() {
     // The second button's own press area carries the name the tutorial does not point at.
     if (GameObject* inner = buy2->gameObject.Find("Btn Buy")) inner->SetName("Btn Buy 2");
 
-    activeLabel = &builder.AddTextBoxTo(gameObject, -125, -115, 100, 30, Color::White(), 25, TextAlignment::Right);
+    activeLabel = &builder.AddTextBoxTo(
+        gameObject, {.x = -125, .y = -115, .width = 100, .height = 30, .size = 25, .align = TextAlignment::Right});
     activeLabel->SetText(ItemMenus::Text("LABEL_X", {ItemMenus::Text("PURCHASE_ACTIVE")}));
     activeLabel->gameObject.SetActive(false);
     activeSwitch = &builder.AddSelectionBoxTo(gameObject, 50, -100);
@@ -166,16 +175,22 @@ void UIMenuMakePurchaseNew::DisplayPurchaseCategory(const std::string& inCategor
         nectarClassInfo = &builder.AddElementTo(gameObject, "panel nectar class info", 0, 0).gameObject;
         builder.AddPanelTo(*nectarClassInfo, 11, 169, 136, 206, 45);
         // The unlock line sits over the stats row, clear of its icons and of the class's face at the end.
-        classUnlock = &builder.AddTextBoxTo(*nectarClassInfo, 70, 135, CLASS_TEXT_WIDTH, 20, Color::White(), 20,
-                                            TextAlignment::Right);
+        classUnlock = &builder.AddTextBoxTo(
+            *nectarClassInfo,
+            {.x = 70, .y = 135, .width = CLASS_TEXT_WIDTH, .height = 20, .size = 20, .align = TextAlignment::Right});
         UIBuilder::AllowAutosize(*classUnlock);
         classStats = &UIPanelBasicStats::AddTo(*nectarClassInfo, 74, 127);
         statsArea = &builder.AddInvisibleButtonTo(*nectarClassInfo, 169, 136, 206, 70, true);
         statsArea->gameObject.SetName("Btn Stats And Loadout");
         connections += statsArea->onClick.Connect([this] { ClickBtnStatsAndLoadout(); });
         const Rgba legendary = GameContext::COLOR_LEGENDARY;
-        recipeEarned = &builder.AddTextBoxTo(*nectarClassInfo, 70, 100, CLASS_TEXT_WIDTH, 18,
-                                             {legendary.r, legendary.g, legendary.b, 1}, 16, TextAlignment::Right);
+        recipeEarned = &builder.AddTextBoxTo(*nectarClassInfo, {.x = 70,
+                                                                .y = 100,
+                                                                .width = CLASS_TEXT_WIDTH,
+                                                                .height = 18,
+                                                                .size = 16,
+                                                                .align = TextAlignment::Right,
+                                                                .color = {legendary.r, legendary.g, legendary.b, 1}});
         UIBuilder::AllowAutosize(*recipeEarned);
         const Loot none(LootType::CRAFTING_RECIPE, "1", BigInteger(1));
         recipeIcon = &builder.AddLootIconTo(gameObject, &none, 264, 136);
@@ -187,7 +202,8 @@ void UIMenuMakePurchaseNew::DisplayPurchaseCategory(const std::string& inCategor
         status->SetFontSize(30);
         status->SetAlignment(TextAlign::RIGHT);
         status->transform.SetLocalPosition(glm::vec2(-200, -120));
-        petButton = builder.AddTextButtonTo(gameObject, "", 55, -100, 80, 45, 20, false);
+        petButton =
+            builder.AddTextButtonTo(gameObject, "", {.x = 55, .y = -100, .width = 80, .height = 45, .size = 20});
         petButton.ChangePanel(9);
         petButton.sceneObject->SetName("Btn Pet");
         connections += petButton.button->onClick.Connect([this] { ClickBtnPetEquipOrRemove(); });

@@ -15,8 +15,8 @@ namespace brim {
 void UIMenuStables::Awake() {
     UIManager::Awake();
     UIBuilder& builder = *GameServices::Get().uiBuilder;
-    addManage = builder.AddTextButtonTo(gameObject, GameServices::Get().locale->Get("ADD_MANAGE_PETS"), 0, 0, 220, 40,
-                                        30, false);
+    addManage = builder.AddTextButtonTo(gameObject, GameServices::Get().locale->Get("ADD_MANAGE_PETS"),
+                                        {.x = 0, .y = 0, .width = 220, .height = 40, .size = 30});
     addManage.ChangePanel(9);
     addManage.sceneObject->SetName("Btn Add Manage Pets");
     builder.AnchorElementTo(*addManage.sceneObject->GetComponent<RectTransform>(), AnchorPos::BOTTOM_MIDDLE, {80, 35});

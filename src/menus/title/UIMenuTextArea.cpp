@@ -17,7 +17,7 @@ void UIMenuTextArea::Awake() {
     AddCloseButton();
     AllowBackingToClose();
     builder.AddPanelTo(gameObject, 6, 0, 0, GameContext::NATIVE_WIDTH * 0.8f, GameContext::NATIVE_HEIGHT * 0.8f);
-    text = &builder.AddTextBoxTo(gameObject, -240, -135, 480, 264, Color::White(), 25, 1, nullptr, false);
+    text = &builder.AddTextBoxTo(gameObject, {.x = -240, .y = -135, .width = 480, .height = 264, .size = 25});
     text->gameObject.SetName("Txt Page");
     UIBuilder::AllowAutosize(*text, true);
 }

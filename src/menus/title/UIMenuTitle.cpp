@@ -65,7 +65,7 @@ void UIMenuTitle::Awake() {
     UIManager::Awake();
     UIBuilder& builder = *GameServices::Get().uiBuilder;
 
-    begin = &builder.AddTextBoxTo(gameObject, -150, -115, 300, 250, Color::White(), 45, 1, nullptr, false);
+    begin = &builder.AddTextBoxTo(gameObject, {.x = -150, .y = -115, .width = 300, .height = 250, .size = 45});
     begin->gameObject.SetName("Txt Begin");
     begin->SetVerticalAlignment(TextVerticalAlign::BOTTOM);
     UIBuilder::AllowAutosize(*begin, true);
@@ -73,7 +73,8 @@ void UIMenuTitle::Awake() {
     btnBegin.gameObject.SetName("Btn Begin");
     connections += btnBegin.onClick.Connect([this] { ClickBtnBegin(); });
 
-    version = &builder.AddTextBoxTo(gameObject, 0, 0, 150, 30, Color::White(), 25, 1, nullptr, true);
+    version = &builder.AddTextBoxTo(gameObject,
+                                    {.x = 0, .y = 0, .width = 150, .height = 30, .size = 25, .allowRaycast = true});
     version->gameObject.SetName("Txt Version");
     UIBuilder::AllowAutosize(*version);
     builder.AnchorElementTo(version->Rect(), AnchorPos::BOTTOM_MIDDLE, {-75, 5});
@@ -82,7 +83,13 @@ void UIMenuTitle::Awake() {
 
     imgLang = &builder.AddImageTo(gameObject, "icon_language", 0, 0, false);
     builder.AnchorElementTo(imgLang->Rect(), AnchorPos::BOTTOM_LEFT, {35, 35});
-    language = &builder.AddTextBoxTo(gameObject, 0, 0, 150, 30, LANGUAGE_YELLOW, 30, 0, nullptr, false);
+    language = &builder.AddTextBoxTo(gameObject, {.x = 0,
+                                                  .y = 0,
+                                                  .width = 150,
+                                                  .height = 30,
+                                                  .size = 30,
+                                                  .align = TextAlignment::Left,
+                                                  .color = LANGUAGE_YELLOW});
     language->gameObject.SetName("Txt Language");
     UIBuilder::AllowAutosize(*language);
     builder.AnchorElementTo(language->Rect(), AnchorPos::BOTTOM_LEFT, {63, 5});

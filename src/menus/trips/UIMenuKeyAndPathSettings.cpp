@@ -73,8 +73,9 @@ void UIMenuKeyAndPathSettings::Awake() {
     mpPercent =
         &AddPercentRow("Slct Heal MP Percent", "HEAL_AT_MP_PERCENT", 48, 20, 5, 5, 20, record.teamMPHealPercent);
 
-    UIText& allow =
-        builder.AddTextBoxTo(gameObject, LEFT - 8, STRIP_Y + 8, 200, 18, Color::White(), 20, TextAlignment::Left);
+    UIText& allow = builder.AddTextBoxTo(
+        gameObject,
+        {.x = LEFT - 8, .y = STRIP_Y + 8, .width = 200, .height = 18, .size = 20, .align = TextAlignment::Left});
     allow.SetText(Texts().Get("ALLOW_KEYS_FOR"));
     for (std::size_t i = 0; i < KEY_PATHS.size(); ++i) {
         const PathBox& each = PATH_BOXES[i];
@@ -92,8 +93,9 @@ UISelectionBox& UIMenuKeyAndPathSettings::AddPercentRow(const char* inName, cons
                                                         int inLabelSize, int inFrom, int inStep, int inCount,
                                                         int inValue) {
     UIBuilder& builder = *GameServices::Get().uiBuilder;
-    UIText& label =
-        builder.AddTextBoxTo(gameObject, LEFT - 8, inY - 9, 300, 18, Color::White(), inLabelSize, TextAlignment::Left);
+    UIText& label = builder.AddTextBoxTo(
+        gameObject,
+        {.x = LEFT - 8, .y = inY - 9, .width = 300, .height = 18, .size = inLabelSize, .align = TextAlignment::Left});
     label.SetText(Texts().Get(inLabelId));
     UIBuilder::AllowAutosize(label);
     UISelectionBox& box = builder.AddSelectionBoxTo(gameObject, BOX_X, inY);

@@ -75,15 +75,16 @@ void UIMenuSpendBattleCredits::Awake() {
     builder.AddPanelTo(gameObject, 0, 30, GameContext::NATIVE_WIDTH * 0.8f, GameContext::NATIVE_HEIGHT * 0.8f);
 
     simulation = &builder.AddElementTo(gameObject, "Simulation", 0, 0).gameObject;
-    UIText& running = builder.AddTextBoxTo(*simulation, -200, 95, 400, 30, Color::White(), 25, TextAlignment::Center);
+    UIText& running = builder.AddTextBoxTo(*simulation, {.x = -200, .y = 95, .width = 400, .height = 30, .size = 25});
     running.SetText(Text("RUNNING_BATTLE_SIM"));
     AddBar(*simulation, "Img Progress Backing", -BAR_WIDTH / 2, 70, BAR_WIDTH, 0.3f);
     barTop = &AddBar(*simulation, "Img Progress", -BAR_WIDTH / 2, 70, 0, 1);
-    pause = builder.AddTextButtonTo(*simulation, Text("PAUSE"), 0, 20, 120, 35, 25, false);
+    pause =
+        builder.AddTextButtonTo(*simulation, Text("PAUSE"), {.x = 0, .y = 20, .width = 120, .height = 35, .size = 25});
     pause.sceneObject->SetName("Btn Pause");
     connections += pause.button->onClick.Connect([this] { ClickBtnPauseSim(); });
 
-    output = &builder.AddTextBoxTo(gameObject, -200, -18, 400, 190, Color::White(), 22, TextAlignment::Center);
+    output = &builder.AddTextBoxTo(gameObject, {.x = -200, .y = -18, .width = 400, .height = 190, .size = 22});
     output->gameObject.SetName("Txt Output");
     output->SetVerticalAlignment(TextVerticalAlign::MIDDLE);
     UIBuilder::AllowAutosize(*output, true);
@@ -100,13 +101,16 @@ void UIMenuSpendBattleCredits::Awake() {
     field->SetCharacterLimit(6);
     field->SetText(std::to_string(creditsToSpend));
 
-    spend = builder.AddTextButtonTo(gameObject, Text("SPEND"), -135, -45, 150, 40, 25, false);
+    spend = builder.AddTextButtonTo(gameObject, Text("SPEND"),
+                                    {.x = -135, .y = -45, .width = 150, .height = 40, .size = 25});
     spend.sceneObject->SetName("Btn Spend");
     connections += spend.button->onClick.Connect([this] { ClickBtnContinueAdventure(); });
-    end = builder.AddTextButtonTo(gameObject, Text("CREDITS_END"), 110, -45, 100, 40, 25, false);
+    end = builder.AddTextButtonTo(gameObject, Text("CREDITS_END"),
+                                  {.x = 110, .y = -45, .width = 100, .height = 40, .size = 25});
     end.sceneObject->SetName("Btn End");
     connections += end.button->onClick.Connect([this] { ClickBtnEndAdventure(); });
-    viewLoot = builder.AddTextButtonTo(gameObject, Text("VIEW_LOOT_AND_PROGRESS"), 0, -88, 210, 35, 22, false);
+    viewLoot = builder.AddTextButtonTo(gameObject, Text("VIEW_LOOT_AND_PROGRESS"),
+                                       {.x = 0, .y = -88, .width = 210, .height = 35, .size = 22});
     viewLoot.ChangePanel(9);
     viewLoot.sceneObject->SetName("Btn View Loot");
     connections += viewLoot.button->onClick.Connect([this] { ClickBtnViewEarnedLoot(); });

@@ -49,7 +49,9 @@ std::string OnOff(bool inOn) { return Texts().Get(inOn ? "OPTION_1" : "OPTION_0"
 
 UIText& Label(GameObject& inParent, float inX, float inY, float inWidth, float inHeight, int inSize,
               TextAlignment inAlign, Color inColor = Color::White()) {
-    UIText& text = Builder().AddTextBoxTo(inParent, inX, inY, inWidth, inHeight, inColor, inSize, inAlign);
+    UIText& text = Builder().AddTextBoxTo(
+        inParent,
+        {.x = inX, .y = inY, .width = inWidth, .height = inHeight, .size = inSize, .align = inAlign, .color = inColor});
     UIBuilder::AllowAutosize(text);
     return text;
 }
@@ -153,8 +155,9 @@ void UIMenuWarp::BuildRightColumn(SaveFile& inFile) {
     float y = 10 + 25 * (1 + (showIncrement ? 1 : 0) + (offerBoost ? 1 : 0));
 
     if (showIncrement) {
-        incrementButton = Builder().AddTextButtonTo(gameObject, "", kRightColumnX, y, kRightButtonWidth,
-                                                    kRightButtonHeight, 22, false);
+        incrementButton = Builder().AddTextButtonTo(
+            gameObject, "",
+            {.x = kRightColumnX, .y = y, .width = kRightButtonWidth, .height = kRightButtonHeight, .size = 22});
         incrementButton.ChangePanel(9);
         incrementButton.sceneObject->SetName("Btn Warp Increment");
         connections += incrementButton.button->onClick.Connect([this] { ClickBtnWarpIncrement(); });
@@ -179,8 +182,9 @@ void UIMenuWarp::BuildRightColumn(SaveFile& inFile) {
     UpdateBattleCreditInfo();
     y -= kRightButtonHeight;
 
-    TextButton keys = Builder().AddTextButtonTo(gameObject, Texts().Get("KEY_SETTINGS"), kRightColumnX, y,
-                                                kRightButtonWidth, kRightButtonHeight, 22, false);
+    TextButton keys = Builder().AddTextButtonTo(
+        gameObject, Texts().Get("KEY_SETTINGS"),
+        {.x = kRightColumnX, .y = y, .width = kRightButtonWidth, .height = kRightButtonHeight, .size = 22});
     keys.ChangePanel(9);
     keys.sceneObject->SetName("Btn Key Settings");
     keySettingsButton = keys.button;
@@ -188,8 +192,9 @@ void UIMenuWarp::BuildRightColumn(SaveFile& inFile) {
     y -= kRightButtonHeight;
 
     if (offerBoost) {
-        TextButton boost = Builder().AddTextButtonTo(gameObject, "", kRightColumnX, y, kRightButtonWidth,
-                                                     kRightButtonHeight, 22, false);
+        TextButton boost = Builder().AddTextButtonTo(
+            gameObject, "",
+            {.x = kRightColumnX, .y = y, .width = kRightButtonWidth, .height = kRightButtonHeight, .size = 22});
         boost.ChangePanel(9);
         boost.sceneObject->SetName("Btn Gold Boost");
         goldBoostButton = boost.button;

@@ -14,6 +14,7 @@
 #include "core/util/Chance.h"
 #include "core/util/DataFiles.h"
 #include "core/util/FlagParsing.h"
+#include "model/catalogue/RowInstance.h"
 #include "model/characters/DataRow.h"
 #include "model/characters/SkillFacts.h"
 #include "model/stats/Stat.h"
@@ -258,17 +259,10 @@ void EnemyCharacterData::FillSpawnPlaces(std::span<SpawnPlace> ioPlaces, Adventu
 std::shared_ptr<CharacterData> EnemyCharacterData::GetCopy() const { return GetEnemyCopy(); }
 
 std::shared_ptr<EnemyCharacterData> EnemyCharacterData::GetEnemyCopy() const {
-    auto copy = std::make_shared<EnemyCharacterData>();
-    copy->Init();
-    copy->SetId(id());
-    CopyPrototypeValuesToInstance(*copy);
-    return copy;
+    return NewSharedInstanceOf<EnemyCharacterData>(*this);
 }
 
-void EnemyCharacterData::ExpandFromPrototype() {
-    Init();
-    CharacterData::Get(id()).CopyPrototypeValuesToInstance(*this);
-}
+void EnemyCharacterData::ExpandFromPrototype() { RefillFromRow(*this, CharacterData::Get(id())); }
 
 void EnemyCharacterData::CopyPrototypeValuesToInstance(CharacterData& inInstance) const {
     CharacterData::CopyPrototypeValuesToInstance(inInstance);

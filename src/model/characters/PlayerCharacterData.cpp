@@ -12,6 +12,7 @@
 #include "core/ids/ItemId.h"
 #include "core/util/Chance.h"
 #include "core/util/DataFiles.h"
+#include "model/catalogue/RowInstance.h"
 #include "model/characters/ClassData.h"
 #include "model/characters/DataRow.h"
 #include "model/characters/SkillFacts.h"
@@ -166,22 +167,16 @@ void PlayerCharacterData::Init() {
 std::shared_ptr<CharacterData> PlayerCharacterData::GetCopy() const { return GetPlayerCopy(); }
 
 std::shared_ptr<PlayerCharacterData> PlayerCharacterData::GetPlayerCopy() const {
-    auto copy = std::make_shared<PlayerCharacterData>();
-    copy->Init();
-    copy->SetId(id());
+    auto copy = NewSharedInstanceOf<PlayerCharacterData>(*this);
     copy->SetSkinColorHex(skinColorHex());
     copy->isDinnerBoy = isDinnerBoy;
-    CopyPrototypeValuesToInstance(*copy);
     // The slots come across empty: what the source wears stays with it.
     for (const EquipmentSlot& slot : _equipmentSlots)
         copy->_equipmentSlots.emplace_back(slot.itemType(), slot.slotNumber());
     return copy;
 }
 
-void PlayerCharacterData::ExpandFromPrototype() {
-    Init();
-    CharacterData::Get(id()).CopyPrototypeValuesToInstance(*this);
-}
+void PlayerCharacterData::ExpandFromPrototype() { RefillFromRow(*this, CharacterData::Get(id())); }
 
 void PlayerCharacterData::CopyPrototypeValuesToInstance(CharacterData& inInstance) const {
     CharacterData::CopyPrototypeValuesToInstance(inInstance);

@@ -18,6 +18,7 @@
 #include "core/util/Chance.h"
 #include "core/util/DataFiles.h"
 #include "core/util/FlagParsing.h"
+#include "model/catalogue/RowInstance.h"
 #include "model/characters/DataRow.h"
 #include "model/items/EnhancedItem.h"
 #include "model/items/SaveFileView.h"
@@ -382,10 +383,8 @@ void Item::Init() {
 }
 
 void Item::ExpandFromPrototype() {
-    Init();
     const bool plated = ItemId::IsEnhancedItemId(_id);
-    const Item& prototype = plated ? GetItem(std::string(ItemId::ExtractBaseId(_id)) + "_10") : GetItem(_id);
-    prototype.CopyPrototypeValuesToInstance(*this);
+    RefillFromRow(*this, plated ? GetItem(std::string(ItemId::ExtractBaseId(_id)) + "_10") : GetItem(_id));
     if (plated) {
         _level = GameContext::MAX_ITEM_LEVEL;
         SetFlags(ItemFlags::CANT_BE_SOLD);
@@ -393,10 +392,8 @@ void Item::ExpandFromPrototype() {
 }
 
 std::shared_ptr<Item> Item::GetCopy() const {
-    auto copy = std::make_shared<Item>();
+    auto copy = NewSharedInstanceOf<Item>(*this);
     copy->quantity = 1;
-    copy->_id = _id;
-    CopyPrototypeValuesToInstance(*copy);
     return copy;
 }
 

@@ -6,6 +6,7 @@
 #include "base/Saturating.h"
 #include "core/locale/Locale.h"
 #include "core/services/RuleServices.h"
+#include "model/catalogue/RowInstance.h"
 #include "model/characters/DataRow.h"
 
 namespace brim {
@@ -65,9 +66,7 @@ const PetData& PetData::GetPet(std::string_view inId) {
 }
 
 PetData PetData::GetCopy() const {
-    PetData copy;
-    copy._id = _id;
-    CopyPrototypeValuesToInstance(copy);
+    PetData copy = NewInstanceOf<PetData>(*this);
     copy._level = 1;
     copy._xp = 0;
     copy.CalculateLevelAndStatBoost();
@@ -80,10 +79,7 @@ void PetData::CopyPrototypeValuesToInstance(PetData& inInstance) const {
     inInstance._isLegacyPet = _isLegacyPet;
 }
 
-void PetData::ExpandFromPrototype() {
-    Init();
-    GetPet(_id).CopyPrototypeValuesToInstance(*this);
-}
+void PetData::ExpandFromPrototype() { RefillFromRow(*this, GetPet(_id)); }
 
 void PetData::OnDeserialized() {
     ExpandFromPrototype();

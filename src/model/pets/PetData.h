@@ -38,6 +38,8 @@ public:
     PetData GetCopy() const;
     void CopyPrototypeValuesToInstance(PetData& inInstance) const;
     void ExpandFromPrototype();
+    // Its own defaults, before its row's values come over them.
+    void Init() { _stats = Stats(); }
     // The save reader's after-load hook: the level always follows the experience.
     void OnDeserialized();
 
@@ -74,8 +76,6 @@ public:
     }
 
 private:
-    void Init() { _stats = Stats(); }
-
     std::string _id;
     std::int32_t _level = 1;
     BigInteger _xp;

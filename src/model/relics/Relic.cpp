@@ -11,6 +11,7 @@
 #include "core/locale/Locale.h"
 #include "core/services/RuleServices.h"
 #include "core/util/NumberFormat.h"
+#include "model/catalogue/RowInstance.h"
 #include "model/characters/CharacterData.h"
 
 namespace brim {
@@ -116,9 +117,7 @@ std::span<const std::string_view> Relic::group1RelicIds() { return kGroup1RelicI
 std::span<const std::string_view> Relic::group2RelicIds() { return kGroup2RelicIds; }
 
 Relic Relic::GetCopy() const {
-    Relic copy;
-    copy._id = _id;
-    CopyPrototypeValuesToInstance(copy);
+    Relic copy = NewInstanceOf<Relic>(*this);
     copy._level = 1;
     copy._amountInvested = 0;
     copy.CalculateStatBoost();
@@ -134,10 +133,7 @@ void Relic::CopyPrototypeValuesToInstance(Relic& inInstance) const {
     inInstance._targetStat = _targetStat;
 }
 
-void Relic::ExpandFromPrototype() {
-    Init();
-    GetRelic(_id).CopyPrototypeValuesToInstance(*this);
-}
+void Relic::ExpandFromPrototype() { RefillFromRow(*this, GetRelic(_id)); }
 
 void Relic::OnDeserialized() {
     ExpandFromPrototype();

@@ -43,6 +43,8 @@ public:
     Relic GetCopy() const;
     void CopyPrototypeValuesToInstance(Relic& inInstance) const;
     void ExpandFromPrototype();
+    // Its own defaults, before its row's values come over them.
+    void Init() { _stats = Stats(); }
     // The save reader's after-load hook.
     void OnDeserialized();
 
@@ -96,8 +98,6 @@ public:
     }
 
 private:
-    void Init() { _stats = Stats(); }
-
     std::string _id;
     std::int32_t _level = 0;
     BigInteger _amountInvested;

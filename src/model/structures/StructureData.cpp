@@ -5,6 +5,7 @@
 
 #include "core/locale/Locale.h"
 #include "core/services/RuleServices.h"
+#include "model/catalogue/RowInstance.h"
 
 namespace brim {
 
@@ -56,19 +57,14 @@ const StructureData& StructureData::GetStructure(std::string_view inId) {
     throw std::out_of_range("Tried to retrieve non-existant structure '" + std::string(inId) + "'");
 }
 
-StructureData StructureData::GetCopy() const {
-    StructureData copy;
-    copy._id = _id;
-    CopyPrototypeValuesToInstance(copy);
-    return copy;
-}
+StructureData StructureData::GetCopy() const { return NewInstanceOf<StructureData>(*this); }
 
 void StructureData::CopyPrototypeValuesToInstance(StructureData& inInstance) const {
     inInstance._type = _type;
     inInstance._owner = _owner;
 }
 
-void StructureData::ExpandFromPrototype() { GetStructure(_id).CopyPrototypeValuesToInstance(*this); }
+void StructureData::ExpandFromPrototype() { RefillFromRow(*this, GetStructure(_id)); }
 
 void StructureData::OnDeserialized() {
     ExpandFromPrototype();

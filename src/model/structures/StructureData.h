@@ -33,6 +33,8 @@ public:
     StructureData GetCopy() const;
     virtual void CopyPrototypeValuesToInstance(StructureData& inInstance) const;
     virtual void ExpandFromPrototype();
+    // A structure has no defaults of its own under its row's values.
+    void Init() {}
     // The save reader's after-load hook: expands, and a record without a look gets the default one.
     void OnDeserialized();
 

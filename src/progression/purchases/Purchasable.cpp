@@ -8,6 +8,7 @@
 #include "core/ids/VisualTheme.h"
 #include "core/locale/Locale.h"
 #include "core/services/RuleServices.h"
+#include "model/catalogue/RowInstance.h"
 #include "persistence/nrbf/Archive.h"
 
 namespace brim {
@@ -80,10 +81,7 @@ void Purchasable::CopyPrototypeValuesToInstance(Purchasable& inInstance) const {
     inInstance._guildRewardValueRequirement = _guildRewardValueRequirement;
 }
 
-void Purchasable::ExpandFromPrototype() {
-    Init();
-    GetPurchasable(_id).CopyPrototypeValuesToInstance(*this);
-}
+void Purchasable::ExpandFromPrototype() { RefillFromRow(*this, GetPurchasable(_id)); }
 
 const std::vector<PurchaseLevelRequirement>& Purchasable::levelRequirements() const {
     return _levelRequirements ? *_levelRequirements : NoLevels();
@@ -166,11 +164,6 @@ void Purchasable::CreateSeriesOfUpgradesForSameGoldCostAndCapsCost(
     }
 }
 
-std::shared_ptr<Purchasable> Upgrade::GetCopy() const {
-    auto copy = std::make_shared<Upgrade>();
-    copy->SetId(_id);
-    CopyPrototypeValuesToInstance(*copy);
-    return copy;
-}
+std::shared_ptr<Purchasable> Upgrade::GetCopy() const { return NewSharedInstanceOf<Upgrade>(*this); }
 
 }  // namespace brim

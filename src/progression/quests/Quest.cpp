@@ -8,6 +8,7 @@
 #include "core/locale/Locale.h"
 #include "core/services/RuleServices.h"
 #include "core/util/AmountMath.h"
+#include "model/catalogue/RowInstance.h"
 
 namespace brim {
 
@@ -127,9 +128,7 @@ void Quest::ForceCompletion() {
 }
 
 std::shared_ptr<Quest> Quest::GetCopy() const {
-    auto copy = std::make_shared<Quest>();
-    copy->_id = _id;
-    CopyPrototypeValuesToInstance(*copy);
+    auto copy = NewSharedInstanceOf<Quest>(*this);
     for (const QuestTask& task : _tasks) copy->_tasks.push_back(task.GetCopy());
     return copy;
 }
@@ -145,7 +144,7 @@ void Quest::ExpandFromPrototype() {
     // A second expansion must not pay the reward twice.
     _rewardBundle = LootBundle();
     _uniqueRewards.reset();
-    GetQuest(_id).CopyPrototypeValuesToInstance(*this);
+    RefillFromRow(*this, GetQuest(_id));
 }
 
 }  // namespace brim

@@ -36,6 +36,7 @@ public:
 
     void Init() {}
     std::int32_t id() const { return _id; }
+    void SetId(std::int32_t inId) { _id = inId; }
     const std::vector<QuestTask>& tasks() const { return _tasks; }
     std::vector<QuestTask>& tasks() { return _tasks; }
     bool rewardClaimed() const { return _rewardClaimed; }

@@ -53,8 +53,8 @@ void UICutsceneBookend::Awake() {
     SetFlags(UIFlags::PresentsOnStart);
     UIManager::Awake();
     UIBuilder& builder = *GameServices::Get().uiBuilder;
-    txtMessage =
-        &builder.AddTextBoxTo(gameObject, -250, -200, 500, 400, Color::White(), 25, TextAlignment::Center, true);
+    txtMessage = &builder.AddTextBoxTo(
+        gameObject, {.x = -250, .y = -200, .width = 500, .height = 400, .size = 25, .allowRaycast = true});
     txtMessage->SetVerticalAlignment(TextVerticalAlign::MIDDLE);
     UIBuilder::AllowAutosize(*txtMessage, true);
     txtMessage->SetColor({1, 1, 1, 0});

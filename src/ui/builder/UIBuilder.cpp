@@ -140,29 +140,28 @@ UISpriteAnimator& UIBuilder::AddBookPageTurnAnim(GameObject& inParent, int inSid
     return anim;
 }
 
-UIText& UIBuilder::AddTextBoxTo(GameObject& inParent, float inX, float inY, float inWidth, float inHeight,
-                                Color inColor, int inSize, int inAlign, std::shared_ptr<const Font> inFont,
-                                bool inAllowRaycast) {
-    RectTransform& rect = AddElementTo(inParent, "Text", inX, inY, {inWidth, inHeight});
+UIText& UIBuilder::AddTextBoxTo(GameObject& inParent, const TextBoxOptions& inOptions) {
+    RectTransform& rect = AddElementTo(inParent, "Text", inOptions.x, inOptions.y, {inOptions.width, inOptions.height});
     rect.SetPivot({0, 0});
-    rect.gameObject.transform.SetLocalPosition(glm::vec2(inX, inY));
-    auto& text = rect.gameObject.AddComponent<UIText>(inFont ? std::move(inFont) : GameServices::Get().fonts.mainFont,
-                                                      static_cast<float>(inSize));
-    text.SetColor(inColor);
+    rect.gameObject.transform.SetLocalPosition(glm::vec2(inOptions.x, inOptions.y));
+    auto& text = rect.gameObject.AddComponent<UIText>(
+        inOptions.font ? inOptions.font : GameServices::Get().fonts.mainFont, static_cast<float>(inOptions.size));
+    text.SetColor(inOptions.color);
     text.SetVerticalAlignment(TextVerticalAlign::MIDDLE);
-    switch (inAlign) {
-        case 1:
+    switch (inOptions.align) {
+        case TextAlignment::Center:
             text.SetAlignment(TextAlign::CENTER);
             break;
-        case 2:
+        case TextAlignment::Right:
             text.SetAlignment(TextAlign::RIGHT);
             break;
         default:
             text.SetAlignment(TextAlign::LEFT);
     }
     // Small print needs the wider gaps to stay readable.
-    text.SetWordSpacing(inSize < 18 ? 12.f : 5.f);
-    text.SetRaycastTarget(inAllowRaycast);
+    text.SetWordSpacing(inOptions.size < 18 ? 12.f : 5.f);
+    text.SetRaycastTarget(inOptions.allowRaycast);
+    if (!inOptions.text.empty()) text.SetText(inOptions.text);
     return text;
 }
 
@@ -203,14 +202,18 @@ Button& UIBuilder::AddInvisibleButtonTo(GameObject& inParent, float inX, float i
     return button;
 }
 
-TextButton UIBuilder::AddTextButtonTo(GameObject& inParent, const std::string& inLabel, float inX, float inY,
-                                      float inWidth, float inHeight, int inFontSize, bool inAllowMultiline) {
-    UIImage& panel = AddPanelTo(inParent, 11, inX, inY, inWidth, inHeight);
-    const float labelWidth = inWidth - 12, labelHeight = inHeight - 7;
-    UIText& label = AddTextBoxTo(panel.gameObject, -labelWidth / 2, -labelHeight / 2, labelWidth, labelHeight,
-                                 Color::White(), inFontSize, 1, nullptr, true);
+TextButton UIBuilder::AddTextButtonTo(GameObject& inParent, const std::string& inLabel,
+                                      const TextButtonOptions& inOptions) {
+    UIImage& panel = AddPanelTo(inParent, 11, inOptions.x, inOptions.y, inOptions.width, inOptions.height);
+    const float labelWidth = inOptions.width - 12, labelHeight = inOptions.height - 7;
+    UIText& label = AddTextBoxTo(panel.gameObject, {.x = -labelWidth / 2,
+                                                    .y = -labelHeight / 2,
+                                                    .width = labelWidth,
+                                                    .height = labelHeight,
+                                                    .size = inOptions.size,
+                                                    .allowRaycast = true});
     label.SetText(inLabel);
-    AllowAutosize(label, inAllowMultiline);
+    AllowAutosize(label, inOptions.multiline);
     Button& button = AddButtonComponentTo(panel.gameObject, true);
     panel.gameObject.SetName("Btn " + inLabel);
     return TextButton(button, label);
@@ -218,7 +221,8 @@ TextButton UIBuilder::AddTextButtonTo(GameObject& inParent, const std::string& i
 
 TextButton UIBuilder::AddBookButtonTo(GameObject& inParent, const std::string& inLabel, float inX, float inY) {
     UIImage& image = AddImageTo(inParent, GetSprite("town", "book_button"), inX, inY, true);
-    UIText& label = AddTextBoxTo(image.gameObject, -72.5f, -12.f, 145.f, 30.f, Color::White(), 28, 1, nullptr, true);
+    UIText& label = AddTextBoxTo(
+        image.gameObject, {.x = -72.5f, .y = -12.f, .width = 145.f, .height = 30.f, .size = 28, .allowRaycast = true});
     label.SetText(inLabel);
     AllowAutosize(label, false);
     Button& button = AddButtonComponentTo(image.gameObject, true);
@@ -250,10 +254,8 @@ std::string WordsOf(std::string_view inTextId) {
 }
 }  // namespace
 
-TextButton UIBuilder::AddTextButtonTo(GameObject& inParent, TextId inLabel, float inX, float inY, float inWidth,
-                                      float inHeight, int inFontSize, bool inAllowMultiline) {
-    TextButton button =
-        AddTextButtonTo(inParent, TextOf(inLabel), inX, inY, inWidth, inHeight, inFontSize, inAllowMultiline);
+TextButton UIBuilder::AddTextButtonTo(GameObject& inParent, TextId inLabel, const TextButtonOptions& inOptions) {
+    TextButton button = AddTextButtonTo(inParent, TextOf(inLabel), inOptions);
     button.sceneObject->SetName(ButtonNameOf(inLabel.id));
     return button;
 }

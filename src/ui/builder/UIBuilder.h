@@ -47,6 +47,34 @@ enum class AnchorPos { BOTTOM_RIGHT = 0, BOTTOM_LEFT, BOTTOM_MIDDLE, TOP_LEFT, T
 // Horizontal alignment of a text box; any other value reads as left.
 enum class TextAlignment { Left = 0, Center = 1, Right = 2 };
 
+// One text box: its lower-left corner at (x, y) in the parent's space, its box and its font size. Most of
+// the game's texts are white, centred in their box, in the main font, and let clicks through to what lies
+// under them, so those are the defaults and a call names only what differs. Most boxes get their text
+// later, when what they show is known; a text given here is shown at once.
+struct TextBoxOptions {
+    std::string text;
+    float x = 0;
+    float y = 0;
+    float width = 0;
+    float height = 0;
+    int size = 20;
+    TextAlignment align = TextAlignment::Center;
+    Color color = Color::White();
+    std::shared_ptr<const Font> font;  // none: the main font
+    bool allowRaycast = false;
+};
+
+// A labelled button on panel 11: its centre at (x, y), its box and the label's largest font size. The
+// label shrinks to fit its box, on one line unless multiline.
+struct TextButtonOptions {
+    float x = 0;
+    float y = 0;
+    float width = 0;
+    float height = 0;
+    int size = 30;
+    bool multiline = false;
+};
+
 class UIBuilder {
 public:
     explicit UIBuilder(BundleManager& inBundles);
@@ -91,14 +119,8 @@ public:
     // The corner of a page curling back and forth, mirrored on the right page.
     UISpriteAnimator& AddBookPageTurnAnim(GameObject& inParent, int inSide);
 
-    // ---- Texts. The box's lower-left corner is at (inX, inY); no font means the main font.
-    UIText& AddTextBoxTo(GameObject& inParent, float inX, float inY, float inWidth, float inHeight, Color inColor,
-                         int inSize, int inAlign, std::shared_ptr<const Font> inFont, bool inAllowRaycast);
-    UIText& AddTextBoxTo(GameObject& inParent, float inX, float inY, float inWidth, float inHeight, Color inColor,
-                         int inSize, TextAlignment inAlign, bool inAllowRaycast = false) {
-        return AddTextBoxTo(inParent, inX, inY, inWidth, inHeight, inColor, inSize, static_cast<int>(inAlign), nullptr,
-                            inAllowRaycast);
-    }
+    // ---- Texts
+    UIText& AddTextBoxTo(GameObject& inParent, const TextBoxOptions& inOptions);
     // The font may shrink from its size down to 6; without several lines it no longer wraps.
     static void AllowAutosize(UIText& ioText, bool inMultiline = false);
 
@@ -108,14 +130,12 @@ public:
     Button& AddPanelButtonTo(GameObject& inParent, int inPanelId, float inX, float inY, float inWidth, float inHeight);
     Button& AddInvisibleButtonTo(GameObject& inParent, float inX, float inY, float inWidth, float inHeight,
                                  bool inIncludeHoverListener);
-    TextButton AddTextButtonTo(GameObject& inParent, const std::string& inLabel, float inX, float inY, float inWidth,
-                               float inHeight, int inFontSize, bool inAllowMultiline);
+    TextButton AddTextButtonTo(GameObject& inParent, const std::string& inLabel, const TextButtonOptions& inOptions);
     // A ribbon-tab button printed on the book's page.
     TextButton AddBookButtonTo(GameObject& inParent, const std::string& inLabel, float inX, float inY);
     // The same two, labelled with the text of inLabel in the current language and named from its id
     // (ButtonNameOf), so that a script or the tutorial finds them by one name in every language.
-    TextButton AddTextButtonTo(GameObject& inParent, TextId inLabel, float inX, float inY, float inWidth,
-                               float inHeight, int inFontSize, bool inAllowMultiline);
+    TextButton AddTextButtonTo(GameObject& inParent, TextId inLabel, const TextButtonOptions& inOptions);
     TextButton AddBookButtonTo(GameObject& inParent, TextId inLabel, float inX, float inY);
     // "Btn " and the words of a text id, each capitalised: ITEM_COMPENDIUM names "Btn Item Compendium".
     static std::string ButtonNameOf(std::string_view inTextId);

@@ -27,12 +27,12 @@ void UIDialogBox::Awake() {
     panel->transform.SetLocalPosition(panelOrigin + glm::vec3(25, 0, 0));
 
     GameObject& onPanel = panel->gameObject;
-    txtMessage = &builder.AddTextBoxTo(onPanel, -155, -34, 310, 100, Color::White(), 23, 1, nullptr, false);
+    txtMessage = &builder.AddTextBoxTo(onPanel, {.x = -155, .y = -34, .width = 310, .height = 100, .size = 23});
     txtMessage->gameObject.SetName("Text Message");
     UIBuilder::AllowAutosize(*txtMessage, true);
-    btnYes = builder.AddTextButtonTo(onPanel, "Yes", -50, -47, 70, 35, 30, false);
-    btnNo = builder.AddTextButtonTo(onPanel, "No", 50, -47, 70, 35, 30, false);
-    btnOk = builder.AddTextButtonTo(onPanel, "Ok", 0, -47, 70, 35, 30, false);
+    btnYes = builder.AddTextButtonTo(onPanel, "Yes", {.x = -50, .y = -47, .width = 70, .height = 35, .size = 30});
+    btnNo = builder.AddTextButtonTo(onPanel, "No", {.x = 50, .y = -47, .width = 70, .height = 35, .size = 30});
+    btnOk = builder.AddTextButtonTo(onPanel, "Ok", {.x = 0, .y = -47, .width = 70, .height = 35, .size = 30});
     connections += btnYes.button->onClick.Connect([this] { PressYes(); });
     connections += btnNo.button->onClick.Connect([this] { PressNo(); });
     connections += btnOk.button->onClick.Connect([this] { PressOk(); });

@@ -94,7 +94,8 @@ void UIDialogueBox::Awake() {
 
     GameObject& onPanel = innerPanel->gameObject;
     builder.AddImageTo(onPanel, "btn_next", 197, -43, false);
-    txtDialogue = &builder.AddTextBoxTo(onPanel, -185, -36, 370, 74, Color::White(), 24, 0, nullptr, false);
+    txtDialogue = &builder.AddTextBoxTo(
+        onPanel, {.x = -185, .y = -36, .width = 370, .height = 74, .size = 24, .align = TextAlignment::Left});
     UIBuilder::AllowAutosize(*txtDialogue, true);
     txtDialogueOrigin = txtDialogue->transform.LocalPosition();
     builder.AddImageTo(onPanel, "panel_1", -245, 0, false);

@@ -26,7 +26,13 @@ void CellViewGeneric::Awake() {
     backing = &gameObject.AddComponent<UIImage>(sprDefaultBackingPanel, ImageType::SLICED);
     button = &builder.AddButtonComponentTo(gameObject, true);
     click = button->onClick.Connect([this] { ESelected(*this); });
-    name = &builder.AddTextBoxTo(*innerContainer, -99, -10, 150, 20, Color::White(), 18, 0, nullptr, true);
+    name = &builder.AddTextBoxTo(*innerContainer, {.x = -99,
+                                                   .y = -10,
+                                                   .width = 150,
+                                                   .height = 20,
+                                                   .size = 18,
+                                                   .align = TextAlignment::Left,
+                                                   .allowRaycast = true});
     // White on the pale default backing only reads with the outlined face; book rows that print in ink
     // switch it off themselves.
     name->SetOutline(true);

@@ -50,8 +50,9 @@ void UINotificationSystem::Awake() {
     imgMainNotificationIcon =
         &builder.AddInvisibleImageTo(mainNotificationPanel->gameObject, -90, 0, "notification_icon");
     imgMainNotificationIcon->SetRaycastTarget(false);
-    txtMainNotification = &builder.AddTextBoxTo(mainNotificationPanel->gameObject, -69, -17, 175, 34, Color::White(),
-                                                22, 0, nullptr, false);
+    txtMainNotification = &builder.AddTextBoxTo(
+        mainNotificationPanel->gameObject,
+        {.x = -69, .y = -17, .width = 175, .height = 34, .size = 22, .align = TextAlignment::Left});
     UIBuilder::AllowAutosize(*txtMainNotification, true);
     mainNotificationPanel->gameObject.SetActive(false);
 
@@ -62,9 +63,12 @@ void UINotificationSystem::Awake() {
     grpMidscreenNotification = &midscreenNotificationPanel->gameObject.AddComponent<CanvasGroup>();
     grpMidscreenNotification->SetBlocksRaycasts(false);
     midscreenNotificationOrigin = midscreenNotificationPanel->transform.LocalPosition();
-    txtMidscreenNotification = &builder.AddTextBoxTo(
-        midscreenNotificationPanel->gameObject, static_cast<float>(-GameContext::HALF_NATIVE_WIDTH), -20,
-        static_cast<float>(GameContext::NATIVE_WIDTH), 40, Color::White(), 25, 1, nullptr, false);
+    txtMidscreenNotification = &builder.AddTextBoxTo(midscreenNotificationPanel->gameObject,
+                                                     {.x = static_cast<float>(-GameContext::HALF_NATIVE_WIDTH),
+                                                      .y = -20,
+                                                      .width = static_cast<float>(GameContext::NATIVE_WIDTH),
+                                                      .height = 40,
+                                                      .size = 25});
     UIBuilder::AllowAutosize(*txtMidscreenNotification);
     midscreenNotificationPanel->gameObject.SetActive(false);
 

@@ -49,8 +49,11 @@ void UILoadScreen::Awake() {
         imgLiquid->SetMaterial(std::move(own));
     }
     builder.AddImageTo(root, "load_bottle", 0.f, 0.f, false).SetNativeSize();
-    txtLoading = &builder.AddTextBoxTo(root, -98.f, static_cast<float>(GameContext::WINDOW_BOTTOM) + 50.f, 200.f, 50.f,
-                                       Color::White(), 30, TextAlignment::Center);
+    txtLoading = &builder.AddTextBoxTo(root, {.x = -98.f,
+                                              .y = static_cast<float>(GameContext::WINDOW_BOTTOM) + 50.f,
+                                              .width = 200.f,
+                                              .height = 50.f,
+                                              .size = 30});
     txtLoading->SetText(Text("LOADING"));
 }
 
@@ -62,13 +65,14 @@ void UILoadScreenDungeon::Awake() {
     AddBacking(0.6f);
     UIBuilder& builder = *GameServices::Get().uiBuilder;
     GameObject& root = Root().gameObject;
-    txtTips = &builder.AddTextBoxTo(root, -250.f, 68.f, 500.f, 60.f, Color::White(), 28, TextAlignment::Center);
+    txtTips = &builder.AddTextBoxTo(root, {.x = -250.f, .y = 68.f, .width = 500.f, .height = 60.f, .size = 28});
     UIBuilder::AllowAutosize(*txtTips, true);
     tipId = "GAME_TIP_" + std::to_string(ViewServices::Dice().Range(1, TIP_COUNT + 1));
     txtTips->SetText(Text(tipId));
     imgGoBacking = &builder.AddPanelTo(root, 15, 0.f, -11.f, 150.f, 150.f);
     imgGoBacking->gameObject.SetActive(false);
-    txtLoading = &builder.AddTextBoxTo(root, -100.f, -40.f, 200.f, 50.f, YELLOW, 35, TextAlignment::Center);
+    txtLoading = &builder.AddTextBoxTo(
+        root, {.x = -100.f, .y = -40.f, .width = 200.f, .height = 50.f, .size = 35, .color = YELLOW});
     txtLoading->SetText(Text("LOADING"));
     animSwords = &builder.AddAnimatedSpriteTo(root, 0.f, -15.f);
     animSwords->CreateAnimation("ui", "btn_swords", 6, 1.f / 12.f, AnimLoop::YOYO);
@@ -142,7 +146,7 @@ void UILoadScreenOverlay::Awake() {
     AddBacking(0.9f);
     UIBuilder& builder = *GameServices::Get().uiBuilder;
     txtStatus =
-        &builder.AddTextBoxTo(Root().gameObject, -250.f, -20.f, 500.f, 40.f, Color::White(), 23, TextAlignment::Center);
+        &builder.AddTextBoxTo(Root().gameObject, {.x = -250.f, .y = -20.f, .width = 500.f, .height = 40.f, .size = 23});
     txtStatus->SetText("");
 }
 

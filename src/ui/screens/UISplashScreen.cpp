@@ -36,8 +36,9 @@ void UISplashScreen::StartSplash() {
     imgSplashDevs->SetNativeSize();
     imgSplashDevs->gameObject.transform.SetLocalScale(0.35f);
     imgSplashDevs->SetAlpha(0.f);
-    txtDebugDots = &builder.AddTextBoxTo(Root().gameObject, -250.f, -175.f, 500.f, 30.f, Color{1.f, 1.f, 1.f, 0.03f},
-                                         25, TextAlignment::Center);
+    txtDebugDots = &builder.AddTextBoxTo(
+        Root().gameObject,
+        {.x = -250.f, .y = -175.f, .width = 500.f, .height = 30.f, .size = 25, .color = Color{1.f, 1.f, 1.f, 0.03f}});
     txtDebugDots->SetText(".");
     Tween().Fade(*imgSplashDevs, 1.f, FADE_IN).SetRealTime().OnComplete([this] { AfterFadeIn(); });
 }

@@ -195,7 +195,13 @@ UIText* UIManager::AddTitle(const std::string& inLocaleId, bool inUseBackingPane
         panel.Rect().SetPivot({0, 0.5f});
         panel.transform.SetLocalPosition(glm::vec2(inX - 10, inY + 11));
     }
-    txtTitle = &builder.AddTextBoxTo(gameObject, inX, inY, width, 35, Color::White(), 45, 0, nullptr, true);
+    txtTitle = &builder.AddTextBoxTo(gameObject, {.x = inX,
+                                                  .y = inY,
+                                                  .width = width,
+                                                  .height = 35,
+                                                  .size = 45,
+                                                  .align = TextAlignment::Left,
+                                                  .allowRaycast = true});
     txtTitle->SetText(text);
     txtTitle->SetAutoSize(true, 6, 45);
     txtTitle->SetWrap(false);

@@ -58,11 +58,12 @@ void UIButtonBuy::Awake() {
     btn = &builder.AddButtonComponentTo(panel.gameObject, true);
     connections += btn->onClick.Connect([this] { Press(); });
     // The caption stands clear above the panel's top edge (the panel is 60 high, centred on the holder).
-    caption = &builder.AddTextBoxTo(gameObject, -75, CAPTION_BOTTOM, 150, CAPTION_HEIGHT, Color::White(), 30, 1,
-                                    nullptr, false);
+    caption = &builder.AddTextBoxTo(
+        gameObject, {.x = -75, .y = CAPTION_BOTTOM, .width = 150, .height = CAPTION_HEIGHT, .size = 30});
     UIBuilder::AllowAutosize(*caption);
     caption->SetText(GameServices::Get().locale->Get("BUY"));
-    notice = &builder.AddTextBoxTo(gameObject, -100, -10, 200, 20, NOTICE_YELLOW, 30, 1, nullptr, false);
+    notice = &builder.AddTextBoxTo(
+        gameObject, {.x = -100, .y = -10, .width = 200, .height = 20, .size = 30, .color = NOTICE_YELLOW});
     UIBuilder::AllowAutosize(*notice);
     RectTransform& flashRect = builder.AddElementTo(gameObject, "Flash", 0, 0, {220, 60});
     flash = &flashRect.gameObject.AddComponent<UIImage>(builder.GetUISprite("panel_14"), ImageType::SLICED);

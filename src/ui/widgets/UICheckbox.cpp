@@ -14,7 +14,13 @@ void UICheckbox::Awake() {
     sprChecked = builder.GetUISprite("checkbox_checked");
     sprUnchecked = builder.GetUISprite("checkbox_unchecked");
     check = &builder.AddImageTo(gameObject, sprUnchecked, 0, 0, true);
-    label = &builder.AddTextBoxTo(gameObject, 13, -10, 190, 16, Color::White(), 20, 0, nullptr, true);
+    label = &builder.AddTextBoxTo(gameObject, {.x = 13,
+                                               .y = -10,
+                                               .width = 190,
+                                               .height = 16,
+                                               .size = 20,
+                                               .align = TextAlignment::Left,
+                                               .allowRaycast = true});
     UIBuilder::AllowAutosize(*label);
     // The object itself is the click target: its rectangle spans box and label.
     if (auto* rect = gameObject.GetComponent<RectTransform>()) rect->SetSizeDelta({16, 16});

@@ -64,8 +64,13 @@ void UIIconLoot::Awake() {
     symbol = &builder.AddInvisibleImageTo(gameObject, 0, 0, "loot_symbol");
     symbol->SetRaycastTarget(false);
     Switch(*symbol, false);
-    quantity = &builder.AddTextBoxTo(gameObject, -19, -24, 40, 17, Color::White(), 20, 2,
-                                     GameServices::Get().fonts.mainFont, false);
+    quantity = &builder.AddTextBoxTo(gameObject, {.x = -19,
+                                                  .y = -24,
+                                                  .width = 40,
+                                                  .height = 17,
+                                                  .size = 20,
+                                                  .align = TextAlignment::Right,
+                                                  .font = GameServices::Get().fonts.mainFont});
     UIBuilder::AllowAutosize(*quantity);
     frame = &builder.AddImageTo(gameObject, "item_frame_common", 0, 0, false);
     levelBadge = &builder.AddInvisibleImageTo(gameObject, 0, 0, "level");

@@ -9,8 +9,8 @@
 namespace brim {
 
 void UINewIndicator::Awake() {
-    text = &GameServices::Get().uiBuilder->AddTextBoxTo(gameObject, -25, -25, 50, 50, Color::White(), 25, 1, nullptr,
-                                                        false);
+    text = &GameServices::Get().uiBuilder->AddTextBoxTo(gameObject,
+                                                        {.x = -25, .y = -25, .width = 50, .height = 50, .size = 25});
     UIBuilder::AllowAutosize(*text);
     text->SetText(GameServices::Get().locale->Get("NEW"));
 }

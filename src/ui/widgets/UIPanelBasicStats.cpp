@@ -29,7 +29,8 @@ void UIPanelBasicStats::Awake() {
         icon.Rect().SetPivot({0.f, 0.5f});
         icon.transform.SetLocalPosition(glm::vec2(0, 0));
         images[i] = &icon;
-        UIText& text = builder.AddTextBoxTo(gameObject, 0, kTextDrop, 38, 15, Color::White(), 20, TextAlignment::Left);
+        UIText& text = builder.AddTextBoxTo(
+            gameObject, {.x = 0, .y = kTextDrop, .width = 38, .height = 15, .size = 20, .align = TextAlignment::Left});
         UIBuilder::AllowAutosize(text);
         textBoxes[i] = &text;
     }

@@ -53,8 +53,12 @@ void UIPanelCurrencyDisplay::Awake() {
     posEssenceBagAnimate = iconEssence->transform.LocalPosition() - glm::vec3(0, 4, 0);
     UIText** counters[3] = {&gold, &caps, &essence};
     for (int i = 0; i < 3; ++i) {
-        *counters[i] = &builder.AddTextBoxTo(gameObject, SLOTS[i].x + 8, SLOTS[i].y - 10, 52, 25, Color::White(), 25, 0,
-                                             nullptr, false);
+        *counters[i] = &builder.AddTextBoxTo(gameObject, {.x = SLOTS[i].x + 8,
+                                                          .y = SLOTS[i].y - 10,
+                                                          .width = 52,
+                                                          .height = 25,
+                                                          .size = 25,
+                                                          .align = TextAlignment::Left});
         UIBuilder::AllowAutosize(**counters[i]);
     }
     button = &builder.AddInvisibleButtonTo(gameObject, 107, 23, 240, 45, true);

@@ -81,7 +81,7 @@ void UIRelicSprite::ShowLevel() {
     if (!relic) return;
     if (!levelInfo) {
         const float y = relic->type() == RelicType::CLASS ? -60.f : -82.f;
-        levelInfo = &Builder().AddTextBoxTo(gameObject, -40, y, 80, 30, Color::White(), 25, TextAlignment::Center);
+        levelInfo = &Builder().AddTextBoxTo(gameObject, {.x = -40, .y = y, .width = 80, .height = 30, .size = 25});
         levelInfo->gameObject.SetName("Txt Relic Level");
         UIBuilder::AllowAutosize(*levelInfo);
     }

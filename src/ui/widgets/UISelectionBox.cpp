@@ -14,7 +14,8 @@ namespace brim {
 
 void UISelectionBox::Awake() {
     UIBuilder& builder = *GameServices::Get().uiBuilder;
-    label = &builder.AddTextBoxTo(gameObject, -75, -7, 150, 15, Color::White(), 20, 1, nullptr, true);
+    label = &builder.AddTextBoxTo(gameObject,
+                                  {.x = -75, .y = -7, .width = 150, .height = 15, .size = 20, .allowRaycast = true});
     auto arrow = builder.GetUISprite("arrow_select_2");
     arrowRight = &builder.AddImageTo(gameObject, arrow, 50, 0, true);
     arrowRight->gameObject.SetName("Arrow Right");
