@@ -192,6 +192,26 @@ TEST(FlagParsing, NamesCombineWithOr) {
 TEST(TextUtils, SmallHelpers) {
     EXPECT_EQ(CapitalizeFirstLetter("goblin"), "Goblin");
     EXPECT_EQ(CapitalizeFirstLetter(""), "");
+    struct Join {
+        std::string text, piece, joined;
+    };
+    const Join joins[] = {
+        {"Heals 5.", "Costs 2 MP.", "Heals 5. Costs 2 MP."},
+        {"Heals 5. ", " Costs 2 MP.", "Heals 5. Costs 2 MP."},
+        {"", "Costs 2 MP.", "Costs 2 MP."},
+        {"Heals 5.", "  ", "Heals 5."},
+        {"恢复5点。", "消耗2法力。", "恢复5点。消耗2法力。"},  // no blank after a full-width mark
+        {"真的吗？", "是的！", "真的吗？是的！"},
+        {"（最高：9）", "好", "（最高：9）好"},
+        {"恢复5点。 ", "消耗", "恢复5点。消耗"},
+        {"5 회복.", "2 소모.", "5 회복. 2 소모."},  // Korean spaces its sentences
+        {"«Удар»", "1×", "«Удар» 1×"},
+    };
+    for (const Join& join : joins) {
+        std::string text = join.text;
+        AppendSentence(text, join.piece);
+        EXPECT_EQ(text, join.joined) << join.text << " + " << join.piece;
+    }
     EXPECT_EQ(PrintList(std::vector<int>{1, 2}), "printing array with 2 elements\n1, 2, ");
     std::istringstream in(std::string(10000, 'x'));
     std::ostringstream out;

@@ -14,9 +14,9 @@ std::string Floor(std::int64_t inBattleNum, const Locale& inTexts) {
     return CommaFormatStringNumber(std::to_string(inBattleNum), inTexts);
 }
 
-void AppendSentence(std::string& ioLine, std::string_view inSentence) {
-    if (!ioLine.empty()) ioLine += ". ";
-    ioLine += inSentence;
+void AppendSentence(std::string& ioLine, const std::string& inSentence) {
+    const Locale& texts = RuleServices::Current().Texts();
+    ioLine = ioLine.empty() ? inSentence : texts.Get("LOG_SENTENCES", {ioLine, inSentence});
 }
 
 }  // namespace

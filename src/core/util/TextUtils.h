@@ -17,7 +17,8 @@ std::string CapitalizeFirstLetter(std::string_view inSource);
 
 // Puts inPiece after ioText with exactly one blank between them: the blanks at ioText's end and inPiece's
 // start are dropped, and an empty piece adds nothing. Descriptions are built of sentences this way, so that
-// a piece that is missing or ends with its own blank never leaves two blanks on screen.
+// a piece that is missing or ends with its own blank never leaves two blanks on screen. After a full-width
+// mark ("。", "！", "）") no blank is put: Chinese sets its sentences close.
 void AppendSentence(std::string& ioText, std::string_view inPiece);
 
 // "printing array with N elements", a line break and each element followed by ", "; also traced.

@@ -53,6 +53,8 @@ bool IsOpeningPunctuation(char32_t inCodePoint) { return Contains(OPENING, inCod
 
 bool MayBreakBetween(char32_t inBefore, char32_t inAfter) {
     if (IsClosingPunctuation(inAfter) || IsOpeningPunctuation(inBefore)) return false;
+    // A figure keeps the counter or unit that follows it ("2件", "5级"): the line may break before it.
+    if (inBefore >= U'0' && inBefore <= U'9') return false;
     // Only characters set without spaces between words offer a break; Hangul waits for its space.
     const auto breaksAnywhere = [](char32_t c) { return IsCjk(c) && !IsHangul(c); };
     return breaksAnywhere(inBefore) || breaksAnywhere(inAfter);

@@ -105,8 +105,13 @@ void UIPanelEnemyInfo::Awake() {
     hp = &PageText(gameObject, "Txt Hp", -38, 6, 33, 20, 30);
     atk = &PageText(gameObject, "Txt Atk", 27, 6, 33, 20, 30);
     drops = &PageText(gameObject, "Txt Drops", -100, -25, 200, 26, 20);
-    defeated = &PageText(gameObject, "Txt Defeated", -100, -109, 200, 35, 20, ItemMenus::YELLOW);
-    defeated->SetOutline(true);
+    // The outlined yellow smears the Chinese and Korean strokes at this size: those faces print the
+    // tally in the page's ink.
+    const std::optional<Language> language = ItemMenus::Texts().curLang();
+    const bool wideFace = language == Language::ZH || language == Language::KO;
+    defeated = &PageText(gameObject, "Txt Defeated", -100, -109, 200, 35, 20,
+                         wideFace ? UIPanelItemInfo::PAPER_INK : ItemMenus::YELLOW);
+    defeated->SetOutline(!wideFace);
 }
 
 void UIPanelEnemyInfo::SetArea(AdventureArea inArea) {

@@ -1,5 +1,6 @@
 #include "menus/items/UIMenuRecipeBreakdown.h"
 
+#include "core/util/TextUtils.h"
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
 #include "menus/items/ItemMenuServices.h"
@@ -26,12 +27,12 @@ std::string UIMenuRecipeBreakdown::DetailLine(std::string_view inItemId, std::in
     const BigInteger owned = file ? file->GetNumItemOwned(inItemId) : BigInteger(0);
     std::string ownedText = ItemMenus::Text("NUM_OWNED", {ItemMenus::Number(owned)});
     if (owned < BigInteger(inRequired)) ownedText = "<color=red>" + ownedText + "</color>";
-    std::string line =
-        ItemMenus::Text("NUM_REQUIRED", {ItemMenus::Number(BigInteger(inRequired))}) + ", " + ownedText + ". ";
+    std::string line = ItemMenus::Text(
+        "NEEDED_AND_OWNED", {ItemMenus::Text("NUM_REQUIRED", {ItemMenus::Number(BigInteger(inRequired))}), ownedText});
     const std::int32_t stocked = file ? file->GetNumItemStockedByBlacksmith(inItemId) : 0;
     if (stocked > 0)
-        line += ItemMenus::Texts().GetPlural("SOLD_BY_BLACKSMITH", stocked,
-                                             {ItemMenus::Number(BigInteger(std::int64_t{stocked}))});
+        AppendSentence(line, ItemMenus::Texts().GetPlural("SOLD_BY_BLACKSMITH", stocked,
+                                                          {ItemMenus::Number(BigInteger(std::int64_t{stocked}))}));
     return line;
 }
 

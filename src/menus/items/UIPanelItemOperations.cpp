@@ -307,7 +307,9 @@ void UIPanelItemOperations::ShowDismantleOffer() {
     std::string info = ItemMenus::Text("DISMANTLE_RESULT");
     if (const auto* plated = dynamic_cast<const EnhancedItem*>(target.get())) {
         refund = IT::GreenCrystalRefund(ItemMenus::File(), *plated);
-        if (refund > 0) info += "\n+ " + Item::GetItem(IT::GREEN_CRYSTAL).name() + " x" + std::to_string(refund);
+        if (refund > 0)
+            info += "\n" + ItemMenus::Text("GAINED_ITEM_COUNT",
+                                           {Item::GetItem(IT::GREEN_CRYSTAL).name(), std::to_string(refund)});
     }
     extraInfo->SetText(info);
 }
@@ -536,7 +538,8 @@ void UIPanelItemOperations::Dismantle() {
     std::string note =
         ItemMenus::Text("PLATING_RESULT", {Item::GetItem(yield.platingType).name(), std::to_string(yield.bars)});
     if (yield.greenCrystals > 0)
-        note += "\n+ " + Item::GetItem(IT::GREEN_CRYSTAL).name() + " x" + std::to_string(yield.greenCrystals);
+        note += "\n" + ItemMenus::Text("GAINED_ITEM_COUNT",
+                                       {Item::GetItem(IT::GREEN_CRYSTAL).name(), std::to_string(yield.greenCrystals)});
     ItemMenus::Menus().RequestNotificationSystem().ShowMidscreenNotification(note);
     ItemMenus::Broadcast(GlobalEvent::ITEM_DISMANTLED, {plated->id()});
     buy->Flash();

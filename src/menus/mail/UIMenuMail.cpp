@@ -6,6 +6,7 @@
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
+#include "menus/items/UIPanelItemInfo.h"
 #include "menus/mail/UIPanelMailMessage.h"
 #include "persistence/save/SaveFile.h"
 #include "progression/mail/MailMessage.h"
@@ -101,6 +102,12 @@ CellView& UIMenuMail::GetCellView(ListScroller& inScroller, int inDataIndex, int
     cell.SetData(message);
     cell.SetText(message->subject());
     cell.SetTextSize(16);
+    // At this size the Chinese and Korean strokes vanish inside the outline on the pale band: those
+    // subjects are written in ink, as the book's rows are.
+    const std::optional<Language> language = GameServices::Get().locale->curLang();
+    const bool wideFace = language == Language::ZH || language == Language::KO;
+    cell.txtName().SetOutline(!wideFace);
+    if (wideFace) cell.txtName().SetColor(UIPanelItemInfo::PAPER_INK);
     const char* icon = message->hasUnclaimedGifts() ? "icon_mail_gift"
                        : message->read()            ? "icon_mail_open"
                                                     : "icon_mail";

@@ -79,7 +79,8 @@ void UIPanelMailMessage::SetMessage(std::shared_ptr<MailMessage> inMessage) {
     const MailMessage& message = *targetMessage;
     const Locale& texts = *GameServices::Get().locale;
     txtSubject->SetText(message.subject());
-    txtSender->SetText(texts.Get("MAIL_FORMAT_FROM", {message.sender()}) + ", " + message.GetFormattedDate());
+    txtSender->SetText(texts.Get("MAIL_SENDER_AND_DATE",
+                                 {texts.Get("MAIL_FORMAT_FROM", {message.sender()}), message.GetFormattedDate()}));
     txtBody->SetText(message.body());
 
     for (UIIconLoot* icon : giftIcons) icon->Hide();

@@ -131,7 +131,8 @@ void UIMenuRelic::AddLevelPurchaseOptions() {
 
 void UIMenuRelic::RefreshLevelInfo() {
     std::string text = Texts().Get("CURRENT_LEVEL_X", {Thousands(relic->level())});
-    if (relic->hasMaxLevel()) text += " " + Texts().Get("MAX_LEVEL_X", {Thousands(relic->maxLevel())});
+    if (relic->hasMaxLevel())
+        text = Texts().Get("LEVEL_AND_TOP", {text, Texts().Get("MAX_LEVEL_X", {Thousands(relic->maxLevel())})});
     text += "\n" + Texts().Get("CURRENT_BONUS_X", {relic->GetBonusDescription()});
     levelInfo->SetText(text);
 }

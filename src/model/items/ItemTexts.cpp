@@ -37,7 +37,7 @@ std::string Item::GetLocalizedName(AdventureArea inArea) {
 
 std::string Item::name() const {
     std::string text = baseName();
-    if (_level >= 2) text += " " + Texts().Get("LV_X", {std::to_string(_level)});
+    if (_level >= 2) text = Texts().Get("ITEM_NAME_AND_LEVEL", {text, Texts().Get("LV_X", {std::to_string(_level)})});
     return text;
 }
 
@@ -74,8 +74,8 @@ std::string Item::GetNonbasicStatsAndDescription(bool inAllowColorHighlights, bo
     std::string prevented;
     for (auto [status, flag] : statusEffectToPreventionFlagMap()) {
         if (!FlagIsSet(flag)) continue;
-        if (!prevented.empty()) prevented += ", ";
-        prevented += texts.Get(EnumName(status));
+        const std::string name = texts.Get(EnumName(status));
+        prevented = prevented.empty() ? name : texts.Get("LIST_JOIN", {prevented, name});
     }
     if (!prevented.empty()) AppendSentence(text, texts.Get("PREVENTS_X", {prevented}));
     if (FlagIsSet(ItemFlags::PREVENTS_BACK_ATK_BONUS))

@@ -71,10 +71,10 @@ std::string Stats::ToStringFormatted(bool onlyIncludeNonbasicStats, bool printSp
             value -= 100;
             if (value == 0) continue;
         }
-        text += PrintSingleStatToString(entry.key, value);
-        text += ", ";
+        const std::string stat = PrintSingleStatToString(entry.key, value);
+        text = text.empty() ? stat : RuleServices::Current().Texts().Get("LIST_JOIN", {text, stat});
     }
-    if (!text.empty()) text.replace(text.size() - 2, 2, ".");
+    if (!text.empty()) text = RuleServices::Current().Texts().Get("STAT_LIST_END", {text});
     return text;
 }
 

@@ -73,6 +73,12 @@ TEST_F(LogMessageTest, DeathLines) {
         EXPECT_EQ(message.iconSpriteName, "char_portrait_nurse_1");
         EXPECT_FALSE(message.statusEffects);
     }
+    // Chinese joins the sentences of a line with its own full stop, and no blank after it.
+    services->locale.SetLanguage(Language::ZH);
+    const std::string chinese = MakeDeathLogMessage(5min, basicFromBehind).line2;
+    EXPECT_NE(chinese.find("。"), std::string::npos) << chinese;
+    EXPECT_EQ(chinese.find(". "), std::string::npos) << chinese;
+    services->locale.SetLanguage(Language::EN);
     DeathLogFacts burning = Facts();
     burning.statusEffects = {StatusEffectType::BURN, StatusEffectType::POISON};
     EXPECT_EQ(MakeDeathLogMessage(1s, burning).statusEffects,

@@ -59,8 +59,9 @@ TEST_F(TextLayoutTest, WrapsLatinChineseAndKoreanAtTheRightPlaces) {
         {"한국어, 게임", 40, {"한국어,", "게임"}},
         {"한국어게임시작", 40, {"한국어게", "임시작"}},  // unless one word is wider than the line
         {"시작 한국어게임시작", 40, {"시작", "한국어게", "임시작"}},
-        {"한국你好", 30, {"한국你", "好"}},  // a Chinese character still offers its breaks
-        {"ab你好", 30, {"ab你", "好"}},      // Latin runs may break into Chinese
+        {"한국你好", 30, {"한국你", "好"}},    // a Chinese character still offers its breaks
+        {"ab你好", 30, {"ab你", "好"}},        // Latin runs may break into Chinese
+        {"有售2件。", 30, {"有售", "2件。"}},  // a figure stays with its counter
         {"<color=#ff0000>abc</color> <size=10>abc</size> abc", 40, {"abc abc", "abc"}},  // tags take no width
         {"", 100, {""}},
     };

@@ -11,6 +11,7 @@
 #include "menus/MenusFixture.h"
 #include "menus/info/UIMenuBestiary.h"
 #include "menus/info/UIPanelEnemyInfo.h"
+#include "menus/items/ItemMenuServices.h"
 #include "model/characters/EnemyCharacterData.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "ui/GamePools.h"
@@ -126,6 +127,22 @@ TEST_F(BestiaryTest, DropsStandInACentredRowAndTheHuntressCountsHerCaptures) {
     const std::string german = panel.txtDefeated().GetText();
     EXPECT_NE(german.find("1.500"), std::string::npos) << german;
     EXPECT_NE(german.find("1000,00"), std::string::npos) << german;
+    locale.SetLanguage(Language::EN);
+}
+
+// The tally is outlined yellow in the Latin face; the Chinese and Korean strokes would smear under the
+// outline at its size and print in the page's ink.
+TEST_F(BestiaryTest, TheWideFacesPrintTheTallyInInk) {
+    for (Language language : {Language::EN, Language::RU, Language::ZH, Language::KO}) {
+        locale.SetLanguage(language);
+        UIMenuBestiary& book = Open();
+        const UIText& tally = book.enemyPanel().txtDefeated();
+        const bool wide = language == Language::ZH || language == Language::KO;
+        EXPECT_EQ(tally.Outline(), !wide) << EnumName(language);
+        EXPECT_EQ(tally.GetColor() == ItemMenus::YELLOW, !wide) << EnumName(language);
+        uiSystem->DestroyAllMenus();
+        Steps(1);
+    }
     locale.SetLanguage(Language::EN);
 }
 

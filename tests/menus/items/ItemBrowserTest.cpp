@@ -551,7 +551,7 @@ TEST_F(ItemBrowserTest, TheBreakdownListsItemRowsAndReddensShortfalls) {
     for (std::size_t i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(menu.lootIcons()[i]->transform.LocalPosition().y, ys[i]);
     EXPECT_NE(menu.detailLines()[0]->GetText().find("<color=red>"), std::string::npos);
     EXPECT_EQ(menu.detailLines()[1]->GetText().find("<color=red>"), std::string::npos);
-    EXPECT_TRUE(menu.detailLines()[2]->GetText().ends_with(". "));
+    EXPECT_TRUE(menu.detailLines()[2]->GetText().ends_with("."));
 }
 
 TEST_F(ItemBrowserTest, ClosingThePlatingChooserPricesWithTheChosenPlating) {

@@ -89,6 +89,32 @@ TEST_F(MailMenuTest, EverySubjectKeepsThreeQuartersOfItsSizeInEveryLanguage) {
     locale.SetLanguage(Language::EN);
 }
 
+// The subjects on the pale band: the Latin face keeps its outline, the Chinese and Korean strokes would
+// vanish inside one and are written in ink. The sender's line is joined in each language's own way.
+TEST_F(MailMenuTest, TheWideFacesWriteTheSubjectsInInk) {
+    Send(1);
+    for (Language language : {Language::EN, Language::DE, Language::RU, Language::ZH, Language::KO}) {
+        locale.SetLanguage(language);
+        auto& mail = uiSystem->RequestMenu<UIMenuMail>();
+        Seconds(0.2f);
+        const bool wide = language == Language::ZH || language == Language::KO;
+        const UIText* subject = nullptr;
+        for (UIText* text : mail.gameObject.FindDescendant("Cell 0")->GetComponentsInChildren<UIText>())
+            if (!text->GetText().empty()) subject = text;
+        ASSERT_NE(subject, nullptr) << EnumName(language);
+        EXPECT_EQ(subject->Outline(), !wide) << EnumName(language);
+        EXPECT_EQ(subject->GetColor() == Color::White(), !wide) << EnumName(language);
+        // The sender and the date are joined by the language's own comma.
+        Click(*mail.gameObject.FindDescendant("Cell 0")->GetComponent<RectTransform>());
+        Seconds(0.2f);
+        const std::string sender = mail.gameObject.FindDescendant("Txt Sender")->GetComponent<UIText>()->GetText();
+        EXPECT_NE(sender.find(language == Language::ZH ? "，" : ", "), std::string::npos) << sender;
+        mail.Withdraw();
+        Seconds(0.3f);
+    }
+    locale.SetLanguage(Language::EN);
+}
+
 TEST_F(MailMenuTest, ClosingTheBoxBeforeTheGiftIsTakenStillHandsItOver) {
     auto letter = Send(2, 75);
     auto& mail = uiSystem->RequestMenu<UIMenuMail>();

@@ -62,5 +62,30 @@ TEST(RarityTexts, TheRarityAgreesWithTheTypeInEveryLanguage) {
     Item::ClearCatalogue();
 }
 
+// A list of stats reads as one sentence of the language: Chinese lists with "、" and ends with "。", the
+// others with ", " and ".".
+TEST(RarityTexts, AListOfStatsIsOneSentenceOfEachLanguage) {
+    StandaloneRuleServices services(1, {SourceDir()});
+    Stats::BuildDefaultStats();
+    Stats stats;
+    stats.Set(Stat::HP_REGEN, 2);
+    stats.Set(Stat::GOLD_FIND, 5);
+    for (Language language : {Language::EN, Language::DE, Language::FR, Language::PT, Language::RU, Language::ZH,
+                              Language::ES, Language::KO}) {
+        SCOPED_TRACE(std::string(EnumName(language)));
+        services.locale.SetLanguage(language);
+        const std::string text = stats.ToStringFormatted(true, false, false);
+        const bool chinese = language == Language::ZH;
+        EXPECT_NE(text.find(chinese ? "、" : ", "), std::string::npos) << text;
+        EXPECT_EQ(text.find(chinese ? ", " : "、"), std::string::npos) << text;
+        const std::string end = chinese ? "。" : ".";
+        ASSERT_GE(text.size(), end.size());
+        EXPECT_EQ(text.substr(text.size() - end.size()), end) << text;
+        if (chinese) {
+            EXPECT_EQ(text.find('.'), std::string::npos) << text;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace brim::test
