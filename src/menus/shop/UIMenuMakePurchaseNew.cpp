@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "core/context/GameContext.h"
+#include "core/util/TextUtils.h"
 #include "engine/assets/BundleManager.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/RectTransform.h"
@@ -292,8 +293,9 @@ void UIMenuMakePurchaseNew::SetFeaturedPurchase(std::shared_ptr<const Purchasabl
             PetData& pet = file.GetPetData(shown.id());
             pet.CalculateLevelAndStatBoost();
             levelText->SetText(pet.GetNextLevelInfo());
-            description->SetText(pet.GetDescription() + " " +
-                                 ItemMenus::Text("CURRENT_BONUS_X", {pet.GetBonusDescription()}));
+            std::string text = pet.GetDescription();
+            AppendSentence(text, ItemMenus::Text("CURRENT_BONUS_X", {pet.GetBonusDescription()}));
+            description->SetText(text);
             const bool equipped = file.curPetId == shown.id();
             petButton.text->SetText(ItemMenus::Text(equipped ? "REMOVE" : "EQUIP"));
             status->SetText(equipped ? ItemMenus::Text("OWNED") + " + " + ItemMenus::Text("EQUIPPED")

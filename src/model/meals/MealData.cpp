@@ -7,6 +7,7 @@
 #include "core/context/GameContext.h"
 #include "core/locale/Locale.h"
 #include "core/services/RuleServices.h"
+#include "core/util/TextUtils.h"
 
 namespace brim {
 
@@ -85,7 +86,8 @@ std::string MealData::GetDescription() const {
         params.push_back(std::to_string(GameContext::MAX_NEXT_ORE_BONUS_DROPS));
     std::string text = Texts().Get(_id + "_DESC", params);
     if (_ingredientCost != 0)
-        text += " " + Texts().GetPlural("USES_X_INGREDIENTS", _ingredientCost, {std::to_string(_ingredientCost)});
+        AppendSentence(text,
+                       Texts().GetPlural("USES_X_INGREDIENTS", _ingredientCost, {std::to_string(_ingredientCost)}));
     return text;
 }
 

@@ -1,3 +1,7 @@
+#include "base/EnumNames.h"
+#include "core/locale/Language.h"
+#include "core/services/StandaloneRuleServices.h"
+#include "model/ModelFixture.h"
 #include "model/items/ItemFixture.h"
 #include "model/meals/FishData.h"
 #include "model/meals/MealData.h"
@@ -75,6 +79,21 @@ TEST_F(MealFishTest, DescriptionsAndSprites) {
     EXPECT_EQ(FishData::GetFish("1").GetSprite(AdventureArea::RIVER), "fish_1_river");
     EXPECT_EQ(FishData::GetFish("2").GetDescription(), "Strength 2.");
     EXPECT_THROW(FishData::GetFish("3"), std::out_of_range);
+}
+
+// Every meal's text in every language keeps one blank between its sentences, and none after a full-width
+// stop: Chinese sets its sentences close ("…攻击。使用3种食材。").
+TEST_F(MealFishTest, EveryMealsTextJoinsItsSentencesAsItsLanguageDoes) {
+    StandaloneRuleServices withTexts(7, {SourceDir()});
+    for (Language language : EnumValues<Language>()) {
+        withTexts.locale.SetLanguage(language);
+        for (const MealData& meal : MealData::meals()) {
+            const std::string text = meal.GetDescription();
+            const std::string what = std::string(EnumName(language)) + " " + meal.id() + ": " + text;
+            EXPECT_EQ(text.find("  "), std::string::npos) << what;
+            EXPECT_EQ(text.find("\xE3\x80\x82 "), std::string::npos) << what;
+        }
+    }
 }
 
 }  // namespace
