@@ -158,7 +158,7 @@ void ConnectMenuHooks(Main& inRoot) {
             menus.RequestMenu<UIMenuWarp>();
         else if (inMenuType == UIMenuOptions::MENU_TYPE_NAME)
             menus.RequestMenu<UIMenuOptions>();
-        else if (inMenuType == "UIMenuMail")
+        else if (inMenuType == UIMenuMail::MENU_TYPE_NAME)
             menus.RequestMenu<UIMenuMail>();
         else if (inMenuType == UIMenuStables::MENU_TYPE_NAME)
             menus.RequestMenu<UIMenuStables>();

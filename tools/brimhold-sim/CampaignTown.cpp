@@ -536,7 +536,7 @@ void CampaignPlayer::HireFromRoom(const PatronDraw& inRoom) {
     for (const PlayerCharacterData* patron : patrons) {
         if (file.PartyIsFull()) break;
         if (file.GetCurStorySegment() < S::FIRST_TAVERN_UPGRADES && file.GetPartySize() > 0) break;
-        const auto seatsLeft = static_cast<std::int64_t>(6 - file.GetPartySize());
+        const auto seatsLeft = static_cast<std::int64_t>(GameContext::MAX_PARTY_SIZE - file.GetPartySize());
         if (BigInteger(static_cast<std::int64_t>(patron->hireCost) * seatsLeft) > file.GetGold() &&
             patron->hireCost > 0)
             continue;

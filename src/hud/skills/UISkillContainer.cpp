@@ -79,13 +79,13 @@ void UISkillContainer::ClickBtnSkillIcon(UISkillIcon& inIcon) {
         if (UISystem* ui = GameServices::Get().uiSystem) ui->RequestOkDialogWithLocaleId("CANT_USE_SKILL");
         return;
     }
-    if (skill == chosenSkill && skill->id == "DEFEND") {
+    if (skill == chosenSkill && skill->Has(SkillTrait::DEFENDS)) {
         if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue)
             bus->BroadcastEvent(GlobalEvent::DEFEND_SKILL_REQUESTED);
     }
     chosenSkill = skill;
     highlight->transform.SetLocalPosition(inIcon.transform.LocalPosition());
-    const bool basic = skill->id == "STRIKE" || skill->id == "DEFEND";
+    const bool basic = skill->Has(SkillTrait::BASIC);
     skillName->SetText(basic ? skill->GetNameAndCost() : skill->GetFullDesc());
 }
 

@@ -184,7 +184,7 @@ void UIMenuSpendBattleCredits::InsertCredits() {
     std::int32_t wanted = 0;
     const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), wanted);
     if (error == std::errc() && end == typed.data() + typed.size()) {
-        creditsToSpend = std::clamp(wanted, 1, MAX_CREDITS_AT_ONCE);
+        creditsToSpend = std::clamp(wanted, 1, GameContext::MAX_CREDITS_SPENT_AT_ONCE);
     }
     SaveFile& file = File();
     const std::int32_t count = std::min(creditsToSpend, file.GetBattleCredits());

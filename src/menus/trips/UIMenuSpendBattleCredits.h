@@ -35,7 +35,6 @@ class UIMenuSpendBattleCredits : public UIManager, public IGlobalEventListener {
 public:
     static constexpr const char* MENU_TYPE_NAME = "UIMenuSpendBattleCredits";
     static constexpr std::size_t MAX_LOG_LINES = 10;
-    static constexpr std::int32_t MAX_CREDITS_AT_ONCE = 100000;
     // What the menu puts in per trip: the last number typed, remembered while the game runs.
     static inline std::int32_t creditsToSpend = 100;
     static constexpr std::int32_t FLOORS_BETWEEN_BREAKS = 10;
