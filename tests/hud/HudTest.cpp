@@ -90,12 +90,7 @@ TEST_F(HudTest, AutomaticCombatKeepsTheOptionsOffUntilTheNextManualTurn) {
 TEST_F(HudTest, TheAutoSwitchsLabelFitsItsRimInBothStatesInEveryLanguage) {
     if (!std::filesystem::exists("assets/fonts/latin.json")) GTEST_SKIP() << "no baked fonts beside the test";
     for (Language language : EnumValues<Language>()) {
-        locale.SetLanguage(language);
-        const FontFamily family = TraitsOf(language).font;
-        const char* face = family == FontFamily::CHINESE  ? "chinese"
-                           : family == FontFamily::KOREAN ? "korean"
-                                                          : "latin";
-        services.fonts.mainFont = Font::LoadWithOutline("assets/fonts", face);
+        SpeakLanguage(language);
         UIHUD& hud = Hud("DUNGEON");
         for (bool on : {false, true}) {
             if (on)

@@ -12,6 +12,7 @@
 
 #include "core/context/GameContext.h"
 #include "core/events/GlobalEventQueue.h"
+#include "core/locale/Language.h"
 #include "core/locale/Locale.h"
 #include "core/services/StandaloneRuleServices.h"
 #include "engine/app/App.h"
@@ -22,6 +23,7 @@
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/World.h"
+#include "engine/text/Font.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/system/UISystem.h"
@@ -93,6 +95,17 @@ protected:
     ~UIFixture() override {
         bus.RemoveListener(log);
         world.DestroyEverything();
+    }
+
+    // The game set to a language and the face that language's texts are drawn in, as the options set them
+    // (the baked fonts beside the tests), so that a label is laid out as the player sees it.
+    void SpeakLanguage(Language inLanguage) {
+        locale.SetLanguage(inLanguage);
+        const FontFamily family = TraitsOf(inLanguage).font;
+        const char* face = family == FontFamily::CHINESE  ? "chinese"
+                           : family == FontFamily::KOREAN ? "korean"
+                                                          : "latin";
+        services.fonts.mainFont = Font::LoadWithOutline("assets/fonts", face);
     }
 
     // The window pixel under a canvas point (interface pixels from the centre, y up).

@@ -96,12 +96,7 @@ TEST_F(WidgetsTest, TheNewBadgeFlashesSixTimesASecond) {
 TEST_F(WidgetsTest, TheNewBadgeKeepsThreeQuartersOfItsSizeInEveryLanguage) {
     if (!std::filesystem::exists("assets/fonts/latin.json")) GTEST_SKIP() << "no baked fonts beside the test";
     for (Language language : EnumValues<Language>()) {
-        locale.SetLanguage(language);
-        const FontFamily family = TraitsOf(language).font;
-        const char* face = family == FontFamily::CHINESE  ? "chinese"
-                           : family == FontFamily::KOREAN ? "korean"
-                                                          : "latin";
-        services.fonts.mainFont = Font::LoadWithOutline("assets/fonts", face);
+        SpeakLanguage(language);
         UINewIndicator& badge = builder.AddNewIndicatorTo(host.gameObject, 0, 0);
         UIText& word = badge.txtNew();
         EXPECT_GE(word.ShownSize(), 0.75f * word.AutoSizeMax()) << EnumName(language) << ": " << word.GetText();
@@ -117,12 +112,7 @@ TEST_F(WidgetsTest, ThePriceButtonsCaptionStandsClearAboveItsPanelInEveryLanguag
     if (!std::filesystem::exists("assets/fonts/latin.json")) GTEST_SKIP() << "no baked fonts beside the test";
     const char* const captions[] = {"BUY", "SELL", "CRAFT", "LEVEL_UP", "PLATE", "DISMANTLE", "ENCHANT", "MAX_OUT"};
     for (Language language : EnumValues<Language>()) {
-        locale.SetLanguage(language);
-        const FontFamily family = TraitsOf(language).font;
-        const char* face = family == FontFamily::CHINESE  ? "chinese"
-                           : family == FontFamily::KOREAN ? "korean"
-                                                          : "latin";
-        services.fonts.mainFont = Font::LoadWithOutline("assets/fonts", face);
+        SpeakLanguage(language);
         UIButtonBuy& button = host.gameObject.AddChild("Buy Holder").AddComponent<UIButtonBuy>();
         const RectTransform& panel = *button.gameObject.Find("Btn Buy")->GetComponent<RectTransform>();
         const float panelTop = panel.transform.LocalPosition().y + panel.SizeDelta().y * (1 - panel.Pivot().y);

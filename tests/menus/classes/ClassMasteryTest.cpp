@@ -107,9 +107,7 @@ TEST_F(ClassMasteryTest, TheTitleKeepsThreeQuartersOfItsSizeInEveryLanguage) {
     if (!std::filesystem::exists("assets/fonts/latin.json")) GTEST_SKIP() << "no baked fonts beside the test";
     for (Language language : {Language::EN, Language::DE, Language::FR, Language::PT, Language::RU, Language::ZH,
                               Language::ES, Language::KO}) {
-        locale.SetLanguage(language);
-        const std::string face = language == Language::ZH ? "chinese" : language == Language::KO ? "korean" : "latin";
-        services.fonts.mainFont = Font::LoadWithOutline("assets/fonts", face);
+        SpeakLanguage(language);
         UIMenuClassMastery& menu = OpenAtLevel("nurse", 5);
         for (UIText* text : menu.gameObject.GetComponentsInChildren<UIText>()) {
             if (text->GetText() != locale.Get("MASTERY_REWARDS")) continue;

@@ -141,12 +141,7 @@ TEST_F(CustomizeClassTest, TheBuyCaptionStandsClearOfTheStripInEveryLanguage) {
         return y;
     };
     for (Language language : EnumValues<Language>()) {
-        locale.SetLanguage(language);
-        const FontFamily family = TraitsOf(language).font;
-        const char* face = family == FontFamily::CHINESE  ? "chinese"
-                           : family == FontFamily::KOREAN ? "korean"
-                                                          : "latin";
-        services.fonts.mainFont = Font::LoadWithOutline("assets/fonts", face);
+        SpeakLanguage(language);
         UIMenuCustomizeClass& menu = OpenStrip("miner", CosmeticItemType::HAIR);
         menu.SetFeaturedItem(FirstWith(menu, CosmeticItem::PURCHASE));
         Steps(1);

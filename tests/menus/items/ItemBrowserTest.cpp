@@ -154,12 +154,7 @@ TEST_F(ItemBrowserTest, TheBuyButtonKeepsClearOfTheCardAboveAndTheLineBelow) {
     file->blacksmithInventory = {stock};
     file->AddItem("67", 3);
     for (Language language : EnumValues<Language>()) {
-        locale.SetLanguage(language);
-        const FontFamily family = TraitsOf(language).font;
-        const char* face = family == FontFamily::CHINESE  ? "chinese"
-                           : family == FontFamily::KOREAN ? "korean"
-                                                          : "latin";
-        services.fonts.mainFont = Font::LoadWithOutline("assets/fonts", face);
+        SpeakLanguage(language);
         for (Mode mode : {Mode::BUY, Mode::SELL}) {
             UIMenuItemsNew& menu =
                 Open(mode, mode == Mode::BUY ? file->blacksmithInventory : file->items, {ItemType::ALL});

@@ -69,9 +69,7 @@ TEST_F(MailMenuTest, EverySubjectKeepsThreeQuartersOfItsSizeInEveryLanguage) {
     Send(2);
     for (Language language : {Language::EN, Language::DE, Language::FR, Language::PT, Language::RU, Language::ZH,
                               Language::ES, Language::KO}) {
-        locale.SetLanguage(language);
-        const std::string face = language == Language::ZH ? "chinese" : language == Language::KO ? "korean" : "latin";
-        services.fonts.mainFont = Font::LoadWithOutline("assets/fonts", face);
+        SpeakLanguage(language);
         auto& mail = uiSystem->RequestMenu<UIMenuMail>();
         Seconds(0.2f);
         for (int shown = 0; shown < 2; ++shown) {

@@ -260,12 +260,7 @@ TEST_F(ShopTest, EveryDescriptionKeepsToItsBandInEveryLanguage) {
         return span + glm::vec2(base);
     };
     for (Language language : EnumValues<Language>()) {
-        locale.SetLanguage(language);
-        const FontFamily family = TraitsOf(language).font;
-        const char* face = family == FontFamily::CHINESE  ? "chinese"
-                           : family == FontFamily::KOREAN ? "korean"
-                                                          : "latin";
-        services.fonts.mainFont = Font::LoadWithOutline("assets/fonts", face);
+        SpeakLanguage(language);
         for (const char* category : {"TAVERN", "NECTAR", "BLACKSMITH", "ODDITY", "STRUCTURE"}) {
             UIMenuMakePurchaseNew& menu = Open(category);
             const GameObject* found = menu.gameObject.Find("Img Description Band");
