@@ -60,6 +60,8 @@ void UIPanelCurrencyDisplay::Awake() {
                                                           .size = 25,
                                                           .align = TextAlignment::Left});
         UIBuilder::AllowAutosize(**counters[i]);
+        // White figures on the pale streets of the later dimensions read only outlined.
+        (*counters[i])->SetOutline(true);
     }
     button = &builder.AddInvisibleButtonTo(gameObject, 107, 23, 240, 45, true);
     button->gameObject.SetName("btn_currency");

@@ -12,6 +12,7 @@
 #include "engine/assets/BundleManager.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
 #include "menus/arena/UIMenuArena.h"
 #include "menus/guild/UIMenuGuildRewards.h"
@@ -102,6 +103,8 @@ TEST_F(PictureScalesTest, TheCurrencyCountersShowTheirPicturesAtTheirOwnSize) {
             std::vector<std::string> faults;
             Walk(rect.gameObject, 1.f, 1.f, 0.f, "currency", faults);
             for (const std::string& fault : faults) ADD_FAILURE() << fault;
+            for (const UIText* figure : {&counters.txtGold(), &counters.txtCaps(), &counters.txtEssence()})
+                EXPECT_TRUE(figure->Outline()) << "white figures on a pale street read only outlined";
             counters.Cleanup();
             uiSystem->DestroyAllMenus();
             Steps(1);
