@@ -1,10 +1,13 @@
 #include "presentation/characters/StatContainer.h"
 
+#include <algorithm>
+
 #include "adventure/battle/CharacterBattle.h"
 #include "adventure/skills/ClassTraits.h"
 #include "base/BigInteger.h"
 #include "core/locale/Locale.h"
 #include "core/util/NumberFormat.h"
+#include "engine/render/CameraView.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/TextMesh.h"
 #include "model/characters/CharacterData.h"
@@ -19,8 +22,14 @@ namespace brim {
 namespace {
 constexpr Color GREEN{0.f, 1.f, 0.f, 1.f};
 constexpr Color RED{1.f, 0.f, 0.f, 1.f};
+constexpr float LABEL_BOX_CENTRE_X = 0.35f;
 const std::string FREE_SLOT = "icn_";
 const std::string AUTO_CRIT_SLOT = "icn_auto_crit";
+
+// The farthest right a readout may stand: its label box ends LABEL_BOX_CENTRE_X plus half the box right of
+// the readout, and the view is never narrower than the stage's native width.
+constexpr float READOUT_MAX_X = CameraView::NATIVE_WIDTH / 2.f / CameraView::PIXELS_PER_UNIT - LABEL_BOX_CENTRE_X -
+                                StatContainer::TEXT_BOX_WIDTH / 2.f - 0.02f;
 
 std::string SlotName(StatusEffectType inType) { return FREE_SLOT + std::string(EnumName(inType)); }
 
@@ -47,13 +56,13 @@ void StatContainer::Awake() {
     rendrHp = &hpIcon.AddComponent<SpriteRenderer>();
     rendrHp->SetSprite(CharacterViews::GetSprite("ui", "icon_hp"));
     rendrHp->SetSortingOrder(base + 2);
-    txtHp = &AddLabel(gameObject, "Txt HP", {0.35f, 0.08f});
+    txtHp = &AddLabel(gameObject, "Txt HP", {LABEL_BOX_CENTRE_X, 0.08f});
     GameObject& mpIcon = gameObject.AddChild("Icn MP");
     mpIcon.transform.SetLocalPosition(glm::vec3(0.f, -0.07f, 0.f));
     rendrMp = &mpIcon.AddComponent<SpriteRenderer>();
     rendrMp->SetSprite(CharacterViews::GetSprite("ui", "icon_mp"));
     rendrMp->SetSortingOrder(base + 1);
-    txtMp = &AddLabel(gameObject, "Txt MP", {0.35f, -0.07f});
+    txtMp = &AddLabel(gameObject, "Txt MP", {LABEL_BOX_CENTRE_X, -0.07f});
     statusIconContainer = &gameObject.AddChild("Status Icons");
     statusIconContainer->transform.SetLocalPosition(statusContainerOrigin);
     for (std::size_t i = 0; i < statusIcons.size(); ++i) {
@@ -90,7 +99,10 @@ void StatContainer::AttachToCharacter(Character& inCharacter) {
     const CharacterData* data = inCharacter.data;
     const glm::vec3 at = inCharacter.transform.Position();
     if (data && data->curFaction() == Faction::PLAYER) {
-        transform.SetPosition(glm::vec3(at.x + (inCharacter.direction == 1 ? -0.6f : 0.4f), at.y + 0.45f, at.z));
+        // Behind the figure; on the stage's right-hand side the readout reads towards the edge, so the
+        // front place there pulls it in until its widest number still ends inside the narrowest view.
+        const float behind = inCharacter.direction == 1 ? at.x - 0.6f : std::min(at.x + 0.4f, READOUT_MAX_X);
+        transform.SetPosition(glm::vec3(behind, at.y + 0.45f, at.z));
     } else if (data && data->id() == "gaia") {
         transform.SetPosition(glm::vec3(0.f, at.y + 1.f, at.z));
     } else {

@@ -2,7 +2,12 @@
 // the shadow's size and place, and the hp and mp readout.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "adventure/trip/SpawnPattern.h"
+#include "engine/render/CameraView.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/text/Font.h"
 #include "engine/text/TextMesh.h"
 #include "presentation/RenderOrder.h"
 #include "presentation/anim/SpriteAnimator.h"
@@ -164,6 +169,44 @@ TEST_F(CharacterTest, TheReadoutShowsNumbersInTheirColours) {
     member->stats().Set("mp", 0);
     character.SyncStatContainerData();
     EXPECT_EQ(readout.txtMp->GetColor(), Color::White());
+}
+
+TEST_F(CharacterTest, EveryPartyPlaceKeepsItsWidestReadoutInsideTheNarrowestView) {
+    SpawnPattern::CreateSpawnPatterns();
+    const auto fonts = CharacterAssetFolder() / "fonts";
+    ASSERT_TRUE(std::filesystem::exists(fonts / "latin.json"));
+    services.fonts.mainFont = Font::LoadWithOutline(fonts, "latin");
+    auto member = Hire("thief");
+    member->stats().Set("max_hp", 99999);
+    member->stats().Set("hp", 99999);
+    member->stats().Set("max_mp", 99999);
+    member->stats().Set("mp", 99999);
+    const float edge = CameraView::NATIVE_WIDTH / 2.f / CameraView::PIXELS_PER_UNIT;
+    for (std::size_t size = 1; size <= 6; ++size) {
+        for (const bool ambushed : {false, true}) {
+            const SpawnPattern& pattern = ambushed ? SpawnPattern::GetAmbushedPlayerSpawnPatternForTeamSize(size)
+                                                   : SpawnPattern::GetStandardPlayerSpawnPatternForTeamSize(size);
+            for (const SpawnPoint& place : pattern.spawnPoints()) {
+                Character& character = Request(*member);
+                character.transform.SetPosition(glm::vec2(place.position.x, place.position.y));
+                character.SetDirection(place.direction == Direction::RIGHT ? 1 : -1);
+                StatContainer& readout = character.AddStatContainer();
+                // The pool's readouts were made before the face was loaded.
+                for (TextMesh* label : {readout.txtHp, readout.txtMp}) label->SetFont(services.fonts.mainFont);
+                character.SyncStatContainerData();
+                for (TextMesh* label : {readout.txtHp, readout.txtMp}) {
+                    const WorldRect bounds = label->LocalBounds();
+                    const float left = label->transform.Position().x + bounds.minX;
+                    const float right = label->transform.Position().x + bounds.maxX;
+                    ASSERT_GT(right, left) << "the label is measured in its face";
+                    EXPECT_GE(left, -edge) << size << (ambushed ? " ambushed" : "") << " at " << place.position.x;
+                    EXPECT_LE(right, edge) << size << (ambushed ? " ambushed" : "") << " at " << place.position.x;
+                }
+                Recycle(readout);
+                Recycle(character);
+            }
+        }
+    }
 }
 
 TEST_F(CharacterTest, StatusIconsTakeOneSlotATypeAndTheAutoCritOnlyAFreeOne) {
