@@ -170,11 +170,10 @@ void UIMenuRelic::OnLevelUpValidated(UIButtonBuy& inButton) {
     const bool caps = &inButton == capsButton;
     // MAX is priced again from the essence in hand at the moment of paying.
     const RelicLevelling::Offer offer = caps ? capsOffer : RelicLevelling::EssenceOffer(*ownedRelic, *file, curStep);
-    if (const Verdict refused = RelicLevelling::Check(*file, *ownedRelic, offer)) {
+    if (const Verdict refused = RelicLevelling::Commit(*file, *ownedRelic, offer)) {
         GameServices::Get().uiSystem->RequestOkDialogWithLocaleId(refused->localeId);
         return;
     }
-    RelicLevelling::Commit(*file, *ownedRelic, offer);
     PlayUISfx(caps ? "caps" : "essence");
     RefreshLevelUpButtons();
     RefreshLevelInfo();
