@@ -25,9 +25,9 @@ constexpr Color kYellow = ToColor(GameContext::COLOR_YELLOW);
 UIBuilder& Builder() { return *GameServices::Get().uiBuilder; }
 Locale& Texts() { return *GameServices::Get().locale; }
 
-UIText& Caption(GameObject& inParent, float inX, float inY, float inW, float inH, int inSize, Color inColor) {
-    UIText& text = Builder().AddTextBoxTo(
-        inParent, {.x = inX, .y = inY, .width = inW, .height = inH, .size = inSize, .color = inColor});
+// A text box that wraps its words and shrinks them to fit.
+UIText& Caption(GameObject& inParent, const TextBoxOptions& inOptions) {
+    UIText& text = Builder().AddTextBoxTo(inParent, inOptions);
     text.SetWrap(true);
     UIBuilder::AllowAutosize(text, true);
     return text;
@@ -55,12 +55,12 @@ void UIMenuArenaRank::Awake() {
     levelLabel->SetText(Texts().Get("ARENA_LEVEL"));
     level = &Builder().AddTextBoxTo(on, {.x = -165, .y = -30, .width = 85, .height = 25, .size = 30, .color = kYellow});
     level->gameObject.SetName("Txt Level");
-    reward = &Caption(on, 60, 22, 120, 25, 24, Color::White());
+    reward = &Caption(on, {.x = 60, .y = 22, .width = 120, .height = 25, .size = 24});
     reward->gameObject.SetName("Txt Reward");
     icon = &Builder().AddLootIconTo(on, nullptr, 120, -3);
     icon->EnableTooltip();
     icon->Hide();
-    entranceInfo = &Caption(on, -75, -90, 150, 40, 18, kYellow);
+    entranceInfo = &Caption(on, {.x = -75, .y = -90, .width = 150, .height = 40, .size = 18, .color = kYellow});
     entranceInfo->gameObject.SetName("Txt Entrance Info");
     swords = &Builder().AddImageTo(on, "btn_swords_1", 0, 0, false);
     go = Builder().AddTextButtonTo(on, Texts().Get("GO"), {.x = 0, .y = 0, .width = 70, .height = 50, .size = 35});
@@ -85,7 +85,7 @@ void UIMenuArenaRank::ShowRank(ArenaRank inRank) {
             extraIcon = &Builder().AddLootIconTo(panel->gameObject, &bossLootCredits, -120, -3);
             extraIcon->EnableTooltip();
             extraIcon->ShowTotalQuantity();
-            extraReward = &Caption(panel->gameObject, -180, 22, 120, 25, 24, Color::White());
+            extraReward = &Caption(panel->gameObject, {.x = -180, .y = 22, .width = 120, .height = 25, .size = 24});
             extraReward->SetText(Texts().Get("REWARD_PER_BOSS"));
         }
     }

@@ -345,11 +345,10 @@ void UIMenuCustomizeClass::OnPurchaseChoiceValidated(UIButtonBuy& inButton) {
     if (!file || featured->unlockCondition() != CosmeticItem::PURCHASE) return;
     const PaidWith payment = inButton.purchaseCurrencyType() == Currency::CAPS ? PaidWith::CAPS : PaidWith::GOLD;
     const std::string id = GetLinkedPurchaseData(*featured).id();
-    if (Verdict no = CheckPurchase(*file, id, payment)) {
+    if (Verdict no = MakePurchase(*file, id, payment)) {
         Menus().RequestOkDialog(RefusalText(Texts(), *no));
         return;
     }
-    MakePurchase(*file, id, payment);
     if (payment != PaidWith::CAPS) {
         PlayUISfx("cash");
         PlayUISfx("cap_reveal");

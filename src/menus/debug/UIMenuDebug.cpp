@@ -103,11 +103,14 @@ const AltPathResult kDoorResults[] = {
     AltPathResult::NONE, AltPathResult::FLAME_TRAP,     AltPathResult::POISON_TRAP, AltPathResult::DROWSY_TRAP,
     AltPathResult::HEAL, AltPathResult::BONUS_TREASURE, AltPathResult::WARP,        AltPathResult::MINE_SHAFT};
 
+// The commands' buttons stand in rows of one height, their labels at one size.
+constexpr float kCommandHeight = 24;
+constexpr int kCommandSize = 16;
+
 // A command's button is named after its English label, its face in the language of the run.
-Button& AddCommand(GameObject& inParent, const std::string& inName, std::string_view inText, float inX, float inY,
-                   float inWidth) {
-    TextButton button = Builder().AddTextButtonTo(inParent, Text(inText),
-                                                  {.x = inX, .y = inY, .width = inWidth, .height = 24, .size = 16});
+Button& AddCommand(GameObject& inParent, const std::string& inName, std::string_view inText,
+                   const TextButtonOptions& inOptions) {
+    TextButton button = Builder().AddTextButtonTo(inParent, Text(inText), inOptions);
     button.sceneObject->SetName("Btn " + inName);
     return *button.button;
 }
@@ -133,14 +136,9 @@ UISelectionBox& AddBox(GameObject& inParent, std::string_view inName, float inX,
     return box;
 }
 
-UIText& AddLabel(GameObject& inParent, const std::string& inText, float inX, float inY, float inWidth, int inSize,
-                 TextAlignment inAlign) {
-    UIText& text = Builder().AddTextBoxTo(inParent, {.x = inX,
-                                                     .y = inY - inSize / 2.f,
-                                                     .width = inWidth,
-                                                     .height = static_cast<float>(inSize),
-                                                     .size = inSize,
-                                                     .align = inAlign});
+// A label shrinking to fit its box, which stands centred on its row: half its height below the row's y.
+UIText& AddLabel(GameObject& inParent, const std::string& inText, const TextBoxOptions& inOptions) {
+    UIText& text = Builder().AddTextBoxTo(inParent, inOptions);
     text.SetText(inText);
     UIBuilder::AllowAutosize(text);
     return text;
@@ -156,8 +154,9 @@ void UIMenuDebug::Awake() {
     UIImage& frame = Builder().AddPanelTo(gameObject, 7, 0, kPanelY, width, height);
     frame.gameObject.SetName("Panel Debug");
     GameObject& panel = Builder().AddElementTo(gameObject, "Debug Options", 0, 0).gameObject;
-    AddLabel(panel, Text("DEV_FILE_OPTIONS"), -width / 2, kTop + 22, width / 2, 20, TextAlignment::Center);
-    AddLabel(panel, Text("DEV_GLOBAL_OPTIONS"), 0, kTop + 22, width / 2, 20, TextAlignment::Center);
+    AddLabel(panel, Text("DEV_FILE_OPTIONS"),
+             {.x = -width / 2, .y = kTop + 12, .width = width / 2, .height = 20, .size = 20});
+    AddLabel(panel, Text("DEV_GLOBAL_OPTIONS"), {.x = 0, .y = kTop + 12, .width = width / 2, .height = 20, .size = 20});
     Builder().AddImageTo(panel, "vertical_separator", 0, kPanelY, false).gameObject.SetName("Img Separator");
     BuildFileCommands(panel);
     BuildSwitches(panel);
@@ -170,25 +169,29 @@ void UIMenuDebug::BuildFileCommands(GameObject& inPanel) {
     OnFileChosen();
 
     float y = kTop - kRow;
-    connections += AddCommand(inPanel, "Add", "DEV_ADD", -290, y, 44).onClick.Connect([this] { ClickBtnAdd(); });
+    connections += AddCommand(inPanel, "Add", "DEV_ADD",
+                              {.x = -290, .y = y, .width = 44, .height = kCommandHeight, .size = kCommandSize})
+                       .onClick.Connect([this] { ClickBtnAdd(); });
     txtAddAmt = &AddField(inPanel, "Add Amount", -210, y, 100, 15);
     std::vector<std::string> addTypes;
     for (const AddType& type : kAddTypes) addTypes.push_back(Text(type.text));
     slctAddType = &AddBox(inPanel, "Add Type", -80, y, std::move(addTypes), 62);
 
     y -= kRow;
-    connections += AddCommand(inPanel, "Max Upgrades", "DEV_MAX_UPGRADES", -262, y, 100).onClick.Connect([this] {
-        ClickBtnMaxUpgrades();
-    });
-    connections +=
-        AddCommand(inPanel, "Max Items", "DEV_MAX_ITEMS", -157, y, 90).onClick.Connect([this] { ClickBtnMaxItems(); });
-    connections += AddCommand(inPanel, "TEST", "DEV_TEST", -70, y, 60).onClick.Connect([this] { ClickBtnTest(); });
+    connections += AddCommand(inPanel, "Max Upgrades", "DEV_MAX_UPGRADES",
+                              {.x = -262, .y = y, .width = 100, .height = kCommandHeight, .size = kCommandSize})
+                       .onClick.Connect([this] { ClickBtnMaxUpgrades(); });
+    connections += AddCommand(inPanel, "Max Items", "DEV_MAX_ITEMS",
+                              {.x = -157, .y = y, .width = 90, .height = kCommandHeight, .size = kCommandSize})
+                       .onClick.Connect([this] { ClickBtnMaxItems(); });
+    connections += AddCommand(inPanel, "TEST", "DEV_TEST",
+                              {.x = -70, .y = y, .width = 60, .height = kCommandHeight, .size = kCommandSize})
+                       .onClick.Connect([this] { ClickBtnTest(); });
 
     y -= kRow;
-    connections +=
-        AddCommand(inPanel, "Set Relic X to Level Y", "DEV_SET_RELIC_LEVEL", -237, y, 150).onClick.Connect([this] {
-            ClickBtnSetRelicLevel();
-        });
+    connections += AddCommand(inPanel, "Set Relic X to Level Y", "DEV_SET_RELIC_LEVEL",
+                              {.x = -237, .y = y, .width = 150, .height = kCommandHeight, .size = kCommandSize})
+                       .onClick.Connect([this] { ClickBtnSetRelicLevel(); });
     txtRelicId = &AddField(inPanel, "Relic Id", -125, y, 60, 10);
     txtRelicId->SetText("X");
     txtRelicLevel = &AddField(inPanel, "Relic Level", -55, y, 60, 10);
@@ -202,15 +205,14 @@ void UIMenuDebug::BuildFileCommands(GameObject& inPanel) {
         storySegmentLabels.push_back(Text("DEV_DIMENSION", {std::to_string(dimension)}));
     }
     slctStorySegment = &AddBox(inPanel, "Story Segment", -230, y, storySegmentLabels, 55);
-    connections += AddCommand(inPanel, "Quick File", "DEV_QUICK_FILE", -90, y, 90).onClick.Connect([this] {
-        ClickBtnQuickFile();
-    });
+    connections += AddCommand(inPanel, "Quick File", "DEV_QUICK_FILE",
+                              {.x = -90, .y = y, .width = 90, .height = kCommandHeight, .size = kCommandSize})
+                       .onClick.Connect([this] { ClickBtnQuickFile(); });
 
     y -= kRow;
-    connections +=
-        AddCommand(inPanel, "Create User File For Ver", "DEV_CREATE_USER_FILE", -237, y, 150).onClick.Connect([this] {
-            ClickBtnCreateUserFile();
-        });
+    connections += AddCommand(inPanel, "Create User File For Ver", "DEV_CREATE_USER_FILE",
+                              {.x = -237, .y = y, .width = 150, .height = kCommandHeight, .size = kCommandSize})
+                       .onClick.Connect([this] { ClickBtnCreateUserFile(); });
     txtTempVersion = &AddField(inPanel, "Temp Version", -105, y, 100, 20);
     try {
         txtTempVersion->SetText(GameContext::VERSION().ToString());
@@ -219,20 +221,21 @@ void UIMenuDebug::BuildFileCommands(GameObject& inPanel) {
     }
 
     y -= kRow;
-    connections += AddCommand(inPanel, "Copy", "DEV_COPY", -290, y, 44).onClick.Connect([this] { ClickBtnCopy(); });
+    connections += AddCommand(inPanel, "Copy", "DEV_COPY",
+                              {.x = -290, .y = y, .width = 44, .height = kCommandHeight, .size = kCommandSize})
+                       .onClick.Connect([this] { ClickBtnCopy(); });
     slctCopyFileSource = &AddBox(inPanel, "Copy Source", -215, y, FileLabels());
-    AddLabel(inPanel, Text("DEV_TO"), -170, y, 30, 16, TextAlignment::Center);
+    AddLabel(inPanel, Text("DEV_TO"), {.x = -170, .y = y - 8, .width = 30, .height = 16, .size = 16});
     slctCopyFileDest = &AddBox(inPanel, "Copy Destination", -95, y, FileLabels());
     slctCopyFileDest->SetCurLabelByIndex(1);
 
     y -= kRow;
-    connections +=
-        AddCommand(inPanel, "Create Resource Report", "DEV_RESOURCE_REPORT", -237, y, 150).onClick.Connect([this] {
-            ClickBtnResourceReport();
-        });
-    connections += AddCommand(inPanel, "Caps Count", "DEV_CAPS_COUNT", -100, y, 100).onClick.Connect([this] {
-        ClickBtnCapsCount();
-    });
+    connections += AddCommand(inPanel, "Create Resource Report", "DEV_RESOURCE_REPORT",
+                              {.x = -237, .y = y, .width = 150, .height = kCommandHeight, .size = kCommandSize})
+                       .onClick.Connect([this] { ClickBtnResourceReport(); });
+    connections += AddCommand(inPanel, "Caps Count", "DEV_CAPS_COUNT",
+                              {.x = -100, .y = y, .width = 100, .height = kCommandHeight, .size = kCommandSize})
+                       .onClick.Connect([this] { ClickBtnCapsCount(); });
 }
 
 void UIMenuDebug::BuildSwitches(GameObject& inPanel) {
@@ -271,11 +274,13 @@ void UIMenuDebug::BuildSwitches(GameObject& inPanel) {
             slctForceDoorResult->SetCurLabelByIndex(static_cast<int>(i));
 
     y -= 26;
-    AddLabel(inPanel, Text("DEV_BATTLE_SPEED"), 18, y, 110, 16, TextAlignment::Left);
+    AddLabel(inPanel, Text("DEV_BATTLE_SPEED"),
+             {.x = 18, .y = y - 8, .width = 110, .height = 16, .size = 16, .align = TextAlignment::Left});
     txtBattleSpeed = &AddField(inPanel, "Battle Speed", 180, y, 70, 8);
     txtBattleSpeed->SetText(fmt::format("{}", GameContext::animationSpeedMod));
     y -= 26;
-    AddLabel(inPanel, Text("DEV_DUNGEON_START_LEVEL"), 18, y, 140, 16, TextAlignment::Left);
+    AddLabel(inPanel, Text("DEV_DUNGEON_START_LEVEL"),
+             {.x = 18, .y = y - 8, .width = 140, .height = 16, .size = 16, .align = TextAlignment::Left});
     txtDungeonStartLevel = &AddField(inPanel, "Dungeon Start Level", 180, y, 70, 10);
     if (GameContext::DEBUG_DUNGEON_START_LEVEL != 0)
         txtDungeonStartLevel->SetText(std::to_string(GameContext::DEBUG_DUNGEON_START_LEVEL));

@@ -43,10 +43,9 @@ std::string Lower(std::string_view inText) {
     return out;
 }
 
-UIText& PageText(GameObject& inParent, const char* inName, float inX, float inY, float inWidth, float inHeight,
-                 int inSize, Color inColor = UIPanelItemInfo::PAPER_INK) {
-    UIText& text = ItemMenus::Builder().AddTextBoxTo(
-        inParent, {.x = inX, .y = inY, .width = inWidth, .height = inHeight, .size = inSize, .color = inColor});
+// A named text written on the page: no outline, wrapping and shrinking to fit.
+UIText& PageText(GameObject& inParent, const char* inName, const TextBoxOptions& inOptions) {
+    UIText& text = ItemMenus::Builder().AddTextBoxTo(inParent, inOptions);
     text.gameObject.SetName(inName);
     text.SetOutline(false);
     UIBuilder::AllowAutosize(text, true);
@@ -102,15 +101,18 @@ void UIPanelEnemyInfo::Awake() {
     portrait = &builder.AddImageTo(window->gameObject, builder.InvisibleSprite(), 0, 0, false);
     portrait->gameObject.SetName("Img Enemy Sprite");
 
-    hp = &PageText(gameObject, "Txt Hp", -38, 6, 33, 20, 30);
-    atk = &PageText(gameObject, "Txt Atk", 27, 6, 33, 20, 30);
-    drops = &PageText(gameObject, "Txt Drops", -100, -25, 200, 26, 20);
+    constexpr Color ink = UIPanelItemInfo::PAPER_INK;
+    hp = &PageText(gameObject, "Txt Hp", {.x = -38, .y = 6, .width = 33, .height = 20, .size = 30, .color = ink});
+    atk = &PageText(gameObject, "Txt Atk", {.x = 27, .y = 6, .width = 33, .height = 20, .size = 30, .color = ink});
+    drops =
+        &PageText(gameObject, "Txt Drops", {.x = -100, .y = -25, .width = 200, .height = 26, .size = 20, .color = ink});
     // The outlined yellow smears the Chinese and Korean strokes at this size: those faces print the
     // tally in the page's ink.
     const std::optional<Language> language = ItemMenus::Texts().curLang();
     const bool wideFace = language == Language::ZH || language == Language::KO;
-    defeated = &PageText(gameObject, "Txt Defeated", -100, -109, 200, 35, 20,
-                         wideFace ? UIPanelItemInfo::PAPER_INK : ItemMenus::YELLOW);
+    defeated = &PageText(
+        gameObject, "Txt Defeated",
+        {.x = -100, .y = -109, .width = 200, .height = 35, .size = 20, .color = wideFace ? ink : ItemMenus::YELLOW});
     defeated->SetOutline(!wideFace);
 }
 

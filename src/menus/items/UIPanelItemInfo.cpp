@@ -27,10 +27,9 @@ std::string DescribeSkill(std::string_view inSkillId) {
     return Skill::Exists(inSkillId) ? Skill::GetSkill(inSkillId).GetNameAndCost() : std::string(inSkillId);
 }
 
-UIText& AddPageText(GameObject& inParent, const char* inName, float inX, float inY, float inWidth, float inHeight,
-                    int inSize, Color inColor) {
-    UIText& text = ItemMenus::Builder().AddTextBoxTo(
-        inParent, {.x = inX, .y = inY, .width = inWidth, .height = inHeight, .size = inSize, .color = inColor});
+// A named text written on the page: no outline, wrapping and shrinking to fit.
+UIText& AddPageText(GameObject& inParent, const char* inName, const TextBoxOptions& inOptions) {
+    UIText& text = ItemMenus::Builder().AddTextBoxTo(inParent, inOptions);
     text.gameObject.SetName(inName);
     text.SetOutline(false);
     UIBuilder::AllowAutosize(text, true);
@@ -48,13 +47,17 @@ void UIPanelItemInfo::Awake() {
 
     const std::optional<Language> language = ItemMenus::Texts().curLang();
     const bool lightFace = language == Language::ZH || language == Language::KO;
-    name = &AddPageText(gameObject, "Txt Name", -67, 40, 134, 27, 24, UIPanelItemInfo::PAPER_INK);
-    rarity = &AddPageText(gameObject, "Txt Rarity", -100, -22, 200, 20, 21, UIPanelItemInfo::PAPER_INK);
-    hp = &AddPageText(gameObject, "Txt Hp", -69, 6, 33, 20, 30, UIPanelItemInfo::PAPER_INK);
-    atk = &AddPageText(gameObject, "Txt Atk", -4, 6, 33, 20, 30, UIPanelItemInfo::PAPER_INK);
-    mp = &AddPageText(gameObject, "Txt Mp", 60, 6, 33, 20, 30, UIPanelItemInfo::PAPER_INK);
-    statsAndInfo = &AddPageText(gameObject, "Txt Stats And Info", -100, -112, 200, 90, 19,
-                                lightFace ? Color::White() : UIPanelItemInfo::PAPER_INK);
+    constexpr Color ink = UIPanelItemInfo::PAPER_INK;
+    name =
+        &AddPageText(gameObject, "Txt Name", {.x = -67, .y = 40, .width = 134, .height = 27, .size = 24, .color = ink});
+    rarity = &AddPageText(gameObject, "Txt Rarity",
+                          {.x = -100, .y = -22, .width = 200, .height = 20, .size = 21, .color = ink});
+    hp = &AddPageText(gameObject, "Txt Hp", {.x = -69, .y = 6, .width = 33, .height = 20, .size = 30, .color = ink});
+    atk = &AddPageText(gameObject, "Txt Atk", {.x = -4, .y = 6, .width = 33, .height = 20, .size = 30, .color = ink});
+    mp = &AddPageText(gameObject, "Txt Mp", {.x = 60, .y = 6, .width = 33, .height = 20, .size = 30, .color = ink});
+    statsAndInfo = &AddPageText(
+        gameObject, "Txt Stats And Info",
+        {.x = -100, .y = -112, .width = 200, .height = 90, .size = 19, .color = lightFace ? Color::White() : ink});
     statsAndInfo->SetVerticalAlignment(TextVerticalAlign::TOP);
 
     levelDown = &builder.AddImageButtonTo(gameObject, "arrow_select_2", -83, 52);

@@ -141,9 +141,12 @@ void UIMenuMail::OnDeleteYes() {
     std::shared_ptr<MailMessage> message = messagePanel->TargetMessage();
     SaveFile* file = GameServices::CurrentFile();
     if (!message || !file) return;
+    if (Verdict no = DeleteMail(*file, *message)) {
+        GameServices::Get().uiSystem->RequestOkDialogWithLocaleId(no->localeId);
+        return;
+    }
     messagePanel->gameObject.SetActive(false);
     messagePanel->ForgetMessage();
-    DeleteMail(*file, *message);
     if (GlobalEventQueue* bus = GameServices::Get().globalEventQueue)
         bus->BroadcastEvent(GlobalEvent::MAIL_DELETED, nullptr, {message->id()});
 }

@@ -85,7 +85,10 @@ void UIMenuChooseRelic::OnRelicConfirmed(const Relic& inRelic) {
         Tween().Scale(sprite->gameObject, 0.3f, CHOSEN_SECONDS);
         sprite->RemoveSparkle();
     }
-    if (const auto file = GameServices::SharedCurrentFile()) TakeRelic(*file, inRelic.id());
+    // Refused, the file holds the relic already: the story goes on all the same.
+    if (const auto file = GameServices::SharedCurrentFile())
+        if (const Verdict refused = TakeRelic(*file, inRelic.id()))
+            GameServices::Get().uiSystem->RequestOkDialogWithLocaleId(refused->localeId);
     Tween().DelayedCall(
         CHOSEN_EVENT_DELAY, [this] { OnRelicFullyChosen(); }, false);
 }

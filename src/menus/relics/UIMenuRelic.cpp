@@ -49,14 +49,13 @@ LootBundle PriceOf(const RelicLevelling::Offer& inOffer) {
     return price;
 }
 
-UIText& Line(GameObject& inParent, float inY, float inHeight, int inSize, Color inColor = Color::White()) {
-    UIText& text = Builder().AddTextBoxTo(inParent, {.x = -80,
-                                                     .y = inY,
-                                                     .width = 270,
-                                                     .height = inHeight,
-                                                     .size = inSize,
-                                                     .align = TextAlignment::Left,
-                                                     .color = inColor});
+// The page's lines stand in one column, left-aligned.
+constexpr float kLineX = -80;
+constexpr float kLineWidth = 270;
+
+// A text box that wraps its words and shrinks them to fit.
+UIText& Line(GameObject& inParent, const TextBoxOptions& inOptions) {
+    UIText& text = Builder().AddTextBoxTo(inParent, inOptions);
     text.SetWrap(true);
     UIBuilder::AllowAutosize(text, true);
     return text;
@@ -71,12 +70,21 @@ void UIMenuRelic::Awake() {
     AddCloseButton();
     backingPanel =
         &Builder().AddPanelTo(gameObject, 6, 0, 0, GameContext::NATIVE_WIDTH * 0.7f, GameContext::NATIVE_HEIGHT * 0.7f);
-    name = &Line(gameObject, 84, 30, 30);
+    name = &Line(gameObject,
+                 {.x = kLineX, .y = 84, .width = kLineWidth, .height = 30, .size = 30, .align = TextAlignment::Left});
     name->gameObject.SetName("Txt Relic Name");
     name->SetWrap(false);
-    description = &Line(gameObject, 20, 50, 20);
+    description =
+        &Line(gameObject,
+              {.x = kLineX, .y = 20, .width = kLineWidth, .height = 50, .size = 20, .align = TextAlignment::Left});
     description->gameObject.SetName("Txt Relic Desc");
-    levelInfo = &Line(gameObject, -30, 50, 20, kLevelColor);
+    levelInfo = &Line(gameObject, {.x = kLineX,
+                                   .y = -30,
+                                   .width = kLineWidth,
+                                   .height = 50,
+                                   .size = 20,
+                                   .align = TextAlignment::Left,
+                                   .color = kLevelColor});
     levelInfo->gameObject.SetName("Txt Level Info");
     if (const auto file = GameServices::SharedCurrentFile()) steps = RelicLevelling::EssenceSteps(*file);
 }
@@ -170,11 +178,10 @@ void UIMenuRelic::OnLevelUpValidated(UIButtonBuy& inButton) {
     const bool caps = &inButton == capsButton;
     // MAX is priced again from the essence in hand at the moment of paying.
     const RelicLevelling::Offer offer = caps ? capsOffer : RelicLevelling::EssenceOffer(*ownedRelic, *file, curStep);
-    if (const Verdict refused = RelicLevelling::Check(*file, *ownedRelic, offer)) {
+    if (const Verdict refused = RelicLevelling::Commit(*file, *ownedRelic, offer)) {
         GameServices::Get().uiSystem->RequestOkDialogWithLocaleId(refused->localeId);
         return;
     }
-    RelicLevelling::Commit(*file, *ownedRelic, offer);
     PlayUISfx(caps ? "caps" : "essence");
     RefreshLevelUpButtons();
     RefreshLevelInfo();

@@ -183,9 +183,8 @@ void UIMenuChoosePurchase::OnPurchaseChoiceValidated(UIButtonBuy& inButton) {
     SaveFile& file = ItemMenus::File();
     const bool withCaps = &inButton == buy2;
     const PaidWith payment = withCaps ? PaidWith::CAPS : PaidWith::GOLD;
-    if (Verdict no = CheckPurchase(file, featured->id(), payment)) return ItemMenus::Refuse(*no);
     const std::string id = featured->id();
-    MakePurchase(file, id, payment, false);
+    if (Verdict no = MakePurchase(file, id, payment, false)) return ItemMenus::Refuse(*no);
     if (withCaps) {
         ItemMenus::PlaySound("caps");
         ItemMenus::PlaySound("cap_reveal");

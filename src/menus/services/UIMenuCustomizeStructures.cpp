@@ -206,8 +206,7 @@ void UIMenuCustomizeStructures::OnPurchaseChoiceValidated(UIButtonBuy& inButton)
     SaveFile& file = ItemMenus::File();
     const bool withCaps = &inButton == buy2;
     const PaidWith payment = withCaps ? PaidWith::CAPS : PaidWith::GOLD;
-    if (Verdict no = CheckPurchase(file, linkedPurchase, payment)) return ItemMenus::Refuse(*no);
-    MakePurchase(file, linkedPurchase, payment, false);
+    if (Verdict no = MakePurchase(file, linkedPurchase, payment, false)) return ItemMenus::Refuse(*no);
     ItemMenus::PlaySound(withCaps ? "caps" : "cash");
     ItemMenus::PlaySound("cap_reveal");
     const glm::vec2 at = glm::vec2(inButton.transform.Position());

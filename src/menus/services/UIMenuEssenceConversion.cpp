@@ -83,13 +83,8 @@ void UIMenuEssenceConversion::ClickBtnConvert() {
 }
 
 void UIMenuEssenceConversion::OnConvertYes() {
-    // The check ran when the gold went up to the rim; nothing between the question and the answer spends.
-    SaveFile& file = ItemMenus::File();
-    if (EssenceConversion::Check(file, essenceDesired)) {
-        ItemMenus::Menus().RequestDialogNotEnoughGold();
-        return;
-    }
-    EssenceConversion::Convert(file, essenceDesired);
+    // Asked again as the gold goes in: the file may have changed while the question stood.
+    if (Verdict no = EssenceConversion::Convert(ItemMenus::File(), essenceDesired)) return ItemMenus::Refuse(*no);
     ItemMenus::PlaySound("cash");
     ItemMenus::PlaySound("cap_reveal");
     if (ScreenFXFactory* effects = GameServices::Get().fxFactory)

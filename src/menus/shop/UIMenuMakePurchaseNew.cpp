@@ -360,11 +360,10 @@ void UIMenuMakePurchaseNew::OnPurchaseChoiceValidated(UIButtonBuy& inButton) {
     const std::string id = featured->id();
     const bool withCaps = &inButton == buy2;
     const PaidWith payment = withCaps ? PaidWith::CAPS : PaidWith::GOLD;
-    if (Verdict no = CheckPurchase(file, id, payment)) return ItemMenus::Refuse(*no);
     // The purchase is announced once the shop has done its own part: whoever follows it (the town that
     // builds, the stables that show the pet, the story that speaks up) finds the pet equipped, the shop
     // gone or showing the new level.
-    MakePurchase(file, id, payment, false);
+    if (Verdict no = MakePurchase(file, id, payment, false)) return ItemMenus::Refuse(*no);
     ItemMenus::PlaySound(withCaps ? "caps" : "cash");
 
     if (purchaseCategory == "STRUCTURE") {

@@ -47,11 +47,9 @@ std::string Lower(std::string inText) {
 }
 std::string OnOff(bool inOn) { return Texts().Get(inOn ? "OPTION_1" : "OPTION_0"); }
 
-UIText& Label(GameObject& inParent, float inX, float inY, float inWidth, float inHeight, int inSize,
-              TextAlignment inAlign, Color inColor = Color::White()) {
-    UIText& text = Builder().AddTextBoxTo(
-        inParent,
-        {.x = inX, .y = inY, .width = inWidth, .height = inHeight, .size = inSize, .align = inAlign, .color = inColor});
+// A text box whose words shrink to fit it.
+UIText& Label(GameObject& inParent, const TextBoxOptions& inOptions) {
+    UIText& text = Builder().AddTextBoxTo(inParent, inOptions);
     UIBuilder::AllowAutosize(text);
     return text;
 }
@@ -87,7 +85,7 @@ void UIMenuWarp::Awake() {
     Button& go = Builder().AddImageButtonTo(gameObject, "btn_swords_1", -30, -10);
     go.gameObject.SetName("Btn Go");
     goButton = &go;
-    UIText& goText = Label(go.gameObject, -50 - 40, -10 - 20, 80, 40, 35, TextAlignment::Center);
+    UIText& goText = Label(go.gameObject, {.x = -50 - 40, .y = -10 - 20, .width = 80, .height = 40, .size = 35});
     goText.SetText(Texts().Get("GO"));
     connections += go.onClick.Connect([this] { ClickBtnGo(); });
 
@@ -121,8 +119,8 @@ void UIMenuWarp::BuildLeftColumn(SaveFile& inFile) {
         connections += dungeonBox->EChanged.Connect([this](UISelectionBox& inBox) { OnSlctDungeonChanged(inBox); });
     }
 
-    Label(col, cx - 70, 80, 140, 20, 22, TextAlignment::Center).SetText(Texts().Get("WARP_FLOOR"));
-    levelValue = &Label(col, cx - 45, 42, 90, 36, 40, TextAlignment::Center, kLevelColor);
+    Label(col, {.x = cx - 70, .y = 80, .width = 140, .height = 20, .size = 22}).SetText(Texts().Get("WARP_FLOOR"));
+    levelValue = &Label(col, {.x = cx - 45, .y = 42, .width = 90, .height = 36, .size = 40, .color = kLevelColor});
     levelValue->gameObject.SetName("Txt Warp Level");
 
     Button& up = Builder().AddImageButtonTo(col, "btn_arrow_up", cx + 60, 60);
@@ -140,12 +138,13 @@ void UIMenuWarp::BuildLeftColumn(SaveFile& inFile) {
     connections += lowerAdapter->EPointerUp.Connect([this] { MouseUpBtnWarp(); });
 
     Builder().AddImageTo(col, "icon_gold", cx - 40, 22, false);
-    costText = &Label(col, cx - 28, 10, 100, 24, 30, TextAlignment::Left);
+    costText =
+        &Label(col, {.x = cx - 28, .y = 10, .width = 100, .height = 24, .size = 30, .align = TextAlignment::Left});
     costText->gameObject.SetName("Txt Warp Cost");
 
     areaPreview = &Builder().AddImageTo(col, "area_preview_caverns", cx, -30, false);
     areaPreview->gameObject.SetName("Img Area Preview");
-    areaName = &Label(col, cx - 75, -85, 150, 22, 22, TextAlignment::Center);
+    areaName = &Label(col, {.x = cx - 75, .y = -85, .width = 150, .height = 22, .size = 22});
     areaName->gameObject.SetName("Txt Area Name");
 }
 
@@ -170,9 +169,9 @@ void UIMenuWarp::BuildRightColumn(SaveFile& inFile) {
         Builder().AddPanelButtonTo(gameObject, 9, kRightColumnX, y, kRightButtonWidth + 10, kRightButtonHeight);
     credits.gameObject.SetName("Btn Battle Credits");
     creditsButton = &credits;
-    creditsState = &Label(credits.gameObject, -100, 0, 200, 22, 22, TextAlignment::Center);
+    creditsState = &Label(credits.gameObject, {.x = -100, .y = 0, .width = 200, .height = 22, .size = 22});
     creditsState->gameObject.SetName("Txt Quick Battle");
-    creditsOwned = &Label(credits.gameObject, -100, -19, 200, 18, 18, TextAlignment::Center);
+    creditsOwned = &Label(credits.gameObject, {.x = -100, .y = -19, .width = 200, .height = 18, .size = 18});
     creditsOwned->gameObject.SetName("Txt Credits Owned");
     connections += credits.onClick.Connect([this] { ClickBtnBattleCredits(); });
     Button& explain = Builder().AddImageButtonTo(gameObject, "icon_question", kRightColumnX + 130, y);
@@ -205,7 +204,7 @@ void UIMenuWarp::BuildRightColumn(SaveFile& inFile) {
         UIImage& panel =
             Builder().AddPanelTo(gameObject, 9, kRightColumnX, y, kRightButtonWidth + 10, kRightButtonHeight);
         panel.gameObject.SetName("Panel Gold Boost Active");
-        goldBoostText = &Label(panel.gameObject, -100, -11, 200, 22, 22, TextAlignment::Center);
+        goldBoostText = &Label(panel.gameObject, {.x = -100, .y = -11, .width = 200, .height = 22, .size = 22});
         goldBoostText->SetText(Texts().Get("GOLD_BOOST_ACTIVE", {std::to_string(static_cast<int>(kGoldBoostPercent))}));
     }
     (void)inFile;

@@ -27,10 +27,11 @@ Verdict Check(const SaveFile& inFile, const BigInteger& inEssence) {
     return std::nullopt;
 }
 
-void Convert(SaveFile& ioFile, const BigInteger& inEssence) {
-    if (Verdict no = Check(ioFile, inEssence)) throw std::logic_error("Essence conversion refused: " + no->localeId);
+Verdict Convert(SaveFile& ioFile, const BigInteger& inEssence) {
+    if (Verdict refused = Check(ioFile, inEssence)) return refused;
     ioFile.AddEssence(inEssence);
     ioFile.SpendGold(GoldCost(inEssence));
+    return std::nullopt;
 }
 
 }  // namespace brim::EssenceConversion

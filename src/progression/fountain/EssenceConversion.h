@@ -20,9 +20,9 @@ BigInteger ClampRequest(const SaveFile& inFile, const BigInteger& inRequested);
 BigInteger GoldCost(const BigInteger& inEssence);
 // "NOT_ENOUGH_GOLD" when the file cannot pay for the amount; a non-positive amount is a programming error.
 Verdict Check(const SaveFile& inFile, const BigInteger& inEssence);
-// Grants the essence ("ESSENCE_EARNED"), then takes the gold ("GOLD_SPENT"). Raises std::logic_error
-// when the check refuses.
-void Convert(SaveFile& ioFile, const BigInteger& inEssence);
+// Refuses as Check does and changes nothing; else grants the essence ("ESSENCE_EARNED"), then takes the
+// gold ("GOLD_SPENT").
+Verdict Convert(SaveFile& ioFile, const BigInteger& inEssence);
 
 }  // namespace EssenceConversion
 

@@ -1,7 +1,5 @@
 #include "progression/mail/Mailbox.h"
 
-#include <stdexcept>
-
 #include "core/events/GlobalEventQueue.h"
 #include "core/ids/GlobalEvent.h"
 #include "core/services/RuleServices.h"
@@ -27,9 +25,10 @@ Verdict CheckDeleteMail(const MailMessage& inMessage) {
     return std::nullopt;
 }
 
-void DeleteMail(SaveFile& inFile, const MailMessage& inMessage) {
-    if (CheckDeleteMail(inMessage)) throw std::logic_error("Mail " + inMessage.id() + " still holds gifts");
+Verdict DeleteMail(SaveFile& inFile, const MailMessage& inMessage) {
+    if (Verdict refused = CheckDeleteMail(inMessage)) return refused;
     inFile.DeleteMail(inMessage);
+    return std::nullopt;
 }
 
 }  // namespace brim

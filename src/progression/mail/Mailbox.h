@@ -14,7 +14,8 @@ class SaveFile;
 void OpenMail(SaveFile& inFile, MailMessage& inMessage);
 // "CANT_DELETE_MAIL_WITH_GIFT" while gifts wait to be claimed.
 Verdict CheckDeleteMail(const MailMessage& inMessage);
-// Removes the letter; a local letter is remembered and never sent again.
-void DeleteMail(SaveFile& inFile, const MailMessage& inMessage);
+// Refuses as CheckDeleteMail does and changes nothing; else removes the letter. A local letter is
+// remembered and never sent again.
+Verdict DeleteMail(SaveFile& inFile, const MailMessage& inMessage);
 
 }  // namespace brim

@@ -49,9 +49,8 @@ Verdict CheckPurchase(const SaveFile& inFile, std::string_view inId, PaidWith in
     return std::nullopt;
 }
 
-void MakePurchase(SaveFile& inFile, std::string_view inId, PaidWith inPayment, bool inAnnounce) {
-    if (auto refusal = CheckPurchase(inFile, inId, inPayment))
-        throw std::logic_error("Purchase " + std::string(inId) + " refused: " + refusal->localeId);
+Verdict MakePurchase(SaveFile& inFile, std::string_view inId, PaidWith inPayment, bool inAnnounce) {
+    if (Verdict refused = CheckPurchase(inFile, inId, inPayment)) return refused;
     const Purchasable& row = Purchasable::GetPurchasable(inId);
     if (inPayment == PaidWith::CAPS) {
         inFile.SpendCaps(row.capsMaxOutCost());
@@ -63,6 +62,7 @@ void MakePurchase(SaveFile& inFile, std::string_view inId, PaidWith inPayment, b
     }
     inFile.AddPurchase(inId, inPayment == PaidWith::CAPS);
     if (inAnnounce) AnnouncePurchase(inId);
+    return std::nullopt;
 }
 
 void AnnouncePurchase(std::string_view inId) {

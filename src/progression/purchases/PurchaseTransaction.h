@@ -23,11 +23,11 @@ Verdict CheckPayment(const SaveFile& inFile, const LootBundle& inPrice);
 // A row at its last level, or caps for a row without a caps price, is a programming error
 // (std::logic_error).
 Verdict CheckPurchase(const SaveFile& inFile, std::string_view inId, PaidWith inPayment);
-// Pays, raises the purchase (to its last level for caps) and broadcasts "PURCHASE_MADE" with the id, unless
-// told to keep quiet: a structure's look is bought without telling the town, and a shop that has steps of
-// its own to finish first announces the purchase itself once they are done. Caps paid for a nectar come
-// back at the next new dimension.
-void MakePurchase(SaveFile& inFile, std::string_view inId, PaidWith inPayment, bool inAnnounce = true);
+// Refuses as CheckPurchase does and changes nothing; else pays, raises the purchase (to its last level for
+// caps) and broadcasts "PURCHASE_MADE" with the id, unless told to keep quiet: a structure's look is bought
+// without telling the town, and a shop that has steps of its own to finish first announces the purchase
+// itself once they are done. Caps paid for a nectar come back at the next new dimension.
+Verdict MakePurchase(SaveFile& inFile, std::string_view inId, PaidWith inPayment, bool inAnnounce = true);
 // Broadcasts "PURCHASE_MADE" with the id, for a purchase made quietly.
 void AnnouncePurchase(std::string_view inId);
 

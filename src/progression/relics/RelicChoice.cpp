@@ -7,8 +7,15 @@
 
 namespace brim {
 
-void TakeRelic(SaveFile& ioFile, std::string_view inRelicId) {
+Verdict CheckTakeRelic(const SaveFile& inFile, std::string_view inRelicId) {
+    if (inFile.HasRelic(inRelicId)) return Refusal{"CAN_ONLY_OWN_ONE"};
+    return std::nullopt;
+}
+
+Verdict TakeRelic(SaveFile& ioFile, std::string_view inRelicId) {
+    if (Verdict refused = CheckTakeRelic(ioFile, inRelicId)) return refused;
     ioFile.AddRelic(std::make_shared<Relic>(Relic::GetRelic(inRelicId).GetCopy()));
+    return std::nullopt;
 }
 
 std::span<const std::string_view> RelicSetLeaving(int inDimension) {

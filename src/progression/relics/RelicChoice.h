@@ -5,13 +5,17 @@
 #include <span>
 #include <string_view>
 
+#include "core/rules/Refusal.h"
+
 namespace brim {
 
 class SaveFile;
 
-// Adds a copy of the catalogue's relic inRelicId to the file. Throws std::out_of_range for an id the
-// catalogue does not hold.
-void TakeRelic(SaveFile& ioFile, std::string_view inRelicId);
+// "CAN_ONLY_OWN_ONE" when the file holds the relic already: a relic is owned once.
+Verdict CheckTakeRelic(const SaveFile& inFile, std::string_view inRelicId);
+// Refuses as CheckTakeRelic does and changes nothing; else adds a copy of the catalogue's relic to the file.
+// Throws std::out_of_range for an id the catalogue does not hold.
+Verdict TakeRelic(SaveFile& ioFile, std::string_view inRelicId);
 
 // The relics the passage out of inDimension offers: the first set out of the first five dimensions, the
 // second from the sixth on.

@@ -58,7 +58,8 @@ Verdict Check(const SaveFile& inFile, const Relic& inRelic, const Offer& inOffer
     return std::nullopt;
 }
 
-void Commit(SaveFile& inFile, Relic& inRelic, const Offer& inOffer) {
+Verdict Commit(SaveFile& inFile, Relic& inRelic, const Offer& inOffer) {
+    if (Verdict refused = Check(inFile, inRelic, inOffer)) return refused;
     if (inOffer.estimated)
         inRelic.LevelUpUsingEstimation(inOffer.levels);
     else
@@ -67,6 +68,7 @@ void Commit(SaveFile& inFile, Relic& inRelic, const Offer& inOffer) {
         inFile.SpendCaps(static_cast<std::int32_t>(inOffer.price.ToInt64Saturated()));
     else
         inFile.SpendEssence(inOffer.price);
+    return std::nullopt;
 }
 
 }  // namespace brim::RelicLevelling

@@ -4,8 +4,8 @@
 // the "as many as I can afford" stride, offered once the primal land is past level 100,000, is priced
 // by the continuous estimate, since summing billions of levels one by one would never finish.
 //
-// An offer is made, checked and committed: the check refuses with the locale id to show; the commit
-// raises the relic and spends exactly the price that was shown.
+// An offer is made, checked and committed: the check refuses with the locale id to show; the commit asks
+// the same check, and raises the relic and spends exactly the price that was shown.
 
 #include <cstdint>
 #include <vector>
@@ -44,8 +44,9 @@ bool OffersCapsLevels(const Relic& inRelic);
 
 // "RELIC_AT_MAX_LEVEL" at the top; "NOT_ENOUGH_ESSENCE" or "NOT_ENOUGH_CAPS" when the file is short.
 Verdict Check(const SaveFile& inFile, const Relic& inRelic, const Offer& inOffer);
-// Raises the relic (exactly, or in one estimated jump) and spends the offer's price.
-void Commit(SaveFile& inFile, Relic& inRelic, const Offer& inOffer);
+// Refuses as Check does and changes nothing; else raises the relic (exactly, or in one estimated jump) and
+// spends the offer's price.
+Verdict Commit(SaveFile& inFile, Relic& inRelic, const Offer& inOffer);
 
 }  // namespace RelicLevelling
 

@@ -36,13 +36,13 @@ TEST_F(EssenceConversionTest, ConvertingPaysSevenThousandAnEssenceAndRefusesTheS
     file->gold = BigInteger(20'999);
     file->essence = BigInteger(5);
     EXPECT_EQ(EC::Check(*file, BigInteger(3)), Refusal{"NOT_ENOUGH_GOLD"});
-    EXPECT_THROW(EC::Convert(*file, BigInteger(3)), std::logic_error);
+    EXPECT_EQ(EC::Convert(*file, BigInteger(3)), Refusal{"NOT_ENOUGH_GOLD"});
     EXPECT_EQ(file->GetGold(), BigInteger(20'999));
     EXPECT_THROW(EC::Check(*file, BigInteger(0)), std::logic_error);
 
     log.events.clear();
     ASSERT_EQ(EC::Check(*file, BigInteger(2)), std::nullopt);
-    EC::Convert(*file, BigInteger(2));
+    EXPECT_EQ(EC::Convert(*file, BigInteger(2)), std::nullopt);
     EXPECT_EQ(file->GetGold(), BigInteger(6'999));
     EXPECT_EQ(file->GetEssence(), BigInteger(7));
     // The essence arrives before the gold leaves, as the counters that follow them expect.

@@ -73,7 +73,7 @@ TEST_F(MailProcessingTest, ALetterArrivesOnceAndNeverAfterItsDeletion) {
     ASSERT_EQ(file->GetMailMessages().size(), 1u);
     const auto letter = file->GetMailMessages()[0];
     EXPECT_EQ(CheckDeleteMail(*letter), std::nullopt);
-    DeleteMail(*file, *letter);
+    EXPECT_EQ(DeleteMail(*file, *letter), std::nullopt);
     MailMessage::ProcessMailForDimension(1, *file, false);
     EXPECT_TRUE(file->GetMailMessages().empty());
 }
@@ -82,7 +82,7 @@ TEST_F(MailProcessingTest, OpeningALetterHandsOverItsGiftsOnce) {
     file->SendLocalMailMessage(1);
     auto letter = file->GetMailMessages()[0];
     EXPECT_EQ(CheckDeleteMail(*letter), Refusal{"CANT_DELETE_MAIL_WITH_GIFT"});
-    EXPECT_THROW(DeleteMail(*file, *letter), std::logic_error);
+    EXPECT_EQ(DeleteMail(*file, *letter), Refusal{"CANT_DELETE_MAIL_WITH_GIFT"});
     OpenMail(*file, *letter);
     OpenMail(*file, *letter);
     EXPECT_TRUE(letter->read());
