@@ -24,8 +24,9 @@ SpriteRenderer& AddSprite(World& ioWorld, const char* inName, std::shared_ptr<co
 
 void RegisterSceneBuilders(World& ioWorld, BundleManager& inBundles) {
     ioWorld.SetSceneBuilder(std::string(SceneName::TITLE), [&inBundles](World& inWorld) {
-        // The hall is wider and taller than any screen the game allows, so no edge ever shows.
-        AddSprite(inWorld, "bg_title", inBundles.GetNonAtlassedSprite("bg_caverns"), {0.f, 0.f, 0.f}, 0);
+        // The caverns' hall with the leavings of earlier trips on its near floor, wider and taller than any
+        // screen the game allows, so no edge ever shows.
+        AddSprite(inWorld, "bg_title", inBundles.GetNonAtlassedSprite("bg_title"), {0.f, 0.f, 0.f}, 0);
         AddSprite(inWorld, "logo_title", inBundles.GetNonAtlassedSprite("logo_title"), {0.f, 0.72f, 0.f}, 10);
     });
 }
