@@ -44,6 +44,8 @@ TEST_F(CutsceneBookendTest, ANewGameStartsWithTheSixWhoFellEquippedAndUnableToDe
     for (const auto& member : file->GetParty()) {
         party.push_back(member->id());
         EXPECT_TRUE(member->FlagIsSet(CharacterFlags::CANT_DEFEND)) << member->id();
+        // Nor shield the others: the blacksmith comes without his party protection.
+        EXPECT_FALSE(member->HasSkillTrait(SkillTrait::PROTECTS_PARTY)) << member->id();
         for (const EquipmentSlot& slot : member->equipmentSlots())
             if (!slot.IsEmpty()) worn.insert(slot.equipmentId());
     }
