@@ -3,7 +3,6 @@
 #include <functional>
 #include <stdexcept>
 
-#include "adventure/skills/ClassTraits.h"
 #include "hud/hud/UIHUD.h"
 #include "menus/arena/UIMenuArena.h"
 #include "menus/arena/UIMenuArenaRank.h"
@@ -42,6 +41,7 @@
 #include "menus/trips/UIMenuKeyAndPathSettings.h"
 #include "menus/warp/UIMenuWarp.h"
 #include "model/characters/ClassData.h"
+#include "model/characters/ClassTraits.h"
 #include "model/characters/EnemyCharacterData.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "model/items/EquipmentSlot.h"

@@ -4,6 +4,7 @@
 #include "adventure/arena/ArenaChallenge.h"
 #include "adventure/dungeon/DungeonData.h"
 #include "core/context/GameContext.h"
+#include "core/ids/CharId.h"
 #include "core/ids/GlobalEvent.h"
 #include "core/locale/Locale.h"
 #include "engine/assets/BundleManager.h"
@@ -274,7 +275,7 @@ StoryScene StoryManager::SceneOf(GlobalEventName inEvent, GameObject* inSource,
                 .dungeon = trip->dungeon().type(),
                 .keys = static_cast<std::int32_t>(trip->keys),
                 .partyDefeated = trip->GetTeamForFaction(Faction::PLAYER).AllMembersDefeated(),
-                .junkieAlive = trip->playerTeam.LivingMemberIsFromClass("nectar_junkie"),
+                .junkieAlive = trip->playerTeam.LivingMemberIsFromClass(CharId::NECTAR_JUNKIE),
             };
     scene.arena = GameContext::arenaChallenge != nullptr;
     scene.bossRush = scene.arena && GameContext::arenaChallenge->isBossRush();

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "adventure/skills/ClassTraits.h"
 #include "core/events/GlobalEventQueue.h"
 #include "core/locale/Locale.h"
 #include "core/util/Chance.h"
+#include "model/characters/ClassTraits.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "model/structures/StructureData.h"
 #include "persistence/save/SaveFile.h"

@@ -3,8 +3,8 @@
 #include <map>
 
 #include "BattleFixture.h"
-#include "adventure/skills/ClassTraits.h"
 #include "core/ids/SkillId.h"
+#include "model/characters/ClassTraits.h"
 #include "model/characters/SkillFacts.h"
 
 namespace brim::test {
@@ -76,56 +76,69 @@ TEST_F(SkillRegistryTest, EverySpecialCaseIsATraitOfItsRow) {
         {"EXCAVATOR", DIGS_MINE_SHAFTS},
         {"PRECOGNITION", DOUBLES_WARP_JUMPS},
         {"TAUNT", TARGETS_ITSELF},
+        {"TRANSMUTE", TRANSMUTES},
+        {"FORETELL", FORETELLS_WARP},
+        {"MARK", MARKS},
     };
     std::size_t withTraits = 0;
     for (const auto& skill : Skill::AllSkills()) {
         const auto found = expected.find(skill->id);
         const SkillTrait want = found == expected.end() ? NONE : found->second;
-        EXPECT_EQ(static_cast<std::uint32_t>(skill->traits), static_cast<std::uint32_t>(want)) << skill->id;
+        EXPECT_EQ(static_cast<std::uint64_t>(skill->traits), static_cast<std::uint64_t>(want)) << skill->id;
         // The characters' facts carry the row's traits, for the rules that know no skill.
-        EXPECT_EQ(static_cast<std::uint32_t>(skill->facts().traits), static_cast<std::uint32_t>(want)) << skill->id;
+        EXPECT_EQ(static_cast<std::uint64_t>(skill->facts().traits), static_cast<std::uint64_t>(want)) << skill->id;
         if (skill->traits != NONE) ++withTraits;
     }
     EXPECT_EQ(withTraits, expected.size());
 
     // A character has a trait when any of its skills, passive or not, has it.
     auto guard = Make(host.enemies, {.skills = {"STRIKE", "HARDY", "PARTY_PROTECTION"}});
-    EXPECT_TRUE(Skill::AnyOf(*guard, PROTECTS_PARTY));
-    EXPECT_TRUE(Skill::AnyOf(*guard, PRIMARY_WEAPON_BLOW));
-    EXPECT_FALSE(Skill::AnyOf(*guard, AVENGES));
+    EXPECT_TRUE(guard->HasSkillTrait(PROTECTS_PARTY));
+    EXPECT_TRUE(guard->HasSkillTrait(PRIMARY_WEAPON_BLOW));
+    EXPECT_FALSE(guard->HasSkillTrait(AVENGES));
     EXPECT_TRUE(guard->HasSkillTrait(RAISES_REDUCTION_CAP));
     EXPECT_TRUE(guard->HasSkillTrait(SHIELDS_FROM_PATH_STATUS));
     EXPECT_TRUE(guard->HasSkillTrait(DEFENDS));  // every fighter's defence, unless it may not defend
     EXPECT_FALSE(guard->HasSkillTrait(OPENS_EVERY_CHEST));
 }
 
-// The classes with rules of their own in battle, found by the class's id; every other class and every
-// enemy has none.
+// The classes with rules of their own, found by the class's id; every other class and every enemy has
+// none.
 TEST_F(SkillRegistryTest, ClassesCarryTheirBattleTraits) {
+    using enum ClassTrait;
     const struct {
         std::string_view id;
         ClassTrait traits;
+        std::string_view hireWeapon = "";
+        std::string_view hireSound = "cash";
     } cases[] = {
-        {"huntress", ClassTrait::CAPTURES_CREATURES},
-        {"chef", ClassTrait::COOKS_FOR_PARTY},
-        {"janitor", ClassTrait::MOPS_FLOORS},
-        {"thief", ClassTrait::NONE},
-        {"miner", ClassTrait::NONE},
-        {"iron_chef", ClassTrait::NONE},
+        {"huntress", CAPTURES_CREATURES},
+        {.id = "chef", .traits = COOKS_FOR_PARTY, .hireWeapon = "178"},
+        {"janitor", MOPS_FLOORS},
+        // A class may have a row for what the views show alone: the junkie's hire is a burp.
+        {.id = "nectar_junkie", .traits = HANDS_FULL, .hireSound = "burp"},
+        {"dual_wield", HANDS_FULL},
+        {.id = "dark_lord", .traits = GIVES_SWORD_AWAY, .hireWeapon = "99"},
+        {"thief", NONE},
+        {"miner", NONE},
+        {"iron_chef", NONE},
     };
     for (const auto& c : cases) {
         auto character = MakeAdventurer(host.party, {});
         character->SetId(std::string(c.id));
         EXPECT_EQ(ClassTraitsOf(*character), c.traits) << c.id;
-        EXPECT_EQ(HasClassTrait(*character, ClassTrait::CAPTURES_CREATURES), c.id == "huntress") << c.id;
-        EXPECT_EQ(HasClassTrait(c.id, ClassTrait::COOKS_FOR_PARTY), c.id == "chef") << c.id;
-        EXPECT_EQ(HireSoundOf(*character), "cash") << c.id;
+        EXPECT_EQ(HasClassTrait(*character, CAPTURES_CREATURES), c.id == "huntress") << c.id;
+        EXPECT_EQ(HasClassTrait(c.id, COOKS_FOR_PARTY), c.id == "chef") << c.id;
+        EXPECT_EQ(HireSoundOf(*character), c.hireSound) << c.id;
+        EXPECT_EQ(HireWeaponOf(*character), c.hireWeapon) << c.id;
     }
-    // A class may have a row for what the views show alone: the junkie's hire is a burp.
-    auto junkie = MakeAdventurer(host.party, {});
-    junkie->SetId("nectar_junkie");
-    EXPECT_EQ(ClassTraitsOf(*junkie), ClassTrait::NONE);
-    EXPECT_EQ(HireSoundOf(*junkie), "burp");
+    // A team asks its living members.
+    host.party.RemoveAllMembers();
+    auto chef = MakeAdventurer(host.party, {});
+    chef->SetId("chef");
+    EXPECT_TRUE(host.party.LivingMemberHasClassTrait(COOKS_FOR_PARTY));
+    chef->SetDead(true);
+    EXPECT_FALSE(host.party.LivingMemberHasClassTrait(COOKS_FOR_PARTY));
 }
 
 TEST_F(SkillRegistryTest, PropertiesOfTheTable) {

@@ -9,6 +9,7 @@
 #include "adventure/skills/Skill.h"
 #include "core/ids/Flag.h"
 #include "model/characters/CharacterFlags.h"
+#include "model/characters/SkillFacts.h"
 #include "model/items/EquipmentSlot.h"
 #include "model/items/Item.h"
 #include "story/StoryFixture.h"
@@ -44,6 +45,9 @@ TEST_F(CutsceneBookendTest, ANewGameStartsWithTheSixWhoFellEquippedAndUnableToDe
     for (const auto& member : file->GetParty()) {
         party.push_back(member->id());
         EXPECT_TRUE(member->FlagIsSet(CharacterFlags::CANT_DEFEND)) << member->id();
+        // Nor shield the others: the blacksmith comes without his party protection.
+        for (const SkillFacts* skill : member->GetBaseSkills())
+            EXPECT_FALSE(HasTrait(skill->traits, SkillTrait::PROTECTS_PARTY)) << member->id();
         for (const EquipmentSlot& slot : member->equipmentSlots())
             if (!slot.IsEmpty()) worn.insert(slot.equipmentId());
     }

@@ -17,6 +17,7 @@
 #include "core/locale/Locale.h"
 #include "core/services/RuleServices.h"
 #include "core/util/Chance.h"
+#include "model/characters/ClassTraits.h"
 #include "model/characters/EnemyCharacterData.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "model/items/Item.h"
@@ -303,7 +304,7 @@ void Adventure::StartNewBattle() {
             enemy->baseStats().Set("atk", 5);
             enemy->baseStats().Set("spd", 110);
             enemy->SetBaseSkills({"DISORIENT", "SHADOW_SLICER"});
-        } else if (enemy->id() == "janitor") {
+        } else if (HasClassTrait(*enemy, ClassTrait::MOPS_FLOORS)) {
             if (battleNum % 100 == 0 && (dungeon == DungeonId::CASTLE || dungeon == DungeonId::PRIMAL))
                 MatchJanitorToDungeonBoss(*enemy, GetDungeonBossIdForLevel(battleNum, dungeon));
             enemy->baseStats().Set("spd", 110);

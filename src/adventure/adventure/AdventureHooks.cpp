@@ -16,9 +16,11 @@
 #include "base/Saturating.h"
 #include "core/context/GameContext.h"
 #include "core/ids/PurchaseId.h"
+#include "core/ids/SkillId.h"
 #include "core/locale/Locale.h"
 #include "core/services/RuleServices.h"
 #include "core/util/Chance.h"
+#include "model/characters/ClassTraits.h"
 #include "model/characters/EnemyCharacterData.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "model/meals/FishData.h"
@@ -27,13 +29,6 @@
 #include "persistence/save/SaveFile.h"
 
 namespace brim {
-
-namespace {
-
-// The four skills whose extra targets are those on the same side of the screen as the first.
-constexpr std::array<std::string_view, 4> kSideSkills = {"MEGA_CLAW", "DARK_MEGA_CLAW", "ANIME_BLADE", "CUSPATE_BLADE"};
-
-}  // namespace
 
 void Adventure::OnBattleStarted() {
     elapsedTime = SinceStart();
@@ -178,8 +173,8 @@ void Adventure::OnCharacterClicked(CharacterData& inTarget, Skill& inActiveSkill
 void Adventure::ReceiveCommand(SkillCommand& inCommand) {
     isAcceptingManualInput = false;
     CharacterData& source = *inCommand.source;
-    if (IsArena() && source.id() == "light_lord_large" && inCommand.skill->Is("MEDITATE"))
-        inCommand.skill = &Skill::GetSkill("MEDITATE_2");
+    if (IsArena() && source.id() == "light_lord_large" && inCommand.skill->Is(SkillId::MEDITATE))
+        inCommand.skill = &Skill::GetSkill(SkillId::MEDITATE_2);
     Skill& skill = *inCommand.skill;
 
     if (!inCommand.targets.empty()) {
@@ -216,8 +211,7 @@ void Adventure::ReceiveCommand(SkillCommand& inCommand) {
                 addOthers(std::numeric_limits<std::size_t>::max(), false);
                 break;
             case SkillTarget::SPECIAL:
-                if (std::find(kSideSkills.begin(), kSideSkills.end(), skill.id) != kSideSkills.end())
-                    addOthers(std::numeric_limits<std::size_t>::max(), true);
+                addOthers(std::numeric_limits<std::size_t>::max(), true);
                 break;
             case SkillTarget::SINGLE:
                 break;
@@ -293,7 +287,7 @@ void Adventure::ReconcileChefIngredients() {
             adventureLoot.RemoveItem(id, BigInteger(std::int64_t{q}));
         }
     }
-    if (playerTeam.LivingMemberIsFromClass("chef"))
+    if (playerTeam.LivingMemberHasClassTrait(ClassTrait::COOKS_FOR_PARTY))
         numIngredientsAvailableInFile = SaturatingCast<std::int32_t>(curFile->GetNumIngredientsAvailable());
 }
 

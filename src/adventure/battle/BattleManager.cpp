@@ -7,13 +7,13 @@
 #include "adventure/battle/CharacterTeam.h"
 #include "adventure/battle/FlatLoop.h"
 #include "adventure/scripts/NectarScriptContext.h"
-#include "adventure/skills/ClassTraits.h"
 #include "adventure/skills/CurrentMeal.h"
 #include "adventure/skills/Skill.h"
 #include "base/Trace.h"
 #include "core/context/GameContext.h"
 #include "core/ids/EnemyId.h"
 #include "core/ids/MealId.h"
+#include "model/characters/ClassTraits.h"
 #include "model/meals/MealData.h"
 
 namespace brim {
@@ -110,7 +110,7 @@ void BattleManager::CheckForRegenProc() {
         if (character->dead()) continue;
         Stats& stats = character->stats();
         const std::int64_t h = stats.Get("hp_regen");
-        const std::int64_t m = Skill::AnyOf(*character, SkillTrait::KEEPS_NO_MP) ? 0 : stats.Get("mp_regen");
+        const std::int64_t m = character->HasSkillTrait(SkillTrait::KEEPS_NO_MP) ? 0 : stats.Get("mp_regen");
         stats.Augment("hp", h);
         stats.Augment("mp", m);
         stats.EnforceLimits(character);

@@ -7,7 +7,6 @@
 #include "adventure/battle/BattleManager.h"
 #include "adventure/battle/CharacterBattle.h"
 #include "adventure/battle/CharacterTeam.h"
-#include "adventure/skills/ClassTraits.h"
 #include "adventure/skills/CurrentMeal.h"
 #include "adventure/skills/Skill.h"
 #include "base/Saturating.h"
@@ -15,6 +14,7 @@
 #include "core/ids/EnemyId.h"
 #include "core/ids/ItemId.h"
 #include "core/util/Chance.h"
+#include "model/characters/ClassTraits.h"
 #include "model/characters/EnemyCharacterData.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "model/meals/MealData.h"
@@ -55,7 +55,7 @@ void BattleManager::ResolveActiveSkillCommand() {
         _currentSkillResults.push_back(&result);
     } else {
         if (!skill.Has(SkillTrait::SURRENDERS)) ResolveTargets(source, skill);
-        if (!Skill::AnyOf(source, SkillTrait::PROTECTS_PARTY)) {
+        if (!source.HasSkillTrait(SkillTrait::PROTECTS_PARTY)) {
             if (sums.reflect > 0.f) AppendReflectedDamage(source, source, sums.reflect);
             if (sums.revenge > 0.f) {
                 for (const auto& member : TeamOf(source).members)
@@ -192,7 +192,7 @@ void BattleManager::CountCriticalsAndBoost(Hit& ioHit) {
 }
 
 bool BattleManager::IsProtected(const CharacterData& inTarget) const {
-    return Skill::AnyOf(inTarget, SkillTrait::PROTECTS_PARTY) && TeamOf(inTarget).GetNumLivingMembers() > 1;
+    return inTarget.HasSkillTrait(SkillTrait::PROTECTS_PARTY) && TeamOf(inTarget).GetNumLivingMembers() > 1;
 }
 
 // Reduction, defence, the least damage, confusion's miss and the evasion of a hit from the other side.
@@ -263,7 +263,7 @@ void BattleManager::ReflectDamage(Hit& ioHit) {
     float v = std::fabs(ioHit.hp * static_cast<float>(g) / 100.f);
     v = std::min(v, static_cast<float>(t.stats().Get("max_hp")));
     float added = 0.f;
-    if (Skill::AnyOf(t, SkillTrait::AVENGES)) {
+    if (t.HasSkillTrait(SkillTrait::AVENGES)) {
         added = 2.f * v;
         sums.reflect += added;
         sums.revenge += 2.f * v;

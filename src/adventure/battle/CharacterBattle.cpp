@@ -225,7 +225,7 @@ bool HasNegativeStatusEffect(const CharacterData& inCharacter) {
 }
 
 bool IsAbleToUseDarkSavior(const CharacterData& inCharacter) {
-    return inCharacter.darkSaviorUseCount == 0 && Skill::AnyOf(inCharacter, SkillTrait::SAVES_TEAMMATE);
+    return inCharacter.darkSaviorUseCount == 0 && inCharacter.HasSkillTrait(SkillTrait::SAVES_TEAMMATE);
 }
 
 void SpendMp(CharacterData& inCharacter, std::int64_t inAmt) { inCharacter.stats().Augment("mp", -inAmt); }

@@ -232,15 +232,15 @@ bool CharacterTeam::LivingMemberHasStatusEffect(StatusEffectType inType) const {
     return false;
 }
 
-bool CharacterTeam::LivingMemberHasSkill(std::string_view inSkillId) const {
-    for (const auto& member : members)
-        if (Living(member) && member->HasSkill(inSkillId)) return true;
-    return false;
-}
-
 bool CharacterTeam::LivingMemberHasSkillTrait(SkillTrait inTrait) const {
     for (const auto& member : members)
         if (Living(member) && member->HasSkillTrait(inTrait)) return true;
+    return false;
+}
+
+bool CharacterTeam::LivingMemberHasClassTrait(ClassTrait inTrait) const {
+    for (const auto& member : members)
+        if (Living(member) && HasClassTrait(*member, inTrait)) return true;
     return false;
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/characters/CharacterData.h"
+#include "model/characters/ClassTraits.h"
 #include "model/stats/Stat.h"
 #include "model/stats/Stats.h"
 
@@ -101,8 +102,9 @@ public:
     }
     bool LivingMemberHasItemEquipped(std::string_view inId) const;
     bool LivingMemberHasStatusEffect(StatusEffectType inType) const;
-    bool LivingMemberHasSkill(std::string_view inSkillId) const;
     bool LivingMemberHasSkillTrait(SkillTrait inTrait) const;
+    bool LivingMemberHasClassTrait(ClassTrait inTrait) const;
+    // For the story, which speaks of one character by name (a CharId).
     bool LivingMemberIsFromClass(std::string_view inClassId) const;
     CharacterData* GetFirstLivingMemberOfClass(std::string_view inClassId) const;
     bool HasReachedConsecutiveHealLimit() const { return consecutiveHeals >= 2 * GetNumLivingMembers(); }

@@ -13,6 +13,7 @@
 #include "adventure/scripts/NectarScriptTables.h"
 #include "adventure/skills/Skill.h"
 #include "core/util/Chance.h"
+#include "model/characters/ClassTraits.h"
 #include "model/characters/EnemyCharacterData.h"
 
 namespace brim {
@@ -69,7 +70,7 @@ bool Higher(std::int64_t a, std::int64_t b) { return a > b; }
 std::optional<std::int64_t> RankOf(const CharacterData& inCharacter) {
     if (const auto* enemy = dynamic_cast<const EnemyCharacterData*>(&inCharacter))
         return static_cast<std::int64_t>(enemy->rank);
-    if (inCharacter.id() == "janitor") return static_cast<std::int64_t>(EnemyRank::BOSS);
+    if (HasClassTrait(inCharacter, ClassTrait::MOPS_FLOORS)) return static_cast<std::int64_t>(EnemyRank::BOSS);
     return std::nullopt;
 }
 
@@ -210,12 +211,13 @@ bool NectarScript::EvalTrigger(NectarScriptTrigger& ioTrigger, SkillCommand& out
     if (ioTrigger.target == NectarScriptTarget::SELF && !skill.allowsSelfTarget) return false;
 
     CharacterData& first = *potentialTargets.front();
-    if ((skill.Is("PILFER") || skill.Is("RANSACK")) && first.hasBeenStolenFrom) return false;
-    if (skill.Is("FISH") && !adventure->curBattleHasFishAvailable) return false;
-    if (skill.Is("TRANSMUTE") && (adventure->curBattleTransmuteLimitReached || adventure->battleNumBasedOn10 == 5))
+    if (skill.Has(SkillTrait::STEALS) && first.hasBeenStolenFrom) return false;
+    if (skill.Has(SkillTrait::CATCHES_FISH) && !adventure->curBattleHasFishAvailable) return false;
+    if (skill.Has(SkillTrait::TRANSMUTES) &&
+        (adventure->curBattleTransmuteLimitReached || adventure->battleNumBasedOn10 == 5))
         return false;
-    if (skill.Is("FORETELL") && adventure->forceWarpAtNextPaths) return false;
-    if (skill.Is("MARK") && first.HasStatusEffect(StatusEffectType::MARKED)) return false;
+    if (skill.Has(SkillTrait::FORETELLS_WARP) && adventure->forceWarpAtNextPaths) return false;
+    if (skill.Has(SkillTrait::MARKS) && first.HasStatusEffect(StatusEffectType::MARKED)) return false;
     if (activeCharacter->isArenaNpc && !skill.allowedForArenaNpcs) return false;
     if (skill.isHealing && ownTeam->HasReachedConsecutiveHealLimit()) return false;
 
@@ -344,10 +346,10 @@ void NectarScript::EvalCondition(NectarScriptCondition inCondition, NectarScript
             keep([](const CharacterData& c) { return !c.isOre() && !c.hasEssence(); });
             break;
         case C::IS_JANITOR:
-            keep([](const CharacterData& c) { return c.id() == "janitor"; });
+            keep([](const CharacterData& c) { return HasClassTrait(c, ClassTrait::MOPS_FLOORS); });
             break;
         case C::ISNT_JANITOR:
-            keep([](const CharacterData& c) { return c.id() != "janitor"; });
+            keep([](const CharacterData& c) { return !HasClassTrait(c, ClassTrait::MOPS_FLOORS); });
             break;
         case C::POSITION: {
             const std::int64_t value = ParseNumber(inCompareValue);

@@ -1,6 +1,7 @@
 #include "adventure/skills/CurrentMeal.h"
 
 #include "adventure/skills/rules/Cook.h"
+#include "core/ids/SkillId.h"
 
 namespace brim {
 
@@ -10,8 +11,8 @@ const MealData* currentMeal = nullptr;
 
 void SetCurrentMeal(const MealData* inMeal) {
     currentMeal = inMeal;
-    if (Skill::Exists("COOK"))
-        if (auto* cook = dynamic_cast<Cook*>(&Skill::GetSkill("COOK"))) cook->TakeFlagsFrom(inMeal);
+    if (Skill::Exists(SkillId::COOK))
+        if (auto* cook = dynamic_cast<Cook*>(&Skill::GetSkill(SkillId::COOK))) cook->TakeFlagsFrom(inMeal);
 }
 const MealData* GetCurrentMeal() { return currentMeal; }
 

@@ -157,16 +157,6 @@ Skill& Skill::GetSkill(const SkillFacts& inFacts) {
     return GetSkill(inFacts.id);
 }
 
-bool Skill::AnyOf(const CharacterData& inCharacter, SkillTrait inTrait) {
-    const SkillRegistry& registry = SkillRegistry::Get();
-    for (const SkillFacts* facts : inCharacter.skills()) {
-        const Skill* skill = registry.FindByFacts(*facts);
-        if (!skill) skill = registry.Find(facts->id);  // facts with no skill behind them have no traits
-        if (skill && skill->Has(inTrait)) return true;
-    }
-    return false;
-}
-
 bool Skill::Exists(std::string_view inId) { return SkillRegistry::Get().Find(inId) != nullptr; }
 
 std::span<const std::unique_ptr<Skill>> Skill::AllSkills() { return SkillRegistry::Get().skills; }

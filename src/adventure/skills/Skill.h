@@ -95,10 +95,9 @@ public:
     bool IncludesStatusDebuff() const { return statusEffectCategory == StatusEffectCategory::NEGATIVE; }
     bool IsStatic() const { return IsType(SkillType::STATIC); }
     bool Is(std::string_view inId) const { return id == inId; }
-    // Whether the skill's row gives it the trait; the rules ask this rather than compare ids.
+    // Whether the skill's row gives it the trait; the rules ask this rather than compare ids. A character's
+    // skills are asked together with CharacterData::HasSkillTrait.
     bool Has(SkillTrait inTrait) const { return HasTrait(traits, inTrait); }
-    // Whether any skill inCharacter has, passive or not, has the trait. Like HasSkill, never raises.
-    static bool AnyOf(const CharacterData& inCharacter, SkillTrait inTrait);
 
     // Texts and icon.
     std::string name() const;

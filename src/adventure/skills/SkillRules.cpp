@@ -105,7 +105,7 @@ constexpr std::array kRules = {
     RuleRow{"STUN_BOLT", &MakeSkillRuleOf<StunBolt>},
     RuleRow{"WEB_BALL", &MakeSkillRuleOf<WebBall>},
     RuleRow{"DREDGE", &MakeSkillRuleOf<Dredge>},
-    RuleRow{"TAR_BALL", &MakeSkillRuleOf<Dredge>},
+    RuleRow{"TAR_BALL", &MakeSkillRuleOf<TarBall>},
     RuleRow{"CHROMABURST", &MakeSkillRuleOf<Chromaburst>},
     RuleRow{"DARK_DREAMS", &MakeSkillRuleOf<DarkDreams>},
     // The hit and the skill's own chances.

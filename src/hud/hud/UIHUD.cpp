@@ -7,7 +7,9 @@
 #include "adventure/skills/Skill.h"
 #include "base/Random.h"
 #include "core/context/GameContext.h"
+#include "core/ids/ModuleId.h"
 #include "core/ids/Option.h"
+#include "core/ids/PurchaseId.h"
 #include "core/locale/Locale.h"
 #include "core/util/NumberFormat.h"
 #include "engine/canvas/Button.h"
@@ -124,8 +126,8 @@ void UIHUD::Awake() {
 
 void UIHUD::SetupForModule(const std::string& inModuleId) {
     moduleId = inModuleId;
-    if (inModuleId == "TOWN") SetupForTown();
-    if (inModuleId == "DUNGEON") SetupForDungeon();
+    if (inModuleId == ModuleId::TOWN) SetupForTown();
+    if (inModuleId == ModuleId::DUNGEON) SetupForDungeon();
 }
 
 void UIHUD::SetupForTown() {
@@ -180,7 +182,7 @@ void UIHUD::SetupForTown() {
     RectOf(*questCount).SetAnchor(builder.anchorPositions.at(AnchorPos::TOP_RIGHT));
     RectOf(*questCount).SetAnchoredPosition(RectOf(bagImage).AnchoredPosition() + glm::vec2(-11, -12));
 
-    if (file && file->HasPurchase("MAILBOX")) AddMailButton();
+    if (file && file->HasPurchase(PurchaseId::MAILBOX)) AddMailButton();
     if (d > 1) {
         relics = &AnchoredImageButton("btn_relics", AnchorPos::TOP_RIGHT, {-145, -30}, "Btn Relics");
         connections += relics->onClick.Connect([] {
@@ -409,7 +411,7 @@ void UIHUD::Update() {
     UIManager::Update();
     const Input* input = CanvasSystem::For(GetWorld()).GetInput();
     if (input) ReadSkillKeys(*input);
-    if (moduleId == "TOWN") UpdateTownFrame(GetWorld().Time().deltaTime);
+    if (moduleId == ModuleId::TOWN) UpdateTownFrame(GetWorld().Time().deltaTime);
 }
 
 void UIHUD::ReadSkillKeys(const Input& inInput) {
@@ -498,7 +500,7 @@ void UIHUD::BuildTavernIcons() {
     });
     temporaryIcons.emplace_back(&exit.gameObject);
     SaveFile* file = GameServices::CurrentFile();
-    if (file && file->HasPurchase("BEDS")) {
+    if (file && file->HasPurchase(PurchaseId::BEDS)) {
         Button& beds = builder.AddImageButtonTo(gameObject, "btn_beds", 0, 0);
         beds.gameObject.SetName("Btn Beds");
         builder.AnchorElementToBottomRight(RectOf(beds), {0, 0});
@@ -598,12 +600,12 @@ glm::vec2 UIHUD::GetCurrencyDisplayPosition() const { return glm::vec2(currency-
 // ---- Global events
 
 void UIHUD::SharedRefresh(GlobalEventName inEvent, std::span<const std::string> inParams) {
-    if (moduleId != "DUNGEON") {
+    if (moduleId != ModuleId::DUNGEON) {
         currency->UpdateGold();
         currency->UpdateEssence();
     }
     RefreshQuestNotifications();
-    if (inEvent == GlobalEvent::PURCHASE_MADE && !inParams.empty() && inParams[0] == "BEDS") {
+    if (inEvent == GlobalEvent::PURCHASE_MADE && !inParams.empty() && inParams[0] == PurchaseId::BEDS) {
         DestroyTempIcons();
         BuildTavernIcons();
     }
@@ -630,7 +632,7 @@ void UIHUD::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, std::span<c
     if (inEvent == GlobalEvent::MAIL_READ) {
         RefreshMailNotifications();
     } else if (inEvent == GlobalEvent::STRUCTURE_BUILT) {
-        if (!inParams.empty() && inParams[0] == "MAILBOX" && moduleId == "TOWN") AddMailButton();
+        if (!inParams.empty() && inParams[0] == PurchaseId::MAILBOX && moduleId == ModuleId::TOWN) AddMailButton();
         RefreshMailNotifications();
     } else if (inEvent == GlobalEvent::ESSENCE_ENTERED_BAG) {
         currency->AnimateEssenceBag();
@@ -664,7 +666,7 @@ void UIHUD::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, std::span<c
         options->gameObject.SetActive(true);
         DestroyTempIcons();
     } else if (inEvent == GlobalEvent::QUEST_ACCEPTED) {
-        if (moduleId == "TOWN") Tween().DelayedCall(0.22f, [this] { PopQuestBag(); });
+        if (moduleId == ModuleId::TOWN) Tween().DelayedCall(0.22f, [this] { PopQuestBag(); });
     } else if (inEvent == GlobalEvent::SHOW_SKILL_NAME_REQUESTED) {
         if (activeSkillName && !inParams.empty() && Skill::Exists(inParams[0])) {
             twnShowActiveSkillName.Rewind();

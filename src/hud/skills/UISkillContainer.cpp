@@ -1,7 +1,6 @@
 #include "hud/skills/UISkillContainer.h"
 
 #include "adventure/battle/CharacterBattle.h"
-#include "adventure/skills/ClassTraits.h"
 #include "adventure/skills/Skill.h"
 #include "core/events/GlobalEventQueue.h"
 #include "engine/canvas/Button.h"
@@ -9,6 +8,7 @@
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
 #include "hud/skills/UISkillIcon.h"
+#include "model/characters/ClassTraits.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/system/UISystem.h"

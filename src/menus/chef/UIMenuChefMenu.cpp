@@ -4,7 +4,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "adventure/skills/ClassTraits.h"
 #include "core/context/GameContext.h"
 #include "core/locale/Locale.h"
 #include "engine/canvas/Button.h"
@@ -15,6 +14,7 @@
 #include "menus/chef/CellViewMealData.h"
 #include "menus/items/UIMenuItemCompendium.h"
 #include "model/characters/ClassData.h"
+#include "model/characters/ClassTraits.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "model/meals/MealData.h"
 #include "persistence/save/SaveFile.h"

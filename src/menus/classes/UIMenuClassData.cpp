@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "adventure/skills/ClassTraits.h"
 #include "core/context/GameContext.h"
 #include "core/ids/PurchaseId.h"
 #include "core/locale/Locale.h"
@@ -16,6 +15,7 @@
 #include "menus/classes/UIMenuCustomizeClass.h"
 #include "menus/scripts/ScriptAnalytics.h"
 #include "model/characters/ClassData.h"
+#include "model/characters/ClassTraits.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "persistence/save/SaveFile.h"
 #include "ui/GameServices.h"

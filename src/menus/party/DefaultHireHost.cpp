@@ -1,11 +1,11 @@
 #include <string>
 #include <vector>
 
-#include "adventure/skills/ClassTraits.h"
 #include "core/events/GlobalEventQueue.h"
 #include "core/locale/Locale.h"
 #include "core/util/Chance.h"
 #include "menus/party/IHireHost.h"
+#include "model/characters/ClassTraits.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "persistence/save/SaveFile.h"
 #include "persistence/save/SaveManager.h"

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "adventure/skills/ClassTraits.h"
 #include "core/context/GameContext.h"
 #include "core/locale/Locale.h"
 #include "engine/canvas/Button.h"
@@ -15,6 +14,7 @@
 #include "menus/party/IHireHost.h"
 #include "menus/party/PartyPortrait.h"
 #include "menus/party/UIMenuCharacterStatsAndLoadout.h"
+#include "model/characters/ClassTraits.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "persistence/save/SaveFile.h"
 #include "presentation/characters/CharacterPortraitRenderer.h"

@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "adventure/skills/ClassTraits.h"
 #include "core/context/GameContext.h"
 #include "core/ids/Flag.h"
 #include "engine/canvas/Button.h"
@@ -18,6 +17,7 @@
 #include "menus/party/PartyPortrait.h"
 #include "menus/party/UIEquipSlot.h"
 #include "menus/party/UIMenuCharacterStatsAndLoadout.h"
+#include "model/characters/ClassTraits.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "model/characters/RelicsLeftOut.h"
 #include "model/items/EquipmentSlot.h"

@@ -53,11 +53,8 @@ std::vector<std::string> UIMenuRecruiter::SpecialCharacters(const SaveFile& inFi
 }
 
 std::string_view UIMenuRecruiter::SpecialCharacterGate(std::string_view inId) {
-    if (inId == "chef") return "NECTAR_CHEF";
-    if (inId == "wizard") return "NECTAR_WIZARD";
-    if (inId == "blacksmith") return "NECTAR_BLACKSMITH";
-    if (inId == "tavern_owner") return "NECTAR_TAVERN_OWNER";
-    return {};
+    const std::vector<std::string>& prerequisites = PlayerCharacterData::GetPlayerData(inId).purchasePrerequisites;
+    return prerequisites.empty() ? std::string_view{} : std::string_view(prerequisites.front());
 }
 
 void UIMenuRecruiter::Awake() {

@@ -41,7 +41,8 @@ public:
 
     // The special characters of the top row, in order; the janitor only for a file that knows him.
     static std::vector<std::string> SpecialCharacters(const SaveFile& inFile);
-    // The nectar a special character waits for; none for the janitor.
+    // The nectar a special character waits for, the purchase its class's row asks of the tavern's hires;
+    // none for the janitor.
     static std::string_view SpecialCharacterGate(std::string_view inId);
 
     void UpdateLoadoutPanelForLoadoutNumber(int inSlot);

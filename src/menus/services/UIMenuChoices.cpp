@@ -2,6 +2,7 @@
 
 #include "core/context/GameContext.h"
 #include "core/ids/Option.h"
+#include "core/ids/PurchaseId.h"
 #include "core/util/NumberFormat.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/RectTransform.h"
@@ -96,21 +97,21 @@ void UIMenuChoices::GenerateChoicesForStructure(const std::string& inStructId) {
     SaveFile& file = ItemMenus::File();
 
     int liquidateAt = -1, platingAt = -1;
-    if (structId == "TAVERN") {
+    if (structId == PurchaseId::TAVERN) {
         SetButton("UPGRADES", [this] { OpenShop("TAVERN", false); });
         SetButton("NECTARS", [this] { OpenShop("NECTAR", false); });
         SetButton("CUSTOMIZE_TAVERN", [this] {
             Withdraw();
             ItemMenus::Menus().RequestMenu<UIMenuChoosePurchase>().SetupFor("GROUP_TAVERN");
         });
-    } else if (structId == "CARPENTER_SHOP") {
+    } else if (structId == PurchaseId::CARPENTER_SHOP) {
         SetButton("BUILD_STRUCTURE", [this] { OpenShop("STRUCTURE", true); });
         if (file.HasCompletedNPCDialogue(THEMES_DIALOGUE))
             SetButton("CUSTOMIZE_STRUCTURES", [this] {
                 ItemMenus::Menus().RequestMenu<UIMenuCustomizeStructures>();
                 Withdraw();
             });
-    } else if (structId == "BLACKSMITH_SHOP") {
+    } else if (structId == PurchaseId::BLACKSMITH_SHOP) {
         SetButton("UPGRADES", [this] { OpenShop("BLACKSMITH", false); });
         SetButton("CRAFT", [this] { OpenItemBrowser(Mode::CRAFT); });
         SetButton("BUY", [this] { OpenItemBrowser(Mode::BUY); });
@@ -122,7 +123,7 @@ void UIMenuChoices::GenerateChoicesForStructure(const std::string& inStructId) {
         }
         liquidateAt = numSet;
         SetButton("LIQUIDATE", [this] { ClickBtnLiquidate(); });
-    } else if (structId == "WIZARD_SHOP") {
+    } else if (structId == PurchaseId::WIZARD_SHOP) {
         SetButton("WARP", [] { ItemMenus::Broadcast(GlobalEvent::TOWN_REQUEST, {"enter_dungeon"}); });
         if (file.curDimension > 10)
             SetButton("CUSTOMIZE_TOWN", [this] {
@@ -131,7 +132,7 @@ void UIMenuChoices::GenerateChoicesForStructure(const std::string& inStructId) {
             });
         if (file.HasCompletedNPCDialogue(ODDITY_DIALOGUE))
             SetButton("ODDITY_SHOP", [this] { OpenShop("ODDITY", false); });
-    } else if (structId == "ADVENTURE_GUILD") {
+    } else if (structId == PurchaseId::ADVENTURE_GUILD) {
         SetButton("GUILD_REWARDS", [] { ItemMenus::Menus().RequestMenu<UIMenuGuildRewards>(); });
     }
 
@@ -139,7 +140,7 @@ void UIMenuChoices::GenerateChoicesForStructure(const std::string& inStructId) {
     for (int i = 0; i < numSet; ++i)
         buttons[static_cast<std::size_t>(i)].sceneObject->transform.SetLocalPosition(glm::vec2(0, LineOf(i)));
 
-    if (structId != "BLACKSMITH_SHOP") return;
+    if (structId != PurchaseId::BLACKSMITH_SHOP) return;
     RefreshNewIndicator();
     UIBuilder& builder = ItemMenus::Builder();
     Button& settings = builder.AddImageButtonTo(*extras, "btn_options", 100, LineOf(liquidateAt));
@@ -242,7 +243,7 @@ void UIMenuChoices::OnLiquidateYes() {
 // ---- Events and the end
 
 void UIMenuChoices::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, std::span<const std::string> inParams) {
-    if (inEvent == GlobalEvent::MENU_WITHDRAWN && structId == "BLACKSMITH_SHOP") {
+    if (inEvent == GlobalEvent::MENU_WITHDRAWN && structId == PurchaseId::BLACKSMITH_SHOP) {
         RefreshNewIndicator();
     } else if (inEvent == GlobalEvent::BLACKSMITH_QUICKSELECT_REQUEST && !inParams.empty()) {
         const std::optional<Mode> mode = EnumFromName<Mode>(inParams.front());

@@ -6,6 +6,7 @@
 #include "core/locale/Locale.h"
 #include "core/services/RuleServices.h"
 #include "core/util/NumberFormat.h"
+#include "model/characters/ClassTraits.h"
 #include "model/characters/PlayerCharacterData.h"
 
 namespace brim {
@@ -44,7 +45,7 @@ void ClassData::CopyLoadoutPreferencesFromClass(const PlayerCharacterData& inDat
 }
 
 void ClassData::CopyChefMenuChoicesFromClass(const PlayerCharacterData& inData) {
-    if (inData.id() != "chef" || inData.chefMenuChoices().empty()) return;
+    if (!HasClassTrait(inData, ClassTrait::COOKS_FOR_PARTY) || inData.chefMenuChoices().empty()) return;
     _chefMenuChoices = inData.chefMenuChoices();
     _hasChefMenu = true;
 }

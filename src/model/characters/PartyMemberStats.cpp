@@ -7,6 +7,7 @@
 #include "core/context/GameContext.h"
 #include "model/characters/CharacterFileView.h"
 #include "model/characters/ClassData.h"
+#include "model/characters/ClassTraits.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "model/characters/SkillFacts.h"
 #include "model/items/Item.h"
@@ -174,12 +175,9 @@ std::vector<const PlayerCharacterData*> PlayerCharacterData::GetClassesThatCanBe
 }
 
 void PlayerCharacterData::ProcessSpecialHiringSettings(CharacterFileView& inFile, PlayerCharacterData& inCharacter) {
-    std::string_view weapon;
-    if (inCharacter.id() == "dark_lord" && !inFile.FlagIsSet(Flag::DARK_LORD_GAVE_SWORD))
-        weapon = "99";
-    else if (inCharacter.id() == "chef")
-        weapon = "178";
-    else
+    const std::string_view weapon = HireWeaponOf(inCharacter);
+    if (weapon.empty()) return;
+    if (HasClassTrait(inCharacter, ClassTrait::GIVES_SWORD_AWAY) && inFile.FlagIsSet(Flag::DARK_LORD_GAVE_SWORD))
         return;
     auto owned = inFile.FindItem(weapon);
     if (owned == nullptr || owned->quantity <= 0) inFile.AddItem(weapon, 1);

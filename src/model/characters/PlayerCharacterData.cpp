@@ -14,6 +14,7 @@
 #include "core/util/DataFiles.h"
 #include "model/catalogue/RowInstance.h"
 #include "model/characters/ClassData.h"
+#include "model/characters/ClassTraits.h"
 #include "model/characters/DataRow.h"
 #include "model/characters/SkillFacts.h"
 #include "model/characters/SkinColor.h"
@@ -98,9 +99,7 @@ std::shared_ptr<PlayerCharacterData> ReadRow(const DataRow& inRow) {
         std::string cell = inRow.String("skills");
         if (!cell.empty()) character->SetBaseSkills(SplitText(cell, ','));
     });
-    // These two fight with their hands full.
-    if (character->id() == "nectar_junkie" || character->id() == "dual_wield")
-        character->SetFlags(CharacterFlags::CANT_DEFEND);
+    if (HasClassTrait(*character, ClassTrait::HANDS_FULL)) character->SetFlags(CharacterFlags::CANT_DEFEND);
     return character;
 }
 

@@ -11,7 +11,7 @@ namespace brim {
 
 // A flag set: the special cases a skill brings to the battle's rules and to the views that show them,
 // set on the skill's own row. The battle asks the skill for a trait, never for its id.
-BRIM_ENUM(SkillTrait, std::uint32_t, NONE = 0,
+BRIM_ENUM(SkillTrait, std::uint64_t, NONE = 0,
           BASIC = 1 << 0,                   // one of the two commands every fighter has, not listed among its skills
           DEFENDS = 1 << 1,                 // the command is a defence: nothing is aimed or resolved
           SURRENDERS = 1 << 2,              // the command gives up the battle: no results, no status turn
@@ -41,13 +41,16 @@ BRIM_ENUM(SkillTrait, std::uint32_t, NONE = 0,
           DIGS_MINE_SHAFTS = 1 << 26,       // passive: the paths may offer a mine shaft, three times in ten
           DOUBLES_WARP_JUMPS = 1 << 27,     // passive: a warp path jumps twice as many levels
           SHIELDS_FROM_PATH_STATUS = 1 << 28,  // passive: no status of a trap path takes hold on the holder
-          TARGETS_ITSELF = 1 << 29)            // the command is aimed at its user alone, whatever was chosen
+          TARGETS_ITSELF = 1 << 29,            // the command is aimed at its user alone, whatever was chosen
+          TRANSMUTES = 1 << 30,                // turns a foe to gold: wasted once the battle's limit is reached
+          FORETELLS_WARP = 0x80000000,         // the next paths are a warp: wasted once a warp is foretold
+          MARKS = 0x100000000)                 // marks its target: wasted on one already marked
 
 constexpr SkillTrait operator|(SkillTrait a, SkillTrait b) {
-    return static_cast<SkillTrait>(static_cast<std::uint32_t>(a) | static_cast<std::uint32_t>(b));
+    return static_cast<SkillTrait>(static_cast<std::uint64_t>(a) | static_cast<std::uint64_t>(b));
 }
 constexpr bool HasTrait(SkillTrait inSet, SkillTrait inTrait) {
-    return (static_cast<std::uint32_t>(inSet) & static_cast<std::uint32_t>(inTrait)) != 0;
+    return (static_cast<std::uint64_t>(inSet) & static_cast<std::uint64_t>(inTrait)) != 0;
 }
 
 }  // namespace brim

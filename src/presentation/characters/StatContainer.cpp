@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "adventure/battle/CharacterBattle.h"
-#include "adventure/skills/ClassTraits.h"
 #include "base/BigInteger.h"
 #include "core/locale/Locale.h"
 #include "core/util/NumberFormat.h"
@@ -11,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/TextMesh.h"
 #include "model/characters/CharacterData.h"
+#include "model/characters/ClassTraits.h"
 #include "presentation/RenderOrder.h"
 #include "presentation/ViewServices.h"
 #include "presentation/characters/Character.h"

@@ -6,13 +6,13 @@
 #include <algorithm>
 
 #include "adventure/adventure/Adventure.h"
-#include "adventure/skills/ClassTraits.h"
 #include "core/context/GameContext.h"
 #include "engine/assets/BundleManager.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "model/characters/ClassTraits.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "presentation/RenderOrder.h"
 #include "presentation/ViewServices.h"

@@ -4,12 +4,12 @@
 #include "adventure/adventure/Adventure.h"
 #include "adventure/battle/SkillCommand.h"
 #include "adventure/battle/SkillResult.h"
-#include "adventure/skills/ClassTraits.h"
 #include "adventure/skills/CurrentMeal.h"
 #include "adventure/skills/Skill.h"
 #include "core/context/GameContext.h"
 #include "core/util/NumberFormat.h"
 #include "engine/assets/BundleManager.h"
+#include "model/characters/ClassTraits.h"
 #include "model/items/Item.h"
 #include "model/loot/LootBundle.h"
 #include "model/meals/FishData.h"
@@ -67,8 +67,7 @@ void VisualAdventureObserver::OnSkillUsed(Adventure& inAdventure, const SkillCom
     runningAnimation = animation;
     animationComplete = animation->EAnimationComplete.Connect([this] { OnSkillAnimationComplete(); });
     animation->ProcessAnimations(source, targets, *this);
-    if (runningAnimation && inAdventure.isInteractiveCutscene && inCommand.skill->id == "ARMAGEDDON")
-        runningAnimation->BehaveAsIntroCutsceneVersion();
+    if (runningAnimation && inAdventure.isInteractiveCutscene) runningAnimation->BehaveAsIntroCutsceneVersion();
 }
 
 void VisualAdventureObserver::OnSkillAnimationComplete() {

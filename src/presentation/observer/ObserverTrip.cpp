@@ -4,11 +4,11 @@
 #include "adventure/adventure/Adventure.h"
 #include "adventure/arena/ArenaChallenge.h"
 #include "adventure/dungeon/DungeonData.h"
-#include "adventure/skills/ClassTraits.h"
 #include "adventure/skills/Skill.h"
 #include "core/ids/Flag.h"
 #include "core/ids/Option.h"
 #include "engine/scene/GameObject.h"
+#include "model/characters/ClassTraits.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "persistence/save/SaveFile.h"
 #include "presentation/RenderOrder.h"
@@ -65,7 +65,7 @@ void VisualAdventureObserver::LoadPlayerCharacters() {
         StatContainer& stats = character.AddStatContainer();
         if (HasClassTrait(*member, ClassTrait::COOKS_FOR_PARTY))
             stats.UpdateMPStatWithNumIngredientsAvailable(adventure->GetNumChefIngredientsAvailable());
-        else if (Skill::AnyOf(*member, SkillTrait::KEEPS_NO_MP))
+        else if (member->HasSkillTrait(SkillTrait::KEEPS_NO_MP))
             stats.HideMP();
         if (adventure->file().PurchaseIsActive("ODDITY_BIG_HEADS")) character.GiveBigHead();
         character.EnableInteraction();

@@ -128,7 +128,7 @@ void UICutsceneBookend::IntroStart5(SaveFile& ioFile) {
         hero->SetFlags(CharacterFlags::CANT_DEFEND);
         std::vector<std::string> skills;
         for (const SkillFacts* skill : hero->GetBaseSkills())
-            if (skill->id != "PARTY_PROTECTION") skills.push_back(skill->id);
+            if (!HasTrait(skill->traits, SkillTrait::PROTECTS_PARTY)) skills.push_back(skill->id);
         hero->SetBaseSkills(skills);
         if (!ioFile.HasClassData(id)) ioFile.AddClassData(id);
         ioFile.AddPartyMember(hero);

@@ -187,6 +187,15 @@ TEST_F(RecruiterTest, ASpecialCharacterWaitsForHisNectar) {
     Steps(2);
     ASSERT_NE(uiSystem->GetActiveMenu<UIMenuHire>(), nullptr);
     EXPECT_EQ(uiSystem->GetActiveMenu<UIMenuHire>()->targetCharacterData()->id(), "wizard");
+
+    const std::pair<std::string_view, std::string_view> gates[] = {
+        {"chef", "NECTAR_CHEF"},
+        {"wizard", "NECTAR_WIZARD"},
+        {"blacksmith", "NECTAR_BLACKSMITH"},
+        {"tavern_owner", "NECTAR_TAVERN_OWNER"},
+        {"janitor", ""},
+    };
+    for (const auto& [id, nectar] : gates) EXPECT_EQ(UIMenuRecruiter::SpecialCharacterGate(id), nectar) << id;
 }
 
 }  // namespace

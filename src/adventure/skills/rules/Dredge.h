@@ -1,6 +1,6 @@
 #pragma once
-// Dredge: a scoop of muck that slows its target. Its variant the tar ball shares the class but not the
-// effects: tar poisons first and then drains mana, so the class looks at its own id to tell them apart.
+// Dredge: a scoop of muck that slows its target. Its variant the tar ball hits the same way and leaves
+// other effects: tar poisons first and then drains mana.
 
 #include "adventure/skills/rules/PlainDamage.h"
 
@@ -13,6 +13,19 @@ public:
     using PlainDamage::GenerateResultToTarget;
     SkillResult& GenerateResultToTarget(SkillResultPool& inPool, CharacterData& inSource,
                                         CharacterData& inTarget) override;
+
+protected:
+    // The statuses the muck leaves on a target it hits.
+    virtual void AddStatuses(SkillResult& ioResult) const;
+};
+
+// "TAR_BALL".
+class TarBall : public Dredge {
+public:
+    explicit TarBall(std::string inId) : Dredge(std::move(inId)) {}
+
+protected:
+    void AddStatuses(SkillResult& ioResult) const override;
 };
 
 }  // namespace brim

@@ -18,25 +18,30 @@ SkillResult& Pilfer::GenerateResultToTarget(SkillResultPool& inPool, CharacterDa
             Rob(*enemy, inTarget, loot);
         }
     }
-    if (Is("RANSACK")) result.statChanges.Set("hp", -CalcHpChange(inSource, inTarget));
     return result;
 }
 
-void Pilfer::Rob(const EnemyCharacterData& inEnemy, const CharacterData& inTarget, LootBundle& outLoot) const {
-    const std::int32_t rate = inEnemy.dropRate;
-    const BigInteger one(std::int64_t{1});
-    if (Is("RANSACK")) {
-        if (rate != 0 && inEnemy.HasItemDrops() && OneIn(rate))
-            outLoot.AddLoot(LootType::ITEM, inEnemy.GetRandomItemDrop(), one);
-        outLoot.AddGold(BigInteger(inEnemy.goldValue));
-        if (inTarget.hasEssence()) outLoot.AddEssence(BigInteger(inTarget.heldEssence));
-        return;
-    }
-    const std::int32_t half = rate / 2;
+void Pilfer::Rob(const EnemyCharacterData& inEnemy, const CharacterData&, LootBundle& outLoot) const {
+    const std::int32_t half = inEnemy.dropRate / 2;
     if (half != 0 && inEnemy.HasItemDrops() && OneIn(half))
-        outLoot.AddLoot(LootType::ITEM, inEnemy.GetRandomItemDrop(), one);
+        outLoot.AddLoot(LootType::ITEM, inEnemy.GetRandomItemDrop(), BigInteger(std::int64_t{1}));
     else
         outLoot.AddGold(BigInteger(inEnemy.goldValue));
+}
+
+SkillResult& Ransack::GenerateResultToTarget(SkillResultPool& inPool, CharacterData& inSource,
+                                             CharacterData& inTarget) {
+    SkillResult& result = Pilfer::GenerateResultToTarget(inPool, inSource, inTarget);
+    result.statChanges.Set("hp", -CalcHpChange(inSource, inTarget));
+    return result;
+}
+
+void Ransack::Rob(const EnemyCharacterData& inEnemy, const CharacterData& inTarget, LootBundle& outLoot) const {
+    const std::int32_t rate = inEnemy.dropRate;
+    if (rate != 0 && inEnemy.HasItemDrops() && OneIn(rate))
+        outLoot.AddLoot(LootType::ITEM, inEnemy.GetRandomItemDrop(), BigInteger(std::int64_t{1}));
+    outLoot.AddGold(BigInteger(inEnemy.goldValue));
+    if (inTarget.hasEssence()) outLoot.AddEssence(BigInteger(inTarget.heldEssence));
 }
 
 }  // namespace brim

@@ -20,14 +20,22 @@ public:
     SkillResult& GenerateResultToTarget(SkillResultPool& inPool, CharacterData& inSource,
                                         CharacterData& inTarget) override;
 
-private:
-    void Rob(const EnemyCharacterData& inEnemy, const CharacterData& inTarget, LootBundle& outLoot) const;
+protected:
+    // What a successful hand takes from inEnemy's pockets into outLoot.
+    virtual void Rob(const EnemyCharacterData& inEnemy, const CharacterData& inTarget, LootBundle& outLoot) const;
 };
 
-// "RANSACK": the same pockets, a different hand (the rule tells them apart by id).
+// "RANSACK": the same pockets, a heavier hand: the surer take, and a hit.
 class Ransack : public Pilfer {
 public:
     explicit Ransack(std::string inId) : Pilfer(std::move(inId)) {}
+
+    using Pilfer::GenerateResultToTarget;
+    SkillResult& GenerateResultToTarget(SkillResultPool& inPool, CharacterData& inSource,
+                                        CharacterData& inTarget) override;
+
+protected:
+    void Rob(const EnemyCharacterData& inEnemy, const CharacterData& inTarget, LootBundle& outLoot) const override;
 };
 
 }  // namespace brim

@@ -17,8 +17,11 @@ BRIM_ENUM(ClassTrait, std::uint32_t, NONE = 0,
           CAPTURES_CREATURES = 1 << 0,  // hits creatures harder for each one captured, and captures the fallen
           COOKS_FOR_PARTY = 1 << 1,     // cooks the party's next meal in place of its turn, and keeps no mp:
                                         // the views show the ingredients in its mp's place and its menu
-          MOPS_FLOORS = 1 << 2)         // fights for its floors: counted as mopped, a prize of its own, no loot,
+          MOPS_FLOORS = 1 << 2,         // fights for its floors: counted as mopped, a prize of its own, no loot,
                                         // and the battle waits out its mop time
+          HANDS_FULL = 1 << 3,          // fights with its hands full: it may not defend
+          GIVES_SWORD_AWAY = 1 << 4)    // the story has it give its sword away: hired after that, it comes
+                                        // without the weapon of its hire
 
 // The traits of inCharacter's class, found by its id, on whichever side it fights; none for a class
 // without a row and for an enemy type, whose ids are no class's.
@@ -29,5 +32,8 @@ bool HasClassTrait(std::string_view inClassId, ClassTrait inTrait);
 
 // The sound of a hire of inCharacter's class in the tavern: "cash", or the class's own.
 std::string_view HireSoundOf(const CharacterData& inCharacter);
+
+// The weapon a hire of inCharacter's class is handed and holds in its first slot; none for most classes.
+std::string_view HireWeaponOf(const CharacterData& inCharacter);
 
 }  // namespace brim

@@ -1,4 +1,4 @@
-#include "adventure/skills/ClassTraits.h"
+#include "model/characters/ClassTraits.h"
 
 #include <array>
 #include <string_view>
@@ -16,13 +16,16 @@ struct ClassTraitRow {
     std::string_view classId;
     ClassTrait traits = ClassTrait::NONE;
     std::string_view hireSound = kDefaultHireSound;
+    std::string_view hireWeapon;  // an item id
 };
 
 constexpr std::array kRows = {
     ClassTraitRow{CharId::HUNTRESS, ClassTrait::CAPTURES_CREATURES},
-    ClassTraitRow{CharId::CHEF, ClassTrait::COOKS_FOR_PARTY},
+    ClassTraitRow{.classId = CharId::CHEF, .traits = ClassTrait::COOKS_FOR_PARTY, .hireWeapon = "178"},
     ClassTraitRow{CharId::JANITOR, ClassTrait::MOPS_FLOORS},
-    ClassTraitRow{.classId = CharId::NECTAR_JUNKIE, .hireSound = "burp"},
+    ClassTraitRow{.classId = CharId::NECTAR_JUNKIE, .traits = ClassTrait::HANDS_FULL, .hireSound = "burp"},
+    ClassTraitRow{CharId::DUAL_WIELD, ClassTrait::HANDS_FULL},
+    ClassTraitRow{.classId = CharId::DARK_LORD, .traits = ClassTrait::GIVES_SWORD_AWAY, .hireWeapon = "99"},
 };
 
 const ClassTraitRow* RowOf(std::string_view inClassId) {
@@ -50,6 +53,11 @@ bool HasClassTrait(std::string_view inClassId, ClassTrait inTrait) {
 std::string_view HireSoundOf(const CharacterData& inCharacter) {
     const ClassTraitRow* row = RowOf(inCharacter.id());
     return row ? row->hireSound : kDefaultHireSound;
+}
+
+std::string_view HireWeaponOf(const CharacterData& inCharacter) {
+    const ClassTraitRow* row = RowOf(inCharacter.id());
+    return row ? row->hireWeapon : std::string_view{};
 }
 
 }  // namespace brim
