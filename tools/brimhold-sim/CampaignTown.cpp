@@ -42,14 +42,11 @@
 #include "progression/quests/QuestClaim.h"
 #include "progression/relics/RelicLevelling.h"
 #include "progression/story/StoryRuleBook.h"
-#include "progression/story/StorySegment.h"
 #include "progression/story/TownArrival.h"
 #include "progression/tavern/Hiring.h"
 #include "progression/tavern/PatronDraw.h"
 
 namespace brim::sim {
-
-namespace S = StorySegment;
 
 namespace {
 
@@ -124,11 +121,11 @@ void CampaignPlayer::EnterTown() {
     // The junkie's first trip: he is the party, and the tavern owner hands him over.
     TellStory(GlobalEvent::EXITED_TAVERN);
 
-    if (file.FlagIsSet(Flag::PORTAL_IS_ACTIVE) && file.GetCurDimension() <= 10 &&
+    if (file.FlagIsSet(Flag::PORTAL_IS_ACTIVE) && file.GetCurDimension() <= GameContext::DARKEST_LORD_DIMENSION &&
         file.GetCurStorySegment() == StoryTravelSegmentInto(file.GetCurDimension() + 1)) {
         TravelThroughPortal();
         // Through the portal and not yet in the new town: its opening is still ahead of whoever plays on.
-        const std::int32_t arrived = InPrimalLand() ? kPrimalLand : file.GetCurDimension();
+        const std::int32_t arrived = InPrimalLand() ? GameContext::WARRIORS_DIMENSION : file.GetCurDimension();
         if (options.saveAt.contains(arrived)) WriteSave(fmt::format("d{}-arrival", arrived));
         return EnterTown();
     }
@@ -513,10 +510,7 @@ void CampaignPlayer::Liquidate() {
 
 void CampaignPlayer::HireParty() {
     // The junkie's first two trips are his alone.
-    const auto storyAllowsMore = [this] {
-        return file.GetCurStorySegment() >= S::FIRST_TAVERN_UPGRADES || file.GetPartySize() == 0;
-    };
-    for (int night = 0; night < 4 && !file.PartyIsFull() && storyAllowsMore(); ++night) {
+    for (int night = 0; night < 4 && !file.PartyIsFull() && !StoryLeavesTheFirstHireAlone(file); ++night) {
         // A room short of a whole party is sent to bed, when there are beds and the gold to spare.
         if (night > 0) {
             if (!file.HasPurchase("BEDS") || CheckRefreshTavern(file)) break;
@@ -535,7 +529,7 @@ void CampaignPlayer::HireFromRoom(const PatronDraw& inRoom) {
                      [](const auto* a, const auto* b) { return a->hireCost > b->hireCost; });
     for (const PlayerCharacterData* patron : patrons) {
         if (file.PartyIsFull()) break;
-        if (file.GetCurStorySegment() < S::FIRST_TAVERN_UPGRADES && file.GetPartySize() > 0) break;
+        if (StoryLeavesTheFirstHireAlone(file)) break;
         const auto seatsLeft = static_cast<std::int64_t>(GameContext::MAX_PARTY_SIZE - file.GetPartySize());
         if (BigInteger(static_cast<std::int64_t>(patron->hireCost) * seatsLeft) > file.GetGold() &&
             patron->hireCost > 0)
