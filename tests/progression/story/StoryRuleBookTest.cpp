@@ -88,6 +88,7 @@ TEST_F(StoryRuleBookTest, EachStepMovesTheStoryToItsNextSegmentOnlyOnceItIsDone)
          {},
          [](SaveFile& f) { f.MarkNPCDialogueComplete(14); },
          S::NEED_WIZARD},
+        {"wizard's segment", S::NEED_WIZARD, 1, GlobalEvent::ENTERED_DUNGEON_LOAD, {}, {}, S::NEED_WIZARD},
         {"first trip ends", S::FIRST_ADVENTURE_TRIP, 1, GlobalEvent::ADVENTURE_ENDED, {}, {}, S::FIRST_ADVENTURE_TRIP},
         {"first results close",
          S::FIRST_ADVENTURE_TRIP,
@@ -136,6 +137,13 @@ TEST_F(StoryRuleBookTest, EachStepMovesTheStoryToItsNextSegmentOnlyOnceItIsDone)
          {},
          S::TRAVEL_TO_D11},
         {"a rat falls", S::EXPLORE_D3, 3, GlobalEvent::ENEMY_PRE_DEATH_DIALOGUE_HOOK, {"rat"}, {}, S::EXPLORE_D3},
+        {"not the story's boss",
+         S::EXPLORE_D10,
+         10,
+         GlobalEvent::ENEMY_PRE_DEATH_DIALOGUE_HOOK,
+         {"darkest_lord_large"},
+         {},
+         S::EXPLORE_D10},
     };
     for (const Case& each : cases) {
         Fresh(each.segment, each.dimension);
@@ -195,6 +203,26 @@ TEST_F(StoryRuleBookTest, ADimensionsBossFightsAtHisBattleAndOnlyTheLastFallEnds
 // What the screen is asked to do: dialogues, pauses, pointers, grants, each from one event on one file.
 TEST_F(StoryRuleBookTest, AnEventOnAFileAnswersWithWhatShouldHappenInOrder) {
     const Prepare seenIntro = [](SaveFile& f) { f.SetFlag(Flag::SEEN_INTRO_CUTSCENE, true); };
+    const auto claimable = [](std::vector<std::int32_t> inQuests) {
+        return [=](SaveFile& f) {
+            for (std::int32_t each : inQuests) {
+                f.GiveQuest(each);
+                f.GetQuest(each).ForceCompletion();
+            }
+        };
+    };
+    // The castle cleared past the dimension's lord: nobody but the junkie speaks before a battle.
+    const Prepare noLordAbout = [&](SaveFile& f) {
+        seenIntro(f);
+        f.UpdateHighestLevelCompletedIfHigher(DungeonId::CASTLE, BigInteger(std::int64_t{500}));
+    };
+    // The fixture's classes leave the chef out: a stand-in wearing his class's id joins.
+    const Prepare chefAlong = [](SaveFile& f) {
+        f.SetFlag(Flag::SEEN_PARTY_MENU, true);
+        auto chef = PlayerCharacterData::GetPlayerData("nectar_junkie").GetPlayerCopy();
+        chef->SetId("chef");
+        f.AddPartyMember(chef);
+    };
     struct Case {
         const char* what;
         std::int32_t segment;
@@ -407,11 +435,117 @@ TEST_F(StoryRuleBookTest, AnEventOnAFileAnswersWithWhatShouldHappenInOrder) {
          {"2"},
          {},
          {"restrict Btn Dungeon", "hand 130,96 down"}},
+        {"the way down is free",
+         S::INTRO,
+         1,
+         {},
+         GlobalEvent::ENTERED_DUNGEON_LOAD,
+         {},
+         {},
+         {"unrestrict", "segment " + std::to_string(S::FIRST_ADVENTURE_TRIP)}},
+        {"one quest to claim", S::FIRST_TAVERN_UPGRADES, 1, claimable({1}), GlobalEvent::ENTERED_TOWN, {}, {}, {}},
+        {"two quests to claim",
+         S::FIRST_TAVERN_UPGRADES,
+         1,
+         claimable({1, 2}),
+         GlobalEvent::ENTERED_TOWN,
+         {},
+         {},
+         {"ok DIALOG_QUESTS then hand on Btn Questlog, restrict Btn Questlog (lifts)"}},
+        {"no story boss",
+         S::EXPLORE_D10,
+         10,
+         {},
+         GlobalEvent::ENEMY_PRE_DEATH_DIALOGUE_HOOK,
+         {"darkest_lord_large"},
+         {},
+         {}},
+        {"a rat", S::NEED_WIZARD, 1, {}, GlobalEvent::ENEMY_PRE_DEATH_DIALOGUE_HOOK, {"rat"}, {}, {}},
+        {"first lord falls",
+         S::NEED_WIZARD,
+         1,
+         {},
+         GlobalEvent::ENEMY_PRE_DEATH_DIALOGUE_HOOK,
+         {"dark_lord"},
+         {},
+         {"dialogue 22 top", "segment " + std::to_string(S::TRAVEL_TO_D2), "fade out music", "pause before death"}},
+        {"first lord, later", S::EXPLORE_D2, 2, {}, GlobalEvent::ENEMY_PRE_DEATH_DIALOGUE_HOOK, {"dark_lord"}, {}, {}},
+        {"no lord about at 20",
+         S::EXPLORE_D2,
+         2,
+         noLordAbout,
+         GlobalEvent::START_BATTLE_DIALOGUE_HOOK,
+         {"20"},
+         InTrip(DungeonId::CASTLE, {.junkieAlive = true}),
+         {}},
+        {"junkie at ten, no lord about",
+         S::EXPLORE_D2,
+         2,
+         noLordAbout,
+         GlobalEvent::START_BATTLE_DIALOGUE_HOOK,
+         {"10"},
+         InTrip(DungeonId::CASTLE, {.junkieAlive = true}),
+         {"pause before battle", "dialogue 40 middle"}},
+        {"party menu again, a chef along",
+         S::EXPLORE_D2,
+         2,
+         chefAlong,
+         GlobalEvent::MENU_PRESENTED,
+         {"ui_UIMenuParty"},
+         {},
+         {FlagLine(Flag::SEEN_CHAR_WITH_MEALS_SLOT), "ok CHEF_TUTORIAL_2"}},
+        {"party menu again, nothing new",
+         S::EXPLORE_D2,
+         2,
+         [](SaveFile& f) { f.SetFlag(Flag::SEEN_PARTY_MENU, true); },
+         GlobalEvent::MENU_PRESENTED,
+         {"ui_UIMenuParty"},
+         {},
+         {}},
+        {"a wizard's word that mends nothing",
+         S::EXPLORE_D2,
+         2,
+         {},
+         GlobalEvent::NPC_DIALOGUE_FINISHED,
+         {"27"},
+         {},
+         {}},
     };
     for (const Case& each : cases) {
         Fresh(each.segment, each.dimension);
         if (each.setup) each.setup(*file);
         EXPECT_EQ(Describe(Ask(each.event, each.params, each.scene)), each.answer) << each.what;
+    }
+
+    // The first trip's junkie boasts of each of his four wins and owns up to a defeat, whichever battle it
+    // came in; past the fifth battle he has nothing to say.
+    struct Boast {
+        const char* battle;
+        bool lost;
+        std::vector<std::string> answer;
+    };
+    const Boast boasts[] = {
+        {"1", false, {"pause after battle", "dialogue 8 top"}},
+        {"2", false, {"pause after battle", "dialogue 9 top"}},
+        {"4", false, {"pause after battle", "dialogue 11 top"}},
+        {"5", false, {"pause after battle", "dialogue 12 top"}},
+        {"1", true, {"pause after battle", "dialogue 12 top"}},
+        {"6", false, {}},
+    };
+    for (const Boast& each : boasts) {
+        Fresh(S::FIRST_ADVENTURE_TRIP);
+        EXPECT_EQ(Describe(Ask(GlobalEvent::END_BATTLE_DIALOGUE_HOOK, {each.battle},
+                               InTrip(DungeonId::CASTLE, {.partyDefeated = each.lost}))),
+                  each.answer)
+            << "battle " << each.battle << (each.lost ? " lost" : " won");
+    }
+
+    // Each dimension's wizard's closing words, and only they, let its portal be mended.
+    for (int words : {26, 37, 57, 70, 80, 94, 108, 125, 134, 148}) {
+        Fresh(S::EXPLORE_D2, 2);
+        EXPECT_EQ(Describe(Ask(GlobalEvent::NPC_DIALOGUE_FINISHED, {std::to_string(words)})),
+                  (std::vector<std::string>{FlagLine(Flag::PORTAL_IS_ACTIVE), "broadcast PORTAL_CAN_BE_FIXED"}))
+            << "words " << words;
     }
 }
 
