@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "adventure/adventure/AchievementRules.h"
 #include "adventure/adventure/Adventure.h"
@@ -474,7 +475,8 @@ void CampaignPlayer::FightInArena() {
     file.arenaLastEnteredAt = LocalNow();
     file.TrimPartyForArena(chosen->maxTeamSize());
     file.RecordNewDungeonTripAndMarkPartyForDeletion();
-    Adventure trip(GameContext::BeginTrip(), file.GetParty(), 1);
+    std::optional<TripRun> run(std::in_place);
+    Adventure trip(run->order, file.GetParty(), 1);
     const StallWatch watch(trip);
     ConnectionSet listening;
     listening += trip.EOfferPlayerTeamRevive.Connect([](Adventure& a) { a.OnTeamReviveDeclined(); });
@@ -485,7 +487,7 @@ void CampaignPlayer::FightInArena() {
                     trip.battlesCompleted, chosen->battleLimit()));
     AfterTrip(trip);
     trip.Cleanup();
-    GameContext::EndTrip();
+    run.reset();
     HireParty();
     DressParty();
 }
