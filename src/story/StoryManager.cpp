@@ -140,14 +140,11 @@ void StoryManager::DisplayDialogueById(int inId) { DisplayDialogue(NPCDialogue::
 void StoryManager::OnFinishDialogue(const NPCDialogue& inFinished) {
     UnrestrictRaycasts();
     dialogueBeingProcessed = &inFinished;
-    const NPCDialogue* finished = dialogueBeingProcessed;
-    if (SaveFile* file = GameServices::CurrentFile()) file->MarkNPCDialogueComplete(finished->id());
-    Broadcast(GlobalEvent::NPC_DIALOGUE_FINISHED, {std::to_string(finished->id())});
+    const StoryEffects ending = StoryAtDialogueEnd(inFinished.id());
+    if (SaveFile* file = GameServices::CurrentFile()) CommitStory(*file, ending);
+    Play(ending);
     // A listener may have started the next dialogue meanwhile; then that one's quest is the one given.
-    const NPCDialogue* current = dialogueBeingProcessed;
-    if (current && current->givesQuestUponCompletion())
-        if (QuestAndAchievementManager* quests = GameServices::Get().questAndAchievementManager)
-            quests->GiveQuest(current->questIdGivenUponCompletion());
+    if (const NPCDialogue* current = dialogueBeingProcessed) Play(StoryQuestAfterDialogue(current->id()));
 }
 
 bool StoryManager::HasSeenDialogue(int inId) const {
@@ -181,11 +178,11 @@ const NPCDialogue& StoryManager::GetFirstActiveUnseenDialogueForNPC(std::string_
     return NPCDialogue::GetDialogue(id);
 }
 
-bool StoryManager::OnNPCTappedWithoutDialogue(std::string_view inId) {
+StoryEffects StoryManager::OnNPCTappedWithoutDialogue(std::string_view inId) {
     SaveFile* file = GameServices::CurrentFile();
-    const StoryEffects answer = file ? StoryAnswerToSilentNPC(*file, inId) : StoryEffects{};
+    StoryEffects answer = file ? StoryAnswerToSilentNPC(*file, inId, ViewServices::Dice()) : StoryEffects{};
     Play(answer);
-    return !answer.empty();
+    return answer;
 }
 
 // ---- Item tosses
@@ -311,6 +308,8 @@ void StoryManager::PlayOne(const StoryEffect& inEffect, GameObject* inSource) {
         case K::ADD_ITEM:
         case K::ADD_PURCHASE:
         case K::REMOVE_QUEST:
+        case K::MARK_DIALOGUE_SEEN:
+        case K::JOIN_PARTY:
             break;  // the file's part, committed before the answer is played
         case K::DIALOGUE:
             DisplayDialogue(NPCDialogue::GetDialogue(inEffect.id), inEffect.text);
@@ -361,6 +360,8 @@ void StoryManager::PlayOne(const StoryEffect& inEffect, GameObject* inSource) {
         case K::OPEN_STRUCTURE_CHOICES:
             if (const auto& open = StoryScreens::Get().openStructureChoices) open(inEffect.text);
             break;
+        case K::OPEN_HIRE_MENU:
+            break;  // the town's: the hire card opens on the figure tapped
         case K::FEATURE_PURCHASE:
             if (const auto& feature = StoryScreens::Get().featurePurchase; feature && inSource)
                 feature(*inSource, inEffect.text);

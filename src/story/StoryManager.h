@@ -76,10 +76,10 @@ public:
     // Only for an NPC with an active dialogue (test NPCHasActiveDialogue first): otherwise the dialogue
     // table raises its missing-id error.
     const NPCDialogue& GetFirstActiveUnseenDialogueForNPC(std::string_view inId) const;
-    // A tap on a street NPC who has nothing to say. The carpenter who waits by the tavern with his
-    // workshop unbuilt answers by opening the shop's buildings with his workshop featured; true when
-    // the tap was answered here.
-    bool OnNPCTappedWithoutDialogue(std::string_view inId);
+    // A tap on a street NPC who has nothing to say: plays the rule book's answer (the carpenter who waits
+    // by the tavern opens the shop's buildings, the dark lord speaks his idle words) and returns it, empty
+    // when the tap goes unanswered. A hire card in it is the town's to open.
+    StoryEffects OnNPCTappedWithoutDialogue(std::string_view inId);
 
     void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject* inSource,
                             std::span<const std::string> inParams) override;

@@ -12,7 +12,6 @@
 #include "model/structures/StructureData.h"
 #include "persistence/save/SaveFile.h"
 #include "persistence/save/SaveManager.h"
-#include "presentation/ViewServices.h"
 #include "presentation/characters/Character.h"
 #include "progression/dialogue/NPCDialogue.h"
 #include "progression/story/StorySegment.h"
@@ -38,14 +37,6 @@ void Request(const std::string& inCommand) {
 
 void RequestDialogue(const NPCDialogue& inDialogue) { Request("show_dialogue_" + std::to_string(inDialogue.id())); }
 
-void ShowDialogue(int inId) {
-    if (StoryManager* story = GameServices::Get().storyManager) story->DisplayDialogueById(inId);
-}
-
-void OkDialog(std::string_view inId) {
-    if (UISystem* ui = GameServices::Get().uiSystem) ui->RequestOkDialogWithLocaleId(inId);
-}
-
 }  // namespace
 
 void Town::ClickBtnNPC(Character& inCharacter) {
@@ -58,31 +49,9 @@ void Town::ClickBtnNPC(Character& inCharacter) {
         RequestDialogue(story->GetFirstActiveUnseenDialogueForNPC(id));
         return;
     }
-    if (story->OnNPCTappedWithoutDialogue(id)) return;
-    const int dimension = file->GetCurDimension();
-    const bool inDungeon = file->DarkLordIsInDungeon(DungeonId::CASTLE);
-    if (id == "dark_lord") {
-        if (dimension == 4) {
-            ShowDialogue(inDungeon ? 63 : 69);
-        } else if (dimension == 6) {
-            if (!inDungeon) {
-                ShowDialogue(102);
-            } else {
-                const BigInteger level = file->GetHighestLevelCompleted(DungeonId::CASTLE);
-                ShowDialogue(level > BigInteger(400) ? 101 : level > BigInteger(200) ? 100 : 89);
-            }
-        } else if (dimension == 8) {
-            ShowDialogue(inDungeon ? (file->HasCompletedQuest(38) ? 122 : 116) : 124);
-        } else if (dimension == 11) {
-            if (file->PartyContainsCharacterClass("dark_lord"))
-                OkDialog("DARK_LORD_ALREADY_IN_PARTY");
-            else
-                OpenHireMenuForTownCharacter(inCharacter);
-        }
-    } else if (id == "primal_guy" && file->HasCompletedNPCDialogue(178)) {
-        const int roll = ViewServices::Dice().Range(1, 4);
-        ShowDialogue(roll == 1 ? 206 : roll == 2 ? 207 : 208);
-    }
+    // The rest of the answer is played already: the hire card opens on the figure tapped.
+    for (const StoryEffect& each : story->OnNPCTappedWithoutDialogue(id))
+        if (each.kind == StoryEffect::Kind::OPEN_HIRE_MENU) OpenHireMenuForTownCharacter(inCharacter);
 }
 
 void Town::ClickBtnStructure(TownStructureSprite& inSprite) {

@@ -102,5 +102,30 @@ TEST_F(GameContextTest, BeginTripTakesTheOrderAndEndTripClearsIt) {
     EXPECT_FALSE(GameContext::runningTrip.relicsOff);
 }
 
+// Whoever runs a trip holds its run: the order runs from the taking, and dropping the run ends the trip
+// however the run ends. The last trip's close keeps its advert until the next close says otherwise.
+TEST_F(GameContextTest, ATripRunsWhileItsRunIsHeldAndItsCloseIsKeptForTheTown) {
+    GameContext::nextTrip.dungeon = DungeonId::PRIMAL;
+    GameContext::nextTrip.relicsOff = true;
+    {
+        const TripRun run;
+        EXPECT_EQ(&run.order, &GameContext::runningTrip);
+        EXPECT_TRUE(GameContext::runningTrip.relicsOff);
+        EXPECT_EQ(GameContext::runningTrip.dungeon, DungeonId::PRIMAL);
+    }
+    EXPECT_FALSE(GameContext::runningTrip.relicsOff);
+    EXPECT_EQ(GameContext::runningTrip.dungeon, DungeonId::CASTLE);
+
+    EXPECT_FALSE(GameContext::adShownAfterLastTrip);
+    GameContext::RecordAdAfterTrip(true);
+    { const TripRun next; }
+    EXPECT_TRUE(GameContext::adShownAfterLastTrip) << "a run without results leaves the last close as it was";
+    GameContext::RecordAdAfterTrip(false);
+    EXPECT_FALSE(GameContext::adShownAfterLastTrip);
+    GameContext::RecordAdAfterTrip(true);
+    GameContext::Reset();
+    EXPECT_FALSE(GameContext::adShownAfterLastTrip);
+}
+
 }  // namespace
 }  // namespace brim

@@ -117,14 +117,14 @@ TEST_F(ModuleTownTest, APhonePlayerWellOnHisWayIsAskedForAReviewUnlessAnAdvertWa
                          Case{Platform::GOOGLE_PLAY, 49, false, false}, Case{Platform::IOS, 50, true, false},
                          Case{Platform::STEAM, 900, false, false}, Case{Platform::WEB, 900, false, false}}) {
         GameContext::SetPlatform(c.platform);
-        UIMenuAdventureResults::adWasShownAfterLastTrip = c.adShown;
+        GameContext::RecordAdAfterTrip(c.adShown);
         SaveFile played;
         played.Init();
         played.UpdateHighestLevelCompletedIfHigher(DungeonId::CASTLE, c.level);
         EXPECT_EQ(ModuleTown::ShouldAskForAStoreReview(played), c.asked)
             << static_cast<int>(c.platform) << " " << c.level << " " << c.adShown;
     }
-    UIMenuAdventureResults::adWasShownAfterLastTrip = false;
+    GameContext::RecordAdAfterTrip(false);
     GameContext::SetPlatform(Platform::GOOGLE_PLAY);
     int asked = 0;
     ModuleTown::presentStoreReviewPrompt = [&] { ++asked; };

@@ -12,6 +12,7 @@
 #include "model/characters/SkillFacts.h"
 #include "model/items/EquipmentSlot.h"
 #include "model/items/Item.h"
+#include "progression/story/StoryRuleBook.h"
 #include "story/StoryFixture.h"
 #include "story/cutscene/UICutsceneBookend.h"
 #include "ui/modules/IModuleLoader.h"
@@ -38,7 +39,7 @@ protected:
 };
 
 TEST_F(CutsceneBookendTest, ANewGameStartsWithTheSixWhoFellEquippedAndUnableToDefend) {
-    UICutsceneBookend::IntroStart5(*file);
+    CommitStory(*file, StoryAtTheOpening());
 
     std::vector<std::string> party;
     std::multiset<std::string> worn;
@@ -63,7 +64,7 @@ TEST_F(CutsceneBookendTest, ANewGameStartsWithTheSixWhoFellEquippedAndUnableToDe
     EXPECT_EQ(worn, gear);
 
     // The start is for an empty party: a seventh hero does not fit.
-    EXPECT_THROW(UICutsceneBookend::IntroStart5(*file), std::exception);
+    EXPECT_THROW(CommitStory(*file, StoryAtTheOpening()), std::exception);
 }
 
 // The opening's last battle is the darkest lord's: his first Armageddon fells the six, so its lasting
@@ -71,7 +72,7 @@ TEST_F(CutsceneBookendTest, ANewGameStartsWithTheSixWhoFellEquippedAndUnableToDe
 TEST_F(CutsceneBookendTest, TheFirstArmageddonEndsTheOpeningTrip) {
     for (std::uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
         file->StartFresh();
-        UICutsceneBookend::IntroStart5(*file);
+        CommitStory(*file, StoryAtTheOpening());
         rules.dice.Seed(seed);
         Adventure trip(DungeonId::CASTLE, file->GetParty(), 98);
         trip.SetAsInteractiveCutscene();

@@ -145,13 +145,13 @@ TEST_F(StoryManagerTest, TheCarpenterWaitsByTheTavernUntilHisWorkshopIsBuiltAtAn
     // Everything he had to say has been heard: a tap now is the only way left to his workshop.
     while (story->NPCHasActiveDialogue("carpenter"))
         file->MarkNPCDialogueComplete(story->GetFirstActiveUnseenDialogueForNPC("carpenter").id());
-    EXPECT_TRUE(story->OnNPCTappedWithoutDialogue("carpenter"));
+    EXPECT_FALSE(story->OnNPCTappedWithoutDialogue("carpenter").empty());
     EXPECT_EQ(opened, std::vector<std::string>{"shop STRUCTURE"});
 
     file->AddPurchase("CARPENTER_SHOP");
     EXPECT_FALSE(carpenterInStreet());
-    EXPECT_FALSE(story->OnNPCTappedWithoutDialogue("carpenter"));
-    EXPECT_FALSE(story->OnNPCTappedWithoutDialogue("primal_guy"));
+    EXPECT_TRUE(story->OnNPCTappedWithoutDialogue("carpenter").empty());
+    EXPECT_TRUE(story->OnNPCTappedWithoutDialogue("primal_guy").empty());
 }
 
 TEST_F(StoryManagerTest, OnlyNPCsInsideAStructureMarkIt) {

@@ -1,7 +1,6 @@
 #pragma once
 // What the parts of the simulated campaign player share: the turn at which a battle that cannot end is
-// stopped and the watch that stops it, the number the primal land goes by, and the shape of one line of
-// its account.
+// stopped and the watch that stops it, and the shape of one line of its account.
 
 #include <fmt/format.h>
 
@@ -16,7 +15,6 @@ namespace brim::sim {
 
 // A battle that has not ended after this many turns is stopped: the two sides cannot hurt each other.
 inline constexpr int kTurnLimit = 100'000;
-inline constexpr std::int32_t kPrimalLand = 11;
 
 // Watches a trip for a battle that runs past kTurnLimit turns and pauses the trip there; whoever runs the
 // trip then ends it early when stalled() says so.

@@ -18,6 +18,7 @@
 #include "base/Trace.h"
 #include "brimhold-sim/CampaignPlayer.h"
 #include "brimhold-sim/SimCommand.h"
+#include "core/context/GameContext.h"
 #include "core/locale/Language.h"
 #include "core/services/StandaloneRuleServices.h"
 #include "persistence/save/SaveFile.h"
@@ -41,14 +42,17 @@ struct Options {
 Options options;
 
 std::string StageName(std::int32_t inDimension) {
-    return inDimension > 10 ? std::string("primal land") : fmt::format("dimension {}", inDimension);
+    return inDimension > GameContext::DARKEST_LORD_DIMENSION ? std::string("primal land")
+                                                             : fmt::format("dimension {}", inDimension);
 }
 
 int RunCampaign() {
     if (!std::filesystem::exists(std::filesystem::path(options.dataDir) / "data" / "VERSION"))
         throw std::invalid_argument("no game data in '" + options.dataDir + "' (expected data/VERSION)");
     for (std::int32_t d : options.saveAt)
-        if (d < 1 || d > 11) throw std::invalid_argument(fmt::format("--save-at takes dimensions 1 to 11, not {}", d));
+        if (d < 1 || d > GameContext::WARRIORS_DIMENSION)
+            throw std::invalid_argument(
+                fmt::format("--save-at takes dimensions 1 to {}, not {}", GameContext::WARRIORS_DIMENSION, d));
     if (!options.saveAt.empty() && options.saveDir.empty()) throw std::invalid_argument("--save-at needs --save-dir");
 
     StandaloneRuleServices services(options.seed, {options.dataDir});

@@ -12,6 +12,7 @@
 #include "adventure/adventure/Adventure.h"
 #include "adventure/dungeon/DungeonData.h"
 #include "brimhold-sim/CampaignBasics.h"
+#include "core/context/GameContext.h"
 #include "core/ids/DungeonId.h"
 #include "core/ids/Flag.h"
 #include "core/ids/GlobalEvent.h"
@@ -59,7 +60,7 @@ CampaignResult CampaignPlayer::Play() {
     std::int64_t tripsWithoutProgress = 0;
     bool stageSaved = false;
     while (true) {
-        const std::int32_t dimension = InPrimalLand() ? kPrimalLand : file.GetCurDimension();
+        const std::int32_t dimension = InPrimalLand() ? GameContext::WARRIORS_DIMENSION : file.GetCurDimension();
         if (dimension != stage.dimension) {
             result.stages.push_back(stage);
             stage = StageRecord{.dimension = dimension};
@@ -82,14 +83,15 @@ CampaignResult CampaignPlayer::Play() {
         if (stage.trips >= options.maxTripsPerDimension) {
             result.stopCause =
                 fmt::format("stuck in {} after {} trips, best level {}",
-                            dimension == kPrimalLand ? "the primal land" : fmt::format("dimension {}", dimension),
+                            dimension == GameContext::WARRIORS_DIMENSION ? "the primal land"
+                                                                         : fmt::format("dimension {}", dimension),
                             stage.trips, stage.bestLevel);
             break;
         }
         // Before the boss: the file as it stood in town before the first trip that reaches him, his words
         // still unheard and the trip's warp not yet paid, so that whoever plays on from the save hears
         // them and can pay it too. Which trip that is shows only once it ends, so each is kept till then.
-        const std::int64_t boss = dimension == kPrimalLand ? 1000 : file.GetDarkLordFightBattleNum();
+        const std::int64_t boss = StoryBossBattleOf(file);
         const bool keepForBoss = !bossSaveWritten && options.saveAt.contains(dimension);
         std::vector<std::uint8_t> beforeTrip;
         if (keepForBoss) beforeTrip = file.ToBytes();
@@ -131,9 +133,9 @@ CampaignResult CampaignPlayer::Play() {
     return result;
 }
 
-bool CampaignPlayer::InPrimalLand() const { return file.GetCurDimension() > 10; }
+bool CampaignPlayer::InPrimalLand() const { return file.GetCurDimension() > GameContext::DARKEST_LORD_DIMENSION; }
 
-bool CampaignPlayer::CampaignIsWon() const { return file.FlagIsSet(Flag::PRIMAL_BOSS_10_DEFEATED); }
+bool CampaignPlayer::CampaignIsWon() const { return StoryIsOver(file); }
 
 // ---- The dungeon
 
@@ -202,19 +204,13 @@ void CampaignPlayer::OnCharactersDied(Adventure& inTrip, std::span<CharacterData
         const StoryEffects answer =
             StoryRulesFor(file, {.name = GlobalEvent::ENEMY_PRE_DEATH_DIALOGUE_HOOK, .params = {dead->id()}});
         if (answer.empty()) continue;
+        if (StoryFallEndsTheDimension(file, dead->id())) ioOutcome.bossFell = true;
         // Heard as the story hears it, before the story moves: the tide lord's fall, for one, fails the
         // tavern owner's warning.
-        bool ends = false;
         for (const StoryEffect& each : answer) {
             if (each.kind == StoryEffect::Kind::DIALOGUE) HearDialogue(each.id);
             CommitStory(file, {&each, 1});
-            // A castle lord's fall ends his dimension; in the primal land only the last guardian's does.
-            if (each.kind == StoryEffect::Kind::MOVE_TO_SEGMENT ||
-                (each.kind == StoryEffect::Kind::SET_FLAG &&
-                 each.id == static_cast<std::int32_t>(Flag::PRIMAL_BOSS_10_DEFEATED)))
-                ends = true;
         }
-        if (ends) ioOutcome.bossFell = true;
         say(fmt::format("  {} fell at battle {}", dead->id(), inTrip.battleNum));
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "adventure/adventure/AchievementRules.h"
 #include "adventure/adventure/Adventure.h"
@@ -42,14 +43,11 @@
 #include "progression/quests/QuestClaim.h"
 #include "progression/relics/RelicLevelling.h"
 #include "progression/story/StoryRuleBook.h"
-#include "progression/story/StorySegment.h"
 #include "progression/story/TownArrival.h"
 #include "progression/tavern/Hiring.h"
 #include "progression/tavern/PatronDraw.h"
 
 namespace brim::sim {
-
-namespace S = StorySegment;
 
 namespace {
 
@@ -124,11 +122,11 @@ void CampaignPlayer::EnterTown() {
     // The junkie's first trip: he is the party, and the tavern owner hands him over.
     TellStory(GlobalEvent::EXITED_TAVERN);
 
-    if (file.FlagIsSet(Flag::PORTAL_IS_ACTIVE) && file.GetCurDimension() <= 10 &&
+    if (file.FlagIsSet(Flag::PORTAL_IS_ACTIVE) && file.GetCurDimension() <= GameContext::DARKEST_LORD_DIMENSION &&
         file.GetCurStorySegment() == StoryTravelSegmentInto(file.GetCurDimension() + 1)) {
         TravelThroughPortal();
         // Through the portal and not yet in the new town: its opening is still ahead of whoever plays on.
-        const std::int32_t arrived = InPrimalLand() ? kPrimalLand : file.GetCurDimension();
+        const std::int32_t arrived = InPrimalLand() ? GameContext::WARRIORS_DIMENSION : file.GetCurDimension();
         if (options.saveAt.contains(arrived)) WriteSave(fmt::format("d{}-arrival", arrived));
         return EnterTown();
     }
@@ -477,7 +475,8 @@ void CampaignPlayer::FightInArena() {
     file.arenaLastEnteredAt = LocalNow();
     file.TrimPartyForArena(chosen->maxTeamSize());
     file.RecordNewDungeonTripAndMarkPartyForDeletion();
-    Adventure trip(GameContext::BeginTrip(), file.GetParty(), 1);
+    std::optional<TripRun> run(std::in_place);
+    Adventure trip(run->order, file.GetParty(), 1);
     const StallWatch watch(trip);
     ConnectionSet listening;
     listening += trip.EOfferPlayerTeamRevive.Connect([](Adventure& a) { a.OnTeamReviveDeclined(); });
@@ -488,7 +487,7 @@ void CampaignPlayer::FightInArena() {
                     trip.battlesCompleted, chosen->battleLimit()));
     AfterTrip(trip);
     trip.Cleanup();
-    GameContext::EndTrip();
+    run.reset();
     HireParty();
     DressParty();
 }
@@ -513,10 +512,7 @@ void CampaignPlayer::Liquidate() {
 
 void CampaignPlayer::HireParty() {
     // The junkie's first two trips are his alone.
-    const auto storyAllowsMore = [this] {
-        return file.GetCurStorySegment() >= S::FIRST_TAVERN_UPGRADES || file.GetPartySize() == 0;
-    };
-    for (int night = 0; night < 4 && !file.PartyIsFull() && storyAllowsMore(); ++night) {
+    for (int night = 0; night < 4 && !file.PartyIsFull() && !StoryLeavesTheFirstHireAlone(file); ++night) {
         // A room short of a whole party is sent to bed, when there are beds and the gold to spare.
         if (night > 0) {
             if (!file.HasPurchase("BEDS") || CheckRefreshTavern(file)) break;
@@ -535,7 +531,7 @@ void CampaignPlayer::HireFromRoom(const PatronDraw& inRoom) {
                      [](const auto* a, const auto* b) { return a->hireCost > b->hireCost; });
     for (const PlayerCharacterData* patron : patrons) {
         if (file.PartyIsFull()) break;
-        if (file.GetCurStorySegment() < S::FIRST_TAVERN_UPGRADES && file.GetPartySize() > 0) break;
+        if (StoryLeavesTheFirstHireAlone(file)) break;
         const auto seatsLeft = static_cast<std::int64_t>(GameContext::MAX_PARTY_SIZE - file.GetPartySize());
         if (BigInteger(static_cast<std::int64_t>(patron->hireCost) * seatsLeft) > file.GetGold() &&
             patron->hireCost > 0)

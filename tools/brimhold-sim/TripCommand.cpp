@@ -103,8 +103,9 @@ const ArenaChallenge& ChooseChallenge() {
 
 int RunTrip() {
     const DungeonId dungeon = ParseDungeon(options.dungeon);
-    if (options.party.empty() || options.party.size() > 6)
-        throw std::invalid_argument(fmt::format("a party has 1 to 6 members, not {}", options.party.size()));
+    if (options.party.empty() || options.party.size() > GameContext::MAX_PARTY_SIZE)
+        throw std::invalid_argument(
+            fmt::format("a party has 1 to {} members, not {}", GameContext::MAX_PARTY_SIZE, options.party.size()));
     if (!std::filesystem::exists(std::filesystem::path(options.dataDir) / "data" / "VERSION"))
         throw std::invalid_argument("no game data in '" + options.dataDir + "' (expected data/VERSION)");
 

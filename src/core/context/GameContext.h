@@ -2,8 +2,10 @@
 // What the whole game shares: the native screen and frame rate, the running build's version, the
 // platform and how the player points, the build flags, the display colours, every subsystem's tuning
 // constants, and the trip hand-off through which the screen that starts a trip tells the module that runs
-// it what to do (TripOrder: which dungeon, which cutscene, which arena challenge). The shell fixes geometry, version,
-// flags and platform at start-up; from then on only the trip hand-off, the canvas scale and the animation speed change.
+// it what to do (TripOrder: which dungeon, which cutscene, which arena challenge), with what the last
+// trip's close left for the town. The shell fixes geometry, version, flags and platform at start-up; from
+// then on only the trip hand-off, the canvas scale and the animation speed change. The one who runs a trip
+// holds a TripRun while it runs.
 //
 // Read-only values are references to private state: GameContext::NATIVE_WIDTH reads like a constant,
 // and only the Set... operations write it.
@@ -58,14 +60,16 @@ struct GameContextBuild {
     float animationSpeedMod = 1.f;
     float animationTimeMod = 1.f;
 };
+struct GameContextTrip {
+    TripOrder running;
+    bool adShownAfterLast = false;
+};
 }  // namespace detail
 
 class GameContext {
     using Screen = detail::GameContextScreen;
     using Build = detail::GameContextBuild;
-    struct Trip {
-        TripOrder running;
-    };
+    using Trip = detail::GameContextTrip;
     static inline Screen screen;
     static inline Build build;
     static inline Trip trip;
@@ -225,6 +229,11 @@ public:
     static const TripOrder& BeginTrip();
     // For the module that ran the trip, as it is cleaned up: no trip runs any more.
     static void EndTrip() { trip.running = TripOrder{}; }
+    // Whether the last trip's results showed an advert on the way out: the town then asks nothing more of
+    // the player (no store review). Recorded by the results screen as it closes the trip, and kept until
+    // the next trip's results are closed.
+    static inline const bool& adShownAfterLastTrip = trip.adShownAfterLast;
+    static void RecordAdAfterTrip(bool inShown) { trip.adShownAfterLast = inShown; }
 
     // Puts every value back as it is when the game starts: for tests and for a restart.
     static void Reset();
@@ -277,6 +286,19 @@ public:
     static constexpr int VACATION_LORD_DIMENSION = 9;
     static constexpr int DARKEST_LORD_DIMENSION = 10;
     static constexpr int WARRIORS_DIMENSION = 11;
+};
+
+// TripRun: one trip being run, held by whatever runs it for as long as it runs. Taking one makes the next
+// order the running trip (GameContext::BeginTrip); dropping it ends the trip, however the run ends.
+class TripRun {
+public:
+    TripRun() : order(GameContext::BeginTrip()) {}
+    ~TripRun() { GameContext::EndTrip(); }
+    TripRun(const TripRun&) = delete;
+    TripRun& operator=(const TripRun&) = delete;
+
+    // The running trip's order, as the screen that started it wrote it.
+    const TripOrder& order;
 };
 
 }  // namespace brim

@@ -445,7 +445,7 @@ void UIMenuAdventureResults::ConfirmExit() {
     }
     // Without a way to ask for the advert there is nothing to wait for.
     if (!requestInterstitial) showAd = false;
-    adWasShownAfterLastTrip = showAd;
+    GameContext::RecordAdAfterTrip(showAd);
     if (SaveManager* saves = GameServices::Get().saveManager) saves->SaveGameData(false);
     if (!showAd) {
         FinishExit();

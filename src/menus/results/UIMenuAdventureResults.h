@@ -26,8 +26,6 @@ class UIText;
 class UIMenuAdventureResults : public UIManager, public IGlobalEventListener {
 public:
     static constexpr const char* MENU_TYPE_NAME = "UIMenuAdventureResults";
-    // Whether the last trip's results showed an advertisement on the way out; the town skips its own then.
-    static inline bool adWasShownAfterLastTrip = false;
     static constexpr int ITEMS_PER_PAGE = 10;
 
     // How the interstitial after a trip is asked for; none (the default) shows no ad.

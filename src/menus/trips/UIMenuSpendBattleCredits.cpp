@@ -158,7 +158,7 @@ void UIMenuSpendBattleCredits::ClickBtnContinueAdventure() {
 void UIMenuSpendBattleCredits::StartBattleSimulation() {
     ShowScreen(Screen::RUNNING);
     // The quick battles run the trip the warp's commit ordered, here in the menu.
-    const TripOrder& order = GameContext::BeginTrip();
+    const TripOrder& order = run.emplace().order;
     std::int64_t start = 1;
     if (!order.startBattle.IsZero()) start = order.startBattle.ToInt64Saturated();
     const auto startLevel = static_cast<std::int32_t>(std::clamp<std::int64_t>(start, 1, INT32_MAX));
@@ -332,7 +332,7 @@ void UIMenuSpendBattleCredits::Cleanup() {
     tripConnections.Clear();
     if (trip) {
         trip->Cleanup();
-        GameContext::EndTrip();
+        run.reset();
     }
     trip.reset();
     if (listening && GameServices::Get().globalEventQueue) GameServices::Get().globalEventQueue->RemoveListener(*this);

@@ -11,11 +11,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "adventure/adventure/AdventureStats.h"
 #include "base/Signal.h"
+#include "core/context/GameContext.h"
 #include "core/events/GlobalEventQueue.h"
 #include "ui/builder/TextButton.h"
 #include "ui/system/UIManager.h"
@@ -90,6 +92,8 @@ private:
     void UpdateProgressBar(float inFraction);
     SaveFile& File() const;
 
+    // The trip's run, held from its start until the screen is cleaned up.
+    std::optional<TripRun> run;
     std::unique_ptr<Adventure> trip;
     std::int32_t inserted = 0;
     std::int32_t spent = 0;

@@ -4,12 +4,19 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "base/Random.h"
 #include "core/context/GameContext.h"
 #include "core/ids/Flag.h"
 #include "core/ids/GameStat.h"
+#include "model/characters/CharacterFlags.h"
+#include "model/characters/PlayerCharacterData.h"
+#include "model/characters/SkillFacts.h"
+#include "model/items/Item.h"
 #include "persistence/save/SaveFile.h"
+#include "progression/dialogue/NPCDialogue.h"
 #include "progression/story/StoryRuleBookParts.h"
 #include "progression/story/StorySegment.h"
 
@@ -472,6 +479,10 @@ const char* KindName(StoryEffect::Kind inKind) {
             return "purchase";
         case K::REMOVE_QUEST:
             return "remove quest";
+        case K::MARK_DIALOGUE_SEEN:
+            return "dialogue seen";
+        case K::JOIN_PARTY:
+            return "join party";
         case K::DIALOGUE:
             return "dialogue";
         case K::OK_DIALOG:
@@ -500,6 +511,8 @@ const char* KindName(StoryEffect::Kind inKind) {
             return "open shop";
         case K::OPEN_STRUCTURE_CHOICES:
             return "open choices";
+        case K::OPEN_HIRE_MENU:
+            return "hire menu";
         case K::FEATURE_PURCHASE:
             return "feature";
         case K::TOSS_ITEM:
@@ -532,6 +545,21 @@ std::string Joined(const std::vector<std::string>& inTexts) {
     return line;
 }
 
+void JoinParty(SaveFile& ioFile, const StoryEffect& inJoin) {
+    std::shared_ptr<PlayerCharacterData> hero = PlayerCharacterData::GetPlayerData(inJoin.text).GetPlayerCopy();
+    hero->SetFlags(static_cast<CharacterFlags>(inJoin.id));
+    if (!inJoin.texts.empty()) {
+        std::vector<std::string> skills;
+        for (const SkillFacts* skill : hero->GetBaseSkills())
+            if (std::find(inJoin.texts.begin(), inJoin.texts.end(), skill->id) == inJoin.texts.end())
+                skills.push_back(skill->id);
+        hero->SetBaseSkills(skills);
+    }
+    if (!ioFile.HasClassData(inJoin.text)) ioFile.AddClassData(inJoin.text);
+    ioFile.AddPartyMember(hero);
+    Item::AutoEquipCharacter(*hero, ioFile.GetItemList(), nullptr, ioFile);
+}
+
 }  // namespace
 
 StoryEffects StoryRulesFor(const SaveFile& inFile, const StoryEvent& inEvent) {
@@ -562,6 +590,12 @@ void CommitStory(SaveFile& ioFile, std::span<const StoryEffect> inEffects) {
             case K::REMOVE_QUEST:
                 ioFile.RemoveQuest(each.id);
                 break;
+            case K::MARK_DIALOGUE_SEEN:
+                ioFile.MarkNPCDialogueComplete(each.id);
+                break;
+            case K::JOIN_PARTY:
+                JoinParty(ioFile, each);
+                break;
             default:
                 break;
         }
@@ -574,12 +608,17 @@ std::string Describe(const StoryEffect& inEffect) {
         case K::MOVE_TO_SEGMENT:
         case K::SET_FLAG:
         case K::REMOVE_QUEST:
+        case K::MARK_DIALOGUE_SEEN:
         case K::GIVE_QUEST:
         case K::SHOW_COMPLETED_QUEST:
             line += fmt::format(" {}", inEffect.id);
             break;
         case K::ADD_ITEM:
             line += fmt::format(" {} x{}", inEffect.text, inEffect.id);
+            break;
+        case K::JOIN_PARTY:
+            line += fmt::format(" {} flags {}", inEffect.text, inEffect.id);
+            if (!inEffect.texts.empty()) line += " without " + Joined(inEffect.texts);
             break;
         case K::DIALOGUE:
             line += fmt::format(" {} {}", inEffect.id, inEffect.text);
@@ -642,9 +681,73 @@ std::vector<NPC> TownRoster(SaveFile& ioFile) {
     return roster;
 }
 
-StoryEffects StoryAnswerToSilentNPC(const SaveFile& inFile, std::string_view inNpcId) {
-    if (inNpcId != "carpenter" || !CarpenterWaitsInTheStreet(inFile)) return {};
-    return {WithText(K::OPEN_SHOP, "STRUCTURE")};
+namespace {
+
+// The dark lord's idle words in the darker lord's dimension, in the dark lady's and in the light lord's,
+// with him in the castle or in town.
+constexpr std::int32_t DARKER_LORD_IN_CASTLE = 63;
+constexpr std::int32_t DARKER_LORD_IN_TOWN = 69;
+constexpr std::int32_t DARK_LADY_IN_TOWN = 102;
+// In the dark lady's dimension, while he is in the castle, his words follow how deep the party has gone.
+constexpr std::int32_t DARK_LADY_IN_CASTLE = 89;
+constexpr std::int32_t DARK_LADY_PAST_200 = 100;
+constexpr std::int32_t DARK_LADY_PAST_400 = 101;
+constexpr std::int64_t DARK_LADY_FIRST_DEPTH = 200;
+constexpr std::int64_t DARK_LADY_SECOND_DEPTH = 400;
+constexpr std::int32_t LIGHT_LORD_IN_CASTLE = 116;
+constexpr std::int32_t LIGHT_LORD_IN_CASTLE_AFTER_QUEST = 122;
+constexpr std::int32_t LIGHT_LORD_IN_TOWN = 124;
+constexpr std::int32_t LIGHT_LORD_QUEST = 38;
+// The primal guide, once he has shown the old land: one of his three idle words, evenly drawn.
+constexpr std::int32_t PRIMAL_GUIDE_IDLE[] = {206, 207, 208};
+
+StoryEffects DarkLordAnswer(const SaveFile& inFile) {
+    const bool inCastle = inFile.DarkLordIsInDungeon(DungeonId::CASTLE);
+    switch (inFile.GetCurDimension()) {
+        case GameContext::DARKER_LORD_DIMENSION:
+            return {Dialogue(inCastle ? DARKER_LORD_IN_CASTLE : DARKER_LORD_IN_TOWN)};
+        case GameContext::DARK_LADY_DIMENSION: {
+            if (!inCastle) return {Dialogue(DARK_LADY_IN_TOWN)};
+            const BigInteger depth = inFile.GetHighestLevelCompleted(DungeonId::CASTLE);
+            return {Dialogue(depth > BigInteger(DARK_LADY_SECOND_DEPTH)  ? DARK_LADY_PAST_400
+                             : depth > BigInteger(DARK_LADY_FIRST_DEPTH) ? DARK_LADY_PAST_200
+                                                                         : DARK_LADY_IN_CASTLE)};
+        }
+        case GameContext::LIGHT_LORD_DIMENSION:
+            if (!inCastle) return {Dialogue(LIGHT_LORD_IN_TOWN)};
+            return {Dialogue(inFile.HasCompletedQuest(LIGHT_LORD_QUEST) ? LIGHT_LORD_IN_CASTLE_AFTER_QUEST
+                                                                        : LIGHT_LORD_IN_CASTLE)};
+        case GameContext::WARRIORS_DIMENSION:
+            if (inFile.PartyContainsCharacterClass("dark_lord")) return {OkDialog("DARK_LORD_ALREADY_IN_PARTY")};
+            return {WithText(K::OPEN_HIRE_MENU, "dark_lord")};
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+StoryEffects StoryAnswerToSilentNPC(const SaveFile& inFile, std::string_view inNpcId, Random& ioDice) {
+    if (inNpcId == "carpenter" && CarpenterWaitsInTheStreet(inFile)) return {WithText(K::OPEN_SHOP, "STRUCTURE")};
+    if (inNpcId == "dark_lord") return DarkLordAnswer(inFile);
+    if (inNpcId == "primal_guy" && inFile.HasCompletedNPCDialogue(PRIMAL_GUIDE_INTRO)) {
+        const int roll = ioDice.Range(1, static_cast<int>(std::size(PRIMAL_GUIDE_IDLE)) + 1);
+        return {Dialogue(PRIMAL_GUIDE_IDLE[roll - 1])};
+    }
+    return {};
+}
+
+// ---- Dialogues heard to their end
+
+StoryEffects StoryAtDialogueEnd(std::int32_t inDialogue) {
+    return {WithId(K::MARK_DIALOGUE_SEEN, inDialogue),
+            Broadcast(GlobalEvent::NPC_DIALOGUE_FINISHED, {std::to_string(inDialogue)})};
+}
+
+StoryEffects StoryQuestAfterDialogue(std::int32_t inDialogue) {
+    const NPCDialogue& dialogue = NPCDialogue::GetDialogue(inDialogue);
+    if (!dialogue.givesQuestUponCompletion()) return {};
+    return {WithId(K::GIVE_QUEST, dialogue.questIdGivenUponCompletion())};
 }
 
 }  // namespace brim

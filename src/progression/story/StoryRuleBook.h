@@ -27,6 +27,7 @@
 
 namespace brim {
 
+class Random;
 class SaveFile;
 
 // Where the tutorial pointer points from.
@@ -68,6 +69,10 @@ struct StoryEffect {
         ADD_ITEM,               // text: the item, id: how many
         ADD_PURCHASE,           // text: the purchasable, granted without payment
         REMOVE_QUEST,           // id: the quest
+        MARK_DIALOGUE_SEEN,     // id: the NPC dialogue, heard to its end
+        JOIN_PARTY,             // text: the class, a fresh hero who joins the party, takes his class's record and
+                                // wears the best of the bag; id: the character flags set on him; texts: the base
+                                // skills he goes without
         // ---- The screen's part
         DIALOGUE,          // id: the NPC dialogue, text: the panel's alignment
         OK_DIALOG,         // text: the locale id; then: played once it is dismissed
@@ -83,6 +88,7 @@ struct StoryEffect {
         SHOW_COMPLETED_QUEST,    // id: the quest, whose completion is shown
         OPEN_SHOP,               // text: the category, maxed purchases shown
         OPEN_STRUCTURE_CHOICES,  // text: the structure
+        OPEN_HIRE_MENU,          // text: the NPC tapped, whose hire card opens
         FEATURE_PURCHASE,        // text: the purchasable, in the shop's featured place
         TOSS_ITEM,               // text: the item, thrown from its owner, x: sideways speed, y: flight time
         TOSS_ITEM_INTO_BAG,      // text: the item
@@ -132,8 +138,10 @@ std::vector<NPC> TownRoster(SaveFile& ioFile);
 // workshop stands; tapped while he has nothing to say, he opens the shop's buildings.
 bool CarpenterWaitsInTheStreet(const SaveFile& inFile);
 
-// What a tap on an NPC with nothing to say opens; empty when the tap goes unanswered.
-StoryEffects StoryAnswerToSilentNPC(const SaveFile& inFile, std::string_view inNpcId);
+// What a tap on an NPC with nothing to say answers; empty when the tap goes unanswered. The dark lord says
+// what his dimension and the castle have him say, or offers himself for hire in the primal land; the
+// primal guide's idle words are drawn with the dice, which are rolled for him alone.
+StoryEffects StoryAnswerToSilentNPC(const SaveFile& inFile, std::string_view inNpcId, Random& ioDice);
 
 // The shop menu's object; a menu event naming it comes from the shop.
 inline constexpr std::string_view STORY_SHOP_MENU = "ui_UIMenuMakePurchaseNew";
@@ -151,7 +159,38 @@ bool StoryDarkLordShines(const SaveFile& inFile);
 // The tavern's door stays shut to a player with no party until the first tavern upgrades are under way.
 bool StoryKeepsThePartylessInTheTavern(const SaveFile& inFile);
 
+// Until the first tavern upgrades are under way the first adventurer hired goes down alone: the story has
+// the player hire no one else.
+bool StoryLeavesTheFirstHireAlone(const SaveFile& inFile);
+
+// ---- The dimension's boss
+
+// The battle at which the story's boss of the file's dimension fights: the castle lord's, or in the primal
+// land the last guardian's.
+std::int64_t StoryBossBattleOf(const SaveFile& inFile);
+
+// Whether the fall of this enemy, on this file as it stands before the fall is committed, ends the
+// dimension: a castle lord's moves the story on to the next, and in the primal land only the last
+// guardian's ends the land (the others only mark their own falls).
+bool StoryFallEndsTheDimension(const SaveFile& inFile, std::string_view inEnemy);
+
+// The story is over once the primal land's last guardian has fallen.
+bool StoryIsOver(const SaveFile& inFile);
+
+// ---- Dialogues heard to their end
+
+// A dialogue heard to its end is marked seen on the file, and its end is broadcast.
+StoryEffects StoryAtDialogueEnd(std::int32_t inDialogue);
+// The quest a dialogue gives once it has been heard; none for most. (The presenter asks it of the dialogue
+// on screen once the end has been broadcast: a listener that started the next one gives that one's quest.)
+StoryEffects StoryQuestAfterDialogue(std::int32_t inDialogue);
+
 // ---- The bookend cutscenes
+
+// What a new file takes as the opening cutscene sends it down to the castle: the ten pieces of gear the six
+// carried, every one at level 8, and the six who fell there. They were ambushed: none of them can defend,
+// himself or the others, so the darkest lord's first Armageddon fells all six at once.
+StoryEffects StoryAtTheOpening();
 
 // The primal land's opening and its close, each played after the primal guide's words and a dialog.
 inline constexpr std::int32_t STORY_PRIMAL_INTRO_CUTSCENE = 2;

@@ -8,7 +8,10 @@
 #include "core/ids/DungeonId.h"
 #include "core/ids/Flag.h"
 #include "core/ids/GlobalEvent.h"
+#include "model/characters/CharacterFlags.h"
 #include "model/characters/PlayerCharacterData.h"
+#include "model/characters/SkillFacts.h"
+#include "model/characters/SkillTraits.h"
 #include "model/items/Item.h"
 #include "persistence/save/SaveFile.h"
 #include "progression/purchases/Purchasable.h"
@@ -44,6 +47,10 @@ constexpr StoryLordDialogues LORDS[] = {
 };
 static_assert(std::size(LORDS) == LAST_CASTLE_DIMENSION - FIRST_CASTLE_DIMENSION + 1);
 
+// The primal land's last guardian, Gaia, fights at this battle; her fall ends the land.
+constexpr std::int64_t LAST_GUARDIAN_BATTLE = 1000;
+constexpr Flag LAST_GUARDIAN_FELL = Flag::PRIMAL_BOSS_10_DEFEATED;
+
 struct BossFall {
     const char* enemyId;
     std::int32_t dialogue;
@@ -72,7 +79,7 @@ const BossFall FALLS[] = {
     {.enemyId = "primal_boss_7", .dialogue = 194, .nextSegment = 0, .flag = Flag::PRIMAL_BOSS_7_DEFEATED},
     {.enemyId = "primal_boss_8", .dialogue = 196, .nextSegment = 0, .flag = Flag::PRIMAL_BOSS_8_DEFEATED},
     {.enemyId = "primal_boss_9", .dialogue = 198, .nextSegment = 0, .flag = Flag::PRIMAL_BOSS_9_DEFEATED},
-    {.enemyId = "gaia", .dialogue = 200, .nextSegment = 0, .flag = Flag::PRIMAL_BOSS_10_DEFEATED},
+    {.enemyId = "gaia", .dialogue = 200, .nextSegment = 0, .flag = LAST_GUARDIAN_FELL},
 };
 
 // The ten primal guardians' words before their battles, Gaia's last.
@@ -106,8 +113,7 @@ constexpr std::int32_t SMITHY_GRANTED_FROM_DIMENSION = 4;
 // The quest that hands the dark lord his sword.
 constexpr std::int32_t DARK_LORD_SWORD_QUEST = 31;
 
-// The primal guide's words before the primal land's opening and after its last guardian's fall.
-constexpr int PRIMAL_GUIDE_INTRO = 178;
+// The primal guide's words after the primal land's last guardian's fall.
 constexpr int PRIMAL_GUIDE_CONCLUSION = 202;
 
 // What each segment of the opening asks the player to build, from the segment on.
@@ -299,6 +305,15 @@ void BattleStart(Reading& r) {
     r.out.push_back(Dialogue(dialogue, align));
 }
 
+// The story boss whose fall this enemy's is, on this file; none for any other enemy.
+const BossFall* FallOf(const SaveFile& inFile, std::string_view inEnemy) {
+    // The first dark lord's fall ends only the first dimension.
+    if (inEnemy == "dark_lord" && inFile.GetCurDimension() != FIRST_CASTLE_DIMENSION) return nullptr;
+    for (const BossFall& fall : FALLS)
+        if (inEnemy == fall.enemyId) return &fall;
+    return nullptr;
+}
+
 void PreDeath(Reading& r) {
     const std::string& enemy = r.Param();
     if (r.event.scene.arena) {
@@ -306,17 +321,13 @@ void PreDeath(Reading& r) {
         if (r.event.scene.bossRush && enemy == "the_darkest_one") r.out.push_back(Effect(K::FADE_OUT_MUSIC));
         return;
     }
-    // The first dark lord's fall ends only the first dimension.
-    if (enemy == "dark_lord" && r.file.GetCurDimension() != FIRST_CASTLE_DIMENSION) return;
-    for (const BossFall& fall : FALLS) {
-        if (enemy != fall.enemyId) continue;
-        r.out.push_back(Dialogue(fall.dialogue));
-        if (fall.nextSegment) r.out.push_back(MoveTo(fall.nextSegment));
-        if (fall.flag) r.out.push_back(SetFlag(*fall.flag));
-        r.out.push_back(Effect(K::FADE_OUT_MUSIC));
-        r.out.push_back(Effect(K::PAUSE_BEFORE_DEATH));
-        return;
-    }
+    const BossFall* fall = FallOf(r.file, enemy);
+    if (!fall) return;
+    r.out.push_back(Dialogue(fall->dialogue));
+    if (fall->nextSegment) r.out.push_back(MoveTo(fall->nextSegment));
+    if (fall->flag) r.out.push_back(SetFlag(*fall->flag));
+    r.out.push_back(Effect(K::FADE_OUT_MUSIC));
+    r.out.push_back(Effect(K::PAUSE_BEFORE_DEATH));
 }
 
 }  // namespace
@@ -352,12 +363,46 @@ bool StoryKeepsThePartylessInTheTavern(const SaveFile& inFile) {
     return inFile.GetCurStorySegment() < S::FIRST_TAVERN_UPGRADES && inFile.GetPartySize() == 0;
 }
 
+bool StoryLeavesTheFirstHireAlone(const SaveFile& inFile) {
+    return inFile.GetCurStorySegment() < S::FIRST_TAVERN_UPGRADES && inFile.GetPartySize() > 0;
+}
+
+std::int64_t StoryBossBattleOf(const SaveFile& inFile) {
+    return inFile.GetCurDimension() > LAST_CASTLE_DIMENSION ? LAST_GUARDIAN_BATTLE : inFile.GetDarkLordFightBattleNum();
+}
+
+bool StoryFallEndsTheDimension(const SaveFile& inFile, std::string_view inEnemy) {
+    const BossFall* fall = FallOf(inFile, inEnemy);
+    return fall && (fall->nextSegment != 0 || fall->flag == LAST_GUARDIAN_FELL);
+}
+
+bool StoryIsOver(const SaveFile& inFile) { return inFile.FlagIsSet(LAST_GUARDIAN_FELL); }
+
 std::optional<StoryCutsceneCue> StoryCutsceneAfter(std::int32_t inDialogue) {
     if (inDialogue == PRIMAL_GUIDE_INTRO)
         return StoryCutsceneCue{.dialog = "DIALOG_PRIMAL_GUY_INTRO", .cutscene = STORY_PRIMAL_INTRO_CUTSCENE};
     if (inDialogue == PRIMAL_GUIDE_CONCLUSION)
         return StoryCutsceneCue{.dialog = "DIALOG_PRIMAL_GUY_CONCLUSION", .cutscene = STORY_PRIMAL_CONCLUSION_CUTSCENE};
     return std::nullopt;
+}
+
+StoryEffects StoryAtTheOpening() {
+    // The gear the six carried into the castle, and the six who fell there.
+    constexpr const char* GEAR[] = {"108", "109", "111", "105", "122", "145", "123", "110", "106", "146"};
+    constexpr std::int32_t GEAR_LEVEL = 8;
+    constexpr const char* THE_SIX[] = {"carpenter", "huntress", "nectar_junkie", "nurse", "miner", "blacksmith"};
+    static_assert(std::size(THE_SIX) == GameContext::MAX_PARTY_SIZE);
+    StoryEffects out;
+    for (const char* id : GEAR) out.push_back(AddItem(Item::GetLeveledItem(id, GEAR_LEVEL).id(), 1));
+    for (const char* id : THE_SIX) {
+        StoryEffect hero = WithText(K::JOIN_PARTY, id);
+        // They were ambushed: nobody had time to raise a shield, for himself or for the others.
+        hero.id = static_cast<std::int32_t>(CharacterFlags::CANT_DEFEND);
+        for (const SkillFacts* skill : PlayerCharacterData::GetPlayerData(id).GetBaseSkills())
+            if (HasTrait(skill->traits, SkillTrait::PROTECTS_PARTY)) hero.texts.push_back(skill->id);
+        out.push_back(std::move(hero));
+    }
+    return out;
 }
 
 StoryEffects StoryAtCutsceneEnd(std::int32_t inCutscene) {

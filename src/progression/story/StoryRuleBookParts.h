@@ -31,6 +31,9 @@ struct Reading {
 
 void ApplyGeneralRules(Reading& ioReading);
 
+// The primal guide's words before the primal land's opening: once heard, he has shown the old land.
+inline constexpr std::int32_t PRIMAL_GUIDE_INTRO = 178;
+
 StoryEffect Effect(StoryEffect::Kind inKind);
 StoryEffect MoveTo(std::int32_t inSegment);
 StoryEffect SetFlag(Flag inFlag);

@@ -16,7 +16,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "hud/hud/UIHUD.h"
-#include "menus/results/UIMenuAdventureResults.h"
 #include "model/crafting/CraftingRecipe.h"
 #include "persistence/save/LocalTime.h"
 #include "persistence/save/SaveFile.h"
@@ -131,7 +130,7 @@ void ModuleTown::OnSceneLoaded(const std::string&) {
 }
 
 bool ModuleTown::ShouldAskForAStoreReview(const SaveFile& inFile) {
-    return GameContext::PlatformIsGooglePlayOrIOS() && !UIMenuAdventureResults::adWasShownAfterLastTrip &&
+    return GameContext::PlatformIsGooglePlayOrIOS() && !GameContext::adShownAfterLastTrip &&
            inFile.GetHighestLevelCompleted(DungeonId::CASTLE) >= BigInteger(STORE_REVIEW_CASTLE_LEVEL);
 }
 

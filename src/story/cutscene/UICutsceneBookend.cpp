@@ -12,9 +12,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "model/characters/CharacterFlags.h"
-#include "model/characters/PlayerCharacterData.h"
-#include "model/characters/SkillFacts.h"
 #include "model/items/EquipmentSlot.h"
 #include "model/items/Item.h"
 #include "persistence/save/SaveFile.h"
@@ -38,9 +35,6 @@ namespace brim {
 
 namespace {
 
-// The gear the six carried into the castle, every piece at level 8.
-constexpr const char* STARTING_ITEMS[] = {"108", "109", "111", "105", "122", "145", "123", "110", "106", "146"};
-constexpr const char* STARTING_PARTY[] = {"carpenter", "huntress", "nectar_junkie", "nurse", "miner", "blacksmith"};
 constexpr int PRIMAL_GUY_VISTA = 179;
 constexpr int DARK_LORD_PRIMAL_CONCLUSION_1 = 203;
 constexpr int DARK_LORD_PRIMAL_CONCLUSION_2 = 204;
@@ -111,29 +105,12 @@ Routine UICutsceneBookend::IntroStart() {
     co_await Seconds(4.5f);
     FadeTextOut(1.5f);
     co_await Seconds(1.5f);
-    if (SaveFile* file = GameServices::CurrentFile()) IntroStart5(*file);
+    if (SaveFile* file = GameServices::CurrentFile()) CommitStory(*file, StoryAtTheOpening());
     TripOrder& order = GameContext::nextTrip;
     order.dungeon = DungeonId::CASTLE;
     order.startBattle = BigInteger(std::int64_t{98});
     order.interactiveIntro = true;
     LoadModule(ModuleId::DUNGEON);
-}
-
-void UICutsceneBookend::IntroStart5(SaveFile& ioFile) {
-    for (const char* id : STARTING_ITEMS) ioFile.AddItem(Item::GetLeveledItem(id, 8).id(), 1);
-    for (const char* id : STARTING_PARTY) {
-        std::shared_ptr<PlayerCharacterData> hero = PlayerCharacterData::GetPlayerData(id).GetPlayerCopy();
-        // They were ambushed: nobody had time to raise a shield, for himself or for the others, so the
-        // darkest lord's first Armageddon fells all six at once.
-        hero->SetFlags(CharacterFlags::CANT_DEFEND);
-        std::vector<std::string> skills;
-        for (const SkillFacts* skill : hero->GetBaseSkills())
-            if (!HasTrait(skill->traits, SkillTrait::PROTECTS_PARTY)) skills.push_back(skill->id);
-        hero->SetBaseSkills(skills);
-        if (!ioFile.HasClassData(id)) ioFile.AddClassData(id);
-        ioFile.AddPartyMember(hero);
-        Item::AutoEquipCharacter(*hero, ioFile.GetItemList(), nullptr, ioFile);
-    }
 }
 
 // ---- The way back to the tavern

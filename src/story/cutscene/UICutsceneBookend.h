@@ -1,10 +1,10 @@
 #pragma once
 // UICutsceneBookend: the four short scenes that stand either side of the scripted first trip and of the
-// primal land. The opening gives a new file its six fallen heroes and sends them to the castle; the
-// exit, after the town's ruin is shown, warps to the tavern; the primal intro shows the old land and its
-// guide; the conclusion has the dark lord and the guide face each other over the dark lord's sword,
-// which the guide takes away. Each scene ends by loading the next module. The two primal scenes listen
-// for the ends of their dialogues, and only while they run.
+// primal land. The opening commits what the story hands a new file (its six fallen heroes) and sends
+// them to the castle; the exit, after the town's ruin is shown, warps to the tavern; the primal intro
+// shows the old land and its guide; the conclusion has the dark lord and the guide face each other over
+// the dark lord's sword, which the guide takes away. Each scene ends by loading the next module. The two
+// primal scenes listen for the ends of their dialogues, and only while they run.
 
 #include <span>
 #include <string>
@@ -39,10 +39,8 @@ public:
     UIText& Message() const { return *txtMessage; }
     UIImage* Vista() const { return imgVista; }
 
-    // The start of a new game: ten level-8 items and the six who fell in the castle, none of them able
-    // to defend. Public so the same start can be given to a file without the scene.
-    static void IntroStart5(SaveFile& ioFile);
-    // The sword leaves the dark lord's hands for good; public for the same reason.
+    // The sword leaves the dark lord's hands for good; public so that it can be given to a file without
+    // the scene.
     static void PrimalConclusion6(SaveFile& ioFile);
 
 protected:

@@ -176,7 +176,7 @@ TEST_F(ResultsTest, InterstitialsFollowTheFourthTripThenEverySecond) {
             menu.ClickBtnExit();
             if (asked > before) {
                 shown.push_back(trip);
-                EXPECT_TRUE(UIMenuAdventureResults::adWasShownAfterLastTrip);
+                EXPECT_TRUE(GameContext::adShownAfterLastTrip);
                 EXPECT_FALSE(menu.WithdrawRequested()) << "the exit waits for the advert";
                 EXPECT_FALSE(observer.ActiveSelf()) << "the trip's scene stands still under it";
                 observer.SetActive(true);

@@ -108,6 +108,19 @@ TEST_F(QuickBattlesTest, TheFieldIsReadClampedOrRememberedFromBefore) {
     }
 }
 
+// The screen runs the order the warp wrote from the trip's start until the screen closes, and no longer.
+TEST_F(QuickBattlesTest, TheScreenRunsTheOrderedTripFromItsStartUntilItCloses) {
+    GameContext::nextTrip.relicsOff = true;  // only this order has it
+    Menu& menu = Open(10, "10");
+    EXPECT_FALSE(GameContext::runningTrip.relicsOff) << "nothing runs before the start";
+    menu.ClickBtnContinueAdventure();
+    EXPECT_TRUE(GameContext::runningTrip.relicsOff);
+    EXPECT_FALSE(GameContext::nextTrip.relicsOff) << "the order was taken";
+    menu.Withdraw();
+    Seconds(1);
+    EXPECT_FALSE(GameContext::runningTrip.relicsOff) << "the trip ended with the screen";
+}
+
 TEST_F(QuickBattlesTest, APauseIsTakenAtTheTenthFloorAndTheRestComesBack) {
     Menu& menu = Open(100, "100");
     menu.ClickBtnContinueAdventure();

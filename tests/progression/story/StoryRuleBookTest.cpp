@@ -4,12 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/ids/Flag.h"
 #include "core/ids/GameStat.h"
+#include "core/ids/NPCDialogueId.h"
+#include "core/ids/QuestId.h"
+#include "model/characters/CharacterFlags.h"
+#include "progression/dialogue/NPCDialogue.h"
 #include "progression/save/FileFixture.h"
 #include "progression/story/StoryRuleBook.h"
 #include "progression/story/StorySegment.h"
@@ -83,6 +88,7 @@ TEST_F(StoryRuleBookTest, EachStepMovesTheStoryToItsNextSegmentOnlyOnceItIsDone)
          {},
          [](SaveFile& f) { f.MarkNPCDialogueComplete(14); },
          S::NEED_WIZARD},
+        {"wizard's segment", S::NEED_WIZARD, 1, GlobalEvent::ENTERED_DUNGEON_LOAD, {}, {}, S::NEED_WIZARD},
         {"first trip ends", S::FIRST_ADVENTURE_TRIP, 1, GlobalEvent::ADVENTURE_ENDED, {}, {}, S::FIRST_ADVENTURE_TRIP},
         {"first results close",
          S::FIRST_ADVENTURE_TRIP,
@@ -131,6 +137,13 @@ TEST_F(StoryRuleBookTest, EachStepMovesTheStoryToItsNextSegmentOnlyOnceItIsDone)
          {},
          S::TRAVEL_TO_D11},
         {"a rat falls", S::EXPLORE_D3, 3, GlobalEvent::ENEMY_PRE_DEATH_DIALOGUE_HOOK, {"rat"}, {}, S::EXPLORE_D3},
+        {"not the story's boss",
+         S::EXPLORE_D10,
+         10,
+         GlobalEvent::ENEMY_PRE_DEATH_DIALOGUE_HOOK,
+         {"darkest_lord_large"},
+         {},
+         S::EXPLORE_D10},
     };
     for (const Case& each : cases) {
         Fresh(each.segment, each.dimension);
@@ -154,9 +167,62 @@ TEST_F(StoryRuleBookTest, EachStepMovesTheStoryToItsNextSegmentOnlyOnceItIsDone)
     EXPECT_EQ(file->GetCurStorySegment(), S::EXPLORE_D11);
 }
 
+// Where each dimension's story boss fights, and whether his fall ends the dimension: a castle lord's
+// does, a primal guardian's only when she is the last, and the story is over with her.
+TEST_F(StoryRuleBookTest, ADimensionsBossFightsAtHisBattleAndOnlyTheLastFallEndsIt) {
+    struct Case {
+        std::int32_t dimension;
+        std::int32_t segment;
+        const char* enemy;
+        std::int64_t battle;
+        bool ends;
+    };
+    const Case cases[] = {
+        {1, S::NEED_WIZARD, "dark_lord", 100, true},
+        {2, S::EXPLORE_D2, "dark_lord", 200, false},
+        {3, S::EXPLORE_D3, "lobster", 300, true},
+        {10, S::EXPLORE_D10, "the_darkest_one", 1000, true},
+        {3, S::EXPLORE_D3, "rat", 300, false},
+        {11, S::EXPLORE_D11, "primal_boss_3", 1000, false},
+        {11, S::EXPLORE_D11, "primal_boss_9", 1000, false},
+        {11, S::EXPLORE_D11, "gaia", 1000, true},
+    };
+    for (const Case& each : cases) {
+        Fresh(each.segment, each.dimension);
+        const std::string what = std::string(each.enemy) + " in dimension " + std::to_string(each.dimension);
+        EXPECT_EQ(StoryBossBattleOf(*file), each.battle) << what;
+        EXPECT_EQ(StoryFallEndsTheDimension(*file, each.enemy), each.ends) << what;
+        CommitStory(*file, Ask(GlobalEvent::ENEMY_PRE_DEATH_DIALOGUE_HOOK, {each.enemy}));
+        EXPECT_EQ(StoryIsOver(*file), std::string_view(each.enemy) == "gaia") << what;
+    }
+    // The primal land's boss battle is the one the file gives its last guardian.
+    Fresh(S::EXPLORE_D11, 11);
+    EXPECT_EQ(file->GetPrimalBossForBattle(StoryBossBattleOf(*file)), std::optional<std::string_view>("gaia"));
+}
+
 // What the screen is asked to do: dialogues, pauses, pointers, grants, each from one event on one file.
 TEST_F(StoryRuleBookTest, AnEventOnAFileAnswersWithWhatShouldHappenInOrder) {
     const Prepare seenIntro = [](SaveFile& f) { f.SetFlag(Flag::SEEN_INTRO_CUTSCENE, true); };
+    const auto claimable = [](std::vector<std::int32_t> inQuests) {
+        return [=](SaveFile& f) {
+            for (std::int32_t each : inQuests) {
+                f.GiveQuest(each);
+                f.GetQuest(each).ForceCompletion();
+            }
+        };
+    };
+    // The castle cleared past the dimension's lord: nobody but the junkie speaks before a battle.
+    const Prepare noLordAbout = [&](SaveFile& f) {
+        seenIntro(f);
+        f.UpdateHighestLevelCompletedIfHigher(DungeonId::CASTLE, BigInteger(std::int64_t{500}));
+    };
+    // The fixture's classes leave the chef out: a stand-in wearing his class's id joins.
+    const Prepare chefAlong = [](SaveFile& f) {
+        f.SetFlag(Flag::SEEN_PARTY_MENU, true);
+        auto chef = PlayerCharacterData::GetPlayerData("nectar_junkie").GetPlayerCopy();
+        chef->SetId("chef");
+        f.AddPartyMember(chef);
+    };
     struct Case {
         const char* what;
         std::int32_t segment;
@@ -369,11 +435,117 @@ TEST_F(StoryRuleBookTest, AnEventOnAFileAnswersWithWhatShouldHappenInOrder) {
          {"2"},
          {},
          {"restrict Btn Dungeon", "hand 130,96 down"}},
+        {"the way down is free",
+         S::INTRO,
+         1,
+         {},
+         GlobalEvent::ENTERED_DUNGEON_LOAD,
+         {},
+         {},
+         {"unrestrict", "segment " + std::to_string(S::FIRST_ADVENTURE_TRIP)}},
+        {"one quest to claim", S::FIRST_TAVERN_UPGRADES, 1, claimable({1}), GlobalEvent::ENTERED_TOWN, {}, {}, {}},
+        {"two quests to claim",
+         S::FIRST_TAVERN_UPGRADES,
+         1,
+         claimable({1, 2}),
+         GlobalEvent::ENTERED_TOWN,
+         {},
+         {},
+         {"ok DIALOG_QUESTS then hand on Btn Questlog, restrict Btn Questlog (lifts)"}},
+        {"no story boss",
+         S::EXPLORE_D10,
+         10,
+         {},
+         GlobalEvent::ENEMY_PRE_DEATH_DIALOGUE_HOOK,
+         {"darkest_lord_large"},
+         {},
+         {}},
+        {"a rat", S::NEED_WIZARD, 1, {}, GlobalEvent::ENEMY_PRE_DEATH_DIALOGUE_HOOK, {"rat"}, {}, {}},
+        {"first lord falls",
+         S::NEED_WIZARD,
+         1,
+         {},
+         GlobalEvent::ENEMY_PRE_DEATH_DIALOGUE_HOOK,
+         {"dark_lord"},
+         {},
+         {"dialogue 22 top", "segment " + std::to_string(S::TRAVEL_TO_D2), "fade out music", "pause before death"}},
+        {"first lord, later", S::EXPLORE_D2, 2, {}, GlobalEvent::ENEMY_PRE_DEATH_DIALOGUE_HOOK, {"dark_lord"}, {}, {}},
+        {"no lord about at 20",
+         S::EXPLORE_D2,
+         2,
+         noLordAbout,
+         GlobalEvent::START_BATTLE_DIALOGUE_HOOK,
+         {"20"},
+         InTrip(DungeonId::CASTLE, {.junkieAlive = true}),
+         {}},
+        {"junkie at ten, no lord about",
+         S::EXPLORE_D2,
+         2,
+         noLordAbout,
+         GlobalEvent::START_BATTLE_DIALOGUE_HOOK,
+         {"10"},
+         InTrip(DungeonId::CASTLE, {.junkieAlive = true}),
+         {"pause before battle", "dialogue 40 middle"}},
+        {"party menu again, a chef along",
+         S::EXPLORE_D2,
+         2,
+         chefAlong,
+         GlobalEvent::MENU_PRESENTED,
+         {"ui_UIMenuParty"},
+         {},
+         {FlagLine(Flag::SEEN_CHAR_WITH_MEALS_SLOT), "ok CHEF_TUTORIAL_2"}},
+        {"party menu again, nothing new",
+         S::EXPLORE_D2,
+         2,
+         [](SaveFile& f) { f.SetFlag(Flag::SEEN_PARTY_MENU, true); },
+         GlobalEvent::MENU_PRESENTED,
+         {"ui_UIMenuParty"},
+         {},
+         {}},
+        {"a wizard's word that mends nothing",
+         S::EXPLORE_D2,
+         2,
+         {},
+         GlobalEvent::NPC_DIALOGUE_FINISHED,
+         {"27"},
+         {},
+         {}},
     };
     for (const Case& each : cases) {
         Fresh(each.segment, each.dimension);
         if (each.setup) each.setup(*file);
         EXPECT_EQ(Describe(Ask(each.event, each.params, each.scene)), each.answer) << each.what;
+    }
+
+    // The first trip's junkie boasts of each of his four wins and owns up to a defeat, whichever battle it
+    // came in; past the fifth battle he has nothing to say.
+    struct Boast {
+        const char* battle;
+        bool lost;
+        std::vector<std::string> answer;
+    };
+    const Boast boasts[] = {
+        {"1", false, {"pause after battle", "dialogue 8 top"}},
+        {"2", false, {"pause after battle", "dialogue 9 top"}},
+        {"4", false, {"pause after battle", "dialogue 11 top"}},
+        {"5", false, {"pause after battle", "dialogue 12 top"}},
+        {"1", true, {"pause after battle", "dialogue 12 top"}},
+        {"6", false, {}},
+    };
+    for (const Boast& each : boasts) {
+        Fresh(S::FIRST_ADVENTURE_TRIP);
+        EXPECT_EQ(Describe(Ask(GlobalEvent::END_BATTLE_DIALOGUE_HOOK, {each.battle},
+                               InTrip(DungeonId::CASTLE, {.partyDefeated = each.lost}))),
+                  each.answer)
+            << "battle " << each.battle << (each.lost ? " lost" : " won");
+    }
+
+    // Each dimension's wizard's closing words, and only they, let its portal be mended.
+    for (int words : {26, 37, 57, 70, 80, 94, 108, 125, 134, 148}) {
+        Fresh(S::EXPLORE_D2, 2);
+        EXPECT_EQ(Describe(Ask(GlobalEvent::NPC_DIALOGUE_FINISHED, {std::to_string(words)})),
+                  (std::vector<std::string>{FlagLine(Flag::PORTAL_IS_ACTIVE), "broadcast PORTAL_CAN_BE_FIXED"}))
+            << "words " << words;
     }
 }
 
@@ -438,10 +610,93 @@ TEST_F(StoryRuleBookTest, TheStreetHoldsTheVisitorsTheStoryPutsThere) {
         }
         EXPECT_EQ(visitors, each.visitors) << "dimension " << each.dimension << ", segment " << each.segment;
     }
-    Fresh(S::EXPLORE_D2, 2);
-    file->AddPurchase("NECTAR_CARPENTER");
-    EXPECT_EQ(Describe(StoryAnswerToSilentNPC(*file, "carpenter")), std::vector<std::string>{"open shop STRUCTURE"});
-    EXPECT_TRUE(StoryAnswerToSilentNPC(*file, "primal_guy").empty());
+}
+
+// A tap on a visitor with nothing to say: what he answers, by dimension and by how far the castle is
+// cleared (the dark lord is in the castle until its dimension's hundreds are cleared).
+TEST_F(StoryRuleBookTest, ASilentVisitorAnswersWhatHisDimensionHasHimSay) {
+    struct Case {
+        const char* what;
+        std::string_view npc;
+        std::int32_t dimension;
+        std::int64_t cleared;
+        Prepare setup;
+        std::vector<std::string> answer;
+    };
+    const Prepare nectar = [](SaveFile& f) { f.AddPurchase("NECTAR_CARPENTER"); };
+    const Prepare lightQuest = [](SaveFile& f) {
+        f.GiveQuest(38);
+        for (QuestTask& task : f.GetQuest(38).tasks()) task.ForceComplete();
+    };
+    // The fixture's classes leave him out: a stand-in wearing his class's id joins.
+    const Prepare lordHired = [](SaveFile& f) {
+        auto lord = PlayerCharacterData::GetPlayerData("nectar_junkie").GetPlayerCopy();
+        lord->SetId("dark_lord");
+        f.AddPartyMember(lord);
+    };
+    const Case cases[] = {
+        {"carpenter waiting", "carpenter", 2, 0, nectar, {"open shop STRUCTURE"}},
+        {"carpenter not yet come", "carpenter", 2, 0, {}, {}},
+        {"guide before the old land", "primal_guy", 2, 0, {}, {}},
+        {"darker lord in the castle", "dark_lord", 4, 399, {}, {"dialogue 63 top"}},
+        {"darker lord beaten", "dark_lord", 4, 400, {}, {"dialogue 69 top"}},
+        {"dark lady's, shallow", "dark_lord", 6, 200, {}, {"dialogue 89 top"}},
+        {"dark lady's, past 200", "dark_lord", 6, 201, {}, {"dialogue 100 top"}},
+        {"dark lady's, past 400", "dark_lord", 6, 401, {}, {"dialogue 101 top"}},
+        {"dark lady beaten", "dark_lord", 6, 600, {}, {"dialogue 102 top"}},
+        {"light lord's", "dark_lord", 8, 0, {}, {"dialogue 116 top"}},
+        {"light lord's, his quest done", "dark_lord", 8, 0, lightQuest, {"dialogue 122 top"}},
+        {"light lord beaten", "dark_lord", 8, 800, lightQuest, {"dialogue 124 top"}},
+        {"a dimension he is silent in", "dark_lord", 5, 0, {}, {}},
+        {"primal land", "dark_lord", 11, 0, {}, {"hire menu dark_lord"}},
+        {"primal land, hired", "dark_lord", 11, 0, lordHired, {"ok DARK_LORD_ALREADY_IN_PARTY"}},
+    };
+    Random dice(7);
+    for (const Case& each : cases) {
+        Fresh(S::EXPLORE_D2, each.dimension);
+        file->SetFlag(Flag::SEEN_INTRO_CUTSCENE, true);
+        if (each.cleared > 0) file->UpdateHighestLevelCompletedIfHigher(DungeonId::CASTLE, BigInteger(each.cleared));
+        if (each.setup) each.setup(*file);
+        EXPECT_EQ(Describe(StoryAnswerToSilentNPC(*file, each.npc, dice)), each.answer) << each.what;
+    }
+
+    // Once he has shown the old land the guide draws one of his three idle words; the dice are his alone.
+    Fresh(S::EXPLORE_D11, 11);
+    Random untouched(7);
+    const std::uint32_t next = Random(7).NextU32();
+    StoryAnswerToSilentNPC(*file, "dark_lord", untouched);
+    StoryAnswerToSilentNPC(*file, "primal_guy", untouched);
+    EXPECT_EQ(untouched.NextU32(), next) << "a silent tap rolls nothing";
+    file->MarkNPCDialogueComplete(178);
+    std::set<std::string> heard;
+    for (int tap = 0; tap < 60; ++tap)
+        for (const std::string& line : Describe(StoryAnswerToSilentNPC(*file, "primal_guy", dice))) heard.insert(line);
+    EXPECT_EQ(heard, (std::set<std::string>{"dialogue 206 top", "dialogue 207 top", "dialogue 208 top"}));
+}
+
+// What a new file takes as the opening sends it down, and what the end of a dialogue commits and asks.
+TEST_F(StoryRuleBookTest, TheOpeningAndADialoguesEndAnswerWithTheFilesPart) {
+    const std::string ambushed =
+        " flags " + std::to_string(static_cast<int>(CharacterFlags::CANT_DEFEND)) + " without PARTY_PROTECTION";
+    std::vector<std::string> opening;
+    for (const char* id : {"108", "109", "111", "105", "122", "145", "123", "110", "106", "146"})
+        opening.push_back("item " + Item::GetLeveledItem(id, 8).id() + " x1");
+    for (const char* id : {"carpenter", "huntress", "nectar_junkie", "nurse", "miner", "blacksmith"})
+        opening.push_back("join party " + std::string(id) + ambushed);
+    EXPECT_EQ(Describe(StoryAtTheOpening()), opening);
+
+    Fresh(S::INTRO);
+    const StoryEffects ending = StoryAtDialogueEnd(22);
+    EXPECT_EQ(Describe(ending), (std::vector<std::string>{"dialogue seen 22", "broadcast NPC_DIALOGUE_FINISHED 22"}));
+    EXPECT_FALSE(file->HasCompletedNPCDialogue(22));
+    CommitStory(*file, ending);
+    EXPECT_TRUE(file->HasCompletedNPCDialogue(22));
+    // The tavern owner's words over the first equipment hand over the second trip's quest; a lord's none.
+    NPCDialogue::CreateDialogues();
+    EXPECT_EQ(Describe(StoryQuestAfterDialogue(static_cast<std::int32_t>(NPCDialogueId::OWNER_GIVE_EQUIPMENT))),
+              std::vector<std::string>{"give quest " +
+                                       std::to_string(static_cast<int>(QuestId::SUPERVISE_SECOND_DUNGEON_TRIP))});
+    EXPECT_TRUE(StoryQuestAfterDialogue(22).empty());
 }
 
 // What the town asks of the rule book as it opens and at its doors, and what a cutscene's end commits.
@@ -498,6 +753,7 @@ TEST_F(StoryRuleBookTest, TheStoryAnswersTheTownsQuestionsFromTheFile) {
         std::int32_t dimension;
         Prepare setup;
         bool shutInTavern;
+        bool firstHireAlone;
         bool lordShines;
         std::vector<std::string_view> buildings;
     };
@@ -511,16 +767,17 @@ TEST_F(StoryRuleBookTest, TheStoryAnswersTheTownsQuestionsFromTheFile) {
     const std::vector<std::string_view> all = {"STOOLS",  "NECTAR_CARPENTER", "CARPENTER_SHOP",
                                                "MAILBOX", "BLACKSMITH_SHOP",  "WIZARD_SHOP"};
     const Case cases[] = {
-        {S::INTRO, 1, {}, true, false, {}},
-        {S::SECOND_ADVENTURE_TRIP, 1, {}, true, false, {}},
-        {S::SECOND_ADVENTURE_TRIP, 1, hired, false, false, {}},
-        {S::FIRST_TAVERN_UPGRADES, 1, {}, false, false, {all.begin(), all.begin() + 2}},
-        {S::CARPENTER_APPEARS, 1, {}, false, false, {all.begin(), all.begin() + 4}},
-        {S::NEED_BLACKSMITH, 1, {}, false, false, {all.begin(), all.begin() + 5}},
-        {S::NEED_WIZARD, 1, {}, false, false, all},
-        {S::EXPLORE_D6, 6, {}, false, false, all},
-        {S::EXPLORE_D6, 6, swordQuest, false, true, all},
-        {S::EXPLORE_D8, 8, swordQuest, false, false, all},
+        {S::INTRO, 1, {}, true, false, false, {}},
+        {S::SECOND_ADVENTURE_TRIP, 1, {}, true, false, false, {}},
+        {S::SECOND_ADVENTURE_TRIP, 1, hired, false, true, false, {}},
+        {S::FIRST_TAVERN_UPGRADES, 1, {}, false, false, false, {all.begin(), all.begin() + 2}},
+        {S::FIRST_TAVERN_UPGRADES, 1, hired, false, false, false, {all.begin(), all.begin() + 2}},
+        {S::CARPENTER_APPEARS, 1, {}, false, false, false, {all.begin(), all.begin() + 4}},
+        {S::NEED_BLACKSMITH, 1, {}, false, false, false, {all.begin(), all.begin() + 5}},
+        {S::NEED_WIZARD, 1, {}, false, false, false, all},
+        {S::EXPLORE_D6, 6, {}, false, false, false, all},
+        {S::EXPLORE_D6, 6, swordQuest, false, false, true, all},
+        {S::EXPLORE_D8, 8, swordQuest, false, false, false, all},
     };
     for (const Case& each : cases) {
         Fresh(each.segment, each.dimension);
@@ -528,6 +785,7 @@ TEST_F(StoryRuleBookTest, TheStoryAnswersTheTownsQuestionsFromTheFile) {
         const std::string what = "segment " + std::to_string(each.segment) + ", dimension " +
                                  std::to_string(each.dimension) + (each.setup ? ", prepared" : "");
         EXPECT_EQ(StoryKeepsThePartylessInTheTavern(*file), each.shutInTavern) << what;
+        EXPECT_EQ(StoryLeavesTheFirstHireAlone(*file), each.firstHireAlone) << what;
         EXPECT_EQ(StoryDarkLordShines(*file), each.lordShines) << what;
         EXPECT_EQ(StoryBuildingsAskedFor(*file), each.buildings) << what;
     }
