@@ -1,6 +1,11 @@
 # Renames one drawn creature in a copy of the tree and expects brimhold-check to fail, naming the row
 # that asks for the picture. Run with -DTOOL=<brimhold-check> -DSOURCE=<tree> -DWORK=<scratch folder>.
 file(REMOVE_RECURSE "${WORK}")
+# With -DKEEP=<folder>, the pictures another run kept there stand for the atlases left unspoilt.
+set(keep)
+if(KEEP)
+  set(keep --keep-pictures "${KEEP}")
+endif()
 file(COPY "${SOURCE}/data" DESTINATION "${WORK}")
 file(COPY "${SOURCE}/assets/art" DESTINATION "${WORK}/assets")
 set(rat "${WORK}/assets/art/enemy/rat.art")
@@ -10,7 +15,7 @@ if(broken STREQUAL text)
   message(FATAL_ERROR "the rat's sprite line was not found to break")
 endif()
 file(WRITE "${rat}" "${broken}")
-execute_process(COMMAND "${TOOL}" "${WORK}" RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+execute_process(COMMAND "${TOOL}" ${keep} "${WORK}" RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(result EQUAL 0)
   message(FATAL_ERROR "brimhold-check passed art with no rat")
 endif()

@@ -24,7 +24,11 @@ struct PictureFacts {
 using Pictures = std::map<std::string, std::map<std::string, PictureFacts>>;
 
 // Paints every sprite of every folder on inJobs threads. A folder whose sources the baker refuses is
-// left out and its error goes to ioErrors.
-Pictures PaintPictures(const std::filesystem::path& inArtFolder, int inJobs, std::vector<std::string>& ioErrors);
+// left out and its error goes to ioErrors. With inKeep, what each folder's frames show is kept under
+// that folder, one file an atlas, marked with the checker and every source the folder was painted
+// from; a later run whose checker and sources match byte for byte reads it instead of painting again,
+// so a tree that differs in one atlas repaints only that atlas.
+Pictures PaintPictures(const std::filesystem::path& inArtFolder, int inJobs, std::vector<std::string>& ioErrors,
+                       const std::filesystem::path& inKeep = {});
 
 }  // namespace brim::check

@@ -2,6 +2,11 @@
 # item's row: a shield that paints nothing, a sword pushed half off its canvas, a silver bar drawn as the
 # copper one, a sword left without its icon and a suit's icon pushed off its canvas. Run with -DTOOL=<brimhold-check> -DSOURCE=<tree> -DWORK=<scratch folder>.
 file(REMOVE_RECURSE "${WORK}")
+# With -DKEEP=<folder>, the pictures another run kept there stand for the atlases left unspoilt.
+set(keep)
+if(KEEP)
+  set(keep --keep-pictures "${KEEP}")
+endif()
 file(COPY "${SOURCE}/data" DESTINATION "${WORK}")
 file(COPY "${SOURCE}/assets/art" DESTINATION "${WORK}/assets")
 
@@ -19,7 +24,7 @@ spoil(weapons.art "sprite i3_icon " "sprite i3_ikon ")
 spoil(armour.art "  i5_top f=0 at=14,17 scale=0.8" "  i5_top f=0 at=14,2 scale=0.8")
 spoil(materials.art "sprite i31 32 32 pivot=16,16\n  i31_art at=16,16" "sprite i31 32 32 pivot=16,16\n  i30_art at=16,16")
 
-execute_process(COMMAND "${TOOL}" "${WORK}" RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+execute_process(COMMAND "${TOOL}" ${keep} "${WORK}" RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(result EQUAL 0)
   message(FATAL_ERROR "brimhold-check passed spoilt pictures")
 endif()

@@ -2,14 +2,17 @@
 // to the rules the game's code leans on, and the art sources to the pictures the rows ask for. Each
 // breach prints one line naming the file, the row and the key; any breach fails the run.
 //
-//   brimhold-check [--texts] [--missing] [tree]   (the tree holding data/, by default the working folder)
+//   brimhold-check [--texts] [--missing] [--keep-pictures FOLDER] [tree]
+//                  (the tree holding data/, by default the working folder)
 //
 // Texts the catalogues show or the sources name that English lacks are counted in every run and are
 // breaches, one line each, with --texts. So are the texts each other language still lacks, counted a
 // language a line; a text a language has is held to English in every run (placeholders, tags, glyphs).
 // --missing lists, under each family of pictures still being drawn, every picture it lacks and every
-// one to mend. Every sound the sources play must be listed in assets/sound/catalogue.txt and made, and
-// every listed clip, baked, must be audible and never reach full scale.
+// one to mend. --keep-pictures keeps what each atlas's pictures show in FOLDER, so that a later run
+// of the same checker repaints only the atlases whose sources differ. Every sound the sources play
+// must be listed in assets/sound/catalogue.txt and made, and every listed clip, baked, must be audible
+// and never reach full scale.
 
 #include <fmt/format.h>
 
@@ -72,16 +75,19 @@ check::DataTable ReadTable(const DataFiles& inFiles, std::string_view inPath, st
 
 int main(int argc, char** argv) {
     bool strictTexts = false, listMissing = false;
-    std::filesystem::path tree = std::filesystem::current_path();
+    std::filesystem::path tree = std::filesystem::current_path(), keptPictures;
     for (int a = 1; a < argc; ++a) {
         const std::string_view arg = argv[a];
         if (arg == "--texts")
             strictTexts = true;
         else if (arg == "--missing")
             listMissing = true;
+        else if (arg == "--keep-pictures" && a + 1 < argc)
+            keptPictures = argv[++a];
         else if (arg == "--help") {
             std::printf(
-                "brimhold-check [--texts] [--missing] [tree]: holds the data of the tree to the rules the game "
+                "brimhold-check [--texts] [--missing] [--keep-pictures FOLDER] [tree]: holds the data of the tree to "
+                "the rules the game "
                 "leans on\n");
             return 0;
         } else if (arg.starts_with("--")) {
@@ -194,7 +200,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> artNotes;
     if (haveItems && haveEnemies && std::filesystem::is_directory(tree / "assets/art")) {
         const int jobs = static_cast<int>(std::max(1u, std::min(8u, std::thread::hardware_concurrency())));
-        const check::Pictures pictures = check::PaintPictures(tree / "assets/art", jobs, refused);
+        const check::Pictures pictures = check::PaintPictures(tree / "assets/art", jobs, refused, keptPictures);
         check::CheckArt(tables, check::ReadArtNames(tree / "assets/art"), pictures, findings, artNotes, listMissing);
     }
     for (const std::string& line : artNotes) std::printf("%s\n", line.c_str());
