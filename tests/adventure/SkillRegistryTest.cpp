@@ -131,6 +131,9 @@ TEST_F(SkillRegistryTest, ClassesCarryTheirBattleTraits) {
         EXPECT_EQ(HasClassTrait(c.id, COOKS_FOR_PARTY), c.id == "chef") << c.id;
         EXPECT_EQ(HireSoundOf(*character), c.hireSound) << c.id;
         EXPECT_EQ(HireWeaponOf(*character), c.hireWeapon) << c.id;
+        // The weapon is kept, and may not be changed, until a class that gives its sword away has given it.
+        EXPECT_EQ(KeepsHireWeapon(*character, false), !c.hireWeapon.empty()) << c.id;
+        EXPECT_EQ(KeepsHireWeapon(*character, true), c.id == "chef") << c.id;
     }
     // A team asks its living members.
     host.party.RemoveAllMembers();

@@ -17,6 +17,7 @@
 #include "core/events/GlobalEventQueue.h"
 #include "core/ids/ItemId.h"
 #include "core/ids/PurchaseId.h"
+#include "core/ids/SkillId.h"
 #include "core/locale/Locale.h"
 #include "core/services/RuleServices.h"
 #include "core/util/Chance.h"
@@ -192,7 +193,7 @@ void Adventure::TerminateEarly() {
         if (!member->dead()) member->UpdateMostRecentSourceOfDamage(surrender, "", false, false, false);
     playerTeam.KillAllMembers();
     playerSurrendered = trip.playerSurrendered = true;
-    cachedSkillCommand.Reset(Skill::GetSkill("SURRENDER"), *active);
+    cachedSkillCommand.Reset(Skill::GetSkill(SkillId::SURRENDER), *active);
     ReceiveCommand(cachedSkillCommand);
 }
 

@@ -236,7 +236,7 @@ void Adventure::ReceiveCommand(SkillCommand& inCommand) {
 
     if (source.HasStatusEffect(StatusEffectType::DELIRIUM) && !skill.Has(SkillTrait::SURRENDERS) &&
         PercentageChance(50)) {
-        inCommand.Reset(Skill::GetSkill("STRIKE"), source);
+        inCommand.Reset(Skill::GetSkill(SkillId::STRIKE), source);
         if (CharacterData* ally = GetTeamForFaction(source.curFaction()).GetRandomLivingMember())
             inCommand.AddTarget(*ally);
     }

@@ -13,6 +13,7 @@
 #include "core/context/GameContext.h"
 #include "core/ids/EnemyId.h"
 #include "core/ids/MealId.h"
+#include "core/ids/SkillId.h"
 #include "model/characters/ClassTraits.h"
 #include "model/meals/MealData.h"
 
@@ -184,7 +185,7 @@ bool BattleManager::ActiveCharacterIsChefWithAtLeastOneTeammate() const {
 void BattleManager::RequestActiveCharacterInput() {
     if (!_activeCharacter) return;
     if (ActiveCharacterIsChefWithAtLeastOneTeammate()) {
-        Skill* skill = &Skill::GetSkill("STRIKE");
+        Skill* skill = &Skill::GetSkill(SkillId::STRIKE);
         std::string mealId = host.GetNextChefMealId();
         if (mealId.empty()) mealId = MealId::MEAL_0;
         const MealData* meal = nullptr;
@@ -192,7 +193,7 @@ void BattleManager::RequestActiveCharacterInput() {
             const MealData& candidate = MealData::GetMeal(mealId);
             if (host.CanAffordToCookMeal(candidate)) {
                 meal = &candidate;
-                skill = &Skill::GetSkill("COOK");
+                skill = &Skill::GetSkill(SkillId::COOK);
                 host.MarkNumIngredientsAsUsed(candidate.ingredientCost());
             }
         }

@@ -13,6 +13,7 @@
 #include "core/context/GameContext.h"
 #include "core/ids/EnemyId.h"
 #include "core/ids/ItemId.h"
+#include "core/ids/SkillId.h"
 #include "core/util/Chance.h"
 #include "model/characters/ClassTraits.h"
 #include "model/characters/EnemyCharacterData.h"
@@ -307,7 +308,7 @@ void BattleManager::TryTransmute(SkillResult& inResult, CharacterData& inTarget)
 
 void BattleManager::AppendReflectedDamage(CharacterData& inSource, CharacterData& inTarget, float inAmount) {
     SkillResult& result = resultPool.GetNext();
-    result.Init(Skill::GetSkill("STRIKE"), inSource, inTarget);
+    result.Init(Skill::GetSkill(SkillId::STRIKE), inSource, inTarget);
     result.indicatesReflectDamage = true;
     result.statChanges.Set("hp", -Whole(inAmount));
     result.ResolveEffects(host);

@@ -4,6 +4,7 @@
 #include "adventure/battle/SkillCommand.h"
 #include "adventure/scripts/NectarScript.h"
 #include "adventure/skills/Skill.h"
+#include "core/ids/SkillId.h"
 
 namespace brim {
 
@@ -21,7 +22,7 @@ void ChooseScriptedCommand(CharacterData& inActive, const NectarScriptContext& i
     NectarScript& script = ScriptFor(inActive);
     if (!script.isReadonly) script.RepairStoredTriggers();
     if (script.Execute(inActive, inContext, outCommand)) return;
-    outCommand.Reset(Skill::GetSkill("STRIKE"), inActive);
+    outCommand.Reset(Skill::GetSkill(SkillId::STRIKE), inActive);
     CharacterTeam& opponents = inContext.GetTeamOppositeOfFaction(inActive.curFaction());
     if (CharacterData* weakest = opponents.GetWeakestLivingMember()) outCommand.AddTarget(*weakest);
 }

@@ -206,8 +206,7 @@ void UIPartySlot::ClickEquipSlot(UIEquipSlot& inSlot) {
     targetEquipmentSlot = inSlot.targetSlot();
     const SaveFile* file = GameServices::CurrentFile();
     const bool lockedWeapon = inSlot.targetSlot()->itemType() == ItemType::WEAPON &&
-                              (IsChef(*character) || (character->id() == "dark_lord" &&
-                                                      !(file && file->FlagIsSet(Flag::DARK_LORD_GAVE_SWORD))));
+                              KeepsHireWeapon(*character, file && file->FlagIsSet(Flag::DARK_LORD_GAVE_SWORD));
     if (lockedWeapon) {
         GameServices::Get().uiSystem->RequestOkDialogWithLocaleId("SLOT_EQUIPMENT_CANNOT_BE_CHANGED");
         return;

@@ -60,4 +60,9 @@ std::string_view HireWeaponOf(const CharacterData& inCharacter) {
     return row ? row->hireWeapon : std::string_view{};
 }
 
+bool KeepsHireWeapon(const CharacterData& inCharacter, bool inSwordGivenAway) {
+    if (HireWeaponOf(inCharacter).empty()) return false;
+    return !inSwordGivenAway || !HasClassTrait(inCharacter, ClassTrait::GIVES_SWORD_AWAY);
+}
+
 }  // namespace brim

@@ -175,10 +175,8 @@ std::vector<const PlayerCharacterData*> PlayerCharacterData::GetClassesThatCanBe
 }
 
 void PlayerCharacterData::ProcessSpecialHiringSettings(CharacterFileView& inFile, PlayerCharacterData& inCharacter) {
+    if (!KeepsHireWeapon(inCharacter, inFile.FlagIsSet(Flag::DARK_LORD_GAVE_SWORD))) return;
     const std::string_view weapon = HireWeaponOf(inCharacter);
-    if (weapon.empty()) return;
-    if (HasClassTrait(inCharacter, ClassTrait::GIVES_SWORD_AWAY) && inFile.FlagIsSet(Flag::DARK_LORD_GAVE_SWORD))
-        return;
     auto owned = inFile.FindItem(weapon);
     if (owned == nullptr || owned->quantity <= 0) inFile.AddItem(weapon, 1);
     inCharacter.EquipSlot("WEAPON_1", std::string(weapon));
