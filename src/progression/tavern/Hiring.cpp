@@ -7,6 +7,7 @@
 #include "core/ids/GameStat.h"
 #include "core/ids/Option.h"
 #include "model/characters/ClassData.h"
+#include "model/characters/ClassTraits.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "model/items/Item.h"
 #include "model/meals/MealData.h"
@@ -57,7 +58,7 @@ HireResult HireIntoParty(SaveFile& ioFile, const PlayerCharacterData& inClass, c
     if (inOptions.equipmentPreferences)
         Item::AutoEquipCharacter(*hired, ioFile.GetItemList(), inOptions.equipmentPreferences, ioFile);
 
-    if (hired->id() == "chef") {
+    if (HasClassTrait(*hired, ClassTrait::COOKS_FOR_PARTY)) {
         const std::vector<std::string> defaults = MealData::GenerateDefaultChefMenu();
         const bool fits = inOptions.chefMenuChoices && inOptions.chefMenuChoices->size() == defaults.size();
         hired->chefMenuChoices() = fits ? *inOptions.chefMenuChoices : defaults;

@@ -9,6 +9,7 @@
 #include "core/ids/GlobalEvent.h"
 #include "core/services/RuleServices.h"
 #include "model/characters/ClassData.h"
+#include "model/characters/ClassTraits.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "persistence/save/SaveFile.h"
 #include "persistence/save/TeamLoadout.h"
@@ -86,7 +87,7 @@ std::shared_ptr<TeamLoadout> CaptureParty(const SaveFile& inFile, std::string in
         const PlayerCharacterData& member = *party[i];
         auto entry = std::make_shared<ClassEquipmentPreferences>(member.id());
         entry->loadoutPreferences = member.GetEquipmentPreferenceList();
-        if (member.id() == "chef") entry->chefMenuChoices = member.chefMenuChoices();
+        if (HasClassTrait(member, ClassTrait::COOKS_FOR_PARTY)) entry->chefMenuChoices = member.chefMenuChoices();
         const ClassData* record = inFile.GetClassData(member.id());
         if (record && record->customNectarScriptId() >= 0)
             entry->customNectarScriptId = std::to_string(record->customNectarScriptId());
