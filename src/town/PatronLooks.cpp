@@ -6,6 +6,8 @@
 #include "model/characters/ClassData.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "model/characters/SkinColor.h"
+#include "persistence/save/SaveFile.h"
+#include "progression/story/StorySegment.h"
 
 namespace brim {
 
@@ -50,15 +52,21 @@ std::uint64_t PatronRoomSeed(std::uint64_t inTrips, std::uint64_t inRefreshes) {
 }
 
 void DressPatron(PlayerCharacterData& ioRecord, const PlayerCharacterData& inClass, int inSeat,
-                 std::uint64_t inRoomSeed, bool inComplexionChosen) {
+                 std::uint64_t inRoomSeed, bool inKeepComplexion) {
     if (inSeat <= 0) return;
     const std::uint64_t base = Mix(inRoomSeed);
-    if (!inComplexionChosen) ioRecord.SetSkinColor(Pick(SKINS, base >> 48, inSeat, 3));
+    if (!inKeepComplexion) ioRecord.SetSkinColor(Pick(SKINS, base >> 48, inSeat, 3));
     if (InPool(HEADS, inClass.head) && ioRecord.head == inClass.head) ioRecord.head = Pick(HEADS, base, inSeat, 2);
     if (InPool(MOUTHS, inClass.mouth) && ioRecord.mouth == inClass.mouth)
         ioRecord.mouth = Pick(MOUTHS, base >> 12, inSeat, 1);
     if (InPool(HAIR, inClass.hair) && ioRecord.hair == inClass.hair) ioRecord.hair = Pick(HAIR, base >> 24, inSeat, 3);
     if (InPool(EYES, inClass.eyes) && ioRecord.eyes == inClass.eyes) ioRecord.eyes = Pick(EYES, base >> 36, inSeat, 1);
+}
+
+bool PatronKeepsComplexion(const SaveFile& inFile, std::string_view inClassId) {
+    constexpr std::int32_t DEFAULT_SKIN = 1;
+    if (!inFile.HasCompletedStorySegment(StorySegment::FIRST_ADVENTURE_TRIP)) return true;
+    return inFile.HasClassData(inClassId) && inFile.GetClassData(inClassId)->skin > DEFAULT_SKIN;
 }
 
 void ReapplyClassLook(PlayerCharacterData& ioRecord, const ClassData& inChosen) {

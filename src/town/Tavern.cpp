@@ -367,11 +367,9 @@ void Tavern::Dress(Character& ioPatron) {
     const auto seat =
         std::find_if(seats.begin(), seats.end(), [&](const auto& each) { return each.first == &ioPatron; });
     if (!data || seat == seats.end()) return;
-    // A complexion bought for the class in the wardrobe is worn by all its patrons; the default one is the seat's.
-    constexpr std::int32_t DEFAULT_SKIN = 1;
     auto file = GameServices::SharedCurrentFile();
-    const bool chosen = file && file->HasClassData(data->id()) && file->GetClassData(data->id())->skin > DEFAULT_SKIN;
-    DressPatron(*data, PlayerCharacterData::GetPlayerData(data->id()), seat->second, roomSeed, chosen);
+    const bool keepComplexion = !file || PatronKeepsComplexion(*file, data->id());
+    DressPatron(*data, PlayerCharacterData::GetPlayerData(data->id()), seat->second, roomSeed, keepComplexion);
     ioPatron.RefreshSprite();
 }
 

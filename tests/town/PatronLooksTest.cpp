@@ -12,6 +12,7 @@
 #include "model/characters/PlayerCharacterData.h"
 #include "model/characters/SkinColor.h"
 #include "model/cosmetics/CosmeticItem.h"
+#include "progression/story/StorySegment.h"
 #include "town/PatronLooks.h"
 #include "town/TownFixture.h"
 
@@ -106,6 +107,18 @@ TEST_F(PatronLooksTest, ASeatedPatronKeepsItsComplexionOnEveryVisitUnlessThePlay
     auto record = Wear("nectar_junkie");
     ReapplyClassLook(*record, chosen);
     EXPECT_EQ(record->GetSkinColor(), CosmeticItem::GetItem(5, CosmeticItemType::SKIN).color());
+}
+
+// The tavern keeps a patron's complexion before the first trip (the opening shows a town of one
+// complexion) and for a class the player dressed in one; otherwise the seat's is worn.
+TEST_F(PatronLooksTest, PatronsKeepTheirComplexionBeforeTheFirstTripAndInOneChosenForTheClass) {
+    file->AddClassData("nectar_junkie");
+    EXPECT_TRUE(PatronKeepsComplexion(*file, "nectar_junkie"));
+    file->MarkStorySegmentComplete(StorySegment::FIRST_ADVENTURE_TRIP);
+    EXPECT_FALSE(PatronKeepsComplexion(*file, "nectar_junkie"));
+    EXPECT_FALSE(PatronKeepsComplexion(*file, "miner")) << "a class not yet hired has no chosen look";
+    file->GetClassData("nectar_junkie")->skin = 11;
+    EXPECT_TRUE(PatronKeepsComplexion(*file, "nectar_junkie"));
 }
 
 }  // namespace
