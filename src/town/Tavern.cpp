@@ -367,7 +367,9 @@ void Tavern::Dress(Character& ioPatron) {
     const auto seat =
         std::find_if(seats.begin(), seats.end(), [&](const auto& each) { return each.first == &ioPatron; });
     if (!data || seat == seats.end()) return;
-    DressPatron(*data, PlayerCharacterData::GetPlayerData(data->id()), seat->second, roomSeed);
+    auto file = GameServices::SharedCurrentFile();
+    const bool keepComplexion = !file || PatronKeepsComplexion(*file, data->id());
+    DressPatron(*data, PlayerCharacterData::GetPlayerData(data->id()), seat->second, roomSeed, keepComplexion);
     ioPatron.RefreshSprite();
 }
 

@@ -1,5 +1,6 @@
-// The tavern's patrons of one class are not a crowd of twins: each seat wears its own commoner's look,
-// the same on every visit, while what the player chose for the class and a lord's own head are kept.
+// The tavern's patrons of one class are not a crowd of twins: each seat wears its own commoner's look and
+// complexion, the same on every visit, while what the player chose for the class and a lord's own head are
+// kept.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "model/characters/PlayerCharacterData.h"
 #include "model/characters/SkinColor.h"
 #include "model/cosmetics/CosmeticItem.h"
+#include "progression/story/StorySegment.h"
 #include "town/PatronLooks.h"
 #include "town/TownFixture.h"
 
@@ -22,8 +24,10 @@ protected:
     static std::shared_ptr<PlayerCharacterData> Wear(std::string_view inClass) {
         return std::dynamic_pointer_cast<PlayerCharacterData>(PlayerCharacterData::GetPlayerData(inClass).GetCopy());
     }
-    static std::tuple<int, int, int, int> Look(const PlayerCharacterData& inRecord) {
-        return {inRecord.head, inRecord.mouth, inRecord.hair, inRecord.eyes};
+    using Face = std::tuple<int, int, int, int, std::tuple<float, float, float>>;
+    static Face Look(const PlayerCharacterData& inRecord) {
+        const Rgba skin = inRecord.GetSkinColor();
+        return {inRecord.head, inRecord.mouth, inRecord.hair, inRecord.eyes, {skin.r, skin.g, skin.b}};
     }
 };
 
@@ -31,8 +35,9 @@ TEST_F(PatronLooksTest, ARoomOfOneClassShowsManyFacesAndEachSeatKeepsItsOwn) {
     const PlayerCharacterData& junkie = PlayerCharacterData::GetPlayerData("nectar_junkie");
     for (const std::uint64_t room : {PatronRoomSeed(0, 0), PatronRoomSeed(1, 0), PatronRoomSeed(7, 3)}) {
         std::set<int> hair;
-        std::set<std::tuple<int, int, int, int>> looks;
-        std::tuple<int, int, int, int> before{};
+        std::set<std::tuple<float, float, float>> skins;
+        std::set<Face> looks;
+        Face before{};
         for (int seat = 1; seat < 18; ++seat) {
             auto record = Wear("nectar_junkie");
             DressPatron(*record, junkie, seat, room);
@@ -42,11 +47,16 @@ TEST_F(PatronLooksTest, ARoomOfOneClassShowsManyFacesAndEachSeatKeepsItsOwn) {
             EXPECT_EQ(Look(*record), Look(*again)) << "seat " << seat;
             EXPECT_EQ(record->outfit, junkie.outfit) << "the class is told by its outfit";
             EXPECT_NE(Look(*record), before) << "seat " << seat << " is its neighbour's twin";
+            // One class's room is mostly one outfit: beside it a face of the neighbour's colour reads as
+            // the same figure, so neighbours never share a complexion.
+            EXPECT_NE(std::get<4>(Look(*record)), std::get<4>(before)) << "seat " << seat;
             before = Look(*record);
             hair.insert(record->hair);
+            skins.insert(std::get<4>(Look(*record)));
             looks.insert(Look(*record));
         }
         EXPECT_GE(hair.size(), 6u);
+        EXPECT_GE(skins.size(), 6u) << "the room's faces come in a few colours at most";
         EXPECT_EQ(looks.size(), 17u) << "two patrons of one room look alike";
     }
     // The regular at the first seat keeps the class's look, as the story shows him.
@@ -65,6 +75,12 @@ TEST_F(PatronLooksTest, AChosenLookAndAOnePersonHeadAreKept) {
         DressPatron(*chosen, junkie, seat, room);
         EXPECT_EQ(chosen->hair, 11);
         EXPECT_EQ(chosen->eyes, 7);
+
+        // A complexion bought for the class is every patron's of that class.
+        auto tinted = Wear("nectar_junkie");
+        tinted->SetSkinColor(CosmeticItem::GetItem(11, CosmeticItemType::SKIN).color());
+        DressPatron(*tinted, junkie, seat, room, true);
+        EXPECT_EQ(tinted->GetSkinColor(), CosmeticItem::GetItem(11, CosmeticItemType::SKIN).color());
 
         const PlayerCharacterData& mage = PlayerCharacterData::GetPlayerData("darkmage");
         auto own = Wear("darkmage");
@@ -91,6 +107,18 @@ TEST_F(PatronLooksTest, ASeatedPatronKeepsItsComplexionOnEveryVisitUnlessThePlay
     auto record = Wear("nectar_junkie");
     ReapplyClassLook(*record, chosen);
     EXPECT_EQ(record->GetSkinColor(), CosmeticItem::GetItem(5, CosmeticItemType::SKIN).color());
+}
+
+// The tavern keeps a patron's complexion before the first trip (the opening shows a town of one
+// complexion) and for a class the player dressed in one; otherwise the seat's is worn.
+TEST_F(PatronLooksTest, PatronsKeepTheirComplexionBeforeTheFirstTripAndInOneChosenForTheClass) {
+    file->AddClassData("nectar_junkie");
+    EXPECT_TRUE(PatronKeepsComplexion(*file, "nectar_junkie"));
+    file->MarkStorySegmentComplete(StorySegment::FIRST_ADVENTURE_TRIP);
+    EXPECT_FALSE(PatronKeepsComplexion(*file, "nectar_junkie"));
+    EXPECT_FALSE(PatronKeepsComplexion(*file, "miner")) << "a class not yet hired has no chosen look";
+    file->GetClassData("nectar_junkie")->skin = 11;
+    EXPECT_TRUE(PatronKeepsComplexion(*file, "nectar_junkie"));
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "menus/party/PartyPortrait.h"
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include <string>
 
+#include "engine/assets/Sprite.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/scene/GameObject.h"
@@ -38,7 +41,16 @@ GameObject& AddPartyPortrait(GameObject& inParent, float inX, float inY, float i
     UIImage& image =
         builder.AddImageTo(inParent, builder.GetSprite(std::string(bust.atlas), bust.name), inX, inY, false);
     image.gameObject.SetName("portrait");
-    image.Rect().SetSizeDelta({inSize, inSize});
+    // The bust at the largest whole multiple of its own size that fits the frame, never under its own size:
+    // a 76-pixel bust squeezed into 75 loses a pixel row and column somewhere in the face.
+    const std::shared_ptr<const Sprite>& sprite = image.GetSprite();
+    if (sprite && sprite->width > 0 && sprite->height > 0) {
+        const float times =
+            std::max(1.f, std::floor(inSize / static_cast<float>(std::max(sprite->width, sprite->height))));
+        image.Rect().SetSizeDelta({sprite->width * times, sprite->height * times});
+    } else {
+        image.Rect().SetSizeDelta({inSize, inSize});
+    }
     return image.gameObject;
 }
 

@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
 #include "adventure/trip/LogMessage.h"
 #include "engine/assets/Sprite.h"
 #include "engine/canvas/UIImage.h"
@@ -18,10 +22,23 @@ std::string FormatTripTime(std::chrono::seconds inTime) {
     return fmt::format("{:02}:{:02}:{:02}", total / 3600, total / 60 % 60, total % 60);
 }
 
+std::string LogFaceName(std::string_view inIconName) {
+    constexpr std::string_view PORTRAIT = "char_portrait_", STILL = "_1";
+    if (!inIconName.starts_with(PORTRAIT) || !inIconName.ends_with(STILL) ||
+        inIconName.size() <= PORTRAIT.size() + STILL.size())
+        return {};
+    const std::string_view sitter =
+        inIconName.substr(PORTRAIT.size(), inIconName.size() - PORTRAIT.size() - STILL.size());
+    return "char_face_" + std::string(sitter);
+}
+
 std::shared_ptr<const Sprite> GetSpriteIcon(const LogMessage& inMessage) {
     if (inMessage.iconSpriteName.empty()) return nullptr;
     const std::string atlas = inMessage.iconSpriteAtlas.empty() ? "ui" : inMessage.iconSpriteAtlas;
-    return GameServices::Get().uiBuilder->GetSprite(atlas, inMessage.iconSpriteName);
+    const UIBuilder& builder = *GameServices::Get().uiBuilder;
+    const std::string face = LogFaceName(inMessage.iconSpriteName);
+    if (!face.empty() && builder.HasSprite(atlas, face)) return builder.GetSprite(atlas, face);
+    return builder.GetSprite(atlas, inMessage.iconSpriteName);
 }
 
 namespace {
@@ -55,8 +72,9 @@ void UILogMessage::SetMessage(const LogMessage& inMessage) {
     const std::shared_ptr<const Sprite> sprite = GetSpriteIcon(inMessage);
     icon->SetSprite(sprite ? sprite : builder.InvisibleSprite());
     icon->SetNativeSize();
-    const float width = sprite && sprite->width > 0 ? static_cast<float>(sprite->width) : 28.f;
-    icon->transform.SetLocalScale(28.f / width);
+    // The icon at the largest whole multiple of its size that fits the row's square, at least its own size.
+    const int side = sprite ? std::max(sprite->width, sprite->height) : 0;
+    icon->transform.SetLocalScale(side > 0 ? std::max(1.f, std::floor(ICON_SIDE / static_cast<float>(side))) : 1.f);
     for (UIImage* each : statuses) each->gameObject.Destroy();
     statuses.clear();
     if (!inMessage.statusEffects) return;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -19,6 +20,7 @@ class UIText;
 class UILogMessage : public Component {
 public:
     static constexpr float ROW_WIDTH = 500;
+    static constexpr float ICON_SIDE = 28;  // the square the icon fills at the left of the row
 
     void SetMessage(const LogMessage& inMessage);
     void SetBackingAlpha(float inAlpha);
@@ -42,8 +44,13 @@ private:
 };
 
 // The message's icon: the trip names it (atlas "ui" unless it says otherwise) and the view fetches it;
-// none for a message that names no icon.
+// none for a message that names no icon. A sitter's talking portrait is far larger than a row, so the row
+// shows the sitter's small face drawn for it (char_face_ID) where the atlas has one.
 std::shared_ptr<const Sprite> GetSpriteIcon(const LogMessage& inMessage);
+
+// The small face that stands for the portrait char_portrait_ID_1 in a row ("char_face_ID"), or nothing
+// for an icon that is no portrait's still.
+std::string LogFaceName(std::string_view inIconName);
 
 // "{hours:00}:{minutes:00}:{seconds:00}", the hours counted whole past a day.
 std::string FormatTripTime(std::chrono::seconds inTime);

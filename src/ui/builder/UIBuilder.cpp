@@ -49,6 +49,10 @@ std::shared_ptr<const Sprite> UIBuilder::GetSprite(const std::string& inAtlas, s
     return bundles.Get(inAtlas, inName);
 }
 
+bool UIBuilder::HasSprite(const std::string& inAtlas, std::string_view inName) const {
+    return bundles.Contains(inAtlas, inName);
+}
+
 RectTransform& UIBuilder::AddElementTo(GameObject& inParent, std::string inName, float inX, float inY,
                                        glm::vec2 inSize) {
     GameObject& object = inParent.AddChild(std::move(inName));

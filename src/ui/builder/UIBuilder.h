@@ -81,6 +81,8 @@ public:
 
     std::shared_ptr<const Sprite> GetUISprite(std::string_view inName) const { return GetSprite("ui", inName); }
     std::shared_ptr<const Sprite> GetSprite(const std::string& inAtlas, std::string_view inName) const;
+    // Whether the atlas has the picture; asking records no missing picture (for one that may rightly be absent).
+    bool HasSprite(const std::string& inAtlas, std::string_view inName) const;
     std::shared_ptr<const Sprite> BlackSprite() const { return GetSprite("core", "tex_black"); }
     std::shared_ptr<const Sprite> WhiteSprite() const { return GetSprite("core", "tex_white"); }
     std::shared_ptr<const Sprite> InvisibleSprite() const { return GetSprite("core", "invisible_pixel"); }

@@ -33,8 +33,7 @@ void UISplashScreen::StartSplash() {
     loadDelayTime = 0.7f;
     imgSplashDevs = &builder.AddImageTo(Root().gameObject, services.bundleManager->GetNonAtlassedSprite("splash_devs"),
                                         0.f, 0.f, false);
-    imgSplashDevs->SetNativeSize();
-    imgSplashDevs->gameObject.transform.SetLocalScale(0.35f);
+    imgSplashDevs->SetNativeSize();  // drawn for the splash at its own size
     imgSplashDevs->SetAlpha(0.f);
     txtDebugDots = &builder.AddTextBoxTo(
         Root().gameObject,

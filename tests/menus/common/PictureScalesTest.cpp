@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <string>
+#include <string_view>
 
+#include "adventure/trip/LogMessage.h"
 #include "core/context/GameContext.h"
 #include "engine/assets/BundleManager.h"
+#include "engine/assets/Sprite.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
@@ -19,8 +23,11 @@
 #include "menus/info/UIMenuCredits.h"
 #include "menus/items/UIMenuChoosePlating.h"
 #include "menus/party/PartyMenusFixture.h"
+#include "menus/party/UIMenuHire.h"
+#include "menus/results/UILogMessage.h"
 #include "ui/GamePools.h"
 #include "ui/builder/UIBuilder.h"
+#include "ui/screens/UISplashScreen.h"
 #include "ui/widgets/UIIconLoot.h"
 #include "ui/widgets/UIPanelCurrencyDisplay.h"
 
@@ -36,6 +43,8 @@ protected:
         services.pools = &pools;
     }
 
+    static constexpr int MIN_DRAWN = 8;
+
     static bool Whole(float inScale) {
         const float size = std::abs(inScale);
         return size >= 1.f - 1e-4f && std::abs(size - std::round(size)) < 1e-4f;
@@ -49,13 +58,34 @@ protected:
             const float x = inScaleX * scale.x, y = inScaleY * scale.y;
             const float turn = inTurn + child->transform.LocalRotation();
             const std::string path = inPath + "/" + child->Name();
-            if (child->GetComponent<UIImage>() && child->ActiveSelf()) {
+            if (const UIImage* image = child->GetComponent<UIImage>(); image && child->ActiveSelf()) {
                 if (!Whole(x) || !Whole(y)) ioFaults.push_back(path + " at scale " + std::to_string(x));
                 if (std::abs(std::fmod(turn, 90.f)) > 1e-3f)
                     ioFaults.push_back(path + " turned " + std::to_string(turn));
+                // A picture stretched over its rectangle is drawn at the rectangle's size: that too must be a
+                // whole multiple of the picture (a flat fill of a few pixels may stretch as it likes).
+                const RectTransform* rect = child->GetComponent<RectTransform>();
+                const Sprite* sprite = image->GetSprite().get();
+                if (rect && sprite && image->Type() == ImageType::SIMPLE && sprite->width >= MIN_DRAWN &&
+                    sprite->height >= MIN_DRAWN && rect->AnchorMin() == rect->AnchorMax()) {
+                    const glm::vec2 size = rect->SizeDelta();
+                    if (!Whole(x * size.x / static_cast<float>(sprite->width)) ||
+                        !Whole(y * size.y / static_cast<float>(sprite->height)))
+                        ioFaults.push_back(path + " (" + sprite->name + ", " + std::to_string(sprite->width) + " x " +
+                                           std::to_string(sprite->height) + ") drawn " + std::to_string(size.x * x) +
+                                           " x " + std::to_string(size.y * y));
+                }
             }
             Walk(*child, x, y, turn, path, ioFaults);
         }
+    }
+
+    static LogMessage Fallen(std::string_view inClass) {
+        DeathLogFacts facts;
+        facts.characterId = std::string(inClass);
+        facts.characterName = "Someone";
+        facts.floor = 3;
+        return MakeDeathLogMessage(std::chrono::seconds(40), facts);
     }
 
     BundleManager pictures{"assets/bundles"};
@@ -74,6 +104,32 @@ TEST_F(PictureScalesTest, EveryMenuPictureIsAtAWholeScaleAndUpright) {
          }},
         {"credits", [&]() -> GameObject& { return uiSystem->RequestMenu<UIMenuCredits>().gameObject; }},
         {"guild rewards", [&]() -> GameObject& { return uiSystem->RequestMenu<UIMenuGuildRewards>().gameObject; }},
+        // The hire card's bust (76 pixels) in its frame of 75.
+        {"hire card",
+         [&]() -> GameObject& {
+             auto& card = uiSystem->RequestMenu<UIMenuHire>();
+             card.LinkToTownCharacterData(nullptr, nullptr, Patron("nectar_junkie"));
+             return card.gameObject;
+         }},
+        // The trip log's rows: the set-out flag, and a fallen adventurer's face where his talking
+        // portrait, a third of a pixel to each of its own, once stood.
+        {"trip log",
+         [&]() -> GameObject& {
+             GameObject& host = uiSystem->RequestMenu<UIMenuCredits>().gameObject;
+             float y = 0;
+             for (const LogMessage& message : {MakeMomentLogMessage({}, "LOG_REVIVE", 1, "icon_log_start"),
+                                               Fallen("thief"), Fallen("nurse"), Fallen("dark_lord")}) {
+                 RectTransform& row = services.uiBuilder->AddElementTo(host, "Row " + message.iconSpriteName, 0, y);
+                 row.gameObject.AddComponent<UILogMessage>().SetMessage(message);
+                 y -= 30;
+             }
+             return host;
+         }},
+        {"splash",
+         [&]() -> GameObject& {
+             pictures.LoadBundle(BundleManager::AUDIO);  // the splash waits for both bundles
+             return uiSystem->RequestMenu<UISplashScreen>().gameObject;
+         }},
     };
     for (const auto& [name, open] : menus) {
         SCOPED_TRACE(name);

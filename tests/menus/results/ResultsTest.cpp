@@ -1,5 +1,8 @@
 // The trip's results, its log and the class fanfare, over a trip made by the rules.
 
+#include <algorithm>
+#include <cmath>
+
 #include "adventure/adventure/Adventure.h"
 #include "adventure/trip/LogMessage.h"
 #include "core/util/NumberFormat.h"
@@ -13,6 +16,7 @@
 #include "menus/results/UIMenuAdventureResults.h"
 #include "menus/results/UIMenuClassLevelUp.h"
 #include "model/characters/ClassData.h"
+#include "model/characters/PlayerCharacterData.h"
 #include "presentation/observer/VisualAdventureObserver.h"
 #include "ui/GamePools.h"
 #include "ui/modules/IModuleLoader.h"
@@ -259,7 +263,8 @@ TEST_F(ResultsTest, ALogRowFetchesItsIconAndDropsThePreviousStatuses) {
     ASSERT_NE(GetSpriteIcon(poisoned), nullptr) << "an icon without an atlas comes from the interface's";
     EXPECT_EQ(GetSpriteIcon(poisoned)->name, "icon_clock");
     EXPECT_EQ(row.imgIcon().GetSprite(), GetSpriteIcon(poisoned));
-    EXPECT_FLOAT_EQ(row.imgIcon().transform.LocalScale().x * static_cast<float>(GetSpriteIcon(poisoned)->width), 28.f);
+    EXPECT_FLOAT_EQ(row.imgIcon().transform.LocalScale().x, 1.f)
+        << "a 16-pixel icon has no whole multiple under 28 but 1";
     ASSERT_EQ(row.statusIcons().size(), 2u);
     EXPECT_FLOAT_EQ(row.statusIcons()[1]->transform.LocalPosition().x, 220.f);
 
@@ -268,6 +273,29 @@ TEST_F(ResultsTest, ALogRowFetchesItsIconAndDropsThePreviousStatuses) {
     row.SetMessage(plain);
     EXPECT_TRUE(row.statusIcons().empty());
     EXPECT_EQ(row.txtTime().GetText(), "00:00:03");
+}
+
+// A fallen adventurer's row shows his small face, drawn for the row, at a whole scale inside the row's
+// square: his talking portrait is 76 pixels wide, and shrunk to the row it lost two pixels of every three.
+TEST_F(ResultsTest, EveryFallenAdventurersRowShowsHisSmallFace) {
+    UILogMessage& row = world.Create("Row").AddComponent<UILogMessage>();
+    ASSERT_FALSE(PlayerCharacterData::playerCollection().empty());
+    for (const auto& hero : PlayerCharacterData::playerCollection()) {
+        SCOPED_TRACE(hero->id());
+        DeathLogFacts facts;
+        facts.characterId = hero->id();
+        facts.characterName = hero->name();
+        row.SetMessage(MakeDeathLogMessage(std::chrono::seconds(9), facts));
+        const std::shared_ptr<const Sprite>& face = row.imgIcon().GetSprite();
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->name, "char_face_" + hero->id());
+        const float scale = row.imgIcon().transform.LocalScale().x;
+        EXPECT_EQ(scale, std::round(scale));
+        EXPECT_LE(static_cast<float>(std::max(face->width, face->height)) * scale, UILogMessage::ICON_SIDE);
+    }
+    EXPECT_EQ(LogFaceName("char_portrait_thief_1"), "char_face_thief");
+    EXPECT_EQ(LogFaceName("char_portrait_thief_2"), "") << "only the still stands for a sitter";
+    EXPECT_EQ(LogFaceName("icon_log_start"), "");
 }
 
 TEST(TripTime, HoursRunPastADay) {
