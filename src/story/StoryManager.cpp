@@ -310,6 +310,7 @@ void StoryManager::PlayOne(const StoryEffect& inEffect, GameObject* inSource) {
         case K::REMOVE_QUEST:
         case K::MARK_DIALOGUE_SEEN:
         case K::JOIN_PARTY:
+        case K::TAKE_BACK_ITEM:
             break;  // the file's part, committed before the answer is played
         case K::DIALOGUE:
             DisplayDialogue(NPCDialogue::GetDialogue(inEffect.id), inEffect.text);

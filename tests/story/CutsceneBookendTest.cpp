@@ -110,7 +110,7 @@ TEST_F(CutsceneBookendTest, TheSwordLeavesOnlyADarkLordInTheParty) {
             lord->equipmentSlots().front().SetEquipment("99");
             file->UpdateEquipCounts();
         }
-        UICutsceneBookend::PrimalConclusion6(*file);
+        CommitStory(*file, StoryAtTheSwordsReturn());
         EXPECT_TRUE(file->FlagIsSet(Flag::DARK_LORD_GAVE_SWORD)) << each.name;
         EXPECT_TRUE(file->HasSeenItem(sword)) << each.name;
         EXPECT_EQ(file->GetNumItemOwned("99"), BigInteger(static_cast<std::int64_t>(each.swordsAfter))) << each.name;

@@ -14,6 +14,7 @@
 #include "model/characters/CharacterFlags.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "model/characters/SkillFacts.h"
+#include "model/items/EquipmentSlot.h"
 #include "model/items/Item.h"
 #include "persistence/save/SaveFile.h"
 #include "progression/dialogue/NPCDialogue.h"
@@ -483,6 +484,8 @@ const char* KindName(StoryEffect::Kind inKind) {
             return "dialogue seen";
         case K::JOIN_PARTY:
             return "join party";
+        case K::TAKE_BACK_ITEM:
+            return "take back";
         case K::DIALOGUE:
             return "dialogue";
         case K::OK_DIALOG:
@@ -560,6 +563,19 @@ void JoinParty(SaveFile& ioFile, const StoryEffect& inJoin) {
     Item::AutoEquipCharacter(*hero, ioFile.GetItemList(), nullptr, ioFile);
 }
 
+void TakeBackItem(SaveFile& ioFile, const StoryEffect& inTaking) {
+    const std::string& item = inTaking.text;
+    for (const auto& member : ioFile.GetParty()) {
+        if (inTaking.texts.empty() || member->id() != inTaking.texts.front()) continue;
+        for (EquipmentSlot& slot : member->equipmentSlots())
+            if (slot.equipmentId() == item) slot.RemoveEquipment();
+        ioFile.UpdateEquipCounts();
+        if (ioFile.GetNumItemOwned(item) >= BigInteger(std::int64_t{1})) ioFile.RemoveItem(item, 1);
+        break;
+    }
+    ioFile.MarkItemAsSeen(Item::GetItem(item).storageId());
+}
+
 }  // namespace
 
 StoryEffects StoryRulesFor(const SaveFile& inFile, const StoryEvent& inEvent) {
@@ -596,6 +612,9 @@ void CommitStory(SaveFile& ioFile, std::span<const StoryEffect> inEffects) {
             case K::JOIN_PARTY:
                 JoinParty(ioFile, each);
                 break;
+            case K::TAKE_BACK_ITEM:
+                TakeBackItem(ioFile, each);
+                break;
             default:
                 break;
         }
@@ -615,6 +634,9 @@ std::string Describe(const StoryEffect& inEffect) {
             break;
         case K::ADD_ITEM:
             line += fmt::format(" {} x{}", inEffect.text, inEffect.id);
+            break;
+        case K::TAKE_BACK_ITEM:
+            line += " " + inEffect.text + " from " + Joined(inEffect.texts);
             break;
         case K::JOIN_PARTY:
             line += fmt::format(" {} flags {}", inEffect.text, inEffect.id);

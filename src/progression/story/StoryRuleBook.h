@@ -73,6 +73,8 @@ struct StoryEffect {
         JOIN_PARTY,             // text: the class, a fresh hero who joins the party, takes his class's record and
                                 // wears the best of the bag; id: the character flags set on him; texts: the base
                                 // skills he goes without
+        TAKE_BACK_ITEM,         // text: the item, texts: the class whose member in the party gives it up: it
+                                // leaves his hands and one leaves the bag; the item counts as seen either way
         // ---- The screen's part
         DIALOGUE,          // id: the NPC dialogue, text: the panel's alignment
         OK_DIALOG,         // text: the locale id; then: played once it is dismissed
@@ -202,8 +204,11 @@ struct StoryCutsceneCue {
 // The cutscene a finished NPC dialogue leads into; none for most.
 std::optional<StoryCutsceneCue> StoryCutsceneAfter(std::int32_t inDialogue);
 // What the file takes as a bookend cutscene ends: the primal land's opening makes the land known, and its
-// warp with it. (The close's handing back of the sword is the cutscene's own.)
+// warp with it. (The close's handing back of the sword is played within the scene: StoryAtTheSwordsReturn.)
 StoryEffects StoryAtCutsceneEnd(std::int32_t inCutscene);
+// What the file takes as the primal land's close has the guide take the dark lord's sword: the sword leaves
+// the dark lord's hands and the bag for good, if he is in the party, and counts as seen either way.
+StoryEffects StoryAtTheSwordsReturn();
 
 // ---- The story's tables, for who plays without the event bus
 

@@ -110,6 +110,8 @@ static_assert(std::size(WIZARD_DIMENSION_ENDINGS) == LAST_CASTLE_DIMENSION - FIR
 
 // The smithy stands from this dimension on, bought or not.
 constexpr std::int32_t SMITHY_GRANTED_FROM_DIMENSION = 4;
+// The dark lord's sword, which the primal guide takes away at the land's close.
+constexpr const char* DARK_LORD_SWORD = "99";
 // The quest that hands the dark lord his sword.
 constexpr std::int32_t DARK_LORD_SWORD_QUEST = 31;
 
@@ -403,6 +405,12 @@ StoryEffects StoryAtTheOpening() {
         out.push_back(std::move(hero));
     }
     return out;
+}
+
+StoryEffects StoryAtTheSwordsReturn() {
+    StoryEffect sword = WithText(K::TAKE_BACK_ITEM, DARK_LORD_SWORD);
+    sword.texts = {"dark_lord"};
+    return {SetFlag(Flag::DARK_LORD_GAVE_SWORD), std::move(sword)};
 }
 
 StoryEffects StoryAtCutsceneEnd(std::int32_t inCutscene) {

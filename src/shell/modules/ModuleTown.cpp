@@ -105,7 +105,7 @@ void ModuleTown::OnSceneLoaded(const std::string&) {
             if (auto* hud = dynamic_cast<UIHUD*>(&services.uiSystem->RequestHUD())) {
                 hud->SetupForModule(std::string(ModuleId::TOWN));
                 // The party strip joins the town once the opening is over.
-                if (file->HasCompletedStorySegment(0)) {
+                if (file->HasCompletedStorySegment(StorySegment::INTRO)) {
                     hud->ShowPartyButton();
                     hud->RefreshPartyButton();
                 }
@@ -121,7 +121,7 @@ void ModuleTown::OnSceneLoaded(const std::string&) {
 
     file->AugmentGameStat(GameStat::TIMES_ENTERED_TOWN, 1);
     Broadcast(GlobalEvent::ENTERED_TOWN);
-    if (d > 10 && !file->FlagIsSet(Flag::HAS_BEEN_NOTIFIED_OF_BOSS_RUSH)) {
+    if (d > GameContext::DARKEST_LORD_DIMENSION && !file->FlagIsSet(Flag::HAS_BEEN_NOTIFIED_OF_BOSS_RUSH)) {
         file->SetFlag(Flag::HAS_BEEN_NOTIFIED_OF_BOSS_RUSH, true);
         if (services.uiSystem) UI().RequestOkDialogWithLocaleId("DIALOG_BOSS_RUSH_NOTIFICATION");
     }

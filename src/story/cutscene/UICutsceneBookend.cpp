@@ -1,7 +1,6 @@
 #include "story/cutscene/UICutsceneBookend.h"
 
 #include "core/context/GameContext.h"
-#include "core/ids/Flag.h"
 #include "core/ids/ModuleId.h"
 #include "core/locale/Locale.h"
 #include "core/pools/IPoolable.h"
@@ -12,7 +11,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "model/items/EquipmentSlot.h"
 #include "model/items/Item.h"
 #include "persistence/save/SaveFile.h"
 #include "presentation/ViewServices.h"
@@ -212,7 +210,7 @@ Routine UICutsceneBookend::AfterDialogue(int inDialogue) {
         swordObject = nullptr;
         rendrSword = nullptr;
         co_await Seconds(1.f);
-        if (SaveFile* file = GameServices::CurrentFile()) PrimalConclusion6(*file);
+        if (SaveFile* file = GameServices::CurrentFile()) CommitStory(*file, StoryAtTheSwordsReturn());
         ReturnConclusionCharacters();
         StopListening();
         LoadModule(ModuleId::TOWN);
@@ -241,19 +239,6 @@ void UICutsceneBookend::ReturnConclusionCharacters() {
         if (*figure && (*figure)->IsActiveInPool()) ObjectPoolRecycler{}.Recycle(**figure);
         *figure = nullptr;
     }
-}
-
-void UICutsceneBookend::PrimalConclusion6(SaveFile& ioFile) {
-    ioFile.SetFlag(Flag::DARK_LORD_GAVE_SWORD, true);
-    for (const auto& member : ioFile.GetParty()) {
-        if (member->id() != "dark_lord") continue;
-        for (EquipmentSlot& slot : member->equipmentSlots())
-            if (slot.equipmentId() == "99") slot.RemoveEquipment();
-        ioFile.UpdateEquipCounts();
-        if (ioFile.GetNumItemOwned("99") >= BigInteger(std::int64_t{1})) ioFile.RemoveItem("99", 1);
-        break;
-    }
-    ioFile.MarkItemAsSeen(Item::GetItem("99").storageId());
 }
 
 void UICutsceneBookend::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*,

@@ -18,7 +18,6 @@
 namespace brim {
 
 class Character;
-class SaveFile;
 class SpriteRenderer;
 class UIImage;
 class UIText;
@@ -38,10 +37,6 @@ public:
 
     UIText& Message() const { return *txtMessage; }
     UIImage* Vista() const { return imgVista; }
-
-    // The sword leaves the dark lord's hands for good; public so that it can be given to a file without
-    // the scene.
-    static void PrimalConclusion6(SaveFile& ioFile);
 
 protected:
     void Awake() override;

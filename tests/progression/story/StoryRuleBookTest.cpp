@@ -744,6 +744,9 @@ TEST_F(StoryRuleBookTest, TheTownOpensWithWhatTheStoryOwesTheFile) {
     EXPECT_EQ(Describe(StoryAtCutsceneEnd(STORY_PRIMAL_INTRO_CUTSCENE)),
               std::vector<std::string>{FlagLine(Flag::PRIMAL_LAND_HAS_BEEN_INTRODUCED)});
     EXPECT_TRUE(StoryAtCutsceneEnd(STORY_PRIMAL_CONCLUSION_CUTSCENE).empty());
+    // The close's taking of the sword is played within its scene.
+    EXPECT_EQ(Describe(StoryAtTheSwordsReturn()),
+              (std::vector<std::string>{FlagLine(Flag::DARK_LORD_GAVE_SWORD), "take back 99 from dark_lord"}));
 }
 
 // The questions the town's views and the simulated player ask of the story about the file as it stands.
