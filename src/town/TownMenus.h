@@ -23,7 +23,7 @@ struct TownMenus {
     // The shop's pet page with that pet featured.
     static inline std::function<void(std::string_view inPetId)> openPetShop;
     // Any other menu by its type name: "UIMenuRecruiter", "UIMenuArena", "UIMenuMail",
-    // "UIMenuEssenceConversion", "UIMenuWarp", "UIMenuStables".
+    // "UIMenuEssenceConversion", "UIMenuWarp", "UIMenuStables", "UIMenuOptions".
     static inline std::function<void(std::string_view inMenuType)> openMenu;
 
     // The calls the views make: each traces when its opener is missing.
