@@ -81,7 +81,7 @@ private:
     int stdoutFd = -1, stderrFd = -1;
 };
 
-HttpResponse Exchange(Backend& ioBackend, HttpRequest inRequest) {
+HttpResponse ExchangeWithServer(Backend& ioBackend, HttpRequest inRequest) {
     auto exchange = ioBackend.Http().Send(std::move(inRequest));
     EXPECT_TRUE(ioBackend.Http().PollUntilIdle(std::chrono::seconds(20)));
     return exchange->response;
@@ -99,8 +99,8 @@ TEST_F(BackendTest, TheProgramMovesAFileByTransferCodeAndStopsOnASignal) {
     auto here = MakeBackend(url, folder / "data", Platform::GOOGLE_PLAY);
     std::shared_ptr<SaveFile> file = PlayedMainFile();
     const std::vector<std::uint8_t> original = SaveFile::FromCompressedBytes(file->ToCompressedBytes())->ToBytes();
-    ASSERT_EQ(Exchange(*here, here->GenerateWebRequestToSendFileToBHServer(*file)).status, 200);
-    const HttpResponse issued = Exchange(*here, here->GenerateTransferCodeRequest(*file));
+    ASSERT_EQ(ExchangeWithServer(*here, here->GenerateWebRequestToSendFileToBHServer(*file)).status, 200);
+    const HttpResponse issued = ExchangeWithServer(*here, here->GenerateTransferCodeRequest(*file));
     ASSERT_EQ(issued.status, 200);
     const std::string code = nlohmann::json::parse(issued.body)["result"]["code"];
 

@@ -18,7 +18,7 @@
 namespace brim {
 namespace {
 
-nlohmann::json ReadFixture(const std::string& inName) { return nlohmann::json::parse(test::FixtureText(inName)); }
+nlohmann::json ReadClassFixture(const std::string& inName) { return nlohmann::json::parse(test::FixtureText(inName)); }
 
 std::vector<std::string> Ids(const std::vector<const SkillFacts*>& inSkills) {
     std::vector<std::string> ids;
@@ -40,7 +40,7 @@ protected:
         Item::ClearCatalogue();
         test::RegisterSkill("SHARPEN", false, 7);
         test::RegisterSkill("REVENGE", true);
-        fixture = ReadFixture("players.json");
+        fixture = ReadClassFixture("players.json");
         PlayerCharacterData::LoadFromJsonValue(fixture, "players.json");
     }
 
