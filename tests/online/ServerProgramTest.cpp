@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -20,11 +21,17 @@ extern char** environ;
 namespace brim::test {
 namespace {
 
+// The server program, built into the build folder's top beside the test programs (a path compiled in
+// would differ in every build folder and keep this file out of the compiler cache).
+std::string ServerProgram() {
+    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "brimhold-server").string();
+}
+
 // A child process with its output and errors on pipes.
 class Program {
 public:
     explicit Program(std::vector<std::string> inArgs) {
-        inArgs.insert(inArgs.begin(), BRIMHOLD_SERVER_PROGRAM);
+        inArgs.insert(inArgs.begin(), ServerProgram());
         std::vector<char*> argv;
         for (std::string& arg : inArgs) argv.push_back(arg.data());
         argv.push_back(nullptr);
