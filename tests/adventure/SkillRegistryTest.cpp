@@ -134,6 +134,10 @@ TEST_F(SkillRegistryTest, ClassesCarryTheirBattleTraits) {
         // The weapon is kept, and may not be changed, until a class that gives its sword away has given it.
         EXPECT_EQ(KeepsHireWeapon(*character, false), !c.hireWeapon.empty()) << c.id;
         EXPECT_EQ(KeepsHireWeapon(*character, true), c.id == "chef") << c.id;
+        // The save file knows a class by its id alone.
+        EXPECT_EQ(HireWeaponOf(c.id), c.hireWeapon) << c.id;
+        EXPECT_EQ(KeepsHireWeapon(c.id, false), !c.hireWeapon.empty()) << c.id;
+        EXPECT_EQ(KeepsHireWeapon(c.id, true), c.id == "chef") << c.id;
     }
     // A team asks its living members.
     host.party.RemoveAllMembers();

@@ -13,6 +13,7 @@
 #include "adventure/dungeon/DungeonData.h"
 #include "brimhold-sim/CampaignBasics.h"
 #include "core/context/GameContext.h"
+#include "core/ids/CharId.h"
 #include "core/ids/DungeonId.h"
 #include "core/ids/Flag.h"
 #include "core/ids/GlobalEvent.h"
@@ -247,7 +248,7 @@ StoryScene CampaignPlayer::SceneOf(Adventure& inTrip) {
                           .dungeon = inTrip.dungeon().type(),
                           .keys = static_cast<std::int32_t>(inTrip.keys),
                           .partyDefeated = inTrip.GetTeamForFaction(Faction::PLAYER).AllMembersDefeated(),
-                          .junkieAlive = inTrip.playerTeam.LivingMemberIsFromClass("nectar_junkie"),
+                          .junkieAlive = inTrip.playerTeam.LivingMemberIsFromClass(CharId::NECTAR_JUNKIE),
                       }};
 }
 

@@ -33,7 +33,6 @@
 #include "persistence/save/Liquidator.h"
 #include "persistence/save/LocalTime.h"
 #include "persistence/save/SaveFile.h"
-#include "progression/dialogue/NPCDialogue.h"
 #include "progression/dialogue/NPCDialogueTree.h"
 #include "progression/mail/Mailbox.h"
 #include "progression/purchases/Purchasable.h"
@@ -169,10 +168,14 @@ void CampaignPlayer::HearDialogues() {
 
 void CampaignPlayer::HearDialogue(std::int32_t inId) {
     if (file.HasCompletedNPCDialogue(inId)) return;
-    file.MarkNPCDialogueComplete(inId);
-    bus.BroadcastEvent(GlobalEvent::NPC_DIALOGUE_FINISHED, nullptr, {std::to_string(inId)});
-    const NPCDialogue& dialogue = NPCDialogue::GetDialogue(inId);
-    if (dialogue.givesQuestUponCompletion()) GiveQuest(dialogue.questIdGivenUponCompletion());
+    // Heard to its end, as the town plays it: the file marks it seen, its end is broadcast, and then its
+    // quest is given.
+    const StoryEffects ending = StoryAtDialogueEnd(inId);
+    CommitStory(file, ending);
+    for (const StoryEffect& each : ending)
+        if (each.kind == StoryEffect::Kind::BROADCAST && each.event)
+            bus.BroadcastEvent(*each.event, nullptr, each.texts);
+    TakeStory(StoryQuestAfterDialogue(inId));
 
     // The tavern owner's first words point at the junkie; the wizard's closing words mend the portal, and the
     // tide lord's fall fails the tavern owner's warning.

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "core/locale/Locale.h"
@@ -14,6 +16,8 @@
 #include "engine/scene/GameObject.h"
 #include "menus/items/ItemMenuServices.h"
 #include "menus/items/UIPanelItemInfo.h"
+#include "model/characters/ClassData.h"
+#include "model/characters/ClassTraits.h"
 #include "model/characters/EnemyCharacterData.h"
 #include "model/items/Item.h"
 #include "persistence/save/SaveFile.h"
@@ -27,7 +31,13 @@ namespace {
 
 constexpr float WINDOW_Y = 79.5f;
 constexpr float DROP_SPACING = 50;
-constexpr const char* HUNTRESS = "huntress";
+
+// Whether the file holds a class that captures creatures: only then does the tally count captures.
+bool FileKnowsACapturer(const SaveFile& inFile) {
+    return std::ranges::any_of(inFile.GetAllClassData(), [](const std::shared_ptr<ClassData>& inClass) {
+        return inClass && HasClassTrait(inClass->characterId(), ClassTrait::CAPTURES_CREATURES);
+    });
+}
 
 // Two decimals with the language's separator: "1000.00", "1000,00" in German.
 std::string Hundredths(double inValue) {
@@ -160,7 +170,7 @@ void UIPanelEnemyInfo::SetEnemy(const EnemyCharacterData& inEnemy) {
     const std::int32_t kills = file->GetEnemyKillCount(inEnemy.storageId);
     std::string tally =
         ItemMenus::Texts().GetPlural("X_DEFEATED", kills, {ItemMenus::Number(BigInteger(std::int64_t{kills}))});
-    if (file->HasClassData(HUNTRESS)) {
+    if (FileKnowsACapturer(*file)) {
         const std::int32_t captured = file->GetHuntressCaptureCount(inEnemy.storageId);
         tally += "\n" + ItemMenus::Texts().GetPlural("X_CAPTURED_Y_BONUS", captured,
                                                      {ItemMenus::Number(BigInteger(std::int64_t{captured})),

@@ -6,7 +6,6 @@
 #include "core/events/GlobalEventQueue.h"
 #include "core/ids/GameStat.h"
 #include "core/ids/PurchaseId.h"
-#include "core/ids/SkillId.h"
 #include "core/locale/Locale.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/RectTransform.h"
@@ -39,10 +38,9 @@ void SetArrow(Button& ioArrow, bool inShown, bool inEnabled) {
 }  // namespace
 
 int UIMenuCharacterStatsAndLoadout::CountNonbasicSkills(const PlayerCharacterData& inCharacter) {
-    return static_cast<int>(
-        std::count_if(inCharacter.skills().begin(), inCharacter.skills().end(), [](const SkillFacts* inSkill) {
-            return inSkill && inSkill->id != SkillId::STRIKE && inSkill->id != SkillId::DEFEND;
-        }));
+    return static_cast<int>(std::count_if(
+        inCharacter.skills().begin(), inCharacter.skills().end(),
+        [](const SkillFacts* inSkill) { return inSkill && !HasTrait(inSkill->traits, SkillTrait::BASIC); }));
 }
 
 void UIMenuCharacterStatsAndLoadout::Awake() {

@@ -55,14 +55,20 @@ std::string_view HireSoundOf(const CharacterData& inCharacter) {
     return row ? row->hireSound : kDefaultHireSound;
 }
 
-std::string_view HireWeaponOf(const CharacterData& inCharacter) {
-    const ClassTraitRow* row = RowOf(inCharacter.id());
+std::string_view HireWeaponOf(const CharacterData& inCharacter) { return HireWeaponOf(inCharacter.id()); }
+
+std::string_view HireWeaponOf(std::string_view inClassId) {
+    const ClassTraitRow* row = RowOf(inClassId);
     return row ? row->hireWeapon : std::string_view{};
 }
 
 bool KeepsHireWeapon(const CharacterData& inCharacter, bool inSwordGivenAway) {
-    if (HireWeaponOf(inCharacter).empty()) return false;
-    return !inSwordGivenAway || !HasClassTrait(inCharacter, ClassTrait::GIVES_SWORD_AWAY);
+    return KeepsHireWeapon(inCharacter.id(), inSwordGivenAway);
+}
+
+bool KeepsHireWeapon(std::string_view inClassId, bool inSwordGivenAway) {
+    if (HireWeaponOf(inClassId).empty()) return false;
+    return !inSwordGivenAway || !HasClassTrait(inClassId, ClassTrait::GIVES_SWORD_AWAY);
 }
 
 }  // namespace brim

@@ -35,8 +35,10 @@ std::string_view HireSoundOf(const CharacterData& inCharacter);
 
 // The weapon a hire of inCharacter's class is handed and holds in its first slot; none for most classes.
 std::string_view HireWeaponOf(const CharacterData& inCharacter);
+std::string_view HireWeaponOf(std::string_view inClassId);
 // Whether inCharacter holds its hire weapon, which the player may not change: it has one and, when its class
 // gives its sword away, has not yet given it (inSwordGivenAway, the file's record).
 bool KeepsHireWeapon(const CharacterData& inCharacter, bool inSwordGivenAway);
+bool KeepsHireWeapon(std::string_view inClassId, bool inSwordGivenAway);
 
 }  // namespace brim

@@ -3,6 +3,7 @@
 
 #include "core/ids/ItemId.h"
 #include "model/characters/ClassEquipmentPreference.h"
+#include "model/characters/ClassTraits.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "model/items/EquipmentSlot.h"
 #include "model/items/Item.h"
@@ -21,12 +22,10 @@ const ClassEquipmentPreference* PreferenceFor(const EquipmentSlot& inSlot,
     return found;
 }
 
-// The chef cooks instead of striking, and the dark lord fights bare-handed until he has given away
-// his sword.
+// A class that keeps the weapon of its hire is dressed with nothing else in its first weapon slot.
 bool KeepsWeaponSlotEmpty(std::string_view inCharacterId, const EquipmentSlot& inSlot, const SaveFileView& inFile) {
     if (inSlot.id() != "WEAPON_1") return false;
-    if (inCharacterId == "chef") return true;
-    return inCharacterId == "dark_lord" && !inFile.FlagIsSet(Flag::DARK_LORD_GAVE_SWORD);
+    return KeepsHireWeapon(inCharacterId, inFile.FlagIsSet(Flag::DARK_LORD_GAVE_SWORD));
 }
 
 }  // namespace

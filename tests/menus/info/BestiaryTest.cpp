@@ -115,9 +115,12 @@ TEST_F(BestiaryTest, DropsStandInACentredRowAndTheHuntressCountsHerCaptures) {
     }
     EXPECT_EQ(panel.imgEnemySprite().transform.LocalPosition().x, UIPanelEnemyInfo::PortraitOffset(three->id()).x);
 
-    file->AddClassData("huntress");
-    ASSERT_TRUE(file->HasClassData("huntress"));
+    // Captures count only once the file holds a class that captures.
+    ASSERT_FALSE(file->HasClassData("huntress"));
     for (int i = 0; i < 1500; ++i) file->IncrementHuntressCaptures(three->storageId);
+    book.SetFeaturedEnemy(*three);
+    EXPECT_EQ(panel.txtDefeated().GetText(), locale.GetPlural("X_DEFEATED", 1, {"1"}));
+    file->AddClassData("huntress");
     book.SetFeaturedEnemy(*three);
     EXPECT_EQ(panel.dropIcons().size(), 3u) << "the old icons went back before the new ones came";
     EXPECT_EQ(panel.txtDefeated().GetText(), locale.GetPlural("X_DEFEATED", 1, {"1"}) + "\n" +

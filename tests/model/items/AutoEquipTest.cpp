@@ -43,15 +43,21 @@ TEST_F(AutoEquipTest, WithoutPreferencesTheBestOfEachGoesOnAndAnItemHeldOnceIsUs
 }
 
 TEST_F(AutoEquipTest, TheChefAndTheUnarmedDarkLordKeepTheirWeaponSlotEmpty) {
-    file.Give("12", 5);
-    file.Give("13", 5);
+    file.Give("12", 8);
+    file.Give("13", 8);
     struct Case {
         std::string character;
         bool gaveSword;
         std::string weapon;
     };
-    for (const Case& c : std::vector<Case>{
-             {"chef", true, ""}, {"dark_lord", false, ""}, {"dark_lord", true, "12"}, {"knight", false, "12"}}) {
+    for (const Case& c : std::vector<Case>{{"chef", false, ""},
+                                           {"chef", true, ""},
+                                           {"dark_lord", false, ""},
+                                           {"dark_lord", true, "12"},
+                                           {"knight", false, "12"},
+                                           {"knight", true, "12"},
+                                           {"huntress", false, "12"},
+                                           {"nectar_junkie", true, "12"}}) {
         file.flags.clear();
         if (c.gaveSword) file.flags.insert(Flag::DARK_LORD_GAVE_SWORD);
         auto slots = Slots();
