@@ -8,10 +8,9 @@
 #include "core/ids/DungeonId.h"
 #include "core/ids/Flag.h"
 #include "core/ids/GlobalEvent.h"
+#include "core/ids/SkillId.h"
 #include "model/characters/CharacterFlags.h"
 #include "model/characters/PlayerCharacterData.h"
-#include "model/characters/SkillFacts.h"
-#include "model/characters/SkillTraits.h"
 #include "model/items/Item.h"
 #include "persistence/save/SaveFile.h"
 #include "progression/purchases/Purchasable.h"
@@ -400,8 +399,7 @@ StoryEffects StoryAtTheOpening() {
         StoryEffect hero = WithText(K::JOIN_PARTY, id);
         // They were ambushed: nobody had time to raise a shield, for himself or for the others.
         hero.id = static_cast<std::int32_t>(CharacterFlags::CANT_DEFEND);
-        for (const SkillFacts* skill : PlayerCharacterData::GetPlayerData(id).GetBaseSkills())
-            if (HasTrait(skill->traits, SkillTrait::PROTECTS_PARTY)) hero.texts.push_back(skill->id);
+        hero.texts = {std::string(SkillId::PARTY_PROTECTION)};
         out.push_back(std::move(hero));
     }
     return out;
