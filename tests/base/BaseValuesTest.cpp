@@ -10,7 +10,7 @@
 #include "base/Random.h"
 #include "base/Saturating.h"
 
-namespace brim {
+namespace brim::test {
 
 BRIM_ENUM(TestItemType, int, NONE, WEAPON = 1, SHIELD = 2, ARMOR = 4, RING = 1 << 4, NEXT, HEX = 0x40)
 
@@ -185,4 +185,4 @@ TEST(Random, RangesAndDeterminism) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

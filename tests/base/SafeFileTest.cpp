@@ -6,7 +6,7 @@
 
 #include "base/SafeFile.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 class SafeFileTest : public ::testing::Test {
@@ -81,4 +81,4 @@ TEST_F(SafeFileTest, UnusedSiblingPathNeverReusesAName) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -6,7 +6,7 @@
 
 #include "base/Signal.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 TEST(Signal, ListenersThatLeaveOrJoinDuringABroadcast) {
@@ -76,4 +76,4 @@ TEST(Signal, ConnectionOutlivingTheSignalIsHarmless) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -2,7 +2,7 @@
 
 #include "core/context/GameContext.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 class GameContextTest : public ::testing::Test {
@@ -128,4 +128,4 @@ TEST_F(GameContextTest, ATripRunsWhileItsRunIsHeldAndItsCloseIsKeptForTheTown) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

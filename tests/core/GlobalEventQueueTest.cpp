@@ -10,7 +10,7 @@
 #include "core/events/GlobalEventQueue.h"
 #include "core/ids/GlobalEvent.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 // Only the list's names reach the bus: a text, spelt right or not, is no event to broadcast, to compare a
@@ -185,4 +185,4 @@ TEST_F(GlobalEventQueueTest, NoListenersNoBroadcast) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -14,7 +14,7 @@
 #include "core/ids/QuestId.h"
 #include "core/ids/SkillId.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 // Saves index these by number: a renumbered member would silently move a player's progress.
@@ -115,4 +115,4 @@ TEST(IdTables, ItemAndSkillIdChecksAndSuffixes) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -20,7 +20,7 @@
 #include "core/locale/Locale.h"
 #include "core/util/NumberFormat.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 class LocaleTest : public ::testing::Test, public IGlobalEventListener {
@@ -444,4 +444,4 @@ TEST_F(LocaleTest, LocalisedNamesOfTheContext) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -8,7 +8,7 @@
 
 #include "core/pools/ObjectPool.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 struct Member : Poolable {
@@ -210,4 +210,4 @@ TEST(ObjectPool, MembersFromATemplateCarryItsContent) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

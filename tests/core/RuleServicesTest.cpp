@@ -8,7 +8,7 @@
 #include "core/services/StandaloneRuleServices.h"
 #include "core/util/Chance.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 TEST(RuleServices, InstalledForTheLifetimeOfTheFixture) {
@@ -73,4 +73,4 @@ TEST(RuleServices, EveryTextTableLoadsAndHoldsNoIdThatEnglishLacks) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -16,7 +16,7 @@
 #include "core/util/NumberFormat.h"
 #include "core/util/TextUtils.h"
 
-namespace brim {
+namespace brim::test {
 
 BRIM_ENUM(TestItemKind, int, NONE = 0, WEAPON = 1, SHIELD = 2, ARMOR = 4, ACCESSORY = 8)
 
@@ -265,4 +265,4 @@ TEST(Links, TheFeedbackMailKeepsEachFieldInItsPlace) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -7,7 +7,7 @@
 
 #include "core/context/VersionInfo.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 void ExpectFailure(std::string_view inBuild, std::string_view inMessage) {
@@ -85,4 +85,4 @@ TEST(VersionInfo, TheVersionAssetHoldsBuildAndFileVersion) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace brim {
+namespace brim::test {
 
 class ScratchFolder {
 public:
@@ -46,4 +46,4 @@ public:
     std::filesystem::path path;
 };
 
-}  // namespace brim
+}  // namespace brim::test

@@ -16,10 +16,10 @@
 #include "ui/input/GameInputModule.h"
 #include "ui/widgets/UISelectionBox.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
-using OptionsTest = test::MenusFixture;
+using OptionsTest = MenusFixture;
 
 // The story holding the pointer to what lies beneath the options (the first battle's lesson, a
 // dialogue) would leave them with a close button that no longer answers: they give way, the further
@@ -255,4 +255,4 @@ TEST_F(OptionsTest, EveryLabelKeepsThreeQuartersOfItsSizeInEveryLanguage) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

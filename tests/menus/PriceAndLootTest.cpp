@@ -11,7 +11,7 @@
 #include "ui/widgets/UIIconLoot.h"
 #include "ui/widgets/UIItemSprite.h"
 
-namespace brim {
+namespace brim::test {
 
 class UIMenuShopHost : public UIManager {
 public:
@@ -20,7 +20,7 @@ public:
 
 namespace {
 
-class PriceTest : public test::MenusFixture {
+class PriceTest : public MenusFixture {
 protected:
     PriceTest() {
         pools.poolUILootIcons = CreateLootIconPool(world);
@@ -124,10 +124,10 @@ TEST_F(PriceTest, IconsGoBackToThePoolAndComeOutPlain) {
 // A purchase flashes the button white: the flash is the panel's shape in the white material over the
 // panel, shown at once and faded out, never a second panel of the same colour.
 TEST_F(PriceTest, TheFlashIsTheWhiteShapeOfThePanel) {
-    ViewServices::materials = &test::TestGraphics::Get().materials;
+    ViewServices::materials = &TestGraphics::Get().materials;
     UIButtonBuy& other = host->gameObject.AddChild("Btn Buy 2").AddComponent<UIButtonBuy>();
     ViewServices::materials = nullptr;
-    const auto& white = test::TestGraphics::Get().materials.Get("matWhite");
+    const auto& white = TestGraphics::Get().materials.Get("matWhite");
     ASSERT_NE(white, nullptr);
     EXPECT_EQ(other.imgFlash().GetMaterial(), white);
     EXPECT_EQ(other.imgFlash().GetSprite(), other.imgBacking().GetSprite());
@@ -155,4 +155,4 @@ TEST_F(PriceTest, IconsLostWithTheirHolderAreMadeAnew) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -23,10 +23,10 @@
 #include "ui/notifications/UINotificationSystem.h"
 #include "ui/widgets/UISelectionBox.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
-using TitleTest = test::MenusFixture;
+using TitleTest = MenusFixture;
 
 TEST_F(TitleTest, TheAudioToggleSwitchesBetweenSilenceAndFullAndIsKept) {
     saves->SetGlobalVolume(0);
@@ -255,7 +255,7 @@ TEST_F(TitleTest, OnlyTheWebAsksForItsPageLoginBeforeTheTitle) {
     Trace::SetEnabled(tracing);
 }
 
-using FilesTest = test::MenusFixture;
+using FilesTest = MenusFixture;
 
 TEST_F(FilesTest, PlayTimeReadsDaysHoursAndMinutes) {
     EXPECT_EQ(UIPanelFileInfo::FormatPlayTime(3000), "02:02:00");
@@ -315,7 +315,7 @@ struct QuickStartCase {
 };
 void PrintTo(const QuickStartCase& inCase, std::ostream* outStream) { *outStream << inCase.name; }
 
-class QuickStartTest : public test::MenusFixture, public ::testing::WithParamInterface<QuickStartCase> {
+class QuickStartTest : public MenusFixture, public ::testing::WithParamInterface<QuickStartCase> {
 protected:
     QuickStartTest() {
         // The game's own classes: the eleventh dimension brings every nectar and the class it unlocks.
@@ -387,4 +387,4 @@ TEST_F(QuickStartTest, ShiftOnAPlayedFileEntersItAsItIs) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -12,7 +12,7 @@
 #include "engine/device/Reachability.h"
 #include "shell/GameHost.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 TEST(DeviceAnswersTest, TheRulesHearWhetherTheDeviceHasANetwork) {
@@ -36,4 +36,4 @@ TEST(DeviceAnswersTest, TheRulesHearWhetherTheDeviceHasANetwork) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

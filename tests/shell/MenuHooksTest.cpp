@@ -18,7 +18,7 @@
 #include "shell/MenuHooks.h"
 #include "story/StoryScreens.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 class MenuHooksTest : public ::testing::Test {
@@ -84,4 +84,4 @@ TEST_F(MenuHooksTest, AStartedGameLeavesNoHookEmptyAndItsEndEmptiesThemAll) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

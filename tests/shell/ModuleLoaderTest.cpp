@@ -13,7 +13,7 @@
 #include "shell/modules/ModuleLoader.h"
 #include "ui/screens/TransitionController.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 using Log = std::vector<std::string>;
@@ -137,4 +137,4 @@ TEST_F(ModuleLoaderTest, AskingForTheCurrentModuleAsAnotherClassFails) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

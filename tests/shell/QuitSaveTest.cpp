@@ -51,7 +51,7 @@
 #include "ui/input/GameInputModule.h"
 #include "ui/system/UISystem.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 constexpr int MARKER = 37;  // a music volume no new save data holds
@@ -72,7 +72,7 @@ const char* Name(WayOut inWay) {
 
 void OnTerminate(int) { GameHost::RequestTermination(); }
 
-class QuitSaveTest : public test::GameHostFixture {
+class QuitSaveTest : public GameHostFixture {
 public:
     QuitSaveTest() : GameHostFixture("brimhold-quit") {}
 
@@ -393,4 +393,4 @@ TEST_F(QuitSaveTest, ALookTriedOnIsTakenOffBeforeSaving) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

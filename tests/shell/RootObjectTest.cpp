@@ -32,13 +32,13 @@
 #include "shell/modules/ModuleLoader.h"
 #include "ui/GameServices.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 using std::chrono::minutes;
 using std::chrono::seconds;
 
-class RootObjectTest : public test::GameHostFixture {
+class RootObjectTest : public GameHostFixture {
 protected:
     RootObjectTest() : GameHostFixture("brimhold-root") {}
     void SetUp() override {
@@ -178,4 +178,4 @@ TEST_F(RootObjectTest, WithoutRunningInTheBackgroundTheLoopWaitsForTheFocus) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -29,7 +29,7 @@
 #include "ui/GameServices.h"
 #include "ui/system/UISystem.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 struct Change {
@@ -37,7 +37,7 @@ struct Change {
     std::function<void(SaveFile&)> apply;
 };
 
-class SlotEntryFuzzTest : public test::GameHostFixture {
+class SlotEntryFuzzTest : public GameHostFixture {
 public:
     SlotEntryFuzzTest() : GameHostFixture("brimhold-slot-entry") {}
     void SetUp() override {
@@ -237,4 +237,4 @@ TEST_F(SlotEntryFuzzTest, EverySlotTheReaderKeepsCanBeEntered) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -2,7 +2,7 @@
 
 #include "shell/GameHost.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 // The window opens at a whole multiple of the native 660x371, the largest that fits inside the display
@@ -26,4 +26,4 @@ TEST(WindowSizeTest, TheLargestWholeMultipleThatFitsTheDisplay) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -6,10 +6,10 @@
 #include "ui/UIFixture.h"
 #include "ui/widgets/UIPanelBasicStats.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
-using BasicStatsPanelTest = test::UIFixture;
+using BasicStatsPanelTest = UIFixture;
 
 glm::vec2 At(const Component& inWidget) { return glm::vec2(inWidget.transform.LocalPosition()); }
 
@@ -44,4 +44,4 @@ TEST_F(BasicStatsPanelTest, HiddenStatsTakeNoRoomAndValuesAreCut) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -6,10 +6,10 @@
 #include "ui/dialogs/UIDialogueBox.h"
 #include "ui/widgets/UISpriteAnimator.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
-class DialogTest : public test::UIFixture {
+class DialogTest : public UIFixture {
 protected:
     std::vector<std::string> said;
     UISystem::Action Say(std::string inWhat) {
@@ -131,4 +131,4 @@ TEST_F(DialogTest, DialogueLinesNameASpeakerAndALine) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

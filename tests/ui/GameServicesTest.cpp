@@ -4,7 +4,7 @@
 
 #include "ui/GameServices.h"
 
-namespace brim {
+namespace brim::test {
 
 TEST(GameServicesTest, ScopesNestAndPutBackWhatWasInstalled) {
     EXPECT_FALSE(GameServices::IsInstalled());
@@ -22,4 +22,4 @@ TEST(GameServicesTest, ScopesNestAndPutBackWhatWasInstalled) {
     EXPECT_FALSE(GameServices::IsInstalled());
 }
 
-}  // namespace brim
+}  // namespace brim::test

@@ -8,7 +8,7 @@
 #include "ui/lists/ListScrollerManager.h"
 #include "ui/tutorial/UITutorialArrow.h"
 
-namespace brim {
+namespace brim::test {
 
 // A menu that lists forty numbered rows in general cells and remembers the one picked.
 class UIMenuRows : public UIManager, public IListDataSource {
@@ -55,7 +55,7 @@ protected:
 
 namespace {
 
-using ListsTest = test::UIFixture;
+using ListsTest = UIFixture;
 
 TEST_F(ListsTest, AReusedCellReachesOnlyItsCurrentRowsHandler) {
     auto& menu = uiSystem->RequestMenu<UIMenuRows>();
@@ -102,7 +102,7 @@ TEST_F(ListsTest, TheScrollableAreaSizesTheBackingAndTheScrollbar) {
     EXPECT_THROW(list.SetPanelBacking(8, 10, 10, 0, 0), std::logic_error);
 }
 
-using PointerTest = test::UIFixture;
+using PointerTest = UIFixture;
 
 TEST_F(PointerTest, TheArrowPlaysItsFramesOncePerBounceAndTheHandLoops) {
     UITutorialArrow& pointer = UITutorialArrow::Create(world);
@@ -128,4 +128,4 @@ TEST_F(PointerTest, TheArrowPlaysItsFramesOncePerBounceAndTheHandLoops) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -8,7 +8,7 @@
 #include "ui/input/CursorController.h"
 #include "ui/system/UIFlags.h"
 
-namespace brim {
+namespace brim::test {
 
 // A small menu of the usual shape: dim backing, close button, title, and a presentation when asked.
 class UIMenuSample : public UIManager {
@@ -38,7 +38,7 @@ protected:
 
 namespace {
 
-class MenuBaseTest : public test::UIFixture {
+class MenuBaseTest : public UIFixture {
 protected:
     ~MenuBaseTest() override { UIMenuSample::withSequence = false; }
 };
@@ -170,4 +170,4 @@ TEST_F(MenuBaseTest, FlagsTestEveryBit) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

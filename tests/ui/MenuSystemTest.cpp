@@ -3,7 +3,7 @@
 #include "ui/UIFixture.h"
 #include "ui/system/UIFlags.h"
 
-namespace brim {
+namespace brim::test {
 
 class UIMenuPlain : public UIManager {
 public:
@@ -19,7 +19,7 @@ protected:
 
 namespace {
 
-using MenuSystemTest = test::UIFixture;
+using MenuSystemTest = UIFixture;
 
 TEST_F(MenuSystemTest, MenusStackInStepsOfTenAndWrapPastTheRange) {
     std::vector<UIMenuPlain*> menus;
@@ -80,4 +80,4 @@ TEST_F(MenuSystemTest, AMenuRequestedAndWithdrawnInOneStepIsNeverAnnounced) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -21,7 +21,7 @@
 #include "ui/widgets/UISelectionBox.h"
 #include "ui/widgets/UISpriteAnimator.h"
 
-namespace brim {
+namespace brim::test {
 
 class UIMenuHost : public UIManager {
 public:
@@ -30,7 +30,7 @@ public:
 
 namespace {
 
-class WidgetsTest : public test::UIFixture {
+class WidgetsTest : public UIFixture {
 protected:
     WidgetsTest() : host(uiSystem->RequestMenu<UIMenuHost>()) { Steps(2); }
     UIMenuHost& host;
@@ -235,8 +235,8 @@ TEST_F(WidgetsTest, TheBookOpensOnTwoFramedPagesWithItsListButtonsAndTurningCorn
 }
 
 TEST_F(WidgetsTest, ANameIsTypedInBlackPlainLettersOfTheLatinAndCyrillicFace) {
-    services.fonts.mainFont = test::MakeTestFont();
-    services.fonts.latinAndCyrillic = test::MakeTestFont();
+    services.fonts.mainFont = MakeTestFont();
+    services.fonts.latinAndCyrillic = MakeTestFont();
     InputField& field = builder.AddTextInputTo(host.gameObject, 0, 0, 300, 40, 30);
     EXPECT_EQ(field.TextComponent().GetFont(), services.fonts.latinAndCyrillic);
     EXPECT_EQ(field.TextComponent().GetColor(), Color::Black());
@@ -246,7 +246,7 @@ TEST_F(WidgetsTest, ANameIsTypedInBlackPlainLettersOfTheLatinAndCyrillicFace) {
     EXPECT_TRUE(field.IsFocused());
 }
 
-class NotificationTest : public test::UIFixture {
+class NotificationTest : public UIFixture {
 protected:
     UINotificationSystem& layer = uiSystem->RequestNotificationSystem();
 };
@@ -311,4 +311,4 @@ TEST_F(NotificationTest, AMidscreenTextReplacesTheOneShownAndKeepsItsOwnTwoSecon
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -46,6 +46,9 @@ class CharacterTeam;
 class IAdventureHud;
 class IAltPathRoom;
 class ITreasureRoom;
+namespace test {
+class ObserverTestAccess;
+}
 class LootBundle;
 class PetSprite;
 class Skill;
@@ -196,7 +199,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    friend class ObserverTestAccess;
+    friend class test::ObserverTestAccess;
 
     // Pacing.
     void Hold();

@@ -9,10 +9,10 @@
 #include "model/items/Item.h"
 #include "persistence/save/SaveFile.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
-class ArenaChallengeTest : public test::AdventureTest {
+class ArenaChallengeTest : public AdventureTest {
 protected:
     void SetUp() override {
         AdventureTest::SetUp();
@@ -271,4 +271,4 @@ TEST_F(ArenaChallengeTest, FightersAreDressedFromTheAreaAndLevels) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

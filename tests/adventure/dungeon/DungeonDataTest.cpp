@@ -6,7 +6,7 @@
 #include "adventure/AdventureFixture.h"
 #include "adventure/dungeon/DungeonData.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 using Levels = std::vector<std::int64_t>;
@@ -21,7 +21,7 @@ nlohmann::json OneRow(nlohmann::json inChanges) {
     return {{"dungeons", {row}}};
 }
 
-class DungeonDataTest : public test::AdventureTest {};
+class DungeonDataTest : public AdventureTest {};
 
 TEST(DungeonConstraints, BossesAndMinibossesStandEvenly) {
     struct Case {
@@ -143,4 +143,4 @@ TEST(DungeonMusic, EveryAreaHasItsTrack) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -4,7 +4,7 @@
 #include "adventure/dungeon/DungeonData.h"
 #include "adventure/trip/BattleNumbers.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 DungeonData Dungeon(DungeonId inType, std::int32_t inBattlesPerArea, std::int32_t inHp, std::int32_t inAtk) {
@@ -132,4 +132,4 @@ TEST(BattleNumbers, ArenaScalingAndWithering) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

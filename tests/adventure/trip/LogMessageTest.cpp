@@ -3,12 +3,12 @@
 #include "adventure/AdventureFixture.h"
 #include "adventure/trip/LogMessage.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 using namespace std::chrono_literals;
 
-class LogMessageTest : public test::AdventureTest {
+class LogMessageTest : public AdventureTest {
 protected:
     static DeathLogFacts Facts() {
         return {.characterId = "Nurse",
@@ -86,4 +86,4 @@ TEST_F(LogMessageTest, DeathLines) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

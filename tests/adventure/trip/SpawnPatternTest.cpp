@@ -4,7 +4,7 @@
 #include "adventure/trip/SpawnPattern.h"
 #include "base/Random.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 struct Place {
@@ -20,7 +20,7 @@ constexpr EnemySize ALL = EnemySize::ALL;
 constexpr EnemySize MS = EnemySize::MED_OR_SMALLER;
 constexpr EnemySize S = EnemySize::SM;
 
-class SpawnPatternTest : public test::AdventureTest {
+class SpawnPatternTest : public AdventureTest {
 protected:
     void SetUp() override {
         AdventureTest::SetUp();
@@ -213,4 +213,4 @@ TEST_F(SpawnPatternTest, PremadeFirstTrip) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -6,7 +6,7 @@
 #include "adventure/trip/SpawnTable.h"
 #include "base/Random.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 using Rows = std::vector<std::pair<Range, std::string>>;
@@ -160,4 +160,4 @@ TEST_F(SpawnTableTest, ListsAndRangesMustFollowOn) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -9,7 +9,7 @@
 #include "engine/scene/StepTime.h"
 #include "engine/scene/World.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -73,4 +73,4 @@ TEST(FallingBehindTest, StepsThatRunSlowStillStandForTheWallTimeThatPassed) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

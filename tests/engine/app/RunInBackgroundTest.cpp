@@ -3,7 +3,7 @@
 #include "engine/app/App.h"
 #include "engine/app/AppHooks.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 class WindowOfChoice : public EventSource {
@@ -39,4 +39,4 @@ TEST(RunInBackgroundTest, OnlyAnUnfocusedWindowPausesAndOnlyWhenTheSettingIsOff)
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -10,7 +10,7 @@
 #include "engine/routine/Routines.h"
 #include "engine/scene/GameObject.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 using Log = std::vector<std::string>;
@@ -120,4 +120,4 @@ TEST(App, QuittingIsAnnouncedBeforeAnyObjectIsDestroyed) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

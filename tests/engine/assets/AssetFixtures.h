@@ -11,7 +11,7 @@
 
 #include "engine/ScratchFolder.h"
 
-namespace brim {
+namespace brim::test {
 
 // The PNG file of inWidth x inHeight RGBA pixels, top row first.
 inline std::string EncodePng(const std::vector<std::uint8_t>& inRgba, int inWidth, int inHeight) {
@@ -46,4 +46,4 @@ inline std::string FixtureSound(const std::string& inName) {
     return (std::filesystem::path(__FILE__).parent_path().parent_path() / "audio" / inName).string();
 }
 
-}  // namespace brim
+}  // namespace brim::test

@@ -14,7 +14,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 constexpr const char* UI_ATLAS = R"({ "atlas": "ui", "pages": ["ui_0.png", "ui_1.png"],
@@ -315,4 +315,4 @@ TEST_F(AssetsTest, UnknownIdsAreProgrammingErrors) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

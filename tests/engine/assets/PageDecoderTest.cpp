@@ -16,7 +16,7 @@
 #include "engine/render/TestGraphics.h"
 #include "engine/render/Texture.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 // A page whose pixel (x, y) is (x, y, 7) at alpha (x + 3y) % 256, so that a row out of place or a colour
@@ -67,7 +67,7 @@ std::string ErrorOfDrawing(const TexturePage& inPage) {
 
 class PageDecoderTest : public ::testing::Test {
 protected:
-    void SetUp() override { test::TestGraphics::Get(); }
+    void SetUp() override { TestGraphics::Get(); }
 
     std::vector<std::shared_ptr<const TexturePage>> Pages(int inCount, const std::string& inPng) {
         std::vector<std::shared_ptr<const TexturePage>> pages;
@@ -183,4 +183,4 @@ TEST_F(PageDecoderTest, PagesLeftInTheQueueOfADecoderThatGoesAreDecodedWhenDrawn
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -7,11 +7,11 @@
 #include "engine/render/TestGraphics.h"
 #include "engine/render/Texture.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 TEST(SpriteTextureTest, APageGoesToTheCardOnFirstUseAndTheSpriteShowsItsOwnPixelsUpright) {
-    auto& graphics = test::TestGraphics::Get();
+    auto& graphics = TestGraphics::Get();
     ScratchFolder folder;
     folder.Write("items.json", R"({ "atlas": "items", "pages": ["items_0.png"],
       "sprites": [ { "name": "i12", "page": 0, "x": 2, "y": 3, "w": 4, "h": 5, "ox": 0, "oy": 0,
@@ -33,7 +33,7 @@ TEST(SpriteTextureTest, APageGoesToTheCardOnFirstUseAndTheSpriteShowsItsOwnPixel
     CameraView camera;
     camera.target = &target;
     camera.orthographicSize = 0.5f;
-    test::TestQuads quads;
+    TestQuads quads;
     quads.quads.push_back(
         {DrawState{.texture = &texture}, RectQuad({-0.4f, -0.5f, 0.4f, 0.5f}, sprite->UvRect(), Color::White())});
     DrawRegistry scene;
@@ -53,7 +53,7 @@ TEST(SpriteTextureTest, APageGoesToTheCardOnFirstUseAndTheSpriteShowsItsOwnPixel
 }
 
 TEST(SpriteTextureTest, APageFileSpoiltAfterItWasLinkedIsAnAssetErrorWhenDrawn) {
-    test::TestGraphics::Get();
+    TestGraphics::Get();
     ScratchFolder folder;
     folder.Write("items.json", R"({ "atlas": "items", "pages": ["items_0.png"],
       "sprites": [ { "name": "i12", "page": 0, "x": 2, "y": 3, "w": 4, "h": 5, "ox": 0, "oy": 0,
@@ -71,4 +71,4 @@ TEST(SpriteTextureTest, APageFileSpoiltAfterItWasLinkedIsAnAssetErrorWhenDrawn) 
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

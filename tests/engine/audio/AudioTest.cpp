@@ -18,7 +18,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 constexpr float FRAME = 1.f / 60.f;
@@ -309,4 +309,4 @@ TEST(AudioMixerTest, ASourceMayOutliveItsMixer) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -4,10 +4,10 @@
 #include "engine/canvas/CanvasFixture.h"
 #include "engine/canvas/Masks.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
-class ButtonTest : public test::CanvasFixture {
+class ButtonTest : public CanvasFixture {
 protected:
     Button& AddButton(const char* inName, glm::vec2 inAt, glm::vec2 inSize, GameObject* inParent = nullptr) {
         UIImage& image = AddImage(inName, inAt, inSize, inParent);
@@ -83,4 +83,4 @@ TEST_F(ButtonTest, ClickingTheNextButtonFromAClickHandlerIsSafe) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -5,15 +5,15 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/TestGraphics.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
-class CanvasTest : public test::CanvasFixture {
+class CanvasTest : public CanvasFixture {
 protected:
     // The canvas's quads as the overlay camera sees them, in screen pixels from the top left.
     std::vector<DrawList::Item> Draw(DrawList& outList) {
         CameraView& camera = CanvasSystem::For(world).OverlayCamera();
-        test::TestGraphics::Get();  // pages go to the card as they are drawn
+        TestGraphics::Get();  // pages go to the card as they are drawn
         DrawPass pass{outList, camera, camera.VisibleRect(1320, 742)};
         canvas->Submit(pass);
         return outList.Items();
@@ -153,4 +153,4 @@ TEST_F(CanvasTest, SpriteMasksOpenDrawAndCloseTheStencil) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -2,10 +2,10 @@
 
 #include "engine/canvas/CanvasFixture.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
-using ImageTest = test::CanvasFixture;
+using ImageTest = CanvasFixture;
 
 std::vector<UIRect> QuadRects(const CanvasMesh& inMesh) {
     std::vector<UIRect> rects;
@@ -74,4 +74,4 @@ TEST_F(ImageTest, SimpleKeepsTrimmedMarginsAndCanKeepTheAspect) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -3,7 +3,7 @@
 #include "engine/canvas/CanvasFixture.h"
 #include "engine/canvas/ListScroller.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 // A row's cell that remembers which row filled it last.
@@ -39,7 +39,7 @@ public:
     }
 };
 
-class ListScrollerTest : public test::CanvasFixture {
+class ListScrollerTest : public CanvasFixture {
 protected:
     ListScroller& MakeList(ListScroller::Direction inDirection, glm::vec2 inSize) {
         RectTransform& area = AddElement("List", {0, 0}, inSize);
@@ -170,4 +170,4 @@ TEST_F(ListScrollerTest, RunsSidewaysToo) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

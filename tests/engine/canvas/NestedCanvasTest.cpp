@@ -4,10 +4,10 @@
 #include "engine/canvas/CanvasRaycaster.h"
 #include "engine/render/TestGraphics.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
-using NestedCanvasTest = test::CanvasFixture;
+using NestedCanvasTest = CanvasFixture;
 
 // A currency display above the menus: a canvas inside a canvas, drawn and picked at its own order.
 TEST_F(NestedCanvasTest, ACanvasInsideAnotherDrawsAndPicksAtItsOwnOrder) {
@@ -17,7 +17,7 @@ TEST_F(NestedCanvasTest, ACanvasInsideAnotherDrawsAndPicksAtItsOwnOrder) {
     Canvas& nested = display.AddComponent<Canvas>();
     AddImage("Gold", {0, 0}, {10, 10}, &display);
 
-    test::TestGraphics::Get();
+    TestGraphics::Get();
     CameraView& camera = CanvasSystem::For(world).OverlayCamera();
     DrawList list;
     DrawPass pass{list, camera, camera.VisibleRect(1320, 742)};
@@ -46,4 +46,4 @@ TEST_F(NestedCanvasTest, ACanvasInsideAnotherDrawsAndPicksAtItsOwnOrder) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

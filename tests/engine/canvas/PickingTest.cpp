@@ -6,7 +6,7 @@
 #include "engine/input/PointerCamera.h"
 #include "engine/input/WorldRaycaster.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 // A world camera for the pointer: the same view the renderer would draw.
@@ -28,7 +28,7 @@ public:
     void OnPointerClick(const PointerEventData&) override { ++clicks; }
 };
 
-class PickingTest : public test::CanvasFixture {};
+class PickingTest : public CanvasFixture {};
 
 TEST_F(PickingTest, TheCanvasCoversTheWorldWhereItHasSomethingAndOnlyThere) {
     GameObject& mainCamera = world.Create("Main Camera");
@@ -66,4 +66,4 @@ TEST_F(PickingTest, TheCanvasCoversTheWorldWhereItHasSomethingAndOnlyThere) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

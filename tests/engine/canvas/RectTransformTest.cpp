@@ -3,7 +3,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/World.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 class RectTransformTest : public ::testing::Test {
@@ -137,4 +137,4 @@ TEST_F(RectTransformTest, AnElementMovedUnderAnotherParentKeepsItsLocalPosition)
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

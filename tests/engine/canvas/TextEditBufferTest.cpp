@@ -2,7 +2,7 @@
 
 #include "engine/canvas/TextEditBuffer.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 TEST(TextEditBuffer, TypingReplacesTheSelectionAndRespectsTheLimit) {
@@ -73,4 +73,4 @@ TEST(TextEditBuffer, PasteGoesThroughTheValidatorAndStaysOnOneLine) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

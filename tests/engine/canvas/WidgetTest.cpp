@@ -9,10 +9,10 @@
 #include "engine/device/Clipboard.h"
 #include "engine/text/TestFont.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
-class WidgetTest : public test::CanvasFixture {
+class WidgetTest : public CanvasFixture {
 protected:
     WidgetTest() { CanvasSystem::For(world).SetInput(&app.GetInput()); }
 
@@ -26,7 +26,7 @@ protected:
         app.Step();
     }
 
-    std::shared_ptr<Font> font = test::MakeTestFont();
+    std::shared_ptr<Font> font = MakeTestFont();
 };
 
 TEST_F(WidgetTest, SliderJumpsToThePressFollowsTheDragAndKeepsWholeNumbers) {
@@ -154,4 +154,4 @@ TEST_F(WidgetTest, InputFieldCaretGoesWhereThePressIsAndStaysInView) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

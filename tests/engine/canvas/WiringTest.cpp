@@ -11,7 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 class Counter : public Component, public IPointerClickHandler {
@@ -20,7 +20,7 @@ public:
     void OnPointerClick(const PointerEventData&) override { ++clicks; }
 };
 
-class Wiring : public test::CanvasFixture {
+class Wiring : public CanvasFixture {
 protected:
     // A sprite object at a world point with a collider of 1 by 1 unit.
     Counter& AddSprite(const char* inName, glm::vec2 inAt, int inOrder) {
@@ -78,4 +78,4 @@ TEST_F(Wiring, FadesTintsAndResizesReachRenderersPicturesAndGroups) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -16,7 +16,7 @@
 #include "engine/platform/AssetFolder.h"
 #include "engine/platform/DataFolder.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 TEST(DeviceIdTest, IsCreatedOnceAndKept) {
@@ -183,4 +183,4 @@ TEST(ClipboardTest, WithoutADisplayTheGameKeepsItsOwn) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

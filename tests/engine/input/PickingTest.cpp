@@ -9,7 +9,7 @@
 #include "engine/input/WorldRaycaster.h"
 #include "engine/scene/GameObject.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 using Log = std::vector<std::string>;
@@ -232,4 +232,4 @@ TEST(Input, KeysAndButtonsWithinAStep) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -4,7 +4,7 @@
 #include "engine/input/PointerCamera.h"
 #include "engine/scene/Component.h"
 
-namespace brim {
+namespace brim::test {
 
 class TestCamera : public Component, public IPointerCamera {
 public:
@@ -15,4 +15,4 @@ public:
     std::uint32_t mask = ~0u;
 };
 
-}  // namespace brim
+}  // namespace brim::test

@@ -7,7 +7,7 @@
 #include "engine/platform/KeyTranslation.h"
 #include "engine/platform/PlatformEvents.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 using Kind = InputEvent::Kind;
@@ -205,4 +205,4 @@ TEST(PlatformEventsPumpTest, EventsPushedIntoSdlArriveThroughThePump) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -4,7 +4,7 @@
 
 #include "engine/render/DrawList.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 struct Entry {
@@ -88,4 +88,4 @@ TEST(DrawList, BatchesOnlyQuadsThatDrawAlike) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

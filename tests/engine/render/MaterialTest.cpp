@@ -6,10 +6,8 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TestGraphics.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
-
-using test::TestGraphics;
 
 TEST(Materials, EveryMaterialOfTheGameCompiles) {
     auto& materials = TestGraphics::Get().materials;
@@ -59,7 +57,7 @@ Rgb DrawWith(const std::string& inMaterial, std::array<std::uint8_t, 4> inArt, C
     camera.orthographicSize = 0.5f;
     PropertyBlock values;
     if (inValues) inValues(values);
-    test::TestQuads quads;
+    TestQuads quads;
     DrawState state{.texture = texture.get(), .material = graphics.materials.Get(inMaterial).get(), .values = &values};
     // The quad is tall enough that the middle pixel sits at inLocalY of the picture.
     const float bottom = -inLocalY, top = 1.f - inLocalY;
@@ -139,4 +137,4 @@ TEST(Materials, EachDoesWhatItsUsersExpect) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

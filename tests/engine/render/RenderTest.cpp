@@ -8,14 +8,8 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TestGraphics.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
-
-using test::At;
-using test::Pixel;
-using test::SolidTexture;
-using test::TestGraphics;
-using test::TestQuads;
 
 // A camera on a render texture, native framing: 3.71 units high.
 struct Target {
@@ -279,21 +273,21 @@ TEST(Renderer, ClearsOnlyItsViewportAndLeavesTheRestWhenToldNotToClear) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 TEST(Renderer, SpriteMasksAndClipRectanglesKeepTheirContentsInside) {
-    auto& graphics = test::TestGraphics::Get();
-    auto green = test::SolidTexture(0, 255, 0);
+    auto& graphics = TestGraphics::Get();
+    auto green = SolidTexture(0, 255, 0);
     auto white = graphics.renderer->GetBatcher().WhiteTexture().get();
     RenderTexture target(64, 64);
     CameraView camera;
     camera.target = &target;
     camera.orthographicSize = 1.f;  // 32 pixels a unit
     const WorldRect whole{-1, -1, 1, 1}, leftHalf{-1, -1, 0, 1}, top{-1, 0, 1, 1};
-    test::TestQuads quads;
+    TestQuads quads;
     // A mask over the left half, a full green square inside it, the mask closed again; then a white square
     // clipped to the top half, at a later order.
     auto quad = [&](const Texture* inTexture, WorldRect inWhere, int inOrder, StencilMode inMode, bool inClip) {
@@ -323,7 +317,7 @@ TEST(Renderer, SpriteMasksAndClipRectanglesKeepTheirContentsInside) {
 }
 
 TEST(Renderer, ScreenshotsWriteWhatTheWindowShows) {
-    auto& graphics = test::TestGraphics::Get();
+    auto& graphics = TestGraphics::Get();
     graphics.renderer->SetScreenSize(graphics.window->Width(), graphics.window->Height());
     CameraView camera;
     camera.clearColor = {0, 0, 1, 1};
@@ -344,20 +338,20 @@ TEST(Renderer, ScreenshotsWriteWhatTheWindowShows) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 // Art drawn over a red target, by how it covers it: the target shows through wherever the art or its tint
 // is see-through, whether or not the texture is opaque, and an opaque texture changed to a see-through one
 // is blended again.
 TEST(Renderer, SeeThroughArtOrTintLetsTheTargetShowAndOpaqueArtCoversIt) {
-    auto& graphics = test::TestGraphics::Get();
+    auto& graphics = TestGraphics::Get();
     const std::vector<std::uint8_t> holed = {0, 0, 255, 255, 0, 0, 0, 0, 0, 0, 255, 255, 0, 0, 255, 255};
-    auto opaque = test::SolidTexture(0, 0, 255);
+    auto opaque = SolidTexture(0, 0, 255);
     auto seeThrough = Texture::FromPixels(2, 2, holed);
-    auto madeSeeThrough = test::SolidTexture(0, 0, 255);
+    auto madeSeeThrough = SolidTexture(0, 0, 255);
     madeSeeThrough->SetPixels(holed);
     struct Case {
         const char* what;
@@ -377,7 +371,7 @@ TEST(Renderer, SeeThroughArtOrTintLetsTheTargetShowAndOpaqueArtCoversIt) {
         camera.target = &target;
         camera.orthographicSize = 1.f;  // 32 pixels a unit: one art pixel covers 32 by 32
         camera.clearColor = {1, 0, 0, 1};
-        test::TestQuads quads;
+        TestQuads quads;
         quads.quads.push_back({DrawState{.texture = c.texture}, RectQuad({-1, -1, 1, 1}, {0, 0, 1, 1}, c.tint)});
         DrawRegistry scene;
         scene.Add(&quads);
@@ -394,8 +388,8 @@ TEST(Renderer, SeeThroughArtOrTintLetsTheTargetShowAndOpaqueArtCoversIt) {
 // A mask left open by one drawing (its closing quads never drawn) holds nothing back from the next one,
 // whichever way that one clears, and even when a drawing without masks came between.
 TEST(Renderer, AMaskLeftOpenByOneDrawingDoesNotReachTheNext) {
-    auto& graphics = test::TestGraphics::Get();
-    auto green = test::SolidTexture(0, 255, 0);
+    auto& graphics = TestGraphics::Get();
+    auto green = SolidTexture(0, 255, 0);
     auto white = graphics.renderer->GetBatcher().WhiteTexture().get();
     RenderTexture target(64, 64);
     CameraView camera;
@@ -403,7 +397,7 @@ TEST(Renderer, AMaskLeftOpenByOneDrawingDoesNotReachTheNext) {
     camera.orthographicSize = 1.f;
     const WorldRect whole{-1, -1, 1, 1}, leftHalf{-1, -1, 0, 1}, rightHalf{0, -1, 1, 1};
     auto masked = [&](WorldRect inMask, bool inClose) {
-        auto quads = std::make_unique<test::TestQuads>();
+        auto quads = std::make_unique<TestQuads>();
         auto add = [&](const Texture* inTexture, WorldRect inWhere, StencilMode inMode, std::uint8_t inRef) {
             DrawState state{.texture = inTexture, .stencil = inMode, .stencilRef = inRef};
             quads->quads.push_back({state, RectQuad(inWhere, {0, 0, 1, 1}, Color::White())});
@@ -435,4 +429,4 @@ TEST(Renderer, AMaskLeftOpenByOneDrawingDoesNotReachTheNext) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -9,11 +9,11 @@
 #include "engine/render/TestGraphics.h"
 #include "engine/scene/GameObject.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 TEST(ScreenDrawer, TheAppDrawsItsWorldsCamerasToTheWindowWhenAsked) {
-    auto& graphics = test::TestGraphics::Get();
+    auto& graphics = TestGraphics::Get();
     App app;
     auto& camera = app.GetWorld().Create("Main Camera").AddComponent<Camera>();
     camera.SetClear(CameraClear::SOLID_COLOR, {1, 0, 1, 1});
@@ -36,4 +36,4 @@ TEST(ScreenDrawer, TheAppDrawsItsWorldsCamerasToTheWindowWhenAsked) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -6,13 +6,8 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TestGraphics.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
-
-using test::At;
-using test::Pixel;
-using test::TestGraphics;
-using test::TestQuads;
 
 TEST(ShaderVariants, QuadsOnThePixelGridAreTheUnturnedWholeScaledOnesWithEdgesOnPixels) {
     // World units are pixels of a 100 by 100 target here, its origin at the bottom left.
@@ -105,7 +100,7 @@ TEST(ShaderVariants, ARunOfWhiteAndTintedQuadsKeepsOneCallAndEveryTint) {
     auto& graphics = TestGraphics::Get();
     DrawRegistry scene;
     GridTarget target;
-    auto white = test::SolidTexture(255, 255, 255);
+    auto white = SolidTexture(255, 255, 255);
     auto reddened = graphics.materials.Get("matUnlitSprite")->Instantiate();
     reddened->SetMainColor({1, 0, 0, 1});
     const Material* plain = graphics.materials.Get("matUnlitSprite").get();
@@ -223,4 +218,4 @@ TEST(ShaderVariants, EveryShaderOfTheGameCompilesInEveryMixOfItsVariants) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

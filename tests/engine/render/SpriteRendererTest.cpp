@@ -9,10 +9,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
-
-using test::TestGraphics;
 
 // 660 by 372 keeps one art pixel to one screen pixel with the world origin on a pixel corner (330, 186).
 constexpr int WIDTH = 660, HEIGHT = 372;
@@ -139,7 +137,7 @@ TEST(SpriteRenderer, OwnValuesStayWithTheRendererAndOrdersInterleaveWithOtherDra
 
     // A white "menu" quad at order 10 over the right half of the calm sprite: it covers the calm one at
     // order 5 and would lie under the flashing one at 15.
-    test::TestQuads menu;
+    TestQuads menu;
     DrawState state{.texture = TestGraphics::Get().renderer->GetBatcher().WhiteTexture().get(), .order = 10};
     menu.quads.push_back({state, RectQuad({0.02f, 0.1f, 0.1f, 0.11f}, {0, 0, 1, 1}, Color::White())});
     DrawRegistry::ForWorld(scene.world).Add(&menu);
@@ -172,4 +170,4 @@ TEST(SpriteRenderer, LeavesTheDrawingWhenDisabledOrDestroyed) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

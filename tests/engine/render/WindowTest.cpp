@@ -7,7 +7,7 @@
 #include "engine/render/CameraView.h"
 #include "engine/window/Window.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 TEST(WindowDeathTest, NoGraphicsEndsInATypedError) {
@@ -72,4 +72,4 @@ TEST(CameraView, ShowsTheNativeWidthOrHeightWhicheverFits) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

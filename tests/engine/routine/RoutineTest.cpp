@@ -7,7 +7,7 @@
 #include "engine/routine/Routines.h"
 #include "engine/scene/GameObject.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 // A component whose routines write what they reach, step by step.
@@ -216,4 +216,4 @@ TEST_F(Routines, StartingOnAnInactiveObjectIsAnError) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -8,7 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 // Writes every callback it receives into a shared log, as "name:Callback".
@@ -385,4 +385,4 @@ TEST_F(SceneTree, TearingDownTheWorldDestroysEverything) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -7,7 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/text/Font.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 class FontFileTest : public ::testing::Test {
@@ -83,4 +83,4 @@ TEST_F(FontFileTest, BrokenFilesNameThemselves) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -4,7 +4,7 @@
 #include "engine/text/TextLayout.h"
 #include "engine/text/Utf8.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 class TextLayoutTest : public ::testing::Test {
@@ -31,7 +31,7 @@ protected:
         return lines;
     }
 
-    std::shared_ptr<Font> font = test::MakeTestFont();
+    std::shared_ptr<Font> font = MakeTestFont();
 };
 
 TEST_F(TextLayoutTest, WrapsLatinChineseAndKoreanAtTheRightPlaces) {
@@ -261,7 +261,7 @@ TEST_F(TextLayoutTest, MissingGlyphsShowTheFallbackAndOutlineDrawsTheOtherFace) 
     EXPECT_EQ(layout.glyphs[1].glyph->codePoint, U'\u03F4');
     EXPECT_FLOAT_EQ(layout.chars[2].x, 13);
 
-    auto outlined = test::MakeTestFont("test_outline");
+    auto outlined = MakeTestFont("test_outline");
     font->SetOutlinedFace(outlined);
     TextSettings settings = Settings();
     settings.outline = true;
@@ -271,4 +271,4 @@ TEST_F(TextLayoutTest, MissingGlyphsShowTheFallbackAndOutlineDrawsTheOtherFace) 
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

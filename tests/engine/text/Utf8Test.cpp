@@ -2,7 +2,7 @@
 
 #include "engine/text/Utf8.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 TEST(Utf8, DecodesAndEncodesEveryLength) {
@@ -32,4 +32,4 @@ TEST(Utf8, BrokenInputBecomesReplacementCharacters) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -8,7 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 using Log = std::vector<std::string>;
@@ -347,4 +347,4 @@ TEST_F(Tweening, JumpsPunchesShakesAndSpirals) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -15,10 +15,10 @@
 #include "ui/dialogs/UIDialogBox.h"
 #include "ui/widgets/UIIconLoot.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
-class ArenaTest : public test::PartyMenusFixture {
+class ArenaTest : public PartyMenusFixture {
 protected:
     ArenaTest() {
         // The padlock and the pets are drawn from the adventure's atlas.
@@ -140,4 +140,4 @@ TEST_F(ArenaTest, TheBossRushShowsBothItsRewardsAndNoLevels) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -14,10 +14,10 @@
 #include "model/meals/MealData.h"
 #include "ui/GamePools.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
-class ChefMenuTest : public test::PartyMenusFixture {
+class ChefMenuTest : public PartyMenusFixture {
 protected:
     UIMenuChefMenu& Open(const std::shared_ptr<PlayerCharacterData>& inChef) {
         auto& menu = uiSystem->RequestMenu<UIMenuChefMenu>();
@@ -143,4 +143,4 @@ TEST_F(ChefMenuTest, ClosingTeachesTheChefClassTheMenuButNotAHalfMadeChoice) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -14,10 +14,10 @@
 #include "ui/widgets/UICheckbox.h"
 #include "ui/widgets/UISelectionBox.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
-class ClassDataTest : public test::PartyMenusFixture {
+class ClassDataTest : public PartyMenusFixture {
 protected:
     ClassDataTest() {
         for (const char* id : {"miner", "chef", "nurse"})
@@ -190,4 +190,4 @@ TEST_F(ClassDataTest, TheDarkLordKeepsHisWardrobeShutBelowHisSkinLevel) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -13,10 +13,10 @@
 #include "model/characters/ClassData.h"
 #include "ui/dialogs/UIDialogBox.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
-class ClassMasteryTest : public test::PartyMenusFixture {
+class ClassMasteryTest : public PartyMenusFixture {
 protected:
     UIMenuClassMastery& OpenAtLevel(std::string_view inClass, int inLevel) {
         if (!file->HasClassData(inClass)) file->AddClassData(inClass);
@@ -120,4 +120,4 @@ TEST_F(ClassMasteryTest, TheTitleKeepsThreeQuartersOfItsSizeInEveryLanguage) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

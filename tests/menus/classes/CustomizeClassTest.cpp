@@ -24,10 +24,10 @@
 #include "ui/widgets/UIIconLoot.h"
 #include "ui/widgets/UIItemSprite.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
-class CustomizeClassTest : public test::PartyMenusFixture {
+class CustomizeClassTest : public PartyMenusFixture {
 protected:
     // The buy button shows its price as loot icons.
     CustomizeClassTest() {
@@ -288,4 +288,4 @@ TEST_F(CustomizeClassTest, ClosingRedressesThePartysMembersOfTheClass) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

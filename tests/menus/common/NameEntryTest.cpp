@@ -11,10 +11,10 @@
 #include "menus/common/UIMenuSetScriptName.h"
 #include "ui/dialogs/UIDialogBox.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
-class NameEntryTest : public test::MenusFixture {
+class NameEntryTest : public MenusFixture {
 protected:
     NameEntryTest() { CanvasSystem::For(world).SetInput(&app.GetInput()); }
 
@@ -128,4 +128,4 @@ TEST_F(NameEntryTest, ClosingAnyOtherWayNamesNothing) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

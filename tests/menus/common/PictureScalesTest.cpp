@@ -31,10 +31,10 @@
 #include "ui/widgets/UIIconLoot.h"
 #include "ui/widgets/UIPanelCurrencyDisplay.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
-class PictureScalesTest : public test::PartyMenusFixture {
+class PictureScalesTest : public PartyMenusFixture {
 protected:
     PictureScalesTest() {
         pictures.LoadBundle(BundleManager::NOT_ATLASSED);  // the credits' title
@@ -170,4 +170,4 @@ TEST_F(PictureScalesTest, TheCurrencyCountersShowTheirPicturesAtTheirOwnSize) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

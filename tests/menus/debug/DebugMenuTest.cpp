@@ -14,10 +14,10 @@
 #include "ui/widgets/UICheckbox.h"
 #include "ui/widgets/UISelectionBox.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
-class DebugMenuTest : public test::PartyMenusFixture {
+class DebugMenuTest : public PartyMenusFixture {
 protected:
     ~DebugMenuTest() override {
         GameContext::DEBUG_INFINITE_MP = false;
@@ -125,4 +125,4 @@ TEST_F(DebugMenuTest, InAnotherLanguageItSpeaksItAndItsCommandsStillReachTheirFi
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -15,10 +15,10 @@
 #include "persistence/save/SaveObject.h"
 #include "ui/screens/UILoadScreens.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
-class FileManagementTest : public test::OnlineMenusFixture {
+class FileManagementTest : public OnlineMenusFixture {
 protected:
     UIMenuFileManagement& Manage(int inSlot) {
         saves->SetLastExaminedFile(saves->GetFile(inSlot));
@@ -291,4 +291,4 @@ TEST_F(FileManagementTest, ABackupThatCannotBeUsedIsSaidToBeSoNotMissing) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -11,10 +11,10 @@
 #include "persistence/nrbf/Archive.h"
 #include "ui/widgets/UISelectionBox.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
-class ImportedSaveBrowserTest : public test::OnlineMenusFixture {
+class ImportedSaveBrowserTest : public OnlineMenusFixture {
 protected:
     // A played slot as another build stored it, read back as an import reads it.
     std::shared_ptr<SaveFile> Imported(const std::string& inBuild, int inFileVersion, int inCaps = 7) {
@@ -136,4 +136,4 @@ TEST_F(ImportedSaveBrowserTest, ACodeIsSentOnlyWhenItHasSixCharactersOnceTrimmed
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -7,7 +7,7 @@
 #include "menus/files/UIMenuViewNewsItem.h"
 #include "menus/files/UIPanelNews.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 constexpr const char* kThreeItems = R"({"result":[
@@ -38,7 +38,7 @@ TEST(NewsText, ALinkIsADescriptionAndAWebAddress) {
     for (const Case& each : cases) EXPECT_EQ(NewsLink(each.link).has_value(), each.valid) << each.link;
 }
 
-class NewsPanelTest : public test::OnlineMenusFixture {
+class NewsPanelTest : public OnlineMenusFixture {
 protected:
     UIPanelNews& Panel() {
         GameObject& holder = world.Create("News Holder", &uiSystem->gameObject);
@@ -111,4 +111,4 @@ TEST_F(NewsPanelTest, WhatIsMissingOrBrokenSaysSoAndOpensNothing) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

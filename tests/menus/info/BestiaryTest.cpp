@@ -18,11 +18,11 @@
 #include "ui/lists/CellViewGeneric.h"
 #include "ui/widgets/UIIconLoot.h"
 
-namespace brim {
+namespace brim::test {
 
 namespace {
 
-class BestiaryTest : public test::MenusFixture {
+class BestiaryTest : public MenusFixture {
 protected:
     BestiaryTest() {
         BuildRuleCatalogues(rules.dataFiles);  // the game's own enemies
@@ -181,4 +181,4 @@ TEST(EnemyPortraits, ThoseOutOfTheTableStandAtTheCentre) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

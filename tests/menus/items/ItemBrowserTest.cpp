@@ -37,20 +37,20 @@
 #include "ui/widgets/UINewIndicator.h"
 #include "ui/widgets/UISelectionBox.h"
 
-namespace brim {
+namespace brim::test {
 
 namespace {
 
 using Mode = ItemMenuOperationMode;
 
 std::string Read(const std::filesystem::path& inPath) {
-    std::ifstream in(test::SourceDir() / inPath);
+    std::ifstream in(SourceDir() / inPath);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-class ItemBrowserTest : public test::MenusFixture {
+class ItemBrowserTest : public MenusFixture {
 protected:
     ItemBrowserTest() {
         // The game's own items: the crystals, the plating materials and what they are made into.
@@ -590,4 +590,4 @@ TEST_F(ItemBrowserTest, PlatingShowsItsResultUnlessShiftIsHeld) {
 
 }  // namespace
 
-}  // namespace brim
+}  // namespace brim::test

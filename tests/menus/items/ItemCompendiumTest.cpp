@@ -17,11 +17,11 @@
 #include "ui/widgets/UICheckbox.h"
 #include "ui/widgets/UIIconLoot.h"
 
-namespace brim {
+namespace brim::test {
 
 namespace {
 
-class ItemCompendiumTest : public test::MenusFixture {
+class ItemCompendiumTest : public MenusFixture {
 protected:
     ItemCompendiumTest() {
         BuildRuleCatalogues(rules.dataFiles);  // the game's own items and classes
@@ -137,4 +137,4 @@ TEST_F(ItemCompendiumTest, TheChefsIngredientsAreTickedOnThePageAndMarkedInTheLi
 
 }  // namespace
 
-}  // namespace brim
+}  // namespace brim::test

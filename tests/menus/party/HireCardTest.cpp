@@ -9,10 +9,10 @@
 #include "ui/dialogs/UIDialogBox.h"
 #include "ui/widgets/UIPanelBasicStats.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
-using HireCardTest = test::PartyMenusFixture;
+using HireCardTest = PartyMenusFixture;
 
 class RecordingHost : public IHireHost {
 public:
@@ -97,4 +97,4 @@ TEST_F(HireCardTest, APatronsStatsScreenOffersNoFiringAndNoLoadout) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -12,10 +12,10 @@
 #include "model/relics/Relic.h"
 #include "presentation/characters/CharacterPortraitRenderer.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
-class PartyScreenTest : public test::PartyMenusFixture {
+class PartyScreenTest : public PartyMenusFixture {
 protected:
     UIMenuParty& Open() {
         auto& menu = uiSystem->RequestMenu<UIMenuParty>();
@@ -226,4 +226,4 @@ TEST_F(PartyScreenTest, TheRelicSwitchChangesOnlyWhatTheScreenShows) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -18,10 +18,10 @@
 #include "ui/widgets/UICharacterPortrait.h"
 #include "ui/widgets/UIIconLoot.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
-class PartySlotTest : public test::PartyMenusFixture {
+class PartySlotTest : public PartyMenusFixture {
 protected:
     PartySlotTest() {
         pools.poolUILootIcons = CreateLootIconPool(world);
@@ -147,4 +147,4 @@ TEST_F(PartySlotTest, TheFirstGemSlotIsThatOfAnItemWithRoomForGems) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -8,10 +8,10 @@
 #include "menus/party/UIMenuCharacterStatsAndLoadout.h"
 #include "ui/dialogs/UIDialogBox.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
-using StatsAndLoadoutTest = test::PartyMenusFixture;
+using StatsAndLoadoutTest = PartyMenusFixture;
 
 TEST_F(StatsAndLoadoutTest, AMemberMayBeFiredButNotTheLastOne) {
     auto first = Member("nectar_junkie");
@@ -86,4 +86,4 @@ TEST_F(StatsAndLoadoutTest, WithoutSkillsOfHisOwnTheScreenSaysSoAndHasNoPages) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

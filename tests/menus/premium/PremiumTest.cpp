@@ -23,12 +23,12 @@
 #include "ui/dialogs/UIDialogBox.h"
 #include "ui/widgets/UIIconLoot.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
 
-class PremiumTest : public test::PartyMenusFixture {
+class PremiumTest : public PartyMenusFixture {
 protected:
     PremiumTest() {
         GameContext::SetPlatform(Platform::STEAM);
@@ -318,4 +318,4 @@ TEST_F(PremiumTest, ASkipRightAfterTheDropOpensEveryCapAtOnceAndPopsNoBottle) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

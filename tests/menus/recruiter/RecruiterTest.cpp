@@ -16,10 +16,10 @@
 #include "ui/dialogs/UIDialogBox.h"
 #include "ui/widgets/UIButtonBuy.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
-class RecruiterTest : public test::PartyMenusFixture {
+class RecruiterTest : public PartyMenusFixture {
 protected:
     RecruiterTest() {
         pools.poolUILootIcons = CreateLootIconPool(world);
@@ -199,4 +199,4 @@ TEST_F(RecruiterTest, ASpecialCharacterWaitsForHisNectar) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -15,10 +15,10 @@
 #include "ui/widgets/UIIconLoot.h"
 #include "ui/widgets/UIRelicSprite.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
-class RelicMenusTest : public test::MenusFixture {
+class RelicMenusTest : public MenusFixture {
 protected:
     RelicMenusTest() {
         const std::filesystem::path relics = "assets/atlases/relics.json";
@@ -209,4 +209,4 @@ TEST_F(RelicMenusTest, ALoneUnownedRelicStandsInTheMiddle) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

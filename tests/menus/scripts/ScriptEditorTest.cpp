@@ -3,10 +3,8 @@
 #include "engine/canvas/UIText.h"
 #include "menus/scripts/ScriptMenusFixture.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
-
-using test::ScriptMenusFixture;
 
 class ScriptEditorTest : public ScriptMenusFixture {
 protected:
@@ -144,4 +142,4 @@ TEST_F(ScriptEditorTest, TheDefaultOpensReadOnly) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -8,10 +8,8 @@
 #include "model/characters/ClassData.h"
 #include "ui/widgets/UISelectionBox.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
-
-using test::ScriptMenusFixture;
 
 class ScriptListTest : public ScriptMenusFixture {};
 
@@ -215,4 +213,4 @@ TEST_F(ScriptListTest, EditsOutliveARestart) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

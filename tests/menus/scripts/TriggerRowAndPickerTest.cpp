@@ -4,10 +4,8 @@
 #include "engine/canvas/UIText.h"
 #include "menus/scripts/ScriptMenusFixture.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
-
-using test::ScriptMenusFixture;
 
 class TriggerRowAndPickerTest : public ScriptMenusFixture {};
 
@@ -113,4 +111,4 @@ TEST_F(TriggerRowAndPickerTest, PickerOpensAtTheCurrentValueAndReportsEveryChoic
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -17,11 +17,11 @@
 #include "ui/widgets/UIButtonBuy.h"
 #include "ui/widgets/UIIconLoot.h"
 
-namespace brim {
+namespace brim::test {
 
 namespace {
 
-class CustomisationShopTest : public test::MenusFixture {
+class CustomisationShopTest : public MenusFixture {
 protected:
     CustomisationShopTest() {
         pools.poolUILootIcons = CreateLootIconPool(world);
@@ -215,4 +215,4 @@ TEST_F(CustomisationShopTest, NothingAnswersWhileTheSidebarSlidesIn) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

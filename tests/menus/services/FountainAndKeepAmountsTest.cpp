@@ -12,11 +12,11 @@
 #include "ui/dialogs/UIDialogBox.h"
 #include "ui/widgets/UICheckbox.h"
 
-namespace brim {
+namespace brim::test {
 
 namespace {
 
-class FountainAndKeepAmountsTest : public test::MenusFixture {
+class FountainAndKeepAmountsTest : public MenusFixture {
 protected:
     FountainAndKeepAmountsTest() {
         saves->LoadFileForPlay(saves->GetFile(1));
@@ -135,4 +135,4 @@ TEST(WholeNumberParse, TakesWhatThePlayerMayTypeAndNothingElse) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -18,11 +18,11 @@
 #include "ui/lists/ListScrollerManager.h"
 #include "ui/widgets/UIIconLoot.h"
 
-namespace brim {
+namespace brim::test {
 
 namespace {
 
-class GuildRewardsTest : public test::MenusFixture {
+class GuildRewardsTest : public MenusFixture {
 protected:
     GuildRewardsTest() {
         BuildRuleCatalogues(rules.dataFiles);              // the game's own items, whose recipes the guild hands out
@@ -124,4 +124,4 @@ TEST_F(GuildRewardsTest, EachKindOfRewardShowsItselfWhenTapped) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -14,11 +14,11 @@
 #include "ui/dialogs/UIDialogBox.h"
 #include "ui/widgets/UIIconLoot.h"
 
-namespace brim {
+namespace brim::test {
 
 namespace {
 
-class StructureServicesTest : public test::MenusFixture {
+class StructureServicesTest : public MenusFixture {
 protected:
     StructureServicesTest() {
         pools.poolUILootIcons = CreateLootIconPool(world);
@@ -141,4 +141,4 @@ TEST_F(StructureServicesTest, TheBlacksmithsReminderSendsThePlayerToTheServiceHi
 
 }  // namespace
 
-}  // namespace brim
+}  // namespace brim::test

@@ -19,11 +19,11 @@
 #include "ui/widgets/UIIconLoot.h"
 #include "ui/widgets/UISelectionBox.h"
 
-namespace brim {
+namespace brim::test {
 
 namespace {
 
-class StructureThemesMenuTest : public test::TownFixture {
+class StructureThemesMenuTest : public TownFixture {
 protected:
     StructureThemesMenuTest() {
         pools.poolUILootIcons = CreateLootIconPool(world);
@@ -137,4 +137,4 @@ TEST_F(StructureThemesMenuTest, TheBlacksmithsLooksWaitForTheThirdForgeAndAStale
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

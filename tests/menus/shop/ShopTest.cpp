@@ -26,11 +26,11 @@
 #include "ui/widgets/UIIconLoot.h"
 #include "ui/widgets/UISelectionBox.h"
 
-namespace brim {
+namespace brim::test {
 
 namespace {
 
-class ShopTest : public test::MenusFixture {
+class ShopTest : public MenusFixture {
 protected:
     ShopTest() {
         pools.poolUILootIcons = CreateLootIconPool(world);
@@ -291,4 +291,4 @@ TEST_F(ShopTest, EveryDescriptionKeepsToItsBandInEveryLanguage) {
 
 }  // namespace
 
-}  // namespace brim
+}  // namespace brim::test

@@ -10,10 +10,10 @@
 #include "ui/GamePools.h"
 #include "ui/widgets/UIIconLoot.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
-class StablesTest : public test::MenusFixture {
+class StablesTest : public MenusFixture {
 protected:
     StablesTest() {
         // The padlock and the pets are drawn from the adventure's atlas.
@@ -56,4 +56,4 @@ TEST_F(StablesTest, ThePetShopOpensOnThePetThatWalksWithTheParty) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -8,33 +8,33 @@
 #include "ui/widgets/UICheckbox.h"
 #include "ui/widgets/UISelectionBox.h"
 
-namespace brim {
+namespace brim::test {
 
 namespace {
 
-using Menu = UIMenuKeyAndPathSettings;
+using SettingsMenu = UIMenuKeyAndPathSettings;
 
-class KeyAndPathSettingsTest : public test::MenusFixture {
+class KeyAndPathSettingsTest : public MenusFixture {
 protected:
     KeyAndPathSettingsTest() {
         saves->LoadFileForPlay(saves->GetFile(1));
         settings = saves->GetCurrentFile()->keyAndPathSettings.get();
     }
 
-    Menu& Open() {
-        Menu& menu = uiSystem->RequestMenu<Menu>();
+    SettingsMenu& Open() {
+        SettingsMenu& menu = uiSystem->RequestMenu<SettingsMenu>();
         Steps(2);
         return menu;
     }
 
-    void Close(Menu& inMenu) {
+    void Close(SettingsMenu& inMenu) {
         inMenu.Withdraw();
         Seconds(1);
     }
 
-    std::vector<bool> Ticks(const Menu& inMenu) const {
+    std::vector<bool> Ticks(const SettingsMenu& inMenu) const {
         std::vector<bool> ticks;
-        for (AltPathResult each : Menu::KEY_PATHS) ticks.push_back(inMenu.chkAllowPath(each).isChecked());
+        for (AltPathResult each : SettingsMenu::KEY_PATHS) ticks.push_back(inMenu.chkAllowPath(each).isChecked());
         return ticks;
     }
 
@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(KeyAndPathSettingsTest, ANewFileShowsTheDefaultsAndClosingKeepsThem) {
-    Menu& menu = Open();
+    SettingsMenu& menu = Open();
     EXPECT_TRUE(menu.chkSaveKeysForHealing().isChecked());
     EXPECT_EQ(menu.slctHealHPPercent().curLabel(), "60%");
     EXPECT_EQ(menu.slctHealMPPercent().curLabel(), "40%");
@@ -57,7 +57,7 @@ TEST_F(KeyAndPathSettingsTest, ANewFileShowsTheDefaultsAndClosingKeepsThem) {
 }
 
 TEST_F(KeyAndPathSettingsTest, WhatThePlayerChangesIsWrittenBackInPathOrder) {
-    Menu& menu = Open();
+    SettingsMenu& menu = Open();
     // The widgets' own clicks: the arrows step, the boxes tick.
     menu.chkSaveKeysForHealing().SetCheck(false);
     menu.slctHealHPPercent().NextLabel();  // 65
@@ -79,11 +79,11 @@ TEST_F(KeyAndPathSettingsTest, EveryPathUntickedLeavesNoneAndAnOddValueBecomesTh
     settings->teamHPHealPercent = 62;
     settings->percentageChanceToPickUnknownPath = 30;
     settings->SetAllowedPaths({AltPathResult::MINE_SHAFT, AltPathResult::HEAL});
-    Menu& menu = Open();
+    SettingsMenu& menu = Open();
     EXPECT_EQ(Ticks(menu), (std::vector<bool>{true, false, true, false}));
     EXPECT_EQ(menu.slctHealHPPercent().curLabel(), "5%");
     EXPECT_EQ(menu.slctChanceUnknownPath().curLabel(), "0%");
-    for (AltPathResult each : Menu::KEY_PATHS) menu.chkAllowPath(each).SetCheck(false);
+    for (AltPathResult each : SettingsMenu::KEY_PATHS) menu.chkAllowPath(each).SetCheck(false);
     Close(menu);
 
     EXPECT_TRUE(settings->allowedKeyPaths.empty());
@@ -93,4 +93,4 @@ TEST_F(KeyAndPathSettingsTest, EveryPathUntickedLeavesNoneAndAnOddValueBecomesTh
 
 }  // namespace
 
-}  // namespace brim
+}  // namespace brim::test

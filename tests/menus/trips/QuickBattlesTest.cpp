@@ -19,7 +19,7 @@
 namespace brim::test {
 namespace {
 
-using Menu = UIMenuSpendBattleCredits;
+using CreditsMenu = UIMenuSpendBattleCredits;
 
 class QuickBattlesTest : public HudFixture {
 protected:
@@ -37,16 +37,16 @@ protected:
     }
 
     // The trip goes no deeper than the party has been before.
-    Menu& Open(std::int32_t inCredits, std::string_view inTyped, std::int64_t inBestLevel = 40) {
+    CreditsMenu& Open(std::int32_t inCredits, std::string_view inTyped, std::int64_t inBestLevel = 40) {
         file->UpdateHighestLevelCompletedIfHigher(DungeonId::CASTLE, inBestLevel);
         file->AddBattleCredits(inCredits);
-        Menu& menu = uiSystem->RequestMenu<Menu>();
+        CreditsMenu& menu = uiSystem->RequestMenu<CreditsMenu>();
         Steps(2);
         menu.inputCredits().SetText(inTyped);
         return menu;
     }
 
-    bool Logged(const Menu& inMenu, const std::string& inLine) const {
+    bool Logged(const CreditsMenu& inMenu, const std::string& inLine) const {
         return std::find(inMenu.outputLog().begin(), inMenu.outputLog().end(), inLine) != inMenu.outputLog().end();
     }
 
@@ -63,7 +63,7 @@ protected:
 };
 
 TEST_F(QuickBattlesTest, OutOfCreditsTheTripStopsAndEndsWithNoneLeft) {
-    Menu& menu = Open(3, "3");
+    CreditsMenu& menu = Open(3, "3");
     EXPECT_TRUE(menu.btnSpend().sceneObject->ActiveSelf());
     EXPECT_FALSE(menu.btnEnd().sceneObject->ActiveSelf());
     menu.ClickBtnContinueAdventure();
@@ -99,7 +99,7 @@ TEST_F(QuickBattlesTest, TheFieldIsReadClampedOrRememberedFromBefore) {
     for (const Case& c : cases) {
         UIMenuSpendBattleCredits::creditsToSpend = c.rememberedBefore;
         file->SpendBattleCredits(file->GetBattleCredits());
-        Menu& menu = Open(c.owned, c.typed);
+        CreditsMenu& menu = Open(c.owned, c.typed);
         menu.ClickBtnContinueAdventure();
         EXPECT_EQ(menu.outputLog().front(), Counted("STARTED_SIM", c.inserted, {"1"})) << c.typed;
         EXPECT_EQ(UIMenuSpendBattleCredits::creditsToSpend, c.rememberedAfter) << c.typed;
@@ -111,7 +111,7 @@ TEST_F(QuickBattlesTest, TheFieldIsReadClampedOrRememberedFromBefore) {
 // The screen runs the order the warp wrote from the trip's start until the screen closes, and no longer.
 TEST_F(QuickBattlesTest, TheScreenRunsTheOrderedTripFromItsStartUntilItCloses) {
     GameContext::nextTrip.relicsOff = true;  // only this order has it
-    Menu& menu = Open(10, "10");
+    CreditsMenu& menu = Open(10, "10");
     EXPECT_FALSE(GameContext::runningTrip.relicsOff) << "nothing runs before the start";
     menu.ClickBtnContinueAdventure();
     EXPECT_TRUE(GameContext::runningTrip.relicsOff);
@@ -122,7 +122,7 @@ TEST_F(QuickBattlesTest, TheScreenRunsTheOrderedTripFromItsStartUntilItCloses) {
 }
 
 TEST_F(QuickBattlesTest, APauseIsTakenAtTheTenthFloorAndTheRestComesBack) {
-    Menu& menu = Open(100, "100");
+    CreditsMenu& menu = Open(100, "100");
     menu.ClickBtnContinueAdventure();
     // The trip runs to its first break, ten battles in, and gives the game a frame. An alternate path
     // on the way costs a credit of its own.
@@ -130,7 +130,8 @@ TEST_F(QuickBattlesTest, APauseIsTakenAtTheTenthFloorAndTheRestComesBack) {
     EXPECT_EQ(menu.adventure()->battlesCompleted, 10);
     const std::int32_t floors = menu.floorsCompletedInSession();
     EXPECT_GE(floors, 10);
-    EXPECT_FLOAT_EQ(menu.imgProgressBar().Rect().SizeDelta().x, Menu::BAR_WIDTH * static_cast<float>(floors) / 100);
+    EXPECT_FLOAT_EQ(menu.imgProgressBar().Rect().SizeDelta().x,
+                    CreditsMenu::BAR_WIDTH * static_cast<float>(floors) / 100);
     menu.ClickBtnPauseSim();
     Steps(5);
 
@@ -160,7 +161,7 @@ TEST_F(QuickBattlesTest, APauseIsTakenAtTheTenthFloorAndTheRestComesBack) {
 }
 
 TEST_F(QuickBattlesTest, AtTheDeepestLevelTheRestComesBackAndClosingTheResultsClosesTheScreen) {
-    Menu& menu = Open(100, "100", 5);
+    CreditsMenu& menu = Open(100, "100", 5);
     menu.ClickBtnContinueAdventure();
     ASSERT_TRUE(menu.adventure()->complete());
     EXPECT_TRUE(Logged(menu, Text("CREDITS_BATTLE_LIMIT_REACHED", {"5"})));
@@ -183,9 +184,9 @@ TEST_F(QuickBattlesTest, AtTheDeepestLevelTheRestComesBackAndClosingTheResultsCl
 }
 
 TEST_F(QuickBattlesTest, ATwelfthLineLeavesTheNewestNineUnderAnEllipsis) {
-    Menu& menu = Open(0, "1");
+    CreditsMenu& menu = Open(0, "1");
     for (int i = 1; i <= 12; ++i) menu.LogOutput("line " + std::to_string(i));
-    ASSERT_EQ(menu.outputLog().size(), Menu::MAX_LOG_LINES);
+    ASSERT_EQ(menu.outputLog().size(), CreditsMenu::MAX_LOG_LINES);
     EXPECT_EQ(menu.outputLog().front(), "...");
     EXPECT_EQ(menu.outputLog()[1], "line 4");
     EXPECT_EQ(menu.outputLog().back(), "line 12");

@@ -11,10 +11,10 @@
 #include "ui/dialogs/UIDialogBox.h"
 #include "ui/widgets/UISelectionBox.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
-class WarpMenuTest : public test::MenusFixture {
+class WarpMenuTest : public MenusFixture {
 protected:
     WarpMenuTest() {
         DungeonData::LoadDataFiles(rules.dataFiles);
@@ -170,4 +170,4 @@ TEST_F(WarpMenuTest, TheChosenDungeonIsRememberedWithItsOwnTopAndStride) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

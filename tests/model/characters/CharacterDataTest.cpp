@@ -4,10 +4,10 @@
 #include "model/characters/CharacterData.h"
 #include "model/characters/EnemyCharacterData.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
-class CharacterDataTest : public test::ModelTest {
+class CharacterDataTest : public ModelTest {
 protected:
     std::vector<std::string> SkillIds(const std::vector<const SkillFacts*>& inSkills) {
         std::vector<std::string> ids;
@@ -114,4 +114,4 @@ TEST_F(CharacterDataTest, DamageLimitsKnowTheHardy) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -4,10 +4,10 @@
 #include "model/characters/ClassData.h"
 #include "model/characters/PlayerCharacterData.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
-class ClassDataTest : public test::ModelTest {
+class ClassDataTest : public ModelTest {
 protected:
     void SetUp() override {
         ModelTest::SetUp();
@@ -131,4 +131,4 @@ TEST_F(ClassDataTest, LoadingRecomputesTheLevel) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -8,12 +8,12 @@
 #include "model/ModelFixture.h"
 #include "model/characters/EnemyCharacterData.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
-nlohmann::json ReadFixture(const std::string& inName) { return nlohmann::json::parse(test::FixtureText(inName)); }
+nlohmann::json ReadFixture(const std::string& inName) { return nlohmann::json::parse(FixtureText(inName)); }
 
-class EnemyTest : public test::ModelTest {
+class EnemyTest : public ModelTest {
 protected:
     void SetUp() override {
         ModelTest::SetUp();
@@ -219,4 +219,4 @@ TEST_F(EnemyTest, FillingAFormation) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -10,10 +10,10 @@
 #include "model/characters/EnemyCharacterData.h"
 #include "model/characters/PlayerCharacterData.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
-class GameDataTest : public test::ModelTest {
+class GameDataTest : public ModelTest {
 protected:
     void SetUp() override {
         ModelTest::SetUp();
@@ -37,12 +37,12 @@ protected:
                                                     "PROSPECTOR",
                                                     "MAGIC_MASTER",
                                                     "DARK_MOMENTUM"};
-        for (std::string_view id : SkillId::validIds) test::RegisterSkill(std::string(id), passive.contains(id));
+        for (std::string_view id : SkillId::validIds) RegisterSkill(std::string(id), passive.contains(id));
     }
 };
 
 TEST_F(GameDataTest, TheClassAndEnemyTablesRead) {
-    const DataFiles gameData({test::SourceDir()});
+    const DataFiles gameData({SourceDir()});
     if (!gameData.Find(PlayerCharacterData::DATA_FILE) || !gameData.Find(EnemyCharacterData::DATA_FILE))
         GTEST_SKIP() << "no class or enemy data in this tree yet";
     PlayerCharacterData::LoadFromJson(gameData);
@@ -68,4 +68,4 @@ TEST_F(GameDataTest, TheClassAndEnemyTablesRead) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -15,10 +15,10 @@
 #include "progression/mastery/MasteryReward.h"
 #include "progression/purchases/Purchasable.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
-nlohmann::json ReadClassFixture(const std::string& inName) { return nlohmann::json::parse(test::FixtureText(inName)); }
+nlohmann::json ReadClassFixture(const std::string& inName) { return nlohmann::json::parse(FixtureText(inName)); }
 
 std::vector<std::string> Ids(const std::vector<const SkillFacts*>& inSkills) {
     std::vector<std::string> ids;
@@ -32,14 +32,14 @@ std::vector<std::string> SlotIds(const PlayerCharacterData& inCharacter) {
     return ids;
 }
 
-class PlayerTest : public test::ModelTest {
+class PlayerTest : public ModelTest {
 protected:
     void SetUp() override {
         ModelTest::SetUp();
         BuildCodeCatalogues();
         Item::ClearCatalogue();
-        test::RegisterSkill("SHARPEN", false, 7);
-        test::RegisterSkill("REVENGE", true);
+        RegisterSkill("SHARPEN", false, 7);
+        RegisterSkill("REVENGE", true);
         fixture = ReadClassFixture("players.json");
         PlayerCharacterData::LoadFromJsonValue(fixture, "players.json");
     }
@@ -61,7 +61,7 @@ protected:
     }
 
     nlohmann::json fixture;
-    test::FakeFile file;
+    FakeFile file;
 };
 
 TEST_F(PlayerTest, RowsAreReadAsWritten) {
@@ -367,7 +367,7 @@ TEST_F(PlayerTest, SignatureWeaponsOnHiring) {
 }
 
 TEST_F(PlayerTest, ChosenCosmetics) {
-    CosmeticItem::LoadFromJsonText(test::FixtureText("cosmetics.json"), "cosmetics.json");
+    CosmeticItem::LoadFromJsonText(FixtureText("cosmetics.json"), "cosmetics.json");
 
     EXPECT_EQ(PlayerCharacterData::GetDefaultCosmeticForClass("carpenter", CosmeticItemType::SKIN), 1);
     EXPECT_EQ(PlayerCharacterData::GetDefaultCosmeticForClass("carpenter", CosmeticItemType::HAIR), 4);
@@ -406,4 +406,4 @@ TEST_F(PlayerTest, ChosenCosmetics) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

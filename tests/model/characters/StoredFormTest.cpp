@@ -14,7 +14,7 @@
 #include "model/relics/Relic.h"
 #include "persistence/nrbf/Archive.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 struct Shelf {
@@ -35,12 +35,12 @@ struct Shelf {
     }
 };
 
-class StoredFormTest : public test::ModelTest {
+class StoredFormTest : public ModelTest {
 protected:
     void SetUp() override {
         ModelTest::SetUp();
         BuildCodeCatalogues();
-        PlayerCharacterData::LoadFromJsonText(test::FixtureText("players.json"), "players.json");
+        PlayerCharacterData::LoadFromJsonText(FixtureText("players.json"), "players.json");
     }
 };
 
@@ -109,4 +109,4 @@ TEST_F(StoredFormTest, RecordsComeBackWhole) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

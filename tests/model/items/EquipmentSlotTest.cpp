@@ -4,7 +4,7 @@
 #include "model/items/EquipmentSlot.h"
 #include "model/items/Item.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 TEST(EquipmentSlot, NewSlotsByType) {
@@ -32,7 +32,7 @@ TEST(EquipmentSlot, EmptyingKeepsOrDropsGems) {
     EXPECT_EQ(slot.gemIds(), (std::vector<std::string>(4, "")));
 }
 
-class ItemRecordTest : public test::ModelTest {};
+class ItemRecordTest : public ModelTest {};
 
 TEST_F(ItemRecordTest, TypesFlagsAndPrevention) {
     Item item;
@@ -81,4 +81,4 @@ TEST_F(ItemRecordTest, CopiesAndCatalogue) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

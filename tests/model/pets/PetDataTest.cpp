@@ -3,10 +3,10 @@
 #include "model/ModelFixture.h"
 #include "model/pets/PetData.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
-class PetDataTest : public test::ModelTest {
+class PetDataTest : public ModelTest {
 protected:
     void SetUp() override {
         ModelTest::SetUp();
@@ -91,4 +91,4 @@ TEST_F(PetDataTest, Texts) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

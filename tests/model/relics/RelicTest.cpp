@@ -5,10 +5,10 @@
 #include "model/ModelFixture.h"
 #include "model/relics/Relic.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
-class RelicTest : public test::ModelTest {
+class RelicTest : public ModelTest {
 protected:
     void SetUp() override {
         ModelTest::SetUp();
@@ -144,4 +144,4 @@ TEST_F(RelicTest, Texts) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -10,7 +10,7 @@
 #include "model/stats/Stat.h"
 #include "model/stats/Stats.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 class StatsTest : public ::testing::Test {
@@ -231,7 +231,7 @@ TEST_F(StatsTest, PoolingEmptiesTheSet) {
     EXPECT_TRUE(stats.IsEmpty());
 }
 
-class StatsTextTest : public test::ModelTest {};
+class StatsTextTest : public ModelTest {};
 
 TEST_F(StatsTextTest, SingleStats) {
     struct Case {
@@ -263,7 +263,7 @@ TEST_F(StatsTextTest, DecimalsTakeTheLanguagesSeparator) {
         {Language::DE, 0.25, ">0,25<"}, {Language::RU, 0.25, ">0,25<"}, {Language::FR, -3, ">-3,0<"},
         {Language::PT, 0, ">0,0<"},     {Language::EN, 0.25, ">0.25<"}, {Language::ZH, 0.5, ">0.5<"},
     };
-    StandaloneRuleServices game(1, {test::SourceDir()});  // the game's own tables, in every language
+    StandaloneRuleServices game(1, {SourceDir()});  // the game's own tables, in every language
     for (const Case& c : cases) {
         game.locale.SetLanguage(c.language);
         const std::string text = Stats::PrintSingleStatToString("crit_chance", c.value);
@@ -288,4 +288,4 @@ TEST_F(StatsTextTest, WholeSets) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -7,10 +7,10 @@
 #include "model/characters/EnemyCharacterData.h"
 #include "model/status/StatusEffect.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
-class StatusEffectTest : public test::ModelTest {
+class StatusEffectTest : public ModelTest {
 protected:
     std::shared_ptr<EnemyCharacterData> Target(std::initializer_list<std::pair<std::string_view, double>> inStats) {
         auto target = std::make_shared<EnemyCharacterData>();
@@ -175,4 +175,4 @@ TEST_F(StatusEffectTest, ManaRegenerationLastsWhileActive) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

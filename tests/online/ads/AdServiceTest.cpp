@@ -12,7 +12,7 @@
 #include "persistence/save/SaveFile.h"
 #include "persistence/save/SaveFixture.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 class Interstitials : public IGlobalEventListener {
@@ -23,7 +23,7 @@ public:
     int answers = 0;
 };
 
-class AdServiceTest : public test::SaveTest {
+class AdServiceTest : public SaveTest {
 protected:
     void SetUp() override {
         SaveTest::SetUp();
@@ -256,4 +256,4 @@ TEST(AdServiceDesktopTest, OtherPlatformsShowNoAdverts) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -4,7 +4,7 @@
 #include "persistence/nrbf/Archive.h"
 #include "persistence/nrbf/Gzip.h"
 
-namespace brim {
+namespace brim::test {
 
 BRIM_ENUM(TestRarity, int, COMMON, RARE = 3, MYTHIC)
 
@@ -311,4 +311,4 @@ TEST(Gzip, BoundedAndWholeStreamsOnly) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

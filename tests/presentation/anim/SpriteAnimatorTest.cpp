@@ -6,14 +6,14 @@
 #include "presentation/ViewFixture.h"
 #include "presentation/anim/SpriteAnimator.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
-class SpriteAnimatorTest : public test::ViewFixture {
+class SpriteAnimatorTest : public ViewFixture {
 protected:
     SpriteAnimatorTest() {
-        auto names = test::Frames("spin", 4);
-        for (auto& name : test::Frames("pair", 2)) names.push_back(name);
+        auto names = Frames("spin", 4);
+        for (auto& name : Frames("pair", 2)) names.push_back(name);
         Link("core", names);
     }
     SpriteAnimator& Make(const char* inName = "prop") {
@@ -182,4 +182,4 @@ TEST_F(SpriteAnimatorTest, OnACanvasImageFlipsMirrorBackAndForth) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

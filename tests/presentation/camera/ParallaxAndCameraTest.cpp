@@ -10,10 +10,10 @@
 #include "presentation/camera/CameraController.h"
 #include "presentation/camera/ParallaxController.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
-class ParallaxTest : public test::ViewFixture {
+class ParallaxTest : public ViewFixture {
 protected:
     ParallaxTest() { Link("town", {"treeline", "fog"}, 100); }  // one world unit wide
 
@@ -95,7 +95,7 @@ TEST_F(ParallaxTest, AFollowingStripMovesAtItsShareOfTheMovement) {
     Trace::SetSink(previous);
 }
 
-class CameraShakeTest : public test::ViewFixture {
+class CameraShakeTest : public ViewFixture {
 protected:
     CameraShakeTest() : object(world().Create("Main Camera")) {
         object.transform.SetPosition(glm::vec3(1.f, 2.f, -10.f));
@@ -163,4 +163,4 @@ TEST_F(CameraShakeTest, TheViewIsRefittedOnlyThroughAnAspectComponent) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -22,7 +22,7 @@
 #include "presentation/fx/FX.h"
 #include "presentation/fx/FXFixture.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 // The baked assets beside the test program, as the game finds them.
@@ -58,11 +58,11 @@ TEST(BakedEffects, EverySpriteTheTableNamesIsDrawn) {
     EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
 }
 
-class EffectShot : public test::ViewFixture {
+class EffectShot : public ViewFixture {
 protected:
     static constexpr int WIDTH = 660, HEIGHT = 372;
 
-    test::TestGraphics& graphics = test::TestGraphics::Get();
+    TestGraphics& graphics = TestGraphics::Get();
 };
 
 TEST_F(EffectShot, ABattleFrameOfEffectsDrawsInColourWhereItWasPut) {
@@ -155,4 +155,4 @@ TEST_F(EffectShot, ABattleFrameOfEffectsDrawsInColourWhereItWasPut) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

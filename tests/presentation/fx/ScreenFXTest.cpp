@@ -7,10 +7,10 @@
 #include "presentation/fx/FXFixture.h"
 #include "presentation/fx/Shaker.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
-class ScreenFXTest : public test::FXFixture {
+class ScreenFXTest : public FXFixture {
 protected:
     // A still effect that nothing removes by itself.
     SpriteFX& Still() { return factory->RequestSpriteFX("particle"); }
@@ -222,4 +222,4 @@ TEST_F(ScreenFXTest, TrailsLeaveTintedEffectsOnTheSameLayer) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

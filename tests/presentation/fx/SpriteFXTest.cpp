@@ -7,10 +7,10 @@
 #include "presentation/fx/FX.h"
 #include "presentation/fx/FXFixture.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
-class SpriteFXTest : public test::FXFixture {};
+class SpriteFXTest : public FXFixture {};
 
 TEST_F(SpriteFXTest, AOneShotPlaysItsFramesAndEndsOrFadesOut) {
     SpriteFX& hit = factory->RequestSpriteFX(FX::HIT);
@@ -164,4 +164,4 @@ TEST_F(SpriteFXTest, AShadowTrailLeavesFadingCopiesOfTheCurrentFrame) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

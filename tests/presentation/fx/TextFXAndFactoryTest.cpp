@@ -13,10 +13,10 @@
 // After the fixtures: its namespace brim::test would hide gtest's from them.
 #include "engine/text/TestFont.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
-class TextFXTest : public test::FXFixture {};
+class TextFXTest : public FXFixture {};
 
 TEST_F(TextFXTest, AReusedTextIsWhiteAgainButKeepsItsSize) {
     TextFX& damage = factory->RequestTextFX("-120");
@@ -75,7 +75,7 @@ TEST_F(TextFXTest, AFortyFirstTextIsShownAndALanguageChangeReachesEveryText) {
 }
 
 TEST_F(TextFXTest, ABigNumbersSuffixIsDrawnSmallerAndItsMarkupNotAtAll) {
-    const auto font = test::MakeTestFont();
+    const auto font = MakeTestFont();
     TextFX& plain = factory->RequestTextFX("2.4 K");
     TextFX& marked = factory->RequestTextFX("2.4 <size=-1>K</size>");
     plain.SetFont(font, nullptr);
@@ -87,7 +87,7 @@ TEST_F(TextFXTest, ABigNumbersSuffixIsDrawnSmallerAndItsMarkupNotAtAll) {
     EXPECT_LT(b.maxY - b.minY, (a.maxY - a.minY) + 1e-4f);
 }
 
-class FactoryTest : public test::FXFixture {};
+class FactoryTest : public FXFixture {};
 
 TEST_F(FactoryTest, ThePoolGrowsPastFiveHundredAndFillsFromTheBottom) {
     std::vector<SpriteFX*> busy;
@@ -239,4 +239,4 @@ TEST(CaptureSizeTest, TheCaptureShowsWhatTheCameraShows) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

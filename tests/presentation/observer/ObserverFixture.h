@@ -20,7 +20,7 @@
 #include "presentation/characters/CharacterFixture.h"
 #include "presentation/observer/VisualAdventureObserver.h"
 
-namespace brim {
+namespace brim::test {
 
 // The tests reach the observer's own state through this door.
 class ObserverTestAccess {
@@ -42,8 +42,6 @@ public:
         ioObserver.SwapDarkestLordToDarkestOne();
     }
 };
-
-namespace test {
 
 class ObserverFixture : public CharacterFixture {
 protected:
@@ -96,5 +94,4 @@ protected:
     std::unique_ptr<Adventure> adventure;
 };
 
-}  // namespace test
-}  // namespace brim
+}  // namespace brim::test

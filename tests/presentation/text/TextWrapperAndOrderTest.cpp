@@ -7,10 +7,10 @@
 #include "presentation/ViewFixture.h"
 #include "presentation/text/TextWrapper.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
-class TextWrapperTest : public test::ViewFixture {
+class TextWrapperTest : public ViewFixture {
 protected:
     UIText& Label(float inSize) {
         auto& text = world().Create("label").AddComponent<UIText>(nullptr, inSize);
@@ -69,4 +69,4 @@ TEST(RenderOrderTest, TheLayersStackAsTheScreensNeed) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -2,7 +2,7 @@
 
 #include "progression/mastery/MasteryReward.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 class MasteryRewardTest : public ::testing::Test {
@@ -61,4 +61,4 @@ TEST_F(MasteryRewardTest, ClassListsFromTheTemplate) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

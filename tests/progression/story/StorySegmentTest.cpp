@@ -4,7 +4,7 @@
 
 #include "progression/story/StorySegment.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 TEST(StorySegmentTest, EverySegmentOnceInOrder) {
@@ -24,4 +24,4 @@ TEST(StorySegmentTest, EverySegmentOnceInOrder) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -2,7 +2,7 @@
 
 #include "progression/town/TownCustomizationSetting.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 TEST(TownCustomizationSettingTest, CategoriesToSettingsAndDefaults) {
@@ -36,4 +36,4 @@ TEST(TownCustomizationSettingTest, AnyOtherCategoryIsAnError) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -6,8 +6,10 @@
 #include "base/SafeFile.h"
 #include "brimhold-bake/art/ArtBake.h"
 
-namespace brim::bake {
+namespace brim::test {
 namespace {
+
+using namespace bake;
 namespace fs = std::filesystem;
 
 class ArtBakeTest : public ::testing::Test {
@@ -95,4 +97,4 @@ TEST_F(ArtBakeTest, ASheetShowsAFileWithItsPreviews) {
 }
 
 }  // namespace
-}  // namespace brim::bake
+}  // namespace brim::test

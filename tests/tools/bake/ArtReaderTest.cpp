@@ -3,8 +3,10 @@
 #include "brimhold-bake/BakeStep.h"
 #include "brimhold-bake/art/ArtSource.h"
 
-namespace brim::bake {
+namespace brim::test {
 namespace {
+
+using namespace bake;
 
 const std::string kPalette =
     "ramp red  3a1028 7a1f38 b8343c e25c45 ff9a68\n"
@@ -137,4 +139,4 @@ TEST(ArtReader, TheLightIsChosenForAFileFromItsLineOnAndForASpriteOrALayer) {
 }
 
 }  // namespace
-}  // namespace brim::bake
+}  // namespace brim::test

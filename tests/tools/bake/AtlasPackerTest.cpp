@@ -3,8 +3,10 @@
 #include "brimhold-bake/art/AtlasPacker.h"
 #include "brimhold-bake/art/Raster.h"
 
-namespace brim::bake {
+namespace brim::test {
 namespace {
+
+using namespace bake;
 
 // A frame with a filled rectangle somewhere inside, its pixels all different so misplacement shows.
 AtlasEntry Entry(Dice& ioDice, int inIndex) {
@@ -79,4 +81,4 @@ TEST(AtlasPacker, LargePicturesTakeAPageEach) {
 }
 
 }  // namespace
-}  // namespace brim::bake
+}  // namespace brim::test

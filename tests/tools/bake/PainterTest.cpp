@@ -7,8 +7,10 @@
 #include "brimhold-bake/art/ArtSource.h"
 #include "brimhold-bake/art/Painter.h"
 
-namespace brim::bake {
+namespace brim::test {
 namespace {
+
+using namespace bake;
 
 const std::string kPalette =
     "ramp red  3a1028 7a1f38 b8343c e25c45 ff9a68\n"
@@ -260,4 +262,4 @@ TEST(Painter, APaddedSpriteIsTheSameDrawingWithWhatItsCanvasCutAway) {
 }
 
 }  // namespace
-}  // namespace brim::bake
+}  // namespace brim::test

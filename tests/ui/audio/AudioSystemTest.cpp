@@ -19,7 +19,7 @@
 #include "ui/audio/AudioComponent.h"
 #include "ui/audio/AudioSystem.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 class AudioSystemTest : public testing::Test {
@@ -133,4 +133,4 @@ TEST_F(AudioSystemTest, AMusicChangePlaysTheNewTrack) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -5,10 +5,10 @@
 #include "ui/UIFixture.h"
 #include "ui/widgets/UIIconLoot.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
-class LootIconPoolTest : public test::UIFixture {
+class LootIconPoolTest : public UIFixture {
 protected:
     LootIconPoolTest() {
         pools.poolUILootIcons = CreateLootIconPool(world);
@@ -42,4 +42,4 @@ TEST_F(LootIconPoolTest, ReturnedIconsOutliveTheSceneOfTheScreenThatBorrowedThem
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -4,7 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "ui/pools/PooledComponent.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 class Icon : public PooledComponent {};
@@ -32,4 +32,4 @@ TEST(PooledComponentTest, AHandOutEndsWhatTheLastHolderKeptAndStarted) {
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

@@ -12,7 +12,7 @@
 #include "engine/scene/World.h"
 #include "ui/screens/TransitionController.h"
 
-namespace brim {
+namespace brim::test {
 namespace {
 
 std::shared_ptr<const Sprite> Solid(std::uint8_t inR, std::uint8_t inG, std::uint8_t inB) {
@@ -28,7 +28,7 @@ std::shared_ptr<const Sprite> Solid(std::uint8_t inR, std::uint8_t inG, std::uin
 class TransitionControllerTest : public ::testing::Test {
 protected:
     TransitionControllerTest() {
-        test::TestGraphics::Get();
+        TestGraphics::Get();
         const std::uint32_t uiBit = 1u << GameContext::LAYER_UI;
         auto& scene = world.Create("Main Camera").AddComponent<Camera>();
         scene.SetCullingMask(~uiBit);
@@ -63,7 +63,7 @@ protected:
 
     // The window's pixel at a fraction of its width, halfway up, as red, green and blue.
     std::array<int, 3> At(float inX) {
-        auto& renderer = *test::TestGraphics::Get().renderer;
+        auto& renderer = *TestGraphics::Get().renderer;
         renderer.SetScreenSize(64, 64);
         renderer.RenderFrame(world);
         const std::vector<std::uint8_t> pixels = renderer.ReadScreenPixels();
@@ -95,4 +95,4 @@ TEST_F(TransitionControllerTest, ACoverUnderTheInterfaceHidesTheSceneAloneAndOne
 }
 
 }  // namespace
-}  // namespace brim
+}  // namespace brim::test

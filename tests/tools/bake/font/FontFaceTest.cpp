@@ -10,8 +10,10 @@
 #include "brimhold-bake/font/FontSheet.h"
 #include "brimhold-bake/font/FontStep.h"
 
-namespace brim::bake {
+namespace brim::test {
 namespace {
+
+using namespace bake;
 
 std::filesystem::path FontsDir() {
     const char* root = std::getenv("BRIMHOLD_SOURCE_DIR");
@@ -216,4 +218,4 @@ TEST(TextTables, EveryCharacterHasAGlyphInItsLanguagesFace) {
 }
 
 }  // namespace
-}  // namespace brim::bake
+}  // namespace brim::test

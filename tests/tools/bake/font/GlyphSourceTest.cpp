@@ -4,8 +4,10 @@
 
 #include "brimhold-bake/font/GlyphSource.h"
 
-namespace brim::bake {
+namespace brim::test {
 namespace {
+
+using namespace bake;
 
 // The grid of a glyph as rows of '#' and '.', with its rise, for readable expectations.
 std::string Picture(const InkGlyph& inGlyph) {
@@ -146,4 +148,4 @@ TEST(Utf8, DecodesAndRejectsMalformed) {
 }
 
 }  // namespace
-}  // namespace brim::bake
+}  // namespace brim::test

@@ -14,8 +14,10 @@
 #include "brimhold-bake/sound/OggVorbis.h"
 #include "brimhold-bake/sound/Synth.h"
 
-namespace brim::bake {
+namespace brim::test {
 namespace {
+
+using namespace bake;
 
 class Scratch {
 public:
@@ -130,4 +132,4 @@ TEST(Music, EveryPieceLoopsWithoutAGapOrAClick) {
 }
 
 }  // namespace
-}  // namespace brim::bake
+}  // namespace brim::test

@@ -6,8 +6,10 @@
 
 #include "brimhold-bake/sound/AudioStep.h"
 
-namespace brim::bake {
+namespace brim::test {
 namespace {
+
+using namespace bake;
 
 TEST(AudioBundle, BakesWhatChangedAndIndexesEveryClip) {
     const auto root = std::filesystem::temp_directory_path() / ("brimhold-audio-" + std::to_string(::getpid()));
@@ -55,4 +57,4 @@ TEST(AudioBundle, BakesWhatChangedAndIndexesEveryClip) {
 }
 
 }  // namespace
-}  // namespace brim::bake
+}  // namespace brim::test

@@ -12,8 +12,10 @@
 #include "brimhold-bake/sound/SoundRecipe.h"
 #include "brimhold-bake/sound/Synth.h"
 
-namespace brim::bake {
+namespace brim::test {
 namespace {
+
+using namespace bake;
 
 std::filesystem::path SoundDir() {
     const char* root = std::getenv("BRIMHOLD_SOURCE_DIR");
@@ -141,4 +143,4 @@ TEST(Effects, EvenLoudnessNeverClippingAtTheirSetLengths) {
 }
 
 }  // namespace
-}  // namespace brim::bake
+}  // namespace brim::test
