@@ -22,6 +22,7 @@
 #include "core/util/Chance.h"
 #include "model/characters/ClassTraits.h"
 #include "model/characters/EnemyCharacterData.h"
+#include "model/characters/EnemyTraits.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "model/meals/FishData.h"
 #include "model/meals/MealData.h"
@@ -173,8 +174,9 @@ void Adventure::OnCharacterClicked(CharacterData& inTarget, Skill& inActiveSkill
 void Adventure::ReceiveCommand(SkillCommand& inCommand) {
     isAcceptingManualInput = false;
     CharacterData& source = *inCommand.source;
-    if (IsArena() && source.id() == "light_lord_large" && inCommand.skill->Is(SkillId::MEDITATE))
-        inCommand.skill = &Skill::GetSkill(SkillId::MEDITATE_2);
+    if (IsArena())
+        if (const std::string_view swapped = ArenaSkillInPlaceOf(source, inCommand.skill->id); !swapped.empty())
+            inCommand.skill = &Skill::GetSkill(swapped);
     Skill& skill = *inCommand.skill;
 
     if (!inCommand.targets.empty()) {
