@@ -268,7 +268,7 @@ void Adventure::StartNewBattle() {
     if (battleItemPool.empty() && !IsArena()) {
         Trace::Format("WARNING: NO ITEM POOL AVAILABLE FOR LEVEL {} IN AREA {}", battleNum,
                       RuleServices::Current().Texts().Get("AREA_" + std::string(EnumName(curArea)) + "_NAME"));
-        battleItemPool.push_back(&Item::GetItem("2"));
+        battleItemPool.push_back(&Item::GetItem(ItemId::STOOL));
     }
 
     curBattleIsAmbush = false;

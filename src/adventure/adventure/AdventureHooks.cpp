@@ -15,6 +15,7 @@
 #include "adventure/skills/rules/Strike.h"
 #include "base/Saturating.h"
 #include "core/context/GameContext.h"
+#include "core/ids/ItemId.h"
 #include "core/ids/PurchaseId.h"
 #include "core/ids/SkillId.h"
 #include "core/locale/Locale.h"
@@ -44,8 +45,8 @@ void Adventure::OnBattleStarted() {
         if (member->dead()) continue;
         if (member->HasSkillTrait(SkillTrait::SHORTENS_COOLDOWNS)) ++cooldownNegation;
         if (const auto* adventurer = dynamic_cast<const PlayerCharacterData*>(member.get())) {
-            if (adventurer->ItemOrVariantIsEquipped("223")) gamblerCoinActive = true;
-            if (adventurer->ItemOrVariantIsEquipped("247")) ++cooldownNegation;
+            if (adventurer->ItemOrVariantIsEquipped(ItemId::GAMBLER_COIN)) gamblerCoinActive = true;
+            if (adventurer->ItemOrVariantIsEquipped(ItemId::COOLDOWN_GEM)) ++cooldownNegation;
         }
     }
     maxFishPerBattle = 1;
