@@ -113,11 +113,11 @@ TEST_F(SkillRegistryTest, ClassesCarryTheirBattleTraits) {
         std::string_view hireSound = "cash";
     } cases[] = {
         {"huntress", CAPTURES_CREATURES},
-        {.id = "chef", .traits = COOKS_FOR_PARTY, .hireWeapon = "178"},
+        {.id = "chef", .traits = COOKS_FOR_PARTY | HAS_NO_MANA, .hireWeapon = "178"},
         {"janitor", MOPS_FLOORS},
         // A class may have a row for what the views show alone: the junkie's hire is a burp.
         {.id = "nectar_junkie", .traits = HANDS_FULL, .hireSound = "burp"},
-        {"dual_wield", HANDS_FULL},
+        {"dual_wield", HANDS_FULL | HAS_NO_MANA | SHARPENS_FOR_MANA},
         {.id = "dark_lord", .traits = GIVES_SWORD_AWAY, .hireWeapon = "99"},
         {"thief", NONE},
         {"miner", NONE},
@@ -129,6 +129,7 @@ TEST_F(SkillRegistryTest, ClassesCarryTheirBattleTraits) {
         EXPECT_EQ(ClassTraitsOf(*character), c.traits) << c.id;
         EXPECT_EQ(HasClassTrait(*character, CAPTURES_CREATURES), c.id == "huntress") << c.id;
         EXPECT_EQ(HasClassTrait(c.id, COOKS_FOR_PARTY), c.id == "chef") << c.id;
+        EXPECT_EQ(HasClassTrait(c.id, HAS_NO_MANA), c.id == "chef" || c.id == "dual_wield") << c.id;
         EXPECT_EQ(HireSoundOf(*character), c.hireSound) << c.id;
         EXPECT_EQ(HireWeaponOf(*character), c.hireWeapon) << c.id;
         // The weapon is kept, and may not be changed, until a class that gives its sword away has given it.

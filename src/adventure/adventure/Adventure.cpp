@@ -79,7 +79,8 @@ Adventure::Adventure(const TripOrder& inOrder,
         } else if (startInDefend && member->HasSkillTrait(SkillTrait::DEFENDS)) {
             member->isDefending = true;
         }
-        if (adventurer && adventurer->ItemOrVariantIsEquipped("193") && adventurer->ItemOrVariantIsEquipped("194"))
+        if (adventurer && adventurer->ItemOrVariantIsEquipped(ItemId::JANITOR_BUCKET) &&
+            adventurer->ItemOrVariantIsEquipped(ItemId::JANITOR_SIGN))
             janitorElitesSpawn = true;
     }
 

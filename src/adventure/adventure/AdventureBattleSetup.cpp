@@ -4,6 +4,7 @@
 // they gain from the area, both teams' places, and the start.
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "adventure/adventure/Adventure.h"
@@ -14,6 +15,9 @@
 #include "adventure/trip/SpawnTable.h"
 #include "base/Saturating.h"
 #include "base/Trace.h"
+#include "core/ids/CharId.h"
+#include "core/ids/EnemyId.h"
+#include "core/ids/ItemId.h"
 #include "core/locale/Locale.h"
 #include "core/services/RuleServices.h"
 #include "core/util/Chance.h"
@@ -49,6 +53,19 @@ constexpr std::array<BossRow, 10> kDungeonBosses = {{
     {.castle = "light_lord_large", .primal = "primal_boss_8"},
     {.castle = "vacation_lord_large", .primal = "primal_boss_9"},
 }};
+
+// The bosses that stand in a formation other than the boss's own, and who stands beside them.
+struct BossFormationRow {
+    std::string_view boss;
+    SpawnPatternId formation;
+    std::string_view companion;  // an enemy id, or none
+};
+
+constexpr std::array kBossFormations = {
+    BossFormationRow{.boss = CharId::DARK_LORD, .formation = SpawnPatternId::ONE_ENEMY},
+    BossFormationRow{
+        .boss = EnemyId::VACATION_LORD_LARGE, .formation = SpawnPatternId::TWO_ENEMY, .companion = EnemyId::GRILL},
+};
 
 struct JanitorDress {
     std::string_view boss;
@@ -105,12 +122,16 @@ std::string Adventure::GetDungeonBossIdForLevel(std::int64_t inLevel, DungeonId 
 }
 
 SpawnPattern Adventure::FillEnemySpawnPatternForBoss(std::string_view inBossId) {
-    const SpawnPatternId id = inBossId == "dark_lord"             ? SpawnPatternId::ONE_ENEMY
-                              : inBossId == "vacation_lord_large" ? SpawnPatternId::TWO_ENEMY
-                                                                  : SpawnPatternId::BOSS;
-    SpawnPattern pattern = Formation(id);
-    if (inBossId == "vacation_lord_large")
-        pattern.FillManually({inBossId, std::string_view("grill")});
+    const auto row = std::find_if(kBossFormations.begin(), kBossFormations.end(),
+                                  [&](const BossFormationRow& inRow) { return inRow.boss == inBossId; });
+    if (row == kBossFormations.end()) {
+        SpawnPattern pattern = Formation(SpawnPatternId::BOSS);
+        pattern.FillManually({inBossId});
+        return pattern;
+    }
+    SpawnPattern pattern = Formation(row->formation);
+    if (!row->companion.empty())
+        pattern.FillManually({inBossId, row->companion});
     else
         pattern.FillManually({inBossId});
     return pattern;
@@ -247,7 +268,7 @@ void Adventure::StartNewBattle() {
     if (battleItemPool.empty() && !IsArena()) {
         Trace::Format("WARNING: NO ITEM POOL AVAILABLE FOR LEVEL {} IN AREA {}", battleNum,
                       RuleServices::Current().Texts().Get("AREA_" + std::string(EnumName(curArea)) + "_NAME"));
-        battleItemPool.push_back(&Item::GetItem("2"));
+        battleItemPool.push_back(&Item::GetItem(ItemId::STOOL));
     }
 
     curBattleIsAmbush = false;
@@ -293,13 +314,13 @@ void Adventure::StartNewBattle() {
             if (p > 100) held += (p - 100) / 50;
             enemy->heldEssence = held;
         }
-        if (IsArena() && adventurer && enemy->species() == Species::HUMAN && enemy->id() != "dark_lord" &&
+        if (IsArena() && adventurer && enemy->species() == Species::HUMAN && enemy->id() != CharId::DARK_LORD &&
             arenaChallenge && arenaChallenge->allowedEquipment()) {
             adventurer->EquipForArenaChallenge(*arenaChallenge->allowedEquipment());
             enemy->baseStats().Set("spd", 95);
         }
-        if (enemy->id() == "dark_lord") {
-            if (adventurer) adventurer->EquipSlot("WEAPON_1", "99");
+        if (enemy->id() == CharId::DARK_LORD) {
+            if (adventurer) adventurer->EquipSlot("WEAPON_1", std::string(ItemId::APHOTIC_BLADE));
             enemy->baseStats().Set("hp", 300);
             enemy->baseStats().Set("atk", 5);
             enemy->baseStats().Set("spd", 110);
@@ -309,7 +330,7 @@ void Adventure::StartNewBattle() {
                 MatchJanitorToDungeonBoss(*enemy, GetDungeonBossIdForLevel(battleNum, dungeon));
             enemy->baseStats().Set("spd", 110);
             if (adventurer) {
-                adventurer->EquipSlot("WEAPON_1", "131");
+                adventurer->EquipSlot("WEAPON_1", std::string(ItemId::MOP));
                 if (janitorElitesSpawn) {
                     adventurer->isJanitorElite = true;
                     enemy->baseStats().Set("dmg_reduction", 30);
@@ -317,7 +338,7 @@ void Adventure::StartNewBattle() {
                     enemy->baseStats().Set("dmg_reflection", 30);
                 }
             }
-        } else if (enemy->id() == "darkest_lord_large" && cutsceneFinale) {
+        } else if (enemy->id() == EnemyId::DARKEST_LORD_LARGE && cutsceneFinale) {
             enemy->baseStats().Set("spd", 200);
             enemy->baseStats().Set("atk", kCutsceneFinaleLordAtk);
             enemy->SetBaseSkills({"ARMAGEDDON"});
@@ -397,7 +418,7 @@ void Adventure::ScaleEnemies() {
             }
         }
         if (witheringPercent != 0.0) ReduceStartingHpAndAtkByPercent(enemy, witheringPercent);
-        if (isInteractiveCutscene && enemy.id() != "darkest_lord_large") {
+        if (isInteractiveCutscene && enemy.id() != EnemyId::DARKEST_LORD_LARGE) {
             enemy.stats().Set("hp", 1);
         }
     }

@@ -15,6 +15,7 @@
 #include "adventure/skills/rules/Strike.h"
 #include "base/Saturating.h"
 #include "core/context/GameContext.h"
+#include "core/ids/ItemId.h"
 #include "core/ids/PurchaseId.h"
 #include "core/ids/SkillId.h"
 #include "core/locale/Locale.h"
@@ -22,6 +23,7 @@
 #include "core/util/Chance.h"
 #include "model/characters/ClassTraits.h"
 #include "model/characters/EnemyCharacterData.h"
+#include "model/characters/EnemyTraits.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "model/meals/FishData.h"
 #include "model/meals/MealData.h"
@@ -43,8 +45,8 @@ void Adventure::OnBattleStarted() {
         if (member->dead()) continue;
         if (member->HasSkillTrait(SkillTrait::SHORTENS_COOLDOWNS)) ++cooldownNegation;
         if (const auto* adventurer = dynamic_cast<const PlayerCharacterData*>(member.get())) {
-            if (adventurer->ItemOrVariantIsEquipped("223")) gamblerCoinActive = true;
-            if (adventurer->ItemOrVariantIsEquipped("247")) ++cooldownNegation;
+            if (adventurer->ItemOrVariantIsEquipped(ItemId::GAMBLER_COIN)) gamblerCoinActive = true;
+            if (adventurer->ItemOrVariantIsEquipped(ItemId::COOLDOWN_GEM)) ++cooldownNegation;
         }
     }
     maxFishPerBattle = 1;
@@ -173,8 +175,9 @@ void Adventure::OnCharacterClicked(CharacterData& inTarget, Skill& inActiveSkill
 void Adventure::ReceiveCommand(SkillCommand& inCommand) {
     isAcceptingManualInput = false;
     CharacterData& source = *inCommand.source;
-    if (IsArena() && source.id() == "light_lord_large" && inCommand.skill->Is(SkillId::MEDITATE))
-        inCommand.skill = &Skill::GetSkill(SkillId::MEDITATE_2);
+    if (IsArena())
+        if (const std::string_view swapped = ArenaSkillInPlaceOf(source, inCommand.skill->id); !swapped.empty())
+            inCommand.skill = &Skill::GetSkill(swapped);
     Skill& skill = *inCommand.skill;
 
     if (!inCommand.targets.empty()) {

@@ -7,6 +7,7 @@
 #include "adventure/adventure/Adventure.h"
 #include "adventure/battle/CharacterBattle.h"
 #include "adventure/dungeon/DungeonData.h"
+#include "core/ids/ItemId.h"
 #include "core/util/Chance.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "persistence/save/SaveFile.h"
@@ -73,7 +74,7 @@ void Adventure::OfferAltPaths() {
 
 std::int32_t Adventure::GetAltPathKeyCost() const {
     const bool primalDeep = dungeonData->type() == DungeonId::PRIMAL && battleNum >= 1000;
-    return primalDeep && !PartyWears("250") ? 2 : 1;
+    return primalDeep && !PartyWears(ItemId::KEY_COST_GEM) ? 2 : 1;
 }
 
 const AltPathPortal* Adventure::ChoosePortalBasedOnKeySettings(const std::array<AltPathPortal, 3>& inPortals) {
@@ -136,7 +137,7 @@ void Adventure::EnactAltPathSelection() {
             break;
         case AltPathResult::WARP: {
             const std::int64_t r = dice.Range(1, 5);
-            const std::int64_t base = PartyWears("256") ? 6 : 3;
+            const std::int64_t base = PartyWears(ItemId::WARP_GEM) ? 6 : 3;
             std::int64_t jump = base + r;
             if (playerTeam.LivingMemberHasSkillTrait(SkillTrait::DOUBLES_WARP_JUMPS)) jump *= 2;
             jump += trip.bonusWarpLevels;

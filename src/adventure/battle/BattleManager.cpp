@@ -11,10 +11,10 @@
 #include "adventure/skills/Skill.h"
 #include "base/Trace.h"
 #include "core/context/GameContext.h"
-#include "core/ids/EnemyId.h"
 #include "core/ids/MealId.h"
 #include "core/ids/SkillId.h"
 #include "model/characters/ClassTraits.h"
+#include "model/characters/EnemyTraits.h"
 #include "model/meals/MealData.h"
 
 namespace brim {
@@ -298,10 +298,8 @@ void BattleManager::CheckForPlayerTeamRevive() {
     if (!_playerTeam->AllMembersDefeated() || _enemyTeam->AllMembersDefeated()) return;
     if (trip.isInteractiveCutscene || trip.isArena) return;
     if (trip.battleNum <= 10 || trip.playerSurrendered || playerTeamHasRevivedOnceThisTrip) return;
-    if (!_enemyTeam->members.empty()) {
-        const std::string& first = _enemyTeam->members.front()->id();
-        if (first == EnemyId::DARKEST_LORD_LARGE || first == EnemyId::THE_DARKEST_ONE) return;
-    }
+    if (!_enemyTeam->members.empty() && HasEnemyTrait(*_enemyTeam->members.front(), EnemyTrait::DENIES_PARTY_REVIVE))
+        return;
     if (!GameContext::ALLOW_ADS || !host.TeamReviveIsAvailable()) return;
     if (EOfferPlayerTeamRevive.ListenerCount() == 0) return;
     isProcessing = false;

@@ -17,6 +17,7 @@
 #include "core/util/Chance.h"
 #include "model/characters/ClassTraits.h"
 #include "model/characters/EnemyCharacterData.h"
+#include "model/characters/EnemyTraits.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "model/meals/MealData.h"
 
@@ -289,8 +290,8 @@ void BattleManager::SaveFromDeath(Hit& ioHit) {
 
 void BattleManager::TryTransmute(SkillResult& inResult, CharacterData& inTarget) {
     const EnemyCharacterData* enemy = AsEnemy(&inTarget);
-    const bool qualifies =
-        enemy && !inTarget.isOre() && enemy->rank == EnemyRank::NORM && inTarget.id() != EnemyId::GRILL;
+    const bool qualifies = enemy && !inTarget.isOre() && enemy->rank == EnemyRank::NORM &&
+                           !HasEnemyTrait(inTarget, EnemyTrait::RESISTS_TRANSMUTATION);
     std::shared_ptr<CharacterData> ore = qualifies && _curBattleTransmuteCount == 0 ? host.RollOre() : nullptr;
     if (!ore) {
         inResult.transmutesTarget = false;
@@ -338,20 +339,20 @@ void BattleManager::ReportCommandStats(CharacterData& inSource, Skill& inSkill) 
 
 void BattleManager::CheckForDeaths() {
     currentDeadCharacters.clear();
-    bool vacationLordFell = false;
+    bool teamFelled = false;
     for (CharacterData* character : _charactersInBattle) {
         if (character->dead() || character->curHp() > 0) continue;
-        if (character->id() == EnemyId::VACATION_LORD_LARGE) {
-            vacationLordFell = true;
-        } else if (character->id() == EnemyId::DARKEST_LORD_LARGE) {
-            QueueTransformation(*character, CharacterData::Get(EnemyId::THE_DARKEST_ONE).GetCopy());
+        if (HasEnemyTrait(*character, EnemyTrait::FELLS_ITS_TEAM)) {
+            teamFelled = true;
+        } else if (const std::string_view risesAs = RisesAsOnFalling(*character); !risesAs.empty()) {
+            QueueTransformation(*character, CharacterData::Get(risesAs).GetCopy());
             if (const EnemyCharacterData* enemy = AsEnemy(character)) host.IncrementEnemyKillCount(enemy->storageId);
         } else {
             character->SetDead(true);
             currentDeadCharacters.push_back(character);
         }
     }
-    if (vacationLordFell) {
+    if (teamFelled) {
         for (const auto& member : _enemyTeam->members) {
             if (member->dead()) continue;
             member->SetDead(true);

@@ -5,6 +5,7 @@
 #include "adventure/scripts/NectarScript.h"
 #include "adventure/skills/Skill.h"
 #include "core/ids/SkillId.h"
+#include "model/characters/EnemyTraits.h"
 
 namespace brim {
 
@@ -13,7 +14,7 @@ NectarScript& ScriptFor(const CharacterData& inCharacter) {
         if (inCharacter.activeNectarScript) return *inCharacter.activeNectarScript;
         return *NectarScript::GetPremadeScript(NectarScript::SCRIPT_DEFAULT_PLAYER);
     }
-    const bool isDarkLady = inCharacter.id() == "dark_lady_large";
+    const bool isDarkLady = HasEnemyTrait(inCharacter, EnemyTrait::FIGHTS_AS_DARK_LADY);
     return *NectarScript::GetPremadeScript(isDarkLady ? NectarScript::SCRIPT_DARK_LADY
                                                       : NectarScript::SCRIPT_DEFAULT_ENEMY);
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/ids/CharId.h"
+#include "core/ids/ItemId.h"
 #include "model/characters/CharacterData.h"
 
 namespace brim {
@@ -21,11 +22,14 @@ struct ClassTraitRow {
 
 constexpr std::array kRows = {
     ClassTraitRow{CharId::HUNTRESS, ClassTrait::CAPTURES_CREATURES},
-    ClassTraitRow{.classId = CharId::CHEF, .traits = ClassTrait::COOKS_FOR_PARTY, .hireWeapon = "178"},
+    ClassTraitRow{.classId = CharId::CHEF,
+                  .traits = ClassTrait::COOKS_FOR_PARTY | ClassTrait::HAS_NO_MANA,
+                  .hireWeapon = ItemId::IRON_SKILLET},
     ClassTraitRow{CharId::JANITOR, ClassTrait::MOPS_FLOORS},
     ClassTraitRow{.classId = CharId::NECTAR_JUNKIE, .traits = ClassTrait::HANDS_FULL, .hireSound = "burp"},
-    ClassTraitRow{CharId::DUAL_WIELD, ClassTrait::HANDS_FULL},
-    ClassTraitRow{.classId = CharId::DARK_LORD, .traits = ClassTrait::GIVES_SWORD_AWAY, .hireWeapon = "99"},
+    ClassTraitRow{CharId::DUAL_WIELD, ClassTrait::HANDS_FULL | ClassTrait::HAS_NO_MANA | ClassTrait::SHARPENS_FOR_MANA},
+    ClassTraitRow{
+        .classId = CharId::DARK_LORD, .traits = ClassTrait::GIVES_SWORD_AWAY, .hireWeapon = ItemId::APHOTIC_BLADE},
 };
 
 const ClassTraitRow* RowOf(std::string_view inClassId) {

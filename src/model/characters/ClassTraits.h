@@ -20,8 +20,14 @@ BRIM_ENUM(ClassTrait, std::uint32_t, NONE = 0,
           MOPS_FLOORS = 1 << 2,         // fights for its floors: counted as mopped, a prize of its own, no loot,
                                         // and the battle waits out its mop time
           HANDS_FULL = 1 << 3,          // fights with its hands full: it may not defend
-          GIVES_SWORD_AWAY = 1 << 4)    // the story has it give its sword away: hired after that, it comes
+          GIVES_SWORD_AWAY = 1 << 4,    // the story has it give its sword away: hired after that, it comes
                                         // without the weapon of its hire
+          HAS_NO_MANA = 1 << 5,         // has no mana to raise: its class relic's bonus names none
+          SHARPENS_FOR_MANA = 1 << 6)   // its mastery's mana boosts raise its attack instead
+
+constexpr ClassTrait operator|(ClassTrait a, ClassTrait b) {
+    return static_cast<ClassTrait>(static_cast<std::uint32_t>(a) | static_cast<std::uint32_t>(b));
+}
 
 // The traits of inCharacter's class, found by its id, on whichever side it fights; none for a class
 // without a row and for an enemy type, whose ids are no class's.

@@ -16,6 +16,7 @@
 #include "core/util/FlagParsing.h"
 #include "model/catalogue/RowInstance.h"
 #include "model/characters/DataRow.h"
+#include "model/characters/EnemyTraits.h"
 #include "model/characters/SkillFacts.h"
 #include "model/stats/Stat.h"
 
@@ -299,7 +300,7 @@ SpriteRef EnemyCharacterData::GetBaseSprite() const {
 }
 
 std::int64_t EnemyCharacterData::CalcGoldValue() const {
-    if (id() == "the_darkest_one") return 0;
+    if (HasEnemyTrait(*this, EnemyTrait::YIELDS_NO_GOLD)) return 0;
     BigInteger value = (BigInteger(_stats.Get(Stat::MAX_HP)) + BigInteger(_stats.Get(Stat::ATK))) / 2;
     return value.ToInt64Saturated();
 }

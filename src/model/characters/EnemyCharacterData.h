@@ -85,7 +85,7 @@ public:
     bool HasItemDrops() const { return !itemDrops.empty(); }
     const std::string& GetRandomItemDrop() const;
     SpriteRef GetBaseSprite() const;
-    // Half of max hp plus attack; nothing for the last of the dark lords.
+    // Half of max hp plus attack; nothing for a type that yields no gold.
     std::int64_t CalcGoldValue() const;
     void StoreGoldValue() { goldValue = CalcGoldValue(); }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "core/ids/CharId.h"
 #include "core/ids/ItemId.h"
 #include "model/items/SaveFileView.h"
 
@@ -11,7 +12,7 @@ namespace brim {
 
 namespace {
 
-enum class Rule { GIVEN, PROGRESS, PURCHASE, FLAG };
+enum class Rule { GIVEN, PROGRESS, PURCHASE, FLAG, CLASS };
 
 struct Ingredient {
     std::string_view id;
@@ -28,6 +29,7 @@ struct RecipeRow {
     std::int32_t dimension = 0;
     std::string_view purchase = {};
     Flag flag = Flag::SEEN_ORE;
+    std::string_view classId = {};
 };
 
 // From the first bars and blades of dimension 1 to the gems of the primal lands.
@@ -82,7 +84,7 @@ constexpr std::array<RecipeRow, 78> kRecipes = {{
     {.creates = "180", .gold = 100000, .ingredients = {{{"45", 99}, {"116", 50}, {"81", 50}}}, .rule = Rule::PURCHASE, .purchase = "NECTAR_WIZARD"},
     {.creates = "181", .gold = 100000, .ingredients = {{{"45", 50}, {"47", 50}, {"118", 50}}}, .rule = Rule::PURCHASE, .purchase = "NECTAR_BLACKSMITH"},
     {.creates = "195", .gold = 100000, .ingredients = {{{"47", 50}, {"32", 30}, {"119", 50}}}, .rule = Rule::PURCHASE, .purchase = "NECTAR_TAVERN_OWNER"},
-    {.creates = "202", .gold = 1000000000, .ingredients = {{{"45", 999}, {"158", 25}, {"93", 99}}}, .rule = Rule::GIVEN},
+    {.creates = "202", .gold = 1000000000, .ingredients = {{{"45", 999}, {"158", 25}, {"93", 99}}}, .rule = Rule::CLASS, .classId = CharId::JANITOR},
     {.creates = "169", .gold = 3000, .ingredients = {{{"159", 25}, {"32", 150}}}, .rule = Rule::GIVEN},
     {.creates = "161", .gold = 5000, .ingredients = {{{"34", 15}, {"159", 5}, {"158", 5}}}, .rule = Rule::GIVEN},
     {.creates = "185", .gold = 50000, .ingredients = {{{"47", 99}, {"158", 99}}}, .rule = Rule::GIVEN},
@@ -114,10 +116,6 @@ constexpr std::array<RecipeRow, 78> kRecipes = {{
 }};
 // clang-format on
 
-// The janitor always knows how his mop is made.
-constexpr std::string_view kJanitor = "janitor";
-constexpr std::string_view kJanitorsMop = "202";
-
 std::vector<CraftingRecipe>& Recipes() {
     static std::vector<CraftingRecipe> recipes;
     return recipes;
@@ -146,6 +144,9 @@ void CraftingRecipe::CreateRecipes() {
                 break;
             case Rule::FLAG:
                 recipe.SetFlagRequirement(row.flag);
+                break;
+            case Rule::CLASS:
+                recipe.SetClassRequirement(row.classId);
                 break;
             case Rule::GIVEN:
                 break;
@@ -191,7 +192,9 @@ std::vector<const CraftingRecipe*> CraftingRecipe::GetCraftableRecipesForFile(co
     }
     for (const std::string& itemId : inFile.CraftingRecipesEarned()) craftable.push_back(&GetRecipe(itemId));
     for (const std::string& itemId : inFile.GetEarnedRecipeGuildRewards()) craftable.push_back(&GetRecipe(itemId));
-    if (inFile.HasClassData(kJanitor)) craftable.push_back(&GetRecipe(kJanitorsMop));
+    // Known to a file that holds the class, after every other rule's.
+    for (const CraftingRecipe& recipe : Recipes())
+        if (recipe.earnedByOwningAClass && inFile.HasClassData(recipe.requiredClassId)) craftable.push_back(&recipe);
     return craftable;
 }
 
@@ -234,6 +237,12 @@ CraftingRecipe& CraftingRecipe::SetPurchaseRequirement(std::string_view inPurcha
 CraftingRecipe& CraftingRecipe::SetFlagRequirement(Flag inFlag) {
     earnedByFlag = true;
     requiredFlag = inFlag;
+    return *this;
+}
+
+CraftingRecipe& CraftingRecipe::SetClassRequirement(std::string_view inClassId) {
+    earnedByOwningAClass = true;
+    requiredClassId = inClassId;
     return *this;
 }
 

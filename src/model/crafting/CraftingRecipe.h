@@ -1,8 +1,8 @@
 #pragma once
 // CraftingRecipe: how the blacksmith makes one item from gold and ingredients, and how a save file
 // comes to know the recipe — by how far it has come in a dungeon, by owning a purchase at its top
-// level, by a story flag, or only when it is given (as loot, a quest or guild reward, or for the
-// janitor). The 78 recipes are a table in code, built once at start-up.
+// level, by a story flag, by holding a class (the janitor knows his mop), or only when it is given (as
+// loot, a quest or guild reward). The 78 recipes are a table in code, built once at start-up.
 
 #include <cstdint>
 #include <span>
@@ -49,6 +49,7 @@ public:
     CraftingRecipe& SetDungeonRequirement(DungeonId inDungeon, std::int32_t inLevel, std::int32_t inDimension);
     CraftingRecipe& SetPurchaseRequirement(std::string_view inPurchaseId);
     CraftingRecipe& SetFlagRequirement(Flag inFlag);
+    CraftingRecipe& SetClassRequirement(std::string_view inClassId);
     bool CreatedItemIsType(ItemType inMask) const;
 
     const std::string& itemCreatedId() const { return _itemCreatedId; }
@@ -61,11 +62,13 @@ public:
     bool earnedByDungeonProgression = false;
     bool earnedByOwningAPurchase = false;
     bool earnedByFlag = false;
+    bool earnedByOwningAClass = false;
     DungeonId requiredDungeon = DungeonId::CASTLE;
     std::int32_t requiredDungeonLevel = 0;
     std::int32_t requiredDimension = 0;
     std::string requiredPurchaseId;
     Flag requiredFlag = Flag::SEEN_ORE;
+    std::string requiredClassId;
 
 private:
     std::string _itemCreatedId;

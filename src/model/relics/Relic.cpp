@@ -13,6 +13,7 @@
 #include "core/util/NumberFormat.h"
 #include "model/catalogue/RowInstance.h"
 #include "model/characters/CharacterData.h"
+#include "model/characters/ClassTraits.h"
 
 namespace brim {
 
@@ -237,8 +238,7 @@ std::string Relic::GetDescription() const {
 std::string Relic::GetBonusDescription() const {
     if (_type == STAT) return _stats.ToStringFormatted(false, false, false);
     const Locale& texts = RuleServices::Current().Texts();
-    // The dual wielder and the chef have no mana to raise.
-    bool noMana = _targetClass == "dual_wield" || _targetClass == "chef";
+    const bool noMana = HasClassTrait(_targetClass, ClassTrait::HAS_NO_MANA);
     return texts.Get(noMana ? "NO_MP_CLASS_RELIC_STAT_DESC" : "CLASS_RELIC_STAT_DESC",
                      {CommaFormatStringNumber(fmt::format("{}", GetBoostAmount()), texts)});
 }

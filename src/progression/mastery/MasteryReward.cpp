@@ -6,6 +6,7 @@
 
 #include "core/locale/Locale.h"
 #include "core/services/RuleServices.h"
+#include "model/characters/ClassTraits.h"
 #include "model/meals/MealData.h"
 #include "model/stats/Stats.h"
 
@@ -246,8 +247,7 @@ void MasteryReward::CreateClassRewards() {
         RewardList rewards = tables.baseRewards;
         for (const Replacement& replacement : entry.replacements)
             rewards[static_cast<std::size_t>(replacement.level - 1)] = replacement.reward;
-        // The dual wielder has no mana: its mana boosts sharpen its blades instead.
-        if (entry.classId == "dual_wield")
+        if (HasClassTrait(entry.classId, ClassTrait::SHARPENS_FOR_MANA))
             for (auto& reward : rewards)
                 if (reward && reward->_rewardType == STAT_BOOST && reward->_id == "mp") reward->_id = "atk";
         tables.classRewards[std::string(entry.classId)] = std::move(rewards);

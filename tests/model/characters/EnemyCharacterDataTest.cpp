@@ -7,6 +7,7 @@
 
 #include "model/ModelFixture.h"
 #include "model/characters/EnemyCharacterData.h"
+#include "model/characters/EnemyTraits.h"
 
 namespace brim::test {
 namespace {
@@ -125,6 +126,38 @@ TEST_F(EnemyTest, GoldAndSprites) {
 
     EXPECT_EQ(EnemyCharacterData::GetEnemyData("slime").GetBaseSprite(), (SpriteRef{"enemy", "slime_0"}));
     EXPECT_EQ(EnemyCharacterData::GetEnemyData("reed_lurker").GetBaseSprite(), (SpriteRef{"enemy2", "reed_lurker_0"}));
+}
+
+// The types with rules of their own, found by the type's id; every other type has none.
+TEST_F(EnemyTest, TypesCarryTheirBattleTraits) {
+    using enum EnemyTrait;
+    const struct {
+        std::string_view id;
+        EnemyTrait traits;
+        std::string_view risesAs = "";
+        std::string_view arenaMeditation = "";  // what it uses in the arena in place of MEDITATE
+    } cases[] = {
+        {"grill", RESISTS_TRANSMUTATION},
+        {"vacation_lord_large", FELLS_ITS_TEAM},
+        {"dark_lady_large", FIGHTS_AS_DARK_LADY},
+        {.id = "light_lord_large", .traits = NONE, .arenaMeditation = "MEDITATE_2"},
+        {.id = "darkest_lord_large", .traits = DENIES_PARTY_REVIVE, .risesAs = "the_darkest_one"},
+        {"the_darkest_one", DENIES_PARTY_REVIVE | YIELDS_NO_GOLD},
+        {"tunnel_wyrm", NONE},
+        {"dark_lord", NONE},
+    };
+    for (const auto& c : cases) {
+        auto enemy = EnemyCharacterData::GetEnemyData("tunnel_wyrm").GetEnemyCopy();
+        enemy->SetId(std::string(c.id));
+        EXPECT_EQ(EnemyTraitsOf(*enemy), c.traits) << c.id;
+        EXPECT_EQ(HasEnemyTrait(*enemy, FELLS_ITS_TEAM), c.id == "vacation_lord_large") << c.id;
+        EXPECT_EQ(RisesAsOnFalling(*enemy), c.risesAs) << c.id;
+        EXPECT_EQ(ArenaSkillInPlaceOf(*enemy, "MEDITATE"), c.arenaMeditation) << c.id;
+        EXPECT_EQ(ArenaSkillInPlaceOf(*enemy, "SMITE"), "") << c.id;
+        // A type that yields no gold is worth none, however strong.
+        enemy->CalculateModifiedStats(nullptr);
+        EXPECT_EQ(enemy->CalcGoldValue() == 0, c.id == "the_darkest_one") << c.id;
+    }
 }
 
 TEST_F(EnemyTest, BadRowsNameFileRowAndKey) {

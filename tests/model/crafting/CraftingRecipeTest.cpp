@@ -33,6 +33,7 @@ TEST_F(ItemTest, TheRecipeTableHoldsEveryRow) {
                                  Loot(LootType::ITEM, "9", 1)}));
     EXPECT_EQ(claw.requiredDungeonLevel, 20);
     EXPECT_EQ(CraftingRecipe::GetRecipe("202").costInGold(), 1000000000);
+    EXPECT_EQ(CraftingRecipe::GetRecipe("202").requiredClassId, "janitor");  // the janitor knows his mop
     EXPECT_EQ(CraftingRecipe::GetRecipe("192").costInGold(), 5000000);
     EXPECT_EQ(CraftingRecipe::GetRecipe("44").requiredDungeon, DungeonId::PRIMAL);
     EXPECT_EQ(CraftingRecipe::GetRecipe("235").ingredients().loot().size(), 4u);
