@@ -4,6 +4,7 @@
 
 #include "core/events/GlobalEventQueue.h"
 #include "core/ids/GlobalEvent.h"
+#include "core/ids/PurchaseId.h"
 #include "core/services/RuleServices.h"
 #include "persistence/save/SaveFile.h"
 #include "progression/mail/MailMessage.h"
@@ -16,7 +17,14 @@ bool InMailbox(const SaveFile& inFile, const MailMessage& inMessage) {
     return std::ranges::any_of(inFile.GetMailMessages(), [&](const auto& each) { return each.get() == &inMessage; });
 }
 
+// The tavern owner's welcome, with something for the first stamp, waits in a new mailbox.
+constexpr std::int32_t kMailboxFirstLetter = 1;
+
 }  // namespace
+
+void DeliverMailOnBuilding(SaveFile& ioFile, std::string_view inStructure) {
+    if (inStructure == PurchaseId::MAILBOX) ioFile.SendLocalMailMessage(kMailboxFirstLetter);
+}
 
 Verdict CheckOpenMail(const SaveFile& inFile, const MailMessage& inMessage) {
     if (!InMailbox(inFile, inMessage)) return Refusal{"MAIL_NOT_IN_MAILBOX"};

@@ -2,12 +2,17 @@
 // The mailbox's transactions: opening a letter marks it read and hands over its gifts at once;
 // deleting one that still holds gifts is refused. Both act only on a letter of the file's own mailbox.
 
+#include <string_view>
+
 #include "core/rules/Refusal.h"
 
 namespace brim {
 
 class MailMessage;
 class SaveFile;
+
+// What a structure brings to the mailbox as it is built: a new mailbox holds its first letter.
+void DeliverMailOnBuilding(SaveFile& ioFile, std::string_view inStructure);
 
 // "MAIL_NOT_IN_MAILBOX" for a letter the file does not hold (one deleted meanwhile, or another file's).
 Verdict CheckOpenMail(const SaveFile& inFile, const MailMessage& inMessage);
