@@ -78,6 +78,14 @@ TEST_F(MailProcessingTest, ALetterArrivesOnceAndNeverAfterItsDeletion) {
     EXPECT_TRUE(file->GetMailMessages().empty());
 }
 
+// The mailbox is built with the tavern owner's welcome inside; no other structure brings a letter.
+TEST_F(MailProcessingTest, ANewMailboxHoldsItsFirstLetter) {
+    DeliverMailOnBuilding(*file, "CARPENTER_SHOP");
+    EXPECT_TRUE(file->GetMailMessages().empty());
+    DeliverMailOnBuilding(*file, "MAILBOX");
+    EXPECT_EQ(Received(*file), std::set<std::string>{"L1"});
+}
+
 TEST_F(MailProcessingTest, OpeningALetterHandsOverItsGiftsOnce) {
     file->SendLocalMailMessage(1);
     auto letter = file->GetMailMessages()[0];
