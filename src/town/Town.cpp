@@ -18,6 +18,7 @@
 #include "presentation/camera/ParallaxController.h"
 #include "presentation/characters/Character.h"
 #include "presentation/characters/CharacterFactory.h"
+#include "progression/mail/Mailbox.h"
 #include "progression/purchases/Purchasable.h"
 #include "progression/story/StoryRuleBook.h"
 #include "progression/town/TownCustomizationSetting.h"
@@ -550,7 +551,7 @@ void Town::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, std::span<co
         const Purchasable& purchase = Purchasable::GetPurchasable(p);
         if (purchase.category() == "STRUCTURE") {
             if (p == PurchaseId::CARPENTER_SHOP) RemoveNPC("carpenter");
-            if (p == PurchaseId::MAILBOX) file->SendLocalMailMessage(1);
+            DeliverMailOnBuilding(*file, p);
             BuildStructure(StructureData::GetStructure(p));
         } else if (p == "FORGE_2" || p == "FORGE_3") {
             if (file->HasPurchase(PurchaseId::BLACKSMITH_SHOP))

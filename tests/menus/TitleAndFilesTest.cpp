@@ -18,7 +18,9 @@
 #include "menus/title/UIMenuTextArea.h"
 #include "menus/title/UIMenuTitle.h"
 #include "persistence/save/DataFolderLock.h"
+#include "persistence/save/QuickStart.h"
 #include "persistence/save/SaveManager.h"
+#include "progression/story/StorySegment.h"
 #include "ui/dialogs/UIDialogBox.h"
 #include "ui/notifications/UINotificationSystem.h"
 #include "ui/widgets/UISelectionBox.h"
@@ -384,6 +386,27 @@ TEST_F(QuickStartTest, ShiftOnAPlayedFileEntersItAsItIs) {
     EXPECT_EQ(loader.requests, std::vector<std::string>{"TOWN FULL"});
     EXPECT_EQ(saves->GetCurrentFile()->GetCurDimension(), 1);
     EXPECT_EQ(saves->GetCurrentFile()->GetGold(), BigInteger(1234));
+}
+
+// A quick start stands where a player arriving in the dimension stands: the first town still waiting for
+// its wizard, later ones on the passage that leads into them, and past the tenth the primal land's.
+TEST_F(QuickStartTest, AQuickStartStandsOnThePassageIntoItsDimension) {
+    namespace S = StorySegment;
+    struct Case {
+        std::int32_t dimension;
+        std::int32_t segment;
+    };
+    for (const Case c :
+         {Case{1, S::NEED_WIZARD}, Case{2, S::TRAVEL_TO_D2}, Case{3, S::TRAVEL_TO_D3}, Case{6, S::TRAVEL_TO_D6},
+          Case{10, S::TRAVEL_TO_D10}, Case{11, S::TRAVEL_TO_D11}, Case{12, S::TRAVEL_TO_D11}}) {
+        SaveFile file;
+        file.Init();
+        SetDimensionInFile(file, c.dimension, 0, 0);
+        EXPECT_EQ(file.GetCurDimension(), c.dimension);
+        EXPECT_EQ(file.GetCurStorySegment(), c.segment) << "dimension " << c.dimension;
+        EXPECT_FALSE(file.HasCompletedStorySegment(c.segment)) << "dimension " << c.dimension;
+        EXPECT_EQ(file.HasCompletedStorySegment(S::NEED_WIZARD), c.dimension > 1) << "dimension " << c.dimension;
+    }
 }
 
 }  // namespace

@@ -12,10 +12,12 @@
 #include "brimhold-sim/CampaignBasics.h"
 #include "brimhold-sim/CampaignPlayer.h"
 #include "core/context/GameContext.h"
+#include "core/ids/AchievementId.h"
 #include "core/ids/DungeonId.h"
 #include "core/ids/GlobalEvent.h"
 #include "core/ids/ItemId.h"
 #include "core/ids/Option.h"
+#include "core/ids/QuestId.h"
 #include "model/characters/CharacterData.h"
 #include "model/characters/ClassData.h"
 #include "model/characters/PlayerCharacterData.h"
@@ -48,9 +50,9 @@ void CampaignPlayer::PlayOn(CampaignResult& ioResult) {
     // guild's materials are found and the primal land's rivers hold fish. With nothing more asked it
     // climbs the castle to its ten thousandth floor, then plays on for a class's full mastery, and last
     // gathers a hoard for one big sale. It stops there, or when its trips run out.
-    constexpr std::int32_t kTenThousandthFloor = 31;
-    constexpr std::int32_t kFullMastery = 29;
-    constexpr std::int32_t kBigLiquidation = 27;
+    constexpr auto kTenThousandthFloor = static_cast<std::int32_t>(AchievementId::COMPLETE_LEVELS_1);
+    constexpr auto kFullMastery = static_cast<std::int32_t>(AchievementId::MASTERY_2);
+    constexpr auto kBigLiquidation = static_cast<std::int32_t>(AchievementId::BIG_LIQUIDATE);
     WriteFeatScripts();
     for (std::int64_t trips = 0;; ++trips) {
         SpendBattleCredits();
@@ -105,7 +107,8 @@ bool CampaignPlayer::PrepareToFish() {
     // The carpenter's fishing quest wants a rod: the blacksmith makes one once the primal land is far
     // enough along, and the player hands it to one of the party, with a script that casts the line
     // whenever something bites and fights as before otherwise.
-    if (!file.HasQuest(49) || file.GetQuest(49).rewardClaimed() || file.GetPartySize() == 0) return false;
+    constexpr auto fishing = static_cast<std::int32_t>(QuestId::CARPENTER_FISHING_1);
+    if (!file.HasQuest(fishing) || file.GetQuest(fishing).rewardClaimed() || file.GetPartySize() == 0) return false;
     if (file.GetNumItemOwned(std::string(ItemId::FISHING_ROD)) <= BigInteger(0)) {
         for (const CraftingRecipe* recipe : CraftingRecipe::GetCraftableRecipesForFile(file)) {
             if (recipe->itemCreatedId() != ItemId::FISHING_ROD || ItemTransactions::CheckCraft(file, *recipe)) continue;

@@ -13,6 +13,7 @@
 #include "adventure/dungeon/DungeonData.h"
 #include "brimhold-sim/CampaignBasics.h"
 #include "core/context/GameContext.h"
+#include "core/ids/AchievementId.h"
 #include "core/ids/CharId.h"
 #include "core/ids/DungeonId.h"
 #include "core/ids/Flag.h"
@@ -25,6 +26,7 @@
 #include "model/stats/Stats.h"
 #include "persistence/nrbf/Gzip.h"
 #include "persistence/save/SaveFile.h"
+#include "progression/mail/Mailbox.h"
 #include "progression/purchases/Purchasable.h"
 #include "progression/quests/Quest.h"
 #include "progression/relics/RelicChoice.h"
@@ -34,8 +36,6 @@ namespace brim::sim {
 
 namespace {
 
-// The achievements are numbered 1 to 32.
-constexpr std::int32_t kAchievements = 32;
 // A trip shorter than this is a fall too early: the next one starts further back.
 constexpr std::int64_t kShortTrip = 8;
 constexpr std::int64_t kMostWarpBack = 40;
@@ -129,8 +129,10 @@ CampaignResult CampaignPlayer::Play() {
     result.questsFailed = questsFailed;
     for (const auto& quest : Quest::quests())
         if (!file.HasCompletedQuestAndClaimedReward(quest->id())) result.questsNeverClaimed.push_back(quest->id());
-    for (std::int32_t id = 1; id <= kAchievements; ++id)
+    for (AchievementId each : EnumValues<AchievementId>()) {
+        const auto id = static_cast<std::int32_t>(each);
         (file.HasUnlockedAchievement(id) ? result.achievementsEarned : result.achievementsNeverEarned).push_back(id);
+    }
     return result;
 }
 
@@ -319,7 +321,7 @@ void CampaignPlayer::ReceiveGlobalEvent(GlobalEventName inEvent, GameObject*, st
         TellStory(inEvent, {param});
     } else if (inEvent == GlobalEvent::PURCHASE_MADE) {
         const Purchasable& row = Purchasable::GetPurchasable(param);
-        if (row.category() == "STRUCTURE" && param == "MAILBOX") file.SendLocalMailMessage(1);
+        if (row.category() == "STRUCTURE") DeliverMailOnBuilding(file, param);
         for (const auto& quest : file.GetIncompleteQuests()) quest->FillStaticCompletionTasks(file);
         Unlock(AchievementRules::OnPurchases(file, AchievementRules::TavernDecorationCategories()));
     } else if (inEvent == GlobalEvent::ITEM_LEVELED_UP) {

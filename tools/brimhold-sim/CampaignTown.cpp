@@ -121,8 +121,8 @@ void CampaignPlayer::EnterTown() {
     // The junkie's first trip: he is the party, and the tavern owner hands him over.
     TellStory(GlobalEvent::EXITED_TAVERN);
 
-    if (file.FlagIsSet(Flag::PORTAL_IS_ACTIVE) && file.GetCurDimension() <= GameContext::DARKEST_LORD_DIMENSION &&
-        file.GetCurStorySegment() == StoryTravelSegmentInto(file.GetCurDimension() + 1)) {
+    // The portal takes whoever taps it once the story has mended it, from a dimension with a passage out.
+    if (file.FlagIsSet(Flag::PORTAL_IS_ACTIVE) && StoryPassageFrom(file.GetCurDimension()).opening > 0) {
         TravelThroughPortal();
         // Through the portal and not yet in the new town: its opening is still ahead of whoever plays on.
         const std::int32_t arrived = InPrimalLand() ? GameContext::WARRIORS_DIMENSION : file.GetCurDimension();

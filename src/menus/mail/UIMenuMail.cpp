@@ -85,9 +85,12 @@ void UIMenuMail::AutoClaimGiftAndMarkAsRead(std::shared_ptr<MailMessage> inMessa
     SaveFile* file = GameServices::CurrentFile();
     if (!file || !inMessage) return;
     const bool gifts = inMessage->hasUnclaimedGifts();
-    if (gifts) PlayUISfx("bonus_1");
     // Read, and its gifts handed over; written with the next save of the file.
-    OpenMail(*file, *inMessage);
+    if (Verdict no = OpenMail(*file, *inMessage)) {
+        GameServices::Get().uiSystem->RequestOkDialogWithLocaleId(no->localeId);
+        return;
+    }
+    if (gifts) PlayUISfx("bonus_1");
     if (inTouchWidgets) scroller->ReloadDataAndPreserveScrollPosition();
 }
 
@@ -128,9 +131,10 @@ CellView& UIMenuMail::GetCellView(ListScroller& inScroller, int inDataIndex, int
 
 void UIMenuMail::OnDeleteRequested() {
     const std::shared_ptr<MailMessage>& message = messagePanel->TargetMessage();
-    if (!message) return;
+    const SaveFile* file = GameServices::CurrentFile();
+    if (!message || !file) return;
     UISystem& ui = *GameServices::Get().uiSystem;
-    if (auto refusal = CheckDeleteMail(*message)) {
+    if (auto refusal = CheckDeleteMail(*file, *message)) {
         ui.RequestOkDialogWithLocaleId(refusal->localeId);
         return;
     }

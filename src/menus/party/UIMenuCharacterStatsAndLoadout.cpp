@@ -135,7 +135,8 @@ int UIMenuCharacterStatsAndLoadout::skillsShown() const { return readout->skills
 void UIMenuCharacterStatsAndLoadout::ClickBtnFire() {
     SaveFile* file = GameServices::CurrentFile();
     UISystem& ui = *GameServices::Get().uiSystem;
-    const Verdict refused = file ? CheckFire(*file) : Verdict{Refusal{"FIRE_ONLY_PARTY_MEMBER"}};
+    const Verdict refused =
+        file && character ? CheckFire(*file, *character) : Verdict{Refusal{"FIRE_ONLY_PARTY_MEMBER"}};
     if (refused) {
         ui.RequestOkDialogWithLocaleId(refused->localeId);
         return;

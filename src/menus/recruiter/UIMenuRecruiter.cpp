@@ -239,7 +239,7 @@ void UIMenuRecruiter::ClickBtnPrevSlot() {
 
 void UIMenuRecruiter::OnPurchaseChoiceValidated(UIButtonBuy& inButton) {
     SaveFile* file = GameServices::CurrentFile();
-    if (!file || file->TeamLoadoutSlotIsUnlocked(slot)) return;
+    if (!file) return;
     const bool withCaps = &inButton == buyAll;
     const PaidWith payment = withCaps ? PaidWith::CAPS : PaidWith::GOLD;
     if (Verdict no = TeamLoadouts::UnlockSlot(*file, slot, payment)) return Refuse(*no);

@@ -68,10 +68,16 @@ void UIMenuKeyAndPathSettings::Awake() {
     saveKeys->SetTextArea(420, 16);
     saveKeys->SetCheck(record.saveKeysForHealing);
 
-    hpPercent =
-        &AddPercentRow("Slct Heal HP Percent", "HEAL_AT_HP_PERCENT", 78, 20, 5, 5, 20, record.teamHPHealPercent);
-    mpPercent =
-        &AddPercentRow("Slct Heal MP Percent", "HEAL_AT_MP_PERCENT", 48, 20, 5, 5, 20, record.teamMPHealPercent);
+    hpPercent = &AddPercentRow({.name = "Slct Heal HP Percent",
+                                .labelId = "HEAL_AT_HP_PERCENT",
+                                .y = 78,
+                                .from = 5,
+                                .value = record.teamHPHealPercent});
+    mpPercent = &AddPercentRow({.name = "Slct Heal MP Percent",
+                                .labelId = "HEAL_AT_MP_PERCENT",
+                                .y = 48,
+                                .from = 5,
+                                .value = record.teamMPHealPercent});
 
     UIText& allow = builder.AddTextBoxTo(
         gameObject,
@@ -85,31 +91,37 @@ void UIMenuKeyAndPathSettings::Awake() {
         allowPath[i]->SetCheck(record.IsAllowedPath(each.path));
     }
 
-    unknownChance = &AddPercentRow("Slct Chance Unknown Path", "CHANCE_PATH_IF_NO_KEY", -105, 19, 0, 25, 5,
-                                   record.percentageChanceToPickUnknownPath);
+    unknownChance = &AddPercentRow({.name = "Slct Chance Unknown Path",
+                                    .labelId = "CHANCE_PATH_IF_NO_KEY",
+                                    .y = -105,
+                                    .labelSize = 19,
+                                    .step = 25,
+                                    .count = 5,
+                                    .value = record.percentageChanceToPickUnknownPath});
 }
 
-UISelectionBox& UIMenuKeyAndPathSettings::AddPercentRow(const char* inName, const char* inLabelId, float inY,
-                                                        int inLabelSize, int inFrom, int inStep, int inCount,
-                                                        int inValue) {
+UISelectionBox& UIMenuKeyAndPathSettings::AddPercentRow(const PercentRowOptions& inRow) {
     UIBuilder& builder = *GameServices::Get().uiBuilder;
-    UIText& label = builder.AddTextBoxTo(
-        gameObject,
-        {.x = LEFT - 8, .y = inY - 9, .width = 300, .height = 18, .size = inLabelSize, .align = TextAlignment::Left});
-    label.SetText(Texts().Get(inLabelId));
+    UIText& label = builder.AddTextBoxTo(gameObject, {.x = LEFT - 8,
+                                                      .y = inRow.y - 9,
+                                                      .width = 300,
+                                                      .height = 18,
+                                                      .size = inRow.labelSize,
+                                                      .align = TextAlignment::Left});
+    label.SetText(Texts().Get(inRow.labelId));
     UIBuilder::AllowAutosize(label);
-    UISelectionBox& box = builder.AddSelectionBoxTo(gameObject, BOX_X, inY);
-    box.gameObject.SetName(inName);
+    UISelectionBox& box = builder.AddSelectionBoxTo(gameObject, BOX_X, inRow.y);
+    box.gameObject.SetName(inRow.name);
     std::vector<std::string> labels, data;
-    for (int i = 0; i < inCount; ++i) {
-        const int value = inFrom + i * inStep;
+    for (int i = 0; i < inRow.count; ++i) {
+        const int value = inRow.from + i * inRow.step;
         labels.push_back(std::to_string(value) + "%");
         data.push_back(std::to_string(value));
     }
     box.SetLabels(std::move(labels));
     box.SetLabelDataValues(std::move(data));
     box.SetArrowSpacing(50);
-    box.SetCurLabelByData(std::to_string(inValue));  // a value off the list leaves the first shown
+    box.SetCurLabelByData(std::to_string(inRow.value));  // a value off the list leaves the first shown
     return box;
 }
 

@@ -36,8 +36,19 @@ protected:
     void Awake() override;
 
 private:
-    UISelectionBox& AddPercentRow(const char* inName, const char* inLabelId, float inY, int inLabelSize, int inFrom,
-                                  int inStep, int inCount, int inValue);
+    // One row of percentages: its label on the left, a selection box of count values from `from` in steps of
+    // `step` on the right, showing `value`. The box is named for the scripts.
+    struct PercentRowOptions {
+        const char* name = "";
+        const char* labelId = "";
+        float y = 0;
+        int labelSize = 20;
+        int from = 0;
+        int step = 5;
+        int count = 20;
+        int value = 0;
+    };
+    UISelectionBox& AddPercentRow(const PercentRowOptions& inRow);
 
     std::shared_ptr<AutoKeyAndPathSettings> pathSettings;
     UICheckbox* saveKeys = nullptr;

@@ -18,6 +18,9 @@ public:
     static constexpr std::string_view kStoredName = "Brimhold.EnhancedItem";
 
     EnhancedItem() { Init(); }
+    // An unplated copy of the item, every field of it kept (Item::GetEnhancedCopy makes one and changes
+    // what plating changes).
+    explicit EnhancedItem(const Item& inItem) : Item(inItem) {}
 
     // The base name and the material's icon; plated items carry no level.
     std::string name() const override;

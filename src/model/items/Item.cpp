@@ -415,10 +415,12 @@ void Item::CopyPrototypeValuesToInstance(Item& inInstance) const {
 }
 
 std::shared_ptr<EnhancedItem> Item::GetEnhancedCopy(std::string_view inPlatingType, std::int32_t inUniqueId) const {
-    auto copy = std::make_shared<EnhancedItem>();
-    copy->quantity = 1;
+    // The item whole, and then only what plating changes: its own id, one of it, worn by nobody yet, at the
+    // top level and never sold.
+    auto copy = std::make_shared<EnhancedItem>(*this);
     copy->_id = _baseId + "_e_" + std::string(inPlatingType) + "_" + std::to_string(inUniqueId);
-    CopyPrototypeValuesToInstance(*copy);
+    copy->quantity = 1;
+    copy->equipCount = 0;
     copy->_level = GameContext::MAX_ITEM_LEVEL;
     copy->SetFlags(ItemFlags::CANT_BE_SOLD);
     return copy;

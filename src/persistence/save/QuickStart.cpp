@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 
+#include "core/context/GameContext.h"
 #include "core/ids/Flag.h"
 #include "core/ids/QuestId.h"
 #include "model/relics/Relic.h"
 #include "persistence/save/SaveFile.h"
 #include "progression/mail/MailMessage.h"
 #include "progression/mastery/MasteryReward.h"
+#include "progression/story/StoryRuleBook.h"
 #include "progression/story/StorySegment.h"
 
 namespace brim {
@@ -45,11 +47,11 @@ constexpr std::array<std::string_view, 5> kLateNectars = {
     "NECTAR_PSYCHIC", "NECTAR_THIEF", "NECTAR_HUNTRESS", "NECTAR_DARKMAGE", "NECTAR_DUAL_WIELD",
 };
 
-// The segment a player stands at on arriving in a dimension.
+// The segment a player stands at on arriving in a dimension: the first town waits for its wizard, and past
+// the tenth every dimension is the primal land.
 std::int32_t SegmentForDimension(std::int32_t inDimension) {
     if (inDimension <= 1) return StorySegment::NEED_WIZARD;
-    if (inDimension > 10) return StorySegment::TRAVEL_TO_D11;
-    return StorySegment::TRAVEL_TO_D2 + (inDimension - 2) * 100;
+    return StoryTravelSegmentInto(std::min(inDimension, GameContext::WARRIORS_DIMENSION));
 }
 
 }  // namespace

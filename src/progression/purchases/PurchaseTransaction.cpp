@@ -13,12 +13,10 @@ namespace brim {
 
 namespace {
 
-// The price of the file's next level of the row.
-const PurchaseLevelRequirement& NextPrice(const SaveFile& inFile, const Purchasable& inRow) {
+// The file's copy of the row, or the catalogue's row while the file owns none of it.
+const Purchasable& Current(const SaveFile& inFile, const Purchasable& inRow) {
     const auto owned = inFile.GetPurchase(inRow.id());
-    const Purchasable& current = owned ? *owned : inRow;
-    if (current.IsAtMaxLevel()) throw std::logic_error("Purchase " + inRow.id() + " is already at its last level");
-    return current.GetNextLevelRequirement();
+    return owned ? *owned : inRow;
 }
 
 }  // namespace
@@ -38,12 +36,15 @@ Verdict CheckPayment(const SaveFile& inFile, const LootBundle& inPrice) {
 
 Verdict CheckPurchase(const SaveFile& inFile, std::string_view inId, PaidWith inPayment) {
     const Purchasable& row = Purchasable::GetPurchasable(inId);
-    const PurchaseLevelRequirement& price = NextPrice(inFile, row);
+    if (inPayment == PaidWith::CAPS && row.capsMaxOutCost() <= 0)
+        throw std::logic_error("Purchase " + row.id() + " has no caps price");
+    const Purchasable& current = Current(inFile, row);
+    if (current.IsAtMaxLevel()) return Refusal{"PURCHASE_AT_LAST_LEVEL"};
     if (inPayment == PaidWith::CAPS) {
-        if (row.capsMaxOutCost() <= 0) throw std::logic_error("Purchase " + row.id() + " has no caps price");
         if (!inFile.CanAffordCaps(row.capsMaxOutCost())) return Refusal{"NOT_ENOUGH_CAPS"};
         return std::nullopt;
     }
+    const PurchaseLevelRequirement& price = current.GetNextLevelRequirement();
     if (!inFile.CanAffordGold(price.amount)) return Refusal{"NOT_ENOUGH_GOLD"};
     if (price.loot && !inFile.CanSatisfyLootBundleContents(*price.loot)) return Refusal{"NOT_ENOUGH_REQUIRED_ITEMS"};
     return std::nullopt;
@@ -56,7 +57,7 @@ Verdict MakePurchase(SaveFile& inFile, std::string_view inId, PaidWith inPayment
         inFile.SpendCaps(row.capsMaxOutCost());
         if (row.IsLostDuringSoftReset()) inFile.MarkCapsAsSpentOnPurchaseLostOnSoftReset(row.capsMaxOutCost());
     } else {
-        const PurchaseLevelRequirement& price = NextPrice(inFile, row);
+        const PurchaseLevelRequirement& price = Current(inFile, row).GetNextLevelRequirement();
         inFile.SpendGold(price.amount);
         if (price.loot) inFile.DeductLootBundleFromInventory(*price.loot);
     }

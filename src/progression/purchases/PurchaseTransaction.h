@@ -19,9 +19,9 @@ enum class PaidWith { GOLD, CAPS };
 // shows, and every commit that pays one, is checked by this.
 Verdict CheckPayment(const SaveFile& inFile, const LootBundle& inPrice);
 
-// None when the file can pay; else "NOT_ENOUGH_GOLD", "NOT_ENOUGH_REQUIRED_ITEMS" or "NOT_ENOUGH_CAPS".
-// A row at its last level, or caps for a row without a caps price, is a programming error
-// (std::logic_error).
+// None when the file can pay; "PURCHASE_AT_LAST_LEVEL" when the file owns the row's last level; else
+// "NOT_ENOUGH_GOLD", "NOT_ENOUGH_REQUIRED_ITEMS" or "NOT_ENOUGH_CAPS". Caps for a row without a caps price,
+// which no button offers, is a programming error (std::logic_error).
 Verdict CheckPurchase(const SaveFile& inFile, std::string_view inId, PaidWith inPayment);
 // Refuses as CheckPurchase does and changes nothing; else pays, raises the purchase (to its last level for
 // caps) and broadcasts "PURCHASE_MADE" with the id, unless told to keep quiet: a structure's look is bought

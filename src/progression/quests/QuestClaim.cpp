@@ -1,7 +1,5 @@
 #include "progression/quests/QuestClaim.h"
 
-#include <stdexcept>
-
 #include "core/events/GlobalEventQueue.h"
 #include "core/ids/GlobalEvent.h"
 #include "core/services/RuleServices.h"
@@ -11,11 +9,12 @@
 namespace brim {
 
 Verdict CheckClaimQuest(const SaveFile& inFile, std::int32_t inQuestId) {
+    // A quest the log does not hold has not been done either.
+    if (!inFile.HasQuest(inQuestId)) return Refusal{"QUEST_NOT_COMPLETE"};
     const Quest& quest = inFile.GetQuest(inQuestId);
-    if (quest.rewardClaimed())
-        throw std::logic_error("Quest " + std::to_string(inQuestId) + " has already been claimed");
+    if (quest.rewardClaimed()) return Refusal{"QUEST_ALREADY_CLAIMED"};
     if (!quest.IsFetchQuest()) {
-        if (!quest.isComplete()) throw std::logic_error("Quest " + std::to_string(inQuestId) + " is not complete");
+        if (!quest.isComplete()) return Refusal{"QUEST_NOT_COMPLETE"};
         return std::nullopt;
     }
     for (const QuestTask& task : quest.tasks()) {

@@ -12,9 +12,9 @@ namespace brim {
 
 class SaveFile;
 
-// None when the quest may be claimed; a fetch quest short of its things is refused with
-// "NOT_ENOUGH_REQUIRED_ITEMS", "NOT_ENOUGH_GOLD" or "NOT_ENOUGH_ESSENCE". Asking for a quest that is
-// not in the log, already claimed or not complete is a programming error (std::logic_error).
+// None when the quest may be claimed; "QUEST_ALREADY_CLAIMED" once it has paid, "QUEST_NOT_COMPLETE" for
+// a counted quest short of its targets or a quest the log does not hold, and a fetch quest short of its
+// things is refused with "NOT_ENOUGH_REQUIRED_ITEMS", "NOT_ENOUGH_GOLD" or "NOT_ENOUGH_ESSENCE".
 Verdict CheckClaimQuest(const SaveFile& inFile, std::int32_t inQuestId);
 // Refuses as CheckClaimQuest does and changes nothing; else marks the quest claimed, takes the fetched
 // things, adds the reward and broadcasts "QUEST_CLAIMED". inBeforeAnnouncing runs once the reward is in

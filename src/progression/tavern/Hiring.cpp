@@ -101,13 +101,14 @@ HireResult HireFromTavern(SaveFile& ioFile, const PlayerCharacterData& inClass, 
     return HireIntoParty(ioFile, inClass, options, inDice);
 }
 
-Verdict CheckFire(const SaveFile& inFile) {
+Verdict CheckFire(const SaveFile& inFile, const PlayerCharacterData& inMember) {
+    if (!inFile.PartyContainsCharacter(inMember)) return Refusal{"FIRE_NOT_IN_PARTY"};
     if (inFile.GetPartySize() < 2) return Refusal{"FIRE_ONLY_PARTY_MEMBER"};
     return std::nullopt;
 }
 
 Verdict Fire(SaveFile& ioFile, const PlayerCharacterData& inMember) {
-    if (Verdict refused = CheckFire(ioFile)) return refused;
+    if (Verdict refused = CheckFire(ioFile, inMember)) return refused;
     ioFile.RemovePartyMember(inMember);
     ioFile.AugmentGameStat(GameStat::PATRONS_FIRED, 1);
     return std::nullopt;

@@ -57,8 +57,9 @@ HireOptions CoatCheckOptions(const SaveFile& inFile, const PlayerCharacterData& 
 HireResult HireFromTavern(SaveFile& ioFile, const PlayerCharacterData& inClass, bool inUseCoatCheckPreferences,
                           std::optional<Rgba> inSkinColor, Random& inDice);
 
-// Firing a member: "FIRE_ONLY_PARTY_MEMBER" while the party has fewer than two.
-Verdict CheckFire(const SaveFile& inFile);
+// Firing a member: "FIRE_NOT_IN_PARTY" for one who is not in the file's party (a copy of a member is not
+// him), "FIRE_ONLY_PARTY_MEMBER" while the party has fewer than two.
+Verdict CheckFire(const SaveFile& inFile, const PlayerCharacterData& inMember);
 // Refuses as CheckFire does and changes nothing; else takes the member out of the party (what he wore
 // goes back to the inventory) and counts the firing.
 Verdict Fire(SaveFile& ioFile, const PlayerCharacterData& inMember);

@@ -51,8 +51,7 @@ BigInteger HireCost(const SaveFile& inFile) {
 }
 
 Verdict CheckUnlockSlot(const SaveFile& inFile, std::int32_t inSlot, PaidWith inPayment) {
-    if (inFile.TeamLoadoutSlotIsUnlocked(inSlot))
-        throw std::logic_error("team loadout slot " + std::to_string(inSlot) + " is open already");
+    if (inFile.TeamLoadoutSlotIsUnlocked(inSlot)) return Refusal{"LOADOUT_SLOT_OPEN_ALREADY"};
     if (inPayment == PaidWith::CAPS) {
         if (!inFile.CanAffordCaps(CAPS_FOR_ALL_SLOTS)) return Refusal{"NOT_ENOUGH_CAPS"};
         return std::nullopt;
@@ -73,7 +72,8 @@ Verdict UnlockSlot(SaveFile& ioFile, std::int32_t inSlot, PaidWith inPayment) {
     return std::nullopt;
 }
 
-Verdict CheckSaveParty(const SaveFile& inFile) {
+Verdict CheckSaveParty(const SaveFile& inFile, std::int32_t inSlot) {
+    if (!inFile.TeamLoadoutSlotIsUnlocked(inSlot)) return Refusal{"LOADOUT_SLOT_LOCKED"};
     if (inFile.GetParty().empty()) return Refusal{"CANT_SAVE_EMPTY_PARTY"};
     return std::nullopt;
 }
@@ -97,7 +97,7 @@ std::shared_ptr<TeamLoadout> CaptureParty(const SaveFile& inFile, std::string in
 }
 
 Verdict SaveParty(SaveFile& ioFile, std::int32_t inSlot, std::string inName) {
-    if (Verdict refused = CheckSaveParty(ioFile)) return refused;
+    if (Verdict refused = CheckSaveParty(ioFile, inSlot)) return refused;
     ioFile.SetTeamLoadout(inSlot, CaptureParty(ioFile, std::move(inName)));
     return std::nullopt;
 }

@@ -30,13 +30,14 @@ BigInteger SlotGoldPrice(std::int32_t inSlot);
 // A saved party costs as much as refreshing the tavern for six, and never less than 20,000.
 BigInteger HireCost(const SaveFile& inFile);
 
-// Gold opens the slot asked for, caps open every slot. "NOT_ENOUGH_GOLD" or "NOT_ENOUGH_CAPS"; a slot
-// already open is a programming error (std::logic_error).
+// Gold opens the slot asked for, caps open every slot. "LOADOUT_SLOT_OPEN_ALREADY" for a slot that is open,
+// else "NOT_ENOUGH_GOLD" or "NOT_ENOUGH_CAPS".
 Verdict CheckUnlockSlot(const SaveFile& inFile, std::int32_t inSlot, PaidWith inPayment);
 Verdict UnlockSlot(SaveFile& ioFile, std::int32_t inSlot, PaidWith inPayment);
 
+// "LOADOUT_SLOT_LOCKED" for a slot not yet opened (or one of no number the desk shows), then
 // "CANT_SAVE_EMPTY_PARTY" when nobody stands in the party.
-Verdict CheckSaveParty(const SaveFile& inFile);
+Verdict CheckSaveParty(const SaveFile& inFile, std::int32_t inSlot);
 // The party as it stands, position by position: each member's class, gear, the chef's meals and the
 // class's own script, and the pet that walks with them.
 std::shared_ptr<TeamLoadout> CaptureParty(const SaveFile& inFile, std::string inName);

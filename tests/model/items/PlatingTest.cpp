@@ -25,6 +25,41 @@ TEST_F(ItemTest, PlatingALevelTenItemKeepsItsStatsAndAddsTheBoost) {
     EXPECT_THAT(plated->name(), EndsWith("\"i9\">"));
 }
 
+// A plated item is the item it was made from but for what plating changes: every other field comes along,
+// the ones a catalogue row never sets too.
+TEST_F(ItemTest, APlatedCopyKeepsEveryFieldPlatingDoesNotChange) {
+    auto held = Item::GetLeveledItem("12", 10).GetCopy();
+    held->quantity = 7;
+    held->equipCount = 2;
+    held->attachedSkillIds = {"STRIKE"};
+    held->slotPositions = {{.x = 3.f, .y = -4.f}};
+    held->value = 1'234;
+    held->SetFlags(ItemFlags::HAS_CAPE);
+    held->SetSpawnInfo(3, 40, 90, AdventureArea::RIVER);
+    held->baseStats().Set("evade", 4);
+
+    auto plated = held->GetEnhancedCopy("9", 3);
+    EXPECT_EQ(plated->id(), "12_e_9_3");
+    EXPECT_EQ(plated->quantity, 1);
+    EXPECT_EQ(plated->equipCount, 0);
+    EXPECT_EQ(plated->level(), 11);
+    EXPECT_EQ(plated->flags, ItemFlags::HAS_CAPE | ItemFlags::CANT_BE_SOLD);
+
+    EXPECT_EQ(plated->baseId(), held->baseId());
+    EXPECT_EQ(plated->storageId(), held->storageId());
+    EXPECT_EQ(plated->itemType(), held->itemType());
+    EXPECT_EQ(plated->rarity(), held->rarity());
+    EXPECT_EQ(plated->baseStats(), held->baseStats());
+    EXPECT_EQ(plated->attachedSkillIds, held->attachedSkillIds);
+    EXPECT_EQ(plated->slotPositions, held->slotPositions);
+    EXPECT_EQ(plated->value, held->value);
+    EXPECT_EQ(plated->spawnRate(), 3);
+    EXPECT_EQ(plated->spawnMinLevel(), 40);
+    EXPECT_EQ(plated->spawnMaxLevel(), 90);
+    EXPECT_EQ(plated->spawnAreas(), AdventureArea::RIVER);
+    EXPECT_TRUE(plated->platingType().empty());  // until the plating is set
+}
+
 TEST_F(ItemTest, AStoredPlatedItemComesBackFromItsLevelTenPrototype) {
     EnhancedItem loaded;
     loaded.SetId("12_e_31_7");

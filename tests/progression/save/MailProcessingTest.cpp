@@ -72,23 +72,31 @@ TEST_F(MailProcessingTest, ALetterArrivesOnceAndNeverAfterItsDeletion) {
     MailMessage::ProcessMailForDimension(1, *file, false);
     ASSERT_EQ(file->GetMailMessages().size(), 1u);
     const auto letter = file->GetMailMessages()[0];
-    EXPECT_EQ(CheckDeleteMail(*letter), std::nullopt);
+    EXPECT_EQ(CheckDeleteMail(*file, *letter), std::nullopt);
     EXPECT_EQ(DeleteMail(*file, *letter), std::nullopt);
     MailMessage::ProcessMailForDimension(1, *file, false);
     EXPECT_TRUE(file->GetMailMessages().empty());
 }
 
+// The mailbox is built with the tavern owner's welcome inside; no other structure brings a letter.
+TEST_F(MailProcessingTest, ANewMailboxHoldsItsFirstLetter) {
+    DeliverMailOnBuilding(*file, "CARPENTER_SHOP");
+    EXPECT_TRUE(file->GetMailMessages().empty());
+    DeliverMailOnBuilding(*file, "MAILBOX");
+    EXPECT_EQ(Received(*file), std::set<std::string>{"L1"});
+}
+
 TEST_F(MailProcessingTest, OpeningALetterHandsOverItsGiftsOnce) {
     file->SendLocalMailMessage(1);
     auto letter = file->GetMailMessages()[0];
-    EXPECT_EQ(CheckDeleteMail(*letter), Refusal{"CANT_DELETE_MAIL_WITH_GIFT"});
+    EXPECT_EQ(CheckDeleteMail(*file, *letter), Refusal{"CANT_DELETE_MAIL_WITH_GIFT"});
     EXPECT_EQ(DeleteMail(*file, *letter), Refusal{"CANT_DELETE_MAIL_WITH_GIFT"});
     OpenMail(*file, *letter);
     OpenMail(*file, *letter);
     EXPECT_TRUE(letter->read());
     EXPECT_EQ(file->GetGold(), BigInteger(10));
     EXPECT_EQ(std::ranges::count(log.events, std::string("MAIL_READ:L1")), 1);
-    EXPECT_EQ(CheckDeleteMail(*letter), std::nullopt);
+    EXPECT_EQ(CheckDeleteMail(*file, *letter), std::nullopt);
 }
 
 }  // namespace

@@ -1,16 +1,20 @@
-// The shop's, the fountain's, the mailbox's and the relics' commits check their own verdicts: a call that
-// the screen would have refused is refused by the commit with the same refusal, tells nobody, and leaves
-// the stored file as it was, to the byte.
+// The shop's, the fountain's, the mailbox's, the relics', the quest log's, the recruiter's and the party
+// screen's commits check their own verdicts: a call that the screen would have refused is refused by the
+// commit with the same refusal, tells nobody, and leaves the stored file as it was, to the byte.
 
 #include <functional>
 
+#include "core/ids/QuestId.h"
 #include "progression/fountain/EssenceConversion.h"
 #include "progression/mail/MailMessage.h"
 #include "progression/mail/Mailbox.h"
 #include "progression/purchases/PurchaseTransaction.h"
+#include "progression/quests/QuestClaim.h"
 #include "progression/relics/RelicChoice.h"
 #include "progression/relics/RelicLevelling.h"
 #include "progression/save/FileFixture.h"
+#include "progression/tavern/Hiring.h"
+#include "progression/tavern/TeamLoadouts.h"
 
 namespace brim::test {
 namespace {
@@ -22,6 +26,11 @@ protected:
         relic->SetLevelWithoutTrackingAmountInvested(inLevel);
         file->AddRelic(relic);
         return relic;
+    }
+    std::shared_ptr<PlayerCharacterData> Join(std::string_view inClass) {
+        auto member = PlayerCharacterData::GetPlayerData(inClass).GetPlayerCopy();
+        file->AddPartyMember(member);
+        return member;
     }
 };
 
@@ -35,6 +44,17 @@ TEST_F(ProgressionCommitsTest, ACommitItsCheckRefusesIsRefusedAndChangesNothing)
     };
     std::shared_ptr<Relic> relic;  // the relic a row levels, the file's own
     const std::string_view offered = RelicSetLeaving(1).front();
+    std::shared_ptr<SaveFile> other;  // another slot, whose letters are not the file's
+    auto otherLetter = [&](bool inOpened) {
+        other = std::make_shared<SaveFile>();
+        other->Init();
+        other->SendLocalMailMessage(1);  // a letter with gold inside
+        if (inOpened) {
+            ASSERT_EQ(OpenMail(*other, *other->GetMailMessages().front()), std::nullopt);
+        }
+    };
+    constexpr auto money = static_cast<std::int32_t>(QuestId::WIZARD_NEEDS_MONEY);
+    constexpr auto rats = static_cast<std::int32_t>(QuestId::KILL_RATS);
     const Case cases[] = {
         {"buying short of the gold",
          [&] { file->AddGold(4); },
@@ -91,6 +111,67 @@ TEST_F(ProgressionCommitsTest, ACommitItsCheckRefusesIsRefusedAndChangesNothing)
          [&] { ASSERT_EQ(TakeRelic(*file, offered), std::nullopt); },
          [&] { return TakeRelic(*file, offered); },
          {"CAN_ONLY_OWN_ONE"}},
+        {"buying a level past the last",
+         [&] {
+             file->AddCaps(100);
+             ASSERT_EQ(MakePurchase(*file, "TABLES", PaidWith::CAPS), std::nullopt);
+             file->AddGold(1'000'000);
+         },
+         [&] { return MakePurchase(*file, "TABLES", PaidWith::GOLD); },
+         {"PURCHASE_AT_LAST_LEVEL"}},
+        {"buying every level left of a row that has them all",
+         [&] {
+             file->AddCaps(200);
+             ASSERT_EQ(MakePurchase(*file, "TABLES", PaidWith::CAPS), std::nullopt);
+         },
+         [&] { return MakePurchase(*file, "TABLES", PaidWith::CAPS); },
+         {"PURCHASE_AT_LAST_LEVEL"}},
+        {"claiming a quest twice",
+         [&] {
+             file->GiveQuest(money);
+             file->AddGold(70'000);
+             ASSERT_EQ(ClaimQuest(*file, money), std::nullopt);
+         },
+         [&] { return ClaimQuest(*file, money); },
+         {"QUEST_ALREADY_CLAIMED"}},
+        {"claiming a counted quest short of its targets",
+         [&] { file->GiveQuest(rats); },
+         [&] { return ClaimQuest(*file, rats); },
+         {"QUEST_NOT_COMPLETE"}},
+        {"claiming a quest the log does not hold",
+         [] {},
+         [&] { return ClaimQuest(*file, rats); },
+         {"QUEST_NOT_COMPLETE"}},
+        {"opening a team slot that is open",
+         [&] {
+             file->AddGold(3'000'000);
+             ASSERT_EQ(TeamLoadouts::UnlockSlot(*file, 2, PaidWith::GOLD), std::nullopt);
+         },
+         [&] { return TeamLoadouts::UnlockSlot(*file, 2, PaidWith::GOLD); },
+         {"LOADOUT_SLOT_OPEN_ALREADY"}},
+        {"opening the first slot, always open, with caps",
+         [&] { file->AddCaps(TeamLoadouts::CAPS_FOR_ALL_SLOTS); },
+         [&] { return TeamLoadouts::UnlockSlot(*file, 1, PaidWith::CAPS); },
+         {"LOADOUT_SLOT_OPEN_ALREADY"}},
+        {"saving the party into a slot not yet open",
+         [&] { Join("nectar_junkie"); },
+         [&] { return TeamLoadouts::SaveParty(*file, 2, "Diggers"); },
+         {"LOADOUT_SLOT_LOCKED"}},
+        {"firing an adventurer who is not in the party",
+         [&] {
+             Join("nectar_junkie");
+             Join("nectar_junkie");
+         },
+         [&] { return Fire(*file, PlayerCharacterData::GetPlayerData("nectar_junkie")); },  // the class's row
+         {"FIRE_NOT_IN_PARTY"}},
+        {"opening another file's letter",
+         [&] { otherLetter(false); },
+         [&] { return OpenMail(*file, *other->GetMailMessages().front()); },
+         {"MAIL_NOT_IN_MAILBOX"}},
+        {"burning another file's letter",
+         [&] { otherLetter(true); },
+         [&] { return DeleteMail(*file, *other->GetMailMessages().front()); },
+         {"MAIL_NOT_IN_MAILBOX"}},
     };
     for (const Case& c : cases) {
         file = std::make_shared<SaveFile>();

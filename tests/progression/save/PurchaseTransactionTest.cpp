@@ -37,7 +37,7 @@ TEST_F(PurchaseTransactionTest, CapsBuyEveryLevelLeft) {
     MakePurchase(*file, "TABLES", PaidWith::CAPS);
     EXPECT_TRUE(file->PurchaseIsMaxed("TABLES"));
     EXPECT_EQ(file->GetCaps(), 50);
-    EXPECT_THROW(CheckPurchase(*file, "TABLES", PaidWith::GOLD), std::logic_error);
+    EXPECT_EQ(CheckPurchase(*file, "TABLES", PaidWith::GOLD), Refusal{"PURCHASE_AT_LAST_LEVEL"});
     EXPECT_THROW(CheckPurchase(*file, "TAVERN", PaidWith::CAPS), std::logic_error);
     EXPECT_THROW(CheckPurchase(*file, "POWER_WARP", PaidWith::GOLD), std::out_of_range);
 }

@@ -100,7 +100,7 @@ TEST_F(QuestProgressTest, FetchQuestsAreFulfilledByWhatIsHeldAndCompletedByClaim
     EXPECT_EQ(file->GetGold(), BigInteger(0));
     EXPECT_EQ(file->GetEssence(), BigInteger(25));
     EXPECT_EQ(log.events.back(), "QUEST_CLAIMED:28");
-    EXPECT_THROW(ClaimQuest(*file, money.id()), std::logic_error);
+    EXPECT_EQ(ClaimQuest(*file, money.id()), Refusal{"QUEST_ALREADY_CLAIMED"});
 
     Quest& caps = Give(*file, QuestId::BUY_CAP_COLLECTION);
     EXPECT_EQ(CheckClaimQuest(*file, caps.id()), Refusal{"NOT_ENOUGH_ESSENCE"});
@@ -142,7 +142,7 @@ TEST_F(QuestProgressTest, AClaimItsCheckRefusesIsRefusedAndChangesNothing) {
 
 TEST_F(QuestProgressTest, ACountedQuestPaysOnceComplete) {
     Quest& rats = Give(*file, QuestId::KILL_RATS);
-    EXPECT_THROW(CheckClaimQuest(*file, rats.id()), std::logic_error);
+    EXPECT_EQ(CheckClaimQuest(*file, rats.id()), Refusal{"QUEST_NOT_COMPLETE"});
     TripTally trip;
     trip.killsByEnemy = {{"rat", 25}};
     rats.FillAdventureStatsTasks(trip);

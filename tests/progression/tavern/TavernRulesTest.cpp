@@ -118,7 +118,7 @@ TEST_F(TavernRulesTest, FiringTheLastMemberIsRefusedAndChangesNothing) {
     }
     file = std::make_shared<SaveFile>();
     file->Init();
-    EXPECT_EQ(CheckFire(*file), Refusal{"FIRE_ONLY_PARTY_MEMBER"});
+    EXPECT_EQ(CheckFire(*file, Class("nectar_junkie")), Refusal{"FIRE_NOT_IN_PARTY"});  // nobody to fire
 }
 
 // The tavern's commits check their own verdicts: refused, each answers with the refusal and leaves the

@@ -65,7 +65,7 @@ TEST_F(TeamLoadoutsTest, SlotsOpenOneAtATimeForGoldOrAllAtOnceForCaps) {
     EXPECT_TRUE(file->TeamLoadoutSlotIsUnlocked(3));
     EXPECT_FALSE(file->TeamLoadoutSlotIsUnlocked(2));
     EXPECT_TRUE(file->gold.IsZero());
-    EXPECT_THROW(TeamLoadouts::CheckUnlockSlot(*file, 3, PaidWith::GOLD), std::logic_error);
+    EXPECT_EQ(TeamLoadouts::CheckUnlockSlot(*file, 3, PaidWith::GOLD), Refusal{"LOADOUT_SLOT_OPEN_ALREADY"});
 
     file->AddCaps(299);
     EXPECT_EQ(TeamLoadouts::CheckUnlockSlot(*file, 2, PaidWith::CAPS), Refusal{"NOT_ENOUGH_CAPS"});
@@ -90,7 +90,7 @@ TEST_F(TeamLoadoutsTest, TheHireCostIsTheTavernsForSixButNeverBelowTwentyThousan
 // A party of four saved and hired back: the same classes in the same places, the same gear, the chef's
 // meals, the classes' scripts and the pet; the two empty places stay empty.
 TEST_F(TeamLoadoutsTest, ASavedPartyIsHiredBackWhole) {
-    EXPECT_EQ(TeamLoadouts::CheckSaveParty(*file), Refusal{"CANT_SAVE_EMPTY_PARTY"});
+    EXPECT_EQ(TeamLoadouts::CheckSaveParty(*file, 1), Refusal{"CANT_SAVE_EMPTY_PARTY"});
     auto miner = Hire("miner");
     Wear(*miner, "WEAPON_1", kWeapon);
     Wear(*miner, "SHIELD_1", kShield);
@@ -105,7 +105,7 @@ TEST_F(TeamLoadoutsTest, ASavedPartyIsHiredBackWhole) {
     file->AddPetData("TURTLE");
     file->EquipPet("TURTLE");
 
-    ASSERT_EQ(TeamLoadouts::CheckSaveParty(*file), std::nullopt);
+    ASSERT_EQ(TeamLoadouts::CheckSaveParty(*file, 1), std::nullopt);
     TeamLoadouts::SaveParty(*file, 1, "Diggers");
     const std::shared_ptr<TeamLoadout> saved = file->GetTeamLoadout(1);
     ASSERT_NE(saved, nullptr);
