@@ -426,7 +426,10 @@ void Character::RemoveStatusEffectVisual(StatusEffectType inType) {
             if (isCamouflaged) {
                 isCamouflaged = false;
                 SetMaterial(CharacterViews::GetMaterial(CharacterViews::MAT_UNLIT_SPRITE));
-                if (animatedSprite) animatedSprite->SetSkinColor(Color::White());
+                if (auto* human = GetHumanSprite())
+                    human->SetSkinColor(human->NormalSkinColor());
+                else if (animatedSprite)
+                    animatedSprite->SetSkinColor(Color::White());
                 if (shadow) shadow->SetDefaultAlpha();
             }
             break;
@@ -474,7 +477,11 @@ void Character::ApplyCamouflage() {
     }
     // Only a creature can wear the shimmer; a person keeps his look and is only made see-through.
     if (GetCreatureSprite()) SetMaterial(camo);
-    if (animatedSprite) animatedSprite->SetSkinColor(Color::White().WithAlpha(0.35f));
+    // The person keeps his own tone under the see-through look.
+    if (auto* human = GetHumanSprite())
+        human->SetSkinColor(human->NormalSkinColor().WithAlpha(0.35f));
+    else if (animatedSprite)
+        animatedSprite->SetSkinColor(Color::White().WithAlpha(0.35f));
     if (shadow) shadow->SetAlpha(0.175f);
 }
 

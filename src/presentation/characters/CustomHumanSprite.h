@@ -149,6 +149,8 @@ public:
     void Show() override;
     void SetSkinColor(Color inColor) override;
     Color GetSkinColor() const override;
+    // His own tone, as dressed; stone, ice and the see-through look are laid over it and taken off to it.
+    Color NormalSkinColor() const { return normalSkinColor; }
     void SetMaterial(std::shared_ptr<const Material> inMaterial) override;
     void FadeOut() override;
     void SetOrderInLayer(int inOrder) override;

@@ -120,7 +120,9 @@ void CustomHumanSprite::ApplyPose(CharacterPose inPose) {
             sprOutfit->SetSprite(sprOutfitAtk1);
             sprCape->SetSprite(sprCapeAtk1);
             MoveBy(*handLeftContainer, 0.04f, 0.21f);
-            TurnBy(*handLeftContainer, 47.f);
+            TurnBy(*handLeftContainer, 60.f);
+            // The far hand comes forward to guard the chest while the weapon is drawn back.
+            MoveBy(*handRightContainer, 0.05f, 0.03f);
             MoveBy(*headContainer, 0.f, 0.02f);
             TurnBy(*headContainer, 10.f);
             for (ItemSprite* each : equipmentSprites) each->SetStateAtk1();
@@ -130,10 +132,11 @@ void CustomHumanSprite::ApplyPose(CharacterPose inPose) {
             sprOutfit->SetSprite(sprOutfitAtk2);
             sprCape->SetSprite(sprCapeAtk2);
             MoveBy(*handLeftContainer, 0.1f, 0.f);
-            TurnBy(*handLeftContainer, -35.f);
+            TurnBy(*handLeftContainer, -50.f);
             MoveBy(*headContainer, 0.05f, -0.02f);
             TurnBy(*headContainer, -15.f);
-            MoveBy(*handRightContainer, 0.04f, 0.04f);
+            // Flung back behind the body, the far hand balances the lunge.
+            MoveBy(*handRightContainer, -0.03f, 0.03f);
             for (ItemSprite* each : equipmentSprites) each->SetStateAtk2();
             break;
         case CharacterPose::DEFEND:

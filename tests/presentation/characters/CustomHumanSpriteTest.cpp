@@ -125,6 +125,24 @@ TEST_F(CustomHumanSpriteTest, StoneAndIceComeOffWhole) {
     EXPECT_EQ(MaterialOf(human.sprHandLeft), "matUnlitSpriteColorOverlay");
 }
 
+// The see-through look keeps the person's own tone, and taking it off gives that tone back, not white.
+TEST_F(CustomHumanSpriteTest, CamouflageKeepsTheTintedSkinAndGivesItBack) {
+    auto member = Hire("thief");  // bare hands, which take the skin
+    Character& character = Request(*member);
+    CustomHumanSprite& human = Human(character);
+    const Color skin = CharacterViews::ToColor(SkinColor::DARK_2);
+    character.SetSkinColor(skin);
+    character.RecordNormalSpriteColors();
+
+    character.ApplyCamouflage();
+    EXPECT_EQ(human.GetSkinColor(), skin.WithAlpha(0.35f));
+    EXPECT_EQ(human.sprHandLeft->GetColor(), skin.WithAlpha(0.35f));
+    character.RemoveStatusEffectVisual(StatusEffectType::EVADE_UP);
+    EXPECT_EQ(human.GetSkinColor(), skin);
+    EXPECT_EQ(human.sprHead->GetColor(), skin);
+    EXPECT_EQ(human.sprHandRight->GetColor(), skin);
+}
+
 // A material is put over the whole person, what he wears included, and the plain material gives him his
 // own look back: the hands their own material, an unplated weapon the plain one.
 TEST_F(CustomHumanSpriteTest, AMaterialCoversTheWholePersonAndThePlainOneGivesHisOwnLookBack) {
