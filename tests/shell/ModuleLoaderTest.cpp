@@ -147,7 +147,6 @@ TEST_F(ModuleLoaderTest, TheDungeonsTripEndsWithItsModule) {
     EXPECT_FALSE(GameContext::nextTrip.relicsOff);
     dungeon.reset();
     EXPECT_FALSE(GameContext::runningTrip.relicsOff) << "the trip outlived its module";
-    GameContext::Reset();
 }
 
 }  // namespace
