@@ -293,6 +293,7 @@ std::vector<HookEntry> Hooks() {
     std::vector<HookEntry> hooks = {
         BRIM_HOOK(ModuleSplashScreen::runStage2),
         BRIM_HOOK(ModuleSplashScreen::runStage3),
+        BRIM_HOOK(ModuleTitleScreen::routineHost),
         BRIM_HOOK(ObserverServices::applyScreenSleep),
         BRIM_HOOK(ObserverServices::applyVsync),
         BRIM_HOOK(UIMenuOptionsAdvanced::display.windowSize),

@@ -6,7 +6,6 @@
 
 #include "core/context/GameContext.h"
 #include "core/events/GlobalEventQueue.h"
-#include "core/ids/Flag.h"
 #include "core/ids/ModuleId.h"
 #include "core/ids/PurchaseId.h"
 #include "engine/render/SpriteRenderer.h"
@@ -129,11 +128,10 @@ Routine Town::DustPuffs(int inNum, float inMinX, float inMaxX, float inMinY, flo
 
 // ---- The portal
 
-// The wizard's words that send the gem are marked heard as they end, so the portal works from the same
-// moment: a game ended while the gem is still flying keeps a portal that opens, not a dimension that
-// no one offers to mend again. The gem's landing only shows it.
+// The story lights the portal in the file as the wizard's words that send the gem end, before it asks for
+// the repair, so the portal works from that moment: a game ended while the gem is still flying keeps a
+// portal that opens, not a dimension that no one offers to mend again. The gems' flight only shows it.
 void Town::FixPortal() {
-    if (auto file = GameServices::SharedCurrentFile()) file->SetFlag(Flag::PORTAL_IS_ACTIVE, true);
     DisableInput();
     SetHUDActive(false);
     ScrollToStructure(

@@ -68,7 +68,7 @@ TEST_F(MenuHooksTest, AStartedGameLeavesNoHookEmptyAndItsEndEmptiesThemAll) {
         for (std::string_view name :
              {"Character::playDeathSequence", "Character::npcHasActiveDialogue", "PetSprite::randomPetPosition",
               "VisualAdventureObserver::onInteractiveCutsceneEnded", "SkillAnimator::critFlash",
-              "SkillAnimator::flashBackground"})
+              "SkillAnimator::flashBackground", "ModuleTitleScreen::routineHost"})
             EXPECT_NE(std::find(required.begin(), required.end(), name), required.end())
                 << name << " is not a required hook of the list";
         EXPECT_EQ(optional,

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/context/GameContext.h"
 #include "core/ids/ModuleId.h"
 #include "core/ids/SceneName.h"
 #include "engine/app/App.h"
@@ -134,6 +135,18 @@ TEST_F(ModuleLoaderTest, AskingForTheCurrentModuleAsAnotherClassFails) {
     Settle();
     EXPECT_NO_THROW(loader->GetCurModuleAs<Probe>());
     EXPECT_THROW(loader->GetCurModuleAs<ModuleLoaderTest>(), InvalidModuleCast);
+}
+
+// The dungeon's module holds the trip it takes as its scene loads: a module that goes without its
+// clean-up (the game ending mid-trip) still leaves no trip running behind it.
+TEST_F(ModuleLoaderTest, TheDungeonsTripEndsWithItsModule) {
+    GameContext::nextTrip.relicsOff = true;
+    std::unique_ptr<ModuleBH> dungeon = MakeModule(world, ModuleId::DUNGEON);
+    dungeon->SceneLoaded(dungeon->scene);
+    EXPECT_TRUE(GameContext::runningTrip.relicsOff) << "the module took the order";
+    EXPECT_FALSE(GameContext::nextTrip.relicsOff);
+    dungeon.reset();
+    EXPECT_FALSE(GameContext::runningTrip.relicsOff) << "the trip outlived its module";
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "core/ids/GlobalEvent.h"
 #include "core/ids/ItemId.h"
 #include "core/ids/ModuleId.h"
+#include "core/ids/NPCDialogueId.h"
 #include "engine/app/App.h"
 #include "engine/canvas/Button.h"
 #include "engine/scene/GameObject.h"
@@ -349,7 +350,9 @@ TEST_F(QuitSaveTest, WhatTheTownCommittedIsKeptWhenTheGameEndsOnATrip) {
 TEST_F(QuitSaveTest, AGameEndedDuringThePortalRepairKeepsThePortalOpen) {
     EnterTown();
     ASSERT_FALSE(Saves().GetCurrentFile()->FlagIsSet(Flag::PORTAL_IS_ACTIVE));
-    GameServices::Get().globalEventQueue->BroadcastEvent(GlobalEvent::PORTAL_CAN_BE_FIXED);
+    GameServices::Get().globalEventQueue->BroadcastEvent(
+        GlobalEvent::NPC_DIALOGUE_FINISHED, nullptr,
+        {std::to_string(static_cast<int>(NPCDialogueId::WIZARD_END_D1))});  // as the story raises it
     Seconds(0.5f);  // the town turns to the portal and the first gem sets out
     Leave(WayOut::WINDOW_CLOSED);
     ASSERT_TRUE(MarkerStored());

@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "menus/scripts/ScriptAnalytics.h"
 #include "presentation/camera/ParallaxController.h"
+#include "progression/story/StoryRuleBook.h"
 #include "town/TownFixture.h"
 
 namespace brim::test {
@@ -249,14 +250,30 @@ TEST_F(TownTest, MinorBuildingAppearsAtOnceWithItsLetter) {
     EXPECT_TRUE(file->HasReceivedLocalMailMessage(1));
 }
 
+// As the wizard's mending words end, the story lights the portal in the file and asks the town for the
+// repair, which the town only shows: asked alone, it lights nothing in the file.
 TEST_F(TownTest, PortalRepairLightsThePortalAndGivesTheTownBack) {
     Town& town = StartTown();
     bus.BroadcastEvent(GlobalEvent::PORTAL_CAN_BE_FIXED);
     Seconds(1.f);  // without effects the gems arrive at once
-    EXPECT_TRUE(file->FlagIsSet(Flag::PORTAL_IS_ACTIVE));
+    EXPECT_FALSE(file->FlagIsSet(Flag::PORTAL_IS_ACTIVE)) << "the town wrote the story's flag";
     EXPECT_TRUE(town.interactionAllowed);
+    world.Find("Town")->Destroy();
+    Steps(1);
+    log.events.clear();
+
+    Town& mended = StartTown();
+    const StoryEffects answer =
+        StoryRulesFor(*file, {.name = GlobalEvent::NPC_DIALOGUE_FINISHED,
+                              .params = {std::to_string(static_cast<int>(NPCDialogueId::WIZARD_END_D1))}});
+    CommitStory(*file, answer);
+    EXPECT_TRUE(file->FlagIsSet(Flag::PORTAL_IS_ACTIVE));
+    for (const StoryEffect& each : answer)
+        if (each.kind == StoryEffect::Kind::BROADCAST) bus.BroadcastEvent(*each.event, nullptr, each.texts);
+    Seconds(1.f);
+    EXPECT_TRUE(mended.interactionAllowed);
     EXPECT_EQ(log.Named(GlobalEvent::PORTAL_IS_FIXED).size(), 1u);
-    EXPECT_TRUE(Shows(*town.GetSpriteForStructure("PORTAL").sprMain, "town", "portal_fixed"));
+    EXPECT_TRUE(Shows(*mended.GetSpriteForStructure("PORTAL").sprMain, "town", "portal_fixed"));
 }
 
 // A file stored with the wizard's mending words heard and the portal still dark (the game ended while

@@ -25,11 +25,11 @@
 #include "model/relics/Relic.h"
 #include "model/structures/StructureData.h"
 #include "persistence/save/SaveFile.h"
-#include "presentation/observer/StatusTips.h"
 #include "progression/dialogue/NPCDialogue.h"
 #include "progression/mail/MailMessage.h"
 #include "progression/purchases/Purchasable.h"
 #include "progression/quests/Quest.h"
+#include "progression/story/BattleTips.h"
 #include "ui/screens/GameTips.h"
 
 namespace brim::check {
@@ -180,15 +180,13 @@ std::vector<TextAsk> CatalogueTextAsks(const Locale& inTexts) {
             ask.Direct("VALUE_" + value, script);
 
     // The load screen's tips, the labels of every option value a selection box can show, and the
-    // battle's first word on each status effect it explains.
+    // battle's tips.
     for (int tip = 1; tip <= GAME_TIP_COUNT; ++tip)
         ask.Direct("GAME_TIP_" + std::to_string(tip), "the load screen's tips");
     for (OptionValue value : EnumValues<OptionValue>())
         ask.Direct("OPTION_" + std::to_string(static_cast<int>(value)), "option value " + std::string(EnumName(value)));
-    for (const StatusTip& tip : STATUS_TIPS) {
-        const std::string type(EnumName(tip.type));
-        ask.Direct("DIALOG_STATUS_" + type, "the status tip of " + type);
-    }
+    for (const BattleTip& tip : EveryBattleTip())
+        for (const std::string& line : tip.lines) ask.Direct(line, "a battle's tip");
     return asks;
 }
 

@@ -25,7 +25,7 @@ struct TextAsk {
 // Every text the built catalogues show: dialogues, quests, letters, purchases, achievements, the name
 // and description of every skill, and what items, meals, pets, structures and relics print of
 // themselves; the texts named after the values of areas, dungeons and nectar script rows; the load
-// screen's tips, the option values' labels and the battle's status tips. The
+// screen's tips, the option values' labels and the battle's tips. The
 // quests' task lines and the catalogues' own texts are printed through inTexts, so that the names they
 // weave in are asked for too.
 std::vector<TextAsk> CatalogueTextAsks(const Locale& inTexts);

@@ -147,16 +147,10 @@ public:
     static constexpr bool WIPE_OLD_SAVE_FILES = false;
     static inline const bool& ALLOW_ADS = build.allowAds;
     static constexpr bool ALLOW_CLOUD_SAVE = true;
-    static constexpr bool ALLOW_EXTERNAL_LINKS = true;
     static constexpr bool PIXEL_PERFECT_CANVASES = true;
     static constexpr bool USE_KESTREL_SANDBOX = false;
-    // Version gates: the game is specified with every gate on.
-    static constexpr bool ALLOW_1_1_0_CHANGES = true;
-    static constexpr bool ALLOW_1_1_1_CHANGES = true;
-    static constexpr bool ALLOW_1_2_0_CHANGES = true;
+    // The gate of the primal dimension's later bosses, which the game always plays with.
     static constexpr bool ALLOW_1_2_0_BOSSES = true;
-    static constexpr bool ALLOW_1_2_1_CHANGES = true;
-    static constexpr bool ALLOW_1_2_2_CHANGES = true;
     // Development switches. Only a development build (the build setting BRIMHOLD_DEVELOPMENT, which the
     // release preset turns off) has the developer menu that sets them; the shipped game never turns them
     // on and no rule depends on them.
@@ -165,7 +159,6 @@ public:
 #else
     static constexpr bool ALLOW_DEBUG = false;
 #endif
-    static constexpr bool ALLOW_DEBUG_UNLOCK = false;
     static constexpr bool DISABLE_STEAM_INTEGRATION = false;
     static constexpr bool TEAM_REVIVE_ALWAYS_AVAILABLE = false;
     static inline bool DEBUG_SHOW_FPS = false;

@@ -17,6 +17,7 @@
 #include "model/characters/ClassData.h"
 #include "model/characters/ClassTraits.h"
 #include "model/characters/PlayerCharacterData.h"
+#include "model/characters/Wardrobe.h"
 #include "persistence/save/SaveFile.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
@@ -207,8 +208,8 @@ void UIMenuClassData::ClickBtnMastery() {
 
 void UIMenuClassData::ClickBtnCustomize() {
     if (!featured) return;
-    if (featured->characterId() == "dark_lord" && !featured->HasUnlockedDarkLordSkinSelect()) {
-        Menus().RequestOkDialogWithLocaleId("DARK_LORD_CANT_CUSTOMIZE");
+    if (const Verdict refused = CheckOpenWardrobe(*featured)) {
+        Menus().RequestOkDialogWithLocaleId(refused->localeId);
         return;
     }
     Menus().RequestMenu<UIMenuCustomizeClass>().SetTargetClass(featured);

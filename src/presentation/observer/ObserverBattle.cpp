@@ -9,8 +9,6 @@
 #include "adventure/arena/ArenaChallenge.h"
 #include "adventure/dungeon/DungeonData.h"
 #include "core/context/GameContext.h"
-#include "core/ids/Flag.h"
-#include "core/ids/GameStat.h"
 #include "core/ids/Option.h"
 #include "engine/assets/BundleManager.h"
 #include "engine/render/SpriteRenderer.h"
@@ -28,8 +26,8 @@
 #include "presentation/fx/ScreenFXFactory.h"
 #include "presentation/observer/IAdventureHud.h"
 #include "presentation/observer/ObserverServices.h"
-#include "presentation/observer/StatusTips.h"
 #include "presentation/observer/VisualAdventureObserver.h"
+#include "progression/story/BattleTips.h"
 #include "ui/GameServices.h"
 #include "ui/system/UISystem.h"
 #include "ui/util/SceneUtils.h"
@@ -50,6 +48,22 @@ bool LivingEnemyWithClassTrait(const Adventure& inAdventure, ClassTrait inTrait)
     for (const auto& each : inAdventure.enemyTeam.members)
         if (!each->dead() && HasClassTrait(*each, inTrait)) return true;
     return false;
+}
+
+// What the battle shows as the turn comes, for the tips' rule.
+BattleMoment MomentOf(const Adventure& inAdventure) {
+    BattleMoment moment{.battleNum = inAdventure.battleNum,
+                        .partySize = inAdventure.playerTeam.members.size(),
+                        .ambush = inAdventure.curBattleIsAmbush,
+                        .soulOrbsCaptured = inAdventure.stats().soulOrbsCaptured,
+                        .scripted = inAdventure.isInteractiveCutscene};
+    for (const auto& each : inAdventure.enemyTeam.members) {
+        moment.oreAmongFoes = moment.oreAmongFoes || each->isOre();
+        moment.essenceAmongFoes = moment.essenceAmongFoes || each->hasEssence();
+    }
+    for (StatusEffectType type : EnumValues<StatusEffectType>())
+        if (inAdventure.playerTeam.LivingMemberHasStatusEffect(type)) moment.partyStatuses.push_back(type);
+    return moment;
 }
 
 bool HasPrimalBoss(const Adventure& inAdventure) {
@@ -284,12 +298,6 @@ void VisualAdventureObserver::OnCharacterTransformed(Adventure&, CharacterData& 
     }
 }
 
-bool VisualAdventureObserver::NeedsToExplainStatusEffect(StatusEffectType inType, int inFlag) {
-    SaveFile& file = adventure->file();
-    if (file.FlagIsSet(inFlag) || !adventure->playerTeam.LivingMemberHasStatusEffect(inType)) return false;
-    return true;
-}
-
 void VisualAdventureObserver::OnCharacterActivated(Adventure& inAdventure, CharacterData& inData) {
     Character& character = FindCharacterForData(inData);
     character.CancelShake();
@@ -297,48 +305,20 @@ void VisualAdventureObserver::OnCharacterActivated(Adventure& inAdventure, Chara
     character.SyncExhaustionIndicator();
     Hold();
 
-    std::vector<std::string> ids;
-    int flag = -1;
-    if (!inAdventure.isInteractiveCutscene) {
-        SaveFile& file = inAdventure.file();
-        bool anyOre = false, anyEssence = false;
-        for (const auto& each : inAdventure.enemyTeam.members) {
-            anyOre = anyOre || each->isOre();
-            anyEssence = anyEssence || each->hasEssence();
-        }
-        for (const StatusTip& tip : STATUS_TIPS)
-            if (NeedsToExplainStatusEffect(tip.type, static_cast<int>(tip.flag))) {
-                flag = static_cast<int>(tip.flag);
-                ids = {"DIALOG_STATUS_" + std::string(EnumName(tip.type))};
-                break;
-            }
-        auto offer = [&](Flag inFlag, bool inCondition, std::vector<std::string> inIds) {
-            if (flag >= 0 || file.FlagIsSet(inFlag) || !inCondition) return false;
-            flag = static_cast<int>(inFlag);
-            ids = std::move(inIds);
-            return true;
-        };
-        offer(Flag::SEEN_LV_101, inAdventure.battleNum == 101,
-              {"DIALOG_LVL_101_INFO_1", "DIALOG_LVL_101_INFO_2", "DIALOG_LVL_101_INFO_3"});
-        if (offer(Flag::SEEN_ORE, anyOre, {"DIALOG_ORE_1", "DIALOG_ORE_2", "DIALOG_ORE_3"}))
-            if (IAdventureHud* hud = Hud()) hud->TurnOffAutocombat();
-        offer(Flag::SEEN_BACK_ATTACK, inAdventure.playerTeam.members.size() >= 4, {"DIALOG_BACK_ATTACK"});
-        offer(Flag::SEEN_AMBUSH, inAdventure.curBattleIsAmbush, {"DIALOG_AMBUSH"});
-        offer(Flag::SEEN_ESSENCE, anyEssence, {"DIALOG_ENEMIES_DROP_ESSENCE_1", "DIALOG_ENEMIES_DROP_ESSENCE_2"});
-        offer(Flag::SEEN_SOUL_ORB, inAdventure.stats().soulOrbsCaptured > 0,
-              {"DIALOG_SOUL_ORB_1", "DIALOG_SOUL_ORB_2", "DIALOG_SOUL_ORB_3"});
-        offer(Flag::SEEN_AUTOCOMBAT_TIP,
-              file.GetGameStat(GameStat::BATTLES_WON_WITH_AC) == 0 && inAdventure.battleNum > 10,
-              {"DIALOG_AUTOCOMBAT_1", "DIALOG_AUTOCOMBAT_2"});
-        if (flag >= 0) file.SetFlag(flag, true);
-    }
+    // The rules decide which tip is due and mark it given; the battle only stops to show it.
+    std::optional<BattleTip> tip = TakeBattleTip(inAdventure.file(), MomentOf(inAdventure));
+    if (tip && tip->stopsAutomaticPlay)
+        if (IAdventureHud* hud = Hud()) hud->TurnOffAutocombat();
     UISystem* ui = GameServices::IsInstalled() ? GameServices::Get().uiSystem : nullptr;
-    if (flag >= 0 && ui) {
+    if (tip && ui) {
         pausedDueToCharacterActivationOkChain = true;
-        if (flag == static_cast<int>(Flag::SEEN_BACK_ATTACK))
-            ui->RequestChain(UIChain::OK_DIALOG, {}, {ObserverServices::Text("DIALOG_BACK_ATTACK", {"1.5"})});
-        else
-            ui->RequestOkChainWithLocaleIds({}, ids);
+        if (tip->params.empty()) {
+            ui->RequestOkChainWithLocaleIds({}, tip->lines);
+        } else {
+            std::vector<std::string> texts;
+            for (const std::string& line : tip->lines) texts.push_back(ObserverServices::TextWith(line, tip->params));
+            ui->RequestChain(UIChain::OK_DIALOG, {}, texts);
+        }
         return;
     }
     FinishOnCharacterActivated(inData);

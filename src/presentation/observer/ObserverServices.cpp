@@ -51,6 +51,11 @@ std::string Text(std::string_view inId, std::initializer_list<std::string> inPar
     return std::string(inId);
 }
 
+std::string TextWith(std::string_view inId, std::span<const std::string> inParams) {
+    if (Services() && Services()->locale) return Services()->locale->Get(inId, inParams);
+    return std::string(inId);
+}
+
 std::string_view DecimalSeparator() {
     if (Services() && Services()->locale) return Services()->locale->decimalSeparatorSymbol();
     return ".";

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,7 @@ void StopAllLoopedAudio();
 void FadeOutAllLoopedAudio(float inSpeed);
 // The localised text; the id itself when no locale is installed.
 std::string Text(std::string_view inId, std::initializer_list<std::string> inParams = {});
+std::string TextWith(std::string_view inId, std::span<const std::string> inParams);
 // The current language's decimal separator, which the numbers over the fighters use ("1,2 K" in German);
 // "." when no locale is installed.
 std::string_view DecimalSeparator();

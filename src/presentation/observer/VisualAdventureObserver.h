@@ -228,7 +228,6 @@ private:
     void ShowAmbushIndicator();
     void FinishOnBattleStart();
     void FinishBattleStartPause();
-    bool NeedsToExplainStatusEffect(StatusEffectType inType, int inFlag);
     void FinishOnCharacterActivated(CharacterData& inData);
     Character& RequestBattleCharacter(CharacterData& inData, GameObject& inParent);
 

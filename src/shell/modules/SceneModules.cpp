@@ -127,8 +127,9 @@ int ModuleDungeon::StartBattleOf(const TripOrder& inOrder) {
 ModuleDungeon::~ModuleDungeon() = default;
 
 void ModuleDungeon::OnSceneLoaded(const std::string&) {
-    // The module that runs the trip takes its order whole; the screen that started it wrote it.
-    const TripOrder& order = GameContext::BeginTrip();
+    // The module that runs the trip takes its order whole; the screen that started it wrote it. The trip
+    // runs for as long as the module holds it, however the module ends.
+    const TripOrder& order = run.emplace().order;
     startBattle = StartBattleOf(order);
     auto file = GameServices::SharedCurrentFile();
     if (!file) {
@@ -185,7 +186,7 @@ void ModuleDungeon::Cleanup() {
     if (adventure) adventure->Cleanup();
     if (observer) observer->Cleanup();
     observer = nullptr;
-    GameContext::EndTrip();
+    run.reset();
     GameServices& services = GameServices::Get();
     if (services.uiSystem) {
         services.uiSystem->DestroyHUD();

@@ -9,8 +9,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "adventure/adventure/TripSavePoints.h"
+#include "core/context/GameContext.h"
 #include "engine/routine/Routines.h"
 #include "shell/modules/ModuleBH.h"
 
@@ -20,7 +22,6 @@ class Adventure;
 class Component;
 class IAdventureObserver;
 class SpriteRenderer;
-struct TripOrder;
 
 class ModuleSplashScreen : public ModuleBH {
 public:
@@ -74,6 +75,8 @@ public:
     // The trip, and the presentation that watches it, for the module's life.
     std::unique_ptr<Adventure> adventure;
     IAdventureObserver* observer = nullptr;
+    // The running trip, from the scene's load to the module's clean-up or end.
+    std::optional<TripRun> run;
 
     void Cleanup() override;
 

@@ -3,6 +3,7 @@
 #include "model/ModelFixture.h"
 #include "model/characters/ClassData.h"
 #include "model/characters/PlayerCharacterData.h"
+#include "model/characters/Wardrobe.h"
 
 namespace brim::test {
 namespace {
@@ -91,6 +92,30 @@ TEST_F(ClassDataTest, Unlocks) {
     EXPECT_FALSE(lord.HasUnlockedSkinCustomization());
     EXPECT_TRUE(lord.HasUnlockedDarkLordSkinSelect());
     EXPECT_FALSE(AtLevel("miner", 50).HasUnlockedDarkLordSkinSelect());
+}
+
+// The wardrobe stays shut only for a class whose mastery grants it whole skins, and only until it has
+// earned them; every other class opens it at any level.
+TEST_F(ClassDataTest, OnlyAClassThatDressesInSkinsWaitsForItsWardrobe) {
+    const std::int32_t skins =
+        ClassData("dark_lord").GetLevelRequiredForMasteryRewardType(MasteryRewardType::CHANGE_DARK_LORD_SKIN);
+    ASSERT_GT(skins, 1);
+    const struct {
+        const char* id;
+        std::int32_t level;
+        bool shut;
+    } cases[] = {
+        {"dark_lord", 1, true},      {"dark_lord", skins - 1, true},
+        {"dark_lord", skins, false}, {"dark_lord", 50, false},
+        {"miner", 1, false},         {"chef", 1, false},
+    };
+    for (const auto& c : cases) {
+        const Verdict verdict = CheckOpenWardrobe(AtLevel(c.id, c.level));
+        EXPECT_EQ(verdict.has_value(), c.shut) << c.id << " at " << c.level;
+        if (verdict) {
+            EXPECT_EQ(verdict->localeId, "DARK_LORD_CANT_CUSTOMIZE");
+        }
+    }
 }
 
 TEST_F(ClassDataTest, LoadoutsAndMenus) {
