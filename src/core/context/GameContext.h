@@ -148,7 +148,6 @@ public:
     static inline const bool& ALLOW_ADS = build.allowAds;
     static constexpr bool ALLOW_CLOUD_SAVE = true;
     static constexpr bool PIXEL_PERFECT_CANVASES = true;
-    static constexpr bool USE_KESTREL_SANDBOX = false;
     // The gate of the primal dimension's later bosses, which the game always plays with.
     static constexpr bool ALLOW_1_2_0_BOSSES = true;
     // Development switches. Only a development build (the build setting BRIMHOLD_DEVELOPMENT, which the
@@ -159,8 +158,6 @@ public:
 #else
     static constexpr bool ALLOW_DEBUG = false;
 #endif
-    static constexpr bool DISABLE_STEAM_INTEGRATION = false;
-    static constexpr bool TEAM_REVIVE_ALWAYS_AVAILABLE = false;
     static inline bool DEBUG_SHOW_FPS = false;
     static inline bool m_DEBUG_ALLOW_MOBILE_RESOLUTIONS_ON_DESKTOP = false;
     static inline bool DEBUG_INVINCIBLE_CHARACTERS = false;
