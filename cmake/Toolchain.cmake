@@ -3,10 +3,7 @@
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
   set(CMAKE_C_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
-  # The compiler cache takes files compiled with a precompiled header (below) only when told that the
-  # header's definitions and time macros may be trusted; it is told so here, not in each machine's settings.
-  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-                                  "${CCACHE_PROGRAM}")
+  set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
 endif()
 
 find_program(MOLD_PROGRAM mold)
@@ -26,11 +23,32 @@ if(BRIMHOLD_DEVELOPMENT)
 endif()
 
 # Nearly every file reads the same standard headers, and the views glm too; reading them takes most of
-# a small file's time. Each target compiles them once into a precompiled header that its files start
-# from (the test executables add the test framework). They stay included where they are used, so
-# that a file still names what it needs.
+# a small file's time. Where no compiler cache is at work (none installed, or CCACHE_DISABLE set when the
+# build is configured), each target compiles them once into a precompiled header that its files start
+# from, the test executables the test framework too. With the cache, each file is found in it instead:
+# a precompiled header would only make every hit read it again. The headers stay included where they
+# are used, so that a file still names what it needs.
+if(CCACHE_PROGRAM AND NOT "$ENV{CCACHE_DISABLE}")
+  set(brimhold_precompile_default OFF)
+else()
+  set(brimhold_precompile_default ON)
+endif()
+option(BRIMHOLD_PRECOMPILE "Precompile the headers every file reads (on when no compiler cache is at work)"
+       ${brimhold_precompile_default})
 set(BRIMHOLD_PRECOMPILED_HEADERS
     <algorithm> <array> <atomic> <chrono> <cmath> <cstdint> <filesystem> <functional> <limits> <map>
     <memory> <mutex> <optional> <span> <sstream> <stdexcept> <string> <string_view> <unordered_map>
     <utility> <vector> <glm/geometric.hpp> <glm/mat4x4.hpp> <glm/vec2.hpp> <glm/vec3.hpp> <glm/vec4.hpp>)
-set(BRIMHOLD_PRECOMPILED_TEST_HEADERS <gtest/gtest.h> <gmock/gmock.h>)
+
+# brimhold_precompile(TARGET [TESTS]): TARGET's files start from the precompiled headers; TESTS adds the
+# test framework's.
+function(brimhold_precompile target)
+  if(NOT BRIMHOLD_PRECOMPILE)
+    return()
+  endif()
+  set(headers ${BRIMHOLD_PRECOMPILED_HEADERS})
+  if(ARGN STREQUAL "TESTS")
+    list(APPEND headers <gtest/gtest.h> <gmock/gmock.h>)
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()

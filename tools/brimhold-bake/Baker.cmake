@@ -9,7 +9,7 @@ target_link_libraries(brimhold_bake PUBLIC brimhold_base brimhold_stb nlohmann_j
 set_target_properties(brimhold_bake PROPERTIES LINKER_LANGUAGE CXX)
 # Baking runs in every build, the sanitizer build too; it must stay quick there.
 target_compile_options(brimhold_bake PRIVATE -O2)
-target_precompile_headers(brimhold_bake PRIVATE ${BRIMHOLD_PRECOMPILED_HEADERS})
+brimhold_precompile(brimhold_bake)
 
 add_executable(brimhold-bake "${CMAKE_CURRENT_LIST_DIR}/main.cpp")
 target_link_libraries(brimhold-bake PRIVATE brimhold_bake CLI11::CLI11)
