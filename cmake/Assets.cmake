@@ -30,5 +30,9 @@ foreach(file IN LISTS bake_kind_files)
   include("${file}")
 endforeach()
 
+# One stamp stands for the whole bake, for whatever must come after all of it.
 get_property(baked GLOBAL PROPERTY BRIMHOLD_BAKED_OUTPUTS)
-add_custom_target(assets ALL DEPENDS ${baked})
+set(BRIMHOLD_ASSETS_BAKED "${CMAKE_BINARY_DIR}/assets.stamp")
+add_custom_command(OUTPUT "${BRIMHOLD_ASSETS_BAKED}" COMMAND "${CMAKE_COMMAND}" -E touch "${BRIMHOLD_ASSETS_BAKED}"
+                   DEPENDS ${baked} VERBATIM)
+add_custom_target(assets ALL DEPENDS "${BRIMHOLD_ASSETS_BAKED}")
