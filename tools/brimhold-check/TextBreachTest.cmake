@@ -55,7 +55,7 @@ foreach(expected
     "no English text OPTION_3 \\(asked by option value NO\\)"
     "no English text VALUE_DBOS \\(asked by nectar script rows\\)"
     "no English text MENU_ODDITY_PURCHASES_TITLE \\(asked by src/menus/Sample.cpp\\)"
-    "no English text DIALOG_STATUS_SLEEP \\(asked by the status tip of SLEEP\\)"
+    "no English text DIALOG_STATUS_SLEEP \\(asked by the battle tip SEEN_SLEEP\\)"
     "no English text BACKEND_ERR_NO_SAVE \\(asked by the save server's error code in Sample.cpp\\)"
     "no English text MAIL_SG_BODY \\(asked by server letter of type G\\)")
   if(NOT err MATCHES "${expected}")

@@ -186,7 +186,7 @@ std::vector<TextAsk> CatalogueTextAsks(const Locale& inTexts) {
     for (OptionValue value : EnumValues<OptionValue>())
         ask.Direct("OPTION_" + std::to_string(static_cast<int>(value)), "option value " + std::string(EnumName(value)));
     for (const BattleTip& tip : EveryBattleTip())
-        for (const std::string& line : tip.lines) ask.Direct(line, "a battle's tip");
+        for (const std::string& line : tip.lines) ask.Direct(line, "the battle tip " + std::string(EnumName(tip.flag)));
     return asks;
 }
 
