@@ -1,5 +1,6 @@
 #include "presentation/fx/SpriteFX.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -30,6 +31,9 @@ bool TintsAllTones(std::string_view inId) {
     }
     return false;
 }
+
+// A shadow copy starts this opaque and fades from there.
+constexpr float SHADOW_COPY_ALPHA = 0.8f;
 
 std::shared_ptr<const Material> OverlayMaterial() { return ViewServices::FindMaterial("matUnlitSpriteColorOverlay"); }
 }  // namespace
@@ -251,6 +255,12 @@ void SpriteFX::Remove() {
 
 void SpriteFX::Update() {
     if (!UpdateScreenFX(GetWorld().Time().deltaTime)) return;
+    if (shadowCopyScale != glm::vec2(0.f)) {
+        // A shadow copy shrinks faster than it fades: half faded, it is a quarter of its size, so the trail
+        // tapers behind the motion instead of standing as a row of equal pictures.
+        const float left = std::clamp(GetAlpha() / SHADOW_COPY_ALPHA, 0.f, 1.f);
+        transform.SetLocalScale(glm::vec3(shadowCopyScale * (left * left), 1.f));
+    }
     if (!hasShadowTrail) return;
     shadowTimer += GetWorld().Time().deltaTime;
     if (shadowTimer <= shadowDelay || !factory) return;
@@ -258,11 +268,20 @@ void SpriteFX::Update() {
     const glm::vec3 here = transform.Position();
     SpriteFX& copy = factory->RequestSpriteFX("custom_sprite");
     copy.SetSprite(spriteRenderer->GetSprite());
-    copy.SetAlpha(0.8f);
+    // The copy is the picture as it stands now: its size, its mirroring and its tint.
+    copy.spriteRenderer->SetColor(spriteRenderer->GetColor());
+    copy.UpdateOverlayStrength(spriteRenderer->Properties().GetFloat("_OverlayStrength").value_or(0.f),
+                               spriteRenderer->Properties().GetFloat("_LuminanceCutoff").value_or(0.5f));
+    copy.spriteRenderer->SetFlipX(spriteRenderer->FlipX());
+    copy.spriteRenderer->SetFlipY(spriteRenderer->FlipY());
+    copy.SetAlpha(SHADOW_COPY_ALPHA);
     copy.SetPosition(glm::vec2(here));
     copy.SetOrderInLayer(GetOrderInLayer() - 1);
     copy.SetRotation(static_cast<int>(transform.LocalRotation()));
+    copy.gameObject.SetLayer(gameObject.Layer());
     copy.SetFade(shadowFadeSpeed);
+    copy.shadowCopyScale = glm::vec2(transform.LocalScale());
+    copy.transform.SetLocalScale(glm::vec3(copy.shadowCopyScale, 1.f));
 }
 
 void SpriteFX::DeactivateForPool() {
@@ -278,6 +297,7 @@ void SpriteFX::DeactivateForPool() {
     postAnimationFade = 0.f;
     hasShadowTrail = false;
     shadowTimer = 0.f;
+    shadowCopyScale = glm::vec2(0.f);
     if (spriteAnimator->Enabled()) {
         spriteAnimator->Pause();
         animationComplete.Disconnect();

@@ -2,8 +2,8 @@
 // SpriteFX: the screen effect that shows a sprite, either a flip-book played by its SpriteAnimator or one
 // still picture, chosen by effect id through the effect table (SetType). Besides the base's motion it can
 // tint itself through the colour-overlay material, fade out after a one-shot animation, leave a trail of
-// fading copies of itself, switch to a wavy or displaced material, show a captured image of the screen,
-// and fly loot to the HUD's gold bag or essence bottle, announcing the arrival on the event bus.
+// copies of itself that shrink as they fade, switch to a wavy or displaced material, show a captured image
+// of the screen, and fly loot to the HUD's gold bag or essence bottle, announcing the arrival on the bus.
 //
 // One-shot animations (NONE, YOYO_ONCE) end the effect by themselves; looping ones run until a removal
 // rule of the base or the owner ends them.
@@ -36,6 +36,7 @@ public:
     float shadowDelay = 0.f;
     float shadowTimer = 0.f;
     float shadowFadeSpeed = 0.f;
+    glm::vec2 shadowCopyScale{0.f};  // a shadow copy's size when it was dropped; zero on every other effect
     bool hasTextureSineWave = false;
     bool broadcastsEnterBagEvent = false;
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/ids/GlobalEvent.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -161,6 +163,50 @@ TEST_F(SpriteFXTest, AShadowTrailLeavesFadingCopiesOfTheCurrentFrame) {
     EXPECT_FLOAT_EQ(copy->transform.LocalRotation(), 30.f);
     EXPECT_EQ(copy->fade, 2.f);
     EXPECT_FLOAT_EQ(copy->GetAlpha(), 0.8f);
+}
+
+TEST_F(SpriteFXTest, ShadowCopiesTaperBehindTheMotionAndKeepTheLookOfTheirSource) {
+    // A thrown weapon as the skills throw one: scaled, mirrored, tinted, on the interface layer, flying
+    // right at 3 units a second and leaving a copy every frame that fades at 4 a second.
+    SpriteFX& weapon = factory->RequestSpriteFX("custom_sprite");
+    weapon.SetSprite(bundles.Get("core", "fx_particle"));
+    weapon.SetScale(2.f).FlipX();
+    weapon.SetTint({1.f, 0.f, 1.f, 1.f});
+    weapon.RenderAboveHUD();
+    weapon.SetVelocity(3.f, 0.f).AddShadowTrail(0.f, 4.f);
+    Step(8);
+    std::vector<SpriteFX*> copies;
+    for (const auto& member : factory->spriteFXPool.GetPool())
+        if (member->IsActiveInPool() && member.get() != &weapon && member->id == "custom_sprite")
+            copies.push_back(member.get());
+    ASSERT_GE(copies.size(), 6u);
+    // Newest first: the copies nearest the weapon.
+    std::sort(copies.begin(), copies.end(),
+              [](SpriteFX* a, SpriteFX* b) { return a->transform.Position().x > b->transform.Position().x; });
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        const SpriteFX& copy = *copies[i];
+        const float alpha = copy.GetAlpha();
+        const float left = alpha / 0.8f;
+        EXPECT_NEAR(copy.transform.LocalScale().x, 2.f * left * left, 1e-3f) << "shrinks as it fades, copy " << i;
+        EXPECT_NEAR(copy.transform.LocalScale().y, 2.f * left * left, 1e-3f) << i;
+        EXPECT_TRUE(copy.spriteRenderer->FlipX()) << i;
+        const Color color = copy.spriteRenderer->GetColor();
+        EXPECT_EQ(glm::vec3(color.r, color.g, color.b), glm::vec3(1.f, 0.f, 1.f)) << "keeps the tint, copy " << i;
+        EXPECT_EQ(copy.spriteRenderer->Properties().GetFloat("_OverlayStrength"), 1.f) << i;
+        EXPECT_EQ(copy.gameObject.Layer(), weapon.gameObject.Layer()) << i;
+        EXPECT_EQ(copy.GetOrderInLayer(), weapon.GetOrderInLayer() - 1) << i;
+        if (i == 0) continue;
+        const SpriteFX& newer = *copies[i - 1];
+        EXPECT_LT(copy.transform.LocalScale().x, newer.transform.LocalScale().x) << "older copies are smaller";
+        EXPECT_LT(alpha, newer.GetAlpha()) << "and fainter";
+        EXPECT_NEAR(newer.transform.Position().x - copy.transform.Position().x, 3.f / 60.f, 1e-4f)
+            << "spaced by the distance the weapon covers between copies";
+    }
+    EXPECT_LE(copies.front()->transform.LocalScale().x, 2.f);
+    EXPECT_GT(copies.front()->transform.LocalScale().x, 1.5f) << "the newest copy is nearly the weapon's size";
+    weapon.Remove();
+    Step(13);
+    for (SpriteFX* copy : copies) EXPECT_FALSE(copy->IsActiveInPool()) << "gone within a fifth of a second";
 }
 
 }  // namespace
