@@ -96,5 +96,41 @@ TEST_F(ArtBakeTest, ASheetShowsAFileWithItsPreviews) {
     EXPECT_GT(image->w, 3 * 16 * 2);
 }
 
+// A backdrop's sheet is drawn though a later file of its folder starts a variant from it and uses a part
+// it brings: the files are read in the atlas bake's order, not with the backdrop last.
+TEST_F(ArtBakeTest, ASheetIsDrawnForAFileThatLaterFilesBuildOn) {
+    Write("art/not_atlassed/bg_a.art",
+          "part pebble x y\n  red ball $x $y 2\n"
+          "sprite bg_a 24 12\n  red box 0 0 24 12\n  pebble 6 6\n");
+    Write("art/not_atlassed/bg_b.art", "sprite bg_b 24 12 from=bg_a\n  pebble 18 6\n");
+    const fs::path sheet = root / "a_sheet.png";
+    DrawSheet({root / "art/not_atlassed/bg_a.art", sheet, root, 1, 2});
+    const auto image = ReadPng(sheet);
+    ASSERT_TRUE(image);
+    EXPECT_GE(image->w, 24);
+}
+
+// What cannot be drawn fails with its reason rather than leaving no sheet, or a blank one, behind.
+TEST_F(ArtBakeTest, ASheetWithNothingToDrawIsRefused) {
+    Write("art/ui/parts_only.art", "part dot x y\n  red ball $x $y 1\n");
+    const struct {
+        const char* file;
+        const char* reason;
+    } cases[] = {
+        {"art/ui/parts_only.art", "draws no sprite"},
+        {"art/ui/missing.art", "cannot read"},
+    };
+    for (const auto& each : cases) {
+        const fs::path sheet = root / fs::path(each.file).replace_extension(".png").filename();
+        try {
+            DrawSheet({root / each.file, sheet, root, 1, 2});
+            ADD_FAILURE() << each.file << " gave a sheet";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(each.reason), std::string::npos) << error.what();
+        }
+        EXPECT_FALSE(fs::exists(sheet)) << each.file;
+    }
+}
+
 }  // namespace
 }  // namespace brim::test

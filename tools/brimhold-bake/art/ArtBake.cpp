@@ -236,15 +236,27 @@ void DrawSheet(const SheetRequest& inRequest) {
             cells.push_back({s["name"].get<std::string>(), std::move(frame)});
         }
     } else {
+        if (!fs::is_regular_file(inRequest.input))
+            throw std::runtime_error("brimhold-bake: cannot read " + inRequest.input.string());
         const fs::path art = ArtRootOf(inRequest.input, inRequest.sources);
         std::vector<fs::path> shared = ArtFiles(art / "shared");
-        std::erase_if(shared, [&](const fs::path& p) { return fs::equivalent(p, inRequest.input); });
+        const bool inShared =
+            std::erase_if(shared, [&](const fs::path& p) { return fs::equivalent(p, inRequest.input); }) > 0;
         // Pieces that a preview stamps may come from any other file of the tree; only those are painted.
+        // The tree is read in the order an atlas bake reads it, the file in its own place among its
+        // folder's: a later file may start from one of its sprites (a backdrop's variant) or use its parts.
         std::vector<fs::path> own;
-        for (const fs::path& other : ArtFiles(art))
-            if (!fs::equivalent(other, inRequest.input) && !fs::equivalent(other.parent_path(), art / "shared"))
-                own.push_back(other);
-        own.push_back(inRequest.input);
+        bool inTree = false;
+        for (const fs::path& other : ArtFiles(art)) {
+            if (fs::equivalent(other.parent_path(), art / "shared")) continue;
+            inTree = inTree || fs::equivalent(other, inRequest.input);
+            own.push_back(other);
+        }
+        // A shared file is read before every atlas, as the bake reads it; a file from outside the tree last.
+        if (inShared)
+            own.insert(own.begin(), inRequest.input);
+        else if (!inTree)
+            own.push_back(inRequest.input);
         const ArtBook book = ReadArt(shared, own);
         std::set<std::string> needed;
         const fs::path input = fs::weakly_canonical(inRequest.input);
@@ -260,6 +272,8 @@ void DrawSheet(const SheetRequest& inRequest) {
             if (fs::weakly_canonical(frame.sprite->file) == input)
                 cells.push_back({frame.sprite->FrameName(frame.frame), frame.image});
     }
+    // An empty sheet would pass for a drawing that came out blank.
+    if (cells.empty()) throw std::runtime_error("brimhold-bake: " + inRequest.input.string() + " draws no sprite");
     const Image sheet = LaidOut(cells, inRequest.scale);
     if (!WritePng(inRequest.output, sheet))
         throw std::runtime_error("brimhold-bake: cannot write " + inRequest.output.string());
