@@ -19,7 +19,9 @@ namespace brim {
 
 namespace {
 constexpr float PI = 3.14159265358979f;
-}
+// How far behind its source a trail effect stands; the draw order breaks ties of order by depth.
+constexpr float TRAIL_DEPTH = 0.01f;
+}  // namespace
 
 glm::vec3 CalcVelocityFromAtoB(glm::vec2 inA, glm::vec2 inB, float inSpeed) {
     const glm::vec2 delta = inB - inA;
@@ -352,6 +354,9 @@ void ScreenFX::SpawnTrail() {
     const glm::vec3 here = transform.Position();
     SpriteFX& trail = factory->RequestSpriteFX(trailFXId);
     trail.SetPosition(glm::vec2(here.x + dice.Range(-0.1f, 0.1f), here.y + dice.Range(-0.1f, 0.1f)));
+    // Same order, a hair deeper: the trail is drawn behind what leaves it, so a coin, a key or a fallen
+    // hero's pack stays in plain sight with its sparkles round its edges.
+    trail.SetZ(here.z + TRAIL_DEPTH);
     trail.SetOrderInLayer(GetOrderInLayer());
     trail.SetTint(trailColor);
     trail.gameObject.SetLayer(gameObject.Layer());

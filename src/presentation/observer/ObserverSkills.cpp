@@ -36,6 +36,7 @@ constexpr Color kWhite{1.f, 1.f, 1.f, 1.f};
 constexpr Color kYellow = ToColor(GameContext::COLOR_YELLOW);
 constexpr Color kGreen{0.f, 1.f, 0.f, 1.f};
 constexpr Color kBlack{0.f, 0.f, 0.f, 1.f};
+constexpr float HIT_GRIT_SCALE = 0.6f;
 
 std::string BigText(std::int64_t inValue) {
     return FormatBigInt(BigInteger(inValue < 0 ? -inValue : inValue), ObserverServices::DecimalSeparator(), true, 1);
@@ -150,8 +151,9 @@ void VisualAdventureObserver::ShowResult(const SkillResult& inResult) {
                 Random& dice = ViewServices::Dice();
                 const glm::vec2 from = target.GetBasePosition();
                 for (int i = 0; i < 10; ++i) {
+                    // Grit kicked up from the target's feet: specks, not pellets.
                     SpriteFX& bit = fx->RequestSpriteFX("particle");
-                    bit.SetPosition(from).SetTint(kBlack);
+                    bit.SetPosition(from).SetTint(kBlack).SetScale(HIT_GRIT_SCALE);
                     bit.SetVelocity(dice.Range(-1.f, 1.f), dice.Range(3.f, 5.f)).SetGravity(18.f).SetTimeout(1.f);
                     bit.SetOrderInLayer(target.GetOrderInLayer() + 1);
                     bit.AddBounceBelowOrigin(0.f).SetBounceLimit(4).SetFade(0.9f);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <glm/geometric.hpp>
 
+#include "engine/render/DrawList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "presentation/fx/FXFixture.h"
@@ -219,6 +221,37 @@ TEST_F(ScreenFXTest, TrailsLeaveTintedEffectsOnTheSameLayer) {
         EXPECT_EQ(each->gameObject.Layer(), comet.gameObject.Layer());
         EXPECT_EQ(each->spriteRenderer->GetColor(), (Color{1.f, 0.f, 0.f, 1.f}));
     }
+}
+
+// A fallen hero's pack rests on the floor leaving sparkles at its own order; the game's draw list, given
+// the pack first and its sparkles after it (the order that lets a tie fall the wrong way), draws the pack
+// last, over every sparkle.
+TEST_F(ScreenFXTest, ATrailIsDrawnBehindWhatLeavesIt) {
+    SpriteFX& pack = Still();
+    pack.SetPosition({-1.f, -0.5f}).SetOrderInLayer(45);
+    pack.AddSparkleTrail(0.03f);
+    Step(12);
+    DrawList list;
+    const std::array<SpriteVertex, 4> corners{};
+    auto submit = [&](const SpriteFX& inEffect) {
+        list.AddQuad({.values = &inEffect.spriteRenderer->Properties(),
+                      .sortingLayer = inEffect.spriteRenderer->SortingLayer(),
+                      .order = inEffect.GetOrderInLayer(),
+                      .z = inEffect.transform.Position().z},
+                     corners);
+    };
+    submit(pack);
+    std::size_t sparkles = 0;
+    for (const auto& member : factory->spriteFXPool.GetPool())
+        if (member->IsActiveInPool() && member->id == "sparkle") {
+            EXPECT_EQ(member->GetOrderInLayer(), 45) << "the trail keeps its source's order";
+            submit(*member);
+            ++sparkles;
+        }
+    ASSERT_GE(sparkles, 3u);
+    list.Sort();
+    ASSERT_GE(list.Items().size(), 2u) << "the white sparkles do not batch with the untinted pack";
+    EXPECT_EQ(list.SortedItems().back(), 0u) << "the pack is drawn over its sparkles";
 }
 
 }  // namespace

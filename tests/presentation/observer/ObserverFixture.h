@@ -10,6 +10,7 @@
 
 #include "adventure/adventure/Adventure.h"
 #include "adventure/adventure/RuleCatalogues.h"
+#include "adventure/battle/SkillResult.h"
 #include "core/context/GameContext.h"
 #include "core/context/VersionInfo.h"
 #include "core/ids/Option.h"
@@ -34,6 +35,9 @@ public:
     static std::vector<Character*>& Enemies(VisualAdventureObserver& ioObserver) { return ioObserver.enemyCharacters; }
     static std::vector<Character*>& All(VisualAdventureObserver& ioObserver) { return ioObserver.allCharacters; }
     static void ProcessCharacterDeaths(VisualAdventureObserver& ioObserver) { ioObserver.ProcessCharacterDeaths(); }
+    static void ShowResult(VisualAdventureObserver& ioObserver, const SkillResult& inResult) {
+        ioObserver.ShowResult(inResult);
+    }
     static void FinishBattleStartPause(VisualAdventureObserver& ioObserver) { ioObserver.FinishBattleStartPause(); }
     static void TransformPrimalBoss(VisualAdventureObserver& ioObserver) { ioObserver.TransformPrimalBoss(); }
     static void SwapDarkestLord(VisualAdventureObserver& ioObserver, CharacterData& inLord, CharacterData& inOne) {

@@ -550,5 +550,44 @@ TEST_F(VisualAdventureObserverTest, TheStoryFindsTheWatchedTripOnAHookAndHoldsIt
     observer.Cleanup();
 }
 
+// A hostile hit kicks grit from the target's feet: ten black specks, each smaller than the particle art,
+// bouncing on the floor the target stands on, in front of it, and gone within the second.
+TEST_F(VisualAdventureObserverTest, AHostileHitKicksUpSpecksOfGritFromTheTargetsFeet) {
+    HireParty({"thief"});
+    Adventure& trip = MakeTrip();
+    trip.Start();
+    ASSERT_TRUE(trip.complete());
+    VisualAdventureObserver& observer = MakeObserver();
+    ObserverTestAccess::Observe(observer, trip);
+    auto rat = Enemy("rat");
+    rat->SetCurFaction(Faction::ENEMY);
+    Character& shown = Request(*rat);
+    shown.transform.SetPosition(glm::vec2(1.f, -0.5f));
+    ObserverTestAccess::All(observer).push_back(&shown);
+    fx->ClearFX();
+    SkillResult hit;
+    hit.skill = &Skill::GetSkill("STRIKE");
+    hit.target = rat.get();
+    hit.skillAttemptedToInflictDamage = true;
+    hit.statChanges.Set("hp", -5);
+    ObserverTestAccess::ShowResult(observer, hit);
+    std::vector<SpriteFX*> grit;
+    for (const auto& each : fx->spriteFXPool.GetPool())
+        if (each->IsActiveInPool() && each->id == "particle") grit.push_back(each.get());
+    ASSERT_EQ(grit.size(), 10u);
+    const glm::vec2 feet = shown.GetBasePosition();
+    for (SpriteFX* speck : grit) {
+        EXPECT_LT(speck->transform.LocalScale().x, 1.f) << "a speck, not a pellet the size of the art";
+        EXPECT_EQ(speck->spriteRenderer->GetColor(), (Color{0.f, 0.f, 0.f, 1.f}));
+        EXPECT_NEAR(speck->floorY, feet.y, 1e-4f);
+        EXPECT_EQ(speck->GetOrderInLayer(), shown.GetOrderInLayer() + 1);
+    }
+    Step(61);
+    for (SpriteFX* speck : grit) EXPECT_FALSE(speck->IsActiveInPool());
+    ObserverTestAccess::All(observer).clear();
+    Recycle(shown);
+    observer.Cleanup();
+}
+
 }  // namespace
 }  // namespace brim::test
