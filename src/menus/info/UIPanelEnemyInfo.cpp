@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "core/locale/Locale.h"
 #include "engine/assets/BundleManager.h"
+#include "engine/assets/Sprite.h"
 #include "engine/canvas/Masks.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
@@ -96,6 +98,33 @@ glm::vec2 UIPanelEnemyInfo::PortraitOffset(std::string_view inEnemyId) {
     return found == offsets.end() ? glm::vec2(0) : found->second;
 }
 
+UIPanelEnemyInfo::PortraitPlacement UIPanelEnemyInfo::PlacePortrait(const Sprite& inSprite, glm::vec2 inWindow,
+                                                                    glm::vec2 inOversizeOffset) {
+    // The drawn pixels, or the whole frame for a sprite that carries no trimmed rectangle.
+    const bool trimmed = inSprite.rect.width > 0 && inSprite.rect.height > 0;
+    const int boxW = trimmed ? inSprite.rect.width : inSprite.width;
+    const int boxH = trimmed ? inSprite.rect.height : inSprite.height;
+    const int boxX = trimmed ? inSprite.offsetX : 0, boxY = trimmed ? inSprite.offsetY : 0;
+    const int windowW = static_cast<int>(inWindow.x), windowH = static_cast<int>(inWindow.y);
+    PortraitPlacement placed;
+    if (boxW <= 0 || boxH <= 0) return placed;
+    placed.scale = std::max(1, std::min(windowW / boxW, windowH / boxH));
+    const int k = placed.scale;
+    // The frame's top-left corner, from the window's centre with y down, in whole pixels.
+    int left = 0, top = 0;
+    if (boxW <= windowW && boxH <= windowH) {
+        left = -(boxW * k) / 2 - boxX * k;
+        top = -(boxH * k) / 2 - boxY * k;
+    } else {
+        left = static_cast<int>(std::floor(inOversizeOffset.x - static_cast<float>(inSprite.width) / 2));
+        top = static_cast<int>(std::floor(-inOversizeOffset.y - static_cast<float>(inSprite.height) / 2));
+    }
+    placed.size = glm::vec2(static_cast<float>(inSprite.width * k), static_cast<float>(inSprite.height * k));
+    placed.position =
+        glm::vec2(static_cast<float>(left) + placed.size.x / 2, -(static_cast<float>(top) + placed.size.y / 2));
+    return placed;
+}
+
 void UIPanelEnemyInfo::Awake() {
     UIBuilder& builder = ItemMenus::Builder();
     if (!gameObject.GetComponent<RectTransform>()) gameObject.AddComponent<RectTransform>();
@@ -148,7 +177,12 @@ void UIPanelEnemyInfo::SetEnemy(const EnemyCharacterData& inEnemy) {
     const SpriteRef sprite = inEnemy.GetBaseSprite();
     portrait->SetSprite(builder.GetSprite(std::string(sprite.atlas), sprite.name));
     portrait->SetNativeSize();
-    portrait->transform.SetLocalPosition(PortraitOffset(inEnemy.id()));
+    if (const std::shared_ptr<const Sprite>& picture = portrait->GetSprite()) {
+        const PortraitPlacement placed =
+            PlacePortrait(*picture, window->Rect().SizeDelta(), PortraitOffset(inEnemy.id()));
+        portrait->Rect().SetSizeDelta(placed.size);
+        portrait->transform.SetLocalPosition(placed.position);
+    }
     hp->SetText(std::to_string(inEnemy.baseStats().Get("hp")));
     atk->SetText(std::to_string(inEnemy.baseStats().Get("atk")));
 

@@ -19,10 +19,24 @@ class UIIconLoot;
 class UIImage;
 class UIText;
 
+struct Sprite;
+
 class UIPanelEnemyInfo : public Component {
 public:
-    // Where each enemy's picture stands in the window, so that its head is in view; (0, 0) for the rest.
+    // Where the picture of an enemy too large for the window stands in it at its own size, so that its
+    // head is in view; (0, 0) for the rest.
     static glm::vec2 PortraitOffset(std::string_view inEnemyId);
+
+    // How an enemy's picture stands in the window: its centre, its size and the whole number it is
+    // enlarged by. A creature that fits is shown whole at the largest whole enlargement that still fits,
+    // its drawn pixels centred in the window; one larger than the window at its own size stays at its own
+    // size, placed by its offset. The picture's corner always falls on a whole pixel of the window.
+    struct PortraitPlacement {
+        glm::vec2 position{0};
+        glm::vec2 size{0};
+        int scale = 1;
+    };
+    static PortraitPlacement PlacePortrait(const Sprite& inSprite, glm::vec2 inWindow, glm::vec2 inOversizeOffset);
 
     void SetArea(AdventureArea inArea);
     void SetEnemy(const EnemyCharacterData& inEnemy);
@@ -30,6 +44,7 @@ public:
     void Cleanup();
 
     const EnemyCharacterData* targetEnemy() const { return enemy; }
+    UIImage& imgPortraitWindow() const { return *window; }
     UIImage& imgAreaBackground() const { return *backdrop; }
     UIImage& imgEnemySprite() const { return *portrait; }
     UIText& txtHp() const { return *hp; }

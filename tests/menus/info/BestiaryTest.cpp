@@ -4,8 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 
 #include "adventure/adventure/RuleCatalogues.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/SpriteAtlas.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "menus/MenusFixture.h"
@@ -26,6 +31,9 @@ class BestiaryTest : public MenusFixture {
 protected:
     BestiaryTest() {
         BuildRuleCatalogues(rules.dataFiles);  // the game's own enemies
+        // The primal dungeon's creatures, beside the castle's the fixture links.
+        if (std::filesystem::exists("assets/atlases/enemy2.json"))
+            bundles.LinkAtlas("enemy2", SpriteAtlas::Load("assets/atlases/enemy2.json"));
         // The areas' large pictures, which the window shows behind each enemy.
         pictures.LoadBundle(BundleManager::NOT_ATLASSED);
         services.bundleManager = &pictures;
@@ -113,7 +121,13 @@ TEST_F(BestiaryTest, DropsStandInACentredRowAndTheHuntressCountsHerCaptures) {
         EXPECT_FLOAT_EQ(panel.dropIcons()[i]->transform.LocalPosition().x, xs[i]);
         EXPECT_FLOAT_EQ(panel.dropIcons()[i]->transform.LocalPosition().y, -44);
     }
-    EXPECT_EQ(panel.imgEnemySprite().transform.LocalPosition().x, UIPanelEnemyInfo::PortraitOffset(three->id()).x);
+    const UIImage& portrait = panel.imgEnemySprite();
+    ASSERT_TRUE(portrait.GetSprite());
+    const UIPanelEnemyInfo::PortraitPlacement placed =
+        UIPanelEnemyInfo::PlacePortrait(*portrait.GetSprite(), panel.imgPortraitWindow().Rect().SizeDelta(),
+                                        UIPanelEnemyInfo::PortraitOffset(three->id()));
+    EXPECT_EQ(glm::vec2(portrait.transform.LocalPosition()), placed.position);
+    EXPECT_EQ(portrait.Rect().SizeDelta(), placed.size);
 
     // Captures count only once the file holds a class that captures.
     ASSERT_FALSE(file->HasClassData("huntress"));
@@ -131,6 +145,88 @@ TEST_F(BestiaryTest, DropsStandInACentredRowAndTheHuntressCountsHerCaptures) {
     EXPECT_NE(german.find("1.500"), std::string::npos) << german;
     EXPECT_NE(german.find("1000,00"), std::string::npos) << german;
     locale.SetLanguage(Language::EN);
+}
+
+// Where a picture stands in a 124 x 98 window: enlarged by the largest whole number that keeps its drawn
+// pixels inside, centred on them; too large at its own size, at its own size on its offset. Its corner is
+// on a whole pixel either way.
+TEST_F(BestiaryTest, APictureIsEnlargedByWholeNumbersUntilItFillsTheWindow) {
+    const struct {
+        const char* what;
+        int canvasW, canvasH, boxX, boxY, boxW, boxH;
+        glm::vec2 offset;
+        int scale;
+        glm::vec2 position;
+    } cases[] = {
+        // box centred: left -60 less the margin 4 x 4, top -40 less 6 x 4; the 40 x 30 frame at 4x
+        {"small, off-centre in its frame", 40, 30, 4, 6, 30, 20, {9, 9}, 4, {4, 4}},
+        {"wide, fits only as drawn", 128, 116, 7, 21, 111, 94, {-4, -1}, 1, {2, 10}},
+        {"odd box, twice", 62, 40, 0, 3, 61, 37, {0, 0}, 2, {1, 3}},
+        {"exactly the window", 124, 98, 0, 0, 124, 98, {5, 5}, 1, {0, 0}},
+        {"too wide: its offset", 218, 180, 8, 10, 203, 169, {41, -34}, 1, {41, -34}},
+        {"too tall, odd frame: a whole-pixel corner", 55, 140, 2, 1, 48, 120, {0, 0}, 1, {-0.5f, 0}},
+    };
+    for (const auto& each : cases) {
+        Sprite sprite;
+        sprite.width = each.canvasW;
+        sprite.height = each.canvasH;
+        sprite.rect = {0, 0, each.boxW, each.boxH};
+        sprite.offsetX = each.boxX;
+        sprite.offsetY = each.boxY;
+        const auto placed = UIPanelEnemyInfo::PlacePortrait(sprite, {124, 98}, each.offset);
+        EXPECT_EQ(placed.scale, each.scale) << each.what;
+        EXPECT_EQ(placed.size, glm::vec2(each.canvasW * each.scale, each.canvasH * each.scale)) << each.what;
+        EXPECT_EQ(placed.position, each.position) << each.what;
+    }
+}
+
+// Every creature of the game in its page: one that fits the window as drawn is shown whole, at the largest
+// whole enlargement and centred; none is drawn at a fraction or off the pixel grid.
+TEST_F(BestiaryTest, EveryCreatureThatFitsTheWindowIsShownWhole) {
+    if (!std::filesystem::exists("assets/atlases/enemy.json") || !std::filesystem::exists("assets/atlases/enemy2.json"))
+        GTEST_SKIP() << "the creatures' atlases are not baked";
+    UIMenuBestiary& book = Open();
+    book.ShowEnemiesForArea(AdventureArea::CAVERNS);
+    UIPanelEnemyInfo& panel = book.enemyPanel();
+    const glm::vec2 window = panel.imgPortraitWindow().Rect().SizeDelta();
+    int whole = 0, enlarged = 0;
+    for (const auto& enemy : EnemyCharacterData::enemyCollectionList()) {
+        if (enemy->isOre()) continue;
+        Slay(enemy->id());
+        book.SetFeaturedEnemy(*enemy);
+        const UIImage& portrait = panel.imgEnemySprite();
+        ASSERT_TRUE(portrait.GetSprite()) << enemy->id();
+        const Sprite& picture = *portrait.GetSprite();
+        const glm::vec2 size = portrait.Rect().SizeDelta();
+        const float scale = size.x / static_cast<float>(picture.width);
+        ASSERT_EQ(scale, std::floor(scale)) << enemy->id() << " drawn at a fraction";
+        ASSERT_GE(scale, 1.f) << enemy->id();
+        EXPECT_EQ(size.y, scale * static_cast<float>(picture.height)) << enemy->id();
+        // The frame's corner from the window's top-left, y down, and the drawn pixels inside it.
+        const glm::vec2 centre(portrait.transform.LocalPosition());
+        const float left = centre.x - size.x / 2 + window.x / 2, top = window.y / 2 - centre.y - size.y / 2;
+        EXPECT_EQ(left, std::floor(left)) << enemy->id();
+        EXPECT_EQ(top, std::floor(top)) << enemy->id();
+        const float boxW = static_cast<float>(picture.rect.width), boxH = static_cast<float>(picture.rect.height);
+        if (boxW > window.x || boxH > window.y) {
+            EXPECT_EQ(scale, 1.f) << enemy->id();
+            continue;
+        }
+        ++whole;
+        if (scale > 1) ++enlarged;
+        const float boxLeft = left + static_cast<float>(picture.offsetX) * scale;
+        const float boxTop = top + static_cast<float>(picture.offsetY) * scale;
+        EXPECT_GE(boxLeft, 0) << enemy->id() << " cut at the left";
+        EXPECT_GE(boxTop, 0) << enemy->id() << " cut at the top";
+        EXPECT_LE(boxLeft + boxW * scale, window.x) << enemy->id() << " cut at the right";
+        EXPECT_LE(boxTop + boxH * scale, window.y) << enemy->id() << " cut at the bottom";
+        EXPECT_NEAR(boxLeft + boxW * scale / 2, window.x / 2, 0.5f) << enemy->id() << " off the window's middle";
+        EXPECT_NEAR(boxTop + boxH * scale / 2, window.y / 2, 0.5f) << enemy->id() << " off the window's middle";
+        EXPECT_TRUE(boxW * (scale + 1) > window.x || boxH * (scale + 1) > window.y)
+            << enemy->id() << " could be shown larger";
+    }
+    EXPECT_GT(whole, 0);
+    EXPECT_GT(enlarged, 0);
 }
 
 // The tally is outlined yellow in the Latin face; the Chinese and Korean strokes would smear under the
