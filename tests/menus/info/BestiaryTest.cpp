@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 
 #include "adventure/adventure/RuleCatalogues.h"
+#include "core/context/GameContext.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/canvas/RectTransform.h"
@@ -125,7 +127,7 @@ TEST_F(BestiaryTest, DropsStandInACentredRowAndTheHuntressCountsHerCaptures) {
     ASSERT_TRUE(portrait.GetSprite());
     const UIPanelEnemyInfo::PortraitPlacement placed =
         UIPanelEnemyInfo::PlacePortrait(*portrait.GetSprite(), panel.imgPortraitWindow().Rect().SizeDelta(),
-                                        UIPanelEnemyInfo::PortraitOffset(three->id()));
+                                        UIPanelEnemyInfo::PortraitOffset(three->id()), GameContext::canvasScaleFactor);
     EXPECT_EQ(glm::vec2(portrait.transform.LocalPosition()), placed.position);
     EXPECT_EQ(portrait.Rect().SizeDelta(), placed.size);
 
@@ -147,24 +149,29 @@ TEST_F(BestiaryTest, DropsStandInACentredRowAndTheHuntressCountsHerCaptures) {
     locale.SetLanguage(Language::EN);
 }
 
-// Where a picture stands in a 124 x 98 window: enlarged by the largest whole number that keeps its drawn
-// pixels inside, centred on them; too large at its own size, at its own size on its offset. Its corner is
-// on a whole pixel either way.
-TEST_F(BestiaryTest, APictureIsEnlargedByWholeNumbersUntilItFillsTheWindow) {
+// Where a picture stands in a 124 x 98 window: each of its pixels covers the largest whole number of screen
+// pixels that keeps its drawn pixels inside, centred on them; a picture too large even at one screen pixel
+// to a pixel stays at its size on the page, on its offset. Its corner is on a whole screen pixel either way.
+TEST_F(BestiaryTest, APictureIsEnlargedByWholeScreenPixelsUntilItFillsTheWindow) {
     const struct {
         const char* what;
+        float canvas;
         int canvasW, canvasH, boxX, boxY, boxW, boxH;
         glm::vec2 offset;
-        int scale;
-        glm::vec2 position;
+        int pixels;
+        std::optional<glm::vec2> position;
     } cases[] = {
         // box centred: left -60 less the margin 4 x 4, top -40 less 6 x 4; the 40 x 30 frame at 4x
-        {"small, off-centre in its frame", 40, 30, 4, 6, 30, 20, {9, 9}, 4, {4, 4}},
-        {"wide, fits only as drawn", 128, 116, 7, 21, 111, 94, {-4, -1}, 1, {2, 10}},
-        {"odd box, twice", 62, 40, 0, 3, 61, 37, {0, 0}, 2, {1, 3}},
-        {"exactly the window", 124, 98, 0, 0, 124, 98, {5, 5}, 1, {0, 0}},
-        {"too wide: its offset", 218, 180, 8, 10, 203, 169, {41, -34}, 1, {41, -34}},
-        {"too tall, odd frame: a whole-pixel corner", 55, 140, 2, 1, 48, 120, {0, 0}, 1, {-0.5f, 0}},
+        {"small, off-centre in its frame", 1, 40, 30, 4, 6, 30, 20, {9, 9}, 4, glm::vec2{4, 4}},
+        {"wide, fits only as drawn", 1, 128, 116, 7, 21, 111, 94, {-4, -1}, 1, glm::vec2{2, 10}},
+        {"odd box, twice", 1, 62, 40, 0, 3, 61, 37, {0, 0}, 2, glm::vec2{1, 3}},
+        {"exactly the window", 1, 124, 98, 0, 0, 124, 98, {5, 5}, 1, glm::vec2{0, 0}},
+        {"too wide on a plain canvas: its offset", 1, 218, 180, 8, 10, 203, 169, {41, -34}, 1, glm::vec2{41, -34}},
+        {"too tall, odd frame", 1, 55, 140, 2, 1, 48, 120, {0, 0}, 1, glm::vec2{-0.5f, 0}},
+        {"three screen pixels to a pixel", 2, 100, 70, 10, 5, 80, 60, {0, 0}, 3, glm::vec2{0, 0}},
+        {"too wide as drawn, whole at one screen pixel", 2, 218, 180, 8, 10, 203, 169, {41, -34}, 1, glm::vec2{0, 2}},
+        {"too large at any size: on the page's pixels", 2, 384, 544, 39, 135, 317, 393, {0, -59}, 2, glm::vec2{0, -59}},
+        {"a canvas of 2.91", 2.91f, 62, 40, 0, 3, 61, 37, {0, 0}, 5, std::nullopt},
     };
     for (const auto& each : cases) {
         Sprite sprite;
@@ -173,23 +180,34 @@ TEST_F(BestiaryTest, APictureIsEnlargedByWholeNumbersUntilItFillsTheWindow) {
         sprite.rect = {0, 0, each.boxW, each.boxH};
         sprite.offsetX = each.boxX;
         sprite.offsetY = each.boxY;
-        const auto placed = UIPanelEnemyInfo::PlacePortrait(sprite, {124, 98}, each.offset);
-        EXPECT_EQ(placed.scale, each.scale) << each.what;
-        EXPECT_EQ(placed.size, glm::vec2(each.canvasW * each.scale, each.canvasH * each.scale)) << each.what;
-        EXPECT_EQ(placed.position, each.position) << each.what;
+        const auto placed = UIPanelEnemyInfo::PlacePortrait(sprite, {124, 98}, each.offset, each.canvas);
+        EXPECT_EQ(placed.pixels, each.pixels) << each.what;
+        EXPECT_FLOAT_EQ(placed.scale * each.canvas, static_cast<float>(each.pixels)) << each.what;
+        EXPECT_FLOAT_EQ(placed.size.x, static_cast<float>(each.canvasW) * placed.scale) << each.what;
+        EXPECT_FLOAT_EQ(placed.size.y, static_cast<float>(each.canvasH) * placed.scale) << each.what;
+        if (each.position) {
+            EXPECT_EQ(placed.position, *each.position) << each.what;
+        }
+        const float left = (placed.position.x - placed.size.x / 2) * each.canvas;
+        const float top = (placed.position.y + placed.size.y / 2) * each.canvas;
+        EXPECT_NEAR(left, std::round(left), 1e-3) << each.what;
+        EXPECT_NEAR(top, std::round(top), 1e-3) << each.what;
     }
 }
 
-// Every creature of the game in its page: one that fits the window as drawn is shown whole, at the largest
-// whole enlargement and centred; none is drawn at a fraction or off the pixel grid.
+// Every creature of the game in its page, on the fixture's canvas of two screen pixels to a pixel: one
+// that fits the window at one screen pixel to its pixel is shown whole, centred, each pixel the most whole
+// screen pixels that fit; none is drawn at a fraction of a screen pixel or off the pixel grid.
 TEST_F(BestiaryTest, EveryCreatureThatFitsTheWindowIsShownWhole) {
     if (!std::filesystem::exists("assets/atlases/enemy.json") || !std::filesystem::exists("assets/atlases/enemy2.json"))
         GTEST_SKIP() << "the creatures' atlases are not baked";
+    ASSERT_EQ(GameContext::canvasScaleFactor, 2.f);
+    const float canvas = GameContext::canvasScaleFactor;
     UIMenuBestiary& book = Open();
     book.ShowEnemiesForArea(AdventureArea::CAVERNS);
     UIPanelEnemyInfo& panel = book.enemyPanel();
-    const glm::vec2 window = panel.imgPortraitWindow().Rect().SizeDelta();
-    int whole = 0, enlarged = 0;
+    const glm::vec2 window = panel.imgPortraitWindow().Rect().SizeDelta() * canvas;  // in screen pixels
+    int whole = 0, enlarged = 0, shrunk = 0;
     for (const auto& enemy : EnemyCharacterData::enemyCollectionList()) {
         if (enemy->isOre()) continue;
         Slay(enemy->id());
@@ -197,36 +215,38 @@ TEST_F(BestiaryTest, EveryCreatureThatFitsTheWindowIsShownWhole) {
         const UIImage& portrait = panel.imgEnemySprite();
         ASSERT_TRUE(portrait.GetSprite()) << enemy->id();
         const Sprite& picture = *portrait.GetSprite();
-        const glm::vec2 size = portrait.Rect().SizeDelta();
-        const float scale = size.x / static_cast<float>(picture.width);
-        ASSERT_EQ(scale, std::floor(scale)) << enemy->id() << " drawn at a fraction";
-        ASSERT_GE(scale, 1.f) << enemy->id();
-        EXPECT_EQ(size.y, scale * static_cast<float>(picture.height)) << enemy->id();
+        const glm::vec2 size = portrait.Rect().SizeDelta() * canvas;
+        const float pixels = size.x / static_cast<float>(picture.width);
+        ASSERT_NEAR(pixels, std::round(pixels), 1e-3) << enemy->id() << " drawn at a fraction of a screen pixel";
+        ASSERT_GE(pixels, 1.f) << enemy->id();
+        EXPECT_NEAR(size.y, pixels * static_cast<float>(picture.height), 1e-3) << enemy->id();
         // The frame's corner from the window's top-left, y down, and the drawn pixels inside it.
-        const glm::vec2 centre(portrait.transform.LocalPosition());
+        const glm::vec2 centre = glm::vec2(portrait.transform.LocalPosition()) * canvas;
         const float left = centre.x - size.x / 2 + window.x / 2, top = window.y / 2 - centre.y - size.y / 2;
-        EXPECT_EQ(left, std::floor(left)) << enemy->id();
-        EXPECT_EQ(top, std::floor(top)) << enemy->id();
+        EXPECT_NEAR(left, std::round(left), 1e-3) << enemy->id();
+        EXPECT_NEAR(top, std::round(top), 1e-3) << enemy->id();
         const float boxW = static_cast<float>(picture.rect.width), boxH = static_cast<float>(picture.rect.height);
         if (boxW > window.x || boxH > window.y) {
-            EXPECT_EQ(scale, 1.f) << enemy->id();
+            EXPECT_EQ(pixels, canvas) << enemy->id() << " too large for the window keeps its size on the page";
             continue;
         }
         ++whole;
-        if (scale > 1) ++enlarged;
-        const float boxLeft = left + static_cast<float>(picture.offsetX) * scale;
-        const float boxTop = top + static_cast<float>(picture.offsetY) * scale;
+        if (pixels > canvas) ++enlarged;
+        if (pixels < canvas) ++shrunk;
+        const float boxLeft = left + static_cast<float>(picture.offsetX) * pixels;
+        const float boxTop = top + static_cast<float>(picture.offsetY) * pixels;
         EXPECT_GE(boxLeft, 0) << enemy->id() << " cut at the left";
         EXPECT_GE(boxTop, 0) << enemy->id() << " cut at the top";
-        EXPECT_LE(boxLeft + boxW * scale, window.x) << enemy->id() << " cut at the right";
-        EXPECT_LE(boxTop + boxH * scale, window.y) << enemy->id() << " cut at the bottom";
-        EXPECT_NEAR(boxLeft + boxW * scale / 2, window.x / 2, 0.5f) << enemy->id() << " off the window's middle";
-        EXPECT_NEAR(boxTop + boxH * scale / 2, window.y / 2, 0.5f) << enemy->id() << " off the window's middle";
-        EXPECT_TRUE(boxW * (scale + 1) > window.x || boxH * (scale + 1) > window.y)
+        EXPECT_LE(boxLeft + boxW * pixels, window.x) << enemy->id() << " cut at the right";
+        EXPECT_LE(boxTop + boxH * pixels, window.y) << enemy->id() << " cut at the bottom";
+        EXPECT_NEAR(boxLeft + boxW * pixels / 2, window.x / 2, 0.5f) << enemy->id() << " off the window's middle";
+        EXPECT_NEAR(boxTop + boxH * pixels / 2, window.y / 2, 0.5f) << enemy->id() << " off the window's middle";
+        EXPECT_TRUE(boxW * (pixels + 1) > window.x || boxH * (pixels + 1) > window.y)
             << enemy->id() << " could be shown larger";
     }
     EXPECT_GT(whole, 0);
     EXPECT_GT(enlarged, 0);
+    EXPECT_GT(shrunk, 0);
 }
 
 // The tally is outlined yellow in the Latin face; the Chinese and Korean strokes would smear under the
