@@ -6,6 +6,7 @@
 #include "engine/canvas/UIImage.h"
 #include "engine/scene/GameObject.h"
 #include "menus/classes/UIIconCosmetic.h"
+#include "menus/common/PixelFit.h"
 #include "model/cosmetics/CosmeticItem.h"
 #include "persistence/save/SaveFile.h"
 #include "ui/GameServices.h"
@@ -15,6 +16,10 @@
 #include "ui/widgets/UISpriteAnimator.h"
 
 namespace brim {
+
+namespace {
+constexpr float LOCK_ROOM = 30;  // the corner of the panel the padlock may fill
+}  // namespace
 
 const CellTemplate& CellViewCosmeticItem::Template() {
     static const CellTemplate cellTemplate =
@@ -38,7 +43,8 @@ void CellViewCosmeticItem::Awake() {
 
     lock = &builder.AddImageTo(gameObject, builder.GetSprite("adventure", "lock"), 28, -25, false);
     lock->gameObject.SetName("Img Lock");
-    lock->Rect().SetSizeDelta({30, 30});
+    // At its own size: a padlock stretched into a square would come out with uneven pixels.
+    lock->transform.SetLocalScale(FitWholePixels(lock->GetSprite(), LOCK_ROOM));
     lock->gameObject.SetActive(false);
 }
 

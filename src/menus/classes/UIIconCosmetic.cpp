@@ -1,11 +1,16 @@
 #include "menus/classes/UIIconCosmetic.h"
 
+#include <algorithm>
+
+#include "core/context/GameContext.h"
+#include "engine/assets/Sprite.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/scene/GameObject.h"
 #include "model/cosmetics/CosmeticItem.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
+#include "ui/util/SceneUtils.h"
 
 namespace brim {
 
@@ -13,6 +18,18 @@ namespace {
 // The swatch leaves the panel's rim showing all round.
 constexpr float kSwatchInset = 4;
 Color ToColor(const Rgba& inRgba) { return {inRgba.r, inRgba.g, inRgba.b, inRgba.a}; }
+
+// A picture as large as its drawn pixels fit inRoom, each of them a whole number of screen pixels.
+void SizeToWholePixels(UIImage& ioImage, float inRoom) {
+    const std::shared_ptr<const Sprite>& sprite = ioImage.GetSprite();
+    if (!sprite) return;
+    const int drawn = std::max(sprite->rect.width, sprite->rect.height);
+    const float shown = static_cast<float>(drawn > 0 ? drawn : std::max(sprite->width, sprite->height));
+    if (shown <= 0) return;
+    const float scale = Utils::WholePixelScale(inRoom / shown, GameContext::canvasScaleFactor, true);
+    ioImage.Rect().SetSizeDelta(glm::vec2(static_cast<float>(sprite->width), static_cast<float>(sprite->height)) *
+                                scale);
+}
 }  // namespace
 
 void UIIconCosmetic::Awake() {
@@ -50,7 +67,7 @@ void UIIconCosmetic::SetCosmetic(const CosmeticItem& inCosmetic) {
         if (inCosmetic.type() == CosmeticItemType::EYES)
             picture->Rect().SetSizeDelta({EYES_WIDTH, EYES_HEIGHT});
         else if (inCosmetic.type() == CosmeticItemType::SKIN && inCosmetic.id() == 1)
-            picture->Rect().SetSizeDelta({swatch, swatch});
+            SizeToWholePixels(*picture, swatch);
     }
     picture->SetColor(inCosmetic.hasDefinedColor() ? ToColor(inCosmetic.color()) : Color::White());
 }

@@ -3,12 +3,15 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "core/context/GameContext.h"
 #include "core/locale/Locale.h"
 #include "engine/assets/BundleManager.h"
+#include "engine/assets/Sprite.h"
 #include "engine/canvas/Masks.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
@@ -96,6 +99,39 @@ glm::vec2 UIPanelEnemyInfo::PortraitOffset(std::string_view inEnemyId) {
     return found == offsets.end() ? glm::vec2(0) : found->second;
 }
 
+UIPanelEnemyInfo::PortraitPlacement UIPanelEnemyInfo::PlacePortrait(const Sprite& inSprite, glm::vec2 inWindow,
+                                                                    glm::vec2 inOversizeOffset, float inCanvasScale) {
+    const float canvas = inCanvasScale > 0.f ? inCanvasScale : 1.f;
+    // The drawn pixels, or the whole frame for a sprite that carries no trimmed rectangle.
+    const bool trimmed = inSprite.rect.width > 0 && inSprite.rect.height > 0;
+    const int boxW = trimmed ? inSprite.rect.width : inSprite.width;
+    const int boxH = trimmed ? inSprite.rect.height : inSprite.height;
+    const int boxX = trimmed ? inSprite.offsetX : 0, boxY = trimmed ? inSprite.offsetY : 0;
+    PortraitPlacement placed;
+    if (boxW <= 0 || boxH <= 0) return placed;
+    // The window in screen pixels, a hair over so that a window of whole pixels is not lost to rounding.
+    const int roomW = static_cast<int>(std::floor(inWindow.x * canvas + 1e-3f));
+    const int roomH = static_cast<int>(std::floor(inWindow.y * canvas + 1e-3f));
+    // Screen pixels to a picture's pixel, and the frame's top-left corner from the window's centre with y
+    // down, in screen pixels.
+    int pixels = std::min(roomW / boxW, roomH / boxH), left = 0, top = 0;
+    if (pixels >= 1) {
+        left = -(boxW * pixels) / 2 - boxX * pixels;
+        top = -(boxH * pixels) / 2 - boxY * pixels;
+    } else {
+        pixels = static_cast<int>(std::max(1.f, std::round(canvas)));
+        const float k = static_cast<float>(pixels);
+        left = static_cast<int>(std::floor((inOversizeOffset.x - static_cast<float>(inSprite.width) / 2) * k));
+        top = static_cast<int>(std::floor((-inOversizeOffset.y - static_cast<float>(inSprite.height) / 2) * k));
+    }
+    placed.pixels = pixels;
+    placed.scale = static_cast<float>(pixels) / canvas;
+    placed.size = glm::vec2(static_cast<float>(inSprite.width), static_cast<float>(inSprite.height)) * placed.scale;
+    placed.position = glm::vec2(static_cast<float>(left) / canvas + placed.size.x / 2,
+                                -(static_cast<float>(top) / canvas + placed.size.y / 2));
+    return placed;
+}
+
 void UIPanelEnemyInfo::Awake() {
     UIBuilder& builder = ItemMenus::Builder();
     if (!gameObject.GetComponent<RectTransform>()) gameObject.AddComponent<RectTransform>();
@@ -148,7 +184,12 @@ void UIPanelEnemyInfo::SetEnemy(const EnemyCharacterData& inEnemy) {
     const SpriteRef sprite = inEnemy.GetBaseSprite();
     portrait->SetSprite(builder.GetSprite(std::string(sprite.atlas), sprite.name));
     portrait->SetNativeSize();
-    portrait->transform.SetLocalPosition(PortraitOffset(inEnemy.id()));
+    if (const std::shared_ptr<const Sprite>& picture = portrait->GetSprite()) {
+        const PortraitPlacement placed = PlacePortrait(*picture, window->Rect().SizeDelta(),
+                                                       PortraitOffset(inEnemy.id()), GameContext::canvasScaleFactor);
+        portrait->Rect().SetSizeDelta(placed.size);
+        portrait->transform.SetLocalPosition(placed.position);
+    }
     hp->SetText(std::to_string(inEnemy.baseStats().Get("hp")));
     atk->SetText(std::to_string(inEnemy.baseStats().Get("atk")));
 

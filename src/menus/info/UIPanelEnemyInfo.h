@@ -19,10 +19,28 @@ class UIIconLoot;
 class UIImage;
 class UIText;
 
+struct Sprite;
+
 class UIPanelEnemyInfo : public Component {
 public:
-    // Where each enemy's picture stands in the window, so that its head is in view; (0, 0) for the rest.
+    // Where the picture of an enemy too large for the window stands in it at its own size, so that its
+    // head is in view; (0, 0) for the rest.
     static glm::vec2 PortraitOffset(std::string_view inEnemyId);
+
+    // How an enemy's picture stands in the window: its centre, its size, and the scale and the number of
+    // screen pixels (at inCanvasScale screen pixels to the page's pixel) each of its pixels covers. A
+    // creature that fits is shown whole with each pixel the largest whole number of screen pixels that
+    // still fits, its drawn pixels centred in the window; one that does not fit even at one screen pixel
+    // to a pixel stays at its size on the page, placed by its offset. Either way every pixel covers the
+    // same whole number of screen pixels and the picture's corner falls on a whole screen pixel.
+    struct PortraitPlacement {
+        glm::vec2 position{0};
+        glm::vec2 size{0};
+        float scale = 1;
+        int pixels = 1;
+    };
+    static PortraitPlacement PlacePortrait(const Sprite& inSprite, glm::vec2 inWindow, glm::vec2 inOversizeOffset,
+                                           float inCanvasScale);
 
     void SetArea(AdventureArea inArea);
     void SetEnemy(const EnemyCharacterData& inEnemy);
@@ -30,6 +48,7 @@ public:
     void Cleanup();
 
     const EnemyCharacterData* targetEnemy() const { return enemy; }
+    UIImage& imgPortraitWindow() const { return *window; }
     UIImage& imgAreaBackground() const { return *backdrop; }
     UIImage& imgEnemySprite() const { return *portrait; }
     UIText& txtHp() const { return *hp; }

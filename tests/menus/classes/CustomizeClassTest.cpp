@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
+#include "core/context/GameContext.h"
 #include "engine/assets/BundleManager.h"
+#include "engine/assets/Sprite.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/RectTransform.h"
@@ -12,6 +15,7 @@
 #include "engine/text/Font.h"
 #include "engine/text/TextLayout.h"
 #include "menus/classes/CellViewCosmeticItem.h"
+#include "menus/classes/UIIconCosmetic.h"
 #include "menus/classes/UIMenuCustomizeClass.h"
 #include "menus/party/PartyMenusFixture.h"
 #include "model/characters/ClassData.h"
@@ -221,6 +225,57 @@ TEST_F(CustomizeClassTest, AShopPieceTriedOnDirectlyShowsItsPricesItems) {
         ++pictures;
     }
     EXPECT_GT(pictures, 0);
+}
+
+// Every picture on a strip, the padlock too, is drawn at a whole number of screen pixels to each of its
+// pixels, the same across and down; only a plain swatch of colour is stretched to fill its panel.
+TEST_F(CustomizeClassTest, TheStripsPicturesKeepWholeScreenPixels) {
+    if (!std::filesystem::exists("assets/atlases/character.json") ||
+        !std::filesystem::exists("assets/atlases/adventure.json"))
+        GTEST_SKIP() << "the pieces' atlases are not baked";
+    const float canvas = GameContext::canvasScaleFactor;
+    auto expectWhole = [&](const UIImage& inImage, const std::string& inWhat) {
+        const std::shared_ptr<const Sprite>& sprite = inImage.GetSprite();
+        if (!sprite || sprite == builder.WhiteSprite() || sprite == builder.InvisibleSprite()) return;
+        const glm::vec2 rect = inImage.Rect().SizeDelta() * glm::vec2(inImage.transform.LocalScale());
+        glm::vec2 scale = rect / glm::vec2(static_cast<float>(sprite->width), static_cast<float>(sprite->height));
+        if (inImage.PreserveAspect()) scale = glm::vec2(std::min(scale.x, scale.y));
+        EXPECT_FLOAT_EQ(scale.x, scale.y) << inWhat << " " << sprite->name;
+        EXPECT_NEAR(scale.x * canvas, std::round(scale.x * canvas), 1e-3) << inWhat << " " << sprite->name;
+        EXPECT_GE(scale.x * canvas, 1.f - 1e-3f) << inWhat << " " << sprite->name;
+    };
+    // Mastered far enough to choose eyes and skin, and each strip turned to a piece still to be bought.
+    if (!file->HasClassData("miner")) file->AddClassData("miner");
+    for (const MasteryRewardType reward : {MasteryRewardType::CHANGE_EYE_COLOR, MasteryRewardType::CHANGE_SKIN_COLOR})
+        Miner().IncreaseMasteryXp(
+            MasteryReward::GetXPRequiredForLevel(Miner().GetLevelRequiredForMasteryRewardType(reward)));
+    Miner().CalculateMasteryLevelAndStatBoost();
+    int locks = 0, pictures = 0;
+    for (const CosmeticItemType type :
+         {CosmeticItemType::HAIR, CosmeticItemType::ACCESSORY, CosmeticItemType::SKIN, CosmeticItemType::EYES}) {
+        UIMenuCustomizeClass& menu = OpenStrip("miner", type);
+        for (int turn = 0; turn < 2; ++turn) {
+            if (turn == 1) {
+                menu.SetFeaturedItem(FirstWith(menu, CosmeticItem::PURCHASE));
+                Steps(2);
+            }
+            for (int i = 0; i < menu.scroller().listScroller->NumberOfCells(); ++i) {
+                auto* cell = static_cast<CellViewCosmeticItem*>(menu.scroller().listScroller->CellViewAt(i));
+                if (!cell || !cell->targetItem()) continue;
+                const std::string what = std::string(EnumName(type)) + " " + std::to_string(cell->targetItem()->id());
+                expectWhole(cell->icnCosmetic().imgCosmetic(), what);
+                ++pictures;
+                if (cell->imgLock().gameObject.ActiveSelf()) {
+                    expectWhole(cell->imgLock(), what + " padlock");
+                    ++locks;
+                }
+            }
+        }
+        uiSystem->DestroyAllMenus();
+        Steps(2);
+    }
+    EXPECT_GT(pictures, 0);
+    EXPECT_GT(locks, 0);
 }
 
 TEST_F(CustomizeClassTest, EyesAndSkinWaitForTheirMasteryLevel) {

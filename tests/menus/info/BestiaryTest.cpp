@@ -4,8 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <optional>
 
 #include "adventure/adventure/RuleCatalogues.h"
+#include "core/context/GameContext.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/SpriteAtlas.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "menus/MenusFixture.h"
@@ -26,6 +33,9 @@ class BestiaryTest : public MenusFixture {
 protected:
     BestiaryTest() {
         BuildRuleCatalogues(rules.dataFiles);  // the game's own enemies
+        // The primal dungeon's creatures, beside the castle's the fixture links.
+        if (std::filesystem::exists("assets/atlases/enemy2.json"))
+            bundles.LinkAtlas("enemy2", SpriteAtlas::Load("assets/atlases/enemy2.json"));
         // The areas' large pictures, which the window shows behind each enemy.
         pictures.LoadBundle(BundleManager::NOT_ATLASSED);
         services.bundleManager = &pictures;
@@ -113,7 +123,13 @@ TEST_F(BestiaryTest, DropsStandInACentredRowAndTheHuntressCountsHerCaptures) {
         EXPECT_FLOAT_EQ(panel.dropIcons()[i]->transform.LocalPosition().x, xs[i]);
         EXPECT_FLOAT_EQ(panel.dropIcons()[i]->transform.LocalPosition().y, -44);
     }
-    EXPECT_EQ(panel.imgEnemySprite().transform.LocalPosition().x, UIPanelEnemyInfo::PortraitOffset(three->id()).x);
+    const UIImage& portrait = panel.imgEnemySprite();
+    ASSERT_TRUE(portrait.GetSprite());
+    const UIPanelEnemyInfo::PortraitPlacement placed =
+        UIPanelEnemyInfo::PlacePortrait(*portrait.GetSprite(), panel.imgPortraitWindow().Rect().SizeDelta(),
+                                        UIPanelEnemyInfo::PortraitOffset(three->id()), GameContext::canvasScaleFactor);
+    EXPECT_EQ(glm::vec2(portrait.transform.LocalPosition()), placed.position);
+    EXPECT_EQ(portrait.Rect().SizeDelta(), placed.size);
 
     // Captures count only once the file holds a class that captures.
     ASSERT_FALSE(file->HasClassData("huntress"));
@@ -131,6 +147,106 @@ TEST_F(BestiaryTest, DropsStandInACentredRowAndTheHuntressCountsHerCaptures) {
     EXPECT_NE(german.find("1.500"), std::string::npos) << german;
     EXPECT_NE(german.find("1000,00"), std::string::npos) << german;
     locale.SetLanguage(Language::EN);
+}
+
+// Where a picture stands in a 124 x 98 window: each of its pixels covers the largest whole number of screen
+// pixels that keeps its drawn pixels inside, centred on them; a picture too large even at one screen pixel
+// to a pixel stays at its size on the page, on its offset. Its corner is on a whole screen pixel either way.
+TEST_F(BestiaryTest, APictureIsEnlargedByWholeScreenPixelsUntilItFillsTheWindow) {
+    const struct {
+        const char* what;
+        float canvas;
+        int canvasW, canvasH, boxX, boxY, boxW, boxH;
+        glm::vec2 offset;
+        int pixels;
+        std::optional<glm::vec2> position;
+    } cases[] = {
+        // box centred: left -60 less the margin 4 x 4, top -40 less 6 x 4; the 40 x 30 frame at 4x
+        {"small, off-centre in its frame", 1, 40, 30, 4, 6, 30, 20, {9, 9}, 4, glm::vec2{4, 4}},
+        {"wide, fits only as drawn", 1, 128, 116, 7, 21, 111, 94, {-4, -1}, 1, glm::vec2{2, 10}},
+        {"odd box, twice", 1, 62, 40, 0, 3, 61, 37, {0, 0}, 2, glm::vec2{1, 3}},
+        {"exactly the window", 1, 124, 98, 0, 0, 124, 98, {5, 5}, 1, glm::vec2{0, 0}},
+        {"too wide on a plain canvas: its offset", 1, 218, 180, 8, 10, 203, 169, {41, -34}, 1, glm::vec2{41, -34}},
+        {"too tall, odd frame", 1, 55, 140, 2, 1, 48, 120, {0, 0}, 1, glm::vec2{-0.5f, 0}},
+        {"three screen pixels to a pixel", 2, 100, 70, 10, 5, 80, 60, {0, 0}, 3, glm::vec2{0, 0}},
+        {"too wide as drawn, whole at one screen pixel", 2, 218, 180, 8, 10, 203, 169, {41, -34}, 1, glm::vec2{0, 2}},
+        {"too large at any size: on the page's pixels", 2, 384, 544, 39, 135, 317, 393, {0, -59}, 2, glm::vec2{0, -59}},
+        {"a canvas of 2.91", 2.91f, 62, 40, 0, 3, 61, 37, {0, 0}, 5, std::nullopt},
+    };
+    for (const auto& each : cases) {
+        Sprite sprite;
+        sprite.width = each.canvasW;
+        sprite.height = each.canvasH;
+        sprite.rect = {0, 0, each.boxW, each.boxH};
+        sprite.offsetX = each.boxX;
+        sprite.offsetY = each.boxY;
+        const auto placed = UIPanelEnemyInfo::PlacePortrait(sprite, {124, 98}, each.offset, each.canvas);
+        EXPECT_EQ(placed.pixels, each.pixels) << each.what;
+        EXPECT_FLOAT_EQ(placed.scale * each.canvas, static_cast<float>(each.pixels)) << each.what;
+        EXPECT_FLOAT_EQ(placed.size.x, static_cast<float>(each.canvasW) * placed.scale) << each.what;
+        EXPECT_FLOAT_EQ(placed.size.y, static_cast<float>(each.canvasH) * placed.scale) << each.what;
+        if (each.position) {
+            EXPECT_EQ(placed.position, *each.position) << each.what;
+        }
+        const float left = (placed.position.x - placed.size.x / 2) * each.canvas;
+        const float top = (placed.position.y + placed.size.y / 2) * each.canvas;
+        EXPECT_NEAR(left, std::round(left), 1e-3) << each.what;
+        EXPECT_NEAR(top, std::round(top), 1e-3) << each.what;
+    }
+}
+
+// Every creature of the game in its page, on the fixture's canvas of two screen pixels to a pixel: one
+// that fits the window at one screen pixel to its pixel is shown whole, centred, each pixel the most whole
+// screen pixels that fit; none is drawn at a fraction of a screen pixel or off the pixel grid.
+TEST_F(BestiaryTest, EveryCreatureThatFitsTheWindowIsShownWhole) {
+    if (!std::filesystem::exists("assets/atlases/enemy.json") || !std::filesystem::exists("assets/atlases/enemy2.json"))
+        GTEST_SKIP() << "the creatures' atlases are not baked";
+    ASSERT_EQ(GameContext::canvasScaleFactor, 2.f);
+    const float canvas = GameContext::canvasScaleFactor;
+    UIMenuBestiary& book = Open();
+    book.ShowEnemiesForArea(AdventureArea::CAVERNS);
+    UIPanelEnemyInfo& panel = book.enemyPanel();
+    const glm::vec2 window = panel.imgPortraitWindow().Rect().SizeDelta() * canvas;  // in screen pixels
+    int whole = 0, enlarged = 0, shrunk = 0;
+    for (const auto& enemy : EnemyCharacterData::enemyCollectionList()) {
+        if (enemy->isOre()) continue;
+        Slay(enemy->id());
+        book.SetFeaturedEnemy(*enemy);
+        const UIImage& portrait = panel.imgEnemySprite();
+        ASSERT_TRUE(portrait.GetSprite()) << enemy->id();
+        const Sprite& picture = *portrait.GetSprite();
+        const glm::vec2 size = portrait.Rect().SizeDelta() * canvas;
+        const float pixels = size.x / static_cast<float>(picture.width);
+        ASSERT_NEAR(pixels, std::round(pixels), 1e-3) << enemy->id() << " drawn at a fraction of a screen pixel";
+        ASSERT_GE(pixels, 1.f) << enemy->id();
+        EXPECT_NEAR(size.y, pixels * static_cast<float>(picture.height), 1e-3) << enemy->id();
+        // The frame's corner from the window's top-left, y down, and the drawn pixels inside it.
+        const glm::vec2 centre = glm::vec2(portrait.transform.LocalPosition()) * canvas;
+        const float left = centre.x - size.x / 2 + window.x / 2, top = window.y / 2 - centre.y - size.y / 2;
+        EXPECT_NEAR(left, std::round(left), 1e-3) << enemy->id();
+        EXPECT_NEAR(top, std::round(top), 1e-3) << enemy->id();
+        const float boxW = static_cast<float>(picture.rect.width), boxH = static_cast<float>(picture.rect.height);
+        if (boxW > window.x || boxH > window.y) {
+            EXPECT_EQ(pixels, canvas) << enemy->id() << " too large for the window keeps its size on the page";
+            continue;
+        }
+        ++whole;
+        if (pixels > canvas) ++enlarged;
+        if (pixels < canvas) ++shrunk;
+        const float boxLeft = left + static_cast<float>(picture.offsetX) * pixels;
+        const float boxTop = top + static_cast<float>(picture.offsetY) * pixels;
+        EXPECT_GE(boxLeft, 0) << enemy->id() << " cut at the left";
+        EXPECT_GE(boxTop, 0) << enemy->id() << " cut at the top";
+        EXPECT_LE(boxLeft + boxW * pixels, window.x) << enemy->id() << " cut at the right";
+        EXPECT_LE(boxTop + boxH * pixels, window.y) << enemy->id() << " cut at the bottom";
+        EXPECT_NEAR(boxLeft + boxW * pixels / 2, window.x / 2, 0.5f) << enemy->id() << " off the window's middle";
+        EXPECT_NEAR(boxTop + boxH * pixels / 2, window.y / 2, 0.5f) << enemy->id() << " off the window's middle";
+        EXPECT_TRUE(boxW * (pixels + 1) > window.x || boxH * (pixels + 1) > window.y)
+            << enemy->id() << " could be shown larger";
+    }
+    EXPECT_GT(whole, 0);
+    EXPECT_GT(enlarged, 0);
+    EXPECT_GT(shrunk, 0);
 }
 
 // The tally is outlined yellow in the Latin face; the Chinese and Korean strokes would smear under the
