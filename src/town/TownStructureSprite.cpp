@@ -74,11 +74,13 @@ void TownStructureSprite::UpdateExterior(const std::string& inTheme) {
         if (!animArenaFire) animArenaFire = &TownArt::AddAnimatedSpriteTo(gameObject, {0.f, 0.f, 0.f}, order + 3);
         animArenaFire->CreateAnimation(inTheme == "DARK_LORD" ? "arena_fire_dark_lord" : "arena_fire", "town", 4,
                                        1.f / 8.f, AnimationLoop::FORWARD);
-        // The ruined arena's fire burns in its fallen basket, upright: a flame turned by a few degrees
-        // comes out with ragged, uneven pixels.
-        animArenaFire->transform.SetLocalPosition(inTheme == "RUINED" ? glm::vec3(0.4303f, 0.1184f, 0.f)
-                                                                      : glm::vec3(0.4584f, 0.1842f, 0.f));
-        Utils::SetRotation(animArenaFire->gameObject, 0.f);
+        if (inTheme == "RUINED") {
+            animArenaFire->transform.SetLocalPosition({0.4303f, 0.1184f, 0.f});
+            Utils::SetRotation(animArenaFire->gameObject, 10.f);
+        } else {
+            animArenaFire->transform.SetLocalPosition({0.4584f, 0.1842f, 0.f});
+            Utils::SetRotation(animArenaFire->gameObject, 0.f);
+        }
         UpdateArenaDoor();
         sprMain->SetSprite(TownSprite(base));
     } else if (id == PurchaseId::BLACKSMITH_SHOP) {

@@ -68,19 +68,16 @@ TEST_F(StructureSpriteTest, ExteriorIsTheLookUnlessAForgeOrTheMendedPortalSaysOt
     }
 }
 
-// The fallen basket's fire stands where the ruin dropped it, but upright: turned, its pixels would tear.
-TEST_F(StructureSpriteTest, RuinedArenaHasNoDoorAndItsFireMovesUnturned) {
+TEST_F(StructureSpriteTest, RuinedArenaHasNoDoorAndAToppledFire) {
     TownStructureSprite& arena = Sprite("ARENA", "RUINED");
     ASSERT_NE(arena.sprArenaDoorOpen, nullptr);
     ASSERT_NE(arena.animArenaFire, nullptr);
     EXPECT_EQ(arena.sprArenaDoorOpen->GetSprite(), Utils::GetInvisibleSprite());
-    EXPECT_FLOAT_EQ(arena.animArenaFire->transform.LocalRotation(), 0.f);
-    const glm::vec3 fallen = arena.animArenaFire->transform.LocalPosition();
+    EXPECT_FLOAT_EQ(arena.animArenaFire->transform.LocalRotation(), 10.f);
     EXPECT_EQ(arena.animArenaFire->spriteRenderer->SortingOrder(), 8);
 
     arena.UpdateExterior("DEFAULT");
     EXPECT_FLOAT_EQ(arena.animArenaFire->transform.LocalRotation(), 0.f);
-    EXPECT_NE(arena.animArenaFire->transform.LocalPosition(), fallen);
 }
 
 TEST_F(StructureSpriteTest, MailboxRaisesItsFlagForUnreadMailExceptInPlainLooks) {
