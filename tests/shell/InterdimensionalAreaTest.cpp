@@ -3,16 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "core/context/GameContext.h"
 #include "model/relics/Relic.h"
-#include "presentation/fx/ScreenFXFactory.h"
-#include "presentation/fx/SpriteFX.h"
 #include "shell/modules/ModuleInterdimensionalArea.h"
 #include "town/TownFixture.h"
 
@@ -65,29 +60,6 @@ protected:
     std::string fixedRelic;
     std::function<void()> confirmFixedRelic;
 };
-
-// The twinkling stars are drawn smaller than their picture, but never so that a pixel of theirs covers a
-// fraction of a screen pixel, on a canvas of one, two or three screen pixels to a pixel.
-TEST_F(InterdimensionalAreaTest, TheTwinklingStarsKeepWholeScreenPixels) {
-    ScreenFXFactory effects(world);
-    services.fxFactory = &effects;
-    for (const float canvas : {1.f, 2.f, 3.f}) {
-        GameContext::canvasScaleFactor = canvas;
-        Enter(2);
-        ASSERT_EQ(module->twinkleStars.size(), static_cast<std::size_t>(ModuleInterdimensionalArea::NUM_TWINKLE_STARS));
-        for (Handle<SpriteFX>& star : module->twinkleStars) {
-            ASSERT_TRUE(star.Get());
-            const float pixels = star.Get()->transform.LocalScale().x * canvas;
-            EXPECT_FLOAT_EQ(pixels, std::round(pixels)) << "on a canvas of " << canvas;
-            EXPECT_LE(star.Get()->transform.LocalScale().x, std::max(0.75f, 1.f / canvas)) << canvas;
-        }
-        module->Cleanup();
-        module.reset();
-        Steps(1);
-    }
-    services.fxFactory = nullptr;
-    GameContext::canvasScaleFactor = 2.f;
-}
 
 TEST_F(InterdimensionalAreaTest, EarlyDimensionOffersTheFirstSetThenItsOwnRelicBeforeTheWayOut) {
     Enter(3);

@@ -3,7 +3,6 @@
 #include <numbers>
 
 #include "base/Trace.h"
-#include "core/context/GameContext.h"
 #include "core/ids/ModuleId.h"
 #include "core/ids/SceneName.h"
 #include "core/util/Chance.h"
@@ -89,8 +88,7 @@ void ModuleInterdimensionalArea::OnSceneLoaded(const std::string&) {
             SpriteFX& star = effects->RequestSpriteFX("star_twinkle");
             star.SetPositionRandomInsideOf({0.f, 0.f}, 6.6f, 3.7f);
             star.SetAlpha(dice.Range(0.2f, 0.4f));
-            // Three quarters of its size, as near as keeps every pixel of the twinkle whole on screen.
-            star.SetScale(Utils::WholePixelScale(0.75f, GameContext::canvasScaleFactor, true));
+            star.SetScale(0.75f);
             star.RandomizeAnimationStartFrame();
             star.ChangeAnimationSpeed(dice.Range(0.125f, 0.25f));
             twinkleStars.emplace_back(star);
