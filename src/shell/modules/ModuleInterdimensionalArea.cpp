@@ -169,11 +169,8 @@ void ModuleInterdimensionalArea::ReceiveGlobalEvent(GlobalEventName inEvent, Gam
     const int id = std::stoi(inParams[0]);
     if (id == DIMENSION_WITHOUT_CHOICE_DIALOGUE) {
         if (auto file = GameServices::SharedCurrentFile()) {
-            for (std::string_view relic : currentRelicSet) {
-                if (file->HasRelic(relic)) continue;
-                TakeRelic(*file, relic);
-                break;
-            }
+            const std::string_view relic = StoryFirstRelicMissingLeaving(*file, file->GetCurDimension());
+            if (!relic.empty()) TakeRelic(*file, relic);
         }
         ExitArea();
     } else if (id == initialDialogueId) {
@@ -214,10 +211,8 @@ void ModuleInterdimensionalArea::ExitArea() {
 
 void ModuleInterdimensionalArea::Finish() {
     GameServices& services = GameServices::Get();
-    if (auto file = GameServices::SharedCurrentFile(); file && travelToNextDimensionUponExit) {
-        file->IncrementDimension();
-        file->SoftReset();
-    }
+    if (auto file = GameServices::SharedCurrentFile(); file && travelToNextDimensionUponExit)
+        StoryStepIntoTheNextDimension(*file);
     if (services.saveManager) services.saveManager->SaveGameData(false);
     if (services.moduleLoader) services.moduleLoader->LoadModule(ModuleId::TOWN, LoadScreen::NONE, false);
 }
