@@ -170,7 +170,9 @@ void ModuleInterdimensionalArea::ReceiveGlobalEvent(GlobalEventName inEvent, Gam
     if (id == DIMENSION_WITHOUT_CHOICE_DIALOGUE) {
         if (auto file = GameServices::SharedCurrentFile()) {
             const std::string_view relic = StoryFirstRelicMissingLeaving(*file, file->GetCurDimension());
-            if (!relic.empty()) TakeRelic(*file, relic);
+            if (!relic.empty())
+                if (const Verdict refused = TakeRelic(*file, relic))
+                    Trace::Format("interdimensional area: relic {} refused: {}", relic, refused->localeId);
         }
         ExitArea();
     } else if (id == initialDialogueId) {
@@ -195,7 +197,9 @@ void ModuleInterdimensionalArea::GiveFixedRelic() {
     const std::string relic = fixedRelicId;
     openFixedRelic(relic, [this, relic] {
         menuConfirmFinalRelicOpen = false;
-        if (auto file = GameServices::SharedCurrentFile()) TakeRelic(*file, relic);
+        if (auto file = GameServices::SharedCurrentFile())
+            if (const Verdict refused = TakeRelic(*file, relic))
+                Trace::Format("interdimensional area: relic {} refused: {}", relic, refused->localeId);
         ShowDialogue(partingDialogueId);
     });
 }
