@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "base/Trace.h"
 #include "model/relics/Relic.h"
 #include "shell/modules/ModuleInterdimensionalArea.h"
 #include "town/TownFixture.h"
@@ -107,6 +109,33 @@ TEST_F(InterdimensionalAreaTest, NinthDimensionGivesTheFirstMissingRelicWithoutA
     Seconds(5.f);
     EXPECT_EQ(loader.requests, std::vector<std::string>{"TOWN"});
     EXPECT_EQ(SavedDimension(), 10);
+}
+
+TEST_F(InterdimensionalAreaTest, ADimensionsOwnRelicHeldAlreadyIsRefusedAloudAndThePassageGoesOn) {
+    struct Traced {
+        std::vector<std::string> lines;
+        bool wasEnabled = Trace::IsEnabled();
+        Trace::Sink previous = Trace::SetSink([this](std::string_view inLine) { lines.emplace_back(inLine); });
+        Traced() { Trace::SetEnabled(true); }
+        ~Traced() {
+            Trace::SetSink(previous);
+            Trace::SetEnabled(wasEnabled);
+        }
+    };
+    Traced traced;
+    file->AddRelic(std::make_shared<Relic>(Relic::GetRelic("6").GetCopy()));
+    Enter(3);
+    Finished(58);
+    bus.BroadcastEvent(GlobalEvent::MAIN_RELIC_CHOSEN, nullptr, {});
+    Finished(59);
+    ASSERT_EQ(fixedRelic, "6");
+    confirmFixedRelic();
+    EXPECT_NE(std::ranges::find(traced.lines, "interdimensional area: relic 6 refused: CAN_ONLY_OWN_ONE"),
+              traced.lines.end());
+    EXPECT_EQ(std::ranges::count_if(file->GetRelics(), [](const Relic* r) { return r->id() == "6"; }), 1);
+    Finished(ModuleInterdimensionalArea::PARTING_DIALOGUE);
+    Seconds(5.f);
+    EXPECT_EQ(loader.requests, std::vector<std::string>{"TOWN"});
 }
 
 }  // namespace

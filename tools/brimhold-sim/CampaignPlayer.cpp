@@ -280,14 +280,9 @@ void CampaignPlayer::TravelThroughPortal() {
     const std::int32_t dimension = file.GetCurDimension();
     const StoryPassage passage = StoryPassageFrom(dimension);
     HearDialogue(passage.opening);
-    const auto set = RelicSetLeaving(dimension);
     // The relic offered first that the file lacks: the choice and the passage without one alike.
     std::string chosen;
-    for (std::string_view relic : set) {
-        if (file.HasRelic(relic)) continue;
-        if (!options.neverUpgrade || !passage.relicChoice) chosen = std::string(relic);
-        break;
-    }
+    if (!options.neverUpgrade || !passage.relicChoice) chosen = StoryFirstRelicMissingLeaving(file, dimension);
     if (!chosen.empty()) TakeRelic(file, chosen);
     if (passage.afterChoice > 0) HearDialogue(passage.afterChoice);
     if (!passage.fixedRelic.empty() && !file.HasRelic(passage.fixedRelic)) TakeRelic(file, passage.fixedRelic);
@@ -297,8 +292,7 @@ void CampaignPlayer::TravelThroughPortal() {
     say(fmt::format("relics:{}; {} essence, {} gold", relics, file.GetEssence().ToString(), file.GetGold().ToString()));
     say(fmt::format("through the portal to dimension {}{}", dimension + 1,
                     chosen.empty() ? std::string() : fmt::format(" with relic {}", chosen)));
-    file.IncrementDimension();
-    file.SoftReset();
+    StoryStepIntoTheNextDimension(file);
 }
 
 void CampaignPlayer::WriteSave(const std::string& inName) { WriteSave(inName, file.ToCompressedBytes()); }

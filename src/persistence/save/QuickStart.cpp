@@ -8,6 +8,7 @@
 #include "core/ids/QuestId.h"
 #include "model/relics/Relic.h"
 #include "persistence/save/SaveFile.h"
+#include "progression/dialogue/NPCDialogueTree.h"
 #include "progression/mail/MailMessage.h"
 #include "progression/mastery/MasteryReward.h"
 #include "progression/story/StoryRuleBook.h"
@@ -79,8 +80,9 @@ void SetDimensionInFile(SaveFile& inFile, std::int32_t inDimension, std::int32_t
     for (Flag flag : kSeenFlags) inFile.SetFlag(flag, true);
 
     const std::int32_t segment = SegmentForDimension(inDimension);
-    if (inDimension >= 3) inFile.AddPurchase("ARENA");
-    if (inDimension > 10) {
+    if (inDimension > ARENA_OFFERED_IN_DIMENSION) inFile.AddPurchase("ARENA");
+    // Past the last castle, the primal land: the dark lord has joined and every nectar is brewed.
+    if (inDimension > GameContext::DARKEST_LORD_DIMENSION) {
         for (std::string_view id : kLateNectars) inFile.AddPurchase(id);
         inFile.AddClassData("dark_lord");
     }

@@ -68,7 +68,7 @@ const std::initializer_list<Tree> kTrees = {
         {.dialogue = D::CARPENTER_INTRO, .kind = SEGMENT, .target = S::CARPENTER_APPEARS},
         {.dialogue = D::CARPENTER_MAILBOX, .kind = SEGMENT, .target = S::CARPENTER_APPEARS},
         {.dialogue = D::CARPENTER_CUSTOMIZE_STRUCTURE_AVAILABLE, .kind = SEGMENT, .target = S::NEED_WIZARD},
-        {.dialogue = D::CARPENTER_ADDS_ARENA, .kind = LEVEL, .target = 30, .dimension = 2},
+        {.dialogue = D::CARPENTER_ADDS_ARENA, .kind = LEVEL, .target = 30, .dimension = ARENA_OFFERED_IN_DIMENSION},
         {.dialogue = D::CARPENTER_USE_ARENA, .kind = LEVEL, .target = 180, .dimension = 3},
         {.dialogue = D::CARPENTER_FETCH_QUEST_1, .kind = LEVEL, .target = 215, .dimension = 4},
         {.dialogue = D::CARPENTER_FETCH_QUEST_2, .kind = LEVEL, .target = 190, .dimension = 5},

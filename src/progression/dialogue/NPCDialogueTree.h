@@ -20,6 +20,10 @@ namespace brim {
 
 class SaveFile;
 
+// The dimension in which the carpenter offers to build the arena, once its castle's level 30 is done: a
+// player past it has the arena.
+inline constexpr std::int32_t ARENA_OFFERED_IN_DIMENSION = 2;
+
 BRIM_ENUM(DialogueRequirement, int, STORY_SEGMENT = 0, LEVEL_COMPLETION = 1, FLAG_SET = 2, QUEST_COMPLETION = 3)
 
 class DialogueNode {

@@ -229,6 +229,12 @@ struct StoryPassage {
     bool relicChoice = false;
 };
 StoryPassage StoryPassageFrom(std::int32_t inDimension);
+// The relic the passage out of inDimension hands over when nobody chooses: the first of the set leaving
+// it that the file does not hold yet (empty: the file holds them all). The passage without a choice gives
+// it outright.
+std::string_view StoryFirstRelicMissingLeaving(const SaveFile& inFile, std::int32_t inDimension);
+// The party steps out of the passage: the file moves into the next dimension and starts it afresh.
+void StoryStepIntoTheNextDimension(SaveFile& ioFile);
 // The guide's parting words, the same in every passage.
 inline constexpr std::int32_t STORY_PARTING_DIALOGUE = 29;
 

@@ -15,6 +15,7 @@
 #include "persistence/save/SaveFile.h"
 #include "progression/purchases/Purchasable.h"
 #include "progression/quests/Quest.h"
+#include "progression/relics/RelicChoice.h"
 #include "progression/story/StoryRuleBook.h"
 #include "progression/story/StoryRuleBookParts.h"
 #include "progression/story/StorySegment.h"
@@ -341,6 +342,17 @@ std::optional<StoryLordDialogues> StoryLordOf(std::int32_t inDimension) {
 StoryPassage StoryPassageFrom(std::int32_t inDimension) {
     if (inDimension < FIRST_CASTLE_DIMENSION || inDimension > LAST_CASTLE_DIMENSION) return {};
     return PASSAGES[inDimension - FIRST_CASTLE_DIMENSION];
+}
+
+std::string_view StoryFirstRelicMissingLeaving(const SaveFile& inFile, std::int32_t inDimension) {
+    for (std::string_view relic : RelicSetLeaving(inDimension))
+        if (!inFile.HasRelic(relic)) return relic;
+    return {};
+}
+
+void StoryStepIntoTheNextDimension(SaveFile& ioFile) {
+    ioFile.IncrementDimension();
+    ioFile.SoftReset();
 }
 
 StoryEffects StoryAtTownOpening(const SaveFile& inFile) {

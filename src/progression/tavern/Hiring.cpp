@@ -1,9 +1,12 @@
 #include "progression/tavern/Hiring.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "base/BigInteger.h"
 #include "base/Random.h"
+#include "core/context/GameContext.h"
 #include "core/ids/GameStat.h"
 #include "core/ids/Option.h"
 #include "model/characters/ClassData.h"
@@ -32,8 +35,14 @@ void GiveIfMissing(SaveFile& ioFile, std::string_view inId) {
 }  // namespace
 
 Verdict CheckJoin(const SaveFile& inFile, const PlayerCharacterData& inClass) {
-    if (inFile.PartyIsFull()) return Refusal{"PARTY_FULL"};
-    if (inClass.canOnlyHireOnePerParty && inFile.PartyContainsCharacterClass(inClass.id()))
+    std::vector<std::string> party;
+    for (const auto& member : inFile.GetParty()) party.push_back(member->id());
+    return CheckJoinAmong(party, inClass);
+}
+
+Verdict CheckJoinAmong(std::span<const std::string> inPartyClassIds, const PlayerCharacterData& inClass) {
+    if (inPartyClassIds.size() >= static_cast<std::size_t>(GameContext::MAX_PARTY_SIZE)) return Refusal{"PARTY_FULL"};
+    if (inClass.canOnlyHireOnePerParty && std::ranges::count(inPartyClassIds, inClass.id()) > 0)
         return Refusal{"CAN_ONLY_HIRE_ONE_X"};
     return std::nullopt;
 }

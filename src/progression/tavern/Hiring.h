@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ class SaveFile;
 // None when the class has a place in the party: "PARTY_FULL" (six already), else "CAN_ONLY_HIRE_ONE_X"
 // (a one-per-party class already in the party; the message takes the class's name).
 Verdict CheckJoin(const SaveFile& inFile, const PlayerCharacterData& inClass);
+// The same rule asked of a party of these classes, in their places: a party still being put together (a
+// saved loadout, member by member) is answered as the file's party would be.
+Verdict CheckJoinAmong(std::span<const std::string> inPartyClassIds, const PlayerCharacterData& inClass);
 // None when the class may be hired now: refused as CheckJoin refuses, then "NOT_ENOUGH_GOLD".
 Verdict CheckHire(const SaveFile& inFile, const PlayerCharacterData& inClass);
 

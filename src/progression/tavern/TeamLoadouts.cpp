@@ -114,9 +114,11 @@ Verdict CheckHire(const SaveFile& inFile, const TeamLoadout& inLoadout, bool inP
     for (const auto& member : inLoadout.members) {
         if (!member) continue;
         const PlayerCharacterData& prototype = PlayerCharacterData::GetPlayerData(member->classId);
-        if (joined.size() >= static_cast<std::size_t>(GameContext::MAX_PARTY_SIZE)) return Refusal{"PARTY_FULL"};
-        if (prototype.canOnlyHireOnePerParty && std::ranges::count(joined, prototype.id()) > 0)
-            return Refusal{"CAN_ONLY_HIRE_ONE_X", {prototype.name()}};
+        if (Verdict refused = CheckJoinAmong(joined, prototype)) {
+            // No hire card stands by to name the class, so the loadout's refusal names it itself.
+            if (refused->localeId == "CAN_ONLY_HIRE_ONE_X") refused->params = {prototype.name()};
+            return refused;
+        }
         joined.push_back(prototype.id());
     }
     if (inPayWithGold && !inFile.CanAffordGold(HireCost(inFile))) return Refusal{"NOT_ENOUGH_GOLD"};
@@ -132,7 +134,8 @@ Verdict Hire(SaveFile& ioFile, const TeamLoadout& inLoadout, bool inPayWithGold,
         const PlayerCharacterData& prototype = PlayerCharacterData::GetPlayerData(member->classId);
         HireOptions options{.equipmentPreferences = &member->loadoutPreferences};
         if (!member->chefMenuChoices.empty()) options.chefMenuChoices = &member->chefMenuChoices;
-        HireIntoParty(ioFile, prototype, options, inDice);  // CheckHire found each a place
+        // CheckHire found each a place in the emptied party; a refusal here is a fault half way.
+        if (Verdict refused = HireIntoParty(ioFile, prototype, options, inDice).refusal) return refused;
         const auto script = ParseWhole(member->customNectarScriptId);
         if (script && ioFile.GetNectarScriptById(*script))
             if (ClassData* record = ioFile.GetClassData(member->classId)) record->SetCustomNectarScriptId(*script);

@@ -169,11 +169,10 @@ void ModuleInterdimensionalArea::ReceiveGlobalEvent(GlobalEventName inEvent, Gam
     const int id = std::stoi(inParams[0]);
     if (id == DIMENSION_WITHOUT_CHOICE_DIALOGUE) {
         if (auto file = GameServices::SharedCurrentFile()) {
-            for (std::string_view relic : currentRelicSet) {
-                if (file->HasRelic(relic)) continue;
-                TakeRelic(*file, relic);
-                break;
-            }
+            const std::string_view relic = StoryFirstRelicMissingLeaving(*file, file->GetCurDimension());
+            if (!relic.empty())
+                if (const Verdict refused = TakeRelic(*file, relic))
+                    Trace::Format("interdimensional area: relic {} refused: {}", relic, refused->localeId);
         }
         ExitArea();
     } else if (id == initialDialogueId) {
@@ -198,7 +197,9 @@ void ModuleInterdimensionalArea::GiveFixedRelic() {
     const std::string relic = fixedRelicId;
     openFixedRelic(relic, [this, relic] {
         menuConfirmFinalRelicOpen = false;
-        if (auto file = GameServices::SharedCurrentFile()) TakeRelic(*file, relic);
+        if (auto file = GameServices::SharedCurrentFile())
+            if (const Verdict refused = TakeRelic(*file, relic))
+                Trace::Format("interdimensional area: relic {} refused: {}", relic, refused->localeId);
         ShowDialogue(partingDialogueId);
     });
 }
@@ -214,10 +215,8 @@ void ModuleInterdimensionalArea::ExitArea() {
 
 void ModuleInterdimensionalArea::Finish() {
     GameServices& services = GameServices::Get();
-    if (auto file = GameServices::SharedCurrentFile(); file && travelToNextDimensionUponExit) {
-        file->IncrementDimension();
-        file->SoftReset();
-    }
+    if (auto file = GameServices::SharedCurrentFile(); file && travelToNextDimensionUponExit)
+        StoryStepIntoTheNextDimension(*file);
     if (services.saveManager) services.saveManager->SaveGameData(false);
     if (services.moduleLoader) services.moduleLoader->LoadModule(ModuleId::TOWN, LoadScreen::NONE, false);
 }

@@ -117,6 +117,27 @@ TEST_F(WorldFromDataTest, TheFirstDimensionStopsAtTheTownAndTheEleventhBringsThe
     EXPECT_EQ(read->GetQuests().size(), late->GetQuests().size());
 }
 
+// The arena comes with a player past the dimension whose carpenter offers it; the dark lord and the late
+// nectars with one past the last castle.
+TEST_F(WorldFromDataTest, AQuickStartedSlotHasTheArenaAndTheDarkLordOnlyPastTheirDimensions) {
+    struct Case {
+        std::int32_t dimension;
+        bool arena;
+        bool primal;
+    };
+    for (const Case& each :
+         {Case{2, false, false}, Case{3, true, false}, Case{10, true, false}, Case{11, true, true}}) {
+        auto slot = std::make_shared<SaveFile>();
+        slot->id = 2;
+        slot->Init();
+        slot->StartFresh();
+        SetDimensionInFile(*slot, each.dimension, 0, 0);
+        EXPECT_EQ(slot->HasPurchase("ARENA"), each.arena) << "dimension " << each.dimension;
+        EXPECT_EQ(slot->HasPurchase("NECTAR_PSYCHIC"), each.primal) << "dimension " << each.dimension;
+        EXPECT_EQ(slot->HasClassData("dark_lord"), each.primal) << "dimension " << each.dimension;
+    }
+}
+
 TEST_F(WorldFromDataTest, AFetchQuestIsFulfilledOnceTheSlotHoldsWhatItAsks) {
     // A fetch quest that asks only for items.
     const auto fetch = std::find_if(Quest::quests().begin(), Quest::quests().end(), [](const auto& quest) {

@@ -14,6 +14,7 @@
 #include "core/ids/NPCDialogueId.h"
 #include "core/ids/QuestId.h"
 #include "model/characters/CharacterFlags.h"
+#include "model/relics/Relic.h"
 #include "progression/dialogue/NPCDialogue.h"
 #include "progression/save/FileFixture.h"
 #include "progression/story/StoryRuleBook.h"
@@ -792,6 +793,41 @@ TEST_F(StoryRuleBookTest, TheStoryAnswersTheTownsQuestionsFromTheFile) {
         EXPECT_EQ(StoryDarkLordShines(*file), each.lordShines) << what;
         EXPECT_EQ(StoryBuildingsAskedFor(*file), each.buildings) << what;
     }
+}
+
+// The way through the portal, as the passage and the simulated player both take it.
+TEST_F(StoryRuleBookTest, ThePassageHandsOverTheFirstMissingRelicAndLeadsIntoTheNextDimension) {
+    const auto first = Relic::group1RelicIds();
+    const auto second = Relic::group2RelicIds();
+    ASSERT_GE(first.size(), 3u);
+    ASSERT_GE(second.size(), 2u);
+    struct Case {
+        std::int32_t dimension;
+        std::vector<std::string_view> held;
+        std::string_view given;
+    };
+    const Case cases[] = {
+        {3, {}, first[0]},
+        {3, {first[0], first[1]}, first[2]},
+        {9, {second[0]}, second[1]},
+        {9, {first.begin(), first.end()}, second[0]},  // the set is the dimension's, not the file's last
+        {6, {second.begin(), second.end()}, {}},
+    };
+    for (const Case& each : cases) {
+        Fresh(S::EXPLORE_D2, each.dimension);
+        for (std::string_view relic : each.held)
+            file->AddRelic(std::make_shared<Relic>(Relic::GetRelic(relic).GetCopy()));
+        EXPECT_EQ(StoryFirstRelicMissingLeaving(*file, each.dimension), each.given)
+            << "dimension " << each.dimension << ", " << each.held.size() << " held";
+    }
+
+    Fresh(S::EXPLORE_D4, 3);
+    file->gold = BigInteger(500);
+    file->AddPartyMember(PlayerCharacterData::GetPlayerData("nectar_junkie").GetPlayerCopy());
+    StoryStepIntoTheNextDimension(*file);
+    EXPECT_EQ(file->GetCurDimension(), 4);
+    EXPECT_EQ(file->GetGold(), BigInteger(0)) << "the new dimension starts afresh";
+    EXPECT_EQ(file->GetPartySize(), 0);
 }
 
 }  // namespace
