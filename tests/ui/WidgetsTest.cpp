@@ -268,16 +268,27 @@ TEST_F(NotificationTest, TopNotificationsComeOneAtATimeOldestFirst) {
     EXPECT_FALSE(layer.MainNotificationPanel().gameObject.ActiveSelf());
 }
 
-// Whatever the notice, its icon shows at its own size, its pixels as large as the panel's.
-TEST_F(NotificationTest, EveryNoticeShowsItsIconAtItsOwnSize) {
-    for (const NotificationType type : {NotificationType::ACHIEVEMENT, NotificationType::QUEST}) {
-        layer.QueueNotification(type, "1");
-        Steps(2);
+// A medal fills its 48 px square to the rim: drawn at full size it would reach into the notice's text, so
+// it alone is drawn smaller. The other icons show at their own size.
+TEST_F(NotificationTest, AnAchievementsMedalStaysClearOfTheNoticesText) {
+    const auto medal = std::make_shared<Sprite>(Sprite{.name = "achievement_1", .width = 48, .height = 48});
+    UINotificationSystem::achievementSprite = [medal](int) { return medal; };
+    const struct {
+        NotificationType type;
+        float scale;
+    } cases[] = {{NotificationType::QUEST, 1.f}, {NotificationType::ACHIEVEMENT, 0.7f}};
+    for (const auto& c : cases) {
+        layer.QueueNotification(c.type, "A notice", "1");
+        Seconds(0.5f);
         const glm::vec3 scale = layer.MainNotificationIcon().transform.LocalScale();
-        EXPECT_EQ(scale.x, 1.f) << static_cast<int>(type);
-        EXPECT_EQ(scale.y, 1.f) << static_cast<int>(type);
+        EXPECT_FLOAT_EQ(scale.x, c.scale) << static_cast<int>(c.type);
+        EXPECT_FLOAT_EQ(scale.y, c.scale) << static_cast<int>(c.type);
+        const float iconRight = layer.MainNotificationIcon().Rect().WorldCorners()[2].x;
+        const float textLeft = layer.MainNotificationTextBox().Rect().WorldCorners()[0].x;
+        EXPECT_LT(iconRight, textLeft) << static_cast<int>(c.type);
         Seconds(2.5f);
     }
+    UINotificationSystem::achievementSprite = nullptr;
 }
 
 // The panel hangs on the screen's top-right corner: on a wide screen it still slides in to touch the
