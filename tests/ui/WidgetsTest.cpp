@@ -246,6 +246,32 @@ TEST_F(WidgetsTest, ANameIsTypedInBlackPlainLettersOfTheLatinAndCyrillicFace) {
     EXPECT_TRUE(field.IsFocused());
 }
 
+// A long label shrinks into the room between the arrows, wherever a menu has put them; a label box already
+// narrower than that room keeps its size.
+TEST_F(WidgetsTest, ASelectionBoxLabelFitsBetweenItsArrows) {
+    for (const float spacing : {80.f, 60.f, 100.f}) {
+        UISelectionBox& box = builder.AddSelectionBoxTo(host.gameObject, 0, 0);
+        for (UIImage* arrow : {&box.ArrowLeft(), &box.ArrowRight()}) arrow->Rect().SetSizeDelta({14, 18});
+        box.SetLabels({"A name far too long to sit between the two arrows of the box"});
+        box.SetArrowSpacing(spacing);
+        box.FitLabelBetweenArrows();
+        box.AllowLabelAutosize();
+        const auto minX = [](const UIImage& inImage) {
+            const auto corners = inImage.Rect().WorldCorners();
+            return std::min(corners[0].x, corners[2].x);
+        };
+        const auto maxX = [](const UIImage& inImage) {
+            const auto corners = inImage.Rect().WorldCorners();
+            return std::max(corners[0].x, corners[2].x);
+        };
+        const auto label = box.txtLabel().Rect().WorldCorners();
+        EXPECT_GT(label[0].x, maxX(box.ArrowLeft())) << spacing;
+        EXPECT_LT(label[2].x, minX(box.ArrowRight())) << spacing;
+        EXPECT_NEAR(label[0].x + label[2].x, 0.f, 1e-4f) << spacing;  // still centred
+        EXPECT_LE(box.txtLabel().Rect().SizeDelta().x, 150.f) << spacing;
+    }
+}
+
 class NotificationTest : public UIFixture {
 protected:
     UINotificationSystem& layer = uiSystem->RequestNotificationSystem();
