@@ -246,6 +246,32 @@ TEST_F(WidgetsTest, ANameIsTypedInBlackPlainLettersOfTheLatinAndCyrillicFace) {
     EXPECT_TRUE(field.IsFocused());
 }
 
+// A long label shrinks into the room between the arrows, wherever a menu has put them; a label box already
+// narrower than that room keeps its size.
+TEST_F(WidgetsTest, ASelectionBoxLabelFitsBetweenItsArrows) {
+    for (const float spacing : {80.f, 60.f, 100.f}) {
+        UISelectionBox& box = builder.AddSelectionBoxTo(host.gameObject, 0, 0);
+        for (UIImage* arrow : {&box.ArrowLeft(), &box.ArrowRight()}) arrow->Rect().SetSizeDelta({14, 18});
+        box.SetLabels({"A name far too long to sit between the two arrows of the box"});
+        box.SetArrowSpacing(spacing);
+        box.FitLabelBetweenArrows();
+        box.AllowLabelAutosize();
+        const auto minX = [](const UIImage& inImage) {
+            const auto corners = inImage.Rect().WorldCorners();
+            return std::min(corners[0].x, corners[2].x);
+        };
+        const auto maxX = [](const UIImage& inImage) {
+            const auto corners = inImage.Rect().WorldCorners();
+            return std::max(corners[0].x, corners[2].x);
+        };
+        const auto label = box.txtLabel().Rect().WorldCorners();
+        EXPECT_GT(label[0].x, maxX(box.ArrowLeft())) << spacing;
+        EXPECT_LT(label[2].x, minX(box.ArrowRight())) << spacing;
+        EXPECT_NEAR(label[0].x + label[2].x, 0.f, 1e-4f) << spacing;  // still centred
+        EXPECT_LE(box.txtLabel().Rect().SizeDelta().x, 150.f) << spacing;
+    }
+}
+
 class NotificationTest : public UIFixture {
 protected:
     UINotificationSystem& layer = uiSystem->RequestNotificationSystem();
@@ -268,16 +294,27 @@ TEST_F(NotificationTest, TopNotificationsComeOneAtATimeOldestFirst) {
     EXPECT_FALSE(layer.MainNotificationPanel().gameObject.ActiveSelf());
 }
 
-// Whatever the notice, its icon shows at its own size, its pixels as large as the panel's.
-TEST_F(NotificationTest, EveryNoticeShowsItsIconAtItsOwnSize) {
-    for (const NotificationType type : {NotificationType::ACHIEVEMENT, NotificationType::QUEST}) {
-        layer.QueueNotification(type, "1");
-        Steps(2);
+// A medal fills its 48 px square to the rim: drawn at full size it would reach into the notice's text, so
+// it alone is drawn smaller. The other icons show at their own size.
+TEST_F(NotificationTest, AnAchievementsMedalStaysClearOfTheNoticesText) {
+    const auto medal = std::make_shared<Sprite>(Sprite{.name = "achievement_1", .width = 48, .height = 48});
+    UINotificationSystem::achievementSprite = [medal](int) { return medal; };
+    const struct {
+        NotificationType type;
+        float scale;
+    } cases[] = {{NotificationType::QUEST, 1.f}, {NotificationType::ACHIEVEMENT, 0.7f}};
+    for (const auto& c : cases) {
+        layer.QueueNotification(c.type, "A notice", "1");
+        Seconds(0.5f);
         const glm::vec3 scale = layer.MainNotificationIcon().transform.LocalScale();
-        EXPECT_EQ(scale.x, 1.f) << static_cast<int>(type);
-        EXPECT_EQ(scale.y, 1.f) << static_cast<int>(type);
+        EXPECT_FLOAT_EQ(scale.x, c.scale) << static_cast<int>(c.type);
+        EXPECT_FLOAT_EQ(scale.y, c.scale) << static_cast<int>(c.type);
+        const float iconRight = layer.MainNotificationIcon().Rect().WorldCorners()[2].x;
+        const float textLeft = layer.MainNotificationTextBox().Rect().WorldCorners()[0].x;
+        EXPECT_LT(iconRight, textLeft) << static_cast<int>(c.type);
         Seconds(2.5f);
     }
+    UINotificationSystem::achievementSprite = nullptr;
 }
 
 // The panel hangs on the screen's top-right corner: on a wide screen it still slides in to touch the

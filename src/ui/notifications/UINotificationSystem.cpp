@@ -123,6 +123,7 @@ void UINotificationSystem::ShowMainNotification(const Notification& inNotificati
     txtMainNotification->SetText(inNotification.message);
     UIBuilder& builder = *GameServices::Get().uiBuilder;
     std::shared_ptr<const Sprite> icon;
+    float scale = 1;
     switch (inNotification.type) {
         case NotificationType::CLASS:
             if (auto* hero =
@@ -133,6 +134,8 @@ void UINotificationSystem::ShowMainNotification(const Notification& inNotificati
             break;
         case NotificationType::ACHIEVEMENT:
             if (achievementSprite) icon = achievementSprite(ParseNumber(inNotification.referenceId));
+            // A medal is as wide as the whole icon column: at full size its rim would reach into the text.
+            scale = 0.7f;
             break;
         case NotificationType::PET: {
             const SpriteRef ref = PetData::GetPet(inNotification.referenceId).GetBaseSprite();
@@ -145,8 +148,7 @@ void UINotificationSystem::ShowMainNotification(const Notification& inNotificati
     if (!icon) icon = builder.GetUISprite("exclamation_1");
     imgMainNotificationIcon->SetSprite(icon);
     imgMainNotificationIcon->SetNativeSize();
-    // Every icon at its own size, pixel for pixel: a portrait, a pet or an achievement's medal.
-    imgMainNotificationIcon->transform.SetLocalScale(1.f);
+    imgMainNotificationIcon->transform.SetLocalScale(scale);
     mainNotificationPanel->gameObject.SetActive(true);
     slide = Slide::IN;
     slideTimer = 0;

@@ -44,6 +44,7 @@ public:
     const std::string& MidscreenNotificationText() const;
     UIImage& MainNotificationPanel() const { return *mainNotificationPanel; }
     UIImage& MainNotificationIcon() const { return *imgMainNotificationIcon; }
+    UIText& MainNotificationTextBox() const { return *txtMainNotification; }
     UIImage& MidscreenPanel() const { return *midscreenNotificationPanel; }
     // The panel's resting x, off screen right of the corner it hangs on.
     float MainNotificationOriginX() const { return mainNotificationOrigin.x; }

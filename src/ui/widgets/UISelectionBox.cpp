@@ -111,6 +111,16 @@ void UISelectionBox::SetArrowSpacing(float inDistance) {
     arrowLeft->transform.SetLocalPosition(glm::vec2(-inDistance, 0));
 }
 
+void UISelectionBox::FitLabelBetweenArrows() {
+    constexpr float kGap = 4;  // pixels left clear on either side of the label
+    const float arrowHalf = arrowRight->Rect().SizeDelta().x / 2;
+    const float room = 2 * (arrowRight->transform.LocalPosition().x - arrowHalf - kGap);
+    RectTransform& rect = label->Rect();
+    if (room <= 0 || room >= rect.SizeDelta().x) return;
+    rect.SetSizeDelta({room, rect.SizeDelta().y});
+    label->transform.SetLocalX(-room / 2);
+}
+
 void UISelectionBox::Show() { label->SetText(labels.at(static_cast<std::size_t>(index))); }
 
 }  // namespace brim

@@ -45,6 +45,9 @@ public:
     void AllowLabelAutosize();
     void SetLabelHeight(int inHeight);
     void SetArrowSpacing(float inDistance);
+    // Narrows the label to the room between the arrows' inner edges, so a long label that shrinks to
+    // fit stops short of them.
+    void FitLabelBetweenArrows();
 
     UIImage& ArrowLeft() const { return *arrowLeft; }
     UIImage& ArrowRight() const { return *arrowRight; }
