@@ -30,7 +30,8 @@ constexpr std::array kRows = {
     EnemyTraitRow{.enemyId = EnemyId::DARKEST_LORD_LARGE,
                   .traits = EnemyTrait::DENIES_PARTY_REVIVE,
                   .risesAs = EnemyId::THE_DARKEST_ONE},
-    EnemyTraitRow{EnemyId::THE_DARKEST_ONE, EnemyTrait::DENIES_PARTY_REVIVE | EnemyTrait::YIELDS_NO_GOLD},
+    EnemyTraitRow{EnemyId::THE_DARKEST_ONE,
+                  EnemyTrait::DENIES_PARTY_REVIVE | EnemyTrait::YIELDS_NO_GOLD | EnemyTrait::ENDS_THE_BOSS_RUSH},
 };
 
 const EnemyTraitRow* RowOf(std::string_view inEnemyId) {
@@ -47,7 +48,12 @@ EnemyTrait EnemyTraitsOf(const CharacterData& inCharacter) {
 }
 
 bool HasEnemyTrait(const CharacterData& inCharacter, EnemyTrait inTrait) {
-    return (static_cast<std::uint32_t>(EnemyTraitsOf(inCharacter)) & static_cast<std::uint32_t>(inTrait)) != 0;
+    return HasEnemyTrait(inCharacter.id(), inTrait);
+}
+
+bool HasEnemyTrait(std::string_view inEnemyId, EnemyTrait inTrait) {
+    const EnemyTraitRow* row = RowOf(inEnemyId);
+    return row && (static_cast<std::uint32_t>(row->traits) & static_cast<std::uint32_t>(inTrait)) != 0;
 }
 
 std::string_view RisesAsOnFalling(const CharacterData& inCharacter) {

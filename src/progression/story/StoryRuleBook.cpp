@@ -723,7 +723,7 @@ constexpr std::int32_t LIGHT_LORD_QUEST = 38;
 // The primal guide, once he has shown the old land: one of his three idle words, evenly drawn.
 constexpr std::int32_t PRIMAL_GUIDE_IDLE[] = {206, 207, 208};
 
-StoryEffects DarkLordAnswer(const SaveFile& inFile) {
+StoryEffects DarkLordAnswer(const SaveFile& inFile, Random&) {
     const bool inCastle = inFile.DarkLordIsInDungeon(DungeonId::CASTLE);
     switch (inFile.GetCurDimension()) {
         case GameContext::DARKER_LORD_DIMENSION:
@@ -747,15 +747,33 @@ StoryEffects DarkLordAnswer(const SaveFile& inFile) {
     }
 }
 
+StoryEffects CarpenterAnswer(const SaveFile& inFile, Random&) {
+    if (CarpenterWaitsInTheStreet(inFile)) return {WithText(K::OPEN_SHOP, "STRUCTURE")};
+    return {};
+}
+
+StoryEffects PrimalGuideAnswer(const SaveFile& inFile, Random& ioDice) {
+    if (!inFile.HasCompletedNPCDialogue(PRIMAL_GUIDE_INTRO)) return {};
+    const int roll = ioDice.Range(1, static_cast<int>(std::size(PRIMAL_GUIDE_IDLE)) + 1);
+    return {Dialogue(PRIMAL_GUIDE_IDLE[roll - 1])};
+}
+
+// What a visitor answers a tap with once he has nothing new to say, one row a visitor who answers at all.
+struct SilentAnswerRow {
+    std::string_view npcId;
+    StoryEffects (*answer)(const SaveFile&, Random&);
+};
+constexpr SilentAnswerRow SILENT_ANSWERS[] = {
+    {"carpenter", CarpenterAnswer},     // his shop, while he waits in the street
+    {"dark_lord", DarkLordAnswer},      // his words by dimension, his hire card in the primal land
+    {"primal_guy", PrimalGuideAnswer},  // his idle words, once he has shown the old land
+};
+
 }  // namespace
 
 StoryEffects StoryAnswerToSilentNPC(const SaveFile& inFile, std::string_view inNpcId, Random& ioDice) {
-    if (inNpcId == "carpenter" && CarpenterWaitsInTheStreet(inFile)) return {WithText(K::OPEN_SHOP, "STRUCTURE")};
-    if (inNpcId == "dark_lord") return DarkLordAnswer(inFile);
-    if (inNpcId == "primal_guy" && inFile.HasCompletedNPCDialogue(PRIMAL_GUIDE_INTRO)) {
-        const int roll = ioDice.Range(1, static_cast<int>(std::size(PRIMAL_GUIDE_IDLE)) + 1);
-        return {Dialogue(PRIMAL_GUIDE_IDLE[roll - 1])};
-    }
+    for (const SilentAnswerRow& row : SILENT_ANSWERS)
+        if (inNpcId == row.npcId) return row.answer(inFile, ioDice);
     return {};
 }
 

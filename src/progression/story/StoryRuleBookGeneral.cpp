@@ -10,6 +10,8 @@
 #include "core/ids/GlobalEvent.h"
 #include "core/ids/SkillId.h"
 #include "model/characters/CharacterFlags.h"
+#include "model/characters/ClassTraits.h"
+#include "model/characters/EnemyTraits.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "model/items/Item.h"
 #include "persistence/save/SaveFile.h"
@@ -56,11 +58,18 @@ struct BossFall {
     std::int32_t dialogue;
     std::int32_t nextSegment;  // 0: the story does not move
     std::optional<Flag> flag;
+    // The one dimension whose story the fall moves on; 0: wherever the boss falls.
+    std::int32_t onlyInDimension = 0;
 };
 
 // What each story boss says as it falls, and what its fall moves on.
 const BossFall FALLS[] = {
-    {.enemyId = "dark_lord", .dialogue = 22, .nextSegment = S::TRAVEL_TO_D2, .flag = {}},
+    // The first dark lord fights again later, and that fall ends nothing.
+    {.enemyId = "dark_lord",
+     .dialogue = 22,
+     .nextSegment = S::TRAVEL_TO_D2,
+     .flag = {},
+     .onlyInDimension = FIRST_CASTLE_DIMENSION},
     {.enemyId = "chameleon", .dialogue = 36, .nextSegment = S::TRAVEL_TO_D3, .flag = {}},
     {.enemyId = "lobster", .dialogue = 56, .nextSegment = S::TRAVEL_TO_D4, .flag = {}},
     {.enemyId = "darker_lord_large", .dialogue = 67, .nextSegment = S::TRAVEL_TO_D5, .flag = {}},
@@ -160,7 +169,10 @@ bool MenuPresented(Reading& r) {
         // One tip a visit: the first visit explains the party, later ones what is new in it.
         if (r.Once(Flag::SEEN_PARTY_MENU)) {
             out.push_back(OkChain({"DIALOG_PARTY_MENU"}));
-        } else if (!file.FlagIsSet(Flag::SEEN_CHAR_WITH_MEALS_SLOT) && file.PartyContainsCharacterClass("chef")) {
+        } else if (!file.FlagIsSet(Flag::SEEN_CHAR_WITH_MEALS_SLOT) &&
+                   std::ranges::any_of(file.GetParty(), [](const auto& inMember) {
+                       return HasClassTrait(*inMember, ClassTrait::COOKS_FOR_PARTY);
+                   })) {
             out.push_back(SetFlag(Flag::SEEN_CHAR_WITH_MEALS_SLOT));
             out.push_back(OkDialog("CHEF_TUTORIAL_2"));
         } else if (!file.FlagIsSet(Flag::SEEN_CHAR_WITH_TWO_ACC_SLOTS) &&
@@ -309,10 +321,11 @@ void BattleStart(Reading& r) {
 
 // The story boss whose fall this enemy's is, on this file; none for any other enemy.
 const BossFall* FallOf(const SaveFile& inFile, std::string_view inEnemy) {
-    // The first dark lord's fall ends only the first dimension.
-    if (inEnemy == "dark_lord" && inFile.GetCurDimension() != FIRST_CASTLE_DIMENSION) return nullptr;
-    for (const BossFall& fall : FALLS)
-        if (inEnemy == fall.enemyId) return &fall;
+    for (const BossFall& fall : FALLS) {
+        if (inEnemy != fall.enemyId) continue;
+        if (fall.onlyInDimension != 0 && inFile.GetCurDimension() != fall.onlyInDimension) return nullptr;
+        return &fall;
+    }
     return nullptr;
 }
 
@@ -320,7 +333,8 @@ void PreDeath(Reading& r) {
     const std::string& enemy = r.Param();
     if (r.event.scene.arena) {
         // The arena has no story: only the boss rush's last foe takes the music with him.
-        if (r.event.scene.bossRush && enemy == "the_darkest_one") r.out.push_back(Effect(K::FADE_OUT_MUSIC));
+        if (r.event.scene.bossRush && HasEnemyTrait(enemy, EnemyTrait::ENDS_THE_BOSS_RUSH))
+            r.out.push_back(Effect(K::FADE_OUT_MUSIC));
         return;
     }
     const BossFall* fall = FallOf(r.file, enemy);
@@ -475,7 +489,7 @@ void ApplyGeneralRules(Reading& r) {
     } else if (r.Is(GlobalEvent::NPC_DIALOGUE_FINISHED)) {
         DialogueFinished(r);
     } else if (r.Is(GlobalEvent::CHAR_HIRED)) {
-        if (r.Param() == "chef" && !file.FlagIsSet(Flag::SEEN_CHEF_HIRED)) {
+        if (HasClassTrait(r.Param(), ClassTrait::COOKS_FOR_PARTY) && !file.FlagIsSet(Flag::SEEN_CHEF_HIRED)) {
             r.out.push_back(OkDialog("CHEF_TUTORIAL_1"));
             r.out.push_back(SetFlag(Flag::SEEN_CHEF_HIRED));
         }

@@ -142,7 +142,7 @@ TEST_F(EnemyTest, TypesCarryTheirBattleTraits) {
         {"dark_lady_large", FIGHTS_AS_DARK_LADY},
         {.id = "light_lord_large", .traits = NONE, .arenaMeditation = "MEDITATE_2"},
         {.id = "darkest_lord_large", .traits = DENIES_PARTY_REVIVE, .risesAs = "the_darkest_one"},
-        {"the_darkest_one", DENIES_PARTY_REVIVE | YIELDS_NO_GOLD},
+        {"the_darkest_one", DENIES_PARTY_REVIVE | YIELDS_NO_GOLD | ENDS_THE_BOSS_RUSH},
         {"tunnel_wyrm", NONE},
         {"dark_lord", NONE},
     };
