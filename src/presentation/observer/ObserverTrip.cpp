@@ -5,7 +5,6 @@
 #include "adventure/arena/ArenaChallenge.h"
 #include "adventure/dungeon/DungeonData.h"
 #include "adventure/skills/Skill.h"
-#include "core/ids/Flag.h"
 #include "core/ids/Option.h"
 #include "engine/scene/GameObject.h"
 #include "model/characters/ClassTraits.h"
@@ -23,6 +22,7 @@
 #include "presentation/observer/IAdventureHud.h"
 #include "presentation/observer/ObserverServices.h"
 #include "presentation/observer/VisualAdventureObserver.h"
+#include "progression/story/BattleTips.h"
 #include "ui/GameServices.h"
 #include "ui/screens/TransitionController.h"
 #include "ui/system/UISystem.h"
@@ -120,14 +120,11 @@ void VisualAdventureObserver::OnAltPathsEncountered(Adventure& inAdventure,
                                                     const std::array<AltPathPortal, 3>& inPortals) {
     Hold();
     IAdventureHud* hud = Hud();
-    SaveFile& file = inAdventure.file();
-    if (!file.FlagIsSet(Flag::SEEN_ALT_PATH)) {
-        if (hud) hud->TurnOffAutocombat();
-        file.SetFlag(Flag::SEEN_ALT_PATH, true);
-        if (GameServices::IsInstalled() && GameServices::Get().uiSystem) {
-            std::vector<std::string> ids = {"DIALOG_ALT_PATH_1", "DIALOG_ALT_PATH_2"};
-            GameServices::Get().uiSystem->RequestOkChainWithLocaleIds({}, ids);
-        }
+    // The rules decide whether the paths' tip is due and mark it given; the trip only shows it.
+    if (std::optional<BattleTip> tip = TakeAltPathTip(inAdventure.file())) {
+        if (tip->stopsAutomaticPlay && hud) hud->TurnOffAutocombat();
+        if (GameServices::IsInstalled() && GameServices::Get().uiSystem)
+            GameServices::Get().uiSystem->RequestOkChainWithLocaleIds({}, tip->lines);
     }
     SyncPlayerTeamToSpawnPositions();
     if (!hud) {

@@ -100,6 +100,18 @@ std::optional<BattleTip> TakeBattleTip(SaveFile& ioFile, const BattleMoment& inM
     return tip;
 }
 
+std::optional<BattleTip> DueAltPathTip(const SaveFile& inFile) {
+    if (inFile.FlagIsSet(Flag::SEEN_ALT_PATH)) return std::nullopt;
+    return BattleTip{
+        .flag = Flag::SEEN_ALT_PATH, .lines = {"DIALOG_ALT_PATH_1", "DIALOG_ALT_PATH_2"}, .stopsAutomaticPlay = true};
+}
+
+std::optional<BattleTip> TakeAltPathTip(SaveFile& ioFile) {
+    std::optional<BattleTip> tip = DueAltPathTip(ioFile);
+    if (tip) ioFile.SetFlag(tip->flag, true);
+    return tip;
+}
+
 std::vector<BattleTip> EveryBattleTip() {
     std::vector<BattleTip> tips;
     for (const StatusTipRow& row : kStatusTips) tips.push_back(StatusTip(row));

@@ -47,4 +47,10 @@ std::optional<BattleTip> TakeBattleTip(SaveFile& ioFile, const BattleMoment& inM
 // Every tip a battle may give, in the order they are offered: for the checks of the texts.
 std::vector<BattleTip> EveryBattleTip();
 
+// The tip the trip stops for at its first alternative paths, once a file: it takes the trip out of
+// automatic play, so that the player picks a portal himself. None once given; changes nothing.
+std::optional<BattleTip> DueAltPathTip(const SaveFile& inFile);
+// The tip due, marked given on the file.
+std::optional<BattleTip> TakeAltPathTip(SaveFile& ioFile);
+
 }  // namespace brim

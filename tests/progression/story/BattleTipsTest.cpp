@@ -99,5 +99,20 @@ TEST_F(BattleTipsTest, EachTipNamesItsLines) {
     }
 }
 
+// The first alternative paths stop the trip for their tip once a file, out of automatic play.
+TEST_F(BattleTipsTest, TheAltPathsTipIsDueOnceAndTakesTheTripOutOfAutomaticPlay) {
+    const std::optional<BattleTip> due = DueAltPathTip(*file);
+    ASSERT_TRUE(due);
+    EXPECT_EQ(due->flag, Flag::SEEN_ALT_PATH);
+    EXPECT_EQ(due->lines, (std::vector<std::string>{"DIALOG_ALT_PATH_1", "DIALOG_ALT_PATH_2"}));
+    EXPECT_TRUE(due->stopsAutomaticPlay);
+    EXPECT_FALSE(file->FlagIsSet(Flag::SEEN_ALT_PATH)) << "asking gave the tip";
+
+    ASSERT_TRUE(TakeAltPathTip(*file));
+    EXPECT_TRUE(file->FlagIsSet(Flag::SEEN_ALT_PATH));
+    EXPECT_FALSE(TakeAltPathTip(*file)) << "given once";
+    EXPECT_FALSE(DueAltPathTip(*file));
+}
+
 }  // namespace
 }  // namespace brim::test
