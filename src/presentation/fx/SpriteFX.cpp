@@ -19,6 +19,7 @@
 #include "presentation/fx/EffectTable.h"
 #include "presentation/fx/ILootDestinations.h"
 #include "presentation/fx/ScreenFXFactory.h"
+#include "ui/util/SceneUtils.h"
 
 namespace brim {
 
@@ -255,11 +256,17 @@ void SpriteFX::Remove() {
 
 void SpriteFX::Update() {
     if (!UpdateScreenFX(GetWorld().Time().deltaTime)) return;
-    if (shadowCopyScale != glm::vec2(0.f)) {
+    if (isShadowCopy) {
         // A shadow copy shrinks faster than it fades: half faded, it is a quarter of its size, so the trail
-        // tapers behind the motion instead of standing as a row of equal pictures.
+        // tapers behind the motion instead of standing as a row of equal pictures. It steps down through
+        // whole screen pixels so its pixels stay square and even, and never below one.
         const float left = std::clamp(GetAlpha() / SHADOW_COPY_ALPHA, 0.f, 1.f);
-        transform.SetLocalScale(glm::vec3(shadowCopyScale * (left * left), 1.f));
+        const auto whole = [left](float inScale) {
+            const float size =
+                Utils::WholePixelScale(std::abs(inScale) * left * left, GameContext::canvasScaleFactor, true);
+            return inScale < 0.f ? -size : size;
+        };
+        transform.SetLocalScale(glm::vec3(whole(shadowCopyScale.x), whole(shadowCopyScale.y), 1.f));
     }
     if (!hasShadowTrail) return;
     shadowTimer += GetWorld().Time().deltaTime;
@@ -280,6 +287,7 @@ void SpriteFX::Update() {
     copy.SetRotation(static_cast<int>(transform.LocalRotation()));
     copy.gameObject.SetLayer(gameObject.Layer());
     copy.SetFade(shadowFadeSpeed);
+    copy.isShadowCopy = true;
     copy.shadowCopyScale = glm::vec2(transform.LocalScale());
     copy.transform.SetLocalScale(glm::vec3(copy.shadowCopyScale, 1.f));
 }
@@ -297,7 +305,8 @@ void SpriteFX::DeactivateForPool() {
     postAnimationFade = 0.f;
     hasShadowTrail = false;
     shadowTimer = 0.f;
-    shadowCopyScale = glm::vec2(0.f);
+    isShadowCopy = false;
+    shadowCopyScale = glm::vec2(1.f);
     if (spriteAnimator->Enabled()) {
         spriteAnimator->Pause();
         animationComplete.Disconnect();

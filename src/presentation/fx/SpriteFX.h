@@ -36,7 +36,8 @@ public:
     float shadowDelay = 0.f;
     float shadowTimer = 0.f;
     float shadowFadeSpeed = 0.f;
-    glm::vec2 shadowCopyScale{0.f};  // a shadow copy's size when it was dropped; zero on every other effect
+    bool isShadowCopy = false;       // dropped by a shadow trail: shrinks from its source's size as it fades
+    glm::vec2 shadowCopyScale{1.f};  // a shadow copy's size when it was dropped
     bool hasTextureSineWave = false;
     bool broadcastsEnterBagEvent = false;
 

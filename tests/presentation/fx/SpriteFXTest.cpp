@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
+#include "core/context/GameContext.h"
 #include "core/ids/GlobalEvent.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -167,7 +169,10 @@ TEST_F(SpriteFXTest, AShadowTrailLeavesFadingCopiesOfTheCurrentFrame) {
 
 TEST_F(SpriteFXTest, ShadowCopiesTaperBehindTheMotionAndKeepTheLookOfTheirSource) {
     // A thrown weapon as the skills throw one: scaled, mirrored, tinted, on the interface layer, flying
-    // right at 3 units a second and leaving a copy every frame that fades at 4 a second.
+    // right at 3 units a second and leaving a copy every frame that fades at 4 a second. The screen shows
+    // three screen pixels to a pixel, so the weapon's pixels are six screen pixels wide.
+    const float savedCanvas = GameContext::canvasScaleFactor;
+    GameContext::canvasScaleFactor = 3.f;
     SpriteFX& weapon = factory->RequestSpriteFX("custom_sprite");
     weapon.SetSprite(bundles.Get("core", "fx_particle"));
     weapon.SetScale(2.f).FlipX();
@@ -185,10 +190,12 @@ TEST_F(SpriteFXTest, ShadowCopiesTaperBehindTheMotionAndKeepTheLookOfTheirSource
               [](SpriteFX* a, SpriteFX* b) { return a->transform.Position().x > b->transform.Position().x; });
     for (std::size_t i = 0; i < copies.size(); ++i) {
         const SpriteFX& copy = *copies[i];
-        const float alpha = copy.GetAlpha();
-        const float left = alpha / 0.8f;
-        EXPECT_NEAR(copy.transform.LocalScale().x, 2.f * left * left, 1e-3f) << "shrinks as it fades, copy " << i;
-        EXPECT_NEAR(copy.transform.LocalScale().y, 2.f * left * left, 1e-3f) << i;
+        const glm::vec3 scale = copy.transform.LocalScale();
+        EXPECT_EQ(scale.x, scale.y) << "shrinks evenly, copy " << i;
+        const float screenPixels = scale.x * 3.f;
+        EXPECT_NEAR(screenPixels, std::round(screenPixels), 1e-4f) << "a pixel covers whole screen pixels, copy " << i;
+        EXPECT_GE(screenPixels, 1.f - 1e-4f) << "never vanishes below a screen pixel, copy " << i;
+        EXPECT_LE(scale.x, 2.f) << i;
         EXPECT_TRUE(copy.spriteRenderer->FlipX()) << i;
         const Color color = copy.spriteRenderer->GetColor();
         EXPECT_EQ(glm::vec3(color.r, color.g, color.b), glm::vec3(1.f, 0.f, 1.f)) << "keeps the tint, copy " << i;
@@ -197,16 +204,19 @@ TEST_F(SpriteFXTest, ShadowCopiesTaperBehindTheMotionAndKeepTheLookOfTheirSource
         EXPECT_EQ(copy.GetOrderInLayer(), weapon.GetOrderInLayer() - 1) << i;
         if (i == 0) continue;
         const SpriteFX& newer = *copies[i - 1];
-        EXPECT_LT(copy.transform.LocalScale().x, newer.transform.LocalScale().x) << "older copies are smaller";
-        EXPECT_LT(alpha, newer.GetAlpha()) << "and fainter";
+        EXPECT_LE(scale.x, newer.transform.LocalScale().x) << "older copies are no larger";
+        EXPECT_LT(copy.GetAlpha(), newer.GetAlpha()) << "and fainter";
         EXPECT_NEAR(newer.transform.Position().x - copy.transform.Position().x, 3.f / 60.f, 1e-4f)
             << "spaced by the distance the weapon covers between copies";
     }
-    EXPECT_LE(copies.front()->transform.LocalScale().x, 2.f);
     EXPECT_GT(copies.front()->transform.LocalScale().x, 1.5f) << "the newest copy is nearly the weapon's size";
+    EXPECT_LT(copies[1]->transform.LocalScale().x, 2.f) << "and one frame older, already smaller";
+    EXPECT_LE(copies.back()->transform.LocalScale().x * 2.f, copies.front()->transform.LocalScale().x)
+        << "the trail tapers: the oldest copy is at most half the newest";
     weapon.Remove();
     Step(13);
     for (SpriteFX* copy : copies) EXPECT_FALSE(copy->IsActiveInPool()) << "gone within a fifth of a second";
+    GameContext::canvasScaleFactor = savedCanvas;
 }
 
 }  // namespace
