@@ -43,7 +43,7 @@ void CellViewCosmeticItem::Awake() {
 
     lock = &builder.AddImageTo(gameObject, builder.GetSprite("adventure", "lock"), 28, -25, false);
     lock->gameObject.SetName("Img Lock");
-    // At its own size: a padlock stretched into a square would come out with uneven pixels.
+    // At its own size: a padlock shrunk by a fraction to fit its corner would come out with uneven pixels.
     lock->transform.SetLocalScale(FitWholePixels(lock->GetSprite(), LOCK_ROOM));
     lock->gameObject.SetActive(false);
 }

@@ -7,6 +7,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/scene/GameObject.h"
+#include "menus/common/PixelFit.h"
 #include "model/cosmetics/CosmeticItem.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
@@ -19,17 +20,6 @@ namespace {
 constexpr float kSwatchInset = 4;
 Color ToColor(const Rgba& inRgba) { return {inRgba.r, inRgba.g, inRgba.b, inRgba.a}; }
 
-// A picture as large as its drawn pixels fit inRoom, each of them a whole number of screen pixels.
-void SizeToWholePixels(UIImage& ioImage, float inRoom) {
-    const std::shared_ptr<const Sprite>& sprite = ioImage.GetSprite();
-    if (!sprite) return;
-    const int drawn = std::max(sprite->rect.width, sprite->rect.height);
-    const float shown = static_cast<float>(drawn > 0 ? drawn : std::max(sprite->width, sprite->height));
-    if (shown <= 0) return;
-    const float scale = Utils::WholePixelScale(inRoom / shown, GameContext::canvasScaleFactor, true);
-    ioImage.Rect().SetSizeDelta(glm::vec2(static_cast<float>(sprite->width), static_cast<float>(sprite->height)) *
-                                scale);
-}
 }  // namespace
 
 void UIIconCosmetic::Awake() {
@@ -67,7 +57,9 @@ void UIIconCosmetic::SetCosmetic(const CosmeticItem& inCosmetic) {
         if (inCosmetic.type() == CosmeticItemType::EYES)
             picture->Rect().SetSizeDelta({EYES_WIDTH, EYES_HEIGHT});
         else if (inCosmetic.type() == CosmeticItemType::SKIN && inCosmetic.id() == 1)
-            SizeToWholePixels(*picture, swatch);
+            // As large as its drawn pixels fit the swatch, each of them whole screen pixels.
+            picture->Rect().SetSizeDelta(picture->Rect().SizeDelta() *
+                                         FitWholePixels(picture->GetSprite(), swatch, true));
     }
     picture->SetColor(inCosmetic.hasDefinedColor() ? ToColor(inCosmetic.color()) : Color::White());
 }

@@ -8,10 +8,13 @@
 
 namespace brim {
 
-float FitWholePixels(const std::shared_ptr<const Sprite>& inSprite, float inRoom) {
-    const float shown = inSprite ? static_cast<float>(std::max(inSprite->rect.width, inSprite->rect.height)) : 0.f;
+float FitWholePixels(const std::shared_ptr<const Sprite>& inSprite, float inRoom, bool inEnlarge) {
+    // The drawn pixels, or the whole frame for a sprite that carries no trimmed rectangle.
+    const int drawn = inSprite ? std::max(inSprite->rect.width, inSprite->rect.height) : 0;
+    const int frame = inSprite ? std::max(inSprite->width, inSprite->height) : 0;
+    const float shown = static_cast<float>(drawn > 0 ? drawn : frame);
     const float canvas = GameContext::canvasScaleFactor;
-    if (shown <= inRoom) return Utils::WholePixelScale(1.f, canvas);
+    if (shown <= 0.f || (shown <= inRoom && !inEnlarge)) return Utils::WholePixelScale(1.f, canvas);
     return Utils::WholePixelScale(inRoom / shown, canvas, true);
 }
 

@@ -26,6 +26,7 @@
 #include "persistence/save/SaveFile.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
+#include "ui/util/SceneUtils.h"
 #include "ui/widgets/UIIconLoot.h"
 
 namespace brim {
@@ -112,17 +113,31 @@ UIPanelEnemyInfo::PortraitPlacement UIPanelEnemyInfo::PlacePortrait(const Sprite
     // The window in screen pixels, a hair over so that a window of whole pixels is not lost to rounding.
     const int roomW = static_cast<int>(std::floor(inWindow.x * canvas + 1e-3f));
     const int roomH = static_cast<int>(std::floor(inWindow.y * canvas + 1e-3f));
-    // Screen pixels to a picture's pixel, and the frame's top-left corner from the window's centre with y
-    // down, in screen pixels.
-    int pixels = std::min(roomW / boxW, roomH / boxH), left = 0, top = 0;
-    if (pixels >= 1) {
-        left = -(boxW * pixels) / 2 - boxX * pixels;
-        top = -(boxH * pixels) / 2 - boxY * pixels;
-    } else {
-        pixels = static_cast<int>(std::max(1.f, std::round(canvas)));
-        const float k = static_cast<float>(pixels);
-        left = static_cast<int>(std::floor((inOversizeOffset.x - static_cast<float>(inSprite.width) / 2) * k));
-        top = static_cast<int>(std::floor((-inOversizeOffset.y - static_cast<float>(inSprite.height) / 2) * k));
+    // Screen pixels to a picture's pixel: its own size on the page, rounded to whole screen pixels, or,
+    // for a creature too large for the window at that size, the most whole screen pixels that fit.
+    const int native = static_cast<int>(std::lround(Utils::WholePixelScale(1.f, canvas) * canvas));
+    int pixels = native;
+    const bool fitsAtAll = boxW <= roomW && boxH <= roomH;
+    if (fitsAtAll && (boxW * native > roomW || boxH * native > roomH))
+        pixels = std::max(1, std::min(roomW / boxW, roomH / boxH));
+    // The frame's top-left corner from the window's centre with y down, in screen pixels: the frame's
+    // centre on the enemy's offset, snapped to the pixel grid.
+    const float k = static_cast<float>(pixels);
+    int left = static_cast<int>(std::floor(inOversizeOffset.x * canvas - static_cast<float>(inSprite.width) * k / 2));
+    int top = static_cast<int>(std::floor(-inOversizeOffset.y * canvas - static_cast<float>(inSprite.height) * k / 2));
+    if (fitsAtAll) {
+        // Where the offset would cut the drawn pixels at the window's edge, they move just enough to lie
+        // inside. A creature larger than the window stays on its offset, its head in view.
+        const auto inside = [pixels](int& ioCorner, int inBoxStart, int inBoxSize, int inRoom) {
+            const int lo = -(inRoom / 2), hi = inRoom / 2;
+            const int start = ioCorner + inBoxStart * pixels, end = start + inBoxSize * pixels;
+            if (start < lo)
+                ioCorner += lo - start;
+            else if (end > hi)
+                ioCorner -= end - hi;
+        };
+        inside(left, boxX, boxW, roomW);
+        inside(top, boxY, boxH, roomH);
     }
     placed.pixels = pixels;
     placed.scale = static_cast<float>(pixels) / canvas;

@@ -23,16 +23,17 @@ struct Sprite;
 
 class UIPanelEnemyInfo : public Component {
 public:
-    // Where the picture of an enemy too large for the window stands in it at its own size, so that its
-    // head is in view; (0, 0) for the rest.
+    // Where an enemy's picture stands in the window at its own size, from the window's centre in the
+    // page's pixels: for one too large for the window, so that its head is in view; (0, 0) for the rest.
     static glm::vec2 PortraitOffset(std::string_view inEnemyId);
 
     // How an enemy's picture stands in the window: its centre, its size, and the scale and the number of
-    // screen pixels (at inCanvasScale screen pixels to the page's pixel) each of its pixels covers. A
-    // creature that fits is shown whole with each pixel the largest whole number of screen pixels that
-    // still fits, its drawn pixels centred in the window; one that does not fit even at one screen pixel
-    // to a pixel stays at its size on the page, placed by its offset. Either way every pixel covers the
-    // same whole number of screen pixels and the picture's corner falls on a whole screen pixel.
+    // screen pixels (at inCanvasScale screen pixels to the page's pixel) each of its pixels covers. It is
+    // drawn at its own size, rounded to whole screen pixels, its frame centred on its offset; where that
+    // would cut its drawn pixels at the window's edge it moves just enough to lie inside. A creature too
+    // large for the window at its own size is shrunk by whole screen pixels until it fits; one that does
+    // not fit even at one screen pixel to a pixel keeps its size, on its offset. Either way every pixel
+    // covers the same whole number of screen pixels and the picture's corner falls on a whole screen pixel.
     struct PortraitPlacement {
         glm::vec2 position{0};
         glm::vec2 size{0};

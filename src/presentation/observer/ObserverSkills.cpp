@@ -27,6 +27,7 @@
 #include "presentation/observer/ObserverServices.h"
 #include "presentation/observer/SkillAnimationTable.h"
 #include "presentation/observer/VisualAdventureObserver.h"
+#include "ui/util/SceneUtils.h"
 
 namespace brim {
 
@@ -36,7 +37,7 @@ constexpr Color kWhite{1.f, 1.f, 1.f, 1.f};
 constexpr Color kYellow = ToColor(GameContext::COLOR_YELLOW);
 constexpr Color kGreen{0.f, 1.f, 0.f, 1.f};
 constexpr Color kBlack{0.f, 0.f, 0.f, 1.f};
-constexpr float HIT_GRIT_SCALE = 0.6f;
+constexpr float kHitGritScale = 0.6f;  // of the particle art, stepped to whole screen pixels where drawn
 
 std::string BigText(std::int64_t inValue) {
     return FormatBigInt(BigInteger(inValue < 0 ? -inValue : inValue), ObserverServices::DecimalSeparator(), true, 1);
@@ -153,7 +154,8 @@ void VisualAdventureObserver::ShowResult(const SkillResult& inResult) {
                 for (int i = 0; i < 10; ++i) {
                     // Grit kicked up from the target's feet: specks, not pellets.
                     SpriteFX& bit = fx->RequestSpriteFX("particle");
-                    bit.SetPosition(from).SetTint(kBlack).SetScale(HIT_GRIT_SCALE);
+                    bit.SetPosition(from).SetTint(kBlack).SetScale(
+                        Utils::WholePixelScale(kHitGritScale, GameContext::canvasScaleFactor, true));
                     bit.SetVelocity(dice.Range(-1.f, 1.f), dice.Range(3.f, 5.f)).SetGravity(18.f).SetTimeout(1.f);
                     bit.SetOrderInLayer(target.GetOrderInLayer() + 1);
                     bit.AddBounceBelowOrigin(0.f).SetBounceLimit(4).SetFade(0.9f);

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,7 @@
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
 #include "menus/arena/UIMenuArena.h"
+#include "menus/common/PixelFit.h"
 #include "menus/guild/UIMenuGuildRewards.h"
 #include "menus/info/UIMenuCredits.h"
 #include "menus/items/UIMenuChoosePlating.h"
@@ -165,6 +167,38 @@ TEST_F(PictureScalesTest, TheCurrencyCountersShowTheirPicturesAtTheirOwnSize) {
             uiSystem->DestroyAllMenus();
             Steps(1);
         }
+    }
+    GameContext::canvasScaleFactor = saved;
+}
+
+// A picture fitted to a room: at its own size when it fits, shrunk by whole screen pixels when it does
+// not, and, asked to, enlarged by whole screen pixels as far as it still fits; a sprite without a trimmed
+// rectangle is measured by its frame.
+TEST(PixelFit, APictureFitsItsRoomByWholeScreenPixels) {
+    const struct {
+        const char* what;
+        float canvas;
+        int drawn, frame;
+        float room;
+        bool enlarge;
+        float scale;
+    } cases[] = {
+        {"fits: its own size", 2, 16, 20, 50, false, 1},
+        {"fits, enlarged: six screen pixels a pixel", 2, 16, 20, 50, true, 3},
+        {"fits, enlarged on a canvas of three", 3, 16, 20, 50, true, 3},
+        {"exactly the room, enlarged: unchanged", 2, 50, 50, 50, true, 1},
+        {"too large: one screen pixel a pixel", 2, 60, 60, 50, false, 0.5f},
+        {"too large, enlarge asked: shrunk the same", 2, 60, 60, 50, true, 0.5f},
+        {"untrimmed, measured by its frame", 2, 0, 20, 50, true, 2.5f},
+        {"untrimmed and too large", 2, 0, 120, 50, false, 0.5f},
+    };
+    const float saved = GameContext::canvasScaleFactor;
+    for (const auto& each : cases) {
+        GameContext::canvasScaleFactor = each.canvas;
+        auto sprite = std::make_shared<Sprite>();
+        sprite->width = sprite->height = each.frame;
+        sprite->rect = {0, 0, each.drawn, each.drawn};
+        EXPECT_FLOAT_EQ(FitWholePixels(sprite, each.room, each.enlarge), each.scale) << each.what;
     }
     GameContext::canvasScaleFactor = saved;
 }

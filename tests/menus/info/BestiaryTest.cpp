@@ -149,10 +149,11 @@ TEST_F(BestiaryTest, DropsStandInACentredRowAndTheHuntressCountsHerCaptures) {
     locale.SetLanguage(Language::EN);
 }
 
-// Where a picture stands in a 124 x 98 window: each of its pixels covers the largest whole number of screen
-// pixels that keeps its drawn pixels inside, centred on them; a picture too large even at one screen pixel
-// to a pixel stays at its size on the page, on its offset. Its corner is on a whole screen pixel either way.
-TEST_F(BestiaryTest, APictureIsEnlargedByWholeScreenPixelsUntilItFillsTheWindow) {
+// Where a picture stands in a 124 x 98 window: at its own size, rounded to whole screen pixels, its frame
+// centred on its offset and moved just inside where the offset would cut it; shrunk by whole screen pixels
+// only when too large at its own size; a picture too large even at one screen pixel to a pixel stays at
+// its size on the page, on its offset. Its corner is on a whole screen pixel either way.
+TEST_F(BestiaryTest, APictureStandsAtItsOwnSizeOnItsOffsetAndInsideTheWindow) {
     const struct {
         const char* what;
         float canvas;
@@ -161,17 +162,47 @@ TEST_F(BestiaryTest, APictureIsEnlargedByWholeScreenPixelsUntilItFillsTheWindow)
         int pixels;
         std::optional<glm::vec2> position;
     } cases[] = {
-        // box centred: left -60 less the margin 4 x 4, top -40 less 6 x 4; the 40 x 30 frame at 4x
-        {"small, off-centre in its frame", 1, 40, 30, 4, 6, 30, 20, {9, 9}, 4, glm::vec2{4, 4}},
-        {"wide, fits only as drawn", 1, 128, 116, 7, 21, 111, 94, {-4, -1}, 1, glm::vec2{2, 10}},
-        {"odd box, twice", 1, 62, 40, 0, 3, 61, 37, {0, 0}, 2, glm::vec2{1, 3}},
+        {"small, on its offset", 1, 40, 30, 4, 6, 30, 20, {9, 9}, 1, glm::vec2{9, 9}},
+        {"the offset would cut it at the bottom: up just enough",
+         1,
+         128,
+         116,
+         7,
+         21,
+         111,
+         94,
+         {-4, -1},
+         1,
+         glm::vec2{-4, 8}},
+        {"the offset would cut it at the left: right just enough",
+         1,
+         40,
+         30,
+         0,
+         0,
+         40,
+         30,
+         {-60, 0},
+         1,
+         glm::vec2{-42, 0}},
+        {"odd box", 1, 62, 40, 0, 3, 61, 37, {0, 0}, 1, glm::vec2{0, 0}},
         {"exactly the window", 1, 124, 98, 0, 0, 124, 98, {5, 5}, 1, glm::vec2{0, 0}},
         {"too wide on a plain canvas: its offset", 1, 218, 180, 8, 10, 203, 169, {41, -34}, 1, glm::vec2{41, -34}},
         {"too tall, odd frame", 1, 55, 140, 2, 1, 48, 120, {0, 0}, 1, glm::vec2{-0.5f, 0}},
-        {"three screen pixels to a pixel", 2, 100, 70, 10, 5, 80, 60, {0, 0}, 3, glm::vec2{0, 0}},
-        {"too wide as drawn, whole at one screen pixel", 2, 218, 180, 8, 10, 203, 169, {41, -34}, 1, glm::vec2{0, 2}},
+        {"two screen pixels to a pixel, not enlarged", 2, 100, 70, 10, 5, 80, 60, {0, 0}, 2, glm::vec2{0, 0}},
+        {"too wide as drawn, whole at one screen pixel",
+         2,
+         218,
+         180,
+         8,
+         10,
+         203,
+         169,
+         {41, -34},
+         1,
+         glm::vec2{11, -4.5f}},
         {"too large at any size: on the page's pixels", 2, 384, 544, 39, 135, 317, 393, {0, -59}, 2, glm::vec2{0, -59}},
-        {"a canvas of 2.91", 2.91f, 62, 40, 0, 3, 61, 37, {0, 0}, 5, std::nullopt},
+        {"a canvas of 2.91", 2.91f, 62, 40, 0, 3, 61, 37, {0, 0}, 3, std::nullopt},
     };
     for (const auto& each : cases) {
         Sprite sprite;
@@ -195,10 +226,11 @@ TEST_F(BestiaryTest, APictureIsEnlargedByWholeScreenPixelsUntilItFillsTheWindow)
     }
 }
 
-// Every creature of the game in its page, on the fixture's canvas of two screen pixels to a pixel: one
-// that fits the window at one screen pixel to its pixel is shown whole, centred, each pixel the most whole
-// screen pixels that fit; none is drawn at a fraction of a screen pixel or off the pixel grid.
-TEST_F(BestiaryTest, EveryCreatureThatFitsTheWindowIsShownWhole) {
+// Every creature of the game in its page, on the fixture's canvas of two screen pixels to a pixel: one that
+// fits the window at its own size is shown whole at that size, on its offset or moved just inside the
+// window; one too large is shrunk by whole screen pixels until it fits; none is drawn at a fraction of a
+// screen pixel or off the pixel grid.
+TEST_F(BestiaryTest, EveryCreatureStandsWholeInsideTheWindow) {
     if (!std::filesystem::exists("assets/atlases/enemy.json") || !std::filesystem::exists("assets/atlases/enemy2.json"))
         GTEST_SKIP() << "the creatures' atlases are not baked";
     ASSERT_EQ(GameContext::canvasScaleFactor, 2.f);
@@ -207,7 +239,7 @@ TEST_F(BestiaryTest, EveryCreatureThatFitsTheWindowIsShownWhole) {
     book.ShowEnemiesForArea(AdventureArea::CAVERNS);
     UIPanelEnemyInfo& panel = book.enemyPanel();
     const glm::vec2 window = panel.imgPortraitWindow().Rect().SizeDelta() * canvas;  // in screen pixels
-    int whole = 0, enlarged = 0, shrunk = 0;
+    int whole = 0;
     for (const auto& enemy : EnemyCharacterData::enemyCollectionList()) {
         if (enemy->isOre()) continue;
         Slay(enemy->id());
@@ -231,22 +263,26 @@ TEST_F(BestiaryTest, EveryCreatureThatFitsTheWindowIsShownWhole) {
             continue;
         }
         ++whole;
-        if (pixels > canvas) ++enlarged;
-        if (pixels < canvas) ++shrunk;
+        if (boxW * canvas <= window.x && boxH * canvas <= window.y) {
+            EXPECT_EQ(pixels, canvas) << enemy->id() << " fits at its own size, drawn at another";
+        } else {
+            EXPECT_TRUE(boxW * (pixels + 1) > window.x || boxH * (pixels + 1) > window.y)
+                << enemy->id() << " shrunk further than it needs";
+        }
         const float boxLeft = left + static_cast<float>(picture.offsetX) * pixels;
         const float boxTop = top + static_cast<float>(picture.offsetY) * pixels;
         EXPECT_GE(boxLeft, 0) << enemy->id() << " cut at the left";
         EXPECT_GE(boxTop, 0) << enemy->id() << " cut at the top";
         EXPECT_LE(boxLeft + boxW * pixels, window.x) << enemy->id() << " cut at the right";
         EXPECT_LE(boxTop + boxH * pixels, window.y) << enemy->id() << " cut at the bottom";
-        EXPECT_NEAR(boxLeft + boxW * pixels / 2, window.x / 2, 0.5f) << enemy->id() << " off the window's middle";
-        EXPECT_NEAR(boxTop + boxH * pixels / 2, window.y / 2, 0.5f) << enemy->id() << " off the window's middle";
-        EXPECT_TRUE(boxW * (pixels + 1) > window.x || boxH * (pixels + 1) > window.y)
-            << enemy->id() << " could be shown larger";
+        // On its offset, or against the edge it was moved from.
+        const glm::vec2 offset = UIPanelEnemyInfo::PortraitOffset(enemy->id()) * canvas;
+        EXPECT_TRUE(std::abs(centre.x - offset.x) <= 1.f || boxLeft < 1.f || boxLeft + boxW * pixels > window.x - 1.f)
+            << enemy->id() << " off its offset across";
+        EXPECT_TRUE(std::abs(centre.y - offset.y) <= 1.f || boxTop < 1.f || boxTop + boxH * pixels > window.y - 1.f)
+            << enemy->id() << " off its offset up and down";
     }
     EXPECT_GT(whole, 0);
-    EXPECT_GT(enlarged, 0);
-    EXPECT_GT(shrunk, 0);
 }
 
 // The tally is outlined yellow in the Latin face; the Chinese and Korean strokes would smear under the

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "adventure/adventure/Adventure.h"
 #include "adventure/battle/SkillResult.h"
 #include "adventure/skills/Skill.h"
+#include "core/context/GameContext.h"
 #include "core/ids/Flag.h"
 #include "core/ids/GameStat.h"
 #include "core/ids/Option.h"
@@ -564,26 +567,34 @@ TEST_F(VisualAdventureObserverTest, AHostileHitKicksUpSpecksOfGritFromTheTargets
     Character& shown = Request(*rat);
     shown.transform.SetPosition(glm::vec2(1.f, -0.5f));
     ObserverTestAccess::All(observer).push_back(&shown);
-    fx->ClearFX();
     SkillResult hit;
     hit.skill = &Skill::GetSkill("STRIKE");
     hit.target = rat.get();
     hit.skillAttemptedToInflictDamage = true;
     hit.statChanges.Set("hp", -5);
-    ObserverTestAccess::ShowResult(observer, hit);
-    std::vector<SpriteFX*> grit;
-    for (const auto& each : fx->spriteFXPool.GetPool())
-        if (each->IsActiveInPool() && each->id == "particle") grit.push_back(each.get());
-    ASSERT_EQ(grit.size(), 10u);
-    const glm::vec2 feet = shown.GetBasePosition();
-    for (SpriteFX* speck : grit) {
-        EXPECT_LT(speck->transform.LocalScale().x, 1.f) << "a speck, not a pellet the size of the art";
-        EXPECT_EQ(speck->spriteRenderer->GetColor(), (Color{0.f, 0.f, 0.f, 1.f}));
-        EXPECT_NEAR(speck->floorY, feet.y, 1e-4f);
-        EXPECT_EQ(speck->GetOrderInLayer(), shown.GetOrderInLayer() + 1);
+    const float savedCanvas = GameContext::canvasScaleFactor;
+    for (const float canvas : {2.f, 3.f, 5.f}) {
+        GameContext::canvasScaleFactor = canvas;
+        fx->ClearFX();
+        ObserverTestAccess::ShowResult(observer, hit);
+        std::vector<SpriteFX*> grit;
+        for (const auto& each : fx->spriteFXPool.GetPool())
+            if (each->IsActiveInPool() && each->id == "particle") grit.push_back(each.get());
+        ASSERT_EQ(grit.size(), 10u);
+        const glm::vec2 feet = shown.GetBasePosition();
+        for (SpriteFX* speck : grit) {
+            const float scale = speck->transform.LocalScale().x;
+            EXPECT_LT(scale, 1.f) << "a speck, not a pellet the size of the art, canvas " << canvas;
+            EXPECT_NEAR(scale * canvas, std::round(scale * canvas), 1e-4f)
+                << "each pixel covers whole screen pixels, canvas " << canvas;
+            EXPECT_EQ(speck->spriteRenderer->GetColor(), (Color{0.f, 0.f, 0.f, 1.f}));
+            EXPECT_NEAR(speck->floorY, feet.y, 1e-4f);
+            EXPECT_EQ(speck->GetOrderInLayer(), shown.GetOrderInLayer() + 1);
+        }
+        Step(61);
+        for (SpriteFX* speck : grit) EXPECT_FALSE(speck->IsActiveInPool());
     }
-    Step(61);
-    for (SpriteFX* speck : grit) EXPECT_FALSE(speck->IsActiveInPool());
+    GameContext::canvasScaleFactor = savedCanvas;
     ObserverTestAccess::All(observer).clear();
     Recycle(shown);
     observer.Cleanup();
