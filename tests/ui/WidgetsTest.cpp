@@ -254,7 +254,6 @@ TEST_F(WidgetsTest, ASelectionBoxLabelFitsBetweenItsArrows) {
         for (UIImage* arrow : {&box.ArrowLeft(), &box.ArrowRight()}) arrow->Rect().SetSizeDelta({14, 18});
         box.SetLabels({"A name far too long to sit between the two arrows of the box"});
         box.SetArrowSpacing(spacing);
-        box.FitLabelBetweenArrows();
         box.AllowLabelAutosize();
         const auto minX = [](const UIImage& inImage) {
             const auto corners = inImage.Rect().WorldCorners();

@@ -114,7 +114,6 @@ void UIMenuWarp::BuildLeftColumn(SaveFile& inFile) {
         dungeonBox->SetLabelDataValues(std::vector<std::string>{std::string(EnumName(DungeonId::CASTLE)),
                                                                 std::string(EnumName(DungeonId::PRIMAL))});
         dungeonBox->SetArrowSpacing(80);
-        dungeonBox->FitLabelBetweenArrows();
         dungeonBox->AllowLabelAutosize();
         dungeonBox->SetCurLabelByData(std::string(EnumName(dungeon)));
         connections += dungeonBox->EChanged.Connect([this](UISelectionBox& inBox) { OnSlctDungeonChanged(inBox); });

@@ -109,6 +109,7 @@ void UISelectionBox::SetLabelHeight(int inHeight) {
 void UISelectionBox::SetArrowSpacing(float inDistance) {
     arrowRight->transform.SetLocalPosition(glm::vec2(inDistance, 0));
     arrowLeft->transform.SetLocalPosition(glm::vec2(-inDistance, 0));
+    FitLabelBetweenArrows();
 }
 
 void UISelectionBox::FitLabelBetweenArrows() {

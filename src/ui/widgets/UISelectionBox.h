@@ -44,10 +44,9 @@ public:
 
     void AllowLabelAutosize();
     void SetLabelHeight(int inHeight);
+    // Sets the arrows inDistance either side of the centre and narrows the label to the room between
+    // their inner edges, so a long label that shrinks to fit stops short of them.
     void SetArrowSpacing(float inDistance);
-    // Narrows the label to the room between the arrows' inner edges, so a long label that shrinks to
-    // fit stops short of them.
-    void FitLabelBetweenArrows();
 
     UIImage& ArrowLeft() const { return *arrowLeft; }
     UIImage& ArrowRight() const { return *arrowRight; }
@@ -57,6 +56,7 @@ protected:
 
 private:
     void Show();
+    void FitLabelBetweenArrows();
 
     std::vector<std::string> labels;
     std::vector<std::string> labelData;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "adventure/dungeon/DungeonData.h"
 #include "core/ids/Flag.h"
 #include "core/ids/GameStat.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "menus/MenusFixture.h"
@@ -156,6 +159,12 @@ TEST_F(WarpMenuTest, TheChosenDungeonIsRememberedWithItsOwnTopAndStride) {
     file->highestLevelsCompleted.at(2) = 55;
     UIMenuWarp& menu = Open();
     ASSERT_NE(menu.slctDungeon(), nullptr);
+    // The dungeon's name stands between the arrows, clear of both.
+    const UISelectionBox& box = *menu.slctDungeon();
+    const auto label = box.txtLabel().Rect().WorldCorners();
+    const auto left = box.ArrowLeft().Rect().WorldCorners(), right = box.ArrowRight().Rect().WorldCorners();
+    EXPECT_GT(std::min(label[0].x, label[2].x), std::max(left[0].x, left[2].x));
+    EXPECT_LT(std::max(label[0].x, label[2].x), std::min(right[0].x, right[2].x));
     EXPECT_EQ(menu.warpLevel(), 301);
     Click(menu.slctDungeon()->ArrowRight());
     EXPECT_EQ(menu.curDungeonId(), DungeonId::PRIMAL);

@@ -243,8 +243,8 @@ void DrawSheet(const SheetRequest& inRequest) {
         const bool inShared =
             std::erase_if(shared, [&](const fs::path& p) { return fs::equivalent(p, inRequest.input); }) > 0;
         // Pieces that a preview stamps may come from any other file of the tree; only those are painted.
-        // The tree is read in the order an atlas bake reads it, the file in its own place among its
-        // folder's: a later file may start from one of its sprites (a backdrop's variant) or use its parts.
+        // The tree is read in the order an atlas bake reads it, a file of the tree in its own place among
+        // its folder's: a later file may start from one of its sprites (a backdrop's variant) or use its parts.
         std::vector<fs::path> own;
         bool inTree = false;
         for (const fs::path& other : ArtFiles(art)) {
@@ -252,7 +252,9 @@ void DrawSheet(const SheetRequest& inRequest) {
             inTree = inTree || fs::equivalent(other, inRequest.input);
             own.push_back(other);
         }
-        // A shared file is read before every atlas, as the bake reads it; a file from outside the tree last.
+        // A shared file is read after all the other shared files, not in its place among them, so that its
+        // sprites are kept; still before every atlas, as the bake reads it. A file from outside the tree is
+        // read last.
         if (inShared)
             own.insert(own.begin(), inRequest.input);
         else if (!inTree)
