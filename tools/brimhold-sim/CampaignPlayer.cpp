@@ -7,6 +7,7 @@
 #include <charconv>
 #include <fstream>
 #include <stdexcept>
+#include <string_view>
 
 #include "adventure/adventure/AchievementRules.h"
 #include "adventure/adventure/Adventure.h"
@@ -280,12 +281,20 @@ void CampaignPlayer::TravelThroughPortal() {
     const std::int32_t dimension = file.GetCurDimension();
     const StoryPassage passage = StoryPassageFrom(dimension);
     HearDialogue(passage.opening);
+    // Taking a relic asks the rules, as the game's passage does: one already held is passed by in silence,
+    // any other refusal is told.
+    const auto take = [this](std::string_view inRelic) {
+        const Verdict refused = TakeRelic(file, inRelic);
+        if (refused && refused->localeId != "CAN_ONLY_OWN_ONE")
+            say(fmt::format("relic {} refused: {}", inRelic, refused->localeId));
+        return !refused;
+    };
     // The relic offered first that the file lacks: the choice and the passage without one alike.
     std::string chosen;
     if (!options.neverUpgrade || !passage.relicChoice) chosen = StoryFirstRelicMissingLeaving(file, dimension);
-    if (!chosen.empty()) TakeRelic(file, chosen);
+    if (!chosen.empty() && !take(chosen)) chosen.clear();
     if (passage.afterChoice > 0) HearDialogue(passage.afterChoice);
-    if (!passage.fixedRelic.empty() && !file.HasRelic(passage.fixedRelic)) TakeRelic(file, passage.fixedRelic);
+    if (!passage.fixedRelic.empty()) take(passage.fixedRelic);
     if (passage.relicChoice) HearDialogue(STORY_PARTING_DIALOGUE);
     std::string relics;
     for (const Relic* owned : file.GetRelics()) relics += fmt::format(" {}:{}", owned->id(), owned->level());
