@@ -4,7 +4,8 @@
 # Also takes out a skill's name, a meal's description and an area's name, which the game builds by
 # joining, and expects each named with the skill, meal or area that shows it; and likewise a load-screen
 # tip, an option value's label, a nectar script value, a shop's title, a status tip and a save server
-# error, each built by joining too, and the body of a server letter, found by the letter's type.
+# error, each built by joining too, the line of the alternative paths' tip, which only its table names,
+# and the body of a server letter, found by the letter's type.
 # Run with -DTOOL=<brimhold-check> -DSOURCE=<tree> -DWORK=<scratch folder>.
 file(REMOVE_RECURSE "${WORK}")
 file(COPY "${SOURCE}/data" DESTINATION "${WORK}")
@@ -17,8 +18,8 @@ endif()
 file(WRITE "${texts}" "${broken}")
 foreach(cut "skills_other.json:SKILL_NAME_FIRST_AID" "party.json:MEAL_3_DESC" "trip.json:AREA_VELDT_NAME"
             "shell.json:GAME_TIP_5" "menus.json:OPTION_3" "scripts.json:VALUE_DBOS"
-            "shop.json:MENU_ODDITY_PURCHASES_TITLE" "observer.json:DIALOG_STATUS_SLEEP" "online.json:BACKEND_ERR_NO_SAVE"
-            "story.json:MAIL_SG_BODY")
+            "shop.json:MENU_ODDITY_PURCHASES_TITLE" "observer.json:DIALOG_STATUS_SLEEP" "observer.json:DIALOG_ALT_PATH_2"
+            "online.json:BACKEND_ERR_NO_SAVE" "story.json:MAIL_SG_BODY")
   string(REPLACE ":" ";" cut "${cut}")
   list(GET cut 0 table)
   list(GET cut 1 id)
@@ -56,6 +57,7 @@ foreach(expected
     "no English text VALUE_DBOS \\(asked by nectar script rows\\)"
     "no English text MENU_ODDITY_PURCHASES_TITLE \\(asked by src/menus/Sample.cpp\\)"
     "no English text DIALOG_STATUS_SLEEP \\(asked by the battle tip SEEN_SLEEP\\)"
+    "no English text DIALOG_ALT_PATH_2 \\(asked by the alternative paths' tip\\)"
     "no English text BACKEND_ERR_NO_SAVE \\(asked by the save server's error code in Sample.cpp\\)"
     "no English text MAIL_SG_BODY \\(asked by server letter of type G\\)")
   if(NOT err MATCHES "${expected}")

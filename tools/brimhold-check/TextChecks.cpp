@@ -180,13 +180,14 @@ std::vector<TextAsk> CatalogueTextAsks(const Locale& inTexts) {
             ask.Direct("VALUE_" + value, script);
 
     // The load screen's tips, the labels of every option value a selection box can show, and the
-    // battle's tips.
+    // battle's tips with the alternative paths' one.
     for (int tip = 1; tip <= GAME_TIP_COUNT; ++tip)
         ask.Direct("GAME_TIP_" + std::to_string(tip), "the load screen's tips");
     for (OptionValue value : EnumValues<OptionValue>())
         ask.Direct("OPTION_" + std::to_string(static_cast<int>(value)), "option value " + std::string(EnumName(value)));
     for (const BattleTip& tip : EveryBattleTip())
         for (const std::string& line : tip.lines) ask.Direct(line, "the battle tip " + std::string(EnumName(tip.flag)));
+    for (const std::string& line : AltPathTip().lines) ask.Direct(line, "the alternative paths' tip");
     return asks;
 }
 

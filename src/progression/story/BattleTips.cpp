@@ -100,10 +100,14 @@ std::optional<BattleTip> TakeBattleTip(SaveFile& ioFile, const BattleMoment& inM
     return tip;
 }
 
-std::optional<BattleTip> DueAltPathTip(const SaveFile& inFile) {
-    if (inFile.FlagIsSet(Flag::SEEN_ALT_PATH)) return std::nullopt;
+BattleTip AltPathTip() {
     return BattleTip{
         .flag = Flag::SEEN_ALT_PATH, .lines = {"DIALOG_ALT_PATH_1", "DIALOG_ALT_PATH_2"}, .stopsAutomaticPlay = true};
+}
+
+std::optional<BattleTip> DueAltPathTip(const SaveFile& inFile) {
+    if (inFile.FlagIsSet(Flag::SEEN_ALT_PATH)) return std::nullopt;
+    return AltPathTip();
 }
 
 std::optional<BattleTip> TakeAltPathTip(SaveFile& ioFile) {

@@ -44,11 +44,14 @@ struct BattleTip {
 std::optional<BattleTip> DueBattleTip(const SaveFile& inFile, const BattleMoment& inMoment);
 // The tip due, marked given on the file.
 std::optional<BattleTip> TakeBattleTip(SaveFile& ioFile, const BattleMoment& inMoment);
-// Every tip a battle may give, in the order they are offered: for the checks of the texts.
+// Every tip a battle may give, in the order they are offered: for the checks of the texts, which ask for
+// the alternative paths' tip beside them.
 std::vector<BattleTip> EveryBattleTip();
 
 // The tip the trip stops for at its first alternative paths, once a file: it takes the trip out of
-// automatic play, so that the player picks a portal himself. None once given; changes nothing.
+// automatic play, so that the player picks a portal himself.
+BattleTip AltPathTip();
+// The alternative paths' tip while the file has not been given it; changes nothing.
 std::optional<BattleTip> DueAltPathTip(const SaveFile& inFile);
 // The tip due, marked given on the file.
 std::optional<BattleTip> TakeAltPathTip(SaveFile& ioFile);
