@@ -285,7 +285,7 @@ void CampaignPlayer::TravelThroughPortal() {
     // any other refusal is told.
     const auto take = [this](std::string_view inRelic) {
         const Verdict refused = TakeRelic(file, inRelic);
-        if (refused && refused->localeId != "CAN_ONLY_OWN_ONE")
+        if (refused && refused->localeId != RELIC_ALREADY_OWNED)
             say(fmt::format("relic {} refused: {}", inRelic, refused->localeId));
         return !refused;
     };

@@ -1,6 +1,7 @@
 #include "progression/relics/RelicChoice.h"
 
 #include <memory>
+#include <string>
 
 #include "model/relics/Relic.h"
 #include "persistence/save/SaveFile.h"
@@ -8,7 +9,7 @@
 namespace brim {
 
 Verdict CheckTakeRelic(const SaveFile& inFile, std::string_view inRelicId) {
-    if (inFile.HasRelic(inRelicId)) return Refusal{"CAN_ONLY_OWN_ONE"};
+    if (inFile.HasRelic(inRelicId)) return Refusal{std::string(RELIC_ALREADY_OWNED)};
     return std::nullopt;
 }
 

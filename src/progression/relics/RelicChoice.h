@@ -11,7 +11,10 @@ namespace brim {
 
 class SaveFile;
 
-// "CAN_ONLY_OWN_ONE" when the file holds the relic already: a relic is owned once.
+// The refusal of a relic the file holds already: a relic is owned once.
+inline constexpr std::string_view RELIC_ALREADY_OWNED = "CAN_ONLY_OWN_ONE";
+
+// RELIC_ALREADY_OWNED when the file holds the relic already.
 Verdict CheckTakeRelic(const SaveFile& inFile, std::string_view inRelicId);
 // Refuses as CheckTakeRelic does and changes nothing; else adds a copy of the catalogue's relic to the file.
 // Throws std::out_of_range for an id the catalogue does not hold.

@@ -1,6 +1,7 @@
 #include "shell/modules/ModuleInterdimensionalArea.h"
 
 #include <numbers>
+#include <string_view>
 
 #include "base/Trace.h"
 #include "core/ids/ModuleId.h"
@@ -34,6 +35,12 @@ namespace {
 
 constexpr float PARTICLE_STEP = 0.016666668f;
 constexpr float STREAM_RADIUS = 3.5f;
+
+// The passage gives a relic through the relic rules; one it cannot give is traced, and the passage goes on.
+void TakeRelicOrTrace(SaveFile& ioFile, std::string_view inRelic) {
+    if (const Verdict refused = TakeRelic(ioFile, inRelic))
+        Trace::Format("interdimensional area: relic {} refused: {}", inRelic, refused->localeId);
+}
 
 }  // namespace
 
@@ -170,9 +177,7 @@ void ModuleInterdimensionalArea::ReceiveGlobalEvent(GlobalEventName inEvent, Gam
     if (id == DIMENSION_WITHOUT_CHOICE_DIALOGUE) {
         if (auto file = GameServices::SharedCurrentFile()) {
             const std::string_view relic = StoryFirstRelicMissingLeaving(*file, file->GetCurDimension());
-            if (!relic.empty())
-                if (const Verdict refused = TakeRelic(*file, relic))
-                    Trace::Format("interdimensional area: relic {} refused: {}", relic, refused->localeId);
+            if (!relic.empty()) TakeRelicOrTrace(*file, relic);
         }
         ExitArea();
     } else if (id == initialDialogueId) {
@@ -197,9 +202,7 @@ void ModuleInterdimensionalArea::GiveFixedRelic() {
     const std::string relic = fixedRelicId;
     openFixedRelic(relic, [this, relic] {
         menuConfirmFinalRelicOpen = false;
-        if (auto file = GameServices::SharedCurrentFile())
-            if (const Verdict refused = TakeRelic(*file, relic))
-                Trace::Format("interdimensional area: relic {} refused: {}", relic, refused->localeId);
+        if (auto file = GameServices::SharedCurrentFile()) TakeRelicOrTrace(*file, relic);
         ShowDialogue(partingDialogueId);
     });
 }
