@@ -101,7 +101,7 @@ void CustomHumanSprite::Awake() {
     for (SpriteRenderer* skin : {sprBody, sprHead, sprHandLeft, sprHandRight})
         skin->Properties().SetFloat("_LuminanceCutoff", 1.f);
     // Every piece hops, bobs and swings by fractions of a pixel; each is drawn on whole pixels, so that a
-    // hand resting a part of a pixel off its place shows no colour between two of its pixels.
+    // hand resting a fraction of a pixel off its place shows no colour between two of its pixels.
     for (SpriteRenderer* piece : root.GetComponentsInChildren<SpriteRenderer>(true)) piece->SetSnapsToPixelGrid(true);
 
     inputAdapter = &sprBody->gameObject.AddComponent<InputAdapter>();
