@@ -4,10 +4,7 @@
 // its own light and shade, like an overlay blend. Art brighter than _LuminanceCutoff keeps its own colour
 // either way, so the white heart of a spark stays white; skin pieces set the cutoff to 1 to tint it all.
 // A dark tint also dims the art's light by as much (black leaves a black shape, heart and all), while a
-// full colour keeps the overlay and the cutoff exactly as above. Where every art pixel covers a square of
-// whole screen pixels the art is sampled nearest, so a spark in flight or a turned blade shows no colour
-// between two of its pixels.
-// variant ON_GRID if on-grid
+// full colour keeps the overlay and the cutoff exactly as above.
 #include "sprite.frag.glsl"
 
 uniform float _OverlayStrength; // default 0

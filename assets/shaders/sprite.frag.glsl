@@ -7,8 +7,7 @@
 // the two: every art pixel keeps its true size and edges stay sharp to one screen pixel. A shader with the
 // grid's variant (ON_GRID) is drawn that way only where an art pixel covers whole screen pixels, edges on
 // theirs and unturned; there every sample already lies in the middle of its art pixel, and the card samples
-// the main texture nearest. A picture turned at a whole scale takes that variant too: blending its seams
-// would blur every edge it has, while nearest keeps each of its pixels one whole turned square.
+// the main texture nearest.
 precision highp float;
 
 uniform sampler2D _MainTex;

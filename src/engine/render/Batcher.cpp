@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <stdexcept>
 
@@ -54,7 +53,6 @@ bool QuadOnPixelGrid(std::span<const SpriteVertex> inCorners, const glm::mat4& i
     if (inCorners.size() != 4) return false;
     glm::vec2 pixel[4];
     glm::vec2 texel[4];
-    bool onPixels = true;
     for (std::size_t i = 0; i < 4; ++i) {
         const glm::vec4 clip = inViewProjection * glm::vec4(inCorners[i].x, inCorners[i].y, 0.f, 1.f);
         if (clip.w == 0.f) return false;
@@ -62,31 +60,27 @@ bool QuadOnPixelGrid(std::span<const SpriteVertex> inCorners, const glm::mat4& i
                     inViewport.y + (clip.y / clip.w * 0.5f + 0.5f) * inViewport.w};
         texel[i] = {inCorners[i].u * static_cast<float>(inTextureWidth),
                     inCorners[i].v * static_cast<float>(inTextureHeight)};
-        if (!Whole(texel[i].x) || !Whole(texel[i].y)) return false;
-        onPixels = onPixels && Whole(pixel[i].x) && Whole(pixel[i].y);
+        if (!Whole(pixel[i].x) || !Whole(pixel[i].y) || !Whole(texel[i].x) || !Whole(texel[i].y)) return false;
     }
-    // A parallelogram in both spaces, one side showing a run of u alone and the other of v alone.
+    // A parallelogram in both spaces, whose sides run along the axes, x with u and y with v.
     for (const glm::vec2* corner : {pixel, texel}) {
         const glm::vec2 across = corner[1] - corner[0] + corner[3] - corner[2];
         if (std::abs(across.x) > GRID_SLACK || std::abs(across.y) > GRID_SLACK) return false;
     }
     const glm::vec2 side[2] = {pixel[1] - pixel[0], pixel[3] - pixel[0]};
     const glm::vec2 texSide[2] = {texel[1] - texel[0], texel[3] - texel[0]};
-    bool upright = true;
     for (int i = 0; i < 2; ++i) {
-        const bool alongU = std::abs(texSide[i].y) <= GRID_SLACK;
-        const bool alongV = std::abs(texSide[i].x) <= GRID_SLACK;
-        if (alongU == alongV) return false;  // a slanted run of the texture, or a side of no length
-        const float texels = std::abs(alongU ? texSide[i].x : texSide[i].y);
+        // One side runs along x and shows a run of u alone, the other along y with v alone.
+        const bool alongX = std::abs(side[i].y) <= GRID_SLACK && std::abs(texSide[i].y) <= GRID_SLACK;
+        const bool alongY = std::abs(side[i].x) <= GRID_SLACK && std::abs(texSide[i].x) <= GRID_SLACK;
+        if (alongX == alongY) return false;  // turned, or a side of no length
+        const float pixels = std::abs(alongX ? side[i].x : side[i].y);
+        const float texels = std::abs(alongX ? texSide[i].x : texSide[i].y);
         if (texels < 0.5f) return false;
-        const float scale = glm::length(side[i]) / texels;
+        const float scale = pixels / texels;
         if (scale < 1.f - GRID_SLACK || !Whole(scale)) return false;
-        // Upright, the side runs along the axis of the texture run it shows.
-        upright = upright && std::abs(alongU ? side[i].y : side[i].x) <= GRID_SLACK;
     }
-    // Turned by any angle, every texel covers the same square of whole pixels and nearest sampling shows no
-    // colour between two of them, wherever the quad stands. Upright, its edges must also lie on pixel edges.
-    return !upright || onPixels;
+    return true;
 }
 
 Batcher::Batcher() {

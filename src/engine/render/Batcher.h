@@ -22,11 +22,9 @@
 namespace brim {
 
 // Whether a quad (corners counter-clockwise from the bottom left, or any order a flip gives) is drawn with
-// every texel of a texture of that size a square of whole screen pixels: each texel a whole number of
-// pixels wide and high along the quad's sides, and, unturned, its edges on pixel edges. Nearest sampling
-// then gives the very pixels crisp sampling does upright, and a turned picture (a blade thrown at its
-// target) keeps every pixel whole instead of blurring its seams. inViewport is x, y, width, height in
-// pixels of the target.
+// every texel of a texture of that size on whole screen pixels: unturned, its edges on pixel edges, each
+// texel a whole number of pixels wide and high. Nearest sampling then gives the very pixels crisp sampling
+// does. inViewport is x, y, width, height in pixels of the target.
 bool QuadOnPixelGrid(std::span<const SpriteVertex> inCorners, const glm::mat4& inViewProjection,
                      const glm::vec4& inViewport, int inTextureWidth, int inTextureHeight);
 

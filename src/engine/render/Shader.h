@@ -8,8 +8,8 @@
 //
 //     // variant OVERLAY if _OverlayTexStrength    OVERLAY is defined where that value is not zero
 //     // variant ON_GRID if on-grid                ON_GRID is defined where every art pixel drawn covers
-//                                                  a square of whole screen pixels, upright on pixel edges
-//                                                  or turned: _MainTex is then sampled nearest
+//                                                  whole screen pixels, unturned: _MainTex is then sampled
+//                                                  nearest
 //     // variant TINT if tinted                    TINT is defined where a vertex colour is not white, or
 //                                                  the value _Color is not (or is missing)
 //

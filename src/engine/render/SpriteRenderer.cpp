@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <glm/common.hpp>
 #include <glm/vec4.hpp>
 #include <limits>
 
@@ -181,18 +180,6 @@ void SpriteRenderer::Submit(DrawPass& ioPass) {
         v.color = packed;
         bounds = {std::min(bounds.minX, v.x), std::min(bounds.minY, v.y), std::max(bounds.maxX, v.x),
                   std::max(bounds.maxY, v.y)};
-    }
-    if (snapsToPixelGrid) {
-        // Upright, the lower left corner goes to its nearest art pixel; turned, the corners are off the grid
-        // whatever is done, and the pivot goes there instead, so the picture turns about a whole pixel.
-        const bool upright = std::abs(toWorld[0].y) <= 1e-6f && std::abs(toWorld[1].x) <= 1e-6f;
-        const glm::vec2 anchor = upright ? glm::vec2(bounds.minX, bounds.minY) : glm::vec2(toWorld[3].x, toWorld[3].y);
-        const glm::vec2 shift = glm::round(anchor * PIXELS_PER_UNIT) / PIXELS_PER_UNIT - anchor;
-        for (SpriteVertex& v : scratch) {
-            v.x += shift.x;
-            v.y += shift.y;
-        }
-        bounds = {bounds.minX + shift.x, bounds.minY + shift.y, bounds.maxX + shift.x, bounds.maxY + shift.y};
     }
     if (!bounds.Overlaps(ioPass.visible)) return;
     // Flipping one axis turns the corners clockwise; the batcher draws both windings alike.

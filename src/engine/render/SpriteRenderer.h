@@ -55,12 +55,6 @@ public:
     void SetSize(glm::vec2 inSize) { size = inSize; }
     glm::vec2 Size() const;
 
-    // A picture that drifts, flies or steps by fractions of a pixel (smoke, a thrown blade, a creature on
-    // its way to strike) is drawn with its art pixels on the world's pixel grid: upright, its corner lands
-    // on a whole art pixel; turned, its pivot does. It still moves by fractions; only its picture steps.
-    void SetSnapsToPixelGrid(bool inSnaps) { snapsToPixelGrid = inSnaps; }
-    bool SnapsToPixelGrid() const { return snapsToPixelGrid; }
-
     // The drawn rectangle in the object's local space, before flips (empty without a sprite).
     WorldRect LocalBounds() const;
 
@@ -83,7 +77,6 @@ private:
     Color color = Color::White();
     bool flipX = false;
     bool flipY = false;
-    bool snapsToPixelGrid = false;
     std::shared_ptr<const Material> material;
     PropertyBlock properties;
     int sortingLayer = 0;

@@ -35,8 +35,6 @@ CreatureSprite::CreatureSprite() = default;
 
 void CreatureSprite::Awake() {
     rendrSprite = &gameObject.AddComponent<SpriteRenderer>();
-    // A creature hops to strike and back by fractions of a pixel; its picture keeps to whole pixels.
-    rendrSprite->SetSnapsToPixelGrid(true);
     rendrSprite->SetMaterial(CharacterViews::GetMaterial(CharacterViews::MAT_UNLIT_SPRITE));
     inputAdapter = &gameObject.AddComponent<InputAdapter>();
     gameObject.SetTag(std::string(Tag::RECEIVES_UI_RAYCASTS));

@@ -100,9 +100,6 @@ void CustomHumanSprite::Awake() {
     // The skin pieces take the tint all over, their light parts too.
     for (SpriteRenderer* skin : {sprBody, sprHead, sprHandLeft, sprHandRight})
         skin->Properties().SetFloat("_LuminanceCutoff", 1.f);
-    // Every piece hops, bobs and swings by fractions of a pixel; each is drawn on whole pixels, so that a
-    // hand resting a fraction of a pixel off its place shows no colour between two of its pixels.
-    for (SpriteRenderer* piece : root.GetComponentsInChildren<SpriteRenderer>(true)) piece->SetSnapsToPixelGrid(true);
 
     inputAdapter = &sprBody->gameObject.AddComponent<InputAdapter>();
     sprBody->gameObject.SetTag(std::string(Tag::RECEIVES_UI_RAYCASTS));

@@ -42,8 +42,6 @@ std::shared_ptr<const Material> OverlayMaterial() { return ViewServices::FindMat
 // The creation step: the renderer and a paused, disabled animator first, then the base's shaker.
 SpriteFX::SpriteFX(ScreenFXFactory* inFactory) : FXChain(inFactory) {
     spriteRenderer = &gameObject.AddComponent<SpriteRenderer>();
-    // Effects drift, fly and fall by fractions of a pixel; their pictures step from pixel to pixel.
-    spriteRenderer->SetSnapsToPixelGrid(true);
     spriteAnimator = &gameObject.AddComponent<SpriteAnimator>();
     spriteAnimator->Pause();
     spriteAnimator->SetEnabled(false);

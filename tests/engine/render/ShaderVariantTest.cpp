@@ -9,7 +9,7 @@
 namespace brim::test {
 namespace {
 
-TEST(ShaderVariants, QuadsOnThePixelGridAreWholeScaledWithUprightEdgesOnPixels) {
+TEST(ShaderVariants, QuadsOnThePixelGridAreTheUnturnedWholeScaledOnesWithEdgesOnPixels) {
     // World units are pixels of a 100 by 100 target here, its origin at the bottom left.
     const glm::mat4 toClip(glm::vec4(0.02f, 0, 0, 0), glm::vec4(0, 0.02f, 0, 0), glm::vec4(0, 0, 1, 0),
                            glm::vec4(-1, -1, 0, 1));
@@ -39,12 +39,8 @@ TEST(ShaderVariants, QuadsOnThePixelGridAreWholeScaledWithUprightEdgesOnPixels) 
         {"half a pixel off upwards", quad({10, 20.5f}, {16, 8}), false},
         {"a texel and a half a pixel", quad({10, 20}, {12, 6}), false},
         {"two texels a pixel", quad({10, 20}, {4, 2}), false},
-        // Turned, every texel is a whole square of pixels wherever the quad stands: nearest shows no blend.
-        {"turned a little", quad({10, 20}, {16, 8}, 0.01f), true},
-        {"turned toward a target, off the pixels", quad({10.3f, 20.6f}, {16, 8}, 0.6f), true},
-        {"turned a quarter", quad({50, 20}, {16, 8}, 1.5707964f), true},
-        {"turned, a texel and a half a pixel", quad({10, 20}, {12, 6}, 0.6f), false},
-        {"turned, two texels a pixel", quad({10, 20}, {4, 2}, 0.6f), false},
+        {"turned a little", quad({10, 20}, {16, 8}, 0.01f), false},
+        {"turned a quarter", quad({50, 20}, {16, 8}, 1.5707964f), false},
         {"no height", quad({10, 20}, {16, 0}), false},
     };
     for (const Case& c : cases) {

@@ -151,45 +151,6 @@ TEST(SpriteRenderer, OwnValuesStayWithTheRendererAndOrdersInterleaveWithOtherDra
     EXPECT_EQ(material->GetFloat("_FlashStrength"), 0.f);
 }
 
-// A picture that stands a fraction of a pixel off the grid, or turned at a whole scale, shows only its own
-// colours when it keeps to the pixel grid: no screen pixel blends two of its pixels, in either material
-// that moving pictures (creatures, effects) are drawn with.
-TEST(SpriteRenderer, PicturesOnThePixelGridShowNoColourBetweenTheirPixels) {
-    struct Case {
-        const char* name;
-        const char* material;
-        glm::vec2 at;
-        float turn;
-        bool snaps;
-        bool blends;  // whether some screen pixel shows a colour between two of the picture's
-    };
-    const std::vector<Case> cases = {
-        {"upright, a third of a pixel off, kept to the grid", "matUnlitSprite", {0.0033f, 0.0071f}, 0.f, true, false},
-        {"the same, effects' material", "matUnlitSpriteColorOverlay", {0.0033f, 0.0071f}, 0.f, true, false},
-        {"the same, left free", "matUnlitSprite", {0.0033f, 0.0071f}, 0.f, false, true},
-        {"turned toward a target", "matUnlitSprite", {0.0033f, 0.0071f}, 30.f, true, false},
-        {"turned toward a target, effects' material", "matUnlitSpriteColorOverlay", {0.f, 0.f}, 30.f, true, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Scene scene;
-        auto& renderer = scene.Add(MakeSprite({"rrggbb", "rrggbb", "wwwwww", "wwwwww"}, 0.5f, 0.5f), c.at);
-        renderer.SetMaterial(TestGraphics::Get().materials.Get(c.material));
-        renderer.SetSnapsToPixelGrid(c.snaps);
-        renderer.transform.SetLocalScale(2.f);
-        renderer.transform.SetLocalRotation(c.turn);
-        scene.Draw();
-        int between = 0, drawn = 0;
-        for (int y = 170; y < 200; ++y)
-            for (int x = 315; x < 345; ++x) {
-                between += scene.At(x, y) == '?';
-                drawn += scene.At(x, y) != '.';
-            }
-        EXPECT_GT(drawn, 80);
-        EXPECT_EQ(between > 0, c.blends) << between << " pixels between two colours";
-    }
-}
-
 TEST(SpriteRenderer, LeavesTheDrawingWhenDisabledOrDestroyed) {
     Scene scene;
     auto& sprite = scene.Add(MakeSprite({"r"}));

@@ -2,11 +2,6 @@
 // and where its projectiles leave.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-
-#include "engine/render/CameraView.h"
-#include "engine/render/DrawList.h"
 #include "engine/render/SpriteRenderer.h"
 #include "presentation/characters/CharacterFixture.h"
 #include "presentation/characters/CreatureSprite.h"
@@ -36,29 +31,6 @@ TEST_F(CreatureSpriteTest, TheAtlasFollowsTheCastleAndTheOre) {
     EXPECT_STREQ(CreatureSprite::AtlasFor(*beast), "enemy");
     beast->SetFlags(CharacterFlags::MINABLE);
     EXPECT_STREQ(CreatureSprite::AtlasFor(*beast), "ore");
-}
-
-// A creature hopping in to strike, or a boss stepping back to its place, passes through fractions of a
-// pixel; its picture is drawn with its corner on a whole art pixel all the way, whichever way it faces.
-TEST_F(CreatureSpriteTest, AStepToStrikeDrawsOnWholePixels) {
-    auto rat = Rat();
-    Character& character = Request(*rat);
-    CreatureSprite& sprite = *character.GetCreatureSprite();
-    character.LoadAdventureSprites();
-    character.PlayAnim(CharacterAnimation::IDLE);
-    for (const Direction facing : {Direction::LEFT, Direction::RIGHT}) {
-        sprite.SetDirection(facing);
-        character.transform.SetLocalPosition(glm::vec3(1.2345f, -0.3377f, 0.f));
-        DrawList list;
-        CameraView camera;
-        DrawPass pass{list, camera, {-100.f, -100.f, 100.f, 100.f}};
-        sprite.rendrSprite->Submit(pass);
-        ASSERT_FALSE(list.Vertices().empty());
-        float left = list.Vertices()[0].x, bottom = list.Vertices()[0].y;
-        for (const SpriteVertex& v : list.Vertices()) left = std::min(left, v.x), bottom = std::min(bottom, v.y);
-        EXPECT_NEAR(left * 100.f, std::round(left * 100.f), 1e-2f) << static_cast<int>(facing);
-        EXPECT_NEAR(bottom * 100.f, std::round(bottom * 100.f), 1e-2f) << static_cast<int>(facing);
-    }
 }
 
 TEST_F(CreatureSpriteTest, AGhostPulsesBetweenItsBoundsAndStopsWhenStunned) {

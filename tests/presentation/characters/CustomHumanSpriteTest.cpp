@@ -2,11 +2,6 @@
 // gloves, the female head, the swing and the idle animation's pauses.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-
-#include "engine/render/CameraView.h"
-#include "engine/render/DrawList.h"
 #include "engine/render/SpriteRenderer.h"
 #include "model/characters/SkinColor.h"
 #include "model/items/Item.h"
@@ -38,30 +33,6 @@ struct HandCase {
     std::vector<std::string> items;
     std::vector<std::string> hands;  // the hand of each item, in slot order
 };
-
-// A person standing or hopping a fraction of a pixel off the grid, hands resting a fraction of a pixel
-// off their places: every upright piece drawn has its corner on a whole art pixel.
-TEST_F(CustomHumanSpriteTest, EveryPieceDrawsOnWholePixelsOffTheGrid) {
-    auto member = Opponent("dual_wield", {}, {});
-    Character& character = Request(*member);
-    character.transform.SetLocalPosition(glm::vec3(-1.7123f, 0.4461f, 0.f));
-    Human(character).handLeftContainer->transform.SetLocalPosition(
-        Human(character).handLeftContainer->transform.LocalPosition() + glm::vec3(0.004f, -0.004f, 0.f));
-    int drawn = 0;
-    for (SpriteRenderer* piece : character.gameObject.GetComponentsInChildren<SpriteRenderer>()) {
-        DrawList list;
-        CameraView camera;
-        DrawPass pass{list, camera, {-100.f, -100.f, 100.f, 100.f}};
-        piece->Submit(pass);
-        if (list.Vertices().empty() || std::abs(piece->transform.Rotation()) > 1e-3f) continue;
-        ++drawn;
-        float left = list.Vertices()[0].x, bottom = list.Vertices()[0].y;
-        for (const SpriteVertex& v : list.Vertices()) left = std::min(left, v.x), bottom = std::min(bottom, v.y);
-        EXPECT_NEAR(left * 100.f, std::round(left * 100.f), 1e-2f) << piece->gameObject.Name();
-        EXPECT_NEAR(bottom * 100.f, std::round(bottom * 100.f), 1e-2f) << piece->gameObject.Name();
-    }
-    EXPECT_GE(drawn, 5);
-}
 
 TEST_F(CustomHumanSpriteTest, WeaponsGoLeftFirstAndShieldsRightFirst) {
     const std::vector<HandCase> cases = {

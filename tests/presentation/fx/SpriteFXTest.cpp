@@ -6,8 +6,6 @@
 #include "core/context/GameContext.h"
 #include "core/ids/GlobalEvent.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/CameraView.h"
-#include "engine/render/DrawList.h"
 #include "engine/scene/GameObject.h"
 #include "presentation/anim/SpriteAnimator.h"
 #include "presentation/fx/FX.h"
@@ -150,53 +148,6 @@ TEST_F(SpriteFXTest, AnEffectReusedDuringTheWaitIsNotSentToTheBag) {
     EXPECT_EQ(spark.velocity, glm::vec3(0.f)) << "the wait ended with the coin";
     EXPECT_TRUE(spark.IsActiveInPool());
     EXPECT_EQ(spark.transform.Position(), glm::vec3(1.f, 1.f, 0.f));
-}
-
-// Smoke drifting up from a chimney and a blade thrown at its target move by fractions of a pixel, but
-// draw on whole pixels: upright, the picture's corner stands on a whole art pixel; turned toward its target,
-// its pivot does. Off the grid, every seam of theirs would blend two of their colours.
-TEST_F(SpriteFXTest, DriftingAndTurnedEffectsDrawOnWholePixels) {
-    struct Case {
-        const char* name;
-        std::string_view id;
-        glm::vec2 velocity;
-        glm::vec3 facing;  // the point it turns to; none for an upright one
-        bool turned;
-    };
-    const std::vector<Case> cases = {
-        {"a puff drifting up a chimney", FX::SMOKE_POOF, {0.f, 0.173f}, {}, false},
-        {"a spark flying off sideways", FX::PARTICLE, {1.37f, 0.41f}, {}, false},
-        {"a thrown blade turned toward its target", "custom_sprite", {2.3f, 0.7f}, {2.3f, 0.7f, 0.f}, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SpriteFX& effect = factory->RequestSpriteFX(c.id);
-        if (c.id == "custom_sprite") effect.SetSprite(bundles.Get("items", "i45"));
-        effect.SetPosition({0.1234f, 1.3217f}).SetVelocity(c.velocity.x, c.velocity.y);
-        if (c.turned) effect.RotateToFacePoint(c.facing);
-        Step(7);
-        DrawList list;
-        CameraView camera;
-        DrawPass pass{list, camera, {-100.f, -100.f, 100.f, 100.f}};
-        effect.spriteRenderer->Submit(pass);
-        ASSERT_EQ(list.Vertices().size(), 4u);
-        const SpriteVertex& corner = list.Vertices()[0];
-        const auto whole = [](float inUnits) { return std::abs(inUnits * 100.f - std::round(inUnits * 100.f)) < 1e-2f; };
-        if (!c.turned) {
-            float left = corner.x, bottom = corner.y;
-            for (const SpriteVertex& v : list.Vertices()) left = std::min(left, v.x), bottom = std::min(bottom, v.y);
-            EXPECT_TRUE(whole(left) && whole(bottom)) << "corner at " << left * 100.f << ", " << bottom * 100.f;
-        } else {
-            // Where the picture's pivot was drawn: its own place, moved as the corner was.
-            const WorldRect local = effect.spriteRenderer->LocalBounds();
-            const glm::mat4& toWorld = effect.transform.LocalToWorld();
-            const glm::vec4 unsnapped = toWorld * glm::vec4(local.minX, local.minY, 0.f, 1.f);
-            const glm::vec2 pivot = glm::vec2(toWorld[3]) + glm::vec2(corner.x, corner.y) - glm::vec2(unsnapped);
-            EXPECT_TRUE(whole(pivot.x) && whole(pivot.y)) << "pivot at " << pivot.x * 100.f << ", " << pivot.y * 100.f;
-            EXPECT_GT(std::abs(effect.transform.Rotation()), 1.f) << "still turned toward its target";
-        }
-        EXPECT_FALSE(whole(effect.transform.Position().x)) << "it still moves by fractions";
-    }
 }
 
 TEST_F(SpriteFXTest, AShadowTrailLeavesFadingCopiesOfTheCurrentFrame) {
