@@ -100,11 +100,11 @@ TEST_F(DamageSkillsTest, ChromaburstRollsForEachTargetOfOneCommand) {
 TEST_F(DamageSkillsTest, StrikeRollsItsUsersChancesAndTheOthersTheirOwn) {
     auto plain = Make(host.party, {});
     auto burner = Make(host.party, {});
-    auto stubborn = Make(host.enemies, {});
+    auto steadfast = Make(host.enemies, {});
     auto target = Make(host.enemies, {});
     StartBattleSetup();
     burner->stats().Set("chance_to_burn", 100);
-    stubborn->stats().Set("status_resist", 100);
+    steadfast->stats().Set("status_resist", 100);
 
     EXPECT_TRUE(Use("STRIKE", *plain, {target.get()})[0]->statusEffects.empty());
     EXPECT_FALSE(target->HasStatusEffect(T::BURN));
@@ -116,9 +116,9 @@ TEST_F(DamageSkillsTest, StrikeRollsItsUsersChancesAndTheOthersTheirOwn) {
         EXPECT_TRUE(target->HasStatusEffect(T::BURN));
     }
     // The burn is offered; a target that resists it shakes it off at resolution.
-    const SkillResult& shrugged = *Use("STRIKE", *burner, {stubborn.get()})[0];
+    const SkillResult& shrugged = *Use("STRIKE", *burner, {steadfast.get()})[0];
     EXPECT_TRUE(shrugged.resistedAllNegativeStatuses);
-    EXPECT_FALSE(stubborn->HasStatusEffect(T::BURN));
+    EXPECT_FALSE(steadfast->HasStatusEffect(T::BURN));
 
     // A skill with chances of its own rolls those and not its user's: an infection poisons, never burns.
     EXPECT_EQ(TypesOf(Propose("INFECT", *burner, *target)), std::vector{T::POISON});
