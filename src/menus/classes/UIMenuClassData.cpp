@@ -224,9 +224,9 @@ float UIMenuClassData::GetCellViewSize(ListScroller&, int) { return CELL_HEIGHT;
 CellView& UIMenuClassData::GetCellView(ListScroller& inScroller, int inDataIndex, int) {
     auto& cell = static_cast<CellViewGeneric&>(inScroller.GetCellView(CellViewGeneric::Template()));
     const std::shared_ptr<ClassData>& record = classList[static_cast<std::size_t>(inDataIndex)];
-    cell.SetupForBookCells();
     cell.gameObject.SetName("Cell " + std::to_string(inDataIndex));
     cell.SetData(record);
+    cell.SetupForBookCells();  // after SetData, which puts back the plain backing
     cell.HideIcon();
     cell.SetText(PlayerCharacterData::GetPlayerData(record->characterId()).name());
     cell.txtName().SetColor(kPaperInk);

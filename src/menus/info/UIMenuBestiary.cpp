@@ -106,9 +106,9 @@ float UIMenuBestiary::GetCellViewSize(ListScroller&, int) { return CELL_HEIGHT; 
 CellView& UIMenuBestiary::GetCellView(ListScroller& inScroller, int inDataIndex, int) {
     auto& cell = static_cast<CellViewGeneric&>(inScroller.GetCellView(CellViewGeneric::Template()));
     const EnemyCharacterData* enemy = listed[static_cast<std::size_t>(inDataIndex)];
-    cell.SetupForBookCells();
     cell.gameObject.SetName("Cell " + std::to_string(inDataIndex));
     cell.SetData(enemy);
+    cell.SetupForBookCells();  // after SetData, which puts back the plain backing
     cell.HideIcon();
     std::shared_ptr<SaveFile> file = GameServices::SharedCurrentFile();
     cell.SetText(file && file->HasSeenEnemy(enemy->storageId) ? enemy->name() : ItemMenus::Text("QUESTION_MARKS"));

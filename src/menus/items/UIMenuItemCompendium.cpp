@@ -83,9 +83,9 @@ float UIMenuItemCompendium::GetCellViewSize(ListScroller&, int) { return CELL_HE
 CellView& UIMenuItemCompendium::GetCellView(ListScroller& inScroller, int inDataIndex, int) {
     auto& cell = static_cast<CellViewGeneric&>(inScroller.GetCellView(CellViewGeneric::Template()));
     const Item* item = shown[static_cast<std::size_t>(inDataIndex)];
-    cell.SetupForBookCells();
     cell.gameObject.SetName("Cell " + std::to_string(inDataIndex));
     cell.SetData(item);
+    cell.SetupForBookCells();  // after SetData, which puts back the plain backing
     cell.HideIcon();
     std::shared_ptr<SaveFile> file = GameServices::SharedCurrentFile();
     const bool seen = file && file->HasSeenItem(item->storageId());

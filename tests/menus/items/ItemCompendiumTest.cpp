@@ -74,6 +74,7 @@ TEST_F(ItemCompendiumTest, ItOpensOnTheWeaponsInOrderAndKeepsUnseenItemsMasked) 
     ASSERT_TRUE(Row(0));
     EXPECT_EQ(Row(0)->txtName().GetText(), locale.Get("QUESTION_MARKS"));
     EXPECT_TRUE(Row(0)->IsHighlighted());
+    EXPECT_EQ(Row(0)->imgBacking().GetSprite()->name, "panel_13");  // the book's own row
 }
 
 TEST_F(ItemCompendiumTest, TheLevelArrowsWrapAndAnUnseenLevelStaysMasked) {
