@@ -226,7 +226,7 @@ CellView& UIMenuClassData::GetCellView(ListScroller& inScroller, int inDataIndex
     const std::shared_ptr<ClassData>& record = classList[static_cast<std::size_t>(inDataIndex)];
     cell.gameObject.SetName("Cell " + std::to_string(inDataIndex));
     cell.SetData(record);
-    cell.SetupForBookCells();  // after SetData, which puts back the plain backing
+    cell.SetupForBookCells();
     cell.HideIcon();
     cell.SetText(PlayerCharacterData::GetPlayerData(record->characterId()).name());
     cell.txtName().SetColor(kPaperInk);

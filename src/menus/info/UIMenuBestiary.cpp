@@ -108,7 +108,7 @@ CellView& UIMenuBestiary::GetCellView(ListScroller& inScroller, int inDataIndex,
     const EnemyCharacterData* enemy = listed[static_cast<std::size_t>(inDataIndex)];
     cell.gameObject.SetName("Cell " + std::to_string(inDataIndex));
     cell.SetData(enemy);
-    cell.SetupForBookCells();  // after SetData, which puts back the plain backing
+    cell.SetupForBookCells();
     cell.HideIcon();
     std::shared_ptr<SaveFile> file = GameServices::SharedCurrentFile();
     cell.SetText(file && file->HasSeenEnemy(enemy->storageId) ? enemy->name() : ItemMenus::Text("QUESTION_MARKS"));

@@ -85,7 +85,7 @@ CellView& UIMenuItemCompendium::GetCellView(ListScroller& inScroller, int inData
     const Item* item = shown[static_cast<std::size_t>(inDataIndex)];
     cell.gameObject.SetName("Cell " + std::to_string(inDataIndex));
     cell.SetData(item);
-    cell.SetupForBookCells();  // after SetData, which puts back the plain backing
+    cell.SetupForBookCells();
     cell.HideIcon();
     std::shared_ptr<SaveFile> file = GameServices::SharedCurrentFile();
     const bool seen = file && file->HasSeenItem(item->storageId());

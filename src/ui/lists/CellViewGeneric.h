@@ -49,6 +49,7 @@ public:
     void SetBackingAlpha(float inAlpha);
     void SetText(const std::string& inText);
     void SetTextSize(int inSize);
+    // The row layouts. Each goes after SetData, which puts back the plain backing.
     void SetupForQuestCells();
     void SetupForBookCells();
     void SetupForCondensedCells();

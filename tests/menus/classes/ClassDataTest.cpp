@@ -60,8 +60,7 @@ TEST_F(ClassDataTest, TheBookListsTheFilesClassesAndFeaturesTheFirst) {
     const Color ink = Color::FromBytes(0x37, 0x21, 0x07);
     EXPECT_EQ(Cell(menu, "miner").txtName().GetColor(), ink);
     EXPECT_EQ(menu.slctScript()->txtLabel().GetColor(), ink);
-    // On the book's own row, which the row's reset must not take back.
-    EXPECT_EQ(Cell(menu, "miner").imgBacking().GetSprite()->name, "panel_13");
+    EXPECT_EQ(Cell(menu, "miner").imgBacking().GetSprite()->name, "panel_13");  // the book's own row
 
     menu.OnCellSelected(Cell(menu, "miner"));
     EXPECT_EQ(menu.featuredClass()->characterId(), "miner");

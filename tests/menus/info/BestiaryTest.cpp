@@ -90,7 +90,7 @@ TEST_F(BestiaryTest, AnEnemyNeverSlainIsQuestionMarksOverABareBackdrop) {
     GameObject* row = book.GetChildByName("Cell 0");
     ASSERT_TRUE(row);
     EXPECT_EQ(row->GetComponent<CellViewGeneric>()->txtName().GetText(), locale.Get("QUESTION_MARKS"));
-    EXPECT_EQ(row->GetComponent<CellViewGeneric>()->imgBacking().GetSprite()->name, "panel_13");  // the book's row
+    EXPECT_EQ(row->GetComponent<CellViewGeneric>()->imgBacking().GetSprite()->name, "panel_13");  // the book's own row
     UIPanelEnemyInfo& panel = book.enemyPanel();
     EXPECT_EQ(panel.txtDrops().GetText(), locale.Get("ENEMY_NOT_DISCOVERED"));
     EXPECT_EQ(panel.txtHp().GetText(), "");
