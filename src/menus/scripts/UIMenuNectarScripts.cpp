@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "menus/classes/UIMenuClassData.h"
 #include "menus/common/UIMenuSetScriptName.h"
+#include "menus/items/UIPanelItemInfo.h"
 #include "menus/scripts/ScriptAnalytics.h"
 #include "menus/scripts/UIMenuNectarScript.h"
 #include "persistence/save/SaveFile.h"
@@ -64,6 +65,7 @@ void UIMenuNectarScripts::Awake() {
     btnScriptName =
         Builder().AddTextButtonTo(*scriptDetails, "", {.x = 0, .y = 87, .width = 191, .height = 30, .size = 25});
     btnScriptName.ChangePanel(13);
+    btnScriptName.text->SetColor(UIPanelItemInfo::PAPER_INK);  // written on the book's paper row, as its lists are
     btnScriptName.sceneObject->SetName("Btn Script Name");
     btnScriptName.button->SetEnabled(false);
     btnScriptName.text->SetRichText(false);  // the player's own name for it
