@@ -65,7 +65,8 @@ void UIMenuNectarScripts::Awake() {
     btnScriptName =
         Builder().AddTextButtonTo(*scriptDetails, "", {.x = 0, .y = 87, .width = 191, .height = 30, .size = 25});
     btnScriptName.ChangePanel(13);
-    btnScriptName.text->SetColor(UIPanelItemInfo::PAPER_INK);  // written on the book's paper row, as its lists are
+    // Panel 13 is the books' paper row: its label takes their ink, as the bestiary's and item book's rows do.
+    btnScriptName.text->SetColor(UIPanelItemInfo::PAPER_INK);
     btnScriptName.sceneObject->SetName("Btn Script Name");
     btnScriptName.button->SetEnabled(false);
     btnScriptName.text->SetRichText(false);  // the player's own name for it
