@@ -109,7 +109,7 @@ void Tavern::Awake() {
     const glm::vec3 ownerAt = Pixel(250, 180);
     if (figures) {
         owner = &LoadCharacter("tavern_owner", ownerAt.x, ownerAt.y, RO::TAVERN_OWNER, false, false, true);
-        owner->SetSkinColor(TownArt::ToColor(SkinColor::WHITE));
+        owner->SetSkinColor(ToColor(SkinColor::WHITE));
         owner->MarkAsNPC();
     }
 
@@ -137,7 +137,7 @@ void Tavern::Awake() {
 
     if (figures && file && file->HasCompletedStorySegment(StorySegment::SECOND_ADVENTURE_TRIP)) {
         recruiter = &LoadCharacter("recruiter", 2.7f, 0.1f, RO::TAVERN_OWNER, true, false, false);
-        recruiter->SetSkinColor(TownArt::ToColor(SkinColor::DARK_3));
+        recruiter->SetSkinColor(ToColor(SkinColor::DARK_3));
         recruiter->GiveTemporaryLeftHandSprite(TownArt::Get("items", "substitute_cutlass"));
         recruiter->MarkAsNPC();
         sprRecruiterStand = &AddVisualElement("recruiter_stand", RO::TAVERN_COUNTER + 1);

@@ -11,6 +11,7 @@
 
 #include "core/util/Color.h"
 #include "engine/scene/Color.h"
+#include "ui/util/SceneColor.h"
 
 namespace brim {
 
@@ -27,7 +28,6 @@ std::vector<std::string> Split(std::string_view inText, char inSeparator);
 // From the atlas (lower-cased name); none while no bundle manager is installed or the picture is missing.
 std::shared_ptr<const Sprite> Get(std::string_view inAtlas, std::string_view inName);
 std::shared_ptr<const Sprite> NonAtlassed(std::string_view inName);
-constexpr Color ToColor(Rgba inColor) { return {inColor.r, inColor.g, inColor.b, inColor.a}; }
 Color Hex(std::string_view inHex);
 
 // A child "img_" + name showing the sprite at the local point and order.

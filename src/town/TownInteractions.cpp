@@ -25,6 +25,7 @@
 #include "ui/GameServices.h"
 #include "ui/audio/AudioSystem.h"
 #include "ui/system/UISystem.h"
+#include "ui/util/SceneColor.h"
 
 namespace brim {
 
@@ -118,7 +119,7 @@ void Town::AttemptToHire(Character* inCharacter, PlayerCharacterData& inCharacte
     std::optional<Rgba> skin;
     if (inCharacter) {
         const Color shown = inCharacter->GetSkinColor();
-        skin = Rgba{shown.r, shown.g, shown.b, shown.a};
+        skin = ToRgba(shown);
     }
     // The one hire commit: it checks, pays and hires whole, or refuses and changes nothing.
     const HireResult hire = HireFromTavern(*file, inCharacterData, inUseCoatCheckPreferences, skin, RuleDice());

@@ -242,7 +242,7 @@ void TownStructureSprite::Update() {
         UpdateArenaDoor();
     } else if (id == PurchaseId::MAGIC_FOUNTAIN && effects) {
         SpriteFX& sparkle = effects->RequestSpriteFX("sparkle");
-        sparkle.SetTint(TownArt::ToColor(GameContext::COLOR_ESSENCE_1));
+        sparkle.SetTint(ToColor(GameContext::COLOR_ESSENCE_1));
         sparkle.ChangeAnimationSpeed(0.25f);
         sparkle.SetParent(&gameObject);
         sparkle.SetVelocity(0.f, dice.Range(0.2f, 0.7f));

@@ -4,14 +4,14 @@
 
 #include "core/context/GameContext.h"
 #include "engine/scene/Color.h"
+#include "ui/util/SceneColor.h"
 
 namespace brim::hudcolors {
 
-constexpr Color From(Rgba inColor) { return {inColor.r, inColor.g, inColor.b, inColor.a}; }
-inline constexpr Color WHITE_INVIS = From(GameContext::COLOR_WHITE_INVIS);
-inline constexpr Color DARKEN = From(GameContext::COLOR_DARKEN);
-inline constexpr Color PURPLE = From(GameContext::COLOR_PURPLE);
-inline constexpr Color SPARKLE_YELLOW = From(GameContext::COLOR_YELLOW);
+inline constexpr Color WHITE_INVIS = ToColor(GameContext::COLOR_WHITE_INVIS);
+inline constexpr Color DARKEN = ToColor(GameContext::COLOR_DARKEN);
+inline constexpr Color PURPLE = ToColor(GameContext::COLOR_PURPLE);
+inline constexpr Color SPARKLE_YELLOW = ToColor(GameContext::COLOR_YELLOW);
 inline constexpr Color GREEN = {0.f, 1.f, 0.f, 1.f};
 
 }  // namespace brim::hudcolors

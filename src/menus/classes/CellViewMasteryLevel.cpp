@@ -18,6 +18,7 @@
 #include "model/meals/MealData.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
+#include "ui/util/SceneColor.h"
 #include "ui/util/SceneUtils.h"
 
 namespace brim {
@@ -132,7 +133,7 @@ void CellViewMasteryLevel::SetMasteryRewardAndLevel(const std::optional<MasteryR
         rewardText->SetText("-");
     }
     const Rgba dim = GameContext::COLOR_NOT_CRAFTABLE;
-    backing->SetColor(inAttained ? Color::White() : Color{dim.r, dim.g, dim.b, 1});
+    backing->SetColor(inAttained ? Color::White() : ToColor(dim).WithAlpha(1.f));
     ESelected.DisconnectAll();
 }
 

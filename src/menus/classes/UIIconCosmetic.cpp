@@ -11,6 +11,7 @@
 #include "model/cosmetics/CosmeticItem.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
+#include "ui/util/SceneColor.h"
 #include "ui/util/SceneUtils.h"
 
 namespace brim {
@@ -18,7 +19,6 @@ namespace brim {
 namespace {
 // The swatch leaves the panel's rim showing all round.
 constexpr float kSwatchInset = 4;
-Color ToColor(const Rgba& inRgba) { return {inRgba.r, inRgba.g, inRgba.b, inRgba.a}; }
 
 }  // namespace
 

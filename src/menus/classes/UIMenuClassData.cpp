@@ -25,6 +25,7 @@
 #include "ui/lists/CellViewGeneric.h"
 #include "ui/lists/ListScrollerManager.h"
 #include "ui/system/UISystem.h"
+#include "ui/util/SceneColor.h"
 #include "ui/widgets/UICheckbox.h"
 #include "ui/widgets/UISelectionBox.h"
 #include "ui/widgets/UISpriteAnimator.h"
@@ -35,13 +36,11 @@ namespace {
 
 constexpr Color kLevelColor = Color::FromBytes(0xFF, 0xEB, 0x04);
 // The class names are written on the page in the book's ink, like the compendium's rows.
-constexpr Color kPaperInk = Color::FromBytes(0x37, 0x21, 0x07);
+constexpr Color kPaperInk = ToColor(GameContext::COLOR_PAPER_INK);
 
 UIBuilder& Builder() { return *GameServices::Get().uiBuilder; }
 Locale& Texts() { return *GameServices::Get().locale; }
 UISystem& Menus() { return *GameServices::Get().uiSystem; }
-
-Color ToColor(const Rgba& inRgba) { return {inRgba.r, inRgba.g, inRgba.b, inRgba.a}; }
 
 bool IsChef(const ClassData& inClass) { return HasClassTrait(inClass.characterId(), ClassTrait::COOKS_FOR_PARTY); }
 

@@ -13,6 +13,7 @@
 #include "engine/scene/World.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
+#include "ui/util/SceneColor.h"
 
 namespace brim {
 
@@ -31,7 +32,7 @@ void UIMenuCredits::Awake() {
     builder.AddBookFrameImage(gameObject, 1, "empty");
     AddCloseButton();
 
-    const Color ink{GameContext::COLOR_PAPER_INK.r, GameContext::COLOR_PAPER_INK.g, GameContext::COLOR_PAPER_INK.b, 1};
+    const Color ink = ToColor(GameContext::COLOR_PAPER_INK);
     std::shared_ptr<const Sprite> logo;
     // Before the bundles are read (a tool or test without them) the page shows no logo.
     if (BundleManager* bundles = GameServices::Get().bundleManager;

@@ -21,6 +21,7 @@
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/system/UISound.h"
+#include "ui/util/SceneColor.h"
 #include "ui/widgets/UISpriteAnimator.h"
 
 namespace brim {
@@ -206,7 +207,7 @@ void UIMenuRecords::Awake() {
     connections += turnRight->onClick.Connect([this] { ClickBtnPageRight(); });
     AddCloseButton();
 
-    const Color ink{GameContext::COLOR_PAPER_INK.r, GameContext::COLOR_PAPER_INK.g, GameContext::COLOR_PAPER_INK.b, 1};
+    const Color ink = ToColor(GameContext::COLOR_PAPER_INK);
     for (int i = 0; i < ROWS; ++i) {
         const float y = 125.f - 18.f * static_cast<float>(i);
         UIText& label = builder.AddTextBoxTo(

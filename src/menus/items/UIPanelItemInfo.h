@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "base/Signal.h"
+#include "core/context/GameContext.h"
 #include "engine/scene/Color.h"
 #include "engine/scene/Component.h"
+#include "ui/util/SceneColor.h"
 
 namespace brim {
 
@@ -22,7 +24,7 @@ class UIText;
 class UIPanelItemInfo : public Component {
 public:
     // The page's ink; the Chinese and Korean faces are drawn light and read better in white.
-    static constexpr Color PAPER_INK = {0x37 / 255.f, 0x21 / 255.f, 0x07 / 255.f, 1.f};
+    static constexpr Color PAPER_INK = ToColor(GameContext::COLOR_PAPER_INK);
 
     Signal<> EChefIngredientUpdated;
 

@@ -12,6 +12,7 @@
 #include "progression/mail/MailMessage.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
+#include "ui/util/SceneColor.h"
 #include "ui/widgets/UIIconLoot.h"
 
 namespace brim {
@@ -32,8 +33,7 @@ UIPanelMailMessage& UIPanelMailMessage::Create(GameObject& inParent, float inX, 
 
 void UIPanelMailMessage::Awake() {
     UIBuilder& builder = *GameServices::Get().uiBuilder;
-    const Rgba paperInk = GameContext::COLOR_PAPER_INK;
-    const Color ink{paperInk.r, paperInk.g, paperInk.b, paperInk.a};
+    const Color ink = ToColor(GameContext::COLOR_PAPER_INK);
     builder.AddImageTo(gameObject, "mail_envelope", 0, 32, false);
     txtSubject = &builder.AddTextBoxTo(
         gameObject, {.x = -97, .y = 145, .width = 238, .height = 25, .size = 27, .align = TextAlignment::Left});

@@ -25,14 +25,13 @@
 #include "ui/builder/UIBuilder.h"
 #include "ui/system/UISound.h"
 #include "ui/system/UISystem.h"
+#include "ui/util/SceneColor.h"
 #include "ui/widgets/UIIconLoot.h"
 #include "ui/widgets/UISpriteAnimator.h"
 
 namespace brim {
 
 namespace {
-
-Color ToColor(Rgba inRgba) { return {inRgba.r, inRgba.g, inRgba.b, inRgba.a}; }
 
 const Color NAME_COLOUR = ToColor(HexToColor("ffae00"));
 const Color TASK_COLOUR = ToColor(HexToColor("ffdc6b"));

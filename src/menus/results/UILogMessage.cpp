@@ -14,6 +14,7 @@
 #include "model/status/StatusEffect.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
+#include "ui/util/SceneColor.h"
 
 namespace brim {
 
@@ -40,10 +41,6 @@ std::shared_ptr<const Sprite> GetSpriteIcon(const LogMessage& inMessage) {
     if (!face.empty() && builder.HasSprite(atlas, face)) return builder.GetSprite(atlas, face);
     return builder.GetSprite(atlas, inMessage.iconSpriteName);
 }
-
-namespace {
-Color ToColor(const Rgba& inColor) { return {inColor.r, inColor.g, inColor.b, inColor.a}; }
-}  // namespace
 
 void UILogMessage::Awake() {
     UIBuilder& builder = *GameServices::Get().uiBuilder;

@@ -33,6 +33,7 @@
 #include "ui/lists/ListScrollerManager.h"
 #include "ui/system/UIFlags.h"
 #include "ui/system/UISystem.h"
+#include "ui/util/SceneColor.h"
 #include "ui/widgets/UIButtonBuy.h"
 #include "ui/widgets/UIIconLoot.h"
 #include "ui/widgets/UIPanelBasicStats.h"
@@ -191,7 +192,7 @@ void UIMenuMakePurchaseNew::DisplayPurchaseCategory(const std::string& inCategor
                                                                 .height = 18,
                                                                 .size = 16,
                                                                 .align = TextAlignment::Right,
-                                                                .color = {legendary.r, legendary.g, legendary.b, 1}});
+                                                                .color = ToColor(legendary).WithAlpha(1.f)});
         UIBuilder::AllowAutosize(*recipeEarned);
         const Loot none(LootType::CRAFTING_RECIPE, "1", BigInteger(1));
         recipeIcon = &builder.AddLootIconTo(gameObject, &none, 264, 136);

@@ -7,14 +7,12 @@
 
 #include "core/context/GameContext.h"
 #include "engine/scene/Color.h"
+#include "ui/util/SceneColor.h"
 
 namespace brim {
 
 class Material;
 class Texture;
-
-constexpr Color ToColor(Rgba inColor) { return Color{inColor.r, inColor.g, inColor.b, inColor.a}; }
-constexpr Color WithAlpha(Rgba inColor, float inAlpha) { return Color{inColor.r, inColor.g, inColor.b, inAlpha}; }
 
 // The shared material of that name, writable: a value set here changes every sprite that draws with it.
 // None when no registry is installed (a run without shaders).

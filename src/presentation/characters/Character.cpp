@@ -318,7 +318,7 @@ void Character::CancelShake() { shaker->CancelShake(); }
 // ---- Appearance
 
 void Character::SetSkinColor(Color inColor) {
-    if (data) data->SetSkinColor(CharacterViews::ToRgba(inColor));
+    if (data) data->SetSkinColor(ToRgba(inColor));
     if (animatedSprite) animatedSprite->SetSkinColor(inColor);
 }
 

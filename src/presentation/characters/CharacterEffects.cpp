@@ -55,9 +55,9 @@ void Character::UpdateEssenceAura(float inDeltaTime) {
     const float w = GetWidth(), h = GetHeight();
     const glm::vec2 at{centre.x - 0.35f * w + dice.Range(0.f, 0.7f * w),
                        centre.y - 0.35f * h + dice.Range(0.f, 0.7f * h)};
-    const Color tint = data->tempered() ? Color{1.f, 0.f, 0.f, 1.f}
-                                        : CharacterViews::ToColor(FlipCoin(dice) ? GameContext::COLOR_ESSENCE_1
-                                                                                 : GameContext::COLOR_ESSENCE_2);
+    const Color tint = data->tempered()
+                           ? Color{1.f, 0.f, 0.f, 1.f}
+                           : ToColor(FlipCoin(dice) ? GameContext::COLOR_ESSENCE_1 : GameContext::COLOR_ESSENCE_2);
     if (essenceParticlesSpawned % BIG_SPARK_EVERY != 0) {
         SpriteFX& spark = effects->RequestSpriteFX("particle");
         spark.SetTint(tint);

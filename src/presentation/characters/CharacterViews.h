@@ -8,6 +8,7 @@
 
 #include "core/util/Color.h"
 #include "engine/scene/Color.h"
+#include "ui/util/SceneColor.h"
 
 namespace brim {
 
@@ -26,8 +27,6 @@ std::shared_ptr<Material> GetSharedMaterial(std::string_view inName);
 // Gives the plated-item material the platings' colour map (PlatingData::colorMapPixels) as "_ColorMap":
 // its shader finds a plating's two colours there, at the columns the sprite's colour points to.
 void ApplyPlatingColorMap(Material& ioMaterial);
-constexpr Color ToColor(const Rgba& inColor) { return {inColor.r, inColor.g, inColor.b, inColor.a}; }
-constexpr Rgba ToRgba(const Color& inColor) { return {inColor.r, inColor.g, inColor.b, inColor.a}; }
 
 inline constexpr std::string_view MAT_UNLIT_SPRITE = "matUnlitSprite";
 inline constexpr std::string_view MAT_UNLIT_SPRITE_COLOR_OVERLAY = "matUnlitSpriteColorOverlay";

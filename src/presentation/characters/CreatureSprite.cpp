@@ -89,8 +89,7 @@ void CreatureSprite::SetCharacterData(CharacterData& inData) {
     if (data->hasEssence()) {
         rendrSprite->Properties().SetFloat("_OverlayTexStrength", 0.4f);
         rendrSprite->Properties().SetFloat("_TexScrollSpeed", 3.f);
-        rendrSprite->SetColor(
-            CharacterViews::ToColor(GameContext::COLOR_ESSENCE_1).WithAlpha(rendrSprite->GetColor().a));
+        rendrSprite->SetColor(ToColor(GameContext::COLOR_ESSENCE_1).WithAlpha(rendrSprite->GetColor().a));
     }
 }
 

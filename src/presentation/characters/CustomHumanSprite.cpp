@@ -147,8 +147,8 @@ void CustomHumanSprite::Refresh() {
     SetMouth(source.mouth);
     SetHands(source.hands, source.gender);
     SetEyes(source.eyes);
-    SetSkinColor(targetCharacterData->id() == "primal_guy" ? CharacterViews::ToColor(HexToColor("ae6744"))
-                                                           : CharacterViews::ToColor(source.GetSkinColor()));
+    SetSkinColor(targetCharacterData->id() == "primal_guy" ? ToColor(HexToColor("ae6744"))
+                                                           : ToColor(source.GetSkinColor()));
     RecordNormalSpriteColors();
     headContainer->transform.SetLocalPosition(source.gender == Gender::FEMALE ? headContainerOriginFemale
                                                                               : headContainerOriginMale);
@@ -224,7 +224,7 @@ void CustomHumanSprite::SetEyes(int inEyesId) {
     const CosmeticItem& eyes = CosmeticItem::GetItem(inEyesId, CosmeticItemType::EYES);
     if (eyes.hasDefinedColor()) {
         sprPupils->SetSprite(CharacterViews::GetSprite(CHARACTER, "eyes_1"));
-        sprPupils->SetColor(CharacterViews::ToColor(eyes.color()));
+        sprPupils->SetColor(ToColor(eyes.color()));
     } else {
         sprPupils->SetSprite(CharacterViews::GetSprite(CHARACTER, "eyes_" + Number(inEyesId)));
         sprPupils->SetColor(Color::White());

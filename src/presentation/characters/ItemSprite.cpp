@@ -39,8 +39,7 @@ void ItemSprite::ShowInColor() {
     const auto* plated = dynamic_cast<const EnhancedItem*>(targetItem);
     if (plated && plated->IsPlated()) {
         spriteRenderer->SetMaterial(CharacterViews::GetMaterial(CharacterViews::MAT_ENHANCED_ITEM));
-        spriteRenderer->SetColor(
-            CharacterViews::ToColor(PlatingData::GetPlatingData(plated->platingType()).mappingColor()));
+        spriteRenderer->SetColor(ToColor(PlatingData::GetPlatingData(plated->platingType()).mappingColor()));
     } else {
         spriteRenderer->SetMaterial(CharacterViews::GetMaterial(CharacterViews::MAT_UNLIT_SPRITE));
         spriteRenderer->SetColor(Color::White());

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/context/GameContext.h"
 #include "core/locale/Locale.h"
 #include "core/util/Color.h"
 #include "engine/canvas/Button.h"
@@ -17,6 +18,7 @@
 #include "ui/builder/UIBuilder.h"
 #include "ui/system/UIFlags.h"
 #include "ui/system/UISound.h"
+#include "ui/util/SceneColor.h"
 #include "ui/widgets/UISpriteAnimator.h"
 
 namespace brim {
@@ -24,12 +26,9 @@ namespace brim {
 namespace {
 
 constexpr float DIALOG_TIMEOUT_DELAY = 4.f;
-constexpr Color DARKEN = {0xba / 255.f, 0xba / 255.f, 0xba / 255.f, 1.f};
+constexpr Color DARKEN = ToColor(GameContext::COLOR_DARKEN);
 
-Color FromHex(std::string_view inHex) {
-    const Rgba c = HexToColor(inHex);
-    return {c.r, c.g, c.b, c.a};
-}
+Color FromHex(std::string_view inHex) { return ToColor(HexToColor(inHex)); }
 
 // Portrait tint, shoulder tint.
 struct PrimalBossColors {

@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
+#include "ui/util/SceneColor.h"
 
 namespace brim {
 
@@ -59,7 +60,7 @@ void ListScrollerManager::Build(bool inIsHorizontal) {
     imgScrollbarHandle =
         &handle.gameObject.AddComponent<UIImage>(builder.GetUISprite("scrollbar_handle"), ImageType::SLICED);
     const Rgba blue = HexToColor("04b5ff");
-    imgScrollbarHandle->SetColor({blue.r, blue.g, blue.b, blue.a});
+    imgScrollbarHandle->SetColor(ToColor(blue));
     scrollbar.SetHandleRect(&handle);
     ScrollRect& scroll = listScroller->Scroll();
     if (inIsHorizontal)

@@ -16,6 +16,7 @@
 #include "ui/input/InputAdapter.h"
 #include "ui/modules/IModuleLoader.h"
 #include "ui/system/UIFlags.h"
+#include "ui/util/SceneColor.h"
 #include "ui/widgets/UISpriteAnimator.h"
 
 namespace brim {
@@ -112,7 +113,7 @@ Routine UILoadScreenDungeon::WaitForFakeLoadFinish() {
     connections.Add(btnGoCursorListener->EPointerDown.Connect([this] {
         if (UIImage* image = animSwords->Image()) {
             const Rgba darken = GameContext::COLOR_DARKEN;
-            image->SetColor(Color{darken.r, darken.g, darken.b, darken.a});
+            image->SetColor(ToColor(darken));
         }
     }));
     connections.Add(btnGoCursorListener->EPointerUp.Connect([this] {

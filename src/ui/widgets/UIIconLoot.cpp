@@ -15,6 +15,7 @@
 #include "model/items/ItemType.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
+#include "ui/util/SceneColor.h"
 #include "ui/widgets/UIItemSprite.h"
 
 namespace brim {
@@ -153,7 +154,7 @@ void UIIconLoot::SetLoot(const Loot& inLoot) {
                 Switch(*frame, true);
                 backing->SetSprite(builder.GetUISprite("item_backing"));
                 const Rgba color = GameContext::GetRarityColor(shown.rarity());
-                backing->SetColor({color.r, color.g, color.b, color.a});
+                backing->SetColor(ToColor(color));
             }
             if (shown.rarity() == Rarity::MYTHIC) {
                 Switch(*frame, false);

@@ -9,6 +9,7 @@
 #include "persistence/save/SaveFile.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
+#include "ui/util/SceneColor.h"
 
 namespace brim {
 
@@ -39,7 +40,7 @@ void UIItemSprite::DressPicture(UIImage& ioPicture, const Item& inItem) {
     if (const auto* plated = dynamic_cast<const EnhancedItem*>(&inItem); plated && inItem.IsPlated()) {
         const Rgba tint = PlatingData::GetPlatingData(plated->platingType()).mappingColor();
         ioPicture.SetMaterial(FindMaterial("matEnhancedItem"));
-        ioPicture.SetColor({tint.r, tint.g, tint.b, tint.a});
+        ioPicture.SetColor(ToColor(tint));
     } else {
         ioPicture.SetMaterial(FindMaterial("matUnlitSprite"));
         ioPicture.SetColor(Color::White());

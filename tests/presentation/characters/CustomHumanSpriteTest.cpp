@@ -96,7 +96,7 @@ TEST_F(CustomHumanSpriteTest, AHumanRecycledWhileFrozenHandsOnNoBlue) {
     for (SpriteRenderer* piece : {sprite.sprHairFront, sprite.sprHairBack, sprite.sprOutfit, sprite.sprAccessory,
                                   sprite.sprMouth, sprite.sprCape})
         EXPECT_EQ(piece->GetColor(), Color::White()) << piece->gameObject.Name();
-    EXPECT_EQ(sprite.GetSkinColor(), CharacterViews::ToColor(next->GetSkinColor()));
+    EXPECT_EQ(sprite.GetSkinColor(), ToColor(next->GetSkinColor()));
     EXPECT_FALSE(sprite.isStone);
     EXPECT_EQ(MaterialOf(sprite.sprHairFront), "matUnlitSprite");
 }
@@ -130,7 +130,7 @@ TEST_F(CustomHumanSpriteTest, CamouflageKeepsTheTintedSkinAndGivesItBack) {
     auto member = Hire("thief");  // bare hands, which take the skin
     Character& character = Request(*member);
     CustomHumanSprite& human = Human(character);
-    const Color skin = CharacterViews::ToColor(SkinColor::DARK_2);
+    const Color skin = ToColor(SkinColor::DARK_2);
     character.SetSkinColor(skin);
     character.RecordNormalSpriteColors();
 
@@ -177,11 +177,11 @@ TEST_F(CustomHumanSpriteTest, GlovesStayWhiteUnderEverySkin) {
         Character& character = Request(*member);
         CustomHumanSprite& human = Human(character);
         const bool gloves = hands >= 2 && hands <= 4;
-        character.SetSkinColor(CharacterViews::ToColor(SkinColor::DARK_2));
+        character.SetSkinColor(ToColor(SkinColor::DARK_2));
         character.RecordNormalSpriteColors();
         character.ApplyStatusEffectVisual(StatusEffectType::FROZEN);
         character.RemoveStatusEffectVisual(StatusEffectType::FROZEN);
-        EXPECT_EQ(human.sprHandRight->GetColor(), gloves ? Color::White() : CharacterViews::ToColor(SkinColor::DARK_2))
+        EXPECT_EQ(human.sprHandRight->GetColor(), gloves ? Color::White() : ToColor(SkinColor::DARK_2))
             << "hands " << hands;
         EXPECT_EQ(MaterialOf(human.sprHandRight), gloves ? "matUnlitSprite" : "matUnlitSpriteColorOverlay");
         Recycle(character);

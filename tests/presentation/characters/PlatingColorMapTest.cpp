@@ -28,7 +28,7 @@ Rgb DrawPlated(const Material& inMaterial, std::string_view inPlatingType) {
     PropertyBlock values;
     TestQuads quads;
     DrawState state{.texture = art.get(), .material = &inMaterial, .values = &values};
-    const Color mapping = CharacterViews::ToColor(PlatingData::GetPlatingData(inPlatingType).mappingColor());
+    const Color mapping = ToColor(PlatingData::GetPlatingData(inPlatingType).mappingColor());
     quads.quads.push_back({state, RectQuad({-0.5f, -0.5f, 0.5f, 0.5f}, {0, 0, 1, 1}, mapping)});
     DrawRegistry scene;
     scene.Add(&quads);
