@@ -441,7 +441,7 @@ std::string WeaponLook(const CustomHumanSprite& inHuman) {
         const SpriteRenderer& drawn = *each->spriteRenderer;
         if (drawn.GetMaterial() != CharacterViews::GetMaterial(CharacterViews::MAT_ENHANCED_ITEM)) return "plain";
         for (const PlatingData& plating : PlatingData::platingData())
-            if (drawn.GetColor() == CharacterViews::ToColor(plating.mappingColor())) return plating.platingType();
+            if (drawn.GetColor() == ToColor(plating.mappingColor())) return plating.platingType();
         return "an unknown plating";
     }
     return "no weapon";
