@@ -6,6 +6,7 @@
 
 #include "core/events/GlobalEventQueue.h"
 #include "core/locale/Locale.h"
+#include "core/rules/Refusal.h"
 #include "core/util/Chance.h"
 #include "model/characters/ClassTraits.h"
 #include "model/characters/PlayerCharacterData.h"
@@ -127,11 +128,9 @@ void Town::AttemptToHire(Character* inCharacter, PlayerCharacterData& inCharacte
         if (!ui) return;
         if (refusal->localeId == "NOT_ENOUGH_GOLD") {
             ui->RequestDialogNotEnoughGold();
-        } else if (refusal->localeId == "CAN_ONLY_HIRE_ONE_X") {
-            Locale* locale = GameServices::Get().locale;
-            ui->RequestOkDialog(locale ? locale->Get(refusal->localeId, {inCharacterData.name()}) : refusal->localeId);
         } else {
-            ui->RequestOkDialogWithLocaleId(refusal->localeId);
+            const Locale* locale = GameServices::Get().locale;
+            ui->RequestOkDialog(locale ? RefusalText(*locale, *refusal) : refusal->localeId);
         }
         return;
     }

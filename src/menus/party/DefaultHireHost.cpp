@@ -1,5 +1,4 @@
 #include <string>
-#include <vector>
 
 #include "core/events/GlobalEventQueue.h"
 #include "core/locale/Locale.h"
@@ -27,10 +26,7 @@ public:
         if (!file || !inData) return;
         if (const HireResult hire = HireFromTavern(*file, *inData, inUseClassLoadout, std::nullopt, RuleDice());
             hire.refusal) {
-            // The one-per-party refusal names the class, as the tavern's own does.
-            Refusal named = *hire.refusal;
-            if (named.localeId == "CAN_ONLY_HIRE_ONE_X" && named.params.empty()) named.params.push_back(inData->name());
-            services.uiSystem->RequestOkDialog(RefusalText(*services.locale, named));
+            services.uiSystem->RequestOkDialog(RefusalText(*services.locale, *hire.refusal));
             return;
         }
         PlayUISfx(HireSoundOf(*inData));

@@ -43,7 +43,7 @@ Verdict CheckJoin(const SaveFile& inFile, const PlayerCharacterData& inClass) {
 Verdict CheckJoinAmong(std::span<const std::string> inPartyClassIds, const PlayerCharacterData& inClass) {
     if (inPartyClassIds.size() >= static_cast<std::size_t>(GameContext::MAX_PARTY_SIZE)) return Refusal{"PARTY_FULL"};
     if (inClass.canOnlyHireOnePerParty && std::ranges::count(inPartyClassIds, inClass.id()) > 0)
-        return Refusal{"CAN_ONLY_HIRE_ONE_X"};
+        return Refusal{"CAN_ONLY_HIRE_ONE_X", {inClass.name()}};
     return std::nullopt;
 }
 

@@ -22,7 +22,7 @@ class Random;
 class SaveFile;
 
 // None when the class has a place in the party: "PARTY_FULL" (six already), else "CAN_ONLY_HIRE_ONE_X"
-// (a one-per-party class already in the party; the message takes the class's name).
+// (a one-per-party class already in the party; the refusal carries the class's name for its message).
 Verdict CheckJoin(const SaveFile& inFile, const PlayerCharacterData& inClass);
 // The same rule asked of a party of these classes, in their places: a party still being put together (a
 // saved loadout, member by member) is answered as the file's party would be.

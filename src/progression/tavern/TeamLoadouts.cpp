@@ -114,11 +114,7 @@ Verdict CheckHire(const SaveFile& inFile, const TeamLoadout& inLoadout, bool inP
     for (const auto& member : inLoadout.members) {
         if (!member) continue;
         const PlayerCharacterData& prototype = PlayerCharacterData::GetPlayerData(member->classId);
-        if (Verdict refused = CheckJoinAmong(joined, prototype)) {
-            // No hire card stands by to name the class, so the loadout's refusal names it itself.
-            if (refused->localeId == "CAN_ONLY_HIRE_ONE_X") refused->params = {prototype.name()};
-            return refused;
-        }
+        if (Verdict refused = CheckJoinAmong(joined, prototype)) return refused;
         joined.push_back(prototype.id());
     }
     if (inPayWithGold && !inFile.CanAffordGold(HireCost(inFile))) return Refusal{"NOT_ENOUGH_GOLD"};

@@ -141,7 +141,7 @@ TEST_F(TavernRulesTest, ATavernCommitItsCheckRefusesIsRefusedAndChangesNothing) 
         {"hiring a second chef for free",
          [&] { HireIntoParty(*file, Class("chef"), {}, dice); },
          [&] { return HireIntoParty(*file, Class("chef"), {}, dice).refusal; },
-         {"CAN_ONLY_HIRE_ONE_X"}},
+         {"CAN_ONLY_HIRE_ONE_X", {Class("chef").name()}}},  // the message names the class
         {"firing the only member",
          [&] { fill(1); },
          [&] { return Fire(*file, *file->GetParty().front()); },
