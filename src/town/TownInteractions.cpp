@@ -118,10 +118,7 @@ void Town::AttemptToHire(Character* inCharacter, PlayerCharacterData& inCharacte
     UISystem* ui = GameServices::Get().uiSystem;
     if (!file) return;
     std::optional<Rgba> skin;
-    if (inCharacter) {
-        const Color shown = inCharacter->GetSkinColor();
-        skin = ToRgba(shown);
-    }
+    if (inCharacter) skin = ToRgba(inCharacter->GetSkinColor());
     // The one hire commit: it checks, pays and hires whole, or refuses and changes nothing.
     const HireResult hire = HireFromTavern(*file, inCharacterData, inUseCoatCheckPreferences, skin, RuleDice());
     if (const Verdict& refusal = hire.refusal) {

@@ -16,13 +16,14 @@
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/input/InputAdapter.h"
+#include "ui/util/SceneColor.h"
 #include "ui/widgets/UIItemSprite.h"
 
 namespace brim {
 
 namespace {
 constexpr float kSlotSize = 45;
-constexpr Color kPressed = Color::FromBytes(0xba, 0xba, 0xba);
+constexpr Color kPressed = ToColor(GameContext::COLOR_DARKEN);
 
 std::string LowerName(ItemType inType) {
     std::string name(EnumName(inType));

@@ -21,12 +21,13 @@
 #include "ui/dialogs/UIDialogBox.h"
 #include "ui/system/UISound.h"
 #include "ui/system/UISystem.h"
+#include "ui/util/SceneColor.h"
 
 namespace brim {
 
 namespace {
 
-constexpr Color DARKEN = {0xba / 255.f, 0xba / 255.f, 0xba / 255.f, 1.f};
+constexpr Color DARKEN = ToColor(GameContext::COLOR_DARKEN);
 constexpr Color LANGUAGE_YELLOW = ToColor(GameContext::COLOR_YELLOW);
 constexpr int OPENING_BUBBLES = 60;
 

@@ -1,6 +1,7 @@
 #pragma once
-// Small helpers the trip's views share: the game's colour constants as scene colours, and the shared
-// materials whose values every user sees (the dissolve, the glow, the portals, the hue shift).
+// Small helpers the trip's views share: the game's colour constants as scene colours (ToColor, from
+// ui/util/SceneColor.h) and the shared materials whose values every user sees (the dissolve, the glow, the
+// portals, the hue shift).
 
 #include <memory>
 #include <string_view>

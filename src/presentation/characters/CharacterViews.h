@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers the character views share: the file in play (for looks that depend on it), pictures and
-// shared materials by name, and the conversion from the rules' colours to the renderer's.
+// shared materials by name, and (from ui/util/SceneColor.h) the conversions between the rules' colours and
+// the renderer's.
 
 #include <memory>
 #include <string>

@@ -111,10 +111,7 @@ Routine UILoadScreenDungeon::WaitForFakeLoadFinish() {
     connections.Add(go.onClick.Connect([this] { StartDungeon(); }));
     btnGoCursorListener = &go.gameObject.AddComponent<CursorDownUpListener>();
     connections.Add(btnGoCursorListener->EPointerDown.Connect([this] {
-        if (UIImage* image = animSwords->Image()) {
-            const Rgba darken = GameContext::COLOR_DARKEN;
-            image->SetColor(ToColor(darken));
-        }
+        if (UIImage* image = animSwords->Image()) image->SetColor(ToColor(GameContext::COLOR_DARKEN));
     }));
     connections.Add(btnGoCursorListener->EPointerUp.Connect([this] {
         if (UIImage* image = animSwords->Image()) image->SetColor(Color::White());

@@ -1,5 +1,6 @@
 #include "ui/widgets/UIPanelCurrencyDisplay.h"
 
+#include "core/context/GameContext.h"
 #include "core/events/GlobalEventQueue.h"
 #include "core/locale/Locale.h"
 #include "core/util/NumberFormat.h"
@@ -13,12 +14,13 @@
 #include "persistence/save/SaveFile.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
+#include "ui/util/SceneColor.h"
 
 namespace brim {
 
 namespace {
 
-constexpr Color DARKEN = {0xba / 255.f, 0xba / 255.f, 0xba / 255.f, 1.f};
+constexpr Color DARKEN = ToColor(GameContext::COLOR_DARKEN);
 constexpr glm::vec2 SLOTS[3] = {{20, 20}, {95, 20}, {170, 20}};
 
 // Pressed feedback of the click area: the counters darken while it is held.

@@ -31,6 +31,7 @@
 #include "ui/GamePools.h"
 #include "ui/dialogs/UIDialogBox.h"
 #include "ui/lists/CellViewGeneric.h"
+#include "ui/util/SceneColor.h"
 #include "ui/widgets/UIButtonBuy.h"
 #include "ui/widgets/UIIconLoot.h"
 #include "ui/widgets/UIItemSprite.h"
@@ -283,8 +284,7 @@ TEST_F(ItemBrowserTest, SellingTheLastCopyMovesOnAndLocksTheButton) {
 TEST_F(ItemBrowserTest, ItemRowsStretchOnePanelAndShowAPlatedPictureInItsColours) {
     file->AddItem("3_10", 1);
     std::shared_ptr<Item> plated = Plated("12_10", Rarity::COMMON);
-    const Rgba tint = PlatingData::GetPlatingData("9").mappingColor();
-    const Color plating{tint.r, tint.g, tint.b, tint.a};
+    const Color plating = ToColor(PlatingData::GetPlatingData("9").mappingColor());
     UIMenuItemsNew& menu = Open(Mode::PLATE, file->items, UIMenuItemsNew::EquipmentTypes());
     auto row = [this] {
         GameObject* found = world.Find("Cell 0");

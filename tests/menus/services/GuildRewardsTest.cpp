@@ -16,6 +16,7 @@
 #include "ui/GamePools.h"
 #include "ui/dialogs/UIDialogBox.h"
 #include "ui/lists/ListScrollerManager.h"
+#include "ui/util/SceneColor.h"
 #include "ui/widgets/UIIconLoot.h"
 
 namespace brim::test {
@@ -78,8 +79,7 @@ TEST_F(GuildRewardsTest, RowsBeyondTheDeepestLevelAreDimmedAndLevelsCarrySeparat
                           {.level = 9'000, .lit = true, .shown = "9,000"},
                           {.level = 10'000, .lit = false, .shown = "10,000"},
                           {.level = 2'000'000, .lit = false, .shown = "2,000,000"}};
-    const Color dim = {GameContext::COLOR_NOT_CRAFTABLE.r, GameContext::COLOR_NOT_CRAFTABLE.g,
-                       GameContext::COLOR_NOT_CRAFTABLE.b, GameContext::COLOR_NOT_CRAFTABLE.a};
+    const Color dim = ToColor(GameContext::COLOR_NOT_CRAFTABLE);
     for (const Case& c : cases) {
         CellViewGuildReward& row = Row(menu, IndexAt(menu, c.level));
         ASSERT_TRUE(row.targetReward());
