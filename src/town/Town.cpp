@@ -8,6 +8,7 @@
 #include "core/ids/Flag.h"
 #include "core/ids/PurchaseId.h"
 #include "engine/assets/BundleManager.h"
+#include "engine/render/CameraView.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -384,7 +385,8 @@ void Town::RefreshTownStructures(std::optional<std::string> inStructureIdBeingBu
     }
 
     const float width = static_cast<float>(majors + 2 * NUM_ROAD_SEGMENTS_USED_FOR_PADDING) * SEGMENT;
-    street->transform.SetLocalPosition({-width / 2.f, STREET_Y, 0.f});
+    // An odd number of segments would centre the street on half a pixel.
+    street->transform.SetLocalPosition({CameraView::OnNativePixel(-width / 2.f), STREET_Y, 0.f});
     const float half = static_cast<float>(GameContext::HALF_NATIVE_WIDTH) / 100.f;
     townMinX = half + 5.5f - width;
     townMaxX = -(half + 5.5f);

@@ -75,6 +75,7 @@ public:
     float timeUntilTownClickReenabled = 0.f;
     bool handRaisedOverStreet = false;
     float maxScrollSpeed = 1.f;
+    float streetSubPixel = 0.f;  // what the scroll has moved beyond the whole pixel the street stands on
     Handle<TownStructureSprite> scrollTarget;
     std::function<void()> scrollToTargetFinishCallback;
 

@@ -8,6 +8,7 @@
 #include "engine/app/App.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/PointerEvents.h"
+#include "engine/render/CameraView.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -64,7 +65,11 @@ void Town::ScrollTown(glm::vec3 inVelocity, float inDeltaTime) {
     const float k = inDeltaTime * SCROLL_STEP_FACTOR;
     const float dx = std::clamp(inVelocity.x * k, -maxScrollSpeed, maxScrollSpeed);
     glm::vec3 at = street->transform.LocalPosition();
-    at.x = std::clamp(at.x + dx, townMinX, townMaxX);
+    // The street stands on whole pixels wherever the scroll leaves it; the part of a step short of a
+    // pixel waits for the next, so a slow glide still moves.
+    const float wanted = std::clamp(at.x + streetSubPixel + dx, townMinX, townMaxX);
+    at.x = CameraView::OnNativePixel(wanted);
+    streetSubPixel = wanted - at.x;
     at.z += inVelocity.z * k;
     street->transform.SetLocalPosition(at);
 }
@@ -96,13 +101,16 @@ void Town::MoveTowardsScrollTarget(float inFraction) {
     if (inFraction == 1.f || std::abs(a) < TARGET_SNAP) {
         scrollTarget = {};
         if (auto finish = scrollToTargetFinishCallback) finish();
-        at.x -= a;
+        // A small building stands half a segment off the big ones' pixels; the street centres it to the
+        // nearest whole pixel.
+        at.x = CameraView::OnNativePixel(at.x - a);
+        streetSubPixel = 0.f;
         street->transform.SetLocalPosition(at);
         return;
     }
     float s = -(a * inFraction);
     if (std::abs(s) < TARGET_SNAP) s = s < 0.f ? -TARGET_SNAP : TARGET_SNAP;
-    at.x += s;
+    at.x = CameraView::OnNativePixel(at.x + s);
     street->transform.SetLocalPosition(at);
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "core/ids/Flag.h"
@@ -31,7 +32,8 @@ TEST_F(TownTest, StreetWidthAndScrollBoundsFollowTheMajorBuildings) {
     };
     const Case cases[] = {
         {.extra = {}, .majors = 2, .streetX = -8.2f, .scrolls = false},
-        {.extra = {"CARPENTER_SHOP", "MAILBOX"}, .majors = 3, .streetX = -9.225f, .scrolls = false},
+        // Centred to the nearest whole pixel: an odd count of segments would leave it on half of one.
+        {.extra = {"CARPENTER_SHOP", "MAILBOX"}, .majors = 3, .streetX = -9.22f, .scrolls = false},
         // With a fourth the street scrolls and starts at its left end.
         {.extra = {"CARPENTER_SHOP", "BLACKSMITH_SHOP"}, .majors = 4, .streetX = -8.8f, .scrolls = true},
     };
@@ -174,6 +176,28 @@ TEST_F(TownTest, ScrollingToABuildingStopsAtTheStreetsEndUnlessTheBoundsAreUnloc
     town.ScrollToStructure(leftmost, nullptr, true);
     EXPECT_NEAR(town.GetSpriteForStructure(leftmost).transform.Position().x, 0.f, 1e-3f);
     EXPECT_GT(town.StreetX(), town.townMaxX) << "unlocked, the building is centred beyond the normal range";
+}
+
+TEST_F(TownTest, TheStreetStandsOnWholePixelsWhereverTheScrollLeavesIt) {
+    // Between two pixels the crisp sampling blends every edge of every building into a soft column.
+    const auto onPixel = [](float inX) { return std::abs(inX * 100.f - std::round(inX * 100.f)) < 1e-3f; };
+    Own({"CARPENTER_SHOP", "BLACKSMITH_SHOP", "WIZARD_SHOP", "ARENA", "MAILBOX"});
+    Town& town = StartTown();
+    ASSERT_TRUE(town.Scrolls());
+
+    // A slow edge scroll of a third of a pixel a step still moves, and never shows the street between pixels.
+    const float start = town.StreetX();
+    for (int i = 0; i < 30; ++i) {
+        town.ScrollTown({-1.f / 3.f, 0.f, 0.f}, 0.02f);
+        ASSERT_TRUE(onPixel(town.StreetX())) << "step " << i << ": " << town.StreetX();
+    }
+    EXPECT_NEAR(town.StreetX(), start - 0.1f, 0.006f);
+
+    // A small building stands half a segment from the big ones; centring it leaves the street on a pixel.
+    town.UnlockBoundsWhenScrollingToTarget();
+    town.ScrollToStructure("MAILBOX", nullptr, true);
+    EXPECT_TRUE(onPixel(town.StreetX())) << town.StreetX();
+    EXPECT_NEAR(town.GetSpriteForStructure("MAILBOX").transform.Position().x, 0.f, 0.0051f);
 }
 
 TEST_F(TownTest, QuickReleaseIsATapAndTheCatcherStepsAsideForAMoment) {

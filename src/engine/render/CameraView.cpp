@@ -14,6 +14,8 @@ float CameraView::NativeFitSize(float inAspectRatio) {
     return NATIVE_HEIGHT / 2.f / PIXELS_PER_UNIT;
 }
 
+float CameraView::OnNativePixel(float inUnits) { return std::round(inUnits * PIXELS_PER_UNIT) / PIXELS_PER_UNIT; }
+
 void CameraView::ViewportPixels(int inTargetWidth, int inTargetHeight, int& outX, int& outY, int& outW,
                                 int& outH) const {
     outX = static_cast<int>(std::lround(viewportX * static_cast<float>(inTargetWidth)));

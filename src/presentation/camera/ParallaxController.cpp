@@ -5,6 +5,7 @@
 
 #include "base/Trace.h"
 #include "core/context/GameContext.h"
+#include "engine/render/CameraView.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -95,7 +96,10 @@ void ParallaxController::UpdateBounds() {
 
 void ParallaxController::Update() {
     if (GameObject* followed = objectBeingFollowed.Get()) {
-        const float x = localOrigin.x + (followed->transform.LocalPosition().x - objectOrigin) * followPercentage;
+        // A band that follows at a fraction of the pace still stands on whole pixels, or the crisp sampling
+        // blends its every edge wherever the followed object comes to rest.
+        const float x = CameraView::OnNativePixel(
+            localOrigin.x + (followed->transform.LocalPosition().x - objectOrigin) * followPercentage);
         transform.SetLocalPosition(glm::vec3(x, localOrigin.y, localOrigin.z));
     }
     if (continualScrollAmt != 0.f) {

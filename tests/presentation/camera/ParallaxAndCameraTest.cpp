@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "base/Trace.h"
@@ -91,6 +92,13 @@ TEST_F(ParallaxTest, AFollowingStripMovesAtItsShareOfTheMovement) {
     street.transform.SetLocalX(-2.f);
     Step();
     EXPECT_NEAR(strip.transform.LocalPosition().x, start.x - 2.f + 0.4f, 1e-5f);
+
+    // Where its share falls between two pixels, the strip stands on the nearer whole one.
+    street.transform.SetLocalX(-2.0137f);
+    Step();
+    const float x = strip.transform.LocalPosition().x;
+    EXPECT_NEAR(x * 100.f, std::round(x * 100.f), 1e-3f);
+    EXPECT_NEAR(x, start.x - 2.f + 0.9863f * 0.4f, 0.0051f);
     Trace::SetEnabled(wasEnabled);
     Trace::SetSink(previous);
 }
