@@ -101,8 +101,8 @@ void Town::MoveTowardsScrollTarget(float inFraction) {
     if (inFraction == 1.f || std::abs(a) < TARGET_SNAP) {
         scrollTarget = {};
         if (auto finish = scrollToTargetFinishCallback) finish();
-        // A small building stands half a segment off the big ones' pixels; the street centres it to the
-        // nearest whole pixel.
+        // A small building stands half a segment from the big ones, so centring it exactly would leave the
+        // street, and every big building on it, half a pixel off; the street keeps to the nearest whole one.
         at.x = CameraView::OnNativePixel(at.x - a);
         streetSubPixel = 0.f;
         street->transform.SetLocalPosition(at);

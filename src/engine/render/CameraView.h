@@ -36,8 +36,9 @@ struct CameraView {
     // The size that shows exactly the native width on screens narrower than 660:371 and exactly the native
     // height on wider ones.
     static float NativeFitSize(float inAspectRatio);
-    // The nearest whole native pixel to a position in units. Art at rest belongs there: between two, the
-    // crisp sampling blends every edge it draws into a soft column.
+    // The nearest whole native pixel to a position in units. Art at rest belongs there (the corners of a
+    // picture whose pivot is a whole pixel): between two, the crisp sampling blends every edge it draws
+    // into a soft column.
     static float OnNativePixel(float inUnits);
 
     glm::vec2 Position() const;
