@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/vec4.hpp>
 #include <limits>
 
@@ -182,6 +183,18 @@ void SpriteRenderer::Submit(DrawPass& ioPass) {
                   std::max(bounds.maxY, v.y)};
     }
     if (!bounds.Overlaps(ioPass.visible)) return;
+    // An upright picture moves as one onto the target's pixels, its first corner rounded to the nearest:
+    // at a whole scale every seam between its art pixels then falls on a seam between screen pixels, and
+    // its slices and tiles keep shut. A turned picture's edges cross pixels whatever it does.
+    if (ioPass.pixelsPerUnit > 0.f && toWorld[0][1] == 0.f && toWorld[1][0] == 0.f) {
+        const glm::vec2 fromCorner = (glm::vec2(scratch[0].x, scratch[0].y) -
+                                      glm::vec2(ioPass.visible.minX, ioPass.visible.minY)) * ioPass.pixelsPerUnit;
+        const glm::vec2 shift = (glm::round(fromCorner) - fromCorner) / ioPass.pixelsPerUnit;
+        for (SpriteVertex& v : scratch) {
+            v.x += shift.x;
+            v.y += shift.y;
+        }
+    }
     // Flipping one axis turns the corners clockwise; the batcher draws both windings alike.
     DrawState state{.texture = &sprite->page->GpuTexture(),
                     .material = material.get(),
