@@ -187,8 +187,9 @@ void SpriteRenderer::Submit(DrawPass& ioPass) {
     // at a whole scale every seam between its art pixels then falls on a seam between screen pixels, and
     // its slices and tiles keep shut. A turned picture's edges cross pixels whatever it does.
     if (ioPass.pixelsPerUnit > 0.f && toWorld[0][1] == 0.f && toWorld[1][0] == 0.f) {
-        const glm::vec2 fromCorner = (glm::vec2(scratch[0].x, scratch[0].y) -
-                                      glm::vec2(ioPass.visible.minX, ioPass.visible.minY)) * ioPass.pixelsPerUnit;
+        const glm::vec2 fromCorner =
+            (glm::vec2(scratch[0].x, scratch[0].y) - glm::vec2(ioPass.visible.minX, ioPass.visible.minY)) *
+            ioPass.pixelsPerUnit;
         const glm::vec2 shift = (glm::round(fromCorner) - fromCorner) / ioPass.pixelsPerUnit;
         for (SpriteVertex& v : scratch) {
             v.x += shift.x;

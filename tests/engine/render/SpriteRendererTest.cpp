@@ -129,9 +129,9 @@ TEST(SpriteRenderer, UprightPicturesLandOnWholePixelsWhereverTheyStand) {
     // A centred pivot on an odd width, and objects standing between pixels: each picture moves to the
     // nearest pixel as one, so no art pixel straddles two screen pixels and no tile seam opens.
     auto odd = MakeSprite({"rgb"}, 0.5f, 0.f);
-    scene.Add(odd, {0.001f, 0.f});       // pivot at 1.5 px: the corner at -1.4 rounds to -1
-    scene.Add(odd, {0.004f, -0.1f});     // -1.1 rounds to -1
-    scene.Add(odd, {-0.0165f, -0.2f});   // -3.15 rounds to -3
+    scene.Add(odd, {0.001f, 0.f});      // pivot at 1.5 px: the corner at -1.4 rounds to -1
+    scene.Add(odd, {0.004f, -0.1f});    // -1.1 rounds to -1
+    scene.Add(odd, {-0.0165f, -0.2f});  // -3.15 rounds to -3
     auto& scaled = scene.Add(odd, {0.0025f, -0.3f});
     scaled.transform.SetLocalScale(2.f);  // -2.75 rounds to -3
     auto& tiled = scene.Add(MakeSprite({"rg"}), {0.0051f, -0.4f});
