@@ -48,6 +48,18 @@ Cuts SliceAxis(float inStart, float inLength, float inPageStart, float inPageLen
     return cuts;
 }
 
+// Whether a target shows each art pixel as a whole number of its own pixels (two at 1320 by 742).
+bool WholeScale(float inPixelsPerUnit) {
+    const float perArtPixel = inPixelsPerUnit / PIXELS_PER_UNIT;
+    return perArtPixel > 0.5f && std::abs(perArtPixel - std::round(perArtPixel)) < 1e-3f;
+}
+
+// Unturned, or turned back to within a float's noise; a quarter turn counts as turned.
+bool Upright(const glm::mat4& inToWorld) {
+    const float scale = std::max(std::abs(inToWorld[0][0]), std::abs(inToWorld[1][1]));
+    return std::abs(inToWorld[0][1]) <= 1e-5f * scale && std::abs(inToWorld[1][0]) <= 1e-5f * scale;
+}
+
 }  // namespace
 
 SpriteRenderer::~SpriteRenderer() {
@@ -183,14 +195,17 @@ void SpriteRenderer::Submit(DrawPass& ioPass) {
                   std::max(bounds.maxY, v.y)};
     }
     if (!bounds.Overlaps(ioPass.visible)) return;
-    // An upright picture moves as one onto the target's pixels, its first corner rounded to the nearest:
-    // at a whole scale every seam between its art pixels then falls on a seam between screen pixels, and
-    // its slices and tiles keep shut. A turned picture's edges cross pixels whatever it does.
-    if (ioPass.pixelsPerUnit > 0.f && toWorld[0][1] == 0.f && toWorld[1][0] == 0.f) {
+    // At a whole scale an upright picture moves as one onto the target's pixels, its frame's corner to
+    // the nearest, so no art pixel straddles two screen pixels; crisp sampling would blend it into a soft
+    // column. Pieces of one figure stand whole art pixels apart and so round alike: halves go up, whatever
+    // the float's last bit says. At any other scale the seams blend wherever a picture stands, and pictures
+    // rounded each on its own would open gaps between those that touch.
+    if (WholeScale(ioPass.pixelsPerUnit) && Upright(toWorld)) {
+        const WorldRect frame = LocalBounds();
+        const glm::vec4 corner = toWorld * glm::vec4(frame.minX * flipXSign, frame.minY * flipYSign, 0.f, 1.f);
         const glm::vec2 fromCorner =
-            (glm::vec2(scratch[0].x, scratch[0].y) - glm::vec2(ioPass.visible.minX, ioPass.visible.minY)) *
-            ioPass.pixelsPerUnit;
-        const glm::vec2 shift = (glm::round(fromCorner) - fromCorner) / ioPass.pixelsPerUnit;
+            (glm::vec2(corner) - glm::vec2(ioPass.visible.minX, ioPass.visible.minY)) * ioPass.pixelsPerUnit;
+        const glm::vec2 shift = (glm::floor(fromCorner + 0.5f + 1.f / 64.f) - fromCorner) / ioPass.pixelsPerUnit;
         for (SpriteVertex& v : scratch) {
             v.x += shift.x;
             v.y += shift.y;

@@ -49,16 +49,23 @@ std::shared_ptr<const Sprite> MakeSprite(std::vector<std::string> inRows, float 
 struct Scene {
     TestGraphics& graphics = TestGraphics::Get();  // first: the render texture needs the context
     World world;
-    RenderTexture target{WIDTH, HEIGHT};
+    int width, height;
+    RenderTexture target;
     Camera& camera;
     std::vector<std::uint8_t> pixels;
 
-    Scene() : camera(world.Create("Main Camera").AddComponent<Camera>()) {
-        camera.SetOrthographicSize(CameraView::NativeFitSize(static_cast<float>(WIDTH) / HEIGHT));
+    // At 660 by 372 one art pixel to a screen pixel; a zoom of 2 shows two to a pixel.
+    explicit Scene(int inWidth = WIDTH, int inHeight = HEIGHT, float inZoom = 1.f)
+        : width(inWidth),
+          height(inHeight),
+          target(inWidth, inHeight),
+          camera(world.Create("Main Camera").AddComponent<Camera>()) {
+        camera.SetOrthographicSize(CameraView::NativeFitSize(static_cast<float>(inWidth) / inHeight) / inZoom);
         camera.SetTarget(&target);
     }
-    SpriteRenderer& Add(std::shared_ptr<const Sprite> inSprite, glm::vec2 inAt = {0.f, 0.f}) {
-        auto& renderer = world.Create("sprite").AddComponent<SpriteRenderer>();
+    SpriteRenderer& Add(std::shared_ptr<const Sprite> inSprite, glm::vec2 inAt = {0.f, 0.f},
+                        GameObject* inParent = nullptr) {
+        auto& renderer = world.Create("sprite", inParent).AddComponent<SpriteRenderer>();
         renderer.SetSprite(std::move(inSprite));
         renderer.transform.SetLocalPosition(inAt);
         return renderer;
@@ -69,7 +76,8 @@ struct Scene {
     }
     // The colour letter of the screen pixel (x, y), y down from the top; '?' for anything else.
     char At(int inX, int inY) const {
-        const std::size_t i = (static_cast<std::size_t>(inY) * WIDTH + static_cast<std::size_t>(inX)) * 4;
+        const std::size_t i =
+            (static_cast<std::size_t>(inY) * static_cast<std::size_t>(width) + static_cast<std::size_t>(inX)) * 4;
         const int r = pixels[i], g = pixels[i + 1], b = pixels[i + 2];
         if (r == 255 && g == 0 && b == 0) return 'r';
         if (r == 0 && g == 255 && b == 0) return 'g';
@@ -83,6 +91,17 @@ struct Scene {
         std::string row;
         for (int x = inX0; x < inX1; ++x) row += At(x, inY);
         return row;
+    }
+    // The letters of a whole row or column with the clear pixels left out.
+    std::string Lit(std::string inLetters) const {
+        std::erase(inLetters, '.');
+        return inLetters;
+    }
+    std::string LitRow(int inY) const { return Lit(Row(inY, 0, width)); }
+    std::string LitColumn(int inX) const {
+        std::string column;
+        for (int y = 0; y < height; ++y) column += At(inX, y);
+        return Lit(column);
     }
 };
 
@@ -127,9 +146,9 @@ TEST(SpriteRenderer, SlicedKeepsCornersAndTiledRepeatsAcrossTheSize) {
 TEST(SpriteRenderer, UprightPicturesLandOnWholePixelsWhereverTheyStand) {
     Scene scene;
     // A centred pivot on an odd width, and objects standing between pixels: each picture moves to the
-    // nearest pixel as one, so no art pixel straddles two screen pixels and no tile seam opens.
+    // nearest pixel as one, halves upward, so no art pixel straddles two screen pixels.
     auto odd = MakeSprite({"rgb"}, 0.5f, 0.f);
-    scene.Add(odd, {0.001f, 0.f});      // pivot at 1.5 px: the corner at -1.4 rounds to -1
+    scene.Add(odd, {0.f, 0.f});         // pivot at 1.5 px: the corner at -1.5 goes up to -1
     scene.Add(odd, {0.004f, -0.1f});    // -1.1 rounds to -1
     scene.Add(odd, {-0.0165f, -0.2f});  // -3.15 rounds to -3
     auto& scaled = scene.Add(odd, {0.0025f, -0.3f});
@@ -143,6 +162,71 @@ TEST(SpriteRenderer, UprightPicturesLandOnWholePixelsWhereverTheyStand) {
     EXPECT_EQ(scene.Row(205, 325, 332), "..rgb..");
     EXPECT_EQ(scene.Row(215, 326, 335), ".rrggbb..");
     EXPECT_EQ(scene.Row(225, 329, 339), "..rgrgr...");
+
+    // The grid is the target's wherever the camera stands and whatever its height; a picture under a
+    // parent between pixels, and a flipped one, land on it too.
+    struct Case {
+        const char* what;
+        int height;
+        float zoom;
+        glm::vec2 camera, parent, at;
+        bool flip;
+        const char *row, *column;
+    };
+    const Case cases[] = {
+        {"camera between pixels", HEIGHT, 1.f, {0.005f, 0.0025f}, {}, {0.001f, 0.0013f}, false, "rgb", "r"},
+        {"odd height", 371, 1.f, {}, {}, {0.f, 0.0007f}, false, "rgb", "r"},
+        {"two to a pixel", HEIGHT, 2.f, {0.0013f, 0.f}, {}, {0.0021f, 0.0013f}, false, "rrggbb", "rr"},
+        {"under a parent", HEIGHT, 2.f, {}, {0.0037f, -0.0021f}, {0.03f, 0.f}, false, "rrggbb", "rr"},
+        {"flipped", HEIGHT, 2.f, {}, {}, {0.0029f, 0.0011f}, true, "bbggrr", "bb"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene view(WIDTH, c.height, c.zoom);
+        view.camera.transform.SetLocalPosition(c.camera);
+        GameObject& parent = view.world.Create("parent");
+        parent.transform.SetLocalPosition(c.parent);
+        view.Add(odd, c.at, &parent).SetFlipX(c.flip);
+        view.Draw();
+        int row = -1, column = -1;
+        for (int y = 0; y < view.height && row < 0; ++y) {
+            for (int x = 0; x < view.width && row < 0; ++x) {
+                if (view.At(x, y) != '.') row = y, column = x;
+            }
+        }
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(view.LitRow(row), c.row);
+        EXPECT_EQ(view.LitColumn(column), c.column);
+    }
+}
+
+TEST(SpriteRenderer, PicturesThatTouchStayTouchingWhereverTheyStand) {
+    // Two tiles side by side, as the road's are, stepped along by fractions of a pixel: at two screen
+    // pixels to an art pixel they stay crisp and shut; at a scale that is no whole number they blend at
+    // their seam but never part.
+    auto red = MakeSprite({"rrr"});
+    auto green = MakeSprite({"ggg"});
+    for (const auto& [size, whole] : {std::pair{glm::ivec2{WIDTH, HEIGHT}, true}, {glm::ivec2{960, 540}, false}}) {
+        SCOPED_TRACE(size.x);
+        Scene scene(size.x, size.y, whole ? 2.f : 1.f);
+        constexpr int STEPS = 24;
+        for (int i = 0; i < STEPS; ++i) {
+            const glm::vec2 at{-0.5f + static_cast<float>(i) * 0.0137f, 0.8f - static_cast<float>(i) * 0.07f};
+            scene.Add(red, at);
+            scene.Add(green, at + glm::vec2{0.03f, 0.f});
+        }
+        scene.Draw();
+        for (int y = 0; y < scene.height; ++y) {
+            const std::string row = scene.Row(y, 0, scene.width);
+            const std::size_t first = row.find_first_not_of('.'), last = row.find_last_not_of('.');
+            if (first == std::string::npos) continue;
+            const std::string drawn = row.substr(first, last - first + 1);
+            EXPECT_EQ(drawn.find('.'), std::string::npos) << "row " << y << ": " << drawn;
+            if (whole) {
+                EXPECT_EQ(drawn, "rrrrrrgggggg") << "row " << y;
+            }
+        }
+    }
 }
 
 TEST(SpriteRenderer, OwnValuesStayWithTheRendererAndOrdersInterleaveWithOtherDrawables) {
