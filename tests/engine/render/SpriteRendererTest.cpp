@@ -148,20 +148,31 @@ TEST(SpriteRenderer, UprightPicturesLandOnWholePixelsWhereverTheyStand) {
     // A centred pivot on an odd width, and objects standing between pixels: each picture moves to the
     // nearest pixel as one, halves upward, so no art pixel straddles two screen pixels.
     auto odd = MakeSprite({"rgb"}, 0.5f, 0.f);
-    scene.Add(odd, {0.f, 0.f});         // pivot at 1.5 px: the corner at -1.5 goes up to -1
-    scene.Add(odd, {0.004f, -0.1f});    // -1.1 rounds to -1
-    scene.Add(odd, {-0.0165f, -0.2f});  // -3.15 rounds to -3
-    auto& scaled = scene.Add(odd, {0.0025f, -0.3f});
-    scaled.transform.SetLocalScale(2.f);  // -2.75 rounds to -3
-    auto& tiled = scene.Add(MakeSprite({"rg"}), {0.0051f, -0.4f});
-    tiled.SetDrawMode(SpriteDrawMode::TILED);
-    tiled.SetSize({0.05f, 0.01f});
+    struct Placed {
+        glm::vec2 at;
+        float scale;
+        bool tiled;
+        int row, from, to;
+        const char* drawn;
+    };
+    const Placed placed[] = {
+        {{0.f, 0.f}, 1.f, false, 185, 327, 334, "..rgb.."},          // pivot at 1.5 px: the corner -1.5 goes up
+        {{0.004f, -0.1f}, 1.f, false, 195, 327, 334, "..rgb.."},     // -1.1 rounds to -1
+        {{-0.0165f, -0.2f}, 1.f, false, 205, 325, 332, "..rgb.."},   // -3.15 rounds to -3
+        {{0.0025f, -0.3f}, 2.f, false, 215, 326, 335, ".rrggbb.."},  // -2.75 rounds to -3
+        {{0.0051f, -0.4f}, 1.f, true, 225, 329, 339, "..rgrgr..."},  // a tiled size moves as one: 0.51 to 1
+    };
+    auto tile = MakeSprite({"rg"});
+    for (const Placed& p : placed) {
+        auto& renderer = scene.Add(p.tiled ? tile : odd, p.at);
+        renderer.transform.SetLocalScale(p.scale);
+        if (p.tiled) {
+            renderer.SetDrawMode(SpriteDrawMode::TILED);
+            renderer.SetSize({0.05f, 0.01f});
+        }
+    }
     scene.Draw();
-    EXPECT_EQ(scene.Row(185, 327, 334), "..rgb..");
-    EXPECT_EQ(scene.Row(195, 327, 334), "..rgb..");
-    EXPECT_EQ(scene.Row(205, 325, 332), "..rgb..");
-    EXPECT_EQ(scene.Row(215, 326, 335), ".rrggbb..");
-    EXPECT_EQ(scene.Row(225, 329, 339), "..rgrgr...");
+    for (const Placed& p : placed) EXPECT_EQ(scene.Row(p.row, p.from, p.to), p.drawn) << "row " << p.row;
 
     // The grid is the target's wherever the camera stands and whatever its height; a picture under a
     // parent between pixels, and a flipped one, land on it too.
