@@ -13,9 +13,6 @@ struct DrawPass {
     DrawList& list;
     const CameraView& camera;
     WorldRect visible;  // the camera's view of the world, for drawables that skip what lies outside it
-    // Pixels of the camera's target to one world unit; 0 when unknown. A picture's corners belong on
-    // those pixels: the crisp sampling blends every art pixel that straddles two into a soft column.
-    float pixelsPerUnit = 0.f;
 };
 
 class IDrawable {

@@ -83,12 +83,7 @@ RenderStats Renderer::Draw(const CameraView& inCamera, DrawRegistry& ioScene) {
     const WorldRect visible = inCamera.VisibleRect(targetWidth, targetHeight);
     list.Clear();
     drawing = true;
-    DrawPass pass{.list = list,
-                  .camera = inCamera,
-                  .visible = visible,
-                  .pixelsPerUnit = inCamera.orthographicSize > 0.f
-                                       ? static_cast<float>(target.viewportHeight) / (2.f * inCamera.orthographicSize)
-                                       : 0.f};
+    DrawPass pass{.list = list, .camera = inCamera, .visible = visible};
     try {
         // By index: a drawable that joins during another's Submit is asked in this very pass.
         const auto& drawables = ioScene.Drawables();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <glm/common.hpp>
 #include <glm/vec4.hpp>
 #include <limits>
 
@@ -46,18 +45,6 @@ Cuts SliceAxis(float inStart, float inLength, float inPageStart, float inPageLen
         cuts.page[3] = inPageStart + inPageLength;
     }
     return cuts;
-}
-
-// Whether a target shows each art pixel as a whole number of its own pixels (two at 1320 by 742).
-bool WholeScale(float inPixelsPerUnit) {
-    const float perArtPixel = inPixelsPerUnit / PIXELS_PER_UNIT;
-    return perArtPixel > 0.5f && std::abs(perArtPixel - std::round(perArtPixel)) < 1e-3f;
-}
-
-// Unturned, or turned back to within a float's noise; a quarter turn counts as turned.
-bool Upright(const glm::mat4& inToWorld) {
-    const float scale = std::max(std::abs(inToWorld[0][0]), std::abs(inToWorld[1][1]));
-    return std::abs(inToWorld[0][1]) <= 1e-5f * scale && std::abs(inToWorld[1][0]) <= 1e-5f * scale;
 }
 
 }  // namespace
@@ -195,22 +182,6 @@ void SpriteRenderer::Submit(DrawPass& ioPass) {
                   std::max(bounds.maxY, v.y)};
     }
     if (!bounds.Overlaps(ioPass.visible)) return;
-    // At a whole scale an upright picture moves as one onto the target's pixels, its frame's corner to
-    // the nearest, so no art pixel straddles two screen pixels; crisp sampling would blend it into a soft
-    // column. Pieces of one figure stand whole art pixels apart and so round alike: halves go up, whatever
-    // the float's last bit says. At any other scale the seams blend wherever a picture stands, and pictures
-    // rounded each on its own would open gaps between those that touch.
-    if (WholeScale(ioPass.pixelsPerUnit) && Upright(toWorld)) {
-        const WorldRect frame = LocalBounds();
-        const glm::vec4 corner = toWorld * glm::vec4(frame.minX * flipXSign, frame.minY * flipYSign, 0.f, 1.f);
-        const glm::vec2 fromCorner =
-            (glm::vec2(corner) - glm::vec2(ioPass.visible.minX, ioPass.visible.minY)) * ioPass.pixelsPerUnit;
-        const glm::vec2 shift = (glm::floor(fromCorner + 0.5f + 1.f / 64.f) - fromCorner) / ioPass.pixelsPerUnit;
-        for (SpriteVertex& v : scratch) {
-            v.x += shift.x;
-            v.y += shift.y;
-        }
-    }
     // Flipping one axis turns the corners clockwise; the batcher draws both windings alike.
     DrawState state{.texture = &sprite->page->GpuTexture(),
                     .material = material.get(),

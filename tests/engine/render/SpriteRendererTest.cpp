@@ -49,23 +49,16 @@ std::shared_ptr<const Sprite> MakeSprite(std::vector<std::string> inRows, float 
 struct Scene {
     TestGraphics& graphics = TestGraphics::Get();  // first: the render texture needs the context
     World world;
-    int width, height;
-    RenderTexture target;
+    RenderTexture target{WIDTH, HEIGHT};
     Camera& camera;
     std::vector<std::uint8_t> pixels;
 
-    // At 660 by 372 one art pixel to a screen pixel; a zoom of 2 shows two to a pixel.
-    explicit Scene(int inWidth = WIDTH, int inHeight = HEIGHT, float inZoom = 1.f)
-        : width(inWidth),
-          height(inHeight),
-          target(inWidth, inHeight),
-          camera(world.Create("Main Camera").AddComponent<Camera>()) {
-        camera.SetOrthographicSize(CameraView::NativeFitSize(static_cast<float>(inWidth) / inHeight) / inZoom);
+    Scene() : camera(world.Create("Main Camera").AddComponent<Camera>()) {
+        camera.SetOrthographicSize(CameraView::NativeFitSize(static_cast<float>(WIDTH) / HEIGHT));
         camera.SetTarget(&target);
     }
-    SpriteRenderer& Add(std::shared_ptr<const Sprite> inSprite, glm::vec2 inAt = {0.f, 0.f},
-                        GameObject* inParent = nullptr) {
-        auto& renderer = world.Create("sprite", inParent).AddComponent<SpriteRenderer>();
+    SpriteRenderer& Add(std::shared_ptr<const Sprite> inSprite, glm::vec2 inAt = {0.f, 0.f}) {
+        auto& renderer = world.Create("sprite").AddComponent<SpriteRenderer>();
         renderer.SetSprite(std::move(inSprite));
         renderer.transform.SetLocalPosition(inAt);
         return renderer;
@@ -76,8 +69,7 @@ struct Scene {
     }
     // The colour letter of the screen pixel (x, y), y down from the top; '?' for anything else.
     char At(int inX, int inY) const {
-        const std::size_t i =
-            (static_cast<std::size_t>(inY) * static_cast<std::size_t>(width) + static_cast<std::size_t>(inX)) * 4;
+        const std::size_t i = (static_cast<std::size_t>(inY) * WIDTH + static_cast<std::size_t>(inX)) * 4;
         const int r = pixels[i], g = pixels[i + 1], b = pixels[i + 2];
         if (r == 255 && g == 0 && b == 0) return 'r';
         if (r == 0 && g == 255 && b == 0) return 'g';
@@ -91,17 +83,6 @@ struct Scene {
         std::string row;
         for (int x = inX0; x < inX1; ++x) row += At(x, inY);
         return row;
-    }
-    // The letters of a whole row or column with the clear pixels left out.
-    std::string Lit(std::string inLetters) const {
-        std::erase(inLetters, '.');
-        return inLetters;
-    }
-    std::string LitRow(int inY) const { return Lit(Row(inY, 0, width)); }
-    std::string LitColumn(int inX) const {
-        std::string column;
-        for (int y = 0; y < height; ++y) column += At(inX, y);
-        return Lit(column);
     }
 };
 
@@ -141,103 +122,6 @@ TEST(SpriteRenderer, SlicedKeepsCornersAndTiledRepeatsAcrossTheSize) {
     EXPECT_EQ(scene.Row(184, 329, 338), ".grrrrrg.");
     EXPECT_EQ(scene.Row(185, 329, 338), ".bgggggb.");
     EXPECT_EQ(scene.Row(235, 329, 337), ".rgrgr..");
-}
-
-TEST(SpriteRenderer, UprightPicturesLandOnWholePixelsWhereverTheyStand) {
-    Scene scene;
-    // A centred pivot on an odd width, and objects standing between pixels: each picture moves to the
-    // nearest pixel as one, halves upward, so no art pixel straddles two screen pixels.
-    auto odd = MakeSprite({"rgb"}, 0.5f, 0.f);
-    struct Placed {
-        glm::vec2 at;
-        float scale;
-        bool tiled;
-        int row, from, to;
-        const char* drawn;
-    };
-    const Placed placed[] = {
-        {{0.f, 0.f}, 1.f, false, 185, 327, 334, "..rgb.."},          // pivot at 1.5 px: the corner -1.5 goes up
-        {{0.004f, -0.1f}, 1.f, false, 195, 327, 334, "..rgb.."},     // -1.1 rounds to -1
-        {{-0.0165f, -0.2f}, 1.f, false, 205, 325, 332, "..rgb.."},   // -3.15 rounds to -3
-        {{0.0025f, -0.3f}, 2.f, false, 215, 326, 335, ".rrggbb.."},  // -2.75 rounds to -3
-        {{0.0051f, -0.4f}, 1.f, true, 225, 329, 339, "..rgrgr..."},  // a tiled size moves as one: 0.51 to 1
-    };
-    auto tile = MakeSprite({"rg"});
-    for (const Placed& p : placed) {
-        auto& renderer = scene.Add(p.tiled ? tile : odd, p.at);
-        renderer.transform.SetLocalScale(p.scale);
-        if (p.tiled) {
-            renderer.SetDrawMode(SpriteDrawMode::TILED);
-            renderer.SetSize({0.05f, 0.01f});
-        }
-    }
-    scene.Draw();
-    for (const Placed& p : placed) EXPECT_EQ(scene.Row(p.row, p.from, p.to), p.drawn) << "row " << p.row;
-
-    // The grid is the target's wherever the camera stands and whatever its height; a picture under a
-    // parent between pixels, and a flipped one, land on it too.
-    struct Case {
-        const char* what;
-        int height;
-        float zoom;
-        glm::vec2 camera, parent, at;
-        bool flip;
-        const char *row, *column;
-    };
-    const Case cases[] = {
-        {"camera between pixels", HEIGHT, 1.f, {0.005f, 0.0025f}, {}, {0.001f, 0.0013f}, false, "rgb", "r"},
-        {"odd height", 371, 1.f, {}, {}, {0.f, 0.0007f}, false, "rgb", "r"},
-        {"two to a pixel", HEIGHT, 2.f, {0.0013f, 0.f}, {}, {0.0021f, 0.0013f}, false, "rrggbb", "rr"},
-        {"under a parent", HEIGHT, 2.f, {}, {0.0037f, -0.0021f}, {0.03f, 0.f}, false, "rrggbb", "rr"},
-        {"flipped", HEIGHT, 2.f, {}, {}, {0.0029f, 0.0011f}, true, "bbggrr", "bb"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Scene view(WIDTH, c.height, c.zoom);
-        view.camera.transform.SetLocalPosition(c.camera);
-        GameObject& parent = view.world.Create("parent");
-        parent.transform.SetLocalPosition(c.parent);
-        view.Add(odd, c.at, &parent).SetFlipX(c.flip);
-        view.Draw();
-        int row = -1, column = -1;
-        for (int y = 0; y < view.height && row < 0; ++y) {
-            for (int x = 0; x < view.width && row < 0; ++x) {
-                if (view.At(x, y) != '.') row = y, column = x;
-            }
-        }
-        ASSERT_GE(row, 0);
-        EXPECT_EQ(view.LitRow(row), c.row);
-        EXPECT_EQ(view.LitColumn(column), c.column);
-    }
-}
-
-TEST(SpriteRenderer, PicturesThatTouchStayTouchingWhereverTheyStand) {
-    // Two tiles side by side, as the road's are, stepped along by fractions of a pixel: at two screen
-    // pixels to an art pixel they stay crisp and shut; at a scale that is no whole number they blend at
-    // their seam but never part.
-    auto red = MakeSprite({"rrr"});
-    auto green = MakeSprite({"ggg"});
-    for (const auto& [size, whole] : {std::pair{glm::ivec2{WIDTH, HEIGHT}, true}, {glm::ivec2{960, 540}, false}}) {
-        SCOPED_TRACE(size.x);
-        Scene scene(size.x, size.y, whole ? 2.f : 1.f);
-        constexpr int STEPS = 24;
-        for (int i = 0; i < STEPS; ++i) {
-            const glm::vec2 at{-0.5f + static_cast<float>(i) * 0.0137f, 0.8f - static_cast<float>(i) * 0.07f};
-            scene.Add(red, at);
-            scene.Add(green, at + glm::vec2{0.03f, 0.f});
-        }
-        scene.Draw();
-        for (int y = 0; y < scene.height; ++y) {
-            const std::string row = scene.Row(y, 0, scene.width);
-            const std::size_t first = row.find_first_not_of('.'), last = row.find_last_not_of('.');
-            if (first == std::string::npos) continue;
-            const std::string drawn = row.substr(first, last - first + 1);
-            EXPECT_EQ(drawn.find('.'), std::string::npos) << "row " << y << ": " << drawn;
-            if (whole) {
-                EXPECT_EQ(drawn, "rrrrrrgggggg") << "row " << y;
-            }
-        }
-    }
 }
 
 TEST(SpriteRenderer, OwnValuesStayWithTheRendererAndOrdersInterleaveWithOtherDrawables) {
