@@ -21,7 +21,7 @@ endfunction()
 spoil(shields.art "sprite i2 24 28 pivot=12,14\n  i2_art at=12,14" "sprite i2 24 28 pivot=12,14")
 spoil(weapons.art "sprite i1 16 48 pivot=8,36\n  i1_art at=8,36" "sprite i1 16 48 pivot=8,36\n  i1_art at=8,12")
 spoil(weapons.art "sprite i3_icon " "sprite i3_ikon ")
-spoil(armour.art "  i5_top f=0 at=14,17 scale=0.8" "  i5_top f=0 at=14,2 scale=0.8")
+spoil(armour.art "  grid 2 3\n    .......HLkkkkkkkSL" "  grid 2 14\n    .......HLkkkkkkkSL")
 spoil(materials.art "sprite i31 32 32 pivot=16,16\n  i31_art at=16,16" "sprite i31 32 32 pivot=16,16\n  i30_art at=16,16")
 
 execute_process(COMMAND "${TOOL}" ${keep} "${WORK}" RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
