@@ -33,7 +33,7 @@ foreach(expected
     "data/item_data.json: row 0 \\(1\\): key 'type': items/i1 is cut off by its canvas: [0-9]+ pixels lost, up to [0-9]+ past the top edge"
     "data/item_data.json: row 30 \\(31\\): key 'type': items/i31 is the very picture of items/i30"
     "data/item_data.json: row 2 \\(3\\): key 'type': the atlas items draws no i3_icon"
-    "data/item_data.json: row 4 \\(5\\): key 'type': items/i5_icon is cut off by its canvas")
+    "data/item_data.json: row 4 \\(5\\): key 'type': items/i5_icon is cut off by its canvas: [0-9]+ pixels lost, up to [0-9]+ past the bottom edge")
   if(NOT err MATCHES "${expected}")
     message(FATAL_ERROR "no line matching \"${expected}\" in:\n${err}")
   endif()
