@@ -81,6 +81,22 @@ TEST_F(ArtBakeTest, ANameDrawnTwiceIsRefused) {
     EXPECT_THROW(Bake("ui"), SourceError);
 }
 
+// Two folders never share an atlas, so each may name a ramp or a part its own way, and a sheet, which reads
+// the whole tree, is still drawn; within one atlas's files, the shared ones included, a second is refused.
+TEST_F(ArtBakeTest, ARampOrPartNamedAgainIsRefusedOnlyWhereOneAtlasReadsBoth) {
+    Write("art/ui/moss.art", "ramp moss 102010 204020 306030 408040 50a050\nsprite moss_a 4 4\n  moss ball 2 2 1\n");
+    Write("art/items/moss.art", "ramp moss 101020 202040 303060 404080 5050a0\nsprite moss_b 4 4\n  moss ball 2 2 1\n");
+    Bake("ui");
+    Bake("items");
+    DrawSheet({root / "art/ui/icons.art", root / "sheet.png", root, 1, 2});
+    EXPECT_TRUE(ReadPng(root / "sheet.png"));
+
+    for (const char* again : {"ramp red 112233 445566 778899 aabbcc ddeeff\n", "part coin x y\n  red ball $x $y 2\n"}) {
+        Write("art/items/again.art", again);
+        EXPECT_THROW(Bake("items"), SourceError) << again;
+    }
+}
+
 TEST_F(ArtBakeTest, AnUnknownTargetIsRefusedAndAnEmptyAtlasStillBakes) {
     EXPECT_THROW(Bake("uii"), std::runtime_error);
     Bake("relics");

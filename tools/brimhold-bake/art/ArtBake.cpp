@@ -259,7 +259,7 @@ void DrawSheet(const SheetRequest& inRequest) {
             own.insert(own.begin(), inRequest.input);
         else if (!inTree)
             own.push_back(inRequest.input);
-        const ArtBook book = ReadArt(shared, own);
+        const ArtBook book = ReadArt(shared, own, Redeclared::LaterWins);
         std::set<std::string> needed;
         const fs::path input = fs::weakly_canonical(inRequest.input);
         for (const Sprite& sprite : book.sprites)

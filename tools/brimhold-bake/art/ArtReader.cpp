@@ -143,7 +143,8 @@ std::optional<Rgba> ParseHex(const std::string& inText) {
 
 class Reader {
 public:
-    explicit Reader(ArtBook& inBook) : book(inBook) {}
+    explicit Reader(ArtBook& inBook, Redeclared inRedeclared = Redeclared::Refused)
+        : book(inBook), redeclared(inRedeclared) {}
 
     void ReadFile(const std::filesystem::path& inFile, bool inKeepSprites) {
         std::ifstream stream(inFile);
@@ -261,7 +262,23 @@ private:
             if (!colour) Fail(inRaw, "expected a colour rrggbb, got '" + inTokens[2 + i] + "'");
             ramp[i] = *colour;
         }
+        RefuseRedeclared(inRaw, "ramp", inTokens[1], rampsAt);
         book.ramps[inTokens[1]] = ramp;
+    }
+
+    // A name declared twice where the reader refuses it names the first declaration, which is the one an
+    // artist looking at the earlier pictures saw.
+    void RefuseRedeclared(const RawLine& inRaw, const char* inWhat, const std::string& inName,
+                          std::map<std::string, RawLine>& ioDeclaredAt) {
+        const auto [first, isNew] = ioDeclaredAt.try_emplace(inName, inRaw);
+        if (isNew) return;
+        if (redeclared == Redeclared::LaterWins) {
+            first->second = inRaw;
+            return;
+        }
+        Fail(inRaw, std::string(inWhat) + " '" + inName + "' is declared already, at " +
+                        first->second.file.filename().string() + ":" + std::to_string(first->second.line) +
+                        "; give this one a name of its own");
     }
 
     void ReadKeys(const RawLine& inRaw, const std::vector<std::string>& inTokens, std::map<char, Ink>& outKeys) {
@@ -286,6 +303,7 @@ private:
         if (inTokens.size() < 2) Fail(inRaw, "expected 'part NAME [param[=default] ...]'");
         if (book.ramps.contains(inTokens[1]) || kShapes.contains(inTokens[1]))
             Fail(inRaw, "part name '" + inTokens[1] + "' is taken by a ramp or a shape");
+        RefuseRedeclared(inRaw, "part", inTokens[1], partsAt);
         Part& made = parts[inTokens[1]];
         made = Part{};
         for (size_t i = 2; i < inTokens.size(); ++i) {
@@ -771,7 +789,9 @@ private:
     }
 
     ArtBook& book;
-    std::vector<Sprite> lent;  // sprites of shared files: usable with from=, not baked
+    Redeclared redeclared;
+    std::map<std::string, RawLine> rampsAt, partsAt;  // where each ramp and part was declared
+    std::vector<Sprite> lent;                         // sprites of shared files: usable with from=, not baked
     std::map<std::string, Part> parts;
     std::map<char, Ink> globalKeys, localKeys;
     std::optional<Sprite> sprite;
@@ -791,9 +811,9 @@ const Sprite* ArtBook::Find(const std::string& inName) const {
 }
 
 ArtBook ReadArt(const std::vector<std::filesystem::path>& inSharedFiles,
-                const std::vector<std::filesystem::path>& inOwnFiles) {
+                const std::vector<std::filesystem::path>& inOwnFiles, Redeclared inRedeclared) {
     ArtBook book;
-    Reader reader(book);
+    Reader reader(book, inRedeclared);
     for (const auto& file : inSharedFiles) reader.ReadFile(file, false);
     for (const auto& file : inOwnFiles) reader.ReadFile(file, true);
     return book;

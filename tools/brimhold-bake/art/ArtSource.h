@@ -97,10 +97,16 @@ struct ArtBook {
     const Sprite* Find(const std::string& inName) const;
 };
 
+// What a second `ramp` or `part` of a name already declared does. An atlas is read from one folder and the
+// shared one, where a second declaration would silently repaint or reshape every picture read after it, so
+// it is an error; a contact sheet reads the whole tree, whose folders may each name a ramp their own way,
+// and there the later declaration wins.
+enum class Redeclared { Refused, LaterWins };
+
 // Reads every file in order into one book: palette and parts of earlier files are known to later ones.
 // inOwnFiles are the files whose sprites are kept; the others only lend ramps, keys and parts.
 ArtBook ReadArt(const std::vector<std::filesystem::path>& inSharedFiles,
-                const std::vector<std::filesystem::path>& inOwnFiles);
+                const std::vector<std::filesystem::path>& inOwnFiles, Redeclared inRedeclared = Redeclared::Refused);
 ArtBook ReadArtText(const std::string& inText, const std::filesystem::path& inName = "text.art");
 
 }  // namespace brim::bake
