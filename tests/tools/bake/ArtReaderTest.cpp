@@ -45,10 +45,12 @@ TEST(ArtReader, BadSourcesNameFileLineAndWhatWasExpected) {
         {"sprite a 10 10 from=b\n", 3, "expected an earlier sprite after from="},
         {"sprite a 10 10\n  red ball 5 5 2\nsprite b 10 10 from=a swap=red:gold\n", 5, "unknown ramp 'gold'"},
         {"ramp bad 112233 445566\n", 3, "expected 'ramp NAME' and five colours"},
-        // A second declaration would repaint or reshape every picture read after it.
+        // A second declaration would reshape or repaint pictures unseen.
         {"ramp red 112233 445566 778899 aabbcc ddeeff\n", 3, "ramp 'red' is declared already, at bad.art:1"},
         {"part dot\n  red ball 1 1 1\npart dot\n  blue ball 1 1 1\n", 5,
          "part 'dot' is declared already, at bad.art:3"},
+        {"part dot\n  red ball 1 1 1\nramp dot 112233 445566 778899 aabbcc ddeeff\n", 5,
+         "ramp name 'dot' is taken by a part"},
         {"key k=red:7\n", 3, "expected a tone 0 to 4"},
         {"sprite a 10 10\n  red ball 5 5 2/0\n", 4, "expected a number, got '2/0'"},
     };

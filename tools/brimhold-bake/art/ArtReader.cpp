@@ -262,23 +262,21 @@ private:
             if (!colour) Fail(inRaw, "expected a colour rrggbb, got '" + inTokens[2 + i] + "'");
             ramp[i] = *colour;
         }
+        if (redeclared == Redeclared::Refused && parts.contains(inTokens[1]))
+            Fail(inRaw, "ramp name '" + inTokens[1] + "' is taken by a part");
         RefuseRedeclared(inRaw, "ramp", inTokens[1], rampsAt);
         book.ramps[inTokens[1]] = ramp;
     }
 
-    // A name declared twice where the reader refuses it names the first declaration, which is the one an
-    // artist looking at the earlier pictures saw.
+    // A second part of a name reshapes every picture read after it, and a second ramp repaints every picture
+    // of the set, the earlier ones included; where the reader refuses that, it names the first declaration.
     void RefuseRedeclared(const RawLine& inRaw, const char* inWhat, const std::string& inName,
                           std::map<std::string, RawLine>& ioDeclaredAt) {
+        if (redeclared == Redeclared::LaterWins) return;
         const auto [first, isNew] = ioDeclaredAt.try_emplace(inName, inRaw);
         if (isNew) return;
-        if (redeclared == Redeclared::LaterWins) {
-            first->second = inRaw;
-            return;
-        }
-        Fail(inRaw, std::string(inWhat) + " '" + inName + "' is declared already, at " +
-                        first->second.file.filename().string() + ":" + std::to_string(first->second.line) +
-                        "; give this one a name of its own");
+        Fail(inRaw, std::string(inWhat) + " '" + inName + "' is declared already, at " + first->second.file.string() +
+                        ":" + std::to_string(first->second.line) + "; give this one a name of its own");
     }
 
     void ReadKeys(const RawLine& inRaw, const std::vector<std::string>& inTokens, std::map<char, Ink>& outKeys) {
@@ -790,7 +788,7 @@ private:
 
     ArtBook& book;
     Redeclared redeclared;
-    std::map<std::string, RawLine> rampsAt, partsAt;  // where each ramp and part was declared
+    std::map<std::string, RawLine> rampsAt, partsAt;  // where each ramp and part was first declared
     std::vector<Sprite> lent;                         // sprites of shared files: usable with from=, not baked
     std::map<std::string, Part> parts;
     std::map<char, Ink> globalKeys, localKeys;

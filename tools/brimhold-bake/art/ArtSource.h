@@ -98,9 +98,9 @@ struct ArtBook {
 };
 
 // What a second `ramp` or `part` of a name already declared does. An atlas is read from one folder and the
-// shared one, where a second declaration would silently repaint or reshape every picture read after it, so
-// it is an error; a contact sheet reads the whole tree, whose folders may each name a ramp their own way,
-// and there the later declaration wins.
+// shared one, where a second part would silently reshape every picture read after it and a second ramp
+// repaint every picture of the set, so it is an error; a contact sheet reads the whole tree, whose folders
+// may each name a ramp or a part their own way, and there the later declaration wins.
 enum class Redeclared { Refused, LaterWins };
 
 // Reads every file in order into one book: palette and parts of earlier files are known to later ones.
