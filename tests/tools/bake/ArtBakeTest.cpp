@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -95,6 +96,31 @@ TEST_F(ArtBakeTest, ARampOrPartNamedAgainIsRefusedOnlyWhereOneAtlasReadsBoth) {
         Write("art/items/again.art", again);
         EXPECT_THROW(Bake("items"), SourceError) << again;
     }
+}
+
+// A sheet paints a file in its own folder's tones though later folders name the same ramp their own way or
+// a part like it, and a piece its preview stamps from another folder in that folder's tones.
+TEST_F(ArtBakeTest, ASheetPaintsEachPieceInTheTonesOfItsOwnFolder) {
+    Write("art/core/moss.art",
+          "ramp moss 101020 202040 303060 404080 5050a0\nsprite moss_b 8 8\n  moss box 0 0 8 8 flat\n");
+    Write("art/items/moss.art",
+          "ramp moss 102010 204020 306030 408040 50a050\nsprite moss_a 8 8\n  moss box 0 0 8 8 flat\n"
+          "preview moss_pair 24 12\n  stamp moss_a 6 10\n  stamp moss_b 18 10\n");
+    Write("art/relics/moss.art",
+          "ramp moss 201010 402020 603030 804040 a05050\nsprite moss_c 8 8\n  moss box 0 0 8 8 flat\n");
+    Write("art/ui/moss.art", "part moss x y\n  red ball $x $y 1\n");
+    const fs::path sheet = root / "moss_sheet.png";
+    DrawSheet({root / "art/items/moss.art", sheet, root, 1, 2});
+    const auto image = ReadPng(sheet);
+    ASSERT_TRUE(image);
+    const auto shows = [&](std::uint32_t inRgb) {
+        return std::any_of(image->cells.begin(), image->cells.end(), [&](const Rgba& p) {
+            return p.a == 255 && (std::uint32_t(p.r) << 16 | std::uint32_t(p.g) << 8 | p.b) == inRgb;
+        });
+    };
+    EXPECT_TRUE(shows(0x306030));   // this folder's moss, flat in its middle tone
+    EXPECT_TRUE(shows(0x303060));   // the stamped piece in its own folder's moss
+    EXPECT_FALSE(shows(0x603030));  // never a later folder's
 }
 
 TEST_F(ArtBakeTest, AnUnknownTargetIsRefusedAndAnEmptyAtlasStillBakes) {

@@ -39,8 +39,10 @@ class FramePainter {
 public:
     FramePainter(const ArtBook& inBook, int inJobs) : book(inBook), painter(inBook), jobs(std::max(1, inJobs)) {}
 
-    std::vector<PaintedFrame> Run(bool inWithPreviews, const std::function<bool(const Sprite&)>& inOnly) {
+    std::vector<PaintedFrame> Run(bool inWithPreviews, const std::function<bool(const Sprite&)>& inOnly,
+                                  const LentFrames& inLent) {
         auto wanted = [&](const Sprite& s) { return !inOnly || inOnly(s); };
+        for (const auto& [key, image] : inLent) painted[key] = &image;
         std::vector<PaintedFrame> frames;
         for (const Sprite& sprite : book.sprites)
             if (!sprite.preview && wanted(sprite))
@@ -119,8 +121,8 @@ void WritePage(const fs::path& inPath, const Image& inPage) {
 }  // namespace
 
 std::vector<PaintedFrame> PaintAll(const ArtBook& inBook, int inJobs, bool inWithPreviews,
-                                   const std::function<bool(const Sprite&)>& inOnly) {
-    return FramePainter(inBook, inJobs).Run(inWithPreviews, inOnly);
+                                   const std::function<bool(const Sprite&)>& inOnly, const LentFrames& inLent) {
+    return FramePainter(inBook, inJobs).Run(inWithPreviews, inOnly, inLent);
 }
 
 void BakeArt(const BakeRequest& inRequest) {
@@ -208,6 +210,53 @@ fs::path ArtRootOf(const fs::path& inFile, const fs::path& inSources) {
     return inSources / "art";
 }
 
+// The folder right under inArt that holds inFile, the one atlas (or bundle) it is baked into; empty for a
+// file of shared/, one lying in inArt itself, or one outside the tree.
+fs::path FolderOf(const fs::path& inFile, const fs::path& inArt) {
+    const fs::path relative = fs::weakly_canonical(inFile).lexically_relative(fs::weakly_canonical(inArt));
+    if (relative.empty() || *relative.begin() == ".." || std::next(relative.begin()) == relative.end()) return {};
+    if (*relative.begin() == "shared") return {};
+    return inArt / *relative.begin();
+}
+
+// Paints, each in its own folder's book, the sprites that inBook's previews stamp and inBook does not
+// draw, and adds their descriptions to inBook (for their sizes and pivots) without their layers' ramps.
+LentFrames LendForeignStamps(ArtBook& ioBook, const fs::path& inArt, const fs::path& inFolder, int inJobs) {
+    std::set<std::string> wanted;
+    for (const Sprite& sprite : ioBook.sprites)
+        for (const Layer& layer : sprite.layers)
+            if (layer.kind == Layer::Kind::Stamp && !ioBook.Find(layer.stamp)) wanted.insert(layer.stamp);
+    LentFrames lent;
+    std::vector<fs::path> folders;
+    for (const auto& entry : fs::directory_iterator(inArt))
+        if (entry.is_directory() && entry.path().filename() != "shared" && !fs::equivalent(entry.path(), inFolder))
+            folders.push_back(entry.path());
+    std::sort(folders.begin(), folders.end());
+    for (const fs::path& folder : folders) {
+        if (wanted.empty()) break;
+        const ArtBook lender = ReadArt(ArtFiles(inArt / "shared"), ArtFiles(folder));
+        std::set<std::string> found;
+        for (const Sprite& sprite : lender.sprites)
+            if (wanted.contains(sprite.name) && !sprite.preview) found.insert(sprite.name);
+        if (found.empty()) continue;
+        for (PaintedFrame& frame :
+             PaintAll(lender, inJobs, false, [&](const Sprite& s) { return found.contains(s.name); }))
+            lent[{frame.sprite->name, frame.frame}] = std::move(frame.image);
+        for (const Sprite& sprite : lender.sprites)
+            if (found.contains(sprite.name)) ioBook.sprites.push_back(sprite);
+        for (const std::string& name : found) wanted.erase(name);
+    }
+    return lent;
+}
+
+void DrawCells(const std::vector<SheetCell>& inCells, const SheetRequest& inRequest) {
+    // An empty sheet would pass for a drawing that came out blank.
+    if (inCells.empty()) throw std::runtime_error("brimhold-bake: " + inRequest.input.string() + " draws no sprite");
+    const Image sheet = LaidOut(inCells, inRequest.scale);
+    if (!WritePng(inRequest.output, sheet))
+        throw std::runtime_error("brimhold-bake: cannot write " + inRequest.output.string());
+}
+
 }  // namespace
 
 void DrawSheet(const SheetRequest& inRequest) {
@@ -239,46 +288,52 @@ void DrawSheet(const SheetRequest& inRequest) {
         if (!fs::is_regular_file(inRequest.input))
             throw std::runtime_error("brimhold-bake: cannot read " + inRequest.input.string());
         const fs::path art = ArtRootOf(inRequest.input, inRequest.sources);
-        std::vector<fs::path> shared = ArtFiles(art / "shared");
-        const bool inShared =
-            std::erase_if(shared, [&](const fs::path& p) { return fs::equivalent(p, inRequest.input); }) > 0;
-        // Pieces that a preview stamps may come from any other file of the tree; only those are painted.
-        // The tree is read in the order an atlas bake reads it, a file of the tree in its own place among
-        // its folder's: a later file may start from one of its sprites (a backdrop's variant) or use its parts.
-        std::vector<fs::path> own;
-        bool inTree = false;
-        for (const fs::path& other : ArtFiles(art)) {
-            if (fs::equivalent(other.parent_path(), art / "shared")) continue;
-            inTree = inTree || fs::equivalent(other, inRequest.input);
-            own.push_back(other);
-        }
-        // A shared file is read after all the other shared files, not in its place among them, so that its
-        // sprites are kept; still before every atlas, as the bake reads it. A file from outside the tree is
-        // read last.
-        if (inShared)
-            own.insert(own.begin(), inRequest.input);
-        else if (!inTree)
-            own.push_back(inRequest.input);
-        const ArtBook book = ReadArt(shared, own, Redeclared::LaterWins);
-        std::set<std::string> needed;
         const fs::path input = fs::weakly_canonical(inRequest.input);
+        ArtBook book;
+        LentFrames lent;
+        if (const fs::path folder = FolderOf(inRequest.input, art); !folder.empty()) {
+            // A file of an atlas's folder is read as its atlas reads it, with that folder's ramps and parts
+            // (another folder may use the same names its own way); what its previews stamp from other
+            // folders is painted there, in their own tones.
+            book = ReadArt(ArtFiles(art / "shared"), ArtFiles(folder));
+            lent = LendForeignStamps(book, art, folder, inRequest.jobs);
+        } else {
+            std::vector<fs::path> shared = ArtFiles(art / "shared");
+            const bool inShared =
+                std::erase_if(shared, [&](const fs::path& p) { return fs::equivalent(p, inRequest.input); }) > 0;
+            // A shared file, or one from outside the tree, may stamp pieces of any file of the tree, read in
+            // the order the atlas bakes read them. A shared file is read after all the other shared files,
+            // not in its place among them, so that its sprites are kept; still before every atlas, as the
+            // bake reads it. A file from outside the tree is read last.
+            std::vector<fs::path> own;
+            bool inTree = false;
+            for (const fs::path& other : ArtFiles(art)) {
+                if (fs::equivalent(other.parent_path(), art / "shared")) continue;
+                inTree = inTree || fs::equivalent(other, inRequest.input);
+                own.push_back(other);
+            }
+            if (inShared)
+                own.insert(own.begin(), inRequest.input);
+            else if (!inTree)
+                own.push_back(inRequest.input);
+            book = ReadArt(shared, own, Redeclared::LaterWins);
+        }
+        // Only the file's own sprites and what they stamp are painted.
+        std::set<std::string> needed;
         for (const Sprite& sprite : book.sprites)
             if (fs::weakly_canonical(sprite.file) == input) {
                 needed.insert(sprite.name);
                 for (const Layer& layer : sprite.layers)
                     if (layer.kind == Layer::Kind::Stamp) needed.insert(layer.stamp);
             }
-        const auto frames =
-            PaintAll(book, inRequest.jobs, true, [&](const Sprite& s) { return needed.contains(s.name); });
-        for (const PaintedFrame& frame : frames)
+        const auto paintedHere = [&](const Sprite& s) {
+            return needed.contains(s.name) && !lent.contains({s.name, 0});
+        };
+        for (const PaintedFrame& frame : PaintAll(book, inRequest.jobs, true, paintedHere, lent))
             if (fs::weakly_canonical(frame.sprite->file) == input)
                 cells.push_back({frame.sprite->FrameName(frame.frame), frame.image});
     }
-    // An empty sheet would pass for a drawing that came out blank.
-    if (cells.empty()) throw std::runtime_error("brimhold-bake: " + inRequest.input.string() + " draws no sprite");
-    const Image sheet = LaidOut(cells, inRequest.scale);
-    if (!WritePng(inRequest.output, sheet))
-        throw std::runtime_error("brimhold-bake: cannot write " + inRequest.output.string());
+    DrawCells(cells, inRequest);
 }
 
 }  // namespace brim::bake

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,13 @@ struct PaintedFrame {
     int frame = 0;
     Image image;
 };
-// inOnly, when given, picks the sprites to paint (previews are painted after everything they may stamp).
+// Frames painted elsewhere, by sprite name and frame, that a preview may stamp.
+using LentFrames = std::map<std::pair<std::string, int>, Image>;
+// inOnly, when given, picks the sprites to paint (previews are painted after everything they may stamp);
+// inLent lends frames of sprites the book describes but does not paint (another folder's, in its own tones).
 std::vector<PaintedFrame> PaintAll(const ArtBook& inBook, int inJobs, bool inWithPreviews,
-                                   const std::function<bool(const Sprite&)>& inOnly = {});
+                                   const std::function<bool(const Sprite&)>& inOnly = {},
+                                   const LentFrames& inLent = {});
 
 // The art files of a folder, sorted, so that reading order never depends on the file system.
 std::vector<std::filesystem::path> ArtFiles(const std::filesystem::path& inFolder);
