@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "base/SafeFile.h"
 #include "brimhold-bake/art/ArtBake.h"
@@ -35,6 +36,12 @@ protected:
         std::ofstream(root / inPath) << inText;
     }
     void Bake(const std::string& inTarget) { BakeArt({inTarget, root, root / "out", 2}); }
+    // The contact sheet of one source file, drawn and read back.
+    std::optional<Image> SheetOf(const std::string& inFile, int inScale = 1) {
+        const fs::path sheet = root / (fs::path(inFile).stem().string() + "_sheet.png");
+        DrawSheet({root / inFile, sheet, root, inScale, 2});
+        return ReadPng(sheet);
+    }
 
     fs::path root;
 };
@@ -89,8 +96,7 @@ TEST_F(ArtBakeTest, ARampOrPartNamedAgainIsRefusedOnlyWhereOneAtlasReadsBoth) {
     Write("art/items/moss.art", "ramp moss 101020 202040 303060 404080 5050a0\nsprite moss_b 4 4\n  moss ball 2 2 1\n");
     Bake("ui");
     Bake("items");
-    DrawSheet({root / "art/ui/icons.art", root / "sheet.png", root, 1, 2});
-    EXPECT_TRUE(ReadPng(root / "sheet.png"));
+    EXPECT_TRUE(SheetOf("art/ui/icons.art"));
 
     for (const char* again : {"ramp red 112233 445566 778899 aabbcc ddeeff\n", "part coin x y\n  red ball $x $y 2\n"}) {
         Write("art/items/again.art", again);
@@ -109,9 +115,7 @@ TEST_F(ArtBakeTest, ASheetPaintsEachPieceInTheTonesOfItsOwnFolder) {
     Write("art/relics/moss.art",
           "ramp moss 201010 402020 603030 804040 a05050\nsprite moss_c 8 8\n  moss box 0 0 8 8 flat\n");
     Write("art/ui/moss.art", "part moss x y\n  red ball $x $y 1\n");
-    const fs::path sheet = root / "moss_sheet.png";
-    DrawSheet({root / "art/items/moss.art", sheet, root, 1, 2});
-    const auto image = ReadPng(sheet);
+    const auto image = SheetOf("art/items/moss.art");
     ASSERT_TRUE(image);
     const auto shows = [&](std::uint32_t inRgb) {
         return std::any_of(image->cells.begin(), image->cells.end(), [&](const Rgba& p) {
@@ -121,6 +125,11 @@ TEST_F(ArtBakeTest, ASheetPaintsEachPieceInTheTonesOfItsOwnFolder) {
     EXPECT_TRUE(shows(0x306030));   // this folder's moss, flat in its middle tone
     EXPECT_TRUE(shows(0x303060));   // the stamped piece in its own folder's moss
     EXPECT_FALSE(shows(0x603030));  // never a later folder's
+
+    // Only a preview borrows: a sprite stamping another folder's piece is refused, as its atlas refuses it.
+    Write("art/items/bush.art", "sprite bush 12 12\n  stamp moss_b 6 10\n");
+    EXPECT_THROW(SheetOf("art/items/bush.art"), SourceError);
+    EXPECT_THROW(Bake("items"), SourceError);
 }
 
 TEST_F(ArtBakeTest, AnUnknownTargetIsRefusedAndAnEmptyAtlasStillBakes) {
@@ -131,9 +140,7 @@ TEST_F(ArtBakeTest, AnUnknownTargetIsRefusedAndAnEmptyAtlasStillBakes) {
 }
 
 TEST_F(ArtBakeTest, ASheetShowsAFileWithItsPreviews) {
-    const fs::path sheet = root / "sheet.png";
-    DrawSheet({root / "art/ui/icons.art", sheet, root, 2, 2});
-    const auto image = ReadPng(sheet);
+    const auto image = SheetOf("art/ui/icons.art", 2);
     ASSERT_TRUE(image);
     EXPECT_GT(image->w, 3 * 16 * 2);
 }
@@ -145,9 +152,7 @@ TEST_F(ArtBakeTest, ASheetIsDrawnForAFileThatLaterFilesBuildOn) {
           "part pebble x y\n  red ball $x $y 2\n"
           "sprite bg_a 24 12\n  red box 0 0 24 12\n  pebble 6 6\n");
     Write("art/not_atlassed/bg_b.art", "sprite bg_b 24 12 from=bg_a\n  pebble 18 6\n");
-    const fs::path sheet = root / "a_sheet.png";
-    DrawSheet({root / "art/not_atlassed/bg_a.art", sheet, root, 1, 2});
-    const auto image = ReadPng(sheet);
+    const auto image = SheetOf("art/not_atlassed/bg_a.art");
     ASSERT_TRUE(image);
     EXPECT_GE(image->w, 24);
 }

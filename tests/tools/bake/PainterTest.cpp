@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "brimhold-bake/art/ArtSource.h"
@@ -242,6 +243,35 @@ TEST(Painter, OnlyAGlossyFormShowsAHighlight) {
         const bool lightest = std::count(image.cells.begin(), image.cells.end(), book.ramps.at("red")[4]) > 0;
         EXPECT_EQ(lightest, c.highlight) << c.words;
     }
+}
+
+// A stamp lays another sprite's painted frame with that sprite's pivot on its point, where the atlas puts the
+// pivot: a mirrored sprite's flips with its picture, and a mirrored stamp flips both again.
+TEST(Painter, AStampPutsThePivotOfThePictureItLaysOnItsPoint) {
+    const ArtBook book = ReadArtText(kPalette +
+                                     "sprite flag 8 4 pivot=1,4 mirror\n  red box 0 0 3 4 flat\n"
+                                     "preview laid 24 4\n  stamp flag 12 4\n"
+                                     "preview turned 24 4\n  stamp flag 12 4 mirror\n");
+    const Image flag = PaintOne(book, "flag");
+    const Painter painter(book);
+    const auto lay = [&](const std::string& inPreview) {
+        return painter.Paint(*book.Find(inPreview), 0, [&](const std::string&, int) { return &flag; });
+    };
+    const auto firstColumn = [](const Image& inImage) {
+        for (int x = 0; x < inImage.w; ++x)
+            for (int y = 0; y < inImage.h; ++y)
+                if (inImage.at(x, y).a) return x;
+        return -1;
+    };
+    const auto lastColumn = [](const Image& inImage) {
+        for (int x = inImage.w - 1; x >= 0; --x)
+            for (int y = 0; y < inImage.h; ++y)
+                if (inImage.at(x, y).a) return x;
+        return -1;
+    };
+    const int shownPivot = 8 - 1;  // the flipped picture's pivot
+    EXPECT_EQ(firstColumn(lay("laid")), firstColumn(flag) + 12 - shownPivot);
+    EXPECT_EQ(firstColumn(lay("turned")), (flag.w - 1 - lastColumn(flag)) + 12 - (flag.w - shownPivot));
 }
 
 TEST(Painter, APaddedSpriteIsTheSameDrawingWithWhatItsCanvasCutAway) {

@@ -219,32 +219,37 @@ fs::path FolderOf(const fs::path& inFile, const fs::path& inArt) {
     return inArt / *relative.begin();
 }
 
-// Paints, each in its own folder's book, the sprites that inBook's previews stamp and inBook does not
-// draw, and adds their descriptions to inBook (for their sizes and pivots) without their layers' ramps.
-LentFrames LendForeignStamps(ArtBook& ioBook, const fs::path& inArt, const fs::path& inFolder, int inJobs) {
-    std::set<std::string> wanted;
-    for (const Sprite& sprite : ioBook.sprites)
-        for (const Layer& layer : sprite.layers)
-            if (layer.kind == Layer::Kind::Stamp && !ioBook.Find(layer.stamp)) wanted.insert(layer.stamp);
+// Paints the sprites named in inWanted, which a file's previews stamp from other folders, each in the book
+// of the folder that draws it (the first in name order, where two do), and adds their descriptions to ioBook
+// for their sizes and pivots. A folder that cannot be read lends nothing, so that a stamp naming nothing is
+// reported as such rather than as another folder's fault.
+LentFrames LendForeignStamps(ArtBook& ioBook, std::set<std::string> inWanted, const fs::path& inArt,
+                             const fs::path& inFolder, int inJobs) {
     LentFrames lent;
+    if (inWanted.empty()) return lent;
     std::vector<fs::path> folders;
     for (const auto& entry : fs::directory_iterator(inArt))
         if (entry.is_directory() && entry.path().filename() != "shared" && !fs::equivalent(entry.path(), inFolder))
             folders.push_back(entry.path());
     std::sort(folders.begin(), folders.end());
     for (const fs::path& folder : folders) {
-        if (wanted.empty()) break;
-        const ArtBook lender = ReadArt(ArtFiles(inArt / "shared"), ArtFiles(folder));
+        if (inWanted.empty()) break;
+        ArtBook lender;
+        try {
+            lender = ReadArt(ArtFiles(inArt / "shared"), ArtFiles(folder));
+        } catch (const SourceError&) {
+            continue;
+        }
         std::set<std::string> found;
         for (const Sprite& sprite : lender.sprites)
-            if (wanted.contains(sprite.name) && !sprite.preview) found.insert(sprite.name);
+            if (inWanted.contains(sprite.name) && !sprite.preview) found.insert(sprite.name);
         if (found.empty()) continue;
         for (PaintedFrame& frame :
              PaintAll(lender, inJobs, false, [&](const Sprite& s) { return found.contains(s.name); }))
             lent[{frame.sprite->name, frame.frame}] = std::move(frame.image);
         for (const Sprite& sprite : lender.sprites)
             if (found.contains(sprite.name)) ioBook.sprites.push_back(sprite);
-        for (const std::string& name : found) wanted.erase(name);
+        for (const std::string& name : found) inWanted.erase(name);
     }
     return lent;
 }
@@ -290,13 +295,11 @@ void DrawSheet(const SheetRequest& inRequest) {
         const fs::path art = ArtRootOf(inRequest.input, inRequest.sources);
         const fs::path input = fs::weakly_canonical(inRequest.input);
         ArtBook book;
-        LentFrames lent;
-        if (const fs::path folder = FolderOf(inRequest.input, art); !folder.empty()) {
+        const fs::path folder = FolderOf(inRequest.input, art);
+        if (!folder.empty()) {
             // A file of an atlas's folder is read as its atlas reads it, with that folder's ramps and parts
-            // (another folder may use the same names its own way); what its previews stamp from other
-            // folders is painted there, in their own tones.
+            // (another folder may use the same names its own way).
             book = ReadArt(ArtFiles(art / "shared"), ArtFiles(folder));
-            lent = LendForeignStamps(book, art, folder, inRequest.jobs);
         } else {
             std::vector<fs::path> shared = ArtFiles(art / "shared");
             const bool inShared =
@@ -318,14 +321,19 @@ void DrawSheet(const SheetRequest& inRequest) {
                 own.push_back(inRequest.input);
             book = ReadArt(shared, own, Redeclared::LaterWins);
         }
-        // Only the file's own sprites and what they stamp are painted.
-        std::set<std::string> needed;
+        // Only the file's own sprites and what they stamp are painted; what its previews stamp from other
+        // folders is painted there, in their own tones.
+        std::set<std::string> needed, foreign;
         for (const Sprite& sprite : book.sprites)
             if (fs::weakly_canonical(sprite.file) == input) {
                 needed.insert(sprite.name);
                 for (const Layer& layer : sprite.layers)
-                    if (layer.kind == Layer::Kind::Stamp) needed.insert(layer.stamp);
+                    if (layer.kind == Layer::Kind::Stamp) {
+                        needed.insert(layer.stamp);
+                        if (!folder.empty() && sprite.preview && !book.Find(layer.stamp)) foreign.insert(layer.stamp);
+                    }
             }
+        const LentFrames lent = LendForeignStamps(book, foreign, art, folder, inRequest.jobs);
         const auto paintedHere = [&](const Sprite& s) {
             return needed.contains(s.name) && !lent.contains({s.name, 0});
         };

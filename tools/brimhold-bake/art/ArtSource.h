@@ -99,8 +99,9 @@ struct ArtBook {
 
 // What a second `ramp` or `part` of a name already declared does. An atlas is read from one folder and the
 // shared one, where a second part would silently reshape every picture read after it and a second ramp
-// repaint every picture of the set, so it is an error; a contact sheet reads the whole tree, whose folders
-// may each name a ramp or a part their own way, and there the later declaration wins.
+// repaint every picture of the set, so it is an error, and so is it on the contact sheet of a file of one
+// folder, read as its atlas reads it. The sheet of a shared file, or of one outside the folders, reads the
+// whole tree, whose folders may each name a ramp or a part their own way, and there the later one wins.
 enum class Redeclared { Refused, LaterWins };
 
 // Reads every file in order into one book: palette and parts of earlier files are known to later ones.

@@ -436,8 +436,11 @@ Image Painter::Paint(const Sprite& inSprite, int inFrame, const StampSource& inS
             if (!stamped || !image)
                 throw SourceError(inSprite.file, layer.line, "expected a sprite to stamp, got '" + layer.stamp + "'");
             const Point at = Posed(layer, phase)({layer.gridX, layer.gridY});
+            // A mirrored sprite's painted frame is flipped, its pivot with it (as the atlas places it); a
+            // mirrored stamp flips both again.
+            const double shownPivotX = stamped->mirror ? stamped->w - stamped->pivotX : stamped->pivotX;
             const bool mirror = layer.far;
-            const double pivotX = mirror ? stamped->w - stamped->pivotX : stamped->pivotX;
+            const double pivotX = mirror ? stamped->w - shownPivotX : shownPivotX;
             Image stampedImage = mirror ? MirroredImage(*image) : *image;
             if (layer.tint)
                 for (Rgba& p : stampedImage.cells)
