@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -128,8 +129,33 @@ TEST_F(ArtBakeTest, ASheetPaintsEachPieceInTheTonesOfItsOwnFolder) {
 
     // Only a preview borrows: a sprite stamping another folder's piece is refused, as its atlas refuses it.
     Write("art/items/bush.art", "sprite bush 12 12\n  stamp moss_b 6 10\n");
-    EXPECT_THROW(SheetOf("art/items/bush.art"), SourceError);
-    EXPECT_THROW(Bake("items"), SourceError);
+    for (const auto& refuse :
+         {std::function<void()>([&] { SheetOf("art/items/bush.art"); }), std::function<void()>([&] { Bake("items"); })})
+        try {
+            refuse();
+            ADD_FAILURE() << "a sprite borrowed another folder's piece";
+        } catch (const SourceError& error) {
+            EXPECT_EQ(error.file.filename(), "bush.art") << error.what();
+        }
+}
+
+// A sheet reads other folders only for what the file's own previews stamp, and a folder it cannot read is
+// named, but never blamed alone, when a stamp finds no piece.
+TEST_F(ArtBakeTest, ASheetReadsOtherFoldersOnlyForItsOwnPreviewsStamps) {
+    Write("art/relics/gem.art", "sprite gem 8 8\n  stamp nothing 4 4\n");  // reads, but cannot be painted
+    Write("art/items/a.art", "preview look 20 20\n  stamp gem 10 18\n");
+    Write("art/items/b.art", "sprite plain 8 8\n  red box 0 0 8 8 flat\n");
+    EXPECT_TRUE(SheetOf("art/items/b.art"));  // a.art's stamp is not b.art's to paint
+
+    Write("art/core/bad.art", "sprite broken 8 8\n  red blob 0 0\n");
+    Write("art/items/c.art", "preview typo 20 20\n  stamp gme 10 18\n");
+    try {
+        SheetOf("art/items/c.art");
+        ADD_FAILURE() << "a stamp naming nothing was drawn";
+    } catch (const SourceError& error) {
+        EXPECT_EQ(error.file.filename(), "c.art") << error.what();
+        EXPECT_NE(std::string(error.what()).find("bad.art"), std::string::npos) << error.what();
+    }
 }
 
 TEST_F(ArtBakeTest, AnUnknownTargetIsRefusedAndAnEmptyAtlasStillBakes) {

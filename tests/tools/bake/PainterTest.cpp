@@ -245,33 +245,25 @@ TEST(Painter, OnlyAGlossyFormShowsAHighlight) {
     }
 }
 
-// A stamp lays another sprite's painted frame with that sprite's pivot on its point, where the atlas puts the
-// pivot: a mirrored sprite's flips with its picture, and a mirrored stamp flips both again.
+// A stamp lays another sprite's painted frame with the pivot the atlas gives that frame on its point: a
+// mirrored sprite's pivot flips with its picture, and a mirrored stamp flips both again.
 TEST(Painter, AStampPutsThePivotOfThePictureItLaysOnItsPoint) {
+    // The flag's box and its outline, flipped by its mirror, fill columns 4 to 7 of its 8, the pivot at column 7.
     const ArtBook book = ReadArtText(kPalette +
                                      "sprite flag 8 4 pivot=1,4 mirror\n  red box 0 0 3 4 flat\n"
                                      "preview laid 24 4\n  stamp flag 12 4\n"
                                      "preview turned 24 4\n  stamp flag 12 4 mirror\n");
     const Image flag = PaintOne(book, "flag");
     const Painter painter(book);
-    const auto lay = [&](const std::string& inPreview) {
-        return painter.Paint(*book.Find(inPreview), 0, [&](const std::string&, int) { return &flag; });
-    };
-    const auto firstColumn = [](const Image& inImage) {
-        for (int x = 0; x < inImage.w; ++x)
-            for (int y = 0; y < inImage.h; ++y)
-                if (inImage.at(x, y).a) return x;
+    const auto firstColumnOf = [&](const std::string& inPreview) {
+        const Image laid = painter.Paint(*book.Find(inPreview), 0, [&](const std::string&, int) { return &flag; });
+        for (int x = 0; x < laid.w; ++x)
+            for (int y = 0; y < laid.h; ++y)
+                if (laid.at(x, y).a) return x;
         return -1;
     };
-    const auto lastColumn = [](const Image& inImage) {
-        for (int x = inImage.w - 1; x >= 0; --x)
-            for (int y = 0; y < inImage.h; ++y)
-                if (inImage.at(x, y).a) return x;
-        return -1;
-    };
-    const int shownPivot = 8 - 1;  // the flipped picture's pivot
-    EXPECT_EQ(firstColumn(lay("laid")), firstColumn(flag) + 12 - shownPivot);
-    EXPECT_EQ(firstColumn(lay("turned")), (flag.w - 1 - lastColumn(flag)) + 12 - (flag.w - shownPivot));
+    EXPECT_EQ(firstColumnOf("laid"), 9);     // column 4 of the flag, its pivot on column 12
+    EXPECT_EQ(firstColumnOf("turned"), 11);  // flipped back, the pivot at column 1
 }
 
 TEST(Painter, APaddedSpriteIsTheSameDrawingWithWhatItsCanvasCutAway) {

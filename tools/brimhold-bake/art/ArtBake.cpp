@@ -137,8 +137,8 @@ void BakeArt(const BakeRequest& inRequest) {
     std::vector<AtlasEntry> entries;
     for (const PaintedFrame& frame : frames) {
         const Sprite& s = *frame.sprite;
-        const double pivotX = s.mirror ? s.w - s.pivotX : s.pivotX;
-        entries.push_back({s.FrameName(frame.frame), frame.image, pivotX / s.w, 1.0 - s.pivotY / s.h, s.border});
+        entries.push_back(
+            {s.FrameName(frame.frame), frame.image, s.ShownPivotX() / s.w, 1.0 - s.pivotY / s.h, s.border});
     }
     const PackedAtlas packed = PackAtlas(entries, {.pagePerEntry = single});
 
@@ -219,11 +219,17 @@ fs::path FolderOf(const fs::path& inFile, const fs::path& inArt) {
     return inArt / *relative.begin();
 }
 
+// Where a preview first stamps a piece it borrows, to name in an error.
+struct StampedAt {
+    fs::path file;
+    int line = 0;
+};
+
 // Paints the sprites named in inWanted, which a file's previews stamp from other folders, each in the book
 // of the folder that draws it (the first in name order, where two do), and adds their descriptions to ioBook
-// for their sizes and pivots. A folder that cannot be read lends nothing, so that a stamp naming nothing is
-// reported as such rather than as another folder's fault.
-LentFrames LendForeignStamps(ArtBook& ioBook, std::set<std::string> inWanted, const fs::path& inArt,
+// for their sizes and pivots. A folder that cannot be read is passed over, so that a stamp naming nothing is
+// reported as such; a stamp still wanted when some folder could not be read names that folder's fault too.
+LentFrames LendForeignStamps(ArtBook& ioBook, std::map<std::string, StampedAt> inWanted, const fs::path& inArt,
                              const fs::path& inFolder, int inJobs) {
     LentFrames lent;
     if (inWanted.empty()) return lent;
@@ -232,12 +238,14 @@ LentFrames LendForeignStamps(ArtBook& ioBook, std::set<std::string> inWanted, co
         if (entry.is_directory() && entry.path().filename() != "shared" && !fs::equivalent(entry.path(), inFolder))
             folders.push_back(entry.path());
     std::sort(folders.begin(), folders.end());
+    std::string unread;
     for (const fs::path& folder : folders) {
         if (inWanted.empty()) break;
         ArtBook lender;
         try {
             lender = ReadArt(ArtFiles(inArt / "shared"), ArtFiles(folder));
-        } catch (const SourceError&) {
+        } catch (const SourceError& error) {
+            if (unread.empty()) unread = error.what();
             continue;
         }
         std::set<std::string> found;
@@ -250,6 +258,12 @@ LentFrames LendForeignStamps(ArtBook& ioBook, std::set<std::string> inWanted, co
         for (const Sprite& sprite : lender.sprites)
             if (found.contains(sprite.name)) ioBook.sprites.push_back(sprite);
         for (const std::string& name : found) inWanted.erase(name);
+    }
+    if (!inWanted.empty() && !unread.empty()) {
+        const auto& [name, at] = *inWanted.begin();
+        throw SourceError(
+            at.file, at.line,
+            "expected a sprite to stamp, got '" + name + "'; a folder that may draw it cannot be read: " + unread);
     }
     return lent;
 }
@@ -323,14 +337,16 @@ void DrawSheet(const SheetRequest& inRequest) {
         }
         // Only the file's own sprites and what they stamp are painted; what its previews stamp from other
         // folders is painted there, in their own tones.
-        std::set<std::string> needed, foreign;
+        std::set<std::string> needed;
+        std::map<std::string, StampedAt> foreign;
         for (const Sprite& sprite : book.sprites)
             if (fs::weakly_canonical(sprite.file) == input) {
                 needed.insert(sprite.name);
                 for (const Layer& layer : sprite.layers)
                     if (layer.kind == Layer::Kind::Stamp) {
                         needed.insert(layer.stamp);
-                        if (!folder.empty() && sprite.preview && !book.Find(layer.stamp)) foreign.insert(layer.stamp);
+                        if (!folder.empty() && sprite.preview && !book.Find(layer.stamp))
+                            foreign.try_emplace(layer.stamp, StampedAt{sprite.file, layer.line});
                     }
             }
         const LentFrames lent = LendForeignStamps(book, foreign, art, folder, inRequest.jobs);

@@ -89,6 +89,8 @@ struct Sprite {
     std::vector<Layer> layers;
 
     std::string FrameName(int inFrame) const { return numbered ? name + "_" + std::to_string(first + inFrame) : name; }
+    // The pivot's x in the painted frame: a mirrored sprite's picture is flipped, and its pivot with it.
+    double ShownPivotX() const { return mirror ? w - pivotX : pivotX; }
 };
 
 struct ArtBook {
@@ -99,7 +101,7 @@ struct ArtBook {
 
 // What a second `ramp` or `part` of a name already declared does. An atlas is read from one folder and the
 // shared one, where a second part would silently reshape every picture read after it and a second ramp
-// repaint every picture of the set, so it is an error, and so is it on the contact sheet of a file of one
+// repaint every picture of the set, so it is an error, and so it is on the contact sheet of a file of one
 // folder, read as its atlas reads it. The sheet of a shared file, or of one outside the folders, reads the
 // whole tree, whose folders may each name a ramp or a part their own way, and there the later one wins.
 enum class Redeclared { Refused, LaterWins };

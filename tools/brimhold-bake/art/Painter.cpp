@@ -436,11 +436,9 @@ Image Painter::Paint(const Sprite& inSprite, int inFrame, const StampSource& inS
             if (!stamped || !image)
                 throw SourceError(inSprite.file, layer.line, "expected a sprite to stamp, got '" + layer.stamp + "'");
             const Point at = Posed(layer, phase)({layer.gridX, layer.gridY});
-            // A mirrored sprite's painted frame is flipped, its pivot with it (as the atlas places it); a
-            // mirrored stamp flips both again.
-            const double shownPivotX = stamped->mirror ? stamped->w - stamped->pivotX : stamped->pivotX;
+            // The painted frame is placed by the pivot the atlas gives it; a mirrored stamp flips both again.
             const bool mirror = layer.far;
-            const double pivotX = mirror ? stamped->w - shownPivotX : shownPivotX;
+            const double pivotX = mirror ? stamped->w - stamped->ShownPivotX() : stamped->ShownPivotX();
             Image stampedImage = mirror ? MirroredImage(*image) : *image;
             if (layer.tint)
                 for (Rgba& p : stampedImage.cells)
