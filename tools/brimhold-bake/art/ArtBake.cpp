@@ -268,96 +268,96 @@ LentFrames LendForeignStamps(ArtBook& ioBook, std::map<std::string, StampedAt> i
     return lent;
 }
 
-void DrawCells(const std::vector<SheetCell>& inCells, const SheetRequest& inRequest) {
-    // An empty sheet would pass for a drawing that came out blank.
-    if (inCells.empty()) throw std::runtime_error("brimhold-bake: " + inRequest.input.string() + " draws no sprite");
-    const Image sheet = LaidOut(inCells, inRequest.scale);
-    if (!WritePng(inRequest.output, sheet))
-        throw std::runtime_error("brimhold-bake: cannot write " + inRequest.output.string());
+// The cells of a baked atlas: each frame cut out of its page at its untrimmed size.
+std::vector<SheetCell> AtlasCells(const fs::path& inIndex) {
+    std::ifstream stream(inIndex);
+    if (!stream) throw std::runtime_error("brimhold-bake: cannot read " + inIndex.string());
+    const nlohmann::json index = nlohmann::json::parse(stream, nullptr, false);
+    if (index.is_discarded() || !index.contains("sprites") || !index.contains("pages"))
+        throw std::runtime_error("brimhold-bake: " + inIndex.string() + " is not a baked atlas index");
+    std::vector<Image> pages;
+    for (const auto& page : index["pages"]) {
+        auto image = ReadPng(inIndex.parent_path() / page.get<std::string>());
+        if (!image) throw std::runtime_error("brimhold-bake: cannot read the page " + page.get<std::string>());
+        pages.push_back(std::move(*image));
+    }
+    std::vector<SheetCell> cells;
+    for (const auto& s : index["sprites"]) {
+        Image frame(s["sw"].get<int>(), s["sh"].get<int>());
+        const Image& page = pages.at(s["page"].get<size_t>());
+        for (int y = 0; y < s["h"].get<int>(); ++y)
+            for (int x = 0; x < s["w"].get<int>(); ++x) {
+                const int fx = s["ox"].get<int>() + x, fy = s["oy"].get<int>() + y;
+                if (frame.contains(fx, fy)) frame.at(fx, fy) = page.at(s["x"].get<int>() + x, s["y"].get<int>() + y);
+            }
+        cells.push_back({s["name"].get<std::string>(), std::move(frame)});
+    }
+    return cells;
+}
+
+// The book a source file's sheet is painted from. A file of an atlas's folder (inFolder) is read as its atlas
+// reads it, with that folder's ramps and parts (another folder may use the same names its own way). A shared
+// file, or one from outside the tree, may stamp pieces of any file of the tree, read in the order the atlas
+// bakes read them: a shared file after all the other shared files, not in its place among them, so that its
+// sprites are kept (still before every atlas, as the bake reads it); a file from outside the tree last.
+ArtBook SheetBook(const fs::path& inFile, const fs::path& inArt, const fs::path& inFolder) {
+    if (!inFolder.empty()) return ReadArt(ArtFiles(inArt / "shared"), ArtFiles(inFolder));
+    std::vector<fs::path> shared = ArtFiles(inArt / "shared");
+    const bool inShared = std::erase_if(shared, [&](const fs::path& p) { return fs::equivalent(p, inFile); }) > 0;
+    std::vector<fs::path> own;
+    bool inTree = false;
+    for (const fs::path& other : ArtFiles(inArt)) {
+        if (fs::equivalent(other.parent_path(), inArt / "shared")) continue;
+        inTree = inTree || fs::equivalent(other, inFile);
+        own.push_back(other);
+    }
+    if (inShared)
+        own.insert(own.begin(), inFile);
+    else if (!inTree)
+        own.push_back(inFile);
+    return ReadArt(shared, own, Redeclared::LaterWins);
+}
+
+// The cells of one source file: only its own sprites and what they stamp are painted; what its previews
+// stamp from other folders is painted there, in their own tones.
+std::vector<SheetCell> SourceCells(const SheetRequest& inRequest) {
+    if (!fs::is_regular_file(inRequest.input))
+        throw std::runtime_error("brimhold-bake: cannot read " + inRequest.input.string());
+    const fs::path art = ArtRootOf(inRequest.input, inRequest.sources);
+    const fs::path input = fs::weakly_canonical(inRequest.input);
+    const fs::path folder = FolderOf(inRequest.input, art);
+    ArtBook book = SheetBook(inRequest.input, art, folder);
+    std::set<std::string> needed;
+    std::map<std::string, StampedAt> foreign;
+    for (const Sprite& sprite : book.sprites)
+        if (fs::weakly_canonical(sprite.file) == input) {
+            needed.insert(sprite.name);
+            for (const Layer& layer : sprite.layers)
+                if (layer.kind == Layer::Kind::Stamp) {
+                    needed.insert(layer.stamp);
+                    if (!folder.empty() && sprite.preview && !book.Find(layer.stamp))
+                        foreign.try_emplace(layer.stamp, StampedAt{sprite.file, layer.line});
+                }
+        }
+    const LentFrames lent = LendForeignStamps(book, foreign, art, folder, inRequest.jobs);
+    const auto paintedHere = [&](const Sprite& s) { return needed.contains(s.name) && !lent.contains({s.name, 0}); };
+    std::vector<SheetCell> cells;
+    for (const PaintedFrame& frame : PaintAll(book, inRequest.jobs, true, paintedHere, lent))
+        if (fs::weakly_canonical(frame.sprite->file) == input)
+            cells.push_back({frame.sprite->FrameName(frame.frame), frame.image});
+    return cells;
 }
 
 }  // namespace
 
 void DrawSheet(const SheetRequest& inRequest) {
-    std::vector<SheetCell> cells;
-    if (inRequest.input.extension() == ".json") {
-        std::ifstream stream(inRequest.input);
-        if (!stream) throw std::runtime_error("brimhold-bake: cannot read " + inRequest.input.string());
-        const nlohmann::json index = nlohmann::json::parse(stream, nullptr, false);
-        if (index.is_discarded() || !index.contains("sprites") || !index.contains("pages"))
-            throw std::runtime_error("brimhold-bake: " + inRequest.input.string() + " is not a baked atlas index");
-        std::vector<Image> pages;
-        for (const auto& page : index["pages"]) {
-            auto image = ReadPng(inRequest.input.parent_path() / page.get<std::string>());
-            if (!image) throw std::runtime_error("brimhold-bake: cannot read the page " + page.get<std::string>());
-            pages.push_back(std::move(*image));
-        }
-        for (const auto& s : index["sprites"]) {
-            Image frame(s["sw"].get<int>(), s["sh"].get<int>());
-            const Image& page = pages.at(s["page"].get<size_t>());
-            for (int y = 0; y < s["h"].get<int>(); ++y)
-                for (int x = 0; x < s["w"].get<int>(); ++x) {
-                    const int fx = s["ox"].get<int>() + x, fy = s["oy"].get<int>() + y;
-                    if (frame.contains(fx, fy))
-                        frame.at(fx, fy) = page.at(s["x"].get<int>() + x, s["y"].get<int>() + y);
-                }
-            cells.push_back({s["name"].get<std::string>(), std::move(frame)});
-        }
-    } else {
-        if (!fs::is_regular_file(inRequest.input))
-            throw std::runtime_error("brimhold-bake: cannot read " + inRequest.input.string());
-        const fs::path art = ArtRootOf(inRequest.input, inRequest.sources);
-        const fs::path input = fs::weakly_canonical(inRequest.input);
-        ArtBook book;
-        const fs::path folder = FolderOf(inRequest.input, art);
-        if (!folder.empty()) {
-            // A file of an atlas's folder is read as its atlas reads it, with that folder's ramps and parts
-            // (another folder may use the same names its own way).
-            book = ReadArt(ArtFiles(art / "shared"), ArtFiles(folder));
-        } else {
-            std::vector<fs::path> shared = ArtFiles(art / "shared");
-            const bool inShared =
-                std::erase_if(shared, [&](const fs::path& p) { return fs::equivalent(p, inRequest.input); }) > 0;
-            // A shared file, or one from outside the tree, may stamp pieces of any file of the tree, read in
-            // the order the atlas bakes read them. A shared file is read after all the other shared files,
-            // not in its place among them, so that its sprites are kept; still before every atlas, as the
-            // bake reads it. A file from outside the tree is read last.
-            std::vector<fs::path> own;
-            bool inTree = false;
-            for (const fs::path& other : ArtFiles(art)) {
-                if (fs::equivalent(other.parent_path(), art / "shared")) continue;
-                inTree = inTree || fs::equivalent(other, inRequest.input);
-                own.push_back(other);
-            }
-            if (inShared)
-                own.insert(own.begin(), inRequest.input);
-            else if (!inTree)
-                own.push_back(inRequest.input);
-            book = ReadArt(shared, own, Redeclared::LaterWins);
-        }
-        // Only the file's own sprites and what they stamp are painted; what its previews stamp from other
-        // folders is painted there, in their own tones.
-        std::set<std::string> needed;
-        std::map<std::string, StampedAt> foreign;
-        for (const Sprite& sprite : book.sprites)
-            if (fs::weakly_canonical(sprite.file) == input) {
-                needed.insert(sprite.name);
-                for (const Layer& layer : sprite.layers)
-                    if (layer.kind == Layer::Kind::Stamp) {
-                        needed.insert(layer.stamp);
-                        if (!folder.empty() && sprite.preview && !book.Find(layer.stamp))
-                            foreign.try_emplace(layer.stamp, StampedAt{sprite.file, layer.line});
-                    }
-            }
-        const LentFrames lent = LendForeignStamps(book, foreign, art, folder, inRequest.jobs);
-        const auto paintedHere = [&](const Sprite& s) {
-            return needed.contains(s.name) && !lent.contains({s.name, 0});
-        };
-        for (const PaintedFrame& frame : PaintAll(book, inRequest.jobs, true, paintedHere, lent))
-            if (fs::weakly_canonical(frame.sprite->file) == input)
-                cells.push_back({frame.sprite->FrameName(frame.frame), frame.image});
-    }
-    DrawCells(cells, inRequest);
+    const std::vector<SheetCell> cells =
+        inRequest.input.extension() == ".json" ? AtlasCells(inRequest.input) : SourceCells(inRequest);
+    // An empty sheet would pass for a drawing that came out blank.
+    if (cells.empty()) throw std::runtime_error("brimhold-bake: " + inRequest.input.string() + " draws no sprite");
+    const Image sheet = LaidOut(cells, inRequest.scale);
+    if (!WritePng(inRequest.output, sheet))
+        throw std::runtime_error("brimhold-bake: cannot write " + inRequest.output.string());
 }
 
 }  // namespace brim::bake
