@@ -83,6 +83,8 @@ void VisualAdventureObserver::SyncPlayerTeamToSpawnPositions() {
         if (each->statContainer && HasClassTrait(*each->data, ClassTrait::COOKS_FOR_PARTY))
             each->statContainer->UpdateMPStatWithNumIngredientsAvailable(adventure->GetNumChefIngredientsAvailable());
     }
+    // A number makes room for the figures beside it: measured again once everyone stands in his place.
+    for (Character* each : playerCharacters) each->SyncStatContainerData();
 }
 
 // ---- Areas
