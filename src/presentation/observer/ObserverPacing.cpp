@@ -123,6 +123,7 @@ void VisualAdventureObserver::Cleanup() {
         if (std::find(allCharacters.begin(), allCharacters.end(), each) == allCharacters.end()) RecycleCharacter(*each);
     allCharacters.clear();
     playerCharacters.clear();
+    readoutsHiddenForDialogue.clear();
     enemyCharacters.clear();
     if (characterMarker) {
         characterMarker->Cleanup();

@@ -33,6 +33,7 @@ void VisualAdventureObserver::OnAdventureStarted(Adventure&) {
     playerSpawnContainer = &gameObject.AddChild("player_spawn_container");
     enemySpawnContainer = &gameObject.AddChild("enemy_spawn_container");
     playerCharacters.clear();
+    readoutsHiddenForDialogue.clear();
     enemyCharacters.clear();
     allCharacters.clear();
     charactersDeadThisTurn.clear();
