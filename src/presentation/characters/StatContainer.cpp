@@ -47,6 +47,10 @@ constexpr float BEHIND_LEFT_FACING = 0.4f;
 constexpr float READOUT_MAX_X = VIEW_HALF_WIDTH - LABEL_BOX_CENTRE_X - StatContainer::TEXT_BOX_WIDTH / 2.f - LABEL_GAP;
 constexpr float ICON_CLEAR_OF_FIGURE = FIGURE_HALF_WIDTH + ICON_HALF_WIDTH + LABEL_GAP;
 
+bool IsPartyMember(const Character* inCharacter) {
+    return inCharacter && inCharacter->data && inCharacter->data->curFaction() == Faction::PLAYER;
+}
+
 std::string SlotName(StatusEffectType inType) { return FREE_SLOT + std::string(EnumName(inType)); }
 
 TextMesh& AddLabel(GameObject& inParent, const char* inName, glm::vec2 inBoxCentre) {
@@ -103,11 +107,12 @@ float StatContainer::RoomForLabel(const TextMesh& inText) const {
     // crowded formation) that rises across its row.
     const glm::vec3 at = inText.transform.Position();
     float room = std::min(TEXT_BOX_WIDTH, VIEW_HALF_WIDTH - LABEL_GAP - at.x);
+    // Only the party's figures are of one known size; a creature's readout keeps to its box.
     const GameObject* stage = gameObject.Parent();
-    if (!stage) return room;
+    if (!stage || !IsPartyMember(targetCharacter)) return room;
     for (const GameObject* each : stage->Children()) {
         const Character* figure = each->GetComponent<Character>();
-        if (!figure || !each->ActiveInHierarchy()) continue;
+        if (!figure || !each->ActiveInHierarchy() || !IsPartyMember(figure)) continue;
         const glm::vec3 feet = figure->transform.Position();
         const float left = feet.x - FIGURE_HALF_WIDTH;
         const bool acrossRow = at.y + ROW_HALF_HEIGHT > feet.y && at.y - ROW_HALF_HEIGHT < feet.y + FIGURE_HEIGHT;

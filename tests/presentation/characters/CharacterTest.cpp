@@ -235,6 +235,28 @@ TEST_F(CharacterTest, EveryPartyPlaceKeepsItsWidestReadoutInViewAndOffEveryFigur
     }
 }
 
+// Creatures come in every size, so a creature's number keeps its whole box even with another creature
+// close beside it, as a boss's hangers-on stand at its feet.
+TEST_F(CharacterTest, ACreaturesNumberKeepsItsBoxBesideAnotherCreature) {
+    const auto fonts = CharacterAssetFolder() / "fonts";
+    ASSERT_TRUE(std::filesystem::exists(fonts / "latin.json"));
+    services.fonts.mainFont = Font::LoadWithOutline(fonts, "latin");
+    auto left = Enemy("rat"), right = Enemy("rat");
+    left->stats().Set("max_hp", 99999);
+    left->stats().Set("hp", 99999);
+    Character& near = Request(*left);
+    Character& beside = Request(*right);
+    near.transform.SetPosition(glm::vec2(-0.4f, -1.25f));
+    beside.transform.SetPosition(glm::vec2(0.f, -1.25f));
+    StatContainer& readout = near.AddStatContainer();
+    readout.txtHp->SetFont(services.fonts.mainFont);
+    near.SyncStatContainerData();
+    EXPECT_EQ(readout.txtHp->FontSize(), StatContainer::TEXT_SIZE);
+    Recycle(readout);
+    Recycle(beside);
+    Recycle(near);
+}
+
 TEST_F(CharacterTest, StatusIconsTakeOneSlotATypeAndTheAutoCritOnlyAFreeOne) {
     auto member = Hire("thief");
     Character& character = Request(*member);
