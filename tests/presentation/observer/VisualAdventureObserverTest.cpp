@@ -559,7 +559,7 @@ TEST_F(VisualAdventureObserverTest, TheStoryFindsTheWatchedTripOnAHookAndHoldsIt
 // The speaker's portrait stands over the back row's numbers: while a conversation holds the battle the
 // party's readouts step aside, a plain message box leaves them be, and the words' end brings them back.
 TEST_F(VisualAdventureObserverTest, ThePartysReadoutsStepAsideWhileSomeoneSpeaks) {
-    HireParty({"nectar_junkie"});
+    HireParty({"nectar_junkie", "thief"});
     rules->dice.Seed(5);
     Adventure& trip = MakeTrip();
     UIBuilder builder{bundles};
@@ -578,7 +578,11 @@ TEST_F(VisualAdventureObserverTest, ThePartysReadoutsStepAsideWhileSomeoneSpeaks
     for (Character* member : observer.PlayerCharacters())
         if (member->statContainer && member->statContainer->gameObject.ActiveSelf())
             readouts.push_back(&member->statContainer->gameObject);
-    ASSERT_FALSE(readouts.empty()) << "nobody on screen shows numbers to hide";
+    ASSERT_GE(readouts.size(), 2u) << "too few on screen show numbers to hide";
+    // One readout the battle itself has put away stays away after the words.
+    GameObject* putAway = readouts.back();
+    readouts.pop_back();
+    putAway->SetActive(false);
     auto shown = [&] { return std::ranges::count_if(readouts, [](GameObject* each) { return each->ActiveSelf(); }); };
     std::vector<std::string> tip = {"DIALOG_AMBUSH"};
     ui.RequestOkChainWithLocaleIds({}, tip);
@@ -594,6 +598,7 @@ TEST_F(VisualAdventureObserverTest, ThePartysReadoutsStepAsideWhileSomeoneSpeaks
         ui.GetActiveDialogueBox()->ForceOkIfPossible();
     }
     EXPECT_EQ(shown(), std::ssize(readouts)) << "the numbers stayed away after the last word";
+    EXPECT_FALSE(putAway->ActiveSelf()) << "the words' end brought back a readout they had not hidden";
     bus().RemoveListener(story);
     observer.Cleanup();
     for (const char* box : {"UIDialogBox", "UIDialogueBox"})
