@@ -41,6 +41,7 @@ namespace {
 constexpr Color RECORD_YELLOW = ToColor(GameContext::COLOR_YELLOW);
 constexpr Color DEFEAT_RED = {1.f, 0.f, 0.f, 1.f};
 constexpr float ELAPSED_REFRESH = 0.1f;
+constexpr float TITLE_RETURN_SECONDS = 0.4f;
 constexpr float BEST_FIND_SPARKLE = 1.f / 6.f;
 
 std::string Text(std::string_view inId, std::initializer_list<std::string> inParams = {}) {
@@ -157,9 +158,17 @@ void UIMenuAdventureResults::ShowNextMasteryNotification() {
         classesThatLeveledUp.erase(classesThatLeveledUp.begin());
         const ClassData* data = file ? file->GetClassData(id) : nullptr;
         if (!data) continue;
+        // The class's card stands over the top of the page: the title waits unseen behind it rather than
+        // peek out above it, and comes in with the tallies.
+        txtTitle->SetAlpha(0);
+        titleWaitsForCards = true;
         UIMenuClassLevelUp& card = GameServices::Get().uiSystem->RequestMenu<UIMenuClassLevelUp>();
         card.SetClassData(*data);
         return;
+    }
+    if (titleWaitsForCards) {
+        titleWaitsForCards = false;
+        Tween().Fade(*txtTitle, 1, TITLE_RETURN_SECONDS).Ease(Ease::OUT_EXPO);
     }
     PresentAdventureStatsAnimated();
 }

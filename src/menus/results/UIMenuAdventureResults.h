@@ -50,6 +50,7 @@ public:
     void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject* inSource,
                             std::span<const std::string> inParams) override;
 
+    UIText& titleText() const { return *txtTitle; }
     UIText& txtGold() const { return *gold; }
     UIText& txtEssence() const { return *essence; }
     UIText& txtKills() const { return *kills; }
@@ -119,6 +120,7 @@ private:
     UIIconLoot* arenaRewardIcon2 = nullptr;
     bool presentationFinished = false;
     bool exitStarted = false;
+    bool titleWaitsForCards = false;
     bool waitingForAd = false;
     ConnectionSet tripConnections;
     bool listening = false;

@@ -26,10 +26,30 @@ constexpr float LABEL_BOX_CENTRE_X = 0.35f;
 const std::string FREE_SLOT = "icn_";
 const std::string AUTO_CRIT_SLOT = "icn_auto_crit";
 
-// The farthest right a readout may stand: its label box ends LABEL_BOX_CENTRE_X plus half the box right of
-// the readout, and the view is never narrower than the stage's native width.
-constexpr float READOUT_MAX_X = CameraView::NATIVE_WIDTH / 2.f / CameraView::PIXELS_PER_UNIT - LABEL_BOX_CENTRE_X -
-                                StatContainer::TEXT_BOX_WIDTH / 2.f - 0.02f;
+constexpr float VIEW_HALF_WIDTH = CameraView::NATIVE_WIDTH / 2.f / CameraView::PIXELS_PER_UNIT;
+// What a standing adventurer covers from his feet: hair, shoulders and the arms held at his sides.
+constexpr float FIGURE_HALF_WIDTH = 0.17f;
+constexpr float FIGURE_HEIGHT = 0.6f;
+// The air kept between a number and whatever it would run into: a figure or the edge of the view.
+constexpr float LABEL_GAP = 0.02f;
+// Half the height of a row of digits, and the icons' half width.
+constexpr float ROW_HALF_HEIGHT = 0.06f;
+constexpr float ICON_HALF_WIDTH = 0.055f;
+
+// The readout behind a figure facing right stands this much farther back than the figure's own reach,
+// so that four digits fit at full size before its hair; it never leaves the narrowest view.
+constexpr float BEHIND_RIGHT_FACING = 0.7f;
+constexpr float READOUT_MIN_X = -VIEW_HALF_WIDTH + ICON_HALF_WIDTH + LABEL_GAP;
+// Behind a figure facing left the readout reads towards the edge: the front place on the stage's
+// right-hand side pulls it in until its widest number ends inside the narrowest view, but never so far
+// that its icons touch the figure's back.
+constexpr float BEHIND_LEFT_FACING = 0.4f;
+constexpr float READOUT_MAX_X = VIEW_HALF_WIDTH - LABEL_BOX_CENTRE_X - StatContainer::TEXT_BOX_WIDTH / 2.f - LABEL_GAP;
+constexpr float ICON_CLEAR_OF_FIGURE = FIGURE_HALF_WIDTH + ICON_HALF_WIDTH + LABEL_GAP;
+
+bool IsPartyMember(const Character* inCharacter) {
+    return inCharacter && inCharacter->data && inCharacter->data->curFaction() == Faction::PLAYER;
+}
 
 std::string SlotName(StatusEffectType inType) { return FREE_SLOT + std::string(EnumName(inType)); }
 
@@ -81,14 +101,35 @@ std::string StatContainer::FormatStat(std::int64_t inValue) {
                      : FormatBigInt(BigInteger(inValue), ".", false, 5);
 }
 
+float StatContainer::RoomForLabel(const TextMesh& inText) const {
+    // A number reads rightwards from its start: it has its box, less whatever stands in the way first,
+    // the edge of the narrowest view or a party member's figure (its own, or a neighbour's in a
+    // crowded formation) that rises across its row.
+    const glm::vec3 at = inText.transform.Position();
+    float room = std::min(TEXT_BOX_WIDTH, VIEW_HALF_WIDTH - LABEL_GAP - at.x);
+    // Only the party's figures are of one known size; a creature's readout keeps to its box.
+    const GameObject* stage = gameObject.Parent();
+    if (!stage || !IsPartyMember(targetCharacter)) return room;
+    for (const GameObject* each : stage->Children()) {
+        const Character* figure = each->GetComponent<Character>();
+        if (!figure || !each->ActiveInHierarchy() || !IsPartyMember(figure)) continue;
+        const glm::vec3 feet = figure->transform.Position();
+        const float left = feet.x - FIGURE_HALF_WIDTH;
+        const bool acrossRow = at.y + ROW_HALF_HEIGHT > feet.y && at.y - ROW_HALF_HEIGHT < feet.y + FIGURE_HEIGHT;
+        if (acrossRow && left > at.x - FIGURE_HALF_WIDTH) room = std::min(room, left - LABEL_GAP - at.x);
+    }
+    return room;
+}
+
 void StatContainer::SetNumber(TextMesh& ioText, std::string inText) {
-    // Long numbers shrink to fit their box rather than run over.
+    // Long numbers shrink to fit their room rather than run over.
     ioText.SetFontSize(TEXT_SIZE);
     ioText.SetText(std::move(inText));
     if (!ioText.GetFont()) return;
     const WorldRect bounds = ioText.LocalBounds();
     const float width = bounds.maxX - bounds.minX;
-    if (width > TEXT_BOX_WIDTH) ioText.SetFontSize(std::max(TEXT_MIN_SIZE, TEXT_SIZE * TEXT_BOX_WIDTH / width));
+    const float room = RoomForLabel(ioText);
+    if (width > room) ioText.SetFontSize(std::max(TEXT_MIN_SIZE, TEXT_SIZE * std::max(room, 0.f) / width));
 }
 
 void StatContainer::AttachToCharacter(Character& inCharacter) {
@@ -99,9 +140,9 @@ void StatContainer::AttachToCharacter(Character& inCharacter) {
     const CharacterData* data = inCharacter.data;
     const glm::vec3 at = inCharacter.transform.Position();
     if (data && data->curFaction() == Faction::PLAYER) {
-        // Behind the figure; on the stage's right-hand side the readout reads towards the edge, so the
-        // front place there pulls it in until its widest number still ends inside the narrowest view.
-        const float behind = inCharacter.direction == 1 ? at.x - 0.6f : std::min(at.x + 0.4f, READOUT_MAX_X);
+        const float behind = inCharacter.direction == 1 ? std::max(at.x - BEHIND_RIGHT_FACING, READOUT_MIN_X)
+                                                        : std::max(std::min(at.x + BEHIND_LEFT_FACING, READOUT_MAX_X),
+                                                                   at.x + ICON_CLEAR_OF_FIGURE);
         transform.SetPosition(glm::vec3(behind, at.y + 0.45f, at.z));
     } else if (data && data->id() == "gaia") {
         transform.SetPosition(glm::vec3(0.f, at.y + 1.f, at.z));

@@ -64,6 +64,7 @@ protected:
 
 private:
     void SetNumber(TextMesh& ioText, std::string inText);
+    float RoomForLabel(const TextMesh& inText) const;
 };
 
 // The 15 readouts of the run, made in the third start-up stage; none of them grows.

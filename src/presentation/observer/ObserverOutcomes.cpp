@@ -356,6 +356,7 @@ void VisualAdventureObserver::OnPlayerTeamRevived(Adventure&) {
         RecycleCharacter(*each);
     }
     playerCharacters.clear();
+    readoutsHiddenForDialogue.clear();
     LoadPlayerCharacters();
     SyncPlayerTeamToSpawnPositions();
     // The rules have put the party back in its formation; the new characters take its facings, not the

@@ -1,6 +1,7 @@
 // The observer's attachment to a trip, the holding and resuming of it, the confirmation chains of
 // automatic play and the global events it answers.
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "adventure/adventure/Adventure.h"
@@ -19,6 +20,7 @@
 #include "presentation/characters/Character.h"
 #include "presentation/characters/CharacterShadow.h"
 #include "presentation/characters/PetSprite.h"
+#include "presentation/characters/StatContainer.h"
 #include "presentation/observer/IAdventureHud.h"
 #include "presentation/observer/ObserverServices.h"
 #include "presentation/observer/VisualAdventureObserver.h"
@@ -121,6 +123,7 @@ void VisualAdventureObserver::Cleanup() {
         if (std::find(allCharacters.begin(), allCharacters.end(), each) == allCharacters.end()) RecycleCharacter(*each);
     allCharacters.clear();
     playerCharacters.clear();
+    readoutsHiddenForDialogue.clear();
     enemyCharacters.clear();
     if (characterMarker) {
         characterMarker->Cleanup();
@@ -241,10 +244,29 @@ void VisualAdventureObserver::UpdateBannerAd() {
     adventure->bannerAdShowing = ads.bannerIsVisible && ads.bannerIsVisible();
 }
 
+// The speaker's portrait stands over the top of the left-hand side, where the back row's readouts are:
+// while a conversation holds the battle the party's numbers step aside, and come back when it ends.
+void VisualAdventureObserver::HidePartyReadoutsForDialogue() {
+    for (Character* member : playerCharacters) {
+        if (!member || !member->statContainer || !member->statContainer->gameObject.ActiveSelf()) continue;
+        member->HideStatContainer();
+        readoutsHiddenForDialogue.push_back(member);
+    }
+}
+
+void VisualAdventureObserver::RestorePartyReadoutsAfterDialogue() {
+    if (readoutsHiddenForDialogue.empty()) return;
+    for (Character* member : playerCharacters)
+        if (member && std::ranges::find(readoutsHiddenForDialogue, member) != readoutsHiddenForDialogue.end())
+            member->ShowStatContainer();
+    readoutsHiddenForDialogue.clear();
+}
+
 void VisualAdventureObserver::OnOkChainRequested() {
-    if (adventure->complete() || adventure->trip.inputMode != InputMode::AUTO) return;
     UISystem* ui = GameServices::IsInstalled() ? GameServices::Get().uiSystem : nullptr;
     const bool dialogue = ui && ui->GetLastChainTypeRequested() == UIChain::DIALOGUE;
+    if (dialogue) HidePartyReadoutsForDialogue();
+    if (adventure->complete() || adventure->trip.inputMode != InputMode::AUTO) return;
     if (dialogue && adventure->battleNum > 50 && !adventure->isInteractiveCutscene &&
         adventure->file().OptionSetTo(Option::PAUSE_AUTOCOMBAT_FOR_BOSS_DIALOGUES,
                                       static_cast<int>(OptionValue::YES))) {
@@ -257,6 +279,7 @@ void VisualAdventureObserver::OnOkChainRequested() {
 }
 
 void VisualAdventureObserver::OnOkChainFinished() {
+    RestorePartyReadoutsAfterDialogue();
     // Each continuation may resume the trip, which may run on into a new hold: the flags are cleared
     // before the step they guard is taken.
     if (resumeAutocombatOnOkChainFinish) {

@@ -33,6 +33,7 @@ void VisualAdventureObserver::OnAdventureStarted(Adventure&) {
     playerSpawnContainer = &gameObject.AddChild("player_spawn_container");
     enemySpawnContainer = &gameObject.AddChild("enemy_spawn_container");
     playerCharacters.clear();
+    readoutsHiddenForDialogue.clear();
     enemyCharacters.clear();
     allCharacters.clear();
     charactersDeadThisTurn.clear();
@@ -83,6 +84,8 @@ void VisualAdventureObserver::SyncPlayerTeamToSpawnPositions() {
         if (each->statContainer && HasClassTrait(*each->data, ClassTrait::COOKS_FOR_PARTY))
             each->statContainer->UpdateMPStatWithNumIngredientsAvailable(adventure->GetNumChefIngredientsAvailable());
     }
+    // A number makes room for the figures beside it: measured again once everyone stands in his place.
+    for (Character* each : playerCharacters) each->SyncStatContainerData();
 }
 
 // ---- Areas

@@ -210,6 +210,8 @@ private:
     Routine ResumeAfter(float inSeconds);
     void OnOkChainRequested();
     void OnOkChainFinished();
+    void HidePartyReadoutsForDialogue();
+    void RestorePartyReadoutsAfterDialogue();
     void SyncAutocombatWithSaveFile();
     void AllowScreenSleepIfApplicable();
     void FadeOutLoopedAudio(float inSpeed = 0.85f);
@@ -335,6 +337,8 @@ private:
     bool pausedDueToPreDeathOkChain = false;
     bool pausedDueToEndBattleOkChain = false;
     bool resumeAutocombatOnOkChainFinish = false;
+    // The party members whose hp and mp readouts were put away while someone speaks.
+    std::vector<Character*> readoutsHiddenForDialogue;
     std::shared_ptr<const Sprite> sprHuntressCapture;
     std::shared_ptr<const Sprite> sprDarkSaviorInvoked;
     std::shared_ptr<const Sprite> sprReapSkull;

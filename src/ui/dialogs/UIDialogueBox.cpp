@@ -26,6 +26,8 @@ namespace brim {
 namespace {
 
 constexpr float DIALOG_TIMEOUT_DELAY = 4.f;
+// The portrait and its backdrop are 76 pixels square; the plate's rim shows round them.
+constexpr float PORTRAIT_PLATE_SIZE = 76.f + 2.f * 5.f;
 constexpr Color DARKEN = ToColor(GameContext::COLOR_DARKEN);
 
 Color FromHex(std::string_view inHex) { return ToColor(HexToColor(inHex)); }
@@ -97,7 +99,11 @@ void UIDialogueBox::Awake() {
         onPanel, {.x = -185, .y = -36, .width = 370, .height = 74, .size = 24, .align = TextAlignment::Left});
     UIBuilder::AllowAutosize(*txtDialogue, true);
     txtDialogueOrigin = txtDialogue->transform.LocalPosition();
-    builder.AddImageTo(onPanel, "panel_1", -245, 0, false);
+    // The speaker sits on a framed plate: its rim stands out round the backdrop, so that the place drawn
+    // behind the face never reads as the battlefield seen through it.
+    UIImage& plate = builder.AddPanelTo(onPanel, 1, -245, 0, PORTRAIT_PLATE_SIZE, PORTRAIT_PLATE_SIZE);
+    plate.gameObject.SetName("img_panel_1");
+    plate.SetRaycastTarget(false);
     imgCharPortraitBg = &builder.AddInvisibleImageTo(onPanel, -245, 0, "portrait_bg");
     imgCharPortraitBg->SetRaycastTarget(false);
     animPortrait = &builder.AddAnimatedSpriteTo(onPanel, -245, 0);

@@ -133,14 +133,18 @@ TEST_F(ResultsTest, TheTallyWaitsForEachClassFanfareInTurn) {
     adventure->classesThatLeveledUp = {"nurse", "nectar_junkie"};
     UIMenuAdventureResults& menu = Results();
     ASSERT_NE(uiSystem->GetActiveMenu<UIMenuClassLevelUp>(), nullptr);
+    // The card stands over the top of the page: the title never peeks out above it.
+    EXPECT_EQ(menu.titleText().GetAlpha(), 0.f);
     uiSystem->GetActiveMenu<UIMenuClassLevelUp>()->ClickBtnOk();
     Steps(1);
     ASSERT_NE(uiSystem->GetActiveMenu<UIMenuClassLevelUp>(), nullptr) << "the second class's turn";
+    EXPECT_EQ(menu.titleText().GetAlpha(), 0.f) << "the title showed between two cards";
     EXPECT_FALSE(menu.presentationEnded());
     Seconds(5.f);  // it closes by itself after offering OK
     EXPECT_EQ(uiSystem->GetActiveMenu<UIMenuClassLevelUp>(), nullptr);
     Seconds(3.5f);
     EXPECT_TRUE(menu.presentationEnded());
+    EXPECT_EQ(menu.titleText().GetAlpha(), 1.f) << "the title came back with the tallies";
     EXPECT_EQ(log.Named(GlobalEvent::ADVENTURE_RESULTS_DISPLAY_ENDED).size(), 1u);
     EXPECT_TRUE(log.Starting("OK_CHAIN").empty()) << "the trip did not end at its battle limit";
     menu.ClickBtnExit();

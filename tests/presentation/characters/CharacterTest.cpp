@@ -171,42 +171,90 @@ TEST_F(CharacterTest, TheReadoutShowsNumbersInTheirColours) {
     EXPECT_EQ(readout.txtMp->GetColor(), Color::White());
 }
 
-TEST_F(CharacterTest, EveryPartyPlaceKeepsItsWidestReadoutInsideTheNarrowestView) {
+// Every formation a party can stand in, from one member to six, standing or ambushed, with the widest
+// numbers a readout can show: each label stays inside the narrowest view and clear of every adventurer's
+// figure, its own and its neighbours'.
+TEST_F(CharacterTest, EveryPartyPlaceKeepsItsWidestReadoutInViewAndOffEveryFigure) {
     SpawnPattern::CreateSpawnPatterns();
     const auto fonts = CharacterAssetFolder() / "fonts";
     ASSERT_TRUE(std::filesystem::exists(fonts / "latin.json"));
     services.fonts.mainFont = Font::LoadWithOutline(fonts, "latin");
-    auto member = Hire("thief");
-    member->stats().Set("max_hp", 99999);
-    member->stats().Set("hp", 99999);
-    member->stats().Set("max_mp", 99999);
-    member->stats().Set("mp", 99999);
     const float edge = CameraView::NATIVE_WIDTH / 2.f / CameraView::PIXELS_PER_UNIT;
-    for (std::size_t size = 1; size <= 6; ++size) {
-        for (const bool ambushed : {false, true}) {
-            const SpawnPattern& pattern = ambushed ? SpawnPattern::GetAmbushedPlayerSpawnPatternForTeamSize(size)
-                                                   : SpawnPattern::GetStandardPlayerSpawnPatternForTeamSize(size);
-            for (const SpawnPoint& place : pattern.spawnPoints()) {
-                Character& character = Request(*member);
-                character.transform.SetPosition(glm::vec2(place.position.x, place.position.y));
-                character.SetDirection(place.direction == Direction::RIGHT ? 1 : -1);
-                StatContainer& readout = character.AddStatContainer();
-                // The pool's readouts were made before the face was loaded.
-                for (TextMesh* label : {readout.txtHp, readout.txtMp}) label->SetFont(services.fonts.mainFont);
-                character.SyncStatContainerData();
-                for (TextMesh* label : {readout.txtHp, readout.txtMp}) {
-                    const WorldRect bounds = label->LocalBounds();
-                    const float left = label->transform.Position().x + bounds.minX;
-                    const float right = label->transform.Position().x + bounds.maxX;
-                    ASSERT_GT(right, left) << "the label is measured in its face";
-                    EXPECT_GE(left, -edge) << size << (ambushed ? " ambushed" : "") << " at " << place.position.x;
-                    EXPECT_LE(right, edge) << size << (ambushed ? " ambushed" : "") << " at " << place.position.x;
+    // A standing adventurer's outline from the feet: hair, shoulders and the arms held out at the sides.
+    constexpr float FIGURE_HALF_WIDTH = 0.17f, FIGURE_HEIGHT = 0.6f;
+    struct Box {
+        float minX, minY, maxX, maxY;
+        bool Overlaps(const Box& inOther) const {
+            return minX < inOther.maxX && inOther.minX < maxX && minY < inOther.maxY && inOther.minY < maxY;
+        }
+    };
+    for (const std::int64_t widest : {std::int64_t{8888}, std::int64_t{99999}, std::int64_t{888888888888}}) {
+        for (std::size_t size = 1; size <= 6; ++size) {
+            for (const bool ambushed : {false, true}) {
+                const SpawnPattern& pattern = ambushed ? SpawnPattern::GetAmbushedPlayerSpawnPatternForTeamSize(size)
+                                                       : SpawnPattern::GetStandardPlayerSpawnPatternForTeamSize(size);
+                std::vector<std::shared_ptr<PlayerCharacterData>> members;
+                std::vector<Character*> party;
+                std::vector<Box> figures;
+                for (const SpawnPoint& place : pattern.spawnPoints()) {
+                    auto member = members.emplace_back(Hire("thief"));
+                    for (const StatKey stat : {StatKey("max_hp"), StatKey("hp"), StatKey("max_mp"), StatKey("mp")})
+                        member->stats().Set(stat, static_cast<double>(widest));
+                    Character& character = *party.emplace_back(&Request(*member));
+                    character.transform.SetPosition(glm::vec2(place.position.x, place.position.y));
+                    character.SetDirection(place.direction == Direction::RIGHT ? 1 : -1);
+                    figures.push_back({place.position.x - FIGURE_HALF_WIDTH, place.position.y,
+                                       place.position.x + FIGURE_HALF_WIDTH, place.position.y + FIGURE_HEIGHT});
                 }
-                Recycle(readout);
-                Recycle(character);
+                for (Character* character : party) {
+                    StatContainer& readout = character->AddStatContainer();
+                    // The pool's readouts were made before the face was loaded.
+                    for (TextMesh* label : {readout.txtHp, readout.txtMp}) label->SetFont(services.fonts.mainFont);
+                    character->SyncStatContainerData();
+                    for (TextMesh* label : {readout.txtHp, readout.txtMp}) {
+                        const WorldRect bounds = label->LocalBounds();
+                        const glm::vec3 at = label->transform.Position();
+                        const Box text{at.x + bounds.minX, at.y + bounds.minY, at.x + bounds.maxX, at.y + bounds.maxY};
+                        const std::string where = std::to_string(size) + (ambushed ? " ambushed" : "") + " at " +
+                                                  std::to_string(character->transform.Position().x) + " showing " +
+                                                  label->GetText();
+                        ASSERT_GT(text.maxX, text.minX) << "the label is measured in its face";
+                        EXPECT_GE(text.minX, -edge) << where;
+                        EXPECT_LE(text.maxX, edge) << where;
+                        for (std::size_t i = 0; i < figures.size(); ++i)
+                            EXPECT_FALSE(text.Overlaps(figures[i]))
+                                << where << " runs into the figure at " << pattern.spawnPoints()[i].position.x;
+                    }
+                }
+                for (Character* character : party) {
+                    Recycle(*character->statContainer);
+                    Recycle(*character);
+                }
             }
         }
     }
+}
+
+// Creatures come in every size, so a creature's number keeps its whole box even with another creature
+// close beside it, as a boss's hangers-on stand at its feet.
+TEST_F(CharacterTest, ACreaturesNumberKeepsItsBoxBesideAnotherCreature) {
+    const auto fonts = CharacterAssetFolder() / "fonts";
+    ASSERT_TRUE(std::filesystem::exists(fonts / "latin.json"));
+    services.fonts.mainFont = Font::LoadWithOutline(fonts, "latin");
+    auto left = Enemy("rat"), right = Enemy("rat");
+    left->stats().Set("max_hp", 99999);
+    left->stats().Set("hp", 99999);
+    Character& near = Request(*left);
+    Character& beside = Request(*right);
+    near.transform.SetPosition(glm::vec2(-0.4f, -1.25f));
+    beside.transform.SetPosition(glm::vec2(0.f, -1.25f));
+    StatContainer& readout = near.AddStatContainer();
+    readout.txtHp->SetFont(services.fonts.mainFont);
+    near.SyncStatContainerData();
+    EXPECT_EQ(readout.txtHp->FontSize(), StatContainer::TEXT_SIZE);
+    Recycle(readout);
+    Recycle(beside);
+    Recycle(near);
 }
 
 TEST_F(CharacterTest, StatusIconsTakeOneSlotATypeAndTheAutoCritOnlyAFreeOne) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "adventure/adventure/Adventure.h"
@@ -24,11 +25,13 @@
 #include "presentation/anim/SpriteAnimator.h"
 #include "presentation/backdrop/AdventureBackground.h"
 #include "presentation/characters/Character.h"
+#include "presentation/characters/StatContainer.h"
 #include "presentation/observer/CharacterDeathSequence.h"
 #include "presentation/observer/ObserverFixture.h"
 #include "presentation/observer/ObserverServices.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/dialogs/UIDialogBox.h"
+#include "ui/dialogs/UIDialogueBox.h"
 #include "ui/notifications/UINotificationSystem.h"
 #include "ui/screens/TransitionController.h"
 #include "ui/system/UISystem.h"
@@ -551,6 +554,59 @@ TEST_F(VisualAdventureObserverTest, TheStoryFindsTheWatchedTripOnAHookAndHoldsIt
     EXPECT_TRUE(trip.battleNum > battle || trip.playerTeam.AllMembersDefeated());
     bus().RemoveListener(story);
     observer.Cleanup();
+}
+
+// The speaker's portrait stands over the back row's numbers: while a conversation holds the battle the
+// party's readouts step aside, a plain message box leaves them be, and the words' end brings them back.
+TEST_F(VisualAdventureObserverTest, ThePartysReadoutsStepAsideWhileSomeoneSpeaks) {
+    HireParty({"nectar_junkie", "thief"});
+    rules->dice.Seed(5);
+    Adventure& trip = MakeTrip();
+    UIBuilder builder{bundles};
+    services.uiBuilder = &builder;
+    UISystem& ui = world().Create("UISystem").AddComponent<UISystem>();
+    services.uiSystem = &ui;
+    ui.LoadSharedResources();
+    VisualAdventureObserver& observer = MakeObserver();
+    HookListener story;
+    bus().AddListener(story);
+    observer.AttachToAdventure(trip);
+    trip.Start();
+    for (int i = 0; i < 60 * 600 && !story.held && !trip.complete(); ++i) Step();
+    ASSERT_TRUE(story.held);
+    std::vector<GameObject*> readouts;
+    for (Character* member : observer.PlayerCharacters())
+        if (member->statContainer && member->statContainer->gameObject.ActiveSelf())
+            readouts.push_back(&member->statContainer->gameObject);
+    ASSERT_GE(readouts.size(), 2u) << "too few on screen show numbers to hide";
+    // One readout the battle itself has put away stays away after the words.
+    GameObject* putAway = readouts.back();
+    readouts.pop_back();
+    putAway->SetActive(false);
+    auto shown = [&] { return std::ranges::count_if(readouts, [](GameObject* each) { return each->ActiveSelf(); }); };
+    std::vector<std::string> tip = {"DIALOG_AMBUSH"};
+    ui.RequestOkChainWithLocaleIds({}, tip);
+    Step(2);
+    EXPECT_EQ(shown(), std::ssize(readouts)) << "a message box in the middle hid the numbers";
+    ui.GetActiveDialogBox()->ForceDefaultChoiceIfPossible();
+    ui.RequestDialogueChain(DialogueLocation::MOUNTAIN, false, {},
+                            {"primal_boss_1|DIALOG_AMBUSH", "janitor|DIALOG_AMBUSH"});
+    for (int line = 0; line < 2; ++line) {
+        Step(2);
+        ASSERT_NE(ui.GetActiveDialogueBox(), nullptr);
+        EXPECT_EQ(shown(), 0) << "line " << line;
+        ui.GetActiveDialogueBox()->ForceOkIfPossible();
+    }
+    EXPECT_EQ(shown(), std::ssize(readouts)) << "the numbers stayed away after the last word";
+    EXPECT_FALSE(putAway->ActiveSelf()) << "the words' end brought back a readout they had not hidden";
+    bus().RemoveListener(story);
+    observer.Cleanup();
+    for (const char* box : {"UIDialogBox", "UIDialogueBox"})
+        if (GameObject* object = world().Find(box)) object->Destroy();
+    ui.gameObject.Destroy();
+    Step();
+    services.uiSystem = nullptr;
+    services.uiBuilder = nullptr;
 }
 
 // A hostile hit kicks grit from the target's feet: ten black specks, each smaller than the particle art,
