@@ -110,6 +110,7 @@ void ListScrollerManager::SetScrollableAreaSize(int inWidth, int inHeight) {
     MatchBackingToScrollableArea();
     rectTransformScrollbar->transform.SetLocalX(static_cast<float>(inWidth / 2));
     SetScrollbarHeight(imgBacking->Rect().SizeDelta().y);
+    KeepRowsClearOfScrollbar();
 }
 
 void ListScrollerManager::MatchBackingToScrollableArea() {
@@ -136,6 +137,20 @@ void ListScrollerManager::FitInsideBacking(float inInset) {
     rectTransformScrollbar->SetSizeDelta({rectTransformScrollbar->SizeDelta().x, top - bottom});
     rectTransformScroller->transform.SetLocalPosition(glm::vec2((left + rowsRight) / 2.f, (bottom + top) / 2.f));
     rectTransformScroller->SetSizeDelta({rowsRight - left, top - bottom});
+    KeepRowsClearOfScrollbar();
+}
+
+void ListScrollerManager::KeepRowsClearOfScrollbar() {
+    if (listScroller->GetDirection() != ListScroller::Direction::VERTICAL) return;
+    const float barWidth = std::max(SCROLLBAR_WIDTH, handleWidth);
+    const float barLeft = rectTransformScrollbar->transform.LocalPosition().x - barWidth / 2.f;
+    const float rowsRight =
+        rectTransformScroller->transform.LocalPosition().x + rectTransformScroller->SizeDelta().x / 2.f;
+    const float overlap = rowsRight - barLeft;
+    // Whole pixels, and an even number, so that the rows' middles stay where they were on the grid.
+    float margin = overlap > 0 ? std::ceil(overlap + SCROLLBAR_GAP / 2.f) : 0.f;
+    if (std::fmod(margin, 2.f) != 0) margin += 1;
+    listScroller->SetCrossMargins(0, margin);
 }
 
 void ListScrollerManager::MatchScrollbarToScrollableArea() { SetScrollbarHeight(rectTransformScroller->SizeDelta().y); }
@@ -159,6 +174,7 @@ void ListScrollerManager::SetScrollbarHandleWidth(float inWidth) {
     RectTransform& rect = imgScrollbarHandle->Rect();
     rect.SetOffsetMin({-inWidth / 2, rect.OffsetMin().y});
     rect.SetOffsetMax({inWidth / 2, rect.OffsetMax().y});
+    KeepRowsClearOfScrollbar();
 }
 
 void ListScrollerManager::Cleanup() {

@@ -60,6 +60,8 @@ public:
 private:
     void Build(bool inIsHorizontal);
     void RequireBacking(const char* inWhat) const;
+    // A vertical list's rows stop short of a scrollbar that stands over the viewport's right edge.
+    void KeepRowsClearOfScrollbar();
 
     float handleWidth = 0;  // the handle's width once set; the scrollbar's own strip when wider
 };
