@@ -56,6 +56,10 @@ GameObject& AddPartyPortrait(GameObject& inParent, float inX, float inY, float i
     return image.gameObject;
 }
 
+namespace {
+constexpr float BUST_DROP = 4;  // pixels the bust sits lower than the window's middle
+}  // namespace
+
 GameObject& AddRoundPartyPortrait(GameObject& inParent, float inX, float inY, float inSize, int inWindow,
                                   CharacterPortraitRenderer* inRenderer, const PlayerCharacterData& inCharacter) {
     UIBuilder& builder = *GameServices::Get().uiBuilder;
@@ -70,7 +74,9 @@ GameObject& AddRoundPartyPortrait(GameObject& inParent, float inX, float inY, fl
     if (const UIImage* bust = portrait.GetComponent<UIImage>()) {
         const glm::vec2 size = bust->Rect().SizeDelta();
         const float dx = std::fmod(size.x - across, 2.f) != 0 ? 0.5f : 0.f;
-        const float dy = std::fmod(size.y - across, 2.f) != 0 ? 0.5f : 0.f;
+        // Lowered a little in the window, so that a hat at the top of the bust stays inside the ring
+        // and the shoulders are what its round foot cuts.
+        const float dy = (std::fmod(size.y - across, 2.f) != 0 ? 0.5f : 0.f) - BUST_DROP;
         portrait.transform.SetLocalPosition(glm::vec2(dx, dy));
     }
     return window.gameObject;
