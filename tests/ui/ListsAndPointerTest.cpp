@@ -121,8 +121,8 @@ TEST_F(ListsTest, RowsStopShortOfTheScrollbar) {
         if (layout.handle > 0) list.SetScrollbarHandleWidth(layout.handle);
         if (layout.insideFrame) list.FitInsideBacking(12);
         Steps(2);
-        const float barLeft = list.rectTransformScrollbar->transform.LocalPosition().x -
-                              std::max(10.f, layout.handle) / 2.f;
+        const float barLeft =
+            list.rectTransformScrollbar->transform.LocalPosition().x - std::max(10.f, layout.handle) / 2.f;
         const std::vector<CellView*> rows = list.listScroller->ActiveCellViews();
         ASSERT_FALSE(rows.empty());
         for (CellView* row : rows) {

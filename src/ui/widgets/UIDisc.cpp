@@ -18,7 +18,9 @@ std::pair<int, int> RowSpan(int inSize, int inRow) {
     return {static_cast<int>(std::ceil(middle - 0.5f - half)), static_cast<int>(std::floor(middle - 0.5f + half))};
 }
 
-int SizeInPixels(const UIRect& inRect) { return static_cast<int>(std::lround(std::min(inRect.Width(), inRect.Height()))); }
+int SizeInPixels(const UIRect& inRect) {
+    return static_cast<int>(std::lround(std::min(inRect.Width(), inRect.Height())));
+}
 
 }  // namespace
 

@@ -70,8 +70,8 @@ TEST_F(ChefMenuTest, EmptyPlacesAreLaidAndThePlacesStandOnTheirShelf) {
     struct Box {
         float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
         bool Holds(const Box& inOther) const {
-            return inOther.minX >= minX - 0.01f && inOther.maxX <= maxX + 0.01f &&
-                   inOther.minY >= minY - 0.01f && inOther.maxY <= maxY + 0.01f;
+            return inOther.minX >= minX - 0.01f && inOther.maxX <= maxX + 0.01f && inOther.minY >= minY - 0.01f &&
+                   inOther.maxY <= maxY + 0.01f;
         }
     };
     auto box = [](const GameObject& inObject) {
@@ -100,7 +100,8 @@ TEST_F(ChefMenuTest, EmptyPlacesAreLaidAndThePlacesStandOnTheirShelf) {
         const float half = each->sceneObject->GetComponent<RectTransform>()->SizeDelta().x / 2;
         const RectTransform& caption = each->text->Rect();
         EXPECT_GE(caption.transform.LocalPosition().x, -half + 2 * UIMenuChefMenu::CAPTION_MARGIN);
-        EXPECT_LE(caption.transform.LocalPosition().x + caption.SizeDelta().x, half - 2 * UIMenuChefMenu::CAPTION_MARGIN);
+        EXPECT_LE(caption.transform.LocalPosition().x + caption.SizeDelta().x,
+                  half - 2 * UIMenuChefMenu::CAPTION_MARGIN);
     }
 
     OpenStripOn(menu, 2);

@@ -10,8 +10,8 @@
 #include "menus/party/UIMenuCharacterStatsAndLoadout.h"
 #include "menus/party/UIMenuHire.h"
 #include "ui/dialogs/UIDialogBox.h"
-#include "ui/widgets/UIPanelBasicStats.h"
 #include "ui/widgets/UIDisc.h"
+#include "ui/widgets/UIPanelBasicStats.h"
 
 namespace brim::test {
 namespace {
@@ -66,7 +66,8 @@ TEST_F(HireCardTest, TheFaceIsClippedToTheRingsWindow) {
     ASSERT_EQ(window.ChildCount(), 1u);
     const GameObject& bust = *window.Child(0);
     const glm::vec2 size = bust.GetComponent<RectTransform>()->SizeDelta();
-    const glm::vec2 left = glm::vec2(bust.transform.LocalPosition()) - size / 2.f + glm::vec2(UIMenuHire::RING_WINDOW) / 2.f;
+    const glm::vec2 left =
+        glm::vec2(bust.transform.LocalPosition()) - size / 2.f + glm::vec2(UIMenuHire::RING_WINDOW) / 2.f;
     EXPECT_EQ(left, glm::round(left)) << "the bust's pixels straddle the window's edge";
 }
 

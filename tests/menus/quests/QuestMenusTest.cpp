@@ -246,10 +246,10 @@ TEST_F(QuestMenusTest, TheLogsRowsAndStrapKeepInsideTheBoard) {
         ++arrows;
         const GameObject* arrow = cell.gameObject.Find("elements container/arrow_select_3");
         ASSERT_NE(arrow, nullptr);
-        // The arrow's point is drawn from the second column of its 16 pixels.
-        const float arrowLeft = arrow->transform.Position().x - 7.f * (row.maxX - row.minX) /
-                                                                    list.rectTransformScroller->SizeDelta().x;
-        EXPECT_GE(arrowLeft, viewport.minX - 0.01f) << "the list clips the arrow's point";
+        // The arrow's back is drawn from the second column of its 16 pixels.
+        const float arrowLeft =
+            arrow->transform.Position().x - 7.f * (row.maxX - row.minX) / list.rectTransformScroller->SizeDelta().x;
+        EXPECT_GE(arrowLeft, viewport.minX - 0.01f) << "the list clips the arrow";
     }
     EXPECT_EQ(arrows, 1);
 }
