@@ -34,8 +34,8 @@ public:
     void MatchScrollbarToScrollableArea();
     // For a backing drawn as a frame (a rim round a sunk field): the scrollbar stands inside the field
     // along its right side and the rows fill the rest, inInset pixels in from the backing's edge on every
-    // side and a little apart from the scrollbar, on whole pixels. A list whose backing is only a panel
-    // keeps the plain layout, where the scrollbar rides on the backing's edge.
+    // side and a little apart from the scrollbar, on whole pixels. Without it the plain layout holds, where
+    // the scrollbar rides on the backing's edge.
     void FitInsideBacking(float inInset);
     void SetScrollbarHeight(float inHeight);
     void SetScrollbarBacking(std::shared_ptr<const Sprite> inSprite);
