@@ -102,6 +102,44 @@ TEST_F(ListsTest, TheScrollableAreaSizesTheBackingAndTheScrollbar) {
     EXPECT_THROW(list.SetPanelBacking(8, 10, 10, 0, 0), std::logic_error);
 }
 
+// Every way a list places its scrollbar leaves the rows clear of it, a pixel or more apart, with the
+// rows' middles on whole pixels: the plain layout (the bar riding on the viewport's edge, thin or wide)
+// and a frame the list fits inside.
+TEST_F(ListsTest, RowsStopShortOfTheScrollbar) {
+    struct Layout {
+        const char* name;
+        int width;
+        float handle;  // 0: the default handle
+        bool insideFrame;
+    };
+    for (const Layout& layout : {Layout{"plain", 240, 0, false}, Layout{"book", 199, 11, false},
+                                 Layout{"wide strap", 200, 20, false}, Layout{"framed", 240, 20, true}}) {
+        SCOPED_TRACE(layout.name);
+        auto& menu = uiSystem->RequestMenu<UIMenuRows>();
+        ListScrollerManager& list = *menu.list;
+        list.SetScrollableAreaSize(layout.width, 150);
+        if (layout.handle > 0) list.SetScrollbarHandleWidth(layout.handle);
+        if (layout.insideFrame) list.FitInsideBacking(12);
+        Steps(2);
+        const float barLeft =
+            list.rectTransformScrollbar->transform.LocalPosition().x - std::max(10.f, layout.handle) / 2.f;
+        const std::vector<CellView*> rows = list.listScroller->ActiveCellViews();
+        ASSERT_FALSE(rows.empty());
+        for (CellView* row : rows) {
+            const auto* rect = row->gameObject.GetComponent<RectTransform>();
+            // The row in the list's own space: the viewport's middle plus the row's offset in it.
+            const float middle =
+                list.rectTransformScroller->transform.LocalPosition().x + rect->AnchoredPosition().x -
+                (rect->AnchorMin().x + rect->AnchorMax().x - 1.f) * list.rectTransformScroller->SizeDelta().x / 2.f;
+            const float width = list.rectTransformScroller->SizeDelta().x + rect->SizeDelta().x;
+            EXPECT_LE(middle + width / 2.f, barLeft - 1.f);
+            EXPECT_EQ(middle, std::round(middle));
+        }
+        uiSystem->DestroyAllMenus();
+        Steps(1);
+    }
+}
+
 using PointerTest = UIFixture;
 
 TEST_F(PointerTest, TheArrowPlaysItsFramesOncePerBounceAndTheHandLoops) {

@@ -157,14 +157,21 @@ void ListScroller::Place(CellView& inCell, int inDataIndex) {
     if (direction == Direction::VERTICAL) {
         rect->SetAnchors({0, 1}, {1, 1});
         rect->SetPivot({0.5f, 0.5f});
-        rect->SetSizeDelta({0, size});
-        rect->SetAnchoredPosition({0, -middle});
+        rect->SetSizeDelta({-(crossBefore + crossAfter), size});
+        rect->SetAnchoredPosition({(crossBefore - crossAfter) / 2.f, -middle});
     } else {
         rect->SetAnchors({0, 0}, {0, 1});
         rect->SetPivot({0.5f, 0.5f});
-        rect->SetSizeDelta({size, 0});
-        rect->SetAnchoredPosition({middle, 0});
+        rect->SetSizeDelta({size, -(crossBefore + crossAfter)});
+        rect->SetAnchoredPosition({middle, (crossBefore - crossAfter) / 2.f});
     }
+}
+
+void ListScroller::SetCrossMargins(float inBefore, float inAfter) {
+    if (inBefore == crossBefore && inAfter == crossAfter) return;
+    crossBefore = inBefore;
+    crossAfter = inAfter;
+    for (CellView* cell : ActiveCellViews()) Place(*cell, cell->DataIndex());
 }
 
 void ListScroller::ReloadData(float inNormalizedPosition) {

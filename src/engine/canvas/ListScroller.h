@@ -44,6 +44,9 @@ public:
     float Spacing() const { return spacing; }
     void SetSpacing(float inSpacing) { spacing = inSpacing; }
     void SetPadding(float inStart, float inEnd) { paddingStart = inStart, paddingEnd = inEnd; }
+    // Room the cells leave across the list, before and after them (left and right of a vertical list's
+    // rows, below and above a horizontal list's), for what stands over the list's edge.
+    void SetCrossMargins(float inBefore, float inAfter);
     // Off: the player cannot drag the list (the wheel and code still scroll it).
     void SetDraggable(bool inOn);
 
@@ -98,6 +101,8 @@ private:
     float spacing = 0;
     float paddingStart = 0;
     float paddingEnd = 0;
+    float crossBefore = 0;
+    float crossAfter = 0;
     ListLayout layout;
     std::vector<Handle<CellView>> active;  // in order of their rows
     std::map<std::string, std::vector<Handle<CellView>>, std::less<>> recycled;

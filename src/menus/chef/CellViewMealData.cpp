@@ -1,5 +1,6 @@
 #include "menus/chef/CellViewMealData.h"
 
+#include "core/ids/MealId.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/SizedCellTemplate.h"
@@ -36,10 +37,14 @@ void CellViewMealData::OnDestroy() {
     ESelected.DisconnectAll();
 }
 
+std::string CellViewMealData::MenuPictureOf(const MealData& inMeal) {
+    return inMeal.id() == MealId::MEAL_0 ? EMPTY_PLACE_SPRITE : inMeal.GetSprite();
+}
+
 void CellViewMealData::SetMealData(const MealData& inMeal, bool inClearSubscribers) {
     if (inClearSubscribers) ESelected.DisconnectAll();
     meal = &inMeal;
-    picture->SetSprite(GameServices::Get().uiBuilder->GetUISprite(inMeal.GetSprite()));
+    picture->SetSprite(GameServices::Get().uiBuilder->GetUISprite(MenuPictureOf(inMeal)));
     picture->SetNativeSize();
 }
 

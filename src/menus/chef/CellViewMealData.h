@@ -3,6 +3,8 @@
 // arrow above it while it is the one highlighted. The strip hands cells out again as it scrolls, so
 // SetMealData may drop the listeners of the meal shown before.
 
+#include <string>
+
 #include "base/Signal.h"
 #include "engine/canvas/CellView.h"
 
@@ -18,6 +20,10 @@ public:
     static constexpr const char* TEMPLATE_NAME = "cell_view_meal_data";
     static constexpr float CELL_SIZE = 85;
     static const CellTemplate& Template();
+    // The picture of a meal on the chef's menu: its dish, or for the empty choice a clean plate laid
+    // between fork and knife, in place of the empty portrait that stands for no meal elsewhere.
+    static std::string MenuPictureOf(const MealData& inMeal);
+    static constexpr const char* EMPTY_PLACE_SPRITE = "chef_menu_empty_place";
 
     Signal<CellViewMealData&> ESelected;
 
@@ -29,6 +35,7 @@ public:
     const MealData* targetMealData() const { return meal; }
     bool highlighted() const;
     Button& btnMain() const { return *button; }
+    UIImage& imgMeal() const { return *picture; }
 
 protected:
     void Awake() override;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/context/GameContext.h"
+#include "core/ids/MealId.h"
 #include "core/locale/Locale.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/RectTransform.h"
@@ -35,7 +36,7 @@ constexpr float kSlotStep = 150;
 constexpr float kSlotSize = 75;
 constexpr float kArrowAboveSlot = 32;
 constexpr Color kInfoColor = Color::FromBytes(0xFF, 0xEB, 0x04);
-constexpr const char* kEmptyMeal = "MEAL_0";
+constexpr std::string_view kEmptyMeal = MealId::MEAL_0;
 
 UIBuilder& Builder() { return *GameServices::Get().uiBuilder; }
 Locale& Texts() { return *GameServices::Get().locale; }
@@ -84,6 +85,12 @@ void UIMenuChefMenu::Awake() {
                                             {.x = 206, .y = -103, .width = 110, .height = 30, .size = 25});
     ingredients.sceneObject->SetName("Btn Ingredients");
     connections += ingredients.button->onClick.Connect([this] { ClickBtnIngredients(); });
+    // The captions keep clear of their buttons' frames, shrinking rather than touching them.
+    for (const TextButton* each : {&changeAndSelect, &ingredients}) {
+        RectTransform& label = each->text->Rect();
+        label.SetSizeDelta(label.SizeDelta() - glm::vec2(2 * CAPTION_MARGIN, 0));
+        label.transform.SetLocalX(label.transform.LocalPosition().x + CAPTION_MARGIN);
+    }
 }
 
 void UIMenuChefMenu::SetChefCharacterData(std::shared_ptr<PlayerCharacterData> inChef) {
@@ -104,8 +111,13 @@ void UIMenuChefMenu::SetChefCharacterData(std::shared_ptr<PlayerCharacterData> i
     std::vector<std::string>& menu = chef->chefMenuChoices();
     if (menu.empty()) menu = MealData::GenerateDefaultChefMenu();
     for (std::string& meal : menu)
-        if (meal.empty()) meal = kEmptyMeal;
+        if (meal.empty()) meal = std::string(kEmptyMeal);
 
+    // The places stand on a shelf of their own, the one the strip of choices covers when it rises, so
+    // that nothing behind the dim shows between them.
+    shelf = &Builder().AddPanelTo(gameObject, SHELF_PANEL, 0, SHELF_Y, SHELF_SIZE.x, SHELF_SIZE.y);
+    shelf->gameObject.SetName("Img Shelf");
+    shelf->SetRaycastTarget(false);
     for (int i = 0; i < static_cast<int>(menu.size()); ++i) {
         Button& button = Builder().AddPanelButtonTo(gameObject, 5, SlotX(i), SLOTS_Y, kSlotSize, kSlotSize);
         button.gameObject.SetName("Btn Meal " + std::to_string(i + 1));
@@ -140,7 +152,7 @@ ListScroller& UIMenuChefMenu::scroller() const { return *list->listScroller; }
 void UIMenuChefMenu::UpdateMealSprites() {
     const std::vector<std::string>& menu = chef->chefMenuChoices();
     for (std::size_t i = 0; i < slotImages.size() && i < menu.size(); ++i) {
-        slotImages[i]->SetSprite(Builder().GetUISprite(MealData::GetMeal(menu[i]).GetSprite()));
+        slotImages[i]->SetSprite(Builder().GetUISprite(CellViewMealData::MenuPictureOf(MealData::GetMeal(menu[i]))));
         slotImages[i]->SetNativeSize();
     }
 }

@@ -32,6 +32,13 @@ public:
     static constexpr float CHOICES_HIDDEN_Y = 450;
     static constexpr float STRIP_SECONDS = 0.2f;
     static constexpr float CELL_SIZE = 85;
+    // The shelf under the four places: from below their frames to above their arrow, and wider than
+    // the row by a frame's width each side.
+    static constexpr int SHELF_PANEL = 8;
+    static constexpr float SHELF_Y = 65;
+    static constexpr glm::vec2 SHELF_SIZE = {564, 102};
+    // Pixels between a caption and its button's frame, each side, beyond the builder's own.
+    static constexpr float CAPTION_MARGIN = 6;
 
     // Binds once; a second call does nothing. A character of another class is a programming error.
     void SetChefCharacterData(std::shared_ptr<PlayerCharacterData> inChef);
@@ -51,6 +58,8 @@ public:
     const std::vector<std::string>& allowedMeals() const { return allowed; }
     const std::vector<Button*>& mealButtons() const { return slotButtons; }
     const std::vector<UIImage*>& mealImages() const { return slotImages; }
+    UIImage& imgShelf() const { return *shelf; }
+    ListScrollerManager& strip() const { return *list; }
     int curMealIndex() const { return curIndex; }
     const MealData* curMealData() const { return curMeal; }
     const MealData* potentialMealData() const { return potentialMeal; }
@@ -81,6 +90,7 @@ private:
     std::vector<std::string> allowed;
     std::vector<Button*> slotButtons;
     std::vector<UIImage*> slotImages;
+    UIImage* shelf = nullptr;
     int curIndex = 0;
     const MealData* curMeal = nullptr;
     const MealData* potentialMeal = nullptr;

@@ -85,11 +85,20 @@ void UIMenuCustomizeClass::Awake() {
         portrait.HideBackingPanel();
         return &portrait;
     };
+    // The figures stand on a board of their own, not over the class book's list and portrait behind.
+    stage = &builder.AddPanelTo(gameObject, BOARD_PANEL, STAGE_CENTRE.x, STAGE_CENTRE.y, STAGE_SIZE.x, STAGE_SIZE.y);
+    stage->gameObject.SetName("Img Stage");
+    stage->SetRaycastTarget(false);
     portraitSmall = addPortrait("Portrait Small", -50);
     portraitLarge = addPortrait("Portrait Large", 50);
     portraitLarge->transform.SetLocalScale(kLargePortraitScale);
 
     options = &builder.AddElementTo(gameObject, "cosmetic options", 0, 0).gameObject;
+    // The buttons of the four kinds (or the lord faces) on a shelf that goes with them, over the book's
+    // level, wardrobe and script lines.
+    shelf = &builder.AddPanelTo(*options, BOARD_PANEL, 0, SHELF_Y, SHELF_WIDTH, SHELF_HEIGHT);
+    shelf->gameObject.SetName("Img Shelf");
+    shelf->SetRaycastTarget(false);
 
     itemsGroup = &builder.AddElementTo(gameObject, "cosmetic items", 0, POS_ITEMS_HIDDEN_Y).gameObject;
     list = &builder.AddListScrollRectTo(*itemsGroup, 0, 0, true);
@@ -171,6 +180,8 @@ void UIMenuCustomizeClass::AddTypeButton(CosmeticItemType inType, float inX, flo
 
 void UIMenuCustomizeClass::AddLordButtons() {
     UIBuilder& builder = Builder();
+    shelf->Rect().SetSizeDelta({LORD_SHELF_WIDTH, LORD_SHELF_HEIGHT});
+    shelf->transform.SetLocalY(LORD_SHELF_Y);
     lordMarker = &builder.AddImageTo(*options, "arrow_marker", 0, 0, false);
     lordMarker->gameObject.SetName("Img Dark Lord Skin Highlight");
     lordMarker->SetNativeSize();

@@ -40,6 +40,17 @@ public:
     static constexpr float POS_ITEMS_SHOWN_Y = -40;
     static constexpr float SLIDE_SECONDS = 0.2f;
     static constexpr float MARKER_BELOW_LORD = 55;
+    // The boards the wardrobe's own pieces stand on: the two figures, and the row of kinds or faces with
+    // their captions (or the marker under the faces).
+    static constexpr int BOARD_PANEL = 8;
+    static constexpr glm::vec2 STAGE_CENTRE = {17, 100};
+    static constexpr glm::vec2 STAGE_SIZE = {214, 148};
+    static constexpr float SHELF_Y = -52;
+    static constexpr float SHELF_WIDTH = 560;
+    static constexpr float SHELF_HEIGHT = 112;
+    static constexpr float LORD_SHELF_Y = -62;
+    static constexpr float LORD_SHELF_WIDTH = 636;
+    static constexpr float LORD_SHELF_HEIGHT = 124;
     static constexpr const char* LORD_SKINS[6] = {"dark_lord",  "darker_lord",   "dark_lady",
                                                   "light_lord", "vacation_lord", "darkest_lord"};
 
@@ -88,6 +99,9 @@ public:
     UIText& txtUnlockInfo() const { return *unlockInfo; }
     const std::vector<Button*>& lordButtons() const { return lords; }
     UIImage* imgDarkLordSkinHighlight() const { return lordMarker; }
+    UIImage& imgShelf() const { return *shelf; }
+    UIImage& imgStage() const { return *stage; }
+    UICharacterPortrait& portrait(bool inLarge) const { return inLarge ? *portraitLarge : *portraitSmall; }
 
 protected:
     void Awake() override;
@@ -125,6 +139,8 @@ private:
     UIText* unlockInfo = nullptr;
     std::vector<Button*> lords;
     UIImage* lordMarker = nullptr;
+    UIImage* shelf = nullptr;
+    UIImage* stage = nullptr;
 };
 
 }  // namespace brim

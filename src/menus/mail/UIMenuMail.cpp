@@ -28,6 +28,8 @@ void UIMenuMail::Awake() {
 
     scroller = &builder.AddListScrollRectTo(gameObject, -183, -10, false);
     scroller->SetGenericBackingAndSize();
+    // The scrollbar stands inside the backing's leather rim, beside the letters, not over its frame.
+    scroller->FitInsideBacking(LIST_RIM);
     scroller->SetDelegate(this);
 
     messagePanel = &UIPanelMailMessage::Create(gameObject, messagePanelOrigin.x, messagePanelOrigin.y);

@@ -22,6 +22,7 @@ class UIMenuMail : public UIManager, public IGlobalEventListener, public IListDa
 public:
     static constexpr const char* MENU_TYPE_NAME = "UIMenuMail";
     static constexpr float CLAIM_DELAY = 0.05f;
+    static constexpr float LIST_RIM = 6;  // the list backing's leather rim and its groove, in pixels
 
     void RefreshMessages();
     const std::vector<std::shared_ptr<MailMessage>>& Messages() const { return messages; }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/assets/Sprite.h"
+#include "engine/canvas/Masks.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/scene/GameObject.h"
@@ -15,6 +16,7 @@
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/widgets/UICharacterPortrait.h"
+#include "ui/widgets/UIDisc.h"
 
 namespace brim {
 
@@ -52,6 +54,32 @@ GameObject& AddPartyPortrait(GameObject& inParent, float inX, float inY, float i
         image.Rect().SetSizeDelta({inSize, inSize});
     }
     return image.gameObject;
+}
+
+namespace {
+constexpr float BUST_DROP = 4;  // pixels the bust sits lower than the window's middle
+}  // namespace
+
+GameObject& AddRoundPartyPortrait(GameObject& inParent, float inX, float inY, float inSize, int inWindow,
+                                  CharacterPortraitRenderer* inRenderer, const PlayerCharacterData& inCharacter) {
+    UIBuilder& builder = *GameServices::Get().uiBuilder;
+    const float across = static_cast<float>(inWindow);
+    RectTransform& window = builder.AddElementTo(inParent, "Portrait Window", inX, inY, {across, across});
+    UIDisc& disc = window.gameObject.AddComponent<UIDisc>();
+    disc.SetRaycastTarget(false);
+    window.gameObject.AddComponent<SpriteMask>().SetShowMaskGraphic(false);
+    GameObject& portrait = AddPartyPortrait(window.gameObject, 0, 0, inSize, inRenderer, inCharacter);
+    // A bust one pixel wider than the window's square would stand half a pixel off its steps: moved by
+    // that half, its pixels and the window's edge fall on the same grid.
+    if (const UIImage* bust = portrait.GetComponent<UIImage>()) {
+        const glm::vec2 size = bust->Rect().SizeDelta();
+        const float dx = std::fmod(size.x - across, 2.f) != 0 ? 0.5f : 0.f;
+        // Lowered a little in the window, so that a hat at the top of the bust stays inside the ring
+        // and the shoulders are what its round foot cuts.
+        const float dy = (std::fmod(size.y - across, 2.f) != 0 ? 0.5f : 0.f) - BUST_DROP;
+        portrait.transform.SetLocalPosition(glm::vec2(dx, dy));
+    }
+    return window.gameObject;
 }
 
 }  // namespace brim

@@ -14,4 +14,10 @@ bool PortraitRendererShows(const CharacterPortraitRenderer* inRenderer, const Pl
 GameObject& AddPartyPortrait(GameObject& inParent, float inX, float inY, float inSize,
                              CharacterPortraitRenderer* inRenderer, const PlayerCharacterData& inCharacter);
 
+// The same portrait seen through a round window of inWindow pixels across (a ring's inner disc): the bust
+// or figure is cut to the window's own pixel steps, the ring drawn round it keeps its rim whole. Returns
+// the window, which carries the portrait.
+GameObject& AddRoundPartyPortrait(GameObject& inParent, float inX, float inY, float inSize, int inWindow,
+                                  CharacterPortraitRenderer* inRenderer, const PlayerCharacterData& inCharacter);
+
 }  // namespace brim

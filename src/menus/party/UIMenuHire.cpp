@@ -92,7 +92,9 @@ void UIMenuHire::LinkToTownCharacterData(IHireHost* inTown, GameObject* inCharac
         portraits->SetExtraCharacter(lentToPortraits);
         portraits->RefreshCharacters();
     }
-    portrait = &AddPartyPortrait(gameObject, -91, 35, 75, portraits, lentToPortraits ? *lentToPortraits : *data);
+    // Inside the ring's window, never over its iron rim: hair, hats and shoulders end at the window's edge.
+    portrait = &AddRoundPartyPortrait(gameObject, -91, 35, 75, RING_WINDOW, portraits,
+                                      lentToPortraits ? *lentToPortraits : *data);
     statsArea->gameObject.SetAsLastSibling();
     characterName->SetText(data->name());
     basicStats->ShowStats(data->stats(), true, false);

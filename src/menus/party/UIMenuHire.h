@@ -23,6 +23,8 @@ class UIText;
 class UIMenuHire : public UIManager, public IGlobalEventListener {
 public:
     static constexpr const char* MENU_TYPE_NAME = "UIMenuHire";
+    // The inner disc of the ring behind the portrait, in pixels across.
+    static constexpr int RING_WINDOW = 61;
 
     // No host hires through the tavern's rules; no character on screen is a hire from the recruiter.
     void LinkToTownCharacterData(IHireHost* inTown, GameObject* inCharacter,

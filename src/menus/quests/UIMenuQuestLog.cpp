@@ -26,12 +26,14 @@ void UIMenuQuestLog::Awake() {
 
     scroller = &builder.AddListScrollRectTo(gameObject, -183, -9, false);
     scroller->SetBacking(builder.GetUISprite("panel_backing_quest_log"), 13.6f, 10);
-    scroller->SetScrollableAreaSize(240, 226);
-    scroller->MatchScrollbarToScrollableArea();
     scroller->SetScrollbarBacking(builder.GetUISprite("scrollbar_backing_quest"));
     scroller->SetScrollbarHandle(builder.GetUISprite("scrollbar_handle_quest"));
     scroller->SetScrollbarHandleColor(Color::White());
     scroller->SetScrollbarHandleWidth(20);
+    // The board is a wooden frame round a sunk field: the rows and the strap both keep inside its rim,
+    // and it is drawn wide enough that a row holds its selection arrow beside the strap.
+    scroller->imgBacking->Rect().SetSizeDelta(BOARD_SIZE);
+    scroller->FitInsideBacking(BOARD_RIM);
     scroller->SetDelegate(this);
 
     txtNoActiveQuests = &builder.AddTextBoxTo(

@@ -24,6 +24,8 @@ public:
     static constexpr const char* MENU_TYPE_NAME = "UIMenuQuestLog";
     static constexpr const char* ACTIVE = "ACTIVE";
     static constexpr const char* COMPLETE = "COMPLETE";
+    static constexpr glm::vec2 BOARD_SIZE = {276, 252};
+    static constexpr float BOARD_RIM = 12;  // the quest board's wooden frame and leather rim, in pixels
 
     void SetQuestType(const std::string& inType);
     void RefreshQuests();
@@ -32,6 +34,7 @@ public:
     UIPanelQuest& Panel() const { return *questPanel; }
     bool NoQuestsTextShown() const;
     UIText& TabText(const std::string& inType) const;
+    ListScrollerManager& List() const { return *scroller; }
 
     int GetNumberOfCells(ListScroller& inScroller) override;
     float GetCellViewSize(ListScroller& inScroller, int inDataIndex) override;

@@ -1,5 +1,7 @@
 #include "ui/lists/ListScrollerManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "core/util/Color.h"
@@ -19,6 +21,7 @@ namespace {
 
 constexpr glm::vec2 DEFAULT_SIZE = {260, 268};
 constexpr float SCROLLBAR_WIDTH = 10;
+constexpr float SCROLLBAR_GAP = 2;  // between the rows and a scrollbar standing inside a frame
 
 }  // namespace
 
@@ -107,11 +110,47 @@ void ListScrollerManager::SetScrollableAreaSize(int inWidth, int inHeight) {
     MatchBackingToScrollableArea();
     rectTransformScrollbar->transform.SetLocalX(static_cast<float>(inWidth / 2));
     SetScrollbarHeight(imgBacking->Rect().SizeDelta().y);
+    KeepRowsClearOfScrollbar();
 }
 
 void ListScrollerManager::MatchBackingToScrollableArea() {
     RequireBacking("MatchBackingToScrollableArea");
     imgBacking->Rect().SetSizeDelta(rectTransformScroller->SizeDelta() + glm::vec2(16, 18));
+}
+
+void ListScrollerManager::FitInsideBacking(float inInset) {
+    RequireBacking("FitInsideBacking");
+    const glm::vec2 centre = glm::vec2(imgBacking->transform.LocalPosition());
+    const glm::vec2 half = imgBacking->Rect().SizeDelta() / 2.f;
+    // The field inside the rim, shrunk to whole pixels of the list's own.
+    const float left = std::ceil(centre.x - half.x + inInset);
+    const float right = std::floor(centre.x + half.x - inInset);
+    float bottom = std::ceil(centre.y - half.y + inInset);
+    const float top = std::floor(centre.y + half.y - inInset);
+    const float barWidth = std::max(SCROLLBAR_WIDTH, handleWidth);
+    const float barLeft = right - barWidth;
+    float rowsRight = barLeft - SCROLLBAR_GAP;
+    // Even sizes, so that the rows' middles, where their layouts measure from, fall on whole pixels.
+    if (std::fmod(rowsRight - left, 2.f) != 0) rowsRight -= 1;
+    if (std::fmod(top - bottom, 2.f) != 0) bottom += 1;
+    rectTransformScrollbar->transform.SetLocalPosition(glm::vec2((barLeft + right) / 2.f, (bottom + top) / 2.f));
+    rectTransformScrollbar->SetSizeDelta({rectTransformScrollbar->SizeDelta().x, top - bottom});
+    rectTransformScroller->transform.SetLocalPosition(glm::vec2((left + rowsRight) / 2.f, (bottom + top) / 2.f));
+    rectTransformScroller->SetSizeDelta({rowsRight - left, top - bottom});
+    KeepRowsClearOfScrollbar();
+}
+
+void ListScrollerManager::KeepRowsClearOfScrollbar() {
+    if (listScroller->GetDirection() != ListScroller::Direction::VERTICAL) return;
+    const float barWidth = std::max(SCROLLBAR_WIDTH, handleWidth);
+    const float barLeft = rectTransformScrollbar->transform.LocalPosition().x - barWidth / 2.f;
+    const float rowsRight =
+        rectTransformScroller->transform.LocalPosition().x + rectTransformScroller->SizeDelta().x / 2.f;
+    const float overlap = rowsRight - barLeft;
+    // Whole pixels, and an even number, so that the rows' middles stay where they were on the grid.
+    float margin = overlap > 0 ? std::ceil(overlap + SCROLLBAR_GAP / 2.f) : 0.f;
+    if (std::fmod(margin, 2.f) != 0) margin += 1;
+    listScroller->SetCrossMargins(0, margin);
 }
 
 void ListScrollerManager::MatchScrollbarToScrollableArea() { SetScrollbarHeight(rectTransformScroller->SizeDelta().y); }
@@ -131,9 +170,11 @@ void ListScrollerManager::SetScrollbarHandle(std::shared_ptr<const Sprite> inSpr
 void ListScrollerManager::SetScrollbarHandleColor(Color inColor) { imgScrollbarHandle->SetColor(inColor); }
 
 void ListScrollerManager::SetScrollbarHandleWidth(float inWidth) {
+    handleWidth = inWidth;
     RectTransform& rect = imgScrollbarHandle->Rect();
     rect.SetOffsetMin({-inWidth / 2, rect.OffsetMin().y});
     rect.SetOffsetMax({inWidth / 2, rect.OffsetMax().y});
+    KeepRowsClearOfScrollbar();
 }
 
 void ListScrollerManager::Cleanup() {

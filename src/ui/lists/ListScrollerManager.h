@@ -32,6 +32,11 @@ public:
     void SetScrollableAreaSize(int inWidth, int inHeight);
     void MatchBackingToScrollableArea();
     void MatchScrollbarToScrollableArea();
+    // For a backing drawn as a frame (a rim round a sunk field): the scrollbar stands inside the field
+    // along its right side and the rows fill the rest, inInset pixels in from the backing's edge on every
+    // side and a little apart from the scrollbar, on whole pixels. Without it the plain layout holds, where
+    // the scrollbar rides on the backing's edge.
+    void FitInsideBacking(float inInset);
     void SetScrollbarHeight(float inHeight);
     void SetScrollbarBacking(std::shared_ptr<const Sprite> inSprite);
     void SetScrollbarHandle(std::shared_ptr<const Sprite> inSprite);
@@ -55,6 +60,10 @@ public:
 private:
     void Build(bool inIsHorizontal);
     void RequireBacking(const char* inWhat) const;
+    // A vertical list's rows stop short of a scrollbar that stands over the viewport's right edge.
+    void KeepRowsClearOfScrollbar();
+
+    float handleWidth = 0;  // the handle's width once set; the scrollbar's own strip when wider
 };
 
 }  // namespace brim

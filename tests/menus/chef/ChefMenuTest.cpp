@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/ListScroller.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "menus/chef/CellViewMealData.h"
@@ -13,6 +14,7 @@
 #include "model/items/Item.h"
 #include "model/meals/MealData.h"
 #include "ui/GamePools.h"
+#include "ui/lists/ListScrollerManager.h"
 
 namespace brim::test {
 namespace {
@@ -59,6 +61,53 @@ TEST_F(ChefMenuTest, ANewChefCooksTheDefaultMenuFromTheLightMeals) {
 
     EXPECT_THROW(uiSystem->RequestMenu<UIMenuChefMenu>().SetChefCharacterData(Member("janitor")),
                  std::invalid_argument);
+}
+
+// The menu's own pieces: an empty place is laid with a clean plate (not the empty portrait that stands for
+// no meal elsewhere), the four places and their arrow stand on a shelf that the strip covers when it
+// rises, and each caption keeps clear of its button's frame.
+TEST_F(ChefMenuTest, EmptyPlacesAreLaidAndThePlacesStandOnTheirShelf) {
+    struct Box {
+        float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+        bool Holds(const Box& inOther) const {
+            return inOther.minX >= minX - 0.01f && inOther.maxX <= maxX + 0.01f && inOther.minY >= minY - 0.01f &&
+                   inOther.maxY <= maxY + 0.01f;
+        }
+    };
+    auto box = [](const GameObject& inObject) {
+        Box out;
+        for (const glm::vec2& each : inObject.GetComponent<RectTransform>()->WorldCorners()) {
+            out.minX = std::min(out.minX, each.x), out.maxX = std::max(out.maxX, each.x);
+            out.minY = std::min(out.minY, each.y), out.maxY = std::max(out.maxY, each.y);
+        }
+        return out;
+    };
+    auto& menu = Open(Member("chef"));  // the default menu: two meals, then two empty places
+    for (std::size_t i = 0; i < 4; ++i) {
+        const UIImage& picture = *menu.mealImages()[i];
+        ASSERT_NE(picture.GetSprite(), nullptr);
+        EXPECT_EQ(picture.GetSprite()->name == CellViewMealData::EMPTY_PLACE_SPRITE, i >= 2) << "place " << i;
+    }
+    EXPECT_EQ(CellViewMealData::MenuPictureOf(MealData::GetMeal("MEAL_3")), MealData::GetMeal("MEAL_3").GetSprite());
+
+    const Box shelf = box(menu.imgShelf().gameObject);
+    for (const Button* place : menu.mealButtons()) EXPECT_TRUE(shelf.Holds(box(place->gameObject)));
+    const GameObject* arrow = menu.gameObject.Find("Highlight Arrow");
+    ASSERT_NE(arrow, nullptr);
+    // In the menu's own pixels: the arrow's 16 stand on the shelf.
+    EXPECT_LE(arrow->transform.LocalPosition().y + 8.f, UIMenuChefMenu::SHELF_Y + UIMenuChefMenu::SHELF_SIZE.y / 2);
+    for (const TextButton* each : {&menu.btnChangeAndSelectMeal(), &menu.btnIngredients()}) {
+        const float half = each->sceneObject->GetComponent<RectTransform>()->SizeDelta().x / 2;
+        const RectTransform& caption = each->text->Rect();
+        EXPECT_GE(caption.transform.LocalPosition().x, -half + 2 * UIMenuChefMenu::CAPTION_MARGIN);
+        EXPECT_LE(caption.transform.LocalPosition().x + caption.SizeDelta().x,
+                  half - 2 * UIMenuChefMenu::CAPTION_MARGIN);
+    }
+
+    OpenStripOn(menu, 2);
+    const Box strip = box(menu.strip().imgBacking->gameObject);
+    EXPECT_TRUE(strip.Holds(shelf)) << "the shelf shows round the risen strip";
+    EXPECT_EQ(CellFor(menu, "MEAL_0").imgMeal().GetSprite()->name, CellViewMealData::EMPTY_PLACE_SPRITE);
 }
 
 // The ingredients button opens the pantry: the compendium on the resources alone, without its tabs.

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "core/ids/PurchaseId.h"
+#include "engine/canvas/Masks.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "menus/party/IHireHost.h"
 #include "menus/party/PartyMenusFixture.h"
 #include "menus/party/UIMenuCharacterStatsAndLoadout.h"
 #include "menus/party/UIMenuHire.h"
 #include "ui/dialogs/UIDialogBox.h"
+#include "ui/widgets/UIDisc.h"
 #include "ui/widgets/UIPanelBasicStats.h"
 
 namespace brim::test {
@@ -38,6 +42,33 @@ TEST_F(HireCardTest, TheCardShowsThePriceOrFreeAndTheBasicStats) {
     free.LinkToTownCharacterData(nullptr, nullptr, Patron("nectar_junkie"));
     EXPECT_EQ(free.txtHireCost().GetText(), "FREE!");
     EXPECT_EQ(free.panelBasicStats().textBox(2).GetText(), "0");  // zeros are shown on the card
+}
+
+// The face is seen through the ring's round window: clipped to a disc of the window's size on the ring's
+// middle, the bust moved onto the window's pixel grid, the rim left clear.
+TEST_F(HireCardTest, TheFaceIsClippedToTheRingsWindow) {
+    auto& card = uiSystem->RequestMenu<UIMenuHire>();
+    card.LinkToTownCharacterData(nullptr, nullptr, Patron("nectar_junkie"));
+    Steps(2);
+    GameObject& window = card.objPortrait();
+    ASSERT_NE(window.GetComponent<UIDisc>(), nullptr);
+    ASSERT_NE(window.GetComponent<SpriteMask>(), nullptr);
+    EXPECT_FALSE(window.GetComponent<SpriteMask>()->ShowMaskGraphic());
+    const RectTransform& disc = *window.GetComponent<RectTransform>();
+    EXPECT_EQ(disc.SizeDelta(), glm::vec2(UIMenuHire::RING_WINDOW));
+    const GameObject* ring = nullptr;
+    for (std::size_t i = 0; i < card.gameObject.ChildCount(); ++i)
+        if (const UIImage* image = card.gameObject.Child(i)->GetComponent<UIImage>();
+            image && image->GetSprite() && image->GetSprite()->name == "char_body_portrait_bg_2")
+            ring = card.gameObject.Child(i);
+    ASSERT_NE(ring, nullptr);
+    EXPECT_EQ(glm::vec2(window.transform.LocalPosition()), glm::vec2(ring->transform.LocalPosition()));
+    ASSERT_EQ(window.ChildCount(), 1u);
+    const GameObject& bust = *window.Child(0);
+    const glm::vec2 size = bust.GetComponent<RectTransform>()->SizeDelta();
+    const glm::vec2 left =
+        glm::vec2(bust.transform.LocalPosition()) - size / 2.f + glm::vec2(UIMenuHire::RING_WINDOW) / 2.f;
+    EXPECT_EQ(left, glm::round(left)) << "the bust's pixels straddle the window's edge";
 }
 
 // The card hires through its host and closes only when the hire is announced.

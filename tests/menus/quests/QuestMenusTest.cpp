@@ -19,6 +19,8 @@
 #include "menus/quests/UIMenuQuestLog.h"
 #include "menus/quests/UIPanelQuest.h"
 #include "ui/input/CursorController.h"
+#include "ui/lists/CellViewGeneric.h"
+#include "ui/lists/ListScrollerManager.h"
 #include "ui/widgets/UIIconLoot.h"
 
 namespace brim::test {
@@ -201,6 +203,55 @@ TEST_F(QuestMenusTest, TheActiveTabPutsFinishedQuestsFirstAndAnEmptyTabSaysSo) {
     EXPECT_TRUE(log.NoQuestsTextShown());
     EXPECT_FALSE(log.Panel().gameObject.ActiveSelf());
     EXPECT_FLOAT_EQ(log.TabText(UIMenuQuestLog::ACTIVE).GetColor().a, 0.2f);
+}
+
+// The rows and the strap stand inside the board's rim, side by side, and the featured row holds its
+// arrow: nothing pokes past the wooden frame or lies under the strap.
+TEST_F(QuestMenusTest, TheLogsRowsAndStrapKeepInsideTheBoard) {
+    for (int id : {1, 2, 14}) file->GiveQuest(id);
+    auto& log = uiSystem->RequestMenu<UIMenuQuestLog>();
+    Steps(3);
+    struct Box {
+        float minX, minY, maxX, maxY;
+    };
+    auto box = [](const RectTransform& inRect) {
+        const auto corners = inRect.WorldCorners();
+        Box out{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+        for (const glm::vec2& each : corners) {
+            out.minX = std::min(out.minX, each.x), out.maxX = std::max(out.maxX, each.x);
+            out.minY = std::min(out.minY, each.y), out.maxY = std::max(out.maxY, each.y);
+        }
+        return out;
+    };
+    const ListScrollerManager& list = log.List();
+    const Box board = box(list.imgBacking->Rect());
+    const float rim = UIMenuQuestLog::BOARD_RIM * (board.maxX - board.minX) / UIMenuQuestLog::BOARD_SIZE.x;
+    const Box strap = box(list.imgScrollbarHandle->Rect());
+    const Box viewport = box(*list.rectTransformScroller);
+    for (const Box& each : {strap, viewport}) {
+        EXPECT_GE(each.minX, board.minX + rim - 0.01f);
+        EXPECT_LE(each.maxX, board.maxX - rim + 0.01f);
+        EXPECT_GE(each.minY, board.minY + rim - 0.01f);
+        EXPECT_LE(each.maxY, board.maxY - rim + 0.01f);
+    }
+    const std::vector<CellView*> rows = list.listScroller->ActiveCellViews();
+    ASSERT_EQ(rows.size(), 3u);
+    int arrows = 0;
+    for (CellView* each : rows) {
+        const Box row = box(*each->gameObject.GetComponent<RectTransform>());
+        EXPECT_GE(row.minX, board.minX + rim - 0.01f);
+        EXPECT_LT(row.maxX, strap.minX) << "a row runs under the strap";
+        const auto& cell = static_cast<CellViewGeneric&>(*each);
+        if (!cell.IsHighlighted()) continue;
+        ++arrows;
+        const GameObject* arrow = cell.gameObject.Find("elements container/arrow_select_3");
+        ASSERT_NE(arrow, nullptr);
+        // The arrow's back is drawn from the second column of its 16 pixels.
+        const float arrowLeft =
+            arrow->transform.Position().x - 7.f * (row.maxX - row.minX) / list.rectTransformScroller->SizeDelta().x;
+        EXPECT_GE(arrowLeft, viewport.minX - 0.01f) << "the list clips the arrow";
+    }
+    EXPECT_EQ(arrows, 1);
 }
 
 TEST_F(QuestMenusTest, ARecipeRewardShowsNoQuantity) {
