@@ -1,6 +1,9 @@
 #include "presentation/camera/CameraController.h"
 
+#include <cmath>
+
 #include "engine/render/Camera.h"
+#include "engine/render/CameraView.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -32,9 +35,14 @@ void CameraController::Update() {
     if (shakeStrength <= 0.f) return;
     shakeTimer += GetWorld().Time().deltaTime;
     if (shakeTimer < shakeInterval) return;
+    // Each step lands on whole art pixels (cut toward the rest position, so it stays within the
+    // strength): a view shaken by a fraction of a pixel would be sampled between its pixels.
     Random& dice = ViewServices::Dice();
-    const float dx = dice.Range(-shakeStrength, shakeStrength);
-    const float dy = dice.Range(-shakeStrength, shakeStrength);
+    const auto onPixels = [](float offset) {
+        return std::trunc(offset * CameraView::PIXELS_PER_UNIT) / CameraView::PIXELS_PER_UNIT;
+    };
+    const float dx = onPixels(dice.Range(-shakeStrength, shakeStrength));
+    const float dy = onPixels(dice.Range(-shakeStrength, shakeStrength));
     transform.SetPosition(glm::vec3(origin.x + dx, origin.y + dy, origin.z));
     shakeTimer = 0.f;
     shakeStrength -= shakeReduction;

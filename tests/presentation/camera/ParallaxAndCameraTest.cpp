@@ -125,6 +125,9 @@ TEST_F(CameraShakeTest, AShakeStaysWithinItsStrengthAndComesToRestAtTheOrigin) {
         moved |= At() != controller->origin;
         EXPECT_LE(std::abs(At().x - 1.f), 0.2f + 1e-6f);
         EXPECT_LE(std::abs(At().y - 2.f), 0.2f + 1e-6f);
+        // on whole art pixels of the view at rest, or the shaken field is sampled between its pixels
+        EXPECT_NEAR((At().x - 1.f) * 100.f, std::round((At().x - 1.f) * 100.f), 1e-3f);
+        EXPECT_NEAR((At().y - 2.f) * 100.f, std::round((At().y - 2.f) * 100.f), 1e-3f);
         EXPECT_FLOAT_EQ(At().z, -10.f);
     }
     EXPECT_TRUE(moved);
