@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "adventure/adventure/Adventure.h"
 #include "adventure/battle/SkillResult.h"
@@ -15,10 +16,13 @@
 #include "core/ids/Option.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/Font.h"
+#include "engine/text/TextMesh.h"
 #include "engine/text/TextMesh.h"
 #include "model/characters/EnemyCharacterData.h"
 #include "model/loot/LootBundle.h"
 #include "model/meals/FishData.h"
+#include "model/characters/ClassTraits.h"
 #include "model/stats/Stat.h"
 #include "model/status/StatusEffect.h"
 #include "presentation/IAdventureDialogueHooks.h"
@@ -652,6 +656,36 @@ TEST_F(VisualAdventureObserverTest, ThePartysReadoutsStepAsideWhileSomeoneSpeaks
         services.uiSystem = nullptr;
         services.uiBuilder = nullptr;
     }
+}
+
+// The chef's count of ingredients is measured against the figures once all of them stand in their
+// places, not while a neighbour still stands where the last battle left him.
+TEST_F(VisualAdventureObserverTest, TheChefsCountIsMeasuredOnceThePartyStandsInPlace) {
+    HireParty({"chef", "thief"});
+    Adventure& trip = MakeTrip();
+    VisualAdventureObserver& observer = MakeObserver();
+    observer.AttachToAdventure(trip);
+    trip.Start();
+    Step(2);
+    const auto fonts = CharacterAssetFolder() / "fonts";
+    ASSERT_TRUE(std::filesystem::exists(fonts / "latin.json"));
+    services.fonts.mainFont = Font::LoadWithOutline(fonts, "latin");
+    Character* chef = nullptr;
+    Character* neighbour = nullptr;
+    for (Character* member : observer.PlayerCharacters()) {
+        ASSERT_NE(member->statContainer, nullptr);
+        for (TextMesh* label : {member->statContainer->txtHp, member->statContainer->txtMp})
+            label->SetFont(services.fonts.mainFont);
+        (HasClassTrait(*member->data, ClassTrait::COOKS_FOR_PARTY) ? chef : neighbour) = member;
+    }
+    ASSERT_TRUE(chef && neighbour);
+    ASSERT_EQ(observer.PlayerCharacters().front(), chef) << "the chef is placed before his neighbour";
+    // The neighbour left standing right in front of the chef's count.
+    const glm::vec3 count = chef->statContainer->txtMp->transform.Position();
+    neighbour->transform.SetPosition(glm::vec2(count.x + 0.05f, count.y - 0.3f));
+    ObserverTestAccess::SyncPlayerTeamToSpawnPositions(observer);
+    EXPECT_EQ(chef->statContainer->txtMp->FontSize(), StatContainer::TEXT_SIZE);
+    observer.Cleanup();
 }
 
 // A hostile hit kicks grit from the target's feet: ten black specks, each smaller than the particle art,
