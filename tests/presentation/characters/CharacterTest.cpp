@@ -15,6 +15,7 @@
 #include "presentation/characters/CreatureSprite.h"
 #include "presentation/characters/CustomHumanSprite.h"
 #include "presentation/fx/Shaker.h"
+#include "ui/WorldBox.h"
 
 namespace brim::test {
 namespace {
@@ -180,18 +181,12 @@ TEST_F(CharacterTest, EveryPartyPlaceKeepsItsWidestReadoutInViewAndOffEveryFigur
     ASSERT_TRUE(std::filesystem::exists(fonts / "latin.json"));
     services.fonts.mainFont = Font::LoadWithOutline(fonts, "latin");
     const float edge = CameraView::NATIVE_WIDTH / 2.f / CameraView::PIXELS_PER_UNIT;
-    struct Box {
-        float minX, minY, maxX, maxY;
-        bool Overlaps(const Box& inOther) const {
-            return minX < inOther.maxX && inOther.minX < maxX && minY < inOther.maxY && inOther.minY < maxY;
-        }
-    };
     // The figure as the player sees it: what its body draws and what its head draws, in the world.
     const auto drawnParts = [](const Character& inFigure) {
         const CustomHumanSprite* human = inFigure.GetHumanSprite();
-        std::vector<Box> parts;
+        std::vector<WorldRect> parts;
         for (const GameObject* part : {human->bodyContainer, human->headContainer}) {
-            Box box{1e9f, 1e9f, -1e9f, -1e9f};
+            WorldRect box{1e9f, 1e9f, -1e9f, -1e9f};
             for (const SpriteRenderer* drawn : part->GetComponentsInChildren<SpriteRenderer>()) {
                 if (!drawn->Enabled() || !drawn->GetSprite()) continue;
                 const WorldRect local = drawn->TrimmedBounds();
@@ -219,7 +214,7 @@ TEST_F(CharacterTest, EveryPartyPlaceKeepsItsWidestReadoutInViewAndOffEveryFigur
                 std::vector<std::shared_ptr<PlayerCharacterData>> members;
                 std::vector<Character*> party;
                 struct Part {
-                    Box box;
+                    WorldRect box;
                     float feetX;
                 };
                 std::vector<Part> figures;
@@ -231,9 +226,9 @@ TEST_F(CharacterTest, EveryPartyPlaceKeepsItsWidestReadoutInViewAndOffEveryFigur
                     character.transform.SetPosition(glm::vec2(place.position.x, place.position.y));
                     character.SetDirection(place.direction == Direction::RIGHT ? 1 : -1);
                     if (bigHeads) character.GiveBigHead();
-                    const std::vector<Box> parts = drawnParts(character);
+                    const std::vector<WorldRect> parts = drawnParts(character);
                     ASSERT_EQ(parts.size(), 2u) << "the figure draws a body and a head";
-                    for (const Box& part : parts) figures.push_back({part, place.position.x});
+                    for (const WorldRect& part : parts) figures.push_back({part, place.position.x});
                 }
                 for (Character* character : party) {
                     StatContainer& readout = character->AddStatContainer();
@@ -243,7 +238,7 @@ TEST_F(CharacterTest, EveryPartyPlaceKeepsItsWidestReadoutInViewAndOffEveryFigur
                     for (TextMesh* label : {readout.txtHp, readout.txtMp}) {
                         const WorldRect bounds = label->LocalBounds();
                         const glm::vec3 at = label->transform.Position();
-                        const Box text{at.x + bounds.minX, at.y + bounds.minY, at.x + bounds.maxX, at.y + bounds.maxY};
+                        const WorldRect text{at.x + bounds.minX, at.y + bounds.minY, at.x + bounds.maxX, at.y + bounds.maxY};
                         const std::string where = std::to_string(size) + (ambushed ? " ambushed" : "") +
                                                   (bigHeads ? " with big heads" : "") + " at " +
                                                   std::to_string(character->transform.Position().x) + " showing " +
@@ -252,7 +247,7 @@ TEST_F(CharacterTest, EveryPartyPlaceKeepsItsWidestReadoutInViewAndOffEveryFigur
                         EXPECT_GE(text.minX, -edge) << where;
                         EXPECT_LE(text.maxX, edge) << where;
                         for (const Part& part : figures)
-                            EXPECT_FALSE(text.Overlaps(part.box))
+                            EXPECT_FALSE(Overlap(text, part.box))
                                 << where << " runs into the figure at " << part.feetX;
                     }
                 }
