@@ -324,6 +324,7 @@ TEST_F(CustomizeClassTest, TheFiguresAndTheButtonsStandOnTheirOwnBoards) {
         const WorldRect stage = WorldBox(menu.imgStage().gameObject), shelf = WorldBox(menu.imgShelf().gameObject);
         for (bool large : {false, true}) EXPECT_TRUE(Holds(stage, WorldBox(menu.portrait(large).imgMask().gameObject)));
         EXPECT_TRUE(shelf.maxY <= stage.minY || shelf.minY >= stage.maxY) << "the boards overlap";
+        EXPECT_NEAR(stage.minY, shelf.maxY, 0.01f) << "the book shows between the boards";
         const GameObject& row = menu.objCosmeticOptions();
         int pieces = 0;
         for (std::size_t i = 0; i < row.ChildCount(); ++i) {
