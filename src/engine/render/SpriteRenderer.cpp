@@ -79,6 +79,15 @@ WorldRect SpriteRenderer::LocalBounds() const {
     return {left, bottom, left + drawn.x, bottom + drawn.y};
 }
 
+WorldRect SpriteRenderer::TrimmedBounds() const {
+    const WorldRect frame = LocalBounds();
+    if (!sprite || drawMode != SpriteDrawMode::SIMPLE) return frame;
+    const float left = frame.minX + static_cast<float>(sprite->offsetX) / PIXELS_PER_UNIT;
+    const float top = frame.maxY - static_cast<float>(sprite->offsetY) / PIXELS_PER_UNIT;
+    return {left, top - static_cast<float>(sprite->rect.height) / PIXELS_PER_UNIT,
+            left + static_cast<float>(sprite->rect.width) / PIXELS_PER_UNIT, top};
+}
+
 void SpriteRenderer::AddCell(const WorldRect& inLocal, float inPageX0, float inPageY0, float inPageX1, float inPageY1,
                              const WorldRect& inFrame) {
     if (inLocal.maxX <= inLocal.minX || inLocal.maxY <= inLocal.minY) return;
@@ -100,10 +109,7 @@ void SpriteRenderer::AddCell(const WorldRect& inLocal, float inPageX0, float inP
 void SpriteRenderer::BuildSimple() {
     const WorldRect frame = LocalBounds();
     const PixelRect& r = sprite->rect;
-    const float left = frame.minX + static_cast<float>(sprite->offsetX) / PIXELS_PER_UNIT;
-    const float top = frame.maxY - static_cast<float>(sprite->offsetY) / PIXELS_PER_UNIT;
-    const WorldRect trimmed{left, top - static_cast<float>(r.height) / PIXELS_PER_UNIT,
-                            left + static_cast<float>(r.width) / PIXELS_PER_UNIT, top};
+    const WorldRect trimmed = TrimmedBounds();
     AddCell(trimmed, static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.x + r.width),
             static_cast<float>(r.y + r.height), frame);
 }

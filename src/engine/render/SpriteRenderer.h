@@ -57,6 +57,8 @@ public:
 
     // The drawn rectangle in the object's local space, before flips (empty without a sprite).
     WorldRect LocalBounds() const;
+    // What a simple draw covers of that rectangle: its trimmed pixels, the frame's empty margins left out.
+    WorldRect TrimmedBounds() const;
 
     int DrawLayer() const override;
     void Submit(DrawPass& ioPass) override;

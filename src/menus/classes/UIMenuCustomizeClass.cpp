@@ -98,6 +98,7 @@ void UIMenuCustomizeClass::Awake() {
     // level, wardrobe and script lines.
     shelf = &builder.AddPanelTo(*options, BOARD_PANEL, 0, SHELF_Y, SHELF_WIDTH, SHELF_HEIGHT);
     shelf->gameObject.SetName("Img Shelf");
+    StandStageOnShelf();
     shelf->SetRaycastTarget(false);
 
     itemsGroup = &builder.AddElementTo(gameObject, "cosmetic items", 0, POS_ITEMS_HIDDEN_Y).gameObject;
@@ -178,10 +179,20 @@ void UIMenuCustomizeClass::AddTypeButton(CosmeticItemType inType, float inX, flo
     connections += cell.ESelected.Connect([this, inType](CellViewCosmeticItem&) { ShowCosmeticItems(inType); });
 }
 
+// The figures' board reaches down to the shelf's top edge, so that nothing of the book behind shows
+// between the two.
+void UIMenuCustomizeClass::StandStageOnShelf() {
+    const float shelfTop = shelf->transform.LocalPosition().y + shelf->Rect().SizeDelta().y / 2.f;
+    const float stageTop = STAGE_CENTRE.y + STAGE_SIZE.y / 2.f;
+    stage->Rect().SetSizeDelta({STAGE_SIZE.x, stageTop - shelfTop});
+    stage->transform.SetLocalY((stageTop + shelfTop) / 2.f);
+}
+
 void UIMenuCustomizeClass::AddLordButtons() {
     UIBuilder& builder = Builder();
     shelf->Rect().SetSizeDelta({LORD_SHELF_WIDTH, LORD_SHELF_HEIGHT});
     shelf->transform.SetLocalY(LORD_SHELF_Y);
+    StandStageOnShelf();
     lordMarker = &builder.AddImageTo(*options, "arrow_marker", 0, 0, false);
     lordMarker->gameObject.SetName("Img Dark Lord Skin Highlight");
     lordMarker->SetNativeSize();

@@ -110,6 +110,7 @@ protected:
 private:
     void AddTypeButton(CosmeticItemType inType, float inX, float inY);
     void AddLordButtons();
+    void StandStageOnShelf();
     void MoveLordMarkerTo(const Button& inButton);
     void OnSlideInFinished();
     void OnSlideOutFinished();

@@ -1,6 +1,7 @@
 #include "presentation/characters/StatContainer.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "adventure/battle/CharacterBattle.h"
 #include "base/BigInteger.h"
@@ -15,6 +16,7 @@
 #include "presentation/ViewServices.h"
 #include "presentation/characters/Character.h"
 #include "presentation/characters/CharacterViews.h"
+#include "presentation/characters/CustomHumanSprite.h"
 #include "ui/GameServices.h"
 
 namespace brim {
@@ -35,6 +37,11 @@ constexpr float LABEL_GAP = 0.02f;
 // Half the height of a row of digits, and the icons' half width.
 constexpr float ROW_HALF_HEIGHT = 0.06f;
 constexpr float ICON_HALF_WIDTH = 0.055f;
+// A party member's readout stands this high above his feet; its upper row (hit points) this much above that.
+constexpr float READOUT_HEIGHT = 0.45f;
+constexpr float TOP_ROW_ABOVE = 0.08f;
+// A readout never stands lower than this: beneath it the trip's bottom strip and its buttons cover the stage.
+constexpr float READOUT_LOWEST_Y = -1.2f;
 
 // The readout behind a figure facing right stands this much farther back than the figure's own reach,
 // so that four digits fit at full size before its hair; it never leaves the narrowest view.
@@ -46,6 +53,38 @@ constexpr float READOUT_MIN_X = -VIEW_HALF_WIDTH + ICON_HALF_WIDTH + LABEL_GAP;
 constexpr float BEHIND_LEFT_FACING = 0.4f;
 constexpr float READOUT_MAX_X = VIEW_HALF_WIDTH - LABEL_BOX_CENTRE_X - StatContainer::TEXT_BOX_WIDTH / 2.f - LABEL_GAP;
 constexpr float ICON_CLEAR_OF_FIGURE = FIGURE_HALF_WIDTH + ICON_HALF_WIDTH + LABEL_GAP;
+
+// What a standing figure covers: the fixed outline of body and arms, and its head as drawn (a bought
+// oddity doubles the head, so hair and face reach well past the outline, above the shoulders).
+struct FigureParts {
+    WorldRect body;
+    std::optional<WorldRect> head;
+    template <typename F> void ForEach(F&& inVisit) const {
+        inVisit(body);
+        if (head) inVisit(*head);
+    }
+};
+
+FigureParts MeasureFigure(const Character& inFigure) {
+    const glm::vec3 feet = inFigure.transform.Position();
+    FigureParts parts{{feet.x - FIGURE_HALF_WIDTH, feet.y, feet.x + FIGURE_HALF_WIDTH, feet.y + FIGURE_HEIGHT}, {}};
+    const CustomHumanSprite* human = inFigure.GetHumanSprite();
+    if (!human || !human->headContainer) return parts;
+    for (const SpriteRenderer* part : human->headContainer->GetComponentsInChildren<SpriteRenderer>()) {
+        if (!part->Enabled() || !part->GetSprite()) continue;
+        const WorldRect local = part->TrimmedBounds();
+        const float flipX = part->FlipX() ? -1.f : 1.f, flipY = part->FlipY() ? -1.f : 1.f;
+        for (const float x : {local.minX, local.maxX})
+            for (const float y : {local.minY, local.maxY}) {
+                const glm::vec3 at = part->transform.TransformPoint(glm::vec3(x * flipX, y * flipY, 0.f));
+                if (!parts.head) parts.head = WorldRect{at.x, at.y, at.x, at.y};
+                WorldRect& head = *parts.head;
+                head = {std::min(head.minX, at.x), std::min(head.minY, at.y), std::max(head.maxX, at.x),
+                        std::max(head.maxY, at.y)};
+            }
+    }
+    return parts;
+}
 
 bool IsPartyMember(const Character* inCharacter) {
     return inCharacter && inCharacter->data && inCharacter->data->curFaction() == Faction::PLAYER;
@@ -76,7 +115,7 @@ void StatContainer::Awake() {
     rendrHp = &hpIcon.AddComponent<SpriteRenderer>();
     rendrHp->SetSprite(CharacterViews::GetSprite("ui", "icon_hp"));
     rendrHp->SetSortingOrder(base + 2);
-    txtHp = &AddLabel(gameObject, "Txt HP", {LABEL_BOX_CENTRE_X, 0.08f});
+    txtHp = &AddLabel(gameObject, "Txt HP", {LABEL_BOX_CENTRE_X, TOP_ROW_ABOVE});
     GameObject& mpIcon = gameObject.AddChild("Icn MP");
     mpIcon.transform.SetLocalPosition(glm::vec3(0.f, -0.07f, 0.f));
     rendrMp = &mpIcon.AddComponent<SpriteRenderer>();
@@ -113,10 +152,12 @@ float StatContainer::RoomForLabel(const TextMesh& inText) const {
     for (const GameObject* each : stage->Children()) {
         const Character* figure = each->GetComponent<Character>();
         if (!figure || !each->ActiveInHierarchy() || !IsPartyMember(figure)) continue;
-        const glm::vec3 feet = figure->transform.Position();
-        const float left = feet.x - FIGURE_HALF_WIDTH;
-        const bool acrossRow = at.y + ROW_HALF_HEIGHT > feet.y && at.y - ROW_HALF_HEIGHT < feet.y + FIGURE_HEIGHT;
-        if (acrossRow && left > at.x - FIGURE_HALF_WIDTH) room = std::min(room, left - LABEL_GAP - at.x);
+        const float feetX = figure->transform.Position().x;
+        MeasureFigure(*figure).ForEach([&](const WorldRect& inPart) {
+            const bool acrossRow = at.y + ROW_HALF_HEIGHT > inPart.minY && at.y - ROW_HALF_HEIGHT < inPart.maxY;
+            // The figure the number reads away from stands behind its start.
+            if (acrossRow && feetX > at.x) room = std::min(room, inPart.minX - LABEL_GAP - at.x);
+        });
     }
     return room;
 }
@@ -143,7 +184,14 @@ void StatContainer::AttachToCharacter(Character& inCharacter) {
         const float behind = inCharacter.direction == 1 ? std::max(at.x - BEHIND_RIGHT_FACING, READOUT_MIN_X)
                                                         : std::max(std::min(at.x + BEHIND_LEFT_FACING, READOUT_MAX_X),
                                                                    at.x + ICON_CLEAR_OF_FIGURE);
-        transform.SetPosition(glm::vec3(behind, at.y + 0.45f, at.z));
+        // A head drawn wider than the shoulders would fill the readout's rows: the readout drops below it,
+        // beside the body, where the figure keeps its usual width.
+        const FigureParts figure = MeasureFigure(inCharacter);
+        float height = READOUT_HEIGHT;
+        if (figure.head && (figure.head->minX < figure.body.minX || figure.head->maxX > figure.body.maxX))
+            height = std::max(std::min(height, figure.head->minY - at.y - LABEL_GAP - TOP_ROW_ABOVE - ROW_HALF_HEIGHT),
+                              READOUT_LOWEST_Y - at.y);
+        transform.SetPosition(glm::vec3(behind, at.y + height, at.z));
     } else if (data && data->id() == "gaia") {
         transform.SetPosition(glm::vec3(0.f, at.y + 1.f, at.z));
     } else {

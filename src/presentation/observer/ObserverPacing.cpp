@@ -256,8 +256,9 @@ void VisualAdventureObserver::HidePartyReadoutsForDialogue() {
 
 void VisualAdventureObserver::RestorePartyReadoutsAfterDialogue() {
     if (readoutsHiddenForDialogue.empty()) return;
-    for (Character* member : playerCharacters)
-        if (member && std::ranges::find(readoutsHiddenForDialogue, member) != readoutsHiddenForDialogue.end())
+    // A member recycled since (a new trip, a revived team) reads empty and is left alone.
+    for (const Handle<Character>& hidden : readoutsHiddenForDialogue)
+        if (Character* member = hidden.Get(); member && std::ranges::find(playerCharacters, member) != playerCharacters.end())
             member->ShowStatContainer();
     readoutsHiddenForDialogue.clear();
 }

@@ -81,11 +81,14 @@ void VisualAdventureObserver::SyncPlayerTeamToSpawnPositions() {
         each->RecordOrigin();
         each->SyncFullShadowPosition();
         each->SyncStatContainerDataAndPosition();
+    }
+    // A number makes room for the figures beside it: measured again once everyone stands in his place,
+    // the chef's count of ingredients with the rest.
+    for (Character* each : playerCharacters) {
+        each->SyncStatContainerData();
         if (each->statContainer && HasClassTrait(*each->data, ClassTrait::COOKS_FOR_PARTY))
             each->statContainer->UpdateMPStatWithNumIngredientsAvailable(adventure->GetNumChefIngredientsAvailable());
     }
-    // A number makes room for the figures beside it: measured again once everyone stands in his place.
-    for (Character* each : playerCharacters) each->SyncStatContainerData();
 }
 
 // ---- Areas

@@ -31,6 +31,7 @@
 #include "core/events/GlobalEventQueue.h"
 #include "engine/scene/Color.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 #include "model/items/AdventureArea.h"
 #include "model/status/StatusEffect.h"
 #include "presentation/IAdventureDialogueHooks.h"
@@ -338,7 +339,7 @@ private:
     bool pausedDueToEndBattleOkChain = false;
     bool resumeAutocombatOnOkChainFinish = false;
     // The party members whose hp and mp readouts were put away while someone speaks.
-    std::vector<Character*> readoutsHiddenForDialogue;
+    std::vector<Handle<Character>> readoutsHiddenForDialogue;
     std::shared_ptr<const Sprite> sprHuntressCapture;
     std::shared_ptr<const Sprite> sprDarkSaviorInvoked;
     std::shared_ptr<const Sprite> sprReapSkull;

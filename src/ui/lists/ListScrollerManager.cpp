@@ -127,7 +127,7 @@ void ListScrollerManager::FitInsideBacking(float inInset) {
     const float right = std::floor(centre.x + half.x - inInset);
     float bottom = std::ceil(centre.y - half.y + inInset);
     const float top = std::floor(centre.y + half.y - inInset);
-    const float barWidth = std::max(SCROLLBAR_WIDTH, handleWidth);
+    const float barWidth = BarWidth();
     const float barLeft = right - barWidth;
     float rowsRight = barLeft - SCROLLBAR_GAP;
     // Even sizes, so that the rows' middles, where their layouts measure from, fall on whole pixels.
@@ -140,9 +140,11 @@ void ListScrollerManager::FitInsideBacking(float inInset) {
     KeepRowsClearOfScrollbar();
 }
 
+float ListScrollerManager::BarWidth() const { return std::max(SCROLLBAR_WIDTH, handleWidth); }
+
 void ListScrollerManager::KeepRowsClearOfScrollbar() {
     if (listScroller->GetDirection() != ListScroller::Direction::VERTICAL) return;
-    const float barWidth = std::max(SCROLLBAR_WIDTH, handleWidth);
+    const float barWidth = BarWidth();
     const float barLeft = rectTransformScrollbar->transform.LocalPosition().x - barWidth / 2.f;
     const float rowsRight =
         rectTransformScroller->transform.LocalPosition().x + rectTransformScroller->SizeDelta().x / 2.f;

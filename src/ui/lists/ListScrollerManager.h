@@ -62,6 +62,8 @@ private:
     void RequireBacking(const char* inWhat) const;
     // A vertical list's rows stop short of a scrollbar that stands over the viewport's right edge.
     void KeepRowsClearOfScrollbar();
+    // The room the scrollbar takes across: its strip, or the handle where that is wider.
+    float BarWidth() const;
 
     float handleWidth = 0;  // the handle's width once set; the scrollbar's own strip when wider
 };

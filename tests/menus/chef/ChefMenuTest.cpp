@@ -15,6 +15,7 @@
 #include "model/meals/MealData.h"
 #include "ui/GamePools.h"
 #include "ui/lists/ListScrollerManager.h"
+#include "ui/WorldBox.h"
 
 namespace brim::test {
 namespace {
@@ -67,21 +68,6 @@ TEST_F(ChefMenuTest, ANewChefCooksTheDefaultMenuFromTheLightMeals) {
 // no meal elsewhere), the four places and their arrow stand on a shelf that the strip covers when it
 // rises, and each caption keeps clear of its button's frame.
 TEST_F(ChefMenuTest, EmptyPlacesAreLaidAndThePlacesStandOnTheirShelf) {
-    struct Box {
-        float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
-        bool Holds(const Box& inOther) const {
-            return inOther.minX >= minX - 0.01f && inOther.maxX <= maxX + 0.01f && inOther.minY >= minY - 0.01f &&
-                   inOther.maxY <= maxY + 0.01f;
-        }
-    };
-    auto box = [](const GameObject& inObject) {
-        Box out;
-        for (const glm::vec2& each : inObject.GetComponent<RectTransform>()->WorldCorners()) {
-            out.minX = std::min(out.minX, each.x), out.maxX = std::max(out.maxX, each.x);
-            out.minY = std::min(out.minY, each.y), out.maxY = std::max(out.maxY, each.y);
-        }
-        return out;
-    };
     auto& menu = Open(Member("chef"));  // the default menu: two meals, then two empty places
     for (std::size_t i = 0; i < 4; ++i) {
         const UIImage& picture = *menu.mealImages()[i];
@@ -90,8 +76,8 @@ TEST_F(ChefMenuTest, EmptyPlacesAreLaidAndThePlacesStandOnTheirShelf) {
     }
     EXPECT_EQ(CellViewMealData::MenuPictureOf(MealData::GetMeal("MEAL_3")), MealData::GetMeal("MEAL_3").GetSprite());
 
-    const Box shelf = box(menu.imgShelf().gameObject);
-    for (const Button* place : menu.mealButtons()) EXPECT_TRUE(shelf.Holds(box(place->gameObject)));
+    const WorldRect shelf = WorldBox(menu.imgShelf().gameObject);
+    for (const Button* place : menu.mealButtons()) EXPECT_TRUE(Holds(shelf, WorldBox(place->gameObject)));
     const GameObject* arrow = menu.gameObject.Find("Highlight Arrow");
     ASSERT_NE(arrow, nullptr);
     // In the menu's own pixels: the arrow's 16 stand on the shelf.
@@ -105,8 +91,8 @@ TEST_F(ChefMenuTest, EmptyPlacesAreLaidAndThePlacesStandOnTheirShelf) {
     }
 
     OpenStripOn(menu, 2);
-    const Box strip = box(menu.strip().imgBacking->gameObject);
-    EXPECT_TRUE(strip.Holds(shelf)) << "the shelf shows round the risen strip";
+    const WorldRect strip = WorldBox(menu.strip().imgBacking->gameObject);
+    EXPECT_TRUE(Holds(strip, shelf)) << "the shelf shows round the risen strip";
     EXPECT_EQ(CellFor(menu, "MEAL_0").imgMeal().GetSprite()->name, CellViewMealData::EMPTY_PLACE_SPRITE);
 }
 

@@ -28,6 +28,7 @@
 #include "ui/widgets/UICharacterPortrait.h"
 #include "ui/widgets/UIIconLoot.h"
 #include "ui/widgets/UIItemSprite.h"
+#include "ui/WorldBox.h"
 
 namespace brim::test {
 namespace {
@@ -317,34 +318,20 @@ TEST_F(CustomizeClassTest, TheDarkLordPicksAFaceInsteadOfPieces) {
 // figures' windows on the stage, every button of the row with its caption, lock or marker on the shelf,
 // and the two boards apart.
 TEST_F(CustomizeClassTest, TheFiguresAndTheButtonsStandOnTheirOwnBoards) {
-    struct Box {
-        float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
-        bool Holds(const Box& inOther) const {
-            return inOther.minX >= minX - 0.01f && inOther.maxX <= maxX + 0.01f && inOther.minY >= minY - 0.01f &&
-                   inOther.maxY <= maxY + 0.01f;
-        }
-    };
-    auto box = [](const GameObject& inObject) {
-        Box out;
-        for (const glm::vec2& each : inObject.GetComponent<RectTransform>()->WorldCorners()) {
-            out.minX = std::min(out.minX, each.x), out.maxX = std::max(out.maxX, each.x);
-            out.minY = std::min(out.minY, each.y), out.maxY = std::max(out.maxY, each.y);
-        }
-        return out;
-    };
     for (const char* id : {"miner", "dark_lord"}) {
         SCOPED_TRACE(id);
         UIMenuCustomizeClass& menu = Open(id);
-        const Box stage = box(menu.imgStage().gameObject), shelf = box(menu.imgShelf().gameObject);
-        for (bool large : {false, true}) EXPECT_TRUE(stage.Holds(box(menu.portrait(large).imgMask().gameObject)));
+        const WorldRect stage = WorldBox(menu.imgStage().gameObject), shelf = WorldBox(menu.imgShelf().gameObject);
+        for (bool large : {false, true}) EXPECT_TRUE(Holds(stage, WorldBox(menu.portrait(large).imgMask().gameObject)));
         EXPECT_TRUE(shelf.maxY <= stage.minY || shelf.minY >= stage.maxY) << "the boards overlap";
+        EXPECT_NEAR(stage.minY, shelf.maxY, 0.01f) << "the book shows between the boards";
         const GameObject& row = menu.objCosmeticOptions();
         int pieces = 0;
         for (std::size_t i = 0; i < row.ChildCount(); ++i) {
             const GameObject& piece = *row.Child(i);
             if (&piece == &menu.imgShelf().gameObject || !piece.GetComponent<RectTransform>()) continue;
             ++pieces;
-            EXPECT_TRUE(shelf.Holds(box(piece))) << piece.Name() << " stands off the shelf";
+            EXPECT_TRUE(Holds(shelf, WorldBox(piece))) << piece.Name() << " stands off the shelf";
         }
         EXPECT_GE(pieces, 6);
         uiSystem->DestroyAllMenus();

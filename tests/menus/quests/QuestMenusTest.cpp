@@ -22,6 +22,7 @@
 #include "ui/lists/CellViewGeneric.h"
 #include "ui/lists/ListScrollerManager.h"
 #include "ui/widgets/UIIconLoot.h"
+#include "ui/WorldBox.h"
 
 namespace brim::test {
 namespace {
@@ -211,24 +212,12 @@ TEST_F(QuestMenusTest, TheLogsRowsAndStrapKeepInsideTheBoard) {
     for (int id : {1, 2, 14}) file->GiveQuest(id);
     auto& log = uiSystem->RequestMenu<UIMenuQuestLog>();
     Steps(3);
-    struct Box {
-        float minX, minY, maxX, maxY;
-    };
-    auto box = [](const RectTransform& inRect) {
-        const auto corners = inRect.WorldCorners();
-        Box out{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
-        for (const glm::vec2& each : corners) {
-            out.minX = std::min(out.minX, each.x), out.maxX = std::max(out.maxX, each.x);
-            out.minY = std::min(out.minY, each.y), out.maxY = std::max(out.maxY, each.y);
-        }
-        return out;
-    };
     const ListScrollerManager& list = log.List();
-    const Box board = box(list.imgBacking->Rect());
+    const WorldRect board = WorldBox(list.imgBacking->Rect());
     const float rim = UIMenuQuestLog::BOARD_RIM * (board.maxX - board.minX) / UIMenuQuestLog::BOARD_SIZE.x;
-    const Box strap = box(list.imgScrollbarHandle->Rect());
-    const Box viewport = box(*list.rectTransformScroller);
-    for (const Box& each : {strap, viewport}) {
+    const WorldRect strap = WorldBox(list.imgScrollbarHandle->Rect());
+    const WorldRect viewport = WorldBox(*list.rectTransformScroller);
+    for (const WorldRect& each : {strap, viewport}) {
         EXPECT_GE(each.minX, board.minX + rim - 0.01f);
         EXPECT_LE(each.maxX, board.maxX - rim + 0.01f);
         EXPECT_GE(each.minY, board.minY + rim - 0.01f);
@@ -238,7 +227,7 @@ TEST_F(QuestMenusTest, TheLogsRowsAndStrapKeepInsideTheBoard) {
     ASSERT_EQ(rows.size(), 3u);
     int arrows = 0;
     for (CellView* each : rows) {
-        const Box row = box(*each->gameObject.GetComponent<RectTransform>());
+        const WorldRect row = WorldBox(*each->gameObject.GetComponent<RectTransform>());
         EXPECT_GE(row.minX, board.minX + rim - 0.01f);
         EXPECT_LT(row.maxX, strap.minX) << "a row runs under the strap";
         const auto& cell = static_cast<CellViewGeneric&>(*each);

@@ -15,6 +15,7 @@
 #include "presentation/characters/CreatureSprite.h"
 #include "presentation/characters/CustomHumanSprite.h"
 #include "presentation/fx/Shaker.h"
+#include "ui/WorldBox.h"
 
 namespace brim::test {
 namespace {
@@ -180,22 +181,43 @@ TEST_F(CharacterTest, EveryPartyPlaceKeepsItsWidestReadoutInViewAndOffEveryFigur
     ASSERT_TRUE(std::filesystem::exists(fonts / "latin.json"));
     services.fonts.mainFont = Font::LoadWithOutline(fonts, "latin");
     const float edge = CameraView::NATIVE_WIDTH / 2.f / CameraView::PIXELS_PER_UNIT;
-    // A standing adventurer's outline from the feet: hair, shoulders and the arms held out at the sides.
-    constexpr float FIGURE_HALF_WIDTH = 0.17f, FIGURE_HEIGHT = 0.6f;
-    struct Box {
-        float minX, minY, maxX, maxY;
-        bool Overlaps(const Box& inOther) const {
-            return minX < inOther.maxX && inOther.minX < maxX && minY < inOther.maxY && inOther.minY < maxY;
+    // The figure as the player sees it: what its body draws and what its head draws, in the world.
+    const auto drawnParts = [](const Character& inFigure) {
+        const CustomHumanSprite* human = inFigure.GetHumanSprite();
+        std::vector<WorldRect> parts;
+        for (const GameObject* part : {human->bodyContainer, human->headContainer}) {
+            WorldRect box{1e9f, 1e9f, -1e9f, -1e9f};
+            for (const SpriteRenderer* drawn : part->GetComponentsInChildren<SpriteRenderer>()) {
+                if (!drawn->Enabled() || !drawn->GetSprite()) continue;
+                const WorldRect local = drawn->TrimmedBounds();
+                const float flipX = drawn->FlipX() ? -1.f : 1.f, flipY = drawn->FlipY() ? -1.f : 1.f;
+                for (const float x : {local.minX, local.maxX})
+                    for (const float y : {local.minY, local.maxY}) {
+                        const glm::vec3 at = drawn->transform.TransformPoint(glm::vec3(x * flipX, y * flipY, 0.f));
+                        box = {std::min(box.minX, at.x), std::min(box.minY, at.y), std::max(box.maxX, at.x),
+                               std::max(box.maxY, at.y)};
+                    }
+            }
+            if (box.maxX > box.minX) parts.push_back(box);
         }
+        return parts;
     };
+    for (const bool bigHeads : {false, true})
     for (const std::int64_t widest : {std::int64_t{8888}, std::int64_t{99999}, std::int64_t{888888888888}}) {
         for (std::size_t size = 1; size <= 6; ++size) {
             for (const bool ambushed : {false, true}) {
+                // Doubled heads fill the gaps of a standing line of three or more: there a four-digit
+                // number has nowhere to go clear of them, so the big heads are held to the rest.
+                if (bigHeads && (widest != 8888 || (!ambushed && size > 2))) continue;
                 const SpawnPattern& pattern = ambushed ? SpawnPattern::GetAmbushedPlayerSpawnPatternForTeamSize(size)
                                                        : SpawnPattern::GetStandardPlayerSpawnPatternForTeamSize(size);
                 std::vector<std::shared_ptr<PlayerCharacterData>> members;
                 std::vector<Character*> party;
-                std::vector<Box> figures;
+                struct Part {
+                    WorldRect box;
+                    float feetX;
+                };
+                std::vector<Part> figures;
                 for (const SpawnPoint& place : pattern.spawnPoints()) {
                     auto member = members.emplace_back(Hire("thief"));
                     for (const StatKey stat : {StatKey("max_hp"), StatKey("hp"), StatKey("max_mp"), StatKey("mp")})
@@ -203,8 +225,10 @@ TEST_F(CharacterTest, EveryPartyPlaceKeepsItsWidestReadoutInViewAndOffEveryFigur
                     Character& character = *party.emplace_back(&Request(*member));
                     character.transform.SetPosition(glm::vec2(place.position.x, place.position.y));
                     character.SetDirection(place.direction == Direction::RIGHT ? 1 : -1);
-                    figures.push_back({place.position.x - FIGURE_HALF_WIDTH, place.position.y,
-                                       place.position.x + FIGURE_HALF_WIDTH, place.position.y + FIGURE_HEIGHT});
+                    if (bigHeads) character.GiveBigHead();
+                    const std::vector<WorldRect> parts = drawnParts(character);
+                    ASSERT_EQ(parts.size(), 2u) << "the figure draws a body and a head";
+                    for (const WorldRect& part : parts) figures.push_back({part, place.position.x});
                 }
                 for (Character* character : party) {
                     StatContainer& readout = character->AddStatContainer();
@@ -214,19 +238,21 @@ TEST_F(CharacterTest, EveryPartyPlaceKeepsItsWidestReadoutInViewAndOffEveryFigur
                     for (TextMesh* label : {readout.txtHp, readout.txtMp}) {
                         const WorldRect bounds = label->LocalBounds();
                         const glm::vec3 at = label->transform.Position();
-                        const Box text{at.x + bounds.minX, at.y + bounds.minY, at.x + bounds.maxX, at.y + bounds.maxY};
-                        const std::string where = std::to_string(size) + (ambushed ? " ambushed" : "") + " at " +
+                        const WorldRect text{at.x + bounds.minX, at.y + bounds.minY, at.x + bounds.maxX, at.y + bounds.maxY};
+                        const std::string where = std::to_string(size) + (ambushed ? " ambushed" : "") +
+                                                  (bigHeads ? " with big heads" : "") + " at " +
                                                   std::to_string(character->transform.Position().x) + " showing " +
                                                   label->GetText();
                         ASSERT_GT(text.maxX, text.minX) << "the label is measured in its face";
                         EXPECT_GE(text.minX, -edge) << where;
                         EXPECT_LE(text.maxX, edge) << where;
-                        for (std::size_t i = 0; i < figures.size(); ++i)
-                            EXPECT_FALSE(text.Overlaps(figures[i]))
-                                << where << " runs into the figure at " << pattern.spawnPoints()[i].position.x;
+                        for (const Part& part : figures)
+                            EXPECT_FALSE(Overlap(text, part.box))
+                                << where << " runs into the figure at " << part.feetX;
                     }
                 }
                 for (Character* character : party) {
+                    if (bigHeads) character->GetHumanSprite()->headContainer->transform.SetLocalScale(1.f);
                     Recycle(*character->statContainer);
                     Recycle(*character);
                 }

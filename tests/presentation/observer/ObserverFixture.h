@@ -34,6 +34,12 @@ public:
     }
     static std::vector<Character*>& Enemies(VisualAdventureObserver& ioObserver) { return ioObserver.enemyCharacters; }
     static std::vector<Character*>& All(VisualAdventureObserver& ioObserver) { return ioObserver.allCharacters; }
+    static void SyncPlayerTeamToSpawnPositions(VisualAdventureObserver& ioObserver) {
+        ioObserver.SyncPlayerTeamToSpawnPositions();
+    }
+    static std::size_t ReadoutsHiddenForDialogue(const VisualAdventureObserver& inObserver) {
+        return inObserver.readoutsHiddenForDialogue.size();
+    }
     static void ProcessCharacterDeaths(VisualAdventureObserver& ioObserver) { ioObserver.ProcessCharacterDeaths(); }
     static void ShowResult(VisualAdventureObserver& ioObserver, const SkillResult& inResult) {
         ioObserver.ShowResult(inResult);

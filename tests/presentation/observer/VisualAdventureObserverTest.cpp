@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "adventure/adventure/Adventure.h"
 #include "adventure/battle/SkillResult.h"
@@ -15,10 +16,13 @@
 #include "core/ids/Option.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/Font.h"
+#include "engine/text/TextMesh.h"
 #include "engine/text/TextMesh.h"
 #include "model/characters/EnemyCharacterData.h"
 #include "model/loot/LootBundle.h"
 #include "model/meals/FishData.h"
+#include "model/characters/ClassTraits.h"
 #include "model/stats/Stat.h"
 #include "model/status/StatusEffect.h"
 #include "presentation/IAdventureDialogueHooks.h"
@@ -558,55 +562,130 @@ TEST_F(VisualAdventureObserverTest, TheStoryFindsTheWatchedTripOnAHookAndHoldsIt
 
 // The speaker's portrait stands over the back row's numbers: while a conversation holds the battle the
 // party's readouts step aside, a plain message box leaves them be, and the words' end brings them back.
+// Whether the party fights by itself or is led, and whether the words end or the trip is torn down in the
+// middle of them: a readout hidden once is never shown again by a later trip's end of words.
 TEST_F(VisualAdventureObserverTest, ThePartysReadoutsStepAsideWhileSomeoneSpeaks) {
+    struct Case {
+        InputMode mode;
+        bool tornDownMidWords;
+    };
     HireParty({"nectar_junkie", "thief"});
-    rules->dice.Seed(5);
-    Adventure& trip = MakeTrip();
-    UIBuilder builder{bundles};
-    services.uiBuilder = &builder;
-    UISystem& ui = world().Create("UISystem").AddComponent<UISystem>();
-    services.uiSystem = &ui;
-    ui.LoadSharedResources();
-    VisualAdventureObserver& observer = MakeObserver();
-    HookListener story;
-    bus().AddListener(story);
-    observer.AttachToAdventure(trip);
-    trip.Start();
-    for (int i = 0; i < 60 * 600 && !story.held && !trip.complete(); ++i) Step();
-    ASSERT_TRUE(story.held);
-    std::vector<GameObject*> readouts;
-    for (Character* member : observer.PlayerCharacters())
-        if (member->statContainer && member->statContainer->gameObject.ActiveSelf())
-            readouts.push_back(&member->statContainer->gameObject);
-    ASSERT_GE(readouts.size(), 2u) << "too few on screen show numbers to hide";
-    // One readout the battle itself has put away stays away after the words.
-    GameObject* putAway = readouts.back();
-    readouts.pop_back();
-    putAway->SetActive(false);
-    auto shown = [&] { return std::ranges::count_if(readouts, [](GameObject* each) { return each->ActiveSelf(); }); };
-    std::vector<std::string> tip = {"DIALOG_AMBUSH"};
-    ui.RequestOkChainWithLocaleIds({}, tip);
-    Step(2);
-    EXPECT_EQ(shown(), std::ssize(readouts)) << "a message box in the middle hid the numbers";
-    ui.GetActiveDialogBox()->ForceDefaultChoiceIfPossible();
-    ui.RequestDialogueChain(DialogueLocation::MOUNTAIN, false, {},
-                            {"primal_boss_1|DIALOG_AMBUSH", "janitor|DIALOG_AMBUSH"});
-    for (int line = 0; line < 2; ++line) {
+    for (const Case& each : {Case{InputMode::AUTO, false}, Case{InputMode::MANUAL, false},
+                             Case{InputMode::AUTO, true}, Case{InputMode::MANUAL, true}}) {
+        SCOPED_TRACE(std::string(each.mode == InputMode::AUTO ? "auto" : "manual") +
+                     (each.tornDownMidWords ? ", torn down mid-words" : ""));
+        rules->dice.Seed(5);
+        Adventure& trip = MakeTrip();
+        trip.SetInputMode(each.mode);
+        UIBuilder builder{bundles};
+        services.uiBuilder = &builder;
+        UISystem& ui = world().Create("UISystem").AddComponent<UISystem>();
+        services.uiSystem = &ui;
+        ui.LoadSharedResources();
+        VisualAdventureObserver& observer = MakeObserver();
+        // Fighting by itself the party is held by the story at a battle's end; led, it waits for orders.
+        HookListener story;
+        bus().AddListener(story);
+        observer.AttachToAdventure(trip);
+        trip.Start();
+        for (int i = 0; i < 60 * 600 && !story.held && !trip.complete(); ++i) {
+            Step();
+            if (each.mode == InputMode::MANUAL && i > 60 * 5) break;
+        }
+        bus().RemoveListener(story);
+        if (each.mode == InputMode::AUTO) ASSERT_TRUE(story.held);
+        std::vector<GameObject*> readouts;
+        for (Character* member : observer.PlayerCharacters())
+            if (member->statContainer && member->statContainer->gameObject.ActiveSelf())
+                readouts.push_back(&member->statContainer->gameObject);
+        ASSERT_GE(readouts.size(), 2u) << "too few on screen show numbers to hide";
+        // One readout the battle itself has put away stays away after the words.
+        GameObject* putAway = readouts.back();
+        readouts.pop_back();
+        putAway->SetActive(false);
+        auto shown = [&] {
+            return std::ranges::count_if(readouts, [](GameObject* one) { return one->ActiveSelf(); });
+        };
+        std::vector<std::string> tip = {"DIALOG_AMBUSH"};
+        ui.RequestOkChainWithLocaleIds({}, tip);
+        Step(2);
+        EXPECT_EQ(shown(), std::ssize(readouts)) << "a message box in the middle hid the numbers";
+        ui.GetActiveDialogBox()->ForceDefaultChoiceIfPossible();
+        ui.RequestDialogueChain(DialogueLocation::MOUNTAIN, false, {},
+                                {"primal_boss_1|DIALOG_AMBUSH", "janitor|DIALOG_AMBUSH"});
         Step(2);
         ASSERT_NE(ui.GetActiveDialogueBox(), nullptr);
-        EXPECT_EQ(shown(), 0) << "line " << line;
-        ui.GetActiveDialogueBox()->ForceOkIfPossible();
+        EXPECT_EQ(shown(), 0);
+        EXPECT_EQ(ObserverTestAccess::ReadoutsHiddenForDialogue(observer), readouts.size());
+        if (each.tornDownMidWords) {
+            observer.Cleanup();
+            EXPECT_EQ(ObserverTestAccess::ReadoutsHiddenForDialogue(observer), 0u) << "the torn-down trip's are kept";
+            // The next trip's party comes from the same pool; its readout put away stays away when the
+            // old words end.
+            Adventure& next = MakeTrip();
+            next.SetInputMode(each.mode);
+            observer.AttachToAdventure(next);
+            next.Start();
+            Step(2);
+            ASSERT_FALSE(observer.PlayerCharacters().empty());
+            Character& first = *observer.PlayerCharacters().front();
+            ASSERT_NE(first.statContainer, nullptr);
+            first.statContainer->gameObject.SetActive(false);
+            for (int line = 0; line < 2 && ui.GetActiveDialogueBox(); ++line) {
+                ui.GetActiveDialogueBox()->ForceOkIfPossible();
+                Step(2);
+            }
+            EXPECT_FALSE(first.statContainer->gameObject.ActiveSelf()) << "old words brought back a new readout";
+        } else {
+            for (int line = 0; line < 2; ++line) {
+                Step(2);
+                ASSERT_NE(ui.GetActiveDialogueBox(), nullptr);
+                EXPECT_EQ(shown(), 0) << "line " << line;
+                ui.GetActiveDialogueBox()->ForceOkIfPossible();
+            }
+            EXPECT_EQ(shown(), std::ssize(readouts)) << "the numbers stayed away after the last word";
+            EXPECT_FALSE(putAway->ActiveSelf()) << "the words' end brought back a readout they had not hidden";
+            EXPECT_EQ(ObserverTestAccess::ReadoutsHiddenForDialogue(observer), 0u);
+        }
+        observer.Cleanup();
+        for (const char* box : {"UIDialogBox", "UIDialogueBox"})
+            if (GameObject* object = world().Find(box)) object->Destroy();
+        ui.gameObject.Destroy();
+        observer.gameObject.Destroy();
+        Step();
+        services.uiSystem = nullptr;
+        services.uiBuilder = nullptr;
     }
-    EXPECT_EQ(shown(), std::ssize(readouts)) << "the numbers stayed away after the last word";
-    EXPECT_FALSE(putAway->ActiveSelf()) << "the words' end brought back a readout they had not hidden";
-    bus().RemoveListener(story);
+}
+
+// The chef's count of ingredients is measured against the figures once all of them stand in their
+// places, not while a neighbour still stands where the last battle left him.
+TEST_F(VisualAdventureObserverTest, TheChefsCountIsMeasuredOnceThePartyStandsInPlace) {
+    HireParty({"chef", "thief"});
+    Adventure& trip = MakeTrip();
+    VisualAdventureObserver& observer = MakeObserver();
+    observer.AttachToAdventure(trip);
+    trip.Start();
+    Step(2);
+    const auto fonts = CharacterAssetFolder() / "fonts";
+    ASSERT_TRUE(std::filesystem::exists(fonts / "latin.json"));
+    services.fonts.mainFont = Font::LoadWithOutline(fonts, "latin");
+    Character* chef = nullptr;
+    Character* neighbour = nullptr;
+    for (Character* member : observer.PlayerCharacters()) {
+        ASSERT_NE(member->statContainer, nullptr);
+        for (TextMesh* label : {member->statContainer->txtHp, member->statContainer->txtMp})
+            label->SetFont(services.fonts.mainFont);
+        (HasClassTrait(*member->data, ClassTrait::COOKS_FOR_PARTY) ? chef : neighbour) = member;
+    }
+    ASSERT_TRUE(chef && neighbour);
+    ASSERT_EQ(observer.PlayerCharacters().front(), chef) << "the chef is placed before his neighbour";
+    // The neighbour left standing right in front of the chef's count.
+    const glm::vec3 count = chef->statContainer->txtMp->transform.Position();
+    neighbour->transform.SetPosition(glm::vec2(count.x + 0.05f, count.y - 0.3f));
+    ObserverTestAccess::SyncPlayerTeamToSpawnPositions(observer);
+    EXPECT_EQ(chef->statContainer->txtMp->FontSize(), StatContainer::TEXT_SIZE);
     observer.Cleanup();
-    for (const char* box : {"UIDialogBox", "UIDialogueBox"})
-        if (GameObject* object = world().Find(box)) object->Destroy();
-    ui.gameObject.Destroy();
-    Step();
-    services.uiSystem = nullptr;
-    services.uiBuilder = nullptr;
 }
 
 // A hostile hit kicks grit from the target's feet: ten black specks, each smaller than the particle art,
