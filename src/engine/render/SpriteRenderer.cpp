@@ -88,6 +88,20 @@ WorldRect SpriteRenderer::TrimmedBounds() const {
             left + static_cast<float>(sprite->rect.width) / PIXELS_PER_UNIT, top};
 }
 
+WorldRect SpriteRenderer::WorldBounds() const {
+    const WorldRect local = TrimmedBounds();
+    const float flipX = FlipX() ? -1.f : 1.f, flipY = FlipY() ? -1.f : 1.f;
+    WorldRect world{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                    std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    for (const float x : {local.minX, local.maxX})
+        for (const float y : {local.minY, local.maxY}) {
+            const glm::vec3 at = transform.TransformPoint(glm::vec3(x * flipX, y * flipY, 0.f));
+            world = {std::min(world.minX, at.x), std::min(world.minY, at.y), std::max(world.maxX, at.x),
+                     std::max(world.maxY, at.y)};
+        }
+    return world;
+}
+
 void SpriteRenderer::AddCell(const WorldRect& inLocal, float inPageX0, float inPageY0, float inPageX1, float inPageY1,
                              const WorldRect& inFrame) {
     if (inLocal.maxX <= inLocal.minX || inLocal.maxY <= inLocal.minY) return;

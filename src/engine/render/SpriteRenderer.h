@@ -59,6 +59,8 @@ public:
     WorldRect LocalBounds() const;
     // What a simple draw covers of that rectangle: its trimmed pixels, the frame's empty margins left out.
     WorldRect TrimmedBounds() const;
+    // The trimmed rectangle as the world sees it, through the object's flips and transform.
+    WorldRect WorldBounds() const;
 
     int DrawLayer() const override;
     void Submit(DrawPass& ioPass) override;

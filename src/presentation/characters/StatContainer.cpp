@@ -72,16 +72,11 @@ FigureParts MeasureFigure(const Character& inFigure) {
     if (!human || !human->headContainer) return parts;
     for (const SpriteRenderer* part : human->headContainer->GetComponentsInChildren<SpriteRenderer>()) {
         if (!part->Enabled() || !part->GetSprite()) continue;
-        const WorldRect local = part->TrimmedBounds();
-        const float flipX = part->FlipX() ? -1.f : 1.f, flipY = part->FlipY() ? -1.f : 1.f;
-        for (const float x : {local.minX, local.maxX})
-            for (const float y : {local.minY, local.maxY}) {
-                const glm::vec3 at = part->transform.TransformPoint(glm::vec3(x * flipX, y * flipY, 0.f));
-                if (!parts.head) parts.head = WorldRect{at.x, at.y, at.x, at.y};
-                WorldRect& head = *parts.head;
-                head = {std::min(head.minX, at.x), std::min(head.minY, at.y), std::max(head.maxX, at.x),
-                        std::max(head.maxY, at.y)};
-            }
+        const WorldRect drawn = part->WorldBounds();
+        if (!parts.head) parts.head = drawn;
+        WorldRect& head = *parts.head;
+        head = {std::min(head.minX, drawn.minX), std::min(head.minY, drawn.minY), std::max(head.maxX, drawn.maxX),
+                std::max(head.maxY, drawn.maxY)};
     }
     return parts;
 }

@@ -108,6 +108,24 @@ TEST(SpriteRenderer, PivotSitsOnTheObjectAndFlipsMirrorAboutIt) {
     (void)plain;
 }
 
+TEST(SpriteRenderer, WorldBoundsCoverWhatIsDrawnThroughFlipsAndScale) {
+    Scene scene;
+    // Four pixels wide, pivot a quarter in: flipped, it reaches three pixels left of its point, not one.
+    auto& renderer = scene.Add(MakeSprite({"rrgg", "rrgg"}, 0.25f, 0.f), {1.f, 0.5f});
+    renderer.SetFlipX(true);
+    renderer.transform.SetLocalScale(2.f);
+    const WorldRect drawn = renderer.WorldBounds();
+    EXPECT_NEAR(drawn.minX, 1.f - 0.06f, 1e-5f);
+    EXPECT_NEAR(drawn.maxX, 1.f + 0.02f, 1e-5f);
+    EXPECT_NEAR(drawn.minY, 0.5f, 1e-5f);
+    EXPECT_NEAR(drawn.maxY, 0.5f + 0.04f, 1e-5f);
+    // and that is where the pixels land: screen x 424..432, rows 128..131 above the line y = 0.5
+    scene.Draw();
+    EXPECT_EQ(scene.Row(135, 422, 434), "..ggggrrrr..");
+    EXPECT_EQ(scene.Row(132, 422, 434), "..ggggrrrr..");
+    EXPECT_EQ(scene.Row(131, 422, 434), "............");
+}
+
 TEST(SpriteRenderer, SlicedKeepsCornersAndTiledRepeatsAcrossTheSize) {
     Scene scene;
     auto& sliced = scene.Add(MakeSprite({"bgb", "grg", "bgb"}, 0.f, 0.f, SpriteBorder{1, 1, 1, 1}));

@@ -189,14 +189,9 @@ TEST_F(CharacterTest, EveryPartyPlaceKeepsItsWidestReadoutInViewAndOffEveryFigur
             WorldRect box{1e9f, 1e9f, -1e9f, -1e9f};
             for (const SpriteRenderer* drawn : part->GetComponentsInChildren<SpriteRenderer>()) {
                 if (!drawn->Enabled() || !drawn->GetSprite()) continue;
-                const WorldRect local = drawn->TrimmedBounds();
-                const float flipX = drawn->FlipX() ? -1.f : 1.f, flipY = drawn->FlipY() ? -1.f : 1.f;
-                for (const float x : {local.minX, local.maxX})
-                    for (const float y : {local.minY, local.maxY}) {
-                        const glm::vec3 at = drawn->transform.TransformPoint(glm::vec3(x * flipX, y * flipY, 0.f));
-                        box = {std::min(box.minX, at.x), std::min(box.minY, at.y), std::max(box.maxX, at.x),
-                               std::max(box.maxY, at.y)};
-                    }
+                const WorldRect at = drawn->WorldBounds();
+                box = {std::min(box.minX, at.minX), std::min(box.minY, at.minY), std::max(box.maxX, at.maxX),
+                       std::max(box.maxY, at.maxY)};
             }
             if (box.maxX > box.minX) parts.push_back(box);
         }

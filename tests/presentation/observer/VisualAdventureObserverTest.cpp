@@ -593,7 +593,9 @@ TEST_F(VisualAdventureObserverTest, ThePartysReadoutsStepAsideWhileSomeoneSpeaks
             if (each.mode == InputMode::MANUAL && i > 60 * 5) break;
         }
         bus().RemoveListener(story);
-        if (each.mode == InputMode::AUTO) ASSERT_TRUE(story.held);
+        if (each.mode == InputMode::AUTO) {
+            ASSERT_TRUE(story.held);
+        }
         std::vector<GameObject*> readouts;
         for (Character* member : observer.PlayerCharacters())
             if (member->statContainer && member->statContainer->gameObject.ActiveSelf())
