@@ -40,8 +40,6 @@ constexpr float ICON_HALF_WIDTH = 0.055f;
 // A party member's readout stands this high above his feet; its upper row (hit points) this much above that.
 constexpr float READOUT_HEIGHT = 0.45f;
 constexpr float TOP_ROW_ABOVE = 0.08f;
-// A readout never stands lower than this: beneath it the trip's bottom strip and its buttons cover the stage.
-constexpr float READOUT_LOWEST_Y = -1.2f;
 
 // The readout behind a figure facing right stands this much farther back than the figure's own reach,
 // so that four digits fit at full size before its hair; it never leaves the narrowest view.
@@ -59,7 +57,8 @@ constexpr float ICON_CLEAR_OF_FIGURE = FIGURE_HALF_WIDTH + ICON_HALF_WIDTH + LAB
 struct FigureParts {
     WorldRect body;
     std::optional<WorldRect> head;
-    template <typename F> void ForEach(F&& inVisit) const {
+    template <typename F>
+    void ForEach(F&& inVisit) const {
         inVisit(body);
         if (head) inVisit(*head);
     }
@@ -179,14 +178,7 @@ void StatContainer::AttachToCharacter(Character& inCharacter) {
         const float behind = inCharacter.direction == 1 ? std::max(at.x - BEHIND_RIGHT_FACING, READOUT_MIN_X)
                                                         : std::max(std::min(at.x + BEHIND_LEFT_FACING, READOUT_MAX_X),
                                                                    at.x + ICON_CLEAR_OF_FIGURE);
-        // A head drawn wider than the shoulders would fill the readout's rows: the readout drops below it,
-        // beside the body, where the figure keeps its usual width.
-        const FigureParts figure = MeasureFigure(inCharacter);
-        float height = READOUT_HEIGHT;
-        if (figure.head && (figure.head->minX < figure.body.minX || figure.head->maxX > figure.body.maxX))
-            height = std::max(std::min(height, figure.head->minY - at.y - LABEL_GAP - TOP_ROW_ABOVE - ROW_HALF_HEIGHT),
-                              READOUT_LOWEST_Y - at.y);
-        transform.SetPosition(glm::vec3(behind, at.y + height, at.z));
+        transform.SetPosition(glm::vec3(behind, at.y + READOUT_HEIGHT, at.z));
     } else if (data && data->id() == "gaia") {
         transform.SetPosition(glm::vec3(0.f, at.y + 1.f, at.z));
     } else {

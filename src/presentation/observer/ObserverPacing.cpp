@@ -258,7 +258,8 @@ void VisualAdventureObserver::RestorePartyReadoutsAfterDialogue() {
     if (readoutsHiddenForDialogue.empty()) return;
     // A member recycled since (a new trip, a revived team) reads empty and is left alone.
     for (const Handle<Character>& hidden : readoutsHiddenForDialogue)
-        if (Character* member = hidden.Get(); member && std::ranges::find(playerCharacters, member) != playerCharacters.end())
+        if (Character* member = hidden.Get();
+            member && std::ranges::find(playerCharacters, member) != playerCharacters.end())
             member->ShowStatContainer();
     readoutsHiddenForDialogue.clear();
 }

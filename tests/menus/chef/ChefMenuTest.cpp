@@ -14,8 +14,8 @@
 #include "model/items/Item.h"
 #include "model/meals/MealData.h"
 #include "ui/GamePools.h"
-#include "ui/lists/ListScrollerManager.h"
 #include "ui/WorldBox.h"
+#include "ui/lists/ListScrollerManager.h"
 
 namespace brim::test {
 namespace {

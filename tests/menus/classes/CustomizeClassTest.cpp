@@ -22,13 +22,13 @@
 #include "model/cosmetics/CosmeticItem.h"
 #include "progression/purchases/CosmeticPurchase.h"
 #include "ui/GamePools.h"
+#include "ui/WorldBox.h"
 #include "ui/dialogs/UIDialogBox.h"
 #include "ui/lists/ListScrollerManager.h"
 #include "ui/widgets/UIButtonBuy.h"
 #include "ui/widgets/UICharacterPortrait.h"
 #include "ui/widgets/UIIconLoot.h"
 #include "ui/widgets/UIItemSprite.h"
-#include "ui/WorldBox.h"
 
 namespace brim::test {
 namespace {

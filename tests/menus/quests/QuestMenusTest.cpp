@@ -18,11 +18,11 @@
 #include "menus/quests/UIMenuGiveQuest.h"
 #include "menus/quests/UIMenuQuestLog.h"
 #include "menus/quests/UIPanelQuest.h"
+#include "ui/WorldBox.h"
 #include "ui/input/CursorController.h"
 #include "ui/lists/CellViewGeneric.h"
 #include "ui/lists/ListScrollerManager.h"
 #include "ui/widgets/UIIconLoot.h"
-#include "ui/WorldBox.h"
 
 namespace brim::test {
 namespace {

@@ -136,6 +136,21 @@ TEST_F(CameraShakeTest, AShakeStaysWithinItsStrengthAndComesToRestAtTheOrigin) {
     EXPECT_EQ(At(), glm::vec3(1.f, 2.f, -10.f)) << "a shake that runs out rests at the origin";
 }
 
+TEST_F(CameraShakeTest, AShakeBetweenWholePixelsIsCutTowardRestNeverPastItsStrength) {
+    controller->SetShake(0.157f, 0.f, 0.f);  // fifteen and seven tenths art pixels, held
+    bool reachedFifteen = false;
+    for (int i = 0; i < 400; ++i) {
+        Step();
+        for (const float offset : {At().x - 1.f, At().y - 2.f}) {
+            const float pixels = offset * 100.f;
+            EXPECT_NEAR(pixels, std::round(pixels), 1e-3f);
+            EXPECT_LE(std::abs(std::round(pixels)), 15.f) << "rounded outward it would reach sixteen";
+            reachedFifteen |= std::abs(std::round(pixels)) == 15.f;
+        }
+    }
+    EXPECT_TRUE(reachedFifteen) << "the whole strength is still used";
+}
+
 TEST_F(CameraShakeTest, ACancelledShakePutsTheCameraBack) {
     IScreenShaker& screen = *controller;  // how skills and bosses reach it
     screen.ShakeScreen(0.3f, 0.f, 0.f);

@@ -198,62 +198,66 @@ TEST_F(CharacterTest, EveryPartyPlaceKeepsItsWidestReadoutInViewAndOffEveryFigur
         return parts;
     };
     for (const bool bigHeads : {false, true})
-    for (const std::int64_t widest : {std::int64_t{8888}, std::int64_t{99999}, std::int64_t{888888888888}}) {
-        for (std::size_t size = 1; size <= 6; ++size) {
-            for (const bool ambushed : {false, true}) {
-                // Doubled heads fill the gaps of a standing line of three or more: there a four-digit
-                // number has nowhere to go clear of them, so the big heads are held to the rest.
-                if (bigHeads && (widest != 8888 || (!ambushed && size > 2))) continue;
-                const SpawnPattern& pattern = ambushed ? SpawnPattern::GetAmbushedPlayerSpawnPatternForTeamSize(size)
-                                                       : SpawnPattern::GetStandardPlayerSpawnPatternForTeamSize(size);
-                std::vector<std::shared_ptr<PlayerCharacterData>> members;
-                std::vector<Character*> party;
-                struct Part {
-                    WorldRect box;
-                    float feetX;
-                };
-                std::vector<Part> figures;
-                for (const SpawnPoint& place : pattern.spawnPoints()) {
-                    auto member = members.emplace_back(Hire("thief"));
-                    for (const StatKey stat : {StatKey("max_hp"), StatKey("hp"), StatKey("max_mp"), StatKey("mp")})
-                        member->stats().Set(stat, static_cast<double>(widest));
-                    Character& character = *party.emplace_back(&Request(*member));
-                    character.transform.SetPosition(glm::vec2(place.position.x, place.position.y));
-                    character.SetDirection(place.direction == Direction::RIGHT ? 1 : -1);
-                    if (bigHeads) character.GiveBigHead();
-                    const std::vector<WorldRect> parts = drawnParts(character);
-                    ASSERT_EQ(parts.size(), 2u) << "the figure draws a body and a head";
-                    for (const WorldRect& part : parts) figures.push_back({part, place.position.x});
-                }
-                for (Character* character : party) {
-                    StatContainer& readout = character->AddStatContainer();
-                    // The pool's readouts were made before the face was loaded.
-                    for (TextMesh* label : {readout.txtHp, readout.txtMp}) label->SetFont(services.fonts.mainFont);
-                    character->SyncStatContainerData();
-                    for (TextMesh* label : {readout.txtHp, readout.txtMp}) {
-                        const WorldRect bounds = label->LocalBounds();
-                        const glm::vec3 at = label->transform.Position();
-                        const WorldRect text{at.x + bounds.minX, at.y + bounds.minY, at.x + bounds.maxX, at.y + bounds.maxY};
-                        const std::string where = std::to_string(size) + (ambushed ? " ambushed" : "") +
-                                                  (bigHeads ? " with big heads" : "") + " at " +
-                                                  std::to_string(character->transform.Position().x) + " showing " +
-                                                  label->GetText();
-                        ASSERT_GT(text.maxX, text.minX) << "the label is measured in its face";
-                        EXPECT_GE(text.minX, -edge) << where;
-                        EXPECT_LE(text.maxX, edge) << where;
-                        for (const Part& part : figures)
-                            EXPECT_FALSE(Overlap(text, part.box))
-                                << where << " runs into the figure at " << part.feetX;
+        for (const std::int64_t widest : {std::int64_t{8888}, std::int64_t{99999}, std::int64_t{888888888888}}) {
+            for (std::size_t size = 1; size <= 6; ++size) {
+                for (const bool ambushed : {false, true}) {
+                    // Doubled heads fill the gaps of a standing line of three or more: there a four-digit
+                    // number has nowhere to go clear of them, so the big heads are held to the rest.
+                    if (bigHeads && (widest != 8888 || (!ambushed && size > 2))) continue;
+                    const SpawnPattern& pattern = ambushed
+                                                      ? SpawnPattern::GetAmbushedPlayerSpawnPatternForTeamSize(size)
+                                                      : SpawnPattern::GetStandardPlayerSpawnPatternForTeamSize(size);
+                    std::vector<std::shared_ptr<PlayerCharacterData>> members;
+                    std::vector<Character*> party;
+                    struct Part {
+                        WorldRect box;
+                        float feetX;
+                    };
+                    std::vector<Part> figures;
+                    for (const SpawnPoint& place : pattern.spawnPoints()) {
+                        auto member = members.emplace_back(Hire("thief"));
+                        for (const StatKey stat : {StatKey("max_hp"), StatKey("hp"), StatKey("max_mp"), StatKey("mp")})
+                            member->stats().Set(stat, static_cast<double>(widest));
+                        Character& character = *party.emplace_back(&Request(*member));
+                        character.transform.SetPosition(glm::vec2(place.position.x, place.position.y));
+                        character.SetDirection(place.direction == Direction::RIGHT ? 1 : -1);
+                        if (bigHeads) character.GiveBigHead();
+                        const std::vector<WorldRect> parts = drawnParts(character);
+                        ASSERT_EQ(parts.size(), 2u) << "the figure draws a body and a head";
+                        for (const WorldRect& part : parts) figures.push_back({part, place.position.x});
                     }
-                }
-                for (Character* character : party) {
-                    if (bigHeads) character->GetHumanSprite()->headContainer->transform.SetLocalScale(1.f);
-                    Recycle(*character->statContainer);
-                    Recycle(*character);
+                    for (Character* character : party) {
+                        StatContainer& readout = character->AddStatContainer();
+                        // The pool's readouts were made before the face was loaded.
+                        for (TextMesh* label : {readout.txtHp, readout.txtMp}) label->SetFont(services.fonts.mainFont);
+                        character->SyncStatContainerData();
+                        EXPECT_NEAR(readout.transform.Position().y, character->transform.Position().y + 0.45f, 1e-5f)
+                            << "whatever the head, the readout keeps its height above the feet";
+                        for (TextMesh* label : {readout.txtHp, readout.txtMp}) {
+                            const WorldRect bounds = label->LocalBounds();
+                            const glm::vec3 at = label->transform.Position();
+                            const WorldRect text{at.x + bounds.minX, at.y + bounds.minY, at.x + bounds.maxX,
+                                                 at.y + bounds.maxY};
+                            const std::string where = std::to_string(size) + (ambushed ? " ambushed" : "") +
+                                                      (bigHeads ? " with big heads" : "") + " at " +
+                                                      std::to_string(character->transform.Position().x) + " showing " +
+                                                      label->GetText();
+                            ASSERT_GT(text.maxX, text.minX) << "the label is measured in its face";
+                            EXPECT_GE(text.minX, -edge) << where;
+                            EXPECT_LE(text.maxX, edge) << where;
+                            for (const Part& part : figures)
+                                EXPECT_FALSE(Overlap(text, part.box))
+                                    << where << " runs into the figure at " << part.feetX;
+                        }
+                    }
+                    for (Character* character : party) {
+                        if (bigHeads) character->GetHumanSprite()->headContainer->transform.SetLocalScale(1.f);
+                        Recycle(*character->statContainer);
+                        Recycle(*character);
+                    }
                 }
             }
         }
-    }
 }
 
 // Creatures come in every size, so a creature's number keeps its whole box even with another creature

@@ -18,11 +18,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/text/Font.h"
 #include "engine/text/TextMesh.h"
-#include "engine/text/TextMesh.h"
+#include "model/characters/ClassTraits.h"
 #include "model/characters/EnemyCharacterData.h"
 #include "model/loot/LootBundle.h"
 #include "model/meals/FishData.h"
-#include "model/characters/ClassTraits.h"
 #include "model/stats/Stat.h"
 #include "model/status/StatusEffect.h"
 #include "presentation/IAdventureDialogueHooks.h"
@@ -570,8 +569,8 @@ TEST_F(VisualAdventureObserverTest, ThePartysReadoutsStepAsideWhileSomeoneSpeaks
         bool tornDownMidWords;
     };
     HireParty({"nectar_junkie", "thief"});
-    for (const Case& each : {Case{InputMode::AUTO, false}, Case{InputMode::MANUAL, false},
-                             Case{InputMode::AUTO, true}, Case{InputMode::MANUAL, true}}) {
+    for (const Case& each : {Case{InputMode::AUTO, false}, Case{InputMode::MANUAL, false}, Case{InputMode::AUTO, true},
+                             Case{InputMode::MANUAL, true}}) {
         SCOPED_TRACE(std::string(each.mode == InputMode::AUTO ? "auto" : "manual") +
                      (each.tornDownMidWords ? ", torn down mid-words" : ""));
         rules->dice.Seed(5);
@@ -605,9 +604,7 @@ TEST_F(VisualAdventureObserverTest, ThePartysReadoutsStepAsideWhileSomeoneSpeaks
         GameObject* putAway = readouts.back();
         readouts.pop_back();
         putAway->SetActive(false);
-        auto shown = [&] {
-            return std::ranges::count_if(readouts, [](GameObject* one) { return one->ActiveSelf(); });
-        };
+        auto shown = [&] { return std::ranges::count_if(readouts, [](GameObject* one) { return one->ActiveSelf(); }); };
         std::vector<std::string> tip = {"DIALOG_AMBUSH"};
         ui.RequestOkChainWithLocaleIds({}, tip);
         Step(2);
