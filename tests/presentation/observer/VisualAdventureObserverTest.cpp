@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 
 #include "adventure/adventure/Adventure.h"
 #include "adventure/battle/SkillResult.h"
@@ -71,6 +72,16 @@ protected:
         return observer;
     }
 
+    // The UI the observer speaks through: a builder, and a system with its shared pictures loaded.
+    UISystem& InstallUI() {
+        builder.emplace(bundles);
+        services.uiBuilder = &*builder;
+        UISystem& ui = world().Create("UISystem").AddComponent<UISystem>();
+        services.uiSystem = &ui;
+        ui.LoadSharedResources();
+        return ui;
+    }
+
     TripEnd EndOf(const Adventure& inTrip) {
         return {.battleNum = inTrip.battleNum,
                 .enemiesKilled = inTrip.enemiesKilled,
@@ -107,6 +118,8 @@ protected:
         }
         return end;
     }
+
+    std::optional<UIBuilder> builder;
 };
 
 TEST_F(VisualAdventureObserverTest, AWatchedTripEndsAsTheSameTripRunAlone) {
@@ -454,11 +467,7 @@ TEST_F(VisualAdventureObserverTest, AHeldTripWaitsForEveryChainQueuedBehindTheOn
     Adventure& trip = MakeTrip();
     trip.Start();  // run alone to its end: a finished trip ignores the observer's resumes
     ASSERT_TRUE(trip.complete());
-    UIBuilder builder{bundles};
-    services.uiBuilder = &builder;
-    UISystem& ui = world().Create("UISystem").AddComponent<UISystem>();
-    services.uiSystem = &ui;
-    ui.LoadSharedResources();
+    UISystem& ui = InstallUI();
     VisualAdventureObserver& observer = MakeObserver();
     observer.AttachToAdventure(trip);
     int resumes = 0;
@@ -576,11 +585,7 @@ TEST_F(VisualAdventureObserverTest, ThePartysReadoutsStepAsideWhileSomeoneSpeaks
         rules->dice.Seed(5);
         Adventure& trip = MakeTrip();
         trip.SetInputMode(each.mode);
-        UIBuilder builder{bundles};
-        services.uiBuilder = &builder;
-        UISystem& ui = world().Create("UISystem").AddComponent<UISystem>();
-        services.uiSystem = &ui;
-        ui.LoadSharedResources();
+        UISystem& ui = InstallUI();
         VisualAdventureObserver& observer = MakeObserver();
         // Fighting by itself the party is held by the story at a battle's end; led, it waits for orders.
         HookListener story;
