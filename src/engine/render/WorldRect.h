@@ -1,6 +1,8 @@
 #pragma once
 // An axis-aligned rectangle in world units (or, for texture rectangles, in texture coordinates).
 
+#include <algorithm>
+
 namespace brim {
 
 struct WorldRect {
@@ -8,6 +10,11 @@ struct WorldRect {
 
     bool Overlaps(const WorldRect& inOther) const {
         return minX <= inOther.maxX && inOther.minX <= maxX && minY <= inOther.maxY && inOther.minY <= maxY;
+    }
+    // The smallest rectangle that holds both.
+    WorldRect Spanning(const WorldRect& inOther) const {
+        return {std::min(minX, inOther.minX), std::min(minY, inOther.minY), std::max(maxX, inOther.maxX),
+                std::max(maxY, inOther.maxY)};
     }
     friend bool operator==(const WorldRect&, const WorldRect&) = default;
 };

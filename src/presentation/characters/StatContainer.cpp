@@ -72,10 +72,7 @@ FigureParts MeasureFigure(const Character& inFigure) {
     for (const SpriteRenderer* part : human->headContainer->GetComponentsInChildren<SpriteRenderer>()) {
         if (!part->Enabled() || !part->GetSprite()) continue;
         const WorldRect drawn = part->WorldBounds();
-        if (!parts.head) parts.head = drawn;
-        WorldRect& head = *parts.head;
-        head = {std::min(head.minX, drawn.minX), std::min(head.minY, drawn.minY), std::max(head.maxX, drawn.maxX),
-                std::max(head.maxY, drawn.maxY)};
+        parts.head = parts.head ? parts.head->Spanning(drawn) : drawn;
     }
     return parts;
 }

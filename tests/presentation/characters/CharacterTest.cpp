@@ -189,9 +189,7 @@ TEST_F(CharacterTest, EveryPartyPlaceKeepsItsWidestReadoutInViewAndOffEveryFigur
             WorldRect box{1e9f, 1e9f, -1e9f, -1e9f};
             for (const SpriteRenderer* drawn : part->GetComponentsInChildren<SpriteRenderer>()) {
                 if (!drawn->Enabled() || !drawn->GetSprite()) continue;
-                const WorldRect at = drawn->WorldBounds();
-                box = {std::min(box.minX, at.minX), std::min(box.minY, at.minY), std::max(box.maxX, at.maxX),
-                       std::max(box.maxY, at.maxY)};
+                box = box.Spanning(drawn->WorldBounds());
             }
             if (box.maxX > box.minX) parts.push_back(box);
         }
