@@ -62,16 +62,19 @@ TEST_F(TitleTest, TheTitleMakesWayForWhateverStandsOverIt) {
     auto& title = uiSystem->RequestMenu<UIMenuTitle>();
     Steps(2);
     const auto corners = [&] {
-        std::vector<float> alphas;
-        for (const char* name : {"Txt Version", "Txt Language", "Btn Audio", "Btn Exit"})
+        std::vector<CanvasGroup::State> states;
+        for (const char* name : {"Txt Version", "Txt Language", "Btn Language", "Btn Audio", "Btn Exit"})
             if (const GameObject* widget = title.gameObject.FindDescendant(name))
-                alphas.push_back(CanvasGroup::Resolve(*widget).alpha);
-        return alphas;
+                states.push_back(CanvasGroup::Resolve(*widget));
+        return states;
     };
     const auto expectShown = [&](float inAlpha, const char* inWhile) {
         EXPECT_EQ(logo.GetColor().a, inAlpha) << inWhile;
-        EXPECT_GE(corners().size(), 3u);
-        for (float alpha : corners()) EXPECT_EQ(alpha, inAlpha) << inWhile;
+        EXPECT_GE(corners().size(), 4u);
+        for (const CanvasGroup::State& state : corners()) {
+            EXPECT_EQ(state.alpha, inAlpha) << inWhile;
+            EXPECT_EQ(state.blocksRaycasts, inAlpha > 0.f) << inWhile << ": only a corner in sight takes the pointer";
+        }
     };
     EXPECT_EQ(title.txtBegin().GetColor().a, 1.f);
     expectShown(1.f, "alone");

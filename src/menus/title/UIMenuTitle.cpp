@@ -119,7 +119,8 @@ void UIMenuTitle::Awake() {
         builder.AnchorElementToBottomRight(RectOf(*btnAudioToggle), {0, 0});
     }
     UpdateAudioToggleButton();
-    for (Component* widget : std::initializer_list<Component*>{version, imgLang, language, btnAudioToggle, btnExit})
+    for (Component* widget :
+         std::initializer_list<Component*>{version, imgLang, language, &btnLang, btnAudioToggle, btnExit})
         if (widget) cornerWidgets.push_back(&widget->gameObject.AddComponent<CanvasGroup>());
     if (GameObject* found = GetWorld().Find(LOGO_OBJECT)) logo = found->GetComponent<SpriteRenderer>();
 
@@ -278,10 +279,14 @@ void UIMenuTitle::MakeWay(bool inCovered, float inDeltaTime) {
     Color prompt = begin->GetColor();
     prompt.a = inCovered ? 0.f : 1.f;
     begin->SetColor(prompt);
-    // The logo and the corner widgets fade out of the way of the covering card's edges and back in.
+    // The logo and the corner widgets fade out of the way of the covering card's edges and back in;
+    // out of sight, the corner buttons let the pointer through to whatever stands there.
     const float step = inDeltaTime / MAKE_WAY_SECONDS;
     faceAlpha = std::clamp(faceAlpha + (inCovered ? -step : step), 0.f, 1.f);
-    for (CanvasGroup* group : cornerWidgets) group->SetAlpha(faceAlpha);
+    for (CanvasGroup* group : cornerWidgets) {
+        group->SetAlpha(faceAlpha);
+        group->SetBlocksRaycasts(!inCovered);
+    }
     if (logo) {
         Color shown = logo->GetColor();
         shown.a = faceAlpha;
