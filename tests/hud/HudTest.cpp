@@ -130,6 +130,7 @@ TEST_F(HudTest, TheLevelCaptionFollowsTheTripAndTheKeysShowInThePurse) {
     UIHUD& hud = Hud("DUNGEON");
     hud.AttachToAdventure(trip);
     EXPECT_EQ(hud.currencyDisplay()->txtCaps().GetText(), "3");
+    EXPECT_TRUE(hud.txtLevel()->Outline()) << "white on a pale sky or sunlit sand reads only outlined";
     trip.battleNum = 12345;
     trip.EBattleStarted.Emit(trip);
     EXPECT_EQ(hud.txtLevel()->GetText(), locale.Get("DUNGEON_LEVEL_X", {"12,345"}));

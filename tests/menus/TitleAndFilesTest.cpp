@@ -7,9 +7,11 @@
 #include "base/SafeFile.h"
 #include "base/Trace.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/input/Input.h"
+#include "engine/render/SpriteRenderer.h"
 #include "menus/MenusFixture.h"
 #include "menus/files/UIMenuFileAndNews.h"
 #include "menus/files/UIPanelFileInfo.h"
@@ -52,19 +54,50 @@ TEST_F(TitleTest, BeginOpensOneFileScreenAndTheLanguageButtonItsMenu) {
     EXPECT_NE(uiSystem->GetActiveMenu<UIMenuLanguage>(), nullptr);
 }
 
-// The file screen's news box lets the title show through: the prompt must not read through it, and it
-// is back, still a button, once the files are closed.
-TEST_F(TitleTest, ThePromptStepsAsideWhileAMenuStandsOverTheTitle) {
+// Whatever stands over the title (the file screen, whose news box lets the cave show through, or a
+// dialog) is not read across the title's own things: the prompt steps aside at once, the logo and the
+// corner widgets fade out of its way, and all are back, the prompt still a button, once it has gone.
+TEST_F(TitleTest, TheTitleMakesWayForWhateverStandsOverIt) {
+    SpriteRenderer& logo = world.Create(UIMenuTitle::LOGO_OBJECT).AddComponent<SpriteRenderer>();
     auto& title = uiSystem->RequestMenu<UIMenuTitle>();
     Steps(2);
+    const auto corners = [&] {
+        std::vector<CanvasGroup::State> states;
+        for (const char* name : {"Txt Version", "Txt Language", "Btn Language", "Btn Audio", "Btn Exit"})
+            if (const GameObject* widget = title.gameObject.FindDescendant(name))
+                states.push_back(CanvasGroup::Resolve(*widget));
+        return states;
+    };
+    const auto expectShown = [&](float inAlpha, const char* inWhile) {
+        EXPECT_EQ(logo.GetColor().a, inAlpha) << inWhile;
+        EXPECT_GE(corners().size(), 4u);
+        for (const CanvasGroup::State& state : corners()) {
+            EXPECT_EQ(state.alpha, inAlpha) << inWhile;
+            EXPECT_EQ(state.blocksRaycasts, inAlpha > 0.f) << inWhile << ": only a corner in sight takes the pointer";
+        }
+    };
     EXPECT_EQ(title.txtBegin().GetColor().a, 1.f);
+    expectShown(1.f, "alone");
+
     title.ClickBtnBegin();
+    Steps(1);
+    EXPECT_EQ(title.txtBegin().GetColor().a, 0.f);
+    EXPECT_GT(logo.GetColor().a, 0.f) << "the logo fades rather than blinks out";
+    Seconds(0.5f);
+    expectShown(0.f, "under the file screen");
+    uiSystem->GetActiveMenu<UIMenuFileAndNews>()->Withdraw();
+    Seconds(0.5f);
+    EXPECT_EQ(title.txtBegin().GetColor().a, 1.f);
+    expectShown(1.f, "after the file screen");
+    EXPECT_TRUE(title.txtBegin().gameObject.FindDescendant("Btn Begin")->ActiveInHierarchy());
+
+    title.AskIfUserWantsToExitGame();
     Seconds(0.5f);
     EXPECT_EQ(title.txtBegin().GetColor().a, 0.f);
-    uiSystem->GetActiveMenu<UIMenuFileAndNews>()->Withdraw();
-    Steps(2);
-    EXPECT_EQ(title.txtBegin().GetColor().a, 1.f);
-    EXPECT_TRUE(title.txtBegin().gameObject.FindDescendant("Btn Begin")->ActiveInHierarchy());
+    expectShown(0.f, "under the question");
+    uiSystem->DialogBox().PressNo();
+    Seconds(0.5f);
+    expectShown(1.f, "after the question");
 }
 
 TEST_F(TitleTest, TheBackKeyAlwaysAsksBeforeLeaving) {

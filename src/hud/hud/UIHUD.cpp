@@ -228,6 +228,7 @@ void UIHUD::SetupForDungeon() {
     level = &builder.AddTextBoxTo(
         gameObject, {.x = 0, .y = 0, .width = 100, .height = 20, .size = 27, .align = TextAlignment::Right});
     level->gameObject.SetName("Txt Level");
+    level->SetOutline(true);  // the floor reads over the pale skies and the sunlit sand of the later areas
     UIBuilder::AllowAutosize(*level);
     builder.AnchorElementTo(RectOf(*level), AnchorPos::TOP_RIGHT, {-105, -30});
 
@@ -241,6 +242,7 @@ void UIHUD::SetupForDungeon() {
                                                   .align = TextAlignment::Right,
                                                   .allowRaycast = true});
         rate->gameObject.SetName("Txt FPH");
+        rate->SetOutline(true);  // under the floor, over the same skies
         UIBuilder::AllowAutosize(*rate);
         builder.AnchorElementTo(RectOf(*rate), AnchorPos::TOP_RIGHT, {-105, -50});
         Button& flip = builder.AddButtonComponentTo(rate->gameObject, true);

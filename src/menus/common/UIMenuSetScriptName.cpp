@@ -1,11 +1,15 @@
 #include "menus/common/UIMenuSetScriptName.h"
 
+#include <algorithm>
+
 #include "core/locale/Locale.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/InputField.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
 #include "ui/system/UISystem.h"
@@ -13,6 +17,8 @@
 namespace brim {
 
 namespace {
+
+constexpr float FADE_SECONDS = 0.2f;
 
 UIBuilder& Builder() { return *GameServices::Get().uiBuilder; }
 Locale& Texts() { return *GameServices::Get().locale; }
@@ -50,7 +56,8 @@ void UIMenuSetScriptName::Awake() {
     UIManager::Awake();
     AddBacking(0.6f);
     AllowBackingToClose();
-    Builder().AddPanelTo(gameObject, 0, -15, 370, 188).gameObject.SetName("Panel Name Entry");
+    UIImage& panel = Builder().AddPanelTo(gameObject, 0, -15, 370, 188);
+    panel.gameObject.SetName("Panel Name Entry");
 
     txtLabel = &Builder().AddTextBoxTo(
         gameObject, {.x = -150, .y = 23, .width = 200, .height = 30, .size = 22, .align = TextAlignment::Left});
@@ -71,6 +78,18 @@ void UIMenuSetScriptName::Awake() {
     connections += btnConfirm.button->onClick.Connect([this] { ClickBtnConfirm(); });
 
     AddCloseButton();
+    for (GameObject* part : {&panel.gameObject, &txtLabel->gameObject, &txtInput->gameObject, btnConfirm.sceneObject,
+                             btnClose ? &btnClose->gameObject : nullptr})
+        if (part) content.push_back(&part->AddComponent<CanvasGroup>());
+}
+
+void UIMenuSetScriptName::Update() {
+    UIManager::Update();
+    const UISystem* system = GameServices::Get().uiSystem;
+    const bool covered = system && system->GetActiveDialogBox();
+    const float step = GetWorld().Time().deltaTime / FADE_SECONDS;
+    contentAlpha = std::clamp(contentAlpha + (covered ? -step : step), 0.f, 1.f);
+    for (CanvasGroup* group : content) group->SetAlpha(contentAlpha);
 }
 
 void UIMenuSetScriptName::SetExistingName(const std::string& inName) {

@@ -7,9 +7,12 @@
 // A name is 3 to 20 characters once the blanks at either end are gone; anything else is refused with a
 // dialog and the box stays open with what was typed. Closing it any other way names nothing. The name is
 // handed over before the box withdraws, so the opener's handler runs with the box still on screen.
+// While the refusal's dialog stands over it, the box steps back out of sight, so that its larger frame
+// does not show round the dialog's edges; it is back as it was once the dialog is answered.
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/Signal.h"
 #include "core/context/GameContext.h"
@@ -18,6 +21,7 @@
 
 namespace brim {
 
+class CanvasGroup;
 class InputField;
 class UIText;
 
@@ -42,9 +46,16 @@ public:
     TextButton btnConfirm;
 
     void Cleanup() override;
+    // 1 while the box shows, 0 while a dialog stands over it.
+    float ContentAlpha() const { return contentAlpha; }
 
 protected:
     void Awake() override;
+    void Update() override;
+
+private:
+    std::vector<CanvasGroup*> content;
+    float contentAlpha = 1.f;
 };
 
 }  // namespace brim

@@ -1,13 +1,17 @@
 #include "menus/title/UIMenuTitle.h"
 
+#include <algorithm>
+
 #include "base/Trace.h"
 #include "core/context/GameContext.h"
 #include "core/locale/Locale.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/input/PointerEvents.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "menus/files/UIMenuFileAndNews.h"
@@ -115,6 +119,10 @@ void UIMenuTitle::Awake() {
         builder.AnchorElementToBottomRight(RectOf(*btnAudioToggle), {0, 0});
     }
     UpdateAudioToggleButton();
+    for (Component* widget :
+         std::initializer_list<Component*>{version, imgLang, language, &btnLang, btnAudioToggle, btnExit})
+        if (widget) cornerWidgets.push_back(&widget->gameObject.AddComponent<CanvasGroup>());
+    if (GameObject* found = GetWorld().Find(LOGO_OBJECT)) logo = found->GetComponent<SpriteRenderer>();
 
     // The developer menu's hidden corner: only a development build has it, and only where the shell
     // gave it the menu to open, so that it never becomes a button that leads nowhere.
@@ -257,18 +265,39 @@ void UIMenuTitle::GenerateSparkle() {
     sparkleType = sparkleType == "sparkle_big_1" ? "sparkle_big_2" : "sparkle_big_1";
 }
 
+bool UIMenuTitle::Covered() const {
+    const UISystem* system = GameServices::Get().uiSystem;
+    if (!system) return false;
+    const UIManager* top = system->GetTopMenu();
+    return (top && top != this) || system->GetActiveDialogBox() || system->GetActiveDialogueBox();
+}
+
+void UIMenuTitle::MakeWay(bool inCovered, float inDeltaTime) {
+    // The prompt speaks to a player looking at the title alone. With a menu over it (the file screen,
+    // whose news box lets the cave show through, or the languages) it steps aside at once until the
+    // title is on top again; its button stays where it is, under whatever covers it.
+    Color prompt = begin->GetColor();
+    prompt.a = inCovered ? 0.f : 1.f;
+    begin->SetColor(prompt);
+    // The logo and the corner widgets fade out of the way of the covering card's edges and back in;
+    // out of sight, the corner buttons let the pointer through to whatever stands there.
+    const float step = inDeltaTime / MAKE_WAY_SECONDS;
+    faceAlpha = std::clamp(faceAlpha + (inCovered ? -step : step), 0.f, 1.f);
+    for (CanvasGroup* group : cornerWidgets) {
+        group->SetAlpha(faceAlpha);
+        group->SetBlocksRaycasts(!inCovered);
+    }
+    if (logo) {
+        Color shown = logo->GetColor();
+        shown.a = faceAlpha;
+        logo->SetColor(shown);
+    }
+}
+
 void UIMenuTitle::Update() {
     UIManager::Update();
-    // The prompt speaks to a player looking at the title alone. With a menu over it (the file screen,
-    // whose news box lets the cave show through, or the languages) it steps aside until the title is on
-    // top again; its button stays where it is, under whatever covers it.
-    const UISystem* system = GameServices::Get().uiSystem;
-    const UIManager* top = system ? system->GetTopMenu() : nullptr;
-    const bool covered = top && top != this;
-    Color prompt = begin->GetColor();
-    prompt.a = covered ? 0.f : 1.f;
-    begin->SetColor(prompt);
     const float dt = GetWorld().Time().deltaTime;
+    MakeWay(Covered(), dt);
     fizzTimer += dt;
     if (fizzTimer > 0.04f) {
         fizzTimer = 0;

@@ -6,14 +6,18 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/Random.h"
 #include "core/events/GlobalEventQueue.h"
+#include "engine/scene/Handle.h"
 #include "ui/system/UIManager.h"
 
 namespace brim {
 
+class CanvasGroup;
 class Sprite;
+class SpriteRenderer;
 
 class UIMenuTitle : public UIManager, public IGlobalEventListener {
 public:
@@ -31,6 +35,11 @@ public:
     static constexpr float SPARKLE_CENTRE_Y = 0.5f;
     static constexpr float SPARKLE_WIDTH = 3.2f;
     static constexpr float SPARKLE_HEIGHT = 2.5f;
+    // The title scene's logo, found by this name. It and the title's own corner widgets (language,
+    // version, sound, exit) make way for whatever stands over the title: a file screen, a dialog or a
+    // relic choice is never read across the logo's letters or the version line.
+    static constexpr const char* LOGO_OBJECT = "logo_title";
+    static constexpr float MAKE_WAY_SECONDS = 0.2f;
 
     void UpdateLocaleText() override;
     void ForceCloseIfPossible() override;
@@ -70,6 +79,8 @@ private:
     void UpdateAudioToggleButton();
     void GenerateFizzBubble(bool inRandomHeight);
     void GenerateSparkle();
+    bool Covered() const;
+    void MakeWay(bool inCovered, float inDeltaTime);
 
     UIText* begin = nullptr;
     UIText* version = nullptr;
@@ -77,6 +88,9 @@ private:
     UIImage* imgLang = nullptr;
     Button* btnAudioToggle = nullptr;
     std::shared_ptr<const Sprite> sprBtnAudioOn, sprBtnAudioOff;
+    std::vector<CanvasGroup*> cornerWidgets;
+    Handle<SpriteRenderer> logo;
+    float faceAlpha = 1.f;
     bool showingBuildNumber = false;
     float fizzTimer = 0;
     float sparkleTimer = 0;

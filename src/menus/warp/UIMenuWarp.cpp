@@ -81,11 +81,13 @@ void UIMenuWarp::Awake() {
 
     BuildLeftColumn(*file);
 
-    // Stepping through the portal: the swords at its heart.
+    // Stepping through the portal: the swords at its heart, the word on them as on the arena's, well
+    // inside the ring so that no stone runs through it.
     Button& go = Builder().AddImageButtonTo(gameObject, "btn_swords_1", -30, -10);
     go.gameObject.SetName("Btn Go");
     goButton = &go;
-    UIText& goText = Label(go.gameObject, {.x = -50 - 40, .y = -10 - 20, .width = 80, .height = 40, .size = 35});
+    UIText& goText = Label(go.gameObject, {.x = -50, .y = -10, .width = 100, .height = 20, .size = 35});
+    goText.SetOutline(true);  // white over the swords' steel and the portal's swirl alike
     goText.SetText(Texts().Get("GO"));
     connections += go.onClick.Connect([this] { ClickBtnGo(); });
 

@@ -84,6 +84,7 @@ public:
     UIText& txtBattleCreditsOwned() const { return *creditsOwned; }
     UIText* txtGoldBoost() const { return goldBoostText; }
     UIImage& imgPortalOuter() const { return *portalOuter; }
+    UIImage& imgPortalInner() const { return *portalInner; }
 
     void Cleanup() override;
 

@@ -32,24 +32,26 @@ constexpr float VIEW_HALF_WIDTH = CameraView::NATIVE_WIDTH / 2.f / CameraView::P
 // What a standing adventurer covers from his feet: hair, shoulders and the arms held at his sides.
 constexpr float FIGURE_HALF_WIDTH = 0.17f;
 constexpr float FIGURE_HEIGHT = 0.6f;
-// The air kept between a number and whatever it would run into: a figure or the edge of the view.
+// The air kept between a number and a figure it would run into.
 constexpr float LABEL_GAP = 0.02f;
-// Half the height of a row of digits, and the icons' half width.
+constexpr float EDGE_MARGIN = StatContainer::EDGE_MARGIN;
+// Half the height of a row of digits, and the icons' half width (their 14-pixel canvas).
 constexpr float ROW_HALF_HEIGHT = 0.06f;
-constexpr float ICON_HALF_WIDTH = 0.055f;
+constexpr float ICON_HALF_WIDTH = 0.07f;
 // A party member's readout stands this high above his feet; its upper row (hit points) this much above that.
 constexpr float READOUT_HEIGHT = 0.45f;
 constexpr float TOP_ROW_ABOVE = 0.08f;
 
 // The readout behind a figure facing right stands this much farther back than the figure's own reach,
-// so that four digits fit at full size before its hair; it never leaves the narrowest view.
+// so that four digits fit at full size before its hair; it keeps its margin inside the narrowest view.
 constexpr float BEHIND_RIGHT_FACING = 0.7f;
-constexpr float READOUT_MIN_X = -VIEW_HALF_WIDTH + ICON_HALF_WIDTH + LABEL_GAP;
+constexpr float READOUT_MIN_X = -VIEW_HALF_WIDTH + ICON_HALF_WIDTH + EDGE_MARGIN;
 // Behind a figure facing left the readout reads towards the edge: the front place on the stage's
 // right-hand side pulls it in until its widest number ends inside the narrowest view, but never so far
 // that its icons touch the figure's back.
 constexpr float BEHIND_LEFT_FACING = 0.4f;
-constexpr float READOUT_MAX_X = VIEW_HALF_WIDTH - LABEL_BOX_CENTRE_X - StatContainer::TEXT_BOX_WIDTH / 2.f - LABEL_GAP;
+constexpr float READOUT_MAX_X =
+    VIEW_HALF_WIDTH - LABEL_BOX_CENTRE_X - StatContainer::TEXT_BOX_WIDTH / 2.f - EDGE_MARGIN;
 constexpr float ICON_CLEAR_OF_FIGURE = FIGURE_HALF_WIDTH + ICON_HALF_WIDTH + LABEL_GAP;
 
 // What a standing figure covers: the fixed outline of body and arms, and its head as drawn (a bought
@@ -93,6 +95,9 @@ TextMesh& AddLabel(GameObject& inParent, const char* inName, glm::vec2 inBoxCent
     if (auto material = ViewServices::FontMaterialDefault()) text.SetMaterial(material);
     text.SetFontSize(StatContainer::TEXT_SIZE);
     text.SetAlignment(TextAlign::LEFT);
+    // Outlined: the numbers stand over every backdrop, and a full bar's green over foliage would
+    // otherwise melt into the leaves.
+    text.SetOutline(true);
     text.SetColor(Color::White());
     text.SetSortingOrder(RenderOrder::ADVENTURE_STAT_CONTAINERS);
     return text;
@@ -136,7 +141,7 @@ float StatContainer::RoomForLabel(const TextMesh& inText) const {
     // the edge of the narrowest view or a party member's figure (its own, or a neighbour's in a
     // crowded formation) that rises across its row.
     const glm::vec3 at = inText.transform.Position();
-    float room = std::min(TEXT_BOX_WIDTH, VIEW_HALF_WIDTH - LABEL_GAP - at.x);
+    float room = std::min(TEXT_BOX_WIDTH, VIEW_HALF_WIDTH - EDGE_MARGIN - at.x);
     // Only the party's figures are of one known size; a creature's readout keeps to its box.
     const GameObject* stage = gameObject.Parent();
     if (!stage || !IsPartyMember(targetCharacter)) return room;

@@ -27,6 +27,9 @@ public:
     static constexpr float TEXT_SIZE = 2.3f;
     static constexpr float TEXT_MIN_SIZE = 1.f;
     static constexpr float TEXT_BOX_WIDTH = 0.5f;
+    // What a party member's readout keeps clear of the narrowest view's edges, world units: like the
+    // head-up display's own counters, no heart or digit sits against the frame.
+    static constexpr float EDGE_MARGIN = 0.08f;
 
     Character* targetCharacter = nullptr;
     TextMesh* txtHp = nullptr;

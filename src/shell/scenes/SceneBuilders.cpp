@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "menus/title/UIMenuTitle.h"
 
 namespace brim {
 
@@ -27,7 +28,8 @@ void RegisterSceneBuilders(World& ioWorld, BundleManager& inBundles) {
         // The caverns' hall with the leavings of earlier trips on its near floor, wider and taller than any
         // screen the game allows, so no edge ever shows.
         AddSprite(inWorld, "bg_title", inBundles.GetNonAtlassedSprite("bg_title"), {0.f, 0.f, 0.f}, 0);
-        AddSprite(inWorld, "logo_title", inBundles.GetNonAtlassedSprite("logo_title"), {0.f, 0.72f, 0.f}, 10);
+        AddSprite(inWorld, UIMenuTitle::LOGO_OBJECT, inBundles.GetNonAtlassedSprite("logo_title"), {0.f, 0.72f, 0.f},
+                  10);
     });
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/canvas/Button.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/InputField.h"
 #include "engine/canvas/UIText.h"
 #include "menus/MenusFixture.h"
@@ -96,6 +97,29 @@ TEST_F(NameEntryTest, ConfirmHandsOverTheTrimmedNameOrRefusesWithTheLengths) {
         }
         Steps(2);
     }
+}
+
+// The refusal's dialog is smaller than the entry: the entry steps out of sight under it rather than
+// frame it, and comes back with what was typed once the dialog is answered.
+TEST_F(NameEntryTest, TheEntryStepsBackWhileItsRefusalIsShown) {
+    auto& entry = Open();
+    EXPECT_EQ(entry.ContentAlpha(), 1.f);
+    entry.ClearExistingName();
+    Type(entry, "ab");
+    Click(*entry.btnConfirm.button);
+    Seconds(0.5f);
+    ASSERT_TRUE(DialogText());
+    EXPECT_EQ(entry.ContentAlpha(), 0.f);
+    for (const char* part : {"Panel Name Entry", "Txt Label", "Txt Input", "Btn Confirm"}) {
+        const GameObject* shown = entry.gameObject.FindDescendant(part);
+        ASSERT_NE(shown, nullptr) << part;
+        EXPECT_EQ(CanvasGroup::Resolve(*shown).alpha, 0.f) << part;
+    }
+    uiSystem->DialogBox().PressOk();
+    Seconds(0.5f);
+    EXPECT_EQ(entry.ContentAlpha(), 1.f);
+    EXPECT_EQ(CanvasGroup::Resolve(*entry.gameObject.FindDescendant("Txt Input")).alpha, 1.f);
+    EXPECT_EQ(entry.txtInput->Text(), "ab");
 }
 
 TEST_F(NameEntryTest, TheInputTakesNoTwentyFirstCharacterAndShowsTagsAsTyped) {

@@ -54,6 +54,23 @@ TEST_F(WarpMenuTest, ANewFileStartsAtLevelOneForNothing) {
     EXPECT_EQ(menu.warpLevel(), 1);
 }
 
+// The word on the warp button stands on the swords within the portal's opening, outlined, never across
+// the stone ring around it.
+TEST_F(WarpMenuTest, GoStandsInsideThePortalsOpening) {
+    UIMenuWarp& menu = Open();
+    const UIText* go = menu.btnGo().gameObject.GetComponentInChildren<UIText>();
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(go->GetText(), "GO");
+    EXPECT_TRUE(go->Outline());
+    const auto opening = menu.imgPortalInner().Rect().WorldCorners();
+    for (const glm::vec2 corner : go->Rect().WorldCorners()) {
+        EXPECT_GT(corner.x, std::min(opening[0].x, opening[2].x));
+        EXPECT_LT(corner.x, std::max(opening[0].x, opening[2].x));
+        EXPECT_GT(corner.y, std::min(opening[0].y, opening[2].y));
+        EXPECT_LT(corner.y, std::max(opening[0].y, opening[2].y));
+    }
+}
+
 TEST_F(WarpMenuTest, OpensOnTheTopLevelAndHeldArrowsRepeat) {
     file->highestLevelsCompleted.at(0) = 537;
     file->SetOption(Option::WARP_LEVEL_CHANGE_AMOUNT, 100);

@@ -173,8 +173,8 @@ TEST_F(CharacterTest, TheReadoutShowsNumbersInTheirColours) {
 }
 
 // Every formation a party can stand in, from one member to six, standing or ambushed, with the widest
-// numbers a readout can show: each label stays inside the narrowest view and clear of every adventurer's
-// figure, its own and its neighbours'.
+// numbers a readout can show: each label and icon keeps a margin inside the narrowest view, and each
+// label stays clear of every adventurer's figure, its own and its neighbours'.
 TEST_F(CharacterTest, EveryPartyPlaceKeepsItsWidestReadoutInViewAndOffEveryFigure) {
     SpawnPattern::CreateSpawnPatterns();
     const auto fonts = CharacterAssetFolder() / "fonts";
@@ -231,6 +231,13 @@ TEST_F(CharacterTest, EveryPartyPlaceKeepsItsWidestReadoutInViewAndOffEveryFigur
                         character->SyncStatContainerData();
                         EXPECT_NEAR(readout.transform.Position().y, character->transform.Position().y + 0.45f, 1e-5f)
                             << "whatever the head, the readout keeps its height above the feet";
+                        for (const SpriteRenderer* icon : {readout.rendrHp, readout.rendrMp}) {
+                            const WorldRect drawn = icon->WorldBounds();
+                            EXPECT_GE(drawn.minX, -edge + StatContainer::EDGE_MARGIN - 1e-4f)
+                                << "the icon at " << character->transform.Position().x << " keeps off the edge";
+                            EXPECT_LE(drawn.maxX, edge - StatContainer::EDGE_MARGIN + 1e-4f)
+                                << "the icon at " << character->transform.Position().x << " keeps off the edge";
+                        }
                         for (TextMesh* label : {readout.txtHp, readout.txtMp}) {
                             const WorldRect bounds = label->LocalBounds();
                             const glm::vec3 at = label->transform.Position();
@@ -241,8 +248,9 @@ TEST_F(CharacterTest, EveryPartyPlaceKeepsItsWidestReadoutInViewAndOffEveryFigur
                                                       std::to_string(character->transform.Position().x) + " showing " +
                                                       label->GetText();
                             ASSERT_GT(text.maxX, text.minX) << "the label is measured in its face";
-                            EXPECT_GE(text.minX, -edge) << where;
-                            EXPECT_LE(text.maxX, edge) << where;
+                            EXPECT_TRUE(label->Outline()) << "a number reads over any backdrop";
+                            EXPECT_GE(text.minX, -edge + StatContainer::EDGE_MARGIN) << where;
+                            EXPECT_LE(text.maxX, edge - StatContainer::EDGE_MARGIN) << where;
                             for (const Part& part : figures)
                                 EXPECT_FALSE(Overlap(text, part.box))
                                     << where << " runs into the figure at " << part.feetX;
@@ -270,11 +278,15 @@ TEST_F(CharacterTest, ACreaturesNumberKeepsItsBoxBesideAnotherCreature) {
     Character& near = Request(*left);
     Character& beside = Request(*right);
     near.transform.SetPosition(glm::vec2(-0.4f, -1.25f));
-    beside.transform.SetPosition(glm::vec2(0.f, -1.25f));
+    beside.transform.SetPosition(glm::vec2(-0.4f, 1.25f));
     StatContainer& readout = near.AddStatContainer();
     readout.txtHp->SetFont(services.fonts.mainFont);
     near.SyncStatContainerData();
-    EXPECT_EQ(readout.txtHp->FontSize(), StatContainer::TEXT_SIZE);
+    const float alone = readout.txtHp->FontSize();
+    EXPECT_GT(alone, 0.95f * StatContainer::TEXT_SIZE) << "the widest plain number nearly fills its box";
+    beside.transform.SetPosition(glm::vec2(0.f, -1.25f));
+    near.SyncStatContainerData();
+    EXPECT_EQ(readout.txtHp->FontSize(), alone);
     Recycle(readout);
     Recycle(beside);
     Recycle(near);
