@@ -54,17 +54,32 @@ TEST_F(TitleTest, BeginOpensOneFileScreenAndTheLanguageButtonItsMenu) {
 
 // The file screen's news box lets the title show through: the prompt must not read through it, and it
 // is back, still a button, once the files are closed.
+// The prompt and the corner controls (the languages, the sound) step aside while a menu stands over the
+// title, and come back with the title on top.
 TEST_F(TitleTest, ThePromptStepsAsideWhileAMenuStandsOverTheTitle) {
     auto& title = uiSystem->RequestMenu<UIMenuTitle>();
     Steps(2);
+    auto cornersShown = [&] {
+        int shown = 0;
+        for (const char* name : {"Btn Audio", "Btn Language", "Txt Language"})
+            shown += title.gameObject.FindDescendant(name)->ActiveInHierarchy() ? 1 : 0;
+        return shown;
+    };
     EXPECT_EQ(title.txtBegin().GetColor().a, 1.f);
+    EXPECT_EQ(cornersShown(), 3);
     title.ClickBtnBegin();
     Seconds(0.5f);
     EXPECT_EQ(title.txtBegin().GetColor().a, 0.f);
+    EXPECT_EQ(cornersShown(), 0);
     uiSystem->GetActiveMenu<UIMenuFileAndNews>()->Withdraw();
     Steps(2);
     EXPECT_EQ(title.txtBegin().GetColor().a, 1.f);
+    EXPECT_EQ(cornersShown(), 3);
     EXPECT_TRUE(title.txtBegin().gameObject.FindDescendant("Btn Begin")->ActiveInHierarchy());
+    // The languages' own menu keeps the corner that shows its choice.
+    uiSystem->RequestMenu<UIMenuLanguage>();
+    Steps(2);
+    EXPECT_EQ(cornersShown(), 3);
 }
 
 TEST_F(TitleTest, TheBackKeyAlwaysAsksBeforeLeaving) {

@@ -99,6 +99,7 @@ void UIMenuTitle::Awake() {
     builder.AnchorElementTo(RectOf(btnLang), AnchorPos::BOTTOM_LEFT, {75, 40});
     connections += btnLang.onClick.Connect([this] { ClickBtnSetLang(); });
     btnLang.gameObject.AddComponent<PressTint>().target = imgLang;
+    btnLanguage = &btnLang;
 
     sprBtnAudioOn = builder.GetUISprite("btn_audio_on");
     sprBtnAudioOff = builder.GetUISprite("btn_audio_off");
@@ -268,6 +269,13 @@ void UIMenuTitle::Update() {
     Color prompt = begin->GetColor();
     prompt.a = covered ? 0.f : 1.f;
     begin->SetColor(prompt);
+    // So do the corner controls, the languages and the sound: a book or a list opened over the title
+    // reaches into the corners, and a globe or a speaker showing past its cover would look pinned to it.
+    // The languages' own menu leaves them be: the corner shows the language chosen there at once.
+    const bool aside = covered && !dynamic_cast<const UIMenuLanguage*>(top);
+    for (GameObject* control :
+         {&imgLang->gameObject, &language->gameObject, &btnLanguage->gameObject, &btnAudioToggle->gameObject})
+        if (control->ActiveSelf() == aside) control->SetActive(!aside);
     const float dt = GetWorld().Time().deltaTime;
     fizzTimer += dt;
     if (fizzTimer > 0.04f) {

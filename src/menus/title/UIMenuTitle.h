@@ -75,6 +75,7 @@ private:
     UIText* version = nullptr;
     UIText* language = nullptr;
     UIImage* imgLang = nullptr;
+    Button* btnLanguage = nullptr;
     Button* btnAudioToggle = nullptr;
     std::shared_ptr<const Sprite> sprBtnAudioOn, sprBtnAudioOff;
     bool showingBuildNumber = false;
