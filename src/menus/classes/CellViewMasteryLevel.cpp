@@ -47,7 +47,11 @@ void CellViewMasteryLevel::Awake() {
     click = button->onClick.Connect([this] { ClickBtnMain(); });
     for (std::size_t i = 0; i < levelRim.size(); ++i) {
         const float angle = static_cast<float>(i) * glm::quarter_pi<float>();
-        const glm::vec2 offset = glm::round(glm::vec2(std::cos(angle), std::sin(angle)) * 100.f) / 100.f * kRimWidth;
+        // Each copy stands off by whole screen pixels, so that the rim is as thick on every side at
+        // any window size (at one screen pixel to the pixel, half a pixel left the rim on two sides).
+        const float canvas = GameContext::canvasScaleFactor > 0.f ? GameContext::canvasScaleFactor : 1.f;
+        const glm::vec2 wanted = glm::round(glm::vec2(std::cos(angle), std::sin(angle)) * 100.f) / 100.f * kRimWidth;
+        const glm::vec2 offset = glm::trunc(wanted * canvas + glm::sign(wanted) * 1e-3f) / canvas;
         UIText& rim = builder.AddTextBoxTo(gameObject, {.x = kLevelX + offset.x,
                                                         .y = kLevelY + offset.y,
                                                         .width = kLevelWidth,

@@ -7,7 +7,6 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/scene/GameObject.h"
-#include "menus/common/PixelFit.h"
 #include "model/cosmetics/CosmeticItem.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
@@ -19,6 +18,14 @@ namespace brim {
 namespace {
 // The swatch leaves the panel's rim showing all round.
 constexpr float kSwatchInset = 4;
+
+// The largest scale, in whole screen pixels, at which the picture's whole frame fits the room.
+float FitFrameWholePixels(const UIImage& inPicture, float inRoom) {
+    const glm::vec2 frame = inPicture.Rect().SizeDelta();
+    const float largest = std::max(frame.x, frame.y);
+    if (largest <= 0.f) return 1.f;
+    return Utils::WholePixelScale(inRoom / largest, GameContext::canvasScaleFactor, true);
+}
 
 }  // namespace
 
@@ -57,9 +64,9 @@ void UIIconCosmetic::SetCosmetic(const CosmeticItem& inCosmetic) {
         if (inCosmetic.type() == CosmeticItemType::EYES)
             picture->Rect().SetSizeDelta({EYES_WIDTH, EYES_HEIGHT});
         else if (inCosmetic.type() == CosmeticItemType::SKIN && inCosmetic.id() == 1)
-            // As large as its drawn pixels fit the swatch, each of them whole screen pixels.
-            picture->Rect().SetSizeDelta(picture->Rect().SizeDelta() *
-                                         FitWholePixels(picture->GetSprite(), swatch, true));
+            // The whole picture, not only its drawn disc, stays within the swatch, so that the disc
+            // leaves the panel's light rim showing all round; each of its pixels whole screen pixels.
+            picture->Rect().SetSizeDelta(picture->Rect().SizeDelta() * FitFrameWholePixels(*picture, swatch));
     }
     picture->SetColor(inCosmetic.hasDefinedColor() ? ToColor(inCosmetic.color()) : Color::White());
 }

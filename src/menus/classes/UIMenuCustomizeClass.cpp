@@ -172,8 +172,12 @@ void UIMenuCustomizeClass::AddTypeButton(CosmeticItemType inType, float inX, flo
                                                    {CellViewCosmeticItem::CELL_SIZE, CellViewCosmeticItem::CELL_SIZE});
     auto& cell = holder.gameObject.AddComponent<CellViewCosmeticItem>();
     icons[static_cast<int>(inType)] = &cell;
-    UIText& label =
-        Builder().AddTextBoxTo(*options, {.x = inX - 75, .y = inY - 50, .width = 150, .height = 30, .size = 20});
+    constexpr float captionHeight = 30;
+    UIText& label = Builder().AddTextBoxTo(*options, {.x = inX - 75,
+                                                      .y = inY - CAPTION_BELOW - captionHeight / 2,
+                                                      .width = 150,
+                                                      .height = captionHeight,
+                                                      .size = 20});
     label.gameObject.SetName("Txt " + TypeName(inType));
     label.SetText(Texts().Get(TypeName(inType)));
     connections += cell.ESelected.Connect([this, inType](CellViewCosmeticItem&) { ShowCosmeticItems(inType); });

@@ -45,9 +45,11 @@ public:
     static constexpr int BOARD_PANEL = 8;
     static constexpr glm::vec2 STAGE_CENTRE = {17, 100};
     static constexpr glm::vec2 STAGE_SIZE = {214, 148};
-    static constexpr float SHELF_Y = -52;
+    static constexpr float SHELF_Y = -58;
     static constexpr float SHELF_WIDTH = 560;
-    static constexpr float SHELF_HEIGHT = 112;
+    static constexpr float SHELF_HEIGHT = 124;
+    // How far under a kind's button the middle of its caption stands: clear of the button's frame.
+    static constexpr float CAPTION_BELOW = 50;
     static constexpr float LORD_SHELF_Y = -62;
     static constexpr float LORD_SHELF_WIDTH = 636;
     static constexpr float LORD_SHELF_HEIGHT = 124;

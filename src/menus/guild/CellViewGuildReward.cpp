@@ -79,6 +79,10 @@ void CellViewGuildReward::Awake() {
     text->gameObject.SetName("Txt Reward");
     text->SetVerticalAlignment(TextVerticalAlign::TOP);
     UIBuilder::AllowAutosize(*text);
+    // Both lines wear the dark rim: the gold reward on the guild's green, and on the dimmed rows, reads
+    // only set off from it.
+    level->SetOutline(true);
+    text->SetOutline(true);
     genericIcon = builder.GetUISprite("icon_guild_generic");
     icon = &builder.AddImageTo(gameObject, genericIcon, 0, 0, false);
     icon->gameObject.SetName("Img Icon");

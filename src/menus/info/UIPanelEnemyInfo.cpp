@@ -33,6 +33,9 @@ namespace brim {
 
 namespace {
 
+// The bestiary's own gold for the tally: deep enough to read on the parchment without a rim.
+constexpr Color PAGE_GOLD = {0x6e / 255.f, 0x45 / 255.f, 0x00 / 255.f, 1.f};
+
 constexpr float WINDOW_Y = 79.5f;
 constexpr float DROP_SPACING = 50;
 
@@ -167,14 +170,11 @@ void UIPanelEnemyInfo::Awake() {
     atk = &PageText(gameObject, "Txt Atk", {.x = 27, .y = 6, .width = 33, .height = 20, .size = 30, .color = ink});
     drops =
         &PageText(gameObject, "Txt Drops", {.x = -100, .y = -25, .width = 200, .height = 26, .size = 20, .color = ink});
-    // The outlined yellow smears the Chinese and Korean strokes at this size: those faces print the
-    // tally in the page's ink.
-    const std::optional<Language> language = ItemMenus::Texts().curLang();
-    const bool wideFace = language == Language::ZH || language == Language::KO;
-    defeated = &PageText(
-        gameObject, "Txt Defeated",
-        {.x = -100, .y = -109, .width = 200, .height = 35, .size = 20, .color = wideFace ? ink : ItemMenus::YELLOW});
-    defeated->SetOutline(!wideFace);
+    // The tally is the page's gold: the yellow of the other screens darkened into an ink that reads on
+    // the parchment. Outlined, the bright yellow filled the small letters' holes with its rim, and
+    // without a rim it all but vanished into the page.
+    defeated = &PageText(gameObject, "Txt Defeated",
+                         {.x = -100, .y = -109, .width = 200, .height = 35, .size = 20, .color = PAGE_GOLD});
 }
 
 void UIPanelEnemyInfo::SetArea(AdventureArea inArea) {

@@ -39,6 +39,7 @@ void UIMenuItemCompendium::Awake() {
 
     RectTransform& typeHolder = builder.AddElementTo(gameObject, "Panel Item Type", -GameContext::HALF_NATIVE_WIDTH, 0);
     typePanel = &typeHolder.gameObject.AddComponent<UIPanelItemType>();
+    typePanel->SetTabX(UIPanelItemType::BOOKSIDE_TAB_X);
     typePanel->SetAllowedTypes(CompendiumTypes());
     connections += typePanel->ETypeUpdated.Connect([this](ItemType inType) { OnPanelItemTypeUpdated(inType); });
 

@@ -38,7 +38,7 @@ void UIPanelItemType::SetAllowedTypes(std::vector<ItemType> inTypes) {
     const float n = static_cast<float>(types.size());
     float y = (n - 1) * 23.f;  // centred on the owner, give or take the half pixel
     for (ItemType type : types) {
-        UIImage& tab = builder.AddImageTo(gameObject, "btn_craft_tab", TAB_X, y, true);
+        UIImage& tab = builder.AddImageTo(gameObject, "btn_craft_tab", tabX, y, true);
         tab.gameObject.SetName("Tab " + std::string(EnumName(type)));
         UIImage& icon = builder.AddImageTo(tab.gameObject, "icon_craft_" + Lower(EnumName(type)), 70, 0, false);
         icon.gameObject.SetName("Icon " + std::string(EnumName(type)));
@@ -58,7 +58,7 @@ void UIPanelItemType::Press(ItemType inType) {
 void UIPanelItemType::SetHighlightedType(ItemType inType) {
     for (std::size_t i = 0; i < tabs.size(); ++i) {
         const bool on = types[i] == inType;
-        tabs[i]->transform.SetLocalX(on ? HIGHLIGHTED_TAB_X : TAB_X);
+        tabs[i]->transform.SetLocalX(on ? tabX + HIGHLIGHT_SLIDE : tabX);
         tabs[i]->SetColor(on ? HIGHLIGHT : Color::White());
     }
 }

@@ -23,10 +23,16 @@ public:
     static constexpr float TAB_X = -25;
     static constexpr float HIGHLIGHTED_TAB_X = -15;
     static constexpr float NEW_BADGE_X = 50;  // on the tab, its box ending where the tab ends
+    // Beside a book, which wears no badges, the tabs stand back so that the chosen one, slid out, still
+    // stops short of the book's cover.
+    static constexpr float BOOKSIDE_TAB_X = -45;
+    static constexpr float HIGHLIGHT_SLIDE = HIGHLIGHTED_TAB_X - TAB_X;
 
     Signal<ItemType> ETypeUpdated;
 
     void SetAllowedTypes(std::vector<ItemType> inTypes);
+    // Where the tabs stand out from the edge (TAB_X unless told); set before the tabs are built.
+    void SetTabX(float inX) { tabX = inX; }
     void SetHighlightedType(ItemType inType);
     void MarkTypesAsNewIfTheyContainUnseenCraftingRecipes();
     void Cleanup();
@@ -38,6 +44,7 @@ public:
 private:
     void Press(ItemType inType);
 
+    float tabX = TAB_X;
     std::vector<ItemType> types;
     std::vector<UIImage*> tabs;
     std::vector<UIImage*> icons;

@@ -28,10 +28,13 @@ bool IsMinorStructure(const std::string& inId) {
 
 ShopPicture ShopPictureFor(const Purchasable& inPurchase) {
     const std::string& category = inPurchase.category();
+    // A street structure's picture is as tall as the strip, its ground row at the frame's foot: centred
+    // on the row it stands on the shelf's lower rail from roof to doorstep. A small one stands on the
+    // same rail from its own shorter frame.
     if (category == "STRUCTURE")
         return {.atlas = "town",
                 .name = Lower(inPurchase.id()) + "_default",
-                .y = IsMinorStructure(inPurchase.id()) ? -30.f : -40.f};
+                .y = IsMinorStructure(inPurchase.id()) ? -30.f : 0.f};
     if (category == "PET") {
         const SpriteRef sprite = PetData::GetPet(inPurchase.id()).GetBaseSprite();
         return {.atlas = std::string(sprite.atlas), .name = sprite.name, .scale = 2};

@@ -119,9 +119,11 @@ void UIMenuMakePurchaseNew::Awake() {
 
     // The description keeps to its band, which holds two lines ("Etwas zum Sitzen. Gäste bleiben länger,
     // wenn sie nicht stehen müssen."), between the strip and the buy buttons' captions.
-    UIImage& band = builder.AddBlackPanelTo(gameObject, 0, -42, 530, 32, 0.8f);
-    band.gameObject.SetName("Img Description Band");
-    description = &builder.AddTextBoxTo(gameObject, {.x = -250, .y = -58, .width = 500, .height = 32, .size = 20});
+    descriptionBand = &builder.AddBlackPanelTo(gameObject, 0, DESCRIPTION_FOOT + DESCRIPTION_BAND_TALL / 2, 530,
+                                               DESCRIPTION_BAND_TALL, 0.8f);
+    descriptionBand->gameObject.SetName("Img Description Band");
+    description = &builder.AddTextBoxTo(
+        gameObject, {.x = -250, .y = DESCRIPTION_FOOT, .width = 500, .height = DESCRIPTION_BAND_TALL, .size = 20});
     description->gameObject.SetName("Txt Purchase Description");
     UIBuilder::AllowAutosize(*description, true);
     status = &builder.AddTextBoxTo(
@@ -305,6 +307,19 @@ void UIMenuMakePurchaseNew::SetFeaturedPurchase(std::shared_ptr<const Purchasabl
             description->SetText(pet->GetDescription());
         }
     }
+    FitDescriptionBand();
+}
+
+// The band is as tall as its description: a line of it leaves the strip's foot (a structure's doorstep)
+// in view above it, and only a second line takes the band up to the strip. Its foot stays put, clear of
+// the buy buttons' captions.
+void UIMenuMakePurchaseNew::FitDescriptionBand() {
+    description->Rect().SetSizeDelta({500, DESCRIPTION_BAND_TALL});
+    const bool oneLine = description->Layout().lines.size() <= 1;
+    const float tall = oneLine ? DESCRIPTION_BAND_SHORT : DESCRIPTION_BAND_TALL;
+    description->Rect().SetSizeDelta({500, tall});
+    descriptionBand->Rect().SetSizeDelta({530, tall});
+    descriptionBand->transform.SetLocalY(DESCRIPTION_FOOT + tall / 2);
 }
 
 void UIMenuMakePurchaseNew::ShowNectarClass() {

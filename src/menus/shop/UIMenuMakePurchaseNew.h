@@ -35,6 +35,11 @@ public:
     static constexpr int CELL_HEIGHT = 170;
     // A one-level row this cheap in gold is not worth caps, and the caps button says so.
     static constexpr int CAPS_NOT_WORTH_GOLD = 200;
+    // The description's dark band: its foot, and its height for one line and for two ("Etwas zum Sitzen.
+    // Gäste bleiben länger, wenn sie nicht stehen müssen.").
+    static constexpr float DESCRIPTION_FOOT = -58;
+    static constexpr float DESCRIPTION_BAND_SHORT = 22;
+    static constexpr float DESCRIPTION_BAND_TALL = 32;
 
     // Whether the row is listed for this file, by the category's rules; and the listing in its order.
     static bool IsListed(const Purchasable& inPurchase, const std::string& inCategory, bool inHideMaxed);
@@ -82,6 +87,7 @@ protected:
 private:
     void OnCellSelected(CellViewPurchase& inCell);
     void ScrollToFeatured();
+    void FitDescriptionBand();
     void ShowNectarClass();
     void ReleasePooled();
 
@@ -96,6 +102,7 @@ private:
     UIText* name = nullptr;
     UIText* levelText = nullptr;
     UIText* description = nullptr;
+    UIImage* descriptionBand = nullptr;
     UIText* status = nullptr;
     UIText* activeLabel = nullptr;
     UISelectionBox* activeSwitch = nullptr;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
+#include "core/context/GameContext.h"
 #include "core/util/NumberFormat.h"
 #include "engine/canvas/ListScroller.h"
 #include "engine/canvas/UIImage.h"
@@ -99,6 +101,32 @@ TEST_F(ClassMasteryTest, ALargeLevelNumberHasAThinRimNotABlock) {
     row->SetMasteryRewardAndLevel(std::nullopt, 6, false);
     EXPECT_TRUE(row->txtLevel().Outline());
     for (const UIText* rim : row->txtLevelRim()) EXPECT_FALSE(rim->gameObject.ActiveSelf());
+}
+
+// The rim's copies stand off by whole screen pixels at every window scale, the same on opposite sides,
+// so that the rim is even all round the number.
+TEST_F(ClassMasteryTest, TheLargeNumbersRimIsEvenAtEveryScale) {
+    const float before = GameContext::canvasScaleFactor;
+    for (const float canvas : {1.f, 2.f, 2.91f}) {
+        GameContext::canvasScaleFactor = canvas;
+        UIMenuClassMastery& menu = OpenAtLevel("nurse", 3);
+        CellViewMasteryLevel* row = Row(menu, 5);
+        ASSERT_NE(row, nullptr);
+        const glm::vec2 at = glm::vec2(row->txtLevel().transform.LocalPosition());
+        glm::vec2 sum(0.f);
+        for (const UIText* rim : row->txtLevelRim()) {
+            const glm::vec2 off = (glm::vec2(rim->transform.LocalPosition()) - at) * canvas;
+            EXPECT_NEAR(off.x, std::round(off.x), 1e-3f) << canvas;
+            EXPECT_NEAR(off.y, std::round(off.y), 1e-3f) << canvas;
+            EXPECT_GE(glm::length(off), 1.f - 1e-3f) << canvas;
+            sum += off;
+        }
+        EXPECT_NEAR(sum.x, 0.f, 1e-3f) << canvas;
+        EXPECT_NEAR(sum.y, 0.f, 1e-3f) << canvas;
+        uiSystem->DestroyAllMenus();
+        Steps(1);
+    }
+    GameContext::canvasScaleFactor = before;
 }
 
 // The title is shrunk to fit its line; in no language may it drop below three quarters of its size

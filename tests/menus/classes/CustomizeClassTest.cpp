@@ -339,6 +339,64 @@ TEST_F(CustomizeClassTest, TheFiguresAndTheButtonsStandOnTheirOwnBoards) {
     }
 }
 
+// Each kind's caption reads under its button, clear of the button's frame and of the next caption, and
+// on the shelf, in every language; the plain skin's disc leaves its panel's rim showing all round.
+TEST_F(CustomizeClassTest, TheKindsCaptionsAndTheSkinDiscStayInsideTheirFrames) {
+    if (!std::filesystem::exists("assets/fonts/latin.json")) GTEST_SKIP() << "no baked fonts beside the test";
+    // The box a text's glyphs cover in the world.
+    auto ink = [](UIText& inText) {
+        const WorldRect box = WorldBox(inText.Rect());
+        const float scale = (box.maxX - box.minX) / inText.Rect().SizeDelta().x;
+        WorldRect out{1e9f, 1e9f, -1e9f, -1e9f};
+        for (const LaidGlyph& glyph : inText.Layout().glyphs) {
+            out.minX = std::min(out.minX, box.minX + glyph.min.x * scale);
+            out.minY = std::min(out.minY, box.minY + glyph.min.y * scale);
+            out.maxX = std::max(out.maxX, box.minX + (glyph.min.x + glyph.size.x) * scale);
+            out.maxY = std::max(out.maxY, box.minY + (glyph.min.y + glyph.size.y) * scale);
+        }
+        return out;
+    };
+    const std::vector<CosmeticItemType> kinds = {CosmeticItemType::HAIR, CosmeticItemType::ACCESSORY,
+                                                 CosmeticItemType::EYES, CosmeticItemType::SKIN};
+    for (Language language : EnumValues<Language>()) {
+        SpeakLanguage(language);
+        UIMenuCustomizeClass& menu = Open("miner");
+        const WorldRect shelf = WorldBox(menu.imgShelf().gameObject);
+        const float unit = (shelf.maxY - shelf.minY) / menu.imgShelf().Rect().SizeDelta().y;  // world per pixel
+        std::vector<WorldRect> captions;
+        for (const CosmeticItemType kind : kinds) {
+            const std::string what = std::string(EnumName(language)) + " " + std::string(EnumName(kind));
+            GameObject* found = menu.objCosmeticOptions().Find("Txt " + std::string(EnumName(kind)));
+            ASSERT_NE(found, nullptr) << what;
+            UIText& caption = *found->GetComponent<UIText>();
+            ASSERT_FALSE(caption.Layout().glyphs.empty()) << what;
+            const WorldRect words = ink(caption);
+            const WorldRect frame = WorldBox(menu.icon(kind)->imgBacking().gameObject);
+            EXPECT_GE((frame.minY - words.maxY) / unit, 2.f) << what << ": the caption runs into its button's frame";
+            EXPECT_GE((words.minY - shelf.minY) / unit, 4.f) << what << ": the caption runs off the shelf";
+            for (const WorldRect& other : captions) EXPECT_FALSE(Overlap(words, other)) << what;
+            captions.push_back(words);
+        }
+        uiSystem->DestroyAllMenus();
+        Steps(1);
+    }
+    locale.SetLanguage(Language::EN);
+
+    if (!std::filesystem::exists("assets/atlases/character.json")) GTEST_SKIP() << "the pieces' atlases are not baked";
+    Miner().skin = 1;
+    UIMenuCustomizeClass& menu = Open("miner");
+    const UIIconCosmetic& skin = menu.icon(CosmeticItemType::SKIN)->icnCosmetic();
+    const UIImage& picture = skin.imgCosmetic();
+    ASSERT_EQ(picture.GetSprite()->name, "skin_1");
+    const WorldRect panel = WorldBox(skin.imgBacking().gameObject), shown = WorldBox(picture.gameObject);
+    const float unit = (panel.maxX - panel.minX) / skin.imgBacking().Rect().SizeDelta().x;  // world per pixel
+    const float perArtPixel = (shown.maxX - shown.minX) / static_cast<float>(picture.GetSprite()->width);
+    const float disc =
+        static_cast<float>(std::max(picture.GetSprite()->rect.width, picture.GetSprite()->rect.height)) * perArtPixel;
+    EXPECT_GE((panel.maxX - panel.minX - disc) / unit, 8.f) << "the disc fills its panel wall to wall";
+    EXPECT_TRUE(Holds(panel, shown));
+}
+
 // Closing re-dresses the party's members of the class and says so, whether or not anything changed.
 TEST_F(CustomizeClassTest, ClosingRedressesThePartysMembersOfTheClass) {
     auto member = Member("miner");

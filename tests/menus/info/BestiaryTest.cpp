@@ -286,16 +286,23 @@ TEST_F(BestiaryTest, EveryCreatureStandsWholeInsideTheWindow) {
     EXPECT_GT(whole, 0);
 }
 
-// The tally is outlined yellow in the Latin face; the Chinese and Korean strokes would smear under the
-// outline at its size and print in the page's ink.
-TEST_F(BestiaryTest, TheWideFacesPrintTheTallyInInk) {
+// The tally is written on the parchment with no rim in every face (a rim fills small letters' holes,
+// and smears the Chinese and Korean strokes), in a colour that stands off the page as print does: a
+// contrast of at least 3 to 1 against the page's tone.
+TEST_F(BestiaryTest, TheTallyReadsOnThePageInEveryFace) {
+    auto luminance = [](const Color& inColor) {
+        auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * linear(inColor.r) + 0.7152f * linear(inColor.g) + 0.0722f * linear(inColor.b);
+    };
+    const Color page = {200 / 255.f, 168 / 255.f, 120 / 255.f, 1.f};  // the parchment behind the tally
     for (Language language : {Language::EN, Language::RU, Language::ZH, Language::KO}) {
         locale.SetLanguage(language);
         UIMenuBestiary& book = Open();
         const UIText& tally = book.enemyPanel().txtDefeated();
-        const bool wide = language == Language::ZH || language == Language::KO;
-        EXPECT_EQ(tally.Outline(), !wide) << EnumName(language);
-        EXPECT_EQ(tally.GetColor() == ItemMenus::YELLOW, !wide) << EnumName(language);
+        EXPECT_FALSE(tally.Outline()) << EnumName(language);
+        const float lighter = std::max(luminance(page), luminance(tally.GetColor()));
+        const float darker = std::min(luminance(page), luminance(tally.GetColor()));
+        EXPECT_GE((lighter + 0.05f) / (darker + 0.05f), 3.f) << EnumName(language);
         uiSystem->DestroyAllMenus();
         Steps(1);
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "adventure/adventure/RuleCatalogues.h"
+#include "engine/assets/Sprite.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
@@ -13,6 +14,7 @@
 #include "menus/items/UIPanelItemType.h"
 #include "model/items/Item.h"
 #include "ui/GamePools.h"
+#include "ui/WorldBox.h"
 #include "ui/lists/CellViewGeneric.h"
 #include "ui/widgets/UICheckbox.h"
 #include "ui/widgets/UIIconLoot.h"
@@ -134,6 +136,32 @@ TEST_F(ItemCompendiumTest, TheChefsIngredientsAreTickedOnThePageAndMarkedInTheLi
     EXPECT_EQ(heard, 1);
     Steps(1);
     EXPECT_FLOAT_EQ(Row(row)->imgIcon().GetColor().a, 0.2f);
+}
+
+// The type tabs stand at the screen's left edge beside the book: each of them, the chosen one slid out
+// too, stops short of the book's cover instead of running in under it.
+TEST_F(ItemCompendiumTest, TheTypeTabsStopShortOfTheBooksCover) {
+    UIMenuItemCompendium& menu = Open();
+    const UIImage* book = nullptr;
+    for (std::size_t i = 0; i < menu.gameObject.ChildCount(); ++i)
+        if (const UIImage* image = menu.gameObject.Child(i)->GetComponent<UIImage>())
+            if (image->GetSprite() && image->GetSprite()->name == "book_backing") book = image;
+    ASSERT_NE(book, nullptr);
+    const Sprite& cover = *book->GetSprite();
+    if (cover.width <= 0 || cover.rect.width <= 0) GTEST_SKIP() << "the town's atlas is not baked";
+    // Where the cover's drawn pixels begin, past the transparent margin of its frame.
+    const WorldRect frame = WorldBox(book->gameObject);
+    const float perPixel = (frame.maxX - frame.minX) / static_cast<float>(cover.width);
+    const float coverLeft = frame.minX + static_cast<float>(cover.offsetX) * perPixel;
+    for (ItemType chosen : UIMenuItemCompendium::CompendiumTypes()) {
+        menu.itemTypePanel().SetHighlightedType(chosen);
+        Steps(1);
+        for (const UIImage* tab : menu.itemTypePanel().buttonImages()) {
+            EXPECT_LT(WorldBox(tab->gameObject).maxX, coverLeft) << tab->gameObject.Name();
+            for (std::size_t i = 0; i < tab->gameObject.ChildCount(); ++i)
+                EXPECT_LT(WorldBox(*tab->gameObject.Child(i)).maxX, coverLeft) << tab->gameObject.Child(i)->Name();
+        }
+    }
 }
 
 }  // namespace

@@ -184,9 +184,12 @@ TEST_F(MailMenuTest, TheDarkLordSignsInEachLanguagesOwnWay) {
     locale.SetLanguage(Language::EN);
 }
 
-// The subject and the sender are white on the envelope's blue header: both ends of each line lie on the
-// blue, not on the paper or the leather around it.
+// The subject and the sender are white on the envelope's leather header plate: both ends of each line
+// lie on the plate (the strip across the letter's head, above its gold rule), and on its leather, not on
+// the pale paper below it.
 TEST_F(MailMenuTest, TheSubjectAndSenderLinesLieOnTheEnvelopesHeader) {
+    // The plate's extent in the envelope's own pixels, y down, as the picture draws it.
+    constexpr int PLATE_LEFT = 6, PLATE_RIGHT = 290, PLATE_TOP = 2, PLATE_FOOT = 50;
     Send(2);
     auto& mail = uiSystem->RequestMenu<UIMenuMail>();
     Steps(2);
@@ -200,25 +203,26 @@ TEST_F(MailMenuTest, TheSubjectAndSenderLinesLieOnTheEnvelopesHeader) {
     ASSERT_FALSE(page.Empty()) << "the envelope has no baked picture to look at";
     const auto frame = envelope->gameObject.GetComponent<RectTransform>()->WorldCorners();
     const glm::vec2 low = glm::min(frame[0], frame[2]), high = glm::max(frame[0], frame[2]);
-    // Whether the envelope's picture is blue under a world point (paper and leather are warm).
-    const auto blueUnder = [&](glm::vec2 inAt) {
+    // Whether a world point lies on the plate, over its leather (the paper is pale, the leather dark).
+    const auto onPlate = [&](glm::vec2 inAt) {
         const int fx = static_cast<int>((inAt.x - low.x) / (high.x - low.x) * static_cast<float>(sprite.width));
         const int fy = static_cast<int>((high.y - inAt.y) / (high.y - low.y) * static_cast<float>(sprite.height));
+        if (fx < PLATE_LEFT || fx >= PLATE_RIGHT || fy < PLATE_TOP || fy >= PLATE_FOOT) return false;
         const int px = sprite.rect.x + fx - sprite.offsetX, py = sprite.rect.y + fy - sprite.offsetY;
         if (px < sprite.rect.x || py < sprite.rect.y || px >= sprite.rect.x + sprite.rect.width ||
             py >= sprite.rect.y + sprite.rect.height)
             return false;
         const std::size_t at =
             (static_cast<std::size_t>(py) * static_cast<std::size_t>(page.width) + static_cast<std::size_t>(px)) * 4;
-        return page.rgba[at + 3] > 0 && page.rgba[at + 2] > page.rgba[at] + 30;
+        return page.rgba[at + 3] > 0 && page.rgba[at + 1] < 150;
     };
     for (UIText* line : {&letter.Subject(), &letter.Sender()}) {
         const auto box = line->gameObject.GetComponent<RectTransform>()->WorldCorners();
         const glm::vec2 from = glm::min(box[0], box[2]), to = glm::max(box[0], box[2]);
         const float y = (from.y + to.y) * 0.5f;
         const float inset = (to.x - from.x) * 0.002f;
-        EXPECT_TRUE(blueUnder({from.x + inset, y})) << line->GetText() << ": starts off the header";
-        EXPECT_TRUE(blueUnder({to.x - inset, y})) << line->GetText() << ": runs past the header";
+        EXPECT_TRUE(onPlate({from.x + inset, y})) << line->GetText() << ": starts off the header";
+        EXPECT_TRUE(onPlate({to.x - inset, y})) << line->GetText() << ": runs past the header";
     }
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "adventure/adventure/RuleCatalogues.h"
+#include "engine/assets/Sprite.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
@@ -16,12 +17,15 @@
 #include "engine/text/TextLayout.h"
 #include "menus/MenusFixture.h"
 #include "menus/party/UIMenuCharacterStatsAndLoadout.h"
+#include "menus/shop/CellViewPurchase.h"
 #include "menus/shop/UIMenuMakePurchaseNew.h"
 #include "model/characters/PlayerCharacterData.h"
 #include "progression/purchases/Purchasable.h"
 #include "progression/purchases/PurchaseLevelRequirement.h"
 #include "ui/GamePools.h"
+#include "ui/WorldBox.h"
 #include "ui/dialogs/UIDialogBox.h"
+#include "ui/lists/ListScrollerManager.h"
 #include "ui/widgets/UIButtonBuy.h"
 #include "ui/widgets/UIIconLoot.h"
 #include "ui/widgets/UISelectionBox.h"
@@ -266,11 +270,12 @@ TEST_F(ShopTest, EveryDescriptionKeepsToItsBandInEveryLanguage) {
             const GameObject* found = menu.gameObject.Find("Img Description Band");
             ASSERT_NE(found, nullptr);
             const RectTransform& band = *found->GetComponent<RectTransform>();
-            const float bandBottom = band.transform.LocalPosition().y + band.Rect().min.y;
-            const float bandTop = band.transform.LocalPosition().y + band.Rect().max.y;
             const std::vector<std::shared_ptr<const Purchasable>> listed = menu.purchases();
             for (const auto& each : listed) {
                 menu.SetFeaturedPurchase(each);
+                // The band fits its description: read it for each.
+                const float bandBottom = band.transform.LocalPosition().y + band.Rect().min.y;
+                const float bandTop = band.transform.LocalPosition().y + band.Rect().max.y;
                 UIText& text = menu.txtPurchaseDescription();
                 if (text.GetText().empty()) continue;
                 const std::string what = std::string(EnumName(language)) + " " + each->id() + ": " + text.GetText();
@@ -287,6 +292,33 @@ TEST_F(ShopTest, EveryDescriptionKeepsToItsBandInEveryLanguage) {
         }
     }
     locale.SetLanguage(Language::EN);
+}
+
+// The structures stand whole in the strip, from the wizard's spire to every doorstep: the strip's window
+// cuts none of a picture's drawn pixels above or below, and the description's band covers no doorstep.
+TEST_F(ShopTest, EveryStructureStandsWholeInTheStrip) {
+    UIMenuMakePurchaseNew& menu = Open("STRUCTURE");
+    const WorldRect window = WorldBox(*menu.scroller().rectTransformScroller);
+    const WorldRect band = WorldBox(*menu.gameObject.Find("Img Description Band"));
+    int pictures = 0;
+    for (std::size_t i = 0; i < menu.purchases().size(); ++i) {
+        GameObject* found = world.Find("Cell " + std::to_string(i));
+        if (!found) continue;
+        const UIImage& thumbnail = found->GetComponent<CellViewPurchase>()->imgThumbnail();
+        const std::shared_ptr<const Sprite>& sprite = thumbnail.GetSprite();
+        if (!sprite || sprite->height <= 0 || sprite->rect.height <= 0) continue;  // the atlas is not baked
+        // The drawn rows of the picture, from its frame (the trimmed rectangle counts y down).
+        const WorldRect frame = WorldBox(thumbnail.gameObject);
+        const float perPixel = (frame.maxY - frame.minY) / static_cast<float>(sprite->height);
+        const float drawnTop = frame.maxY - static_cast<float>(sprite->offsetY) * perPixel;
+        const float drawnBottom = drawnTop - static_cast<float>(sprite->rect.height) * perPixel;
+        const float slack = 0.01f * perPixel;
+        EXPECT_LE(drawnTop, window.maxY + slack) << sprite->name << " loses its top";
+        EXPECT_GE(drawnBottom, window.minY - slack) << sprite->name << " loses its foot";
+        EXPECT_GE(drawnBottom, band.maxY - slack) << sprite->name << " stands behind the description's band";
+        ++pictures;
+    }
+    if (pictures == 0) GTEST_SKIP() << "the town's atlas is not baked";
 }
 
 }  // namespace
