@@ -173,8 +173,8 @@ TEST_F(CharacterTest, TheReadoutShowsNumbersInTheirColours) {
 }
 
 // Every formation a party can stand in, from one member to six, standing or ambushed, with the widest
-// numbers a readout can show: each label stays inside the narrowest view and clear of every adventurer's
-// figure, its own and its neighbours'.
+// numbers a readout can show: each label and icon stays inside the narrowest view and clear of every
+// adventurer's figure, its own and its neighbours'.
 TEST_F(CharacterTest, EveryPartyPlaceKeepsItsWidestReadoutInViewAndOffEveryFigure) {
     SpawnPattern::CreateSpawnPatterns();
     const auto fonts = CharacterAssetFolder() / "fonts";
@@ -210,6 +210,7 @@ TEST_F(CharacterTest, EveryPartyPlaceKeepsItsWidestReadoutInViewAndOffEveryFigur
                     struct Part {
                         WorldRect box;
                         float feetX;
+                        const Character* owner;
                     };
                     std::vector<Part> figures;
                     for (const SpawnPoint& place : pattern.spawnPoints()) {
@@ -222,7 +223,7 @@ TEST_F(CharacterTest, EveryPartyPlaceKeepsItsWidestReadoutInViewAndOffEveryFigur
                         if (bigHeads) character.GiveBigHead();
                         const std::vector<WorldRect> parts = drawnParts(character);
                         ASSERT_EQ(parts.size(), 2u) << "the figure draws a body and a head";
-                        for (const WorldRect& part : parts) figures.push_back({part, place.position.x});
+                        for (const WorldRect& part : parts) figures.push_back({part, place.position.x, &character});
                     }
                     for (Character* character : party) {
                         StatContainer& readout = character->AddStatContainer();
@@ -246,6 +247,26 @@ TEST_F(CharacterTest, EveryPartyPlaceKeepsItsWidestReadoutInViewAndOffEveryFigur
                             for (const Part& part : figures)
                                 EXPECT_FALSE(Overlap(text, part.box))
                                     << where << " runs into the figure at " << part.feetX;
+                        }
+                        // The icons before the numbers keep off the other figures, and off the member's own
+                        // reach (hair and arms, 17 pixels either side of his feet): pushed off his back where
+                        // the view's edge would pull them onto it. Doubled heads are let overlap them.
+                        const glm::vec3 feet = character->transform.Position();
+                        const WorldRect reach{feet.x - 0.17f, feet.y, feet.x + 0.17f, feet.y + 0.6f};
+                        for (const SpriteRenderer* icon : {readout.rendrHp, readout.rendrMp}) {
+                            ASSERT_NE(icon->GetSprite(), nullptr);
+                            const WorldRect drawn = icon->WorldBounds();
+                            const std::string where = icon->GetSprite()->name + " of the member at " +
+                                                      std::to_string(feet.x) + " of " + std::to_string(size) +
+                                                      (ambushed ? " ambushed" : "");
+                            EXPECT_GE(drawn.minX, -edge) << where;
+                            EXPECT_LE(drawn.maxX, edge) << where;
+                            if (bigHeads) continue;
+                            EXPECT_FALSE(Overlap(drawn, reach)) << where << " stands on his own back";
+                            for (const Part& part : figures)
+                                if (part.owner != character)
+                                    EXPECT_FALSE(Overlap(drawn, part.box))
+                                        << where << " runs into the figure at " << part.feetX;
                         }
                     }
                     for (Character* character : party) {
