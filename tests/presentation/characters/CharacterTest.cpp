@@ -263,10 +263,11 @@ TEST_F(CharacterTest, EveryPartyPlaceKeepsItsWidestReadoutInViewAndOffEveryFigur
                             EXPECT_LE(drawn.maxX, edge) << where;
                             if (bigHeads) continue;
                             EXPECT_FALSE(Overlap(drawn, reach)) << where << " stands on his own back";
-                            for (const Part& part : figures)
-                                if (part.owner != character)
-                                    EXPECT_FALSE(Overlap(drawn, part.box))
-                                        << where << " runs into the figure at " << part.feetX;
+                            for (const Part& part : figures) {
+                                if (part.owner == character) continue;
+                                EXPECT_FALSE(Overlap(drawn, part.box))
+                                    << where << " runs into the figure at " << part.feetX;
+                            }
                         }
                     }
                     for (Character* character : party) {
