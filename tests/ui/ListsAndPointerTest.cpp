@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/common.hpp>
+
 #include "engine/canvas/ListScroller.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
@@ -135,6 +137,47 @@ TEST_F(ListsTest, RowsStopShortOfTheScrollbar) {
             EXPECT_LE(middle + width / 2.f, barLeft - 1.f);
             EXPECT_EQ(middle, std::round(middle));
         }
+        uiSystem->DestroyAllMenus();
+        Steps(1);
+    }
+}
+
+// A frame the list is fitted into may stand anywhere, its centre off the grid (the quest board's does) and
+// its size odd or even, with a strap of any width: the viewport and the scrollbar end on whole pixels inside
+// the rim, and the viewport's sizes are even, so that its middle, where the rows measure from, is whole too.
+TEST_F(ListsTest, AListFittedInsideAFrameEndsOnWholePixelsInsideTheRim) {
+    struct Frame {
+        glm::vec2 centre;
+        glm::vec2 size;
+        float handle;  // 0: the default handle
+        float inset;
+    };
+    for (const Frame& frame :
+         {Frame{{0, 0}, {256, 168}, 0, 12}, Frame{{0, 0}, {257, 169}, 20, 12}, Frame{{13.6f, 10}, {300, 250}, 20, 12},
+          Frame{{0.5f, 0.5f}, {256, 168}, 0, 6}, Frame{{0.5f, -0.5f}, {255, 167}, 20, 6}}) {
+        SCOPED_TRACE(testing::Message() << frame.size.x << "x" << frame.size.y << " at " << frame.centre.x << ","
+                                        << frame.centre.y << ", strap " << frame.handle);
+        auto& menu = uiSystem->RequestMenu<UIMenuRows>();
+        ListScrollerManager& list = *menu.list;
+        list.imgBacking->transform.SetLocalPosition(frame.centre);
+        list.imgBacking->Rect().SetSizeDelta(frame.size);
+        if (frame.handle > 0) list.SetScrollbarHandleWidth(frame.handle);
+        list.FitInsideBacking(frame.inset);
+        const glm::vec2 rimMin = frame.centre - frame.size / 2.f + frame.inset;
+        const glm::vec2 rimMax = frame.centre + frame.size / 2.f - frame.inset;
+        for (const RectTransform* part : {list.rectTransformScroller, list.rectTransformScrollbar}) {
+            SCOPED_TRACE(part->gameObject.Name());
+            const glm::vec2 middle = glm::vec2(part->transform.LocalPosition());
+            const glm::vec2 half = part->SizeDelta() / 2.f;
+            for (const glm::vec2 corner : {middle - half, middle + half})
+                EXPECT_EQ(corner, glm::round(corner)) << "an edge between pixels";
+            EXPECT_GE(middle.x - half.x, rimMin.x);
+            EXPECT_GE(middle.y - half.y, rimMin.y);
+            EXPECT_LE(middle.x + half.x, rimMax.x);
+            EXPECT_LE(middle.y + half.y, rimMax.y);
+        }
+        const glm::vec2 viewport = glm::vec2(list.rectTransformScroller->transform.LocalPosition());
+        EXPECT_EQ(viewport, glm::round(viewport)) << "the rows' middle between pixels";
         uiSystem->DestroyAllMenus();
         Steps(1);
     }

@@ -173,8 +173,8 @@ TEST_F(CharacterTest, TheReadoutShowsNumbersInTheirColours) {
 }
 
 // Every formation a party can stand in, from one member to six, standing or ambushed, with the widest
-// numbers a readout can show: each label and icon keeps a margin inside the narrowest view, and each
-// label stays clear of every adventurer's figure, its own and its neighbours'.
+// numbers a readout can show: each label and icon keeps a margin inside the narrowest view and stays
+// clear of every adventurer's figure, its own and its neighbours'.
 TEST_F(CharacterTest, EveryPartyPlaceKeepsItsWidestReadoutInViewAndOffEveryFigure) {
     SpawnPattern::CreateSpawnPatterns();
     const auto fonts = CharacterAssetFolder() / "fonts";
@@ -210,6 +210,7 @@ TEST_F(CharacterTest, EveryPartyPlaceKeepsItsWidestReadoutInViewAndOffEveryFigur
                     struct Part {
                         WorldRect box;
                         float feetX;
+                        const Character* owner;
                     };
                     std::vector<Part> figures;
                     for (const SpawnPoint& place : pattern.spawnPoints()) {
@@ -222,7 +223,7 @@ TEST_F(CharacterTest, EveryPartyPlaceKeepsItsWidestReadoutInViewAndOffEveryFigur
                         if (bigHeads) character.GiveBigHead();
                         const std::vector<WorldRect> parts = drawnParts(character);
                         ASSERT_EQ(parts.size(), 2u) << "the figure draws a body and a head";
-                        for (const WorldRect& part : parts) figures.push_back({part, place.position.x});
+                        for (const WorldRect& part : parts) figures.push_back({part, place.position.x, &character});
                     }
                     for (Character* character : party) {
                         StatContainer& readout = character->AddStatContainer();
@@ -231,12 +232,27 @@ TEST_F(CharacterTest, EveryPartyPlaceKeepsItsWidestReadoutInViewAndOffEveryFigur
                         character->SyncStatContainerData();
                         EXPECT_NEAR(readout.transform.Position().y, character->transform.Position().y + 0.45f, 1e-5f)
                             << "whatever the head, the readout keeps its height above the feet";
+                        // The icons before the numbers keep their margin inside the view and off the other
+                        // figures, and off the member's own reach (hair and arms, 17 pixels either side of his
+                        // feet): pushed off his back where the view's edge would pull them onto it. Doubled
+                        // heads are let overlap them.
+                        const glm::vec3 feet = character->transform.Position();
+                        const WorldRect reach{feet.x - 0.17f, feet.y, feet.x + 0.17f, feet.y + 0.6f};
                         for (const SpriteRenderer* icon : {readout.rendrHp, readout.rendrMp}) {
+                            ASSERT_NE(icon->GetSprite(), nullptr);
                             const WorldRect drawn = icon->WorldBounds();
-                            EXPECT_GE(drawn.minX, -edge + StatContainer::EDGE_MARGIN - 1e-4f)
-                                << "the icon at " << character->transform.Position().x << " keeps off the edge";
-                            EXPECT_LE(drawn.maxX, edge - StatContainer::EDGE_MARGIN + 1e-4f)
-                                << "the icon at " << character->transform.Position().x << " keeps off the edge";
+                            const std::string where = icon->GetSprite()->name + " of the member at " +
+                                                      std::to_string(feet.x) + " of " + std::to_string(size) +
+                                                      (ambushed ? " ambushed" : "");
+                            EXPECT_GE(drawn.minX, -edge + StatContainer::EDGE_MARGIN - 1e-4f) << where;
+                            EXPECT_LE(drawn.maxX, edge - StatContainer::EDGE_MARGIN + 1e-4f) << where;
+                            if (bigHeads) continue;
+                            EXPECT_FALSE(Overlap(drawn, reach)) << where << " stands on his own back";
+                            for (const Part& part : figures) {
+                                if (part.owner == character) continue;
+                                EXPECT_FALSE(Overlap(drawn, part.box))
+                                    << where << " runs into the figure at " << part.feetX;
+                            }
                         }
                         for (TextMesh* label : {readout.txtHp, readout.txtMp}) {
                             const WorldRect bounds = label->LocalBounds();

@@ -662,6 +662,56 @@ TEST_F(VisualAdventureObserverTest, ThePartysReadoutsStepAsideWhileSomeoneSpeaks
     }
 }
 
+// The party on the stage may be made anew while someone speaks, by a trip's start or by the team's revive:
+// the old figures' hidden readouts are forgotten there and then, the new party shows its numbers, and the
+// words' end leaves alone a readout the new party has put away itself.
+TEST_F(VisualAdventureObserverTest, APartyMadeAnewWhileSomeoneSpeaksKeepsNoneOfTheOldHiddenReadouts) {
+    struct Case {
+        const char* name;
+        void (VisualAdventureObserver::*remake)(Adventure&);
+    };
+    HireParty({"thief", "nurse"});
+    Adventure& trip = MakeTrip();
+    trip.Start();
+    ASSERT_TRUE(trip.complete());
+    for (const Case& each : {Case{"a trip's start", &VisualAdventureObserver::OnAdventureStarted},
+                             Case{"the team's revive", &VisualAdventureObserver::OnPlayerTeamRevived}}) {
+        SCOPED_TRACE(each.name);
+        UISystem& ui = InstallUI();
+        VisualAdventureObserver& observer = ObserveEmptiedTrip(trip);
+        bus().AddListener(observer);
+        observer.OnBattleStarted(trip);
+        ASSERT_EQ(observer.PlayerCharacters().size(), 2u);
+        ui.RequestDialogueChain(DialogueLocation::MOUNTAIN, false, {}, {"janitor|DIALOG_AMBUSH"});
+        Step(2);
+        ASSERT_NE(ui.GetActiveDialogueBox(), nullptr);
+        ASSERT_EQ(ObserverTestAccess::ReadoutsHiddenForDialogue(observer), 2u);
+        (observer.*each.remake)(trip);
+        EXPECT_EQ(ObserverTestAccess::ReadoutsHiddenForDialogue(observer), 0u) << "the old figures' are still kept";
+        ASSERT_EQ(observer.PlayerCharacters().size(), 2u);
+        for (Character* member : observer.PlayerCharacters()) {
+            ASSERT_NE(member->statContainer, nullptr);
+            EXPECT_TRUE(member->statContainer->gameObject.ActiveSelf()) << "the new party shows no numbers";
+        }
+        GameObject& putAway = observer.PlayerCharacters().front()->statContainer->gameObject;
+        putAway.SetActive(false);
+        ui.GetActiveDialogueBox()->ForceOkIfPossible();
+        Step(2);
+        EXPECT_EQ(ui.GetActiveDialogueBox(), nullptr);
+        EXPECT_FALSE(putAway.ActiveSelf()) << "the old words brought back a new readout";
+        EXPECT_TRUE(observer.PlayerCharacters().back()->statContainer->gameObject.ActiveSelf());
+        bus().RemoveListener(observer);
+        observer.Cleanup();
+        for (const char* box : {"UIDialogBox", "UIDialogueBox"})
+            if (GameObject* object = world().Find(box)) object->Destroy();
+        ui.gameObject.Destroy();
+        observer.gameObject.Destroy();
+        Step();
+        services.uiSystem = nullptr;
+        services.uiBuilder = nullptr;
+    }
+}
+
 // The chef's count of ingredients is measured against the figures once all of them stand in their
 // places, not while a neighbour still stands where the last battle left him.
 TEST_F(VisualAdventureObserverTest, TheChefsCountIsMeasuredOnceThePartyStandsInPlace) {
