@@ -7,6 +7,7 @@
 
 #include "adventure/skills/Skill.h"
 #include "core/events/GlobalEventQueue.h"
+#include "core/ids/PurchaseId.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
@@ -127,10 +128,14 @@ TEST_F(HudTest, TheLevelCaptionFollowsTheTripAndTheKeysShowInThePurse) {
     Hire({"nurse"});
     Adventure& trip = Trip();
     trip.keys = 3;
+    file->AddPurchase(PurchaseId::ODDITY_FPH, true);
+    file->SetPurchaseActiveState(PurchaseId::ODDITY_FPH, true);
     UIHUD& hud = Hud("DUNGEON");
     hud.AttachToAdventure(trip);
     EXPECT_EQ(hud.currencyDisplay()->txtCaps().GetText(), "3");
     EXPECT_TRUE(hud.txtLevel()->Outline()) << "white on a pale sky or sunlit sand reads only outlined";
+    ASSERT_NE(hud.txtFPH(), nullptr);
+    EXPECT_TRUE(hud.txtFPH()->Outline()) << "the pace under the floor reads over the same skies";
     trip.battleNum = 12345;
     trip.EBattleStarted.Emit(trip);
     EXPECT_EQ(hud.txtLevel()->GetText(), locale.Get("DUNGEON_LEVEL_X", {"12,345"}));

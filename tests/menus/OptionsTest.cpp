@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/util/OutsideAddresses.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Slider.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
@@ -117,6 +121,57 @@ TEST_F(OptionsTest, TheExitButtonFollowsTheModuleAndTheFirstTripCannotBeLeft) {
     auto& dungeon = uiSystem->RequestMenu<UIMenuOptions>();
     dungeon.SetupForModule("DUNGEON");
     EXPECT_FALSE(dungeon.btnExit().sceneObject->ActiveSelf());  // story segment 50 not yet done
+}
+
+// A dialog is smaller than the options card: the card steps out of sight under it rather than frame it,
+// the exit button added for the module with the rest, and comes back once the dialog is answered. The dark
+// backing stays.
+TEST_F(OptionsTest, TheCardStepsBackWhileADialogStandsOverIt) {
+    saves->LoadFileForPlay(saves->GetFile(1));
+    saves->GetCurrentFile()->MarkStorySegmentComplete(UIMenuOptions::FIRST_TRIP_SEGMENT);
+    const std::string forum = std::exchange(OutsideAddresses::Get().forum, "");
+    struct Case {
+        const char* module;
+        const char* button;
+        const char* asks;
+    };
+    for (const Case& c : {Case{.module = "TOWN", .button = "Btn Exit", .asks = "EXIT_TO_TITLE"},
+                          Case{.module = "DUNGEON", .button = "Btn Exit", .asks = "EXIT_TO_TOWN"},
+                          Case{.module = "TOWN", .button = "Btn icon_forum", .asks = "PAGE_UNAVAILABLE"}}) {
+        SCOPED_TRACE(c.asks);
+        auto& menu = uiSystem->RequestMenu<UIMenuOptions>();
+        menu.SetupForModule(c.module);
+        Steps(2);
+        const auto alphas = [&menu] {
+            std::vector<std::pair<std::string, float>> each;
+            for (const GameObject* part : menu.gameObject.Children())
+                if (part != &menu.backing->gameObject)
+                    each.emplace_back(part->Name(), CanvasGroup::Resolve(*part).alpha);
+            return each;
+        };
+        const auto allAt = [&alphas](float inAlpha) {
+            std::vector<std::pair<std::string, float>> each = alphas();
+            for (auto& [name, alpha] : each) alpha = inAlpha;
+            return each;
+        };
+        EXPECT_EQ(alphas(), allAt(1.f));
+        Click(*menu.GetChildByName(c.button)->GetComponent<Button>());
+        Seconds(0.5f);
+        ASSERT_EQ(uiSystem->DialogBox().Message(), locale.Get(c.asks));
+        EXPECT_EQ(alphas(), allAt(0.f));
+        EXPECT_EQ(CanvasGroup::Resolve(menu.backing->gameObject).alpha, 1.f);
+        if (std::string(c.asks) == "PAGE_UNAVAILABLE")
+            uiSystem->DialogBox().PressOk();
+        else
+            uiSystem->DialogBox().PressNo();
+        Seconds(0.5f);
+        EXPECT_FALSE(uiSystem->GetActiveDialogBox());
+        EXPECT_FALSE(menu.WithdrawRequested());
+        EXPECT_EQ(alphas(), allAt(1.f));
+        uiSystem->DestroyAllMenus();
+        Steps(1);
+    }
+    OutsideAddresses::Get().forum = forum;
 }
 
 TEST_F(OptionsTest, TheIssueFormGetsItsFieldsPercentEncoded) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/UIText.h"
 #include "engine/render/WorldRect.h"
 #include "engine/scene/GameObject.h"
 
@@ -21,6 +22,21 @@ inline WorldRect WorldBox(const RectTransform& inRect) {
     return out;
 }
 inline WorldRect WorldBox(const GameObject& inObject) { return WorldBox(*inObject.GetComponent<RectTransform>()); }
+
+// The upright box a text's laid-out glyphs cover in the world: the letters as drawn, not the rectangle
+// they are laid out in. Empty (min above max) for a text with no glyphs.
+inline WorldRect InkBox(UIText& inText) {
+    const WorldRect box = WorldBox(inText.Rect());
+    const float scale = (box.maxX - box.minX) / inText.Rect().Size().x;
+    WorldRect out{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const LaidGlyph& glyph : inText.Layout().glyphs) {
+        out.minX = std::min(out.minX, box.minX + glyph.min.x * scale);
+        out.minY = std::min(out.minY, box.minY + glyph.min.y * scale);
+        out.maxX = std::max(out.maxX, box.minX + (glyph.min.x + glyph.size.x) * scale);
+        out.maxY = std::max(out.maxY, box.minY + (glyph.min.y + glyph.size.y) * scale);
+    }
+    return out;
+}
 
 // Whether the outer box holds the inner one, give or take a hundredth of a unit of rounding.
 inline bool Holds(const WorldRect& inOuter, const WorldRect& inInner) {

@@ -1,10 +1,7 @@
 #include "menus/common/UIMenuSetScriptName.h"
 
-#include <algorithm>
-
 #include "core/locale/Locale.h"
 #include "engine/canvas/Button.h"
-#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/InputField.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
@@ -17,8 +14,6 @@
 namespace brim {
 
 namespace {
-
-constexpr float FADE_SECONDS = 0.2f;
 
 UIBuilder& Builder() { return *GameServices::Get().uiBuilder; }
 Locale& Texts() { return *GameServices::Get().locale; }
@@ -80,16 +75,14 @@ void UIMenuSetScriptName::Awake() {
     AddCloseButton();
     for (GameObject* part : {&panel.gameObject, &txtLabel->gameObject, &txtInput->gameObject, btnConfirm.sceneObject,
                              btnClose ? &btnClose->gameObject : nullptr})
-        if (part) content.push_back(&part->AddComponent<CanvasGroup>());
+        if (part) content.Add(*part);
 }
 
 void UIMenuSetScriptName::Update() {
     UIManager::Update();
     const UISystem* system = GameServices::Get().uiSystem;
     const bool covered = system && system->GetActiveDialogBox();
-    const float step = GetWorld().Time().deltaTime / FADE_SECONDS;
-    contentAlpha = std::clamp(contentAlpha + (covered ? -step : step), 0.f, 1.f);
-    for (CanvasGroup* group : content) group->SetAlpha(contentAlpha);
+    content.Step(covered, GetWorld().Time().deltaTime);
 }
 
 void UIMenuSetScriptName::SetExistingName(const std::string& inName) {

@@ -12,16 +12,15 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "base/Signal.h"
 #include "core/context/GameContext.h"
 #include "ui/builder/TextButton.h"
 #include "ui/system/UIManager.h"
+#include "ui/util/CanvasFader.h"
 
 namespace brim {
 
-class CanvasGroup;
 class InputField;
 class UIText;
 
@@ -47,15 +46,14 @@ public:
 
     void Cleanup() override;
     // 1 while the box shows, 0 while a dialog stands over it.
-    float ContentAlpha() const { return contentAlpha; }
+    float ContentAlpha() const { return content.Alpha(); }
 
 protected:
     void Awake() override;
     void Update() override;
 
 private:
-    std::vector<CanvasGroup*> content;
-    float contentAlpha = 1.f;
+    CanvasFader content;
 };
 
 }  // namespace brim

@@ -15,6 +15,7 @@
 #include "engine/canvas/UIText.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "menus/common/MenuSlider.h"
 #include "menus/options/UIMenuOptionsAdvanced.h"
 #include "persistence/save/SaveFile.h"
@@ -132,10 +133,14 @@ void UIMenuOptions::Awake() {
         const auto url = link.url;
         connections += button.onClick.Connect([url] { OpenUrl(OutsideAddresses::Get().*url); });
     }
+    for (GameObject* part : gameObject.Children())
+        if (part != &backing->gameObject) card.Add(*part);
 }
 
 void UIMenuOptions::Update() {
     UIManager::Update();
+    const UISystem* system = GameServices::Get().uiSystem;
+    card.Step(system && system->GetActiveDialogBox(), GetWorld().Time().deltaTime);
     // The story may take the pointer while these options are open: the first battle's lesson comes up
     // over options opened in the first moment of a trip, a dialogue over options opened on the street.
     // It then reaches only what the lesson points at, beneath this menu, and the back key waits for the
@@ -184,6 +189,7 @@ void UIMenuOptions::SetupForModule(const std::string& inId) {
                                    {.x = 0, .y = -130, .width = 150, .height = 40, .size = 30});
     exit.ChangePanel(9);
     exit.sceneObject->SetName("Btn Exit");
+    card.Add(*exit.sceneObject);
     if (inId == ModuleId::TOWN) {
         connections += exit.button->onClick.Connect([this] {
             GameServices::Get().uiSystem->RequestYesNoDialogWithLocaleId("EXIT_TO_TITLE", [this] {

@@ -3,13 +3,16 @@
 // device settings as they move, and to disk when the menu closes, so a change survives the window being
 // closed), two options of the file in play (flash effects and auto-equip, stored when the menu closes or
 // an exit is confirmed), the way to the advanced options, three outside links, and the way out: to the
-// title from the town, back to town from a trip.
+// title from the town, back to town from a trip. While a dialog stands over the card (the question
+// whether to leave, a page this build cannot open) the card steps back out of sight, so that its larger
+// frame does not show round the dialog's edges; it is back as it was once the dialog is answered.
 
 #include <functional>
 #include <string>
 
 #include "ui/builder/TextButton.h"
 #include "ui/system/UIManager.h"
+#include "ui/util/CanvasFader.h"
 
 namespace brim {
 
@@ -61,6 +64,7 @@ private:
     UISelectionBox* flashEffects = nullptr;
     UISelectionBox* autoEquip = nullptr;
     TextButton exit;
+    CanvasFader card;
     bool setUp = false;
     bool volumesChanged = false;
 };

@@ -1,12 +1,9 @@
 #include "menus/title/UIMenuTitle.h"
 
-#include <algorithm>
-
 #include "base/Trace.h"
 #include "core/context/GameContext.h"
 #include "core/locale/Locale.h"
 #include "engine/canvas/Button.h"
-#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
@@ -121,7 +118,7 @@ void UIMenuTitle::Awake() {
     UpdateAudioToggleButton();
     for (Component* widget :
          std::initializer_list<Component*>{version, imgLang, language, &btnLang, btnAudioToggle, btnExit})
-        if (widget) cornerWidgets.push_back(&widget->gameObject.AddComponent<CanvasGroup>());
+        if (widget) face.Add(widget->gameObject);
     if (GameObject* found = GetWorld().Find(LOGO_OBJECT)) logo = found->GetComponent<SpriteRenderer>();
 
     // The developer menu's hidden corner: only a development build has it, and only where the shell
@@ -281,12 +278,7 @@ void UIMenuTitle::MakeWay(bool inCovered, float inDeltaTime) {
     begin->SetColor(prompt);
     // The logo and the corner widgets fade out of the way of the covering card's edges and back in;
     // out of sight, the corner buttons let the pointer through to whatever stands there.
-    const float step = inDeltaTime / MAKE_WAY_SECONDS;
-    faceAlpha = std::clamp(faceAlpha + (inCovered ? -step : step), 0.f, 1.f);
-    for (CanvasGroup* group : cornerWidgets) {
-        group->SetAlpha(faceAlpha);
-        group->SetBlocksRaycasts(!inCovered);
-    }
+    const float faceAlpha = face.Step(inCovered, inDeltaTime);
     if (logo) {
         Color shown = logo->GetColor();
         shown.a = faceAlpha;

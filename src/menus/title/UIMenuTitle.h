@@ -6,16 +6,15 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "base/Random.h"
 #include "core/events/GlobalEventQueue.h"
 #include "engine/scene/Handle.h"
 #include "ui/system/UIManager.h"
+#include "ui/util/CanvasFader.h"
 
 namespace brim {
 
-class CanvasGroup;
 class Sprite;
 class SpriteRenderer;
 
@@ -88,9 +87,9 @@ private:
     UIImage* imgLang = nullptr;
     Button* btnAudioToggle = nullptr;
     std::shared_ptr<const Sprite> sprBtnAudioOn, sprBtnAudioOff;
-    std::vector<CanvasGroup*> cornerWidgets;
+    // The corner widgets; the logo, a sprite of the scene, takes the same alpha.
+    CanvasFader face{{.seconds = MAKE_WAY_SECONDS, .passPointerWhileOut = true}};
     Handle<SpriteRenderer> logo;
-    float faceAlpha = 1.f;
     bool showingBuildNumber = false;
     float fizzTimer = 0;
     float sparkleTimer = 0;

@@ -81,8 +81,8 @@ void UIMenuWarp::Awake() {
 
     BuildLeftColumn(*file);
 
-    // Stepping through the portal: the swords at its heart, the word on them as on the arena's, well
-    // inside the ring so that no stone runs through it.
+    // Stepping through the portal: the swords at its heart and the word on them, well inside the ring so
+    // that no stone runs through it.
     Button& go = Builder().AddImageButtonTo(gameObject, "btn_swords_1", -30, -10);
     go.gameObject.SetName("Btn Go");
     goButton = &go;

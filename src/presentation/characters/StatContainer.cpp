@@ -34,7 +34,6 @@ constexpr float FIGURE_HALF_WIDTH = 0.17f;
 constexpr float FIGURE_HEIGHT = 0.6f;
 // The air kept between a number and a figure it would run into.
 constexpr float LABEL_GAP = 0.02f;
-constexpr float EDGE_MARGIN = StatContainer::EDGE_MARGIN;
 // Half the height of a row of digits, and the icons' half width (their 14-pixel canvas).
 constexpr float ROW_HALF_HEIGHT = 0.06f;
 constexpr float ICON_HALF_WIDTH = 0.07f;
@@ -45,13 +44,13 @@ constexpr float TOP_ROW_ABOVE = 0.08f;
 // The readout behind a figure facing right stands this much farther back than the figure's own reach,
 // so that four digits fit at full size before its hair; it keeps its margin inside the narrowest view.
 constexpr float BEHIND_RIGHT_FACING = 0.7f;
-constexpr float READOUT_MIN_X = -VIEW_HALF_WIDTH + ICON_HALF_WIDTH + EDGE_MARGIN;
+constexpr float READOUT_MIN_X = -VIEW_HALF_WIDTH + ICON_HALF_WIDTH + StatContainer::EDGE_MARGIN;
 // Behind a figure facing left the readout reads towards the edge: the front place on the stage's
 // right-hand side pulls it in until its widest number ends inside the narrowest view, but never so far
 // that its icons touch the figure's back.
 constexpr float BEHIND_LEFT_FACING = 0.4f;
 constexpr float READOUT_MAX_X =
-    VIEW_HALF_WIDTH - LABEL_BOX_CENTRE_X - StatContainer::TEXT_BOX_WIDTH / 2.f - EDGE_MARGIN;
+    VIEW_HALF_WIDTH - LABEL_BOX_CENTRE_X - StatContainer::TEXT_BOX_WIDTH / 2.f - StatContainer::EDGE_MARGIN;
 constexpr float ICON_CLEAR_OF_FIGURE = FIGURE_HALF_WIDTH + ICON_HALF_WIDTH + LABEL_GAP;
 
 // What a standing figure covers: the fixed outline of body and arms, and its head as drawn (a bought

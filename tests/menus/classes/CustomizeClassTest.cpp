@@ -343,19 +343,6 @@ TEST_F(CustomizeClassTest, TheFiguresAndTheButtonsStandOnTheirOwnBoards) {
 // on the shelf, in every language; the plain skin's disc leaves its panel's rim showing all round.
 TEST_F(CustomizeClassTest, TheKindsCaptionsAndTheSkinDiscStayInsideTheirFrames) {
     if (!std::filesystem::exists("assets/fonts/latin.json")) GTEST_SKIP() << "no baked fonts beside the test";
-    // The box a text's glyphs cover in the world.
-    auto ink = [](UIText& inText) {
-        const WorldRect box = WorldBox(inText.Rect());
-        const float scale = (box.maxX - box.minX) / inText.Rect().SizeDelta().x;
-        WorldRect out{1e9f, 1e9f, -1e9f, -1e9f};
-        for (const LaidGlyph& glyph : inText.Layout().glyphs) {
-            out.minX = std::min(out.minX, box.minX + glyph.min.x * scale);
-            out.minY = std::min(out.minY, box.minY + glyph.min.y * scale);
-            out.maxX = std::max(out.maxX, box.minX + (glyph.min.x + glyph.size.x) * scale);
-            out.maxY = std::max(out.maxY, box.minY + (glyph.min.y + glyph.size.y) * scale);
-        }
-        return out;
-    };
     const std::vector<CosmeticItemType> kinds = {CosmeticItemType::HAIR, CosmeticItemType::ACCESSORY,
                                                  CosmeticItemType::EYES, CosmeticItemType::SKIN};
     for (Language language : EnumValues<Language>()) {
@@ -370,7 +357,7 @@ TEST_F(CustomizeClassTest, TheKindsCaptionsAndTheSkinDiscStayInsideTheirFrames) 
             ASSERT_NE(found, nullptr) << what;
             UIText& caption = *found->GetComponent<UIText>();
             ASSERT_FALSE(caption.Layout().glyphs.empty()) << what;
-            const WorldRect words = ink(caption);
+            const WorldRect words = InkBox(caption);
             const WorldRect frame = WorldBox(menu.icon(kind)->imgBacking().gameObject);
             EXPECT_GE((frame.minY - words.maxY) / unit, 2.f) << what << ": the caption runs into its button's frame";
             EXPECT_GE((words.minY - shelf.minY) / unit, 4.f) << what << ": the caption runs off the shelf";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "adventure/dungeon/DungeonData.h"
 #include "core/ids/Flag.h"
@@ -11,6 +12,7 @@
 #include "menus/MenusFixture.h"
 #include "menus/title/UIMenuTextArea.h"
 #include "menus/warp/UIMenuWarp.h"
+#include "ui/WorldBox.h"
 #include "ui/dialogs/UIDialogBox.h"
 #include "ui/widgets/UISelectionBox.h"
 
@@ -55,19 +57,22 @@ TEST_F(WarpMenuTest, ANewFileStartsAtLevelOneForNothing) {
 }
 
 // The word on the warp button stands on the swords within the portal's opening, outlined, never across
-// the stone ring around it.
+// the stone ring around it: its letters as drawn, in every language (Russian's "ВПЕРЁД" the longest).
 TEST_F(WarpMenuTest, GoStandsInsideThePortalsOpening) {
-    UIMenuWarp& menu = Open();
-    const UIText* go = menu.btnGo().gameObject.GetComponentInChildren<UIText>();
-    ASSERT_NE(go, nullptr);
-    EXPECT_EQ(go->GetText(), "GO");
-    EXPECT_TRUE(go->Outline());
-    const auto opening = menu.imgPortalInner().Rect().WorldCorners();
-    for (const glm::vec2 corner : go->Rect().WorldCorners()) {
-        EXPECT_GT(corner.x, std::min(opening[0].x, opening[2].x));
-        EXPECT_LT(corner.x, std::max(opening[0].x, opening[2].x));
-        EXPECT_GT(corner.y, std::min(opening[0].y, opening[2].y));
-        EXPECT_LT(corner.y, std::max(opening[0].y, opening[2].y));
+    if (!std::filesystem::exists("assets/fonts/latin.json")) GTEST_SKIP() << "no baked fonts beside the test";
+    for (Language language : EnumValues<Language>()) {
+        SCOPED_TRACE(EnumName(language));
+        SpeakLanguage(language);
+        UIMenuWarp& menu = Open();
+        UIText* go = menu.btnGo().gameObject.GetComponentInChildren<UIText>();
+        ASSERT_NE(go, nullptr);
+        EXPECT_EQ(go->GetText(), locale.Get("GO"));
+        EXPECT_TRUE(go->Outline());
+        ASSERT_FALSE(go->Layout().glyphs.empty());
+        const WorldRect opening = WorldBox(menu.imgPortalInner().Rect());
+        EXPECT_TRUE(Holds(opening, InkBox(*go))) << go->GetText() << " runs onto the ring";
+        uiSystem->DestroyAllMenus();
+        Steps(1);
     }
 }
 
