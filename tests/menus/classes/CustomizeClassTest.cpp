@@ -159,10 +159,7 @@ TEST_F(CustomizeClassTest, TheBuyCaptionStandsClearOfTheStripInEveryLanguage) {
             for (glm::vec2 corner : box.WorldCorners()) top = std::max(top, corner.y);
             return (top - lowest(box)) / box.SizeDelta().y;
         }();
-        float glyphTop = -1e9f;
-        for (const LaidGlyph& glyph : caption.Layout().glyphs)
-            glyphTop = std::max(glyphTop, glyph.min.y + glyph.size.y);
-        const float captionTop = lowest(box) + glyphTop * scale;
+        const float captionTop = InkBox(caption).maxY;
         const float stripBottom = lowest(menu.scroller().imgBacking->Rect());
         EXPECT_GE((stripBottom - captionTop) / scale, 3.f) << EnumName(language) << ": " << caption.GetText();
         uiSystem->DestroyAllMenus();
@@ -343,19 +340,6 @@ TEST_F(CustomizeClassTest, TheFiguresAndTheButtonsStandOnTheirOwnBoards) {
 // on the shelf, in every language; the plain skin's disc leaves its panel's rim showing all round.
 TEST_F(CustomizeClassTest, TheKindsCaptionsAndTheSkinDiscStayInsideTheirFrames) {
     if (!std::filesystem::exists("assets/fonts/latin.json")) GTEST_SKIP() << "no baked fonts beside the test";
-    // The box a text's glyphs cover in the world.
-    auto ink = [](UIText& inText) {
-        const WorldRect box = WorldBox(inText.Rect());
-        const float scale = (box.maxX - box.minX) / inText.Rect().SizeDelta().x;
-        WorldRect out{1e9f, 1e9f, -1e9f, -1e9f};
-        for (const LaidGlyph& glyph : inText.Layout().glyphs) {
-            out.minX = std::min(out.minX, box.minX + glyph.min.x * scale);
-            out.minY = std::min(out.minY, box.minY + glyph.min.y * scale);
-            out.maxX = std::max(out.maxX, box.minX + (glyph.min.x + glyph.size.x) * scale);
-            out.maxY = std::max(out.maxY, box.minY + (glyph.min.y + glyph.size.y) * scale);
-        }
-        return out;
-    };
     const std::vector<CosmeticItemType> kinds = {CosmeticItemType::HAIR, CosmeticItemType::ACCESSORY,
                                                  CosmeticItemType::EYES, CosmeticItemType::SKIN};
     for (Language language : EnumValues<Language>()) {
@@ -370,7 +354,7 @@ TEST_F(CustomizeClassTest, TheKindsCaptionsAndTheSkinDiscStayInsideTheirFrames) 
             ASSERT_NE(found, nullptr) << what;
             UIText& caption = *found->GetComponent<UIText>();
             ASSERT_FALSE(caption.Layout().glyphs.empty()) << what;
-            const WorldRect words = ink(caption);
+            const WorldRect words = InkBox(caption);
             const WorldRect frame = WorldBox(menu.icon(kind)->imgBacking().gameObject);
             EXPECT_GE((frame.minY - words.maxY) / unit, 2.f) << what << ": the caption runs into its button's frame";
             EXPECT_GE((words.minY - shelf.minY) / unit, 4.f) << what << ": the caption runs off the shelf";
@@ -390,9 +374,8 @@ TEST_F(CustomizeClassTest, TheKindsCaptionsAndTheSkinDiscStayInsideTheirFrames) 
     ASSERT_EQ(picture.GetSprite()->name, "skin_1");
     const WorldRect panel = WorldBox(skin.imgBacking().gameObject), shown = WorldBox(picture.gameObject);
     const float unit = (panel.maxX - panel.minX) / skin.imgBacking().Rect().SizeDelta().x;  // world per pixel
-    const float perArtPixel = (shown.maxX - shown.minX) / static_cast<float>(picture.GetSprite()->width);
-    const float disc =
-        static_cast<float>(std::max(picture.GetSprite()->rect.width, picture.GetSprite()->rect.height)) * perArtPixel;
+    const WorldRect drawn = DrawnBox(picture);
+    const float disc = std::max(drawn.maxX - drawn.minX, drawn.maxY - drawn.minY);
     EXPECT_GE((panel.maxX - panel.minX - disc) / unit, 8.f) << "the disc fills its panel wall to wall";
     EXPECT_TRUE(Holds(panel, shown));
 }

@@ -15,7 +15,6 @@
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/Font.h"
-#include "engine/text/TextLayout.h"
 #include "menus/MenusFixture.h"
 #include "menus/party/UIMenuCharacterStatsAndLoadout.h"
 #include "menus/shop/CellViewPurchase.h"
@@ -256,14 +255,6 @@ TEST_F(ShopTest, ACheapSingleLevelRowWarnsThatCapsAreNotWorthIt) {
 TEST_F(ShopTest, EveryDescriptionKeepsToItsBandInEveryLanguage) {
     if (!std::filesystem::exists("assets/fonts/latin.json")) GTEST_SKIP() << "no baked fonts beside the test";
     BuildRuleCatalogues(rules.dataFiles);  // the nectars' classes and their skills
-    auto glyphsSpan = [](UIText& inText) {
-        const TextLayout& laid = inText.Layout();
-        glm::vec2 span(1e9f, -1e9f);
-        for (const LaidGlyph& glyph : laid.glyphs)
-            span = {std::min(span.x, glyph.min.y), std::max(span.y, glyph.min.y + glyph.size.y)};
-        const float base = inText.transform.LocalPosition().y + inText.Rect().Rect().min.y;
-        return span + glm::vec2(base);
-    };
     for (Language language : EnumValues<Language>()) {
         SpeakLanguage(language);
         for (const char* category : {"TAVERN", "NECTAR", "BLACKSMITH", "ODDITY", "STRUCTURE"}) {
@@ -274,19 +265,20 @@ TEST_F(ShopTest, EveryDescriptionKeepsToItsBandInEveryLanguage) {
             const std::vector<std::shared_ptr<const Purchasable>> listed = menu.purchases();
             for (const auto& each : listed) {
                 menu.SetFeaturedPurchase(each);
-                // The band fits its description: read it for each.
-                const float bandBottom = band.transform.LocalPosition().y + band.Rect().min.y;
-                const float bandTop = band.transform.LocalPosition().y + band.Rect().max.y;
+                // The band fits its description: read it for each, in the world as the glyphs are.
+                const WorldRect bandBox = WorldBox(band);
+                const float unit = (bandBox.maxX - bandBox.minX) / band.SizeDelta().x;  // the world's per pixel
+                const float slack = 1e-3f * unit;
                 UIText& text = menu.txtPurchaseDescription();
                 if (text.GetText().empty()) continue;
                 const std::string what = std::string(EnumName(language)) + " " + each->id() + ": " + text.GetText();
-                const glm::vec2 drawn = glyphsSpan(text);
-                EXPECT_GE(drawn.x, bandBottom) << what;
-                EXPECT_LE(drawn.y, bandTop) << what;
+                const WorldRect drawn = InkBox(text);
+                EXPECT_GE(drawn.minY, bandBox.minY - slack) << what;
+                EXPECT_LE(drawn.maxY, bandBox.maxY + slack) << what;
                 EXPECT_GE(text.ShownSize(), 0.75f * text.AutoSizeMax()) << what;
                 UIText& caption = menu.btnBuy().txtBuy();
-                const float captionTop = menu.btnBuy().transform.LocalPosition().y + glyphsSpan(caption).y;
-                EXPECT_GE(bandBottom - captionTop, 2.f) << what << " over \"" << caption.GetText() << "\"";
+                EXPECT_GE((bandBox.minY - InkBox(caption).maxY) / unit, 2.f - 1e-3f)
+                    << what << " over \"" << caption.GetText() << "\"";
             }
             uiSystem->DestroyAllMenus();
             Steps(1);
@@ -319,13 +311,11 @@ TEST_F(ShopTest, EveryStructureStandsWholeInTheStrip) {
                 const UIImage& thumbnail = found->GetComponent<CellViewPurchase>()->imgThumbnail();
                 const std::shared_ptr<const Sprite>& sprite = thumbnail.GetSprite();
                 if (!sprite || sprite->height <= 0 || sprite->rect.height <= 0) continue;  // the atlas is not baked
-                // The drawn rows of the picture, from its frame (the trimmed rectangle counts y down).
                 const WorldRect frame = WorldBox(thumbnail.gameObject);
                 if (frame.maxX < window.minX || frame.minX > window.maxX) continue;  // scrolled out of view
-                const float perPixel = (frame.maxY - frame.minY) / static_cast<float>(sprite->height);
-                const float drawnTop = frame.maxY - static_cast<float>(sprite->offsetY) * perPixel;
-                const float drawnBottom = drawnTop - static_cast<float>(sprite->rect.height) * perPixel;
-                const float slack = 0.01f * perPixel;
+                const WorldRect drawn = DrawnBox(thumbnail);
+                const float drawnTop = drawn.maxY, drawnBottom = drawn.minY;
+                const float slack = 0.01f * (frame.maxY - frame.minY) / static_cast<float>(sprite->height);
                 EXPECT_LE(drawnTop, window.maxY + slack) << what << ": " << sprite->name << " loses its top";
                 EXPECT_GE(drawnBottom, window.minY - slack) << what << ": " << sprite->name << " loses its foot";
                 if (frame.maxX > band.minX && frame.minX < band.maxX) {
