@@ -4,10 +4,13 @@
 
 #include <algorithm>
 
+#include "engine/assets/Sprite.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/render/WorldRect.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/TextLayout.h"
 
 namespace brim::test {
 
@@ -23,19 +26,36 @@ inline WorldRect WorldBox(const RectTransform& inRect) {
 }
 inline WorldRect WorldBox(const GameObject& inObject) { return WorldBox(*inObject.GetComponent<RectTransform>()); }
 
-// The upright box a text's laid-out glyphs cover in the world: the letters as drawn, not the rectangle
-// they are laid out in. Empty (min above max) for a text with no glyphs.
+// The box a text's laid glyphs cover in the world, not its rectangle; an empty box (min above max) for
+// a text that lays no glyph.
 inline WorldRect InkBox(UIText& inText) {
     const WorldRect box = WorldBox(inText.Rect());
-    const float scale = (box.maxX - box.minX) / inText.Rect().Size().x;
+    const glm::vec2 size = inText.Rect().SizeDelta();
+    const float perX = size.x > 0.f ? (box.maxX - box.minX) / size.x : 1.f;
+    const float perY = size.y > 0.f ? (box.maxY - box.minY) / size.y : perX;
     WorldRect out{1e9f, 1e9f, -1e9f, -1e9f};
     for (const LaidGlyph& glyph : inText.Layout().glyphs) {
-        out.minX = std::min(out.minX, box.minX + glyph.min.x * scale);
-        out.minY = std::min(out.minY, box.minY + glyph.min.y * scale);
-        out.maxX = std::max(out.maxX, box.minX + (glyph.min.x + glyph.size.x) * scale);
-        out.maxY = std::max(out.maxY, box.minY + (glyph.min.y + glyph.size.y) * scale);
+        out.minX = std::min(out.minX, box.minX + glyph.min.x * perX);
+        out.minY = std::min(out.minY, box.minY + glyph.min.y * perY);
+        out.maxX = std::max(out.maxX, box.minX + (glyph.min.x + glyph.size.x) * perX);
+        out.maxY = std::max(out.maxY, box.minY + (glyph.min.y + glyph.size.y) * perY);
     }
     return out;
+}
+
+// The box a picture's drawn pixels cover in the world, inside its frame (the trimmed rectangle counts y
+// down from the frame's top); the whole frame for a sprite without a trimmed rectangle.
+inline WorldRect DrawnBox(const UIImage& inImage) {
+    const WorldRect frame = WorldBox(inImage.gameObject);
+    const std::shared_ptr<const Sprite>& sprite = inImage.GetSprite();
+    if (!sprite || sprite->width <= 0 || sprite->height <= 0 || sprite->rect.width <= 0 || sprite->rect.height <= 0)
+        return frame;
+    const float perX = (frame.maxX - frame.minX) / static_cast<float>(sprite->width);
+    const float perY = (frame.maxY - frame.minY) / static_cast<float>(sprite->height);
+    const float left = frame.minX + static_cast<float>(sprite->offsetX) * perX;
+    const float top = frame.maxY - static_cast<float>(sprite->offsetY) * perY;
+    return {left, top - static_cast<float>(sprite->rect.height) * perY,
+            left + static_cast<float>(sprite->rect.width) * perX, top};
 }
 
 // Whether the outer box holds the inner one, give or take a hundredth of a unit of rounding.

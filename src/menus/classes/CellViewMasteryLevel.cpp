@@ -49,9 +49,13 @@ void CellViewMasteryLevel::Awake() {
         const float angle = static_cast<float>(i) * glm::quarter_pi<float>();
         // Each copy stands off by whole screen pixels, so that the rim is as thick on every side at
         // any window size (at one screen pixel to the pixel, half a pixel left the rim on two sides).
-        const float canvas = GameContext::canvasScaleFactor > 0.f ? GameContext::canvasScaleFactor : 1.f;
         const glm::vec2 wanted = glm::round(glm::vec2(std::cos(angle), std::sin(angle)) * 100.f) / 100.f * kRimWidth;
-        const glm::vec2 offset = glm::trunc(wanted * canvas + glm::sign(wanted) * 1e-3f) / canvas;
+        auto whole = [](float inWanted) {
+            if (inWanted == 0.f) return 0.f;
+            return std::copysign(Utils::WholePixelScale(std::abs(inWanted), GameContext::canvasScaleFactor, true),
+                                 inWanted);
+        };
+        const glm::vec2 offset(whole(wanted.x), whole(wanted.y));
         UIText& rim = builder.AddTextBoxTo(gameObject, {.x = kLevelX + offset.x,
                                                         .y = kLevelY + offset.y,
                                                         .width = kLevelWidth,

@@ -7,6 +7,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/scene/GameObject.h"
+#include "menus/common/PixelFit.h"
 #include "model/cosmetics/CosmeticItem.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
@@ -18,14 +19,6 @@ namespace brim {
 namespace {
 // The swatch leaves the panel's rim showing all round.
 constexpr float kSwatchInset = 4;
-
-// The largest scale, in whole screen pixels, at which the picture's whole frame fits the room.
-float FitFrameWholePixels(const UIImage& inPicture, float inRoom) {
-    const glm::vec2 frame = inPicture.Rect().SizeDelta();
-    const float largest = std::max(frame.x, frame.y);
-    if (largest <= 0.f) return 1.f;
-    return Utils::WholePixelScale(inRoom / largest, GameContext::canvasScaleFactor, true);
-}
 
 }  // namespace
 
@@ -66,7 +59,8 @@ void UIIconCosmetic::SetCosmetic(const CosmeticItem& inCosmetic) {
         else if (inCosmetic.type() == CosmeticItemType::SKIN && inCosmetic.id() == 1)
             // The whole picture, not only its drawn disc, stays within the swatch, so that the disc
             // leaves the panel's light rim showing all round; each of its pixels whole screen pixels.
-            picture->Rect().SetSizeDelta(picture->Rect().SizeDelta() * FitFrameWholePixels(*picture, swatch));
+            picture->Rect().SetSizeDelta(picture->Rect().SizeDelta() *
+                                         FitWholePixels(picture->GetSprite(), swatch, true, FitMeasure::FRAME));
     }
     picture->SetColor(inCosmetic.hasDefinedColor() ? ToColor(inCosmetic.color()) : Color::White());
 }

@@ -8,9 +8,11 @@
 
 namespace brim {
 
-float FitWholePixels(const std::shared_ptr<const Sprite>& inSprite, float inRoom, bool inEnlarge) {
-    // The drawn pixels, or the whole frame for a sprite that carries no trimmed rectangle.
-    const int drawn = inSprite ? std::max(inSprite->rect.width, inSprite->rect.height) : 0;
+float FitWholePixels(const std::shared_ptr<const Sprite>& inSprite, float inRoom, bool inEnlarge,
+                     FitMeasure inMeasure) {
+    // The drawn pixels, or the whole frame when asked for or for a sprite that carries no trimmed rectangle.
+    const int drawn =
+        inSprite && inMeasure == FitMeasure::DRAWN ? std::max(inSprite->rect.width, inSprite->rect.height) : 0;
     const int frame = inSprite ? std::max(inSprite->width, inSprite->height) : 0;
     const float shown = static_cast<float>(drawn > 0 ? drawn : frame);
     const float canvas = GameContext::canvasScaleFactor;

@@ -29,8 +29,8 @@ bool IsMinorStructure(const std::string& inId) {
 ShopPicture ShopPictureFor(const Purchasable& inPurchase) {
     const std::string& category = inPurchase.category();
     // A street structure's picture is as tall as the strip, its ground row at the frame's foot: centred
-    // on the row it stands on the shelf's lower rail from roof to doorstep. A small one stands on the
-    // same rail from its own shorter frame.
+    // on the row, its doorstep sits at the strip's foot. A small one, lowered 30 from the row's middle in
+    // its own shorter frame, stands about 5 px higher than that.
     if (category == "STRUCTURE")
         return {.atlas = "town",
                 .name = Lower(inPurchase.id()) + "_default",

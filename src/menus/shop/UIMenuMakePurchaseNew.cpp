@@ -119,11 +119,14 @@ void UIMenuMakePurchaseNew::Awake() {
 
     // The description keeps to its band, which holds two lines ("Etwas zum Sitzen. Gäste bleiben länger,
     // wenn sie nicht stehen müssen."), between the strip and the buy buttons' captions.
-    descriptionBand = &builder.AddBlackPanelTo(gameObject, 0, DESCRIPTION_FOOT + DESCRIPTION_BAND_TALL / 2, 530,
-                                               DESCRIPTION_BAND_TALL, 0.8f);
+    descriptionBand = &builder.AddBlackPanelTo(gameObject, 0, DESCRIPTION_FOOT + DESCRIPTION_BAND_TALL / 2,
+                                               DESCRIPTION_BAND_WIDE, DESCRIPTION_BAND_TALL, 0.8f);
     descriptionBand->gameObject.SetName("Img Description Band");
-    description = &builder.AddTextBoxTo(
-        gameObject, {.x = -250, .y = DESCRIPTION_FOOT, .width = 500, .height = DESCRIPTION_BAND_TALL, .size = 20});
+    description = &builder.AddTextBoxTo(gameObject, {.x = -DESCRIPTION_WIDE / 2,
+                                                     .y = DESCRIPTION_FOOT,
+                                                     .width = DESCRIPTION_WIDE,
+                                                     .height = DESCRIPTION_BAND_TALL,
+                                                     .size = 20});
     description->gameObject.SetName("Txt Purchase Description");
     UIBuilder::AllowAutosize(*description, true);
     status = &builder.AddTextBoxTo(
@@ -314,11 +317,11 @@ void UIMenuMakePurchaseNew::SetFeaturedPurchase(std::shared_ptr<const Purchasabl
 // in view above it, and only a second line takes the band up to the strip. Its foot stays put, clear of
 // the buy buttons' captions.
 void UIMenuMakePurchaseNew::FitDescriptionBand() {
-    description->Rect().SetSizeDelta({500, DESCRIPTION_BAND_TALL});
+    description->Rect().SetSizeDelta({DESCRIPTION_WIDE, DESCRIPTION_BAND_TALL});
     const bool oneLine = description->Layout().lines.size() <= 1;
     const float tall = oneLine ? DESCRIPTION_BAND_SHORT : DESCRIPTION_BAND_TALL;
-    description->Rect().SetSizeDelta({500, tall});
-    descriptionBand->Rect().SetSizeDelta({530, tall});
+    description->Rect().SetSizeDelta({DESCRIPTION_WIDE, tall});
+    descriptionBand->Rect().SetSizeDelta({DESCRIPTION_BAND_WIDE, tall});
     descriptionBand->transform.SetLocalY(DESCRIPTION_FOOT + tall / 2);
 }
 

@@ -40,6 +40,9 @@ public:
     static constexpr float DESCRIPTION_FOOT = -58;
     static constexpr float DESCRIPTION_BAND_SHORT = 22;
     static constexpr float DESCRIPTION_BAND_TALL = 32;
+    // The description's width, and its band's, a little wider on either side.
+    static constexpr float DESCRIPTION_WIDE = 500;
+    static constexpr float DESCRIPTION_BAND_WIDE = 530;
 
     // Whether the row is listed for this file, by the category's rules; and the listing in its order.
     static bool IsListed(const Purchasable& inPurchase, const std::string& inCategory, bool inHideMaxed);

@@ -159,10 +159,7 @@ TEST_F(CustomizeClassTest, TheBuyCaptionStandsClearOfTheStripInEveryLanguage) {
             for (glm::vec2 corner : box.WorldCorners()) top = std::max(top, corner.y);
             return (top - lowest(box)) / box.SizeDelta().y;
         }();
-        float glyphTop = -1e9f;
-        for (const LaidGlyph& glyph : caption.Layout().glyphs)
-            glyphTop = std::max(glyphTop, glyph.min.y + glyph.size.y);
-        const float captionTop = lowest(box) + glyphTop * scale;
+        const float captionTop = InkBox(caption).maxY;
         const float stripBottom = lowest(menu.scroller().imgBacking->Rect());
         EXPECT_GE((stripBottom - captionTop) / scale, 3.f) << EnumName(language) << ": " << caption.GetText();
         uiSystem->DestroyAllMenus();
@@ -377,9 +374,8 @@ TEST_F(CustomizeClassTest, TheKindsCaptionsAndTheSkinDiscStayInsideTheirFrames) 
     ASSERT_EQ(picture.GetSprite()->name, "skin_1");
     const WorldRect panel = WorldBox(skin.imgBacking().gameObject), shown = WorldBox(picture.gameObject);
     const float unit = (panel.maxX - panel.minX) / skin.imgBacking().Rect().SizeDelta().x;  // world per pixel
-    const float perArtPixel = (shown.maxX - shown.minX) / static_cast<float>(picture.GetSprite()->width);
-    const float disc =
-        static_cast<float>(std::max(picture.GetSprite()->rect.width, picture.GetSprite()->rect.height)) * perArtPixel;
+    const WorldRect drawn = DrawnBox(picture);
+    const float disc = std::max(drawn.maxX - drawn.minX, drawn.maxY - drawn.minY);
     EXPECT_GE((panel.maxX - panel.minX - disc) / unit, 8.f) << "the disc fills its panel wall to wall";
     EXPECT_TRUE(Holds(panel, shown));
 }

@@ -173,7 +173,7 @@ TEST_F(PictureScalesTest, TheCurrencyCountersShowTheirPicturesAtTheirOwnSize) {
 
 // A picture fitted to a room: at its own size when it fits, shrunk by whole screen pixels when it does
 // not, and, asked to, enlarged by whole screen pixels as far as it still fits; a sprite without a trimmed
-// rectangle is measured by its frame.
+// rectangle, or one asked to keep its whole frame in the room, is measured by its frame.
 TEST(PixelFit, APictureFitsItsRoomByWholeScreenPixels) {
     const struct {
         const char* what;
@@ -182,6 +182,7 @@ TEST(PixelFit, APictureFitsItsRoomByWholeScreenPixels) {
         float room;
         bool enlarge;
         float scale;
+        FitMeasure measure = FitMeasure::DRAWN;
     } cases[] = {
         {"fits: its own size", 2, 16, 20, 50, false, 1},
         {"fits, enlarged: six screen pixels a pixel", 2, 16, 20, 50, true, 3},
@@ -191,6 +192,8 @@ TEST(PixelFit, APictureFitsItsRoomByWholeScreenPixels) {
         {"too large, enlarge asked: shrunk the same", 2, 60, 60, 50, true, 0.5f},
         {"untrimmed, measured by its frame", 2, 0, 20, 50, true, 2.5f},
         {"untrimmed and too large", 2, 0, 120, 50, false, 0.5f},
+        {"asked to, measured by its frame, empty rows and all", 2, 16, 20, 50, true, 2.5f, FitMeasure::FRAME},
+        {"its frame too large, though its drawn pixels fit", 2, 40, 60, 50, false, 0.5f, FitMeasure::FRAME},
     };
     const float saved = GameContext::canvasScaleFactor;
     for (const auto& each : cases) {
@@ -198,7 +201,7 @@ TEST(PixelFit, APictureFitsItsRoomByWholeScreenPixels) {
         auto sprite = std::make_shared<Sprite>();
         sprite->width = sprite->height = each.frame;
         sprite->rect = {0, 0, each.drawn, each.drawn};
-        EXPECT_FLOAT_EQ(FitWholePixels(sprite, each.room, each.enlarge), each.scale) << each.what;
+        EXPECT_FLOAT_EQ(FitWholePixels(sprite, each.room, each.enlarge, each.measure), each.scale) << each.what;
     }
     GameContext::canvasScaleFactor = saved;
 }

@@ -29,6 +29,7 @@
 #include "model/items/EnhancedItem.h"
 #include "model/items/PlatingData.h"
 #include "ui/GamePools.h"
+#include "ui/WorldBox.h"
 #include "ui/dialogs/UIDialogBox.h"
 #include "ui/lists/CellViewGeneric.h"
 #include "ui/util/SceneColor.h"
@@ -143,13 +144,6 @@ TEST_F(ItemBrowserTest, TheModeTabsShareOneSizeNoLessThanThreeQuartersOfTheirOwn
 // of the card and the line clear of its panel, in every language and its own face, to buy and to sell.
 TEST_F(ItemBrowserTest, TheBuyButtonKeepsClearOfTheCardAboveAndTheLineBelow) {
     if (!std::filesystem::exists("assets/fonts/latin.json")) GTEST_SKIP() << "no baked fonts beside the test";
-    // How low and how high a text's glyphs reach, in the panel; inOffset is where its holder stands in it.
-    auto reach = [](UIText& inText, float inOffset) {
-        glm::vec2 span(1e9f, -1e9f);
-        for (const LaidGlyph& glyph : inText.Layout().glyphs)
-            span = {std::min(span.x, glyph.min.y), std::max(span.y, glyph.min.y + glyph.size.y)};
-        return span + glm::vec2(inOffset + inText.transform.LocalPosition().y + inText.Rect().Rect().min.y);
-    };
     std::shared_ptr<Item> stock = Item::GetItem("67").GetCopy();
     stock->quantity = 22;
     file->blacksmithInventory = {stock};
@@ -163,16 +157,14 @@ TEST_F(ItemBrowserTest, TheBuyButtonKeepsClearOfTheCardAboveAndTheLineBelow) {
             UIButtonBuy& buy = panel.btnBuy();
             const RectTransform& card = *panel.panelItem().gameObject.GetComponent<RectTransform>();
             const RectTransform& box = *buy.gameObject.Find("Btn Buy")->GetComponent<RectTransform>();
-            const float cardBottom = card.transform.LocalPosition().y + card.Rect().min.y;
-            const float boxBottom =
-                buy.transform.LocalPosition().y + box.transform.LocalPosition().y + box.Rect().min.y;
+            const float cardBottom = WorldBox(card).minY;
+            const float boxBottom = WorldBox(box).minY;
             const std::string what = std::string(EnumName(language)) + " " + std::string(EnumName(mode));
-            EXPECT_LT(reach(buy.txtBuy(), buy.transform.LocalPosition().y).y, cardBottom)
-                << what << ": " << buy.txtBuy().GetText();
+            EXPECT_LT(InkBox(buy.txtBuy()).maxY, cardBottom) << what << ": " << buy.txtBuy().GetText();
             if (mode == Mode::BUY) {
                 UIText& line = panel.txtExtraInfo();
                 ASSERT_FALSE(line.GetText().empty()) << what;
-                EXPECT_LT(reach(line, 0).y, boxBottom) << what << ": " << line.GetText();
+                EXPECT_LT(InkBox(line).maxY, boxBottom) << what << ": " << line.GetText();
             }
             uiSystem->DestroyAllMenus();
             Steps(1);

@@ -150,9 +150,7 @@ TEST_F(ItemCompendiumTest, TheTypeTabsStopShortOfTheBooksCover) {
     const Sprite& cover = *book->GetSprite();
     if (cover.width <= 0 || cover.rect.width <= 0) GTEST_SKIP() << "the town's atlas is not baked";
     // Where the cover's drawn pixels begin, past the transparent margin of its frame.
-    const WorldRect frame = WorldBox(book->gameObject);
-    const float perPixel = (frame.maxX - frame.minX) / static_cast<float>(cover.width);
-    const float coverLeft = frame.minX + static_cast<float>(cover.offsetX) * perPixel;
+    const float coverLeft = DrawnBox(*book).minX;
     for (ItemType chosen : UIMenuItemCompendium::CompendiumTypes()) {
         menu.itemTypePanel().SetHighlightedType(chosen);
         Steps(1);

@@ -87,6 +87,9 @@ TEST_F(GuildRewardsTest, RowsBeyondTheDeepestLevelAreDimmedAndLevelsCarrySeparat
         EXPECT_EQ(row.txtLevel().GetText(), locale.Get("DUNGEON_LEVEL_X", {c.shown}));
         EXPECT_EQ(row.txtReward().GetText(), row.targetReward()->ToString());
         EXPECT_EQ(row.imgBacking().GetColor() == dim, !c.lit) << c.level;
+        // The gold and white lines read on the guild's green and on the dimmed rows alike only outlined.
+        EXPECT_TRUE(row.txtLevel().Outline()) << c.level;
+        EXPECT_TRUE(row.txtReward().Outline()) << c.level;
     }
 }
 

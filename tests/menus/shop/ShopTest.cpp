@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <set>
 
 #include "adventure/adventure/RuleCatalogues.h"
 #include "engine/assets/Sprite.h"
@@ -14,7 +15,6 @@
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/Font.h"
-#include "engine/text/TextLayout.h"
 #include "menus/MenusFixture.h"
 #include "menus/party/UIMenuCharacterStatsAndLoadout.h"
 #include "menus/shop/CellViewPurchase.h"
@@ -255,14 +255,6 @@ TEST_F(ShopTest, ACheapSingleLevelRowWarnsThatCapsAreNotWorthIt) {
 TEST_F(ShopTest, EveryDescriptionKeepsToItsBandInEveryLanguage) {
     if (!std::filesystem::exists("assets/fonts/latin.json")) GTEST_SKIP() << "no baked fonts beside the test";
     BuildRuleCatalogues(rules.dataFiles);  // the nectars' classes and their skills
-    auto glyphsSpan = [](UIText& inText) {
-        const TextLayout& laid = inText.Layout();
-        glm::vec2 span(1e9f, -1e9f);
-        for (const LaidGlyph& glyph : laid.glyphs)
-            span = {std::min(span.x, glyph.min.y), std::max(span.y, glyph.min.y + glyph.size.y)};
-        const float base = inText.transform.LocalPosition().y + inText.Rect().Rect().min.y;
-        return span + glm::vec2(base);
-    };
     for (Language language : EnumValues<Language>()) {
         SpeakLanguage(language);
         for (const char* category : {"TAVERN", "NECTAR", "BLACKSMITH", "ODDITY", "STRUCTURE"}) {
@@ -273,19 +265,20 @@ TEST_F(ShopTest, EveryDescriptionKeepsToItsBandInEveryLanguage) {
             const std::vector<std::shared_ptr<const Purchasable>> listed = menu.purchases();
             for (const auto& each : listed) {
                 menu.SetFeaturedPurchase(each);
-                // The band fits its description: read it for each.
-                const float bandBottom = band.transform.LocalPosition().y + band.Rect().min.y;
-                const float bandTop = band.transform.LocalPosition().y + band.Rect().max.y;
+                // The band fits its description: read it for each, in the world as the glyphs are.
+                const WorldRect bandBox = WorldBox(band);
+                const float unit = (bandBox.maxX - bandBox.minX) / band.SizeDelta().x;  // the world's per pixel
+                const float slack = 1e-3f * unit;
                 UIText& text = menu.txtPurchaseDescription();
                 if (text.GetText().empty()) continue;
                 const std::string what = std::string(EnumName(language)) + " " + each->id() + ": " + text.GetText();
-                const glm::vec2 drawn = glyphsSpan(text);
-                EXPECT_GE(drawn.x, bandBottom) << what;
-                EXPECT_LE(drawn.y, bandTop) << what;
+                const WorldRect drawn = InkBox(text);
+                EXPECT_GE(drawn.minY, bandBox.minY - slack) << what;
+                EXPECT_LE(drawn.maxY, bandBox.maxY + slack) << what;
                 EXPECT_GE(text.ShownSize(), 0.75f * text.AutoSizeMax()) << what;
                 UIText& caption = menu.btnBuy().txtBuy();
-                const float captionTop = menu.btnBuy().transform.LocalPosition().y + glyphsSpan(caption).y;
-                EXPECT_GE(bandBottom - captionTop, 2.f) << what << " over \"" << caption.GetText() << "\"";
+                EXPECT_GE((bandBox.minY - InkBox(caption).maxY) / unit, 2.f - 1e-3f)
+                    << what << " over \"" << caption.GetText() << "\"";
             }
             uiSystem->DestroyAllMenus();
             Steps(1);
@@ -294,31 +287,50 @@ TEST_F(ShopTest, EveryDescriptionKeepsToItsBandInEveryLanguage) {
     locale.SetLanguage(Language::EN);
 }
 
-// The structures stand whole in the strip, from the wizard's spire to every doorstep: the strip's window
-// cuts none of a picture's drawn pixels above or below, and the description's band covers no doorstep.
+// The structures stand whole in the strip, from the wizard's spire to every doorstep: scrolled to each in
+// turn, the strip's window cuts none of a picture's drawn pixels above or below, and the description's band,
+// fitted to the featured structure's words in every language, covers no doorstep in view.
 TEST_F(ShopTest, EveryStructureStandsWholeInTheStrip) {
-    UIMenuMakePurchaseNew& menu = Open("STRUCTURE");
-    const WorldRect window = WorldBox(*menu.scroller().rectTransformScroller);
-    const WorldRect band = WorldBox(*menu.gameObject.Find("Img Description Band"));
-    int pictures = 0;
-    for (std::size_t i = 0; i < menu.purchases().size(); ++i) {
-        GameObject* found = world.Find("Cell " + std::to_string(i));
-        if (!found) continue;
-        const UIImage& thumbnail = found->GetComponent<CellViewPurchase>()->imgThumbnail();
-        const std::shared_ptr<const Sprite>& sprite = thumbnail.GetSprite();
-        if (!sprite || sprite->height <= 0 || sprite->rect.height <= 0) continue;  // the atlas is not baked
-        // The drawn rows of the picture, from its frame (the trimmed rectangle counts y down).
-        const WorldRect frame = WorldBox(thumbnail.gameObject);
-        const float perPixel = (frame.maxY - frame.minY) / static_cast<float>(sprite->height);
-        const float drawnTop = frame.maxY - static_cast<float>(sprite->offsetY) * perPixel;
-        const float drawnBottom = drawnTop - static_cast<float>(sprite->rect.height) * perPixel;
-        const float slack = 0.01f * perPixel;
-        EXPECT_LE(drawnTop, window.maxY + slack) << sprite->name << " loses its top";
-        EXPECT_GE(drawnBottom, window.minY - slack) << sprite->name << " loses its foot";
-        EXPECT_GE(drawnBottom, band.maxY - slack) << sprite->name << " stands behind the description's band";
-        ++pictures;
+    if (!std::filesystem::exists("assets/fonts/latin.json")) GTEST_SKIP() << "no baked fonts beside the test";
+    BuildRuleCatalogues(rules.dataFiles);  // the items a structure's price asks for
+    std::set<std::size_t> seen;
+    for (Language language : EnumValues<Language>()) {
+        SpeakLanguage(language);
+        UIMenuMakePurchaseNew& menu = Open("STRUCTURE");
+        const WorldRect window = WorldBox(*menu.scroller().rectTransformScroller);
+        const GameObject& bandObject = *menu.gameObject.Find("Img Description Band");
+        const std::vector<std::shared_ptr<const Purchasable>> listed = menu.purchases();
+        for (const auto& featured : listed) {
+            menu.SetFeaturedPurchase(featured->id());
+            Steps(1);
+            const WorldRect band = WorldBox(bandObject);
+            const std::string what = std::string(EnumName(language)) + " " + featured->id();
+            for (std::size_t i = 0; i < listed.size(); ++i) {
+                GameObject* found = world.Find("Cell " + std::to_string(i));
+                if (!found || !found->ActiveInHierarchy()) continue;
+                const UIImage& thumbnail = found->GetComponent<CellViewPurchase>()->imgThumbnail();
+                const std::shared_ptr<const Sprite>& sprite = thumbnail.GetSprite();
+                if (!sprite || sprite->height <= 0 || sprite->rect.height <= 0) continue;  // the atlas is not baked
+                const WorldRect frame = WorldBox(thumbnail.gameObject);
+                if (frame.maxX < window.minX || frame.minX > window.maxX) continue;  // scrolled out of view
+                const WorldRect drawn = DrawnBox(thumbnail);
+                const float drawnTop = drawn.maxY, drawnBottom = drawn.minY;
+                const float slack = 0.01f * (frame.maxY - frame.minY) / static_cast<float>(sprite->height);
+                EXPECT_LE(drawnTop, window.maxY + slack) << what << ": " << sprite->name << " loses its top";
+                EXPECT_GE(drawnBottom, window.minY - slack) << what << ": " << sprite->name << " loses its foot";
+                if (frame.maxX > band.minX && frame.minX < band.maxX) {
+                    EXPECT_GE(drawnBottom, band.maxY - slack)
+                        << what << ": " << sprite->name << " stands behind the description's band";
+                }
+                seen.insert(i);
+            }
+        }
+        uiSystem->DestroyAllMenus();
+        Steps(1);
     }
-    if (pictures == 0) GTEST_SKIP() << "the town's atlas is not baked";
+    locale.SetLanguage(Language::EN);
+    if (seen.empty()) GTEST_SKIP() << "the town's atlas is not baked";
+    EXPECT_EQ(seen.size(), Open("STRUCTURE").purchases().size()) << "a structure never came into view";
 }
 
 }  // namespace
