@@ -82,6 +82,19 @@ protected:
         return ui;
     }
 
+    // Takes down what InstallUI set up, with the observer that spoke through it and any box it left open:
+    // all leave the bus while it is still there.
+    void RemoveUI(VisualAdventureObserver& inObserver, UISystem& inUI) {
+        inObserver.Cleanup();
+        for (const char* box : {"UIDialogBox", "UIDialogueBox"})
+            if (GameObject* object = world().Find(box)) object->Destroy();
+        inUI.gameObject.Destroy();
+        inObserver.gameObject.Destroy();
+        Step();
+        services.uiSystem = nullptr;
+        services.uiBuilder = nullptr;
+    }
+
     TripEnd EndOf(const Adventure& inTrip) {
         return {.battleNum = inTrip.battleNum,
                 .enemiesKilled = inTrip.enemiesKilled,
@@ -651,14 +664,7 @@ TEST_F(VisualAdventureObserverTest, ThePartysReadoutsStepAsideWhileSomeoneSpeaks
             EXPECT_FALSE(putAway->ActiveSelf()) << "the words' end brought back a readout they had not hidden";
             EXPECT_EQ(ObserverTestAccess::ReadoutsHiddenForDialogue(observer), 0u);
         }
-        observer.Cleanup();
-        for (const char* box : {"UIDialogBox", "UIDialogueBox"})
-            if (GameObject* object = world().Find(box)) object->Destroy();
-        ui.gameObject.Destroy();
-        observer.gameObject.Destroy();
-        Step();
-        services.uiSystem = nullptr;
-        services.uiBuilder = nullptr;
+        RemoveUI(observer, ui);
     }
 }
 
@@ -701,14 +707,7 @@ TEST_F(VisualAdventureObserverTest, APartyMadeAnewWhileSomeoneSpeaksKeepsNoneOfT
         EXPECT_FALSE(putAway.ActiveSelf()) << "the old words brought back a new readout";
         EXPECT_TRUE(observer.PlayerCharacters().back()->statContainer->gameObject.ActiveSelf());
         bus().RemoveListener(observer);
-        observer.Cleanup();
-        for (const char* box : {"UIDialogBox", "UIDialogueBox"})
-            if (GameObject* object = world().Find(box)) object->Destroy();
-        ui.gameObject.Destroy();
-        observer.gameObject.Destroy();
-        Step();
-        services.uiSystem = nullptr;
-        services.uiBuilder = nullptr;
+        RemoveUI(observer, ui);
     }
 }
 
