@@ -129,7 +129,12 @@ TEST_F(OptionsTest, TheExitButtonFollowsTheModuleAndTheFirstTripCannotBeLeft) {
 TEST_F(OptionsTest, TheCardStepsBackWhileADialogStandsOverIt) {
     saves->LoadFileForPlay(saves->GetFile(1));
     saves->GetCurrentFile()->MarkStorySegmentComplete(UIMenuOptions::FIRST_TRIP_SEGMENT);
-    const std::string forum = std::exchange(OutsideAddresses::Get().forum, "");
+    // No forum address, so that its button asks for the page this build cannot open; the address comes
+    // back however the test ends.
+    struct ForumCleared {
+        std::string kept = std::exchange(OutsideAddresses::Get().forum, "");
+        ~ForumCleared() { OutsideAddresses::Get().forum = kept; }
+    } forumCleared;
     struct Case {
         const char* module;
         const char* button;
@@ -171,7 +176,6 @@ TEST_F(OptionsTest, TheCardStepsBackWhileADialogStandsOverIt) {
         uiSystem->DestroyAllMenus();
         Steps(1);
     }
-    OutsideAddresses::Get().forum = forum;
 }
 
 TEST_F(OptionsTest, TheIssueFormGetsItsFieldsPercentEncoded) {

@@ -32,6 +32,13 @@ constexpr int kLevelSize = 25, kMilestoneSize = 58;
 // the plain face over dark copies of itself, set off by this much all round, about the rim of a line at
 // the common size.
 constexpr float kRimWidth = 1.5f;
+
+// A copy's offset along one axis in whole screen pixels, away from the number on its own side; none
+// where it stands straight above, below or beside it.
+float WholeScreenPixels(float inWanted) {
+    if (inWanted == 0.f) return 0.f;
+    return std::copysign(Utils::WholePixelScale(std::abs(inWanted), GameContext::canvasScaleFactor, true), inWanted);
+}
 }  // namespace
 
 const CellTemplate& CellViewMasteryLevel::Template() {
@@ -50,12 +57,7 @@ void CellViewMasteryLevel::Awake() {
         // Each copy stands off by whole screen pixels, so that the rim is as thick on every side at
         // any window size (at one screen pixel to the pixel, half a pixel left the rim on two sides).
         const glm::vec2 wanted = glm::round(glm::vec2(std::cos(angle), std::sin(angle)) * 100.f) / 100.f * kRimWidth;
-        auto whole = [](float inWanted) {
-            if (inWanted == 0.f) return 0.f;
-            return std::copysign(Utils::WholePixelScale(std::abs(inWanted), GameContext::canvasScaleFactor, true),
-                                 inWanted);
-        };
-        const glm::vec2 offset(whole(wanted.x), whole(wanted.y));
+        const glm::vec2 offset(WholeScreenPixels(wanted.x), WholeScreenPixels(wanted.y));
         UIText& rim = builder.AddTextBoxTo(gameObject, {.x = kLevelX + offset.x,
                                                         .y = kLevelY + offset.y,
                                                         .width = kLevelWidth,

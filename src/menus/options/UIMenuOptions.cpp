@@ -140,7 +140,8 @@ void UIMenuOptions::Awake() {
 void UIMenuOptions::Update() {
     UIManager::Update();
     const UISystem* system = GameServices::Get().uiSystem;
-    card.Step(system && system->GetActiveDialogBox(), GetWorld().Time().deltaTime);
+    // Only a card on top steps back: beneath the advanced options, their own larger card frames the dialog.
+    card.Step(system && system->GetActiveDialogBox() && system->GetTopMenu() == this, GetWorld().Time().deltaTime);
     // The story may take the pointer while these options are open: the first battle's lesson comes up
     // over options opened in the first moment of a trip, a dialogue over options opened on the street.
     // It then reaches only what the lesson points at, beneath this menu, and the back key waits for the

@@ -2,8 +2,8 @@
 // CanvasFader: a menu's own widgets stepping back out of sight while something stands over them, and
 // coming back once it is gone. A smaller card or dialog laid over a larger one would otherwise be framed
 // by the larger one's edges; faded out, what lies over it stands alone. Every step moves all the groups
-// together towards hidden or shown by the time passed, so a cover that comes and goes within a moment
-// never leaves them half shown for longer than it stood.
+// together towards hidden or shown by the time passed, back at the rate they went: once a cover has
+// gone, they are whole again within as long as it stood.
 
 #include <vector>
 
