@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/context/GameContext.h"
 #include "engine/assets/Sprite.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/UIImage.h"
@@ -142,6 +143,31 @@ TEST_F(MenuBaseTest, TheMouseCursorRaisesItsHandOverButtonsAndLowersItWhenTheBut
     EXPECT_EQ(uiSystem->GetNumActiveMenus(), 0);
     EXPECT_EQ(cursor.imgCursor->GetSprite(), normal);
     services.cursorController = nullptr;
+}
+
+TEST_F(MenuBaseTest, TheMouseCursorsCornerSitsOnTheCornerOfThePointersScreenPixel) {
+    auto arrow = std::make_shared<Sprite>(Sprite{.name = "cursor", .width = 16, .height = 20});
+    CursorController& cursor = CursorController::Create(world.Create("Cursor Canvas"), app.GetInput(), arrow, arrow);
+    // The window reports a pointer in the middle of its pixel.
+    const struct {
+        float scale;
+        glm::vec2 pointer, corner;  // screen pixels from the lower left; the corner is the picture's top left
+    } cases[] = {
+        {2.f, {660.5f, 370.5f}, {660.f, 371.f}},
+        {3.f, {101.5f, 50.5f}, {101.f, 51.f}},
+        {1.f, {0.5f, 740.5f}, {0.f, 741.f}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.scale);
+        GameContext::canvasScaleFactor = each.scale;
+        Steps(1);
+        cursor.SetPosition(each.pointer.x, each.pointer.y);
+        const RectTransform& rect = cursor.imgCursor->Rect();
+        const glm::vec2 topLeft{rect.OffsetMin().x * each.scale, rect.OffsetMax().y * each.scale};
+        EXPECT_NEAR(topLeft.x, each.corner.x, 1e-3f);
+        EXPECT_NEAR(topLeft.y, each.corner.y, 1e-3f);
+    }
+    GameContext::canvasScaleFactor = 2.f;
 }
 
 TEST_F(MenuBaseTest, TitlesAreAtLeast270WideAnd22AUnitLonger) {

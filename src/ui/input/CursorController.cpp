@@ -1,5 +1,7 @@
 #include "ui/input/CursorController.h"
 
+#include <cmath>
+
 #include "core/context/GameContext.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasSystem.h"
@@ -43,9 +45,11 @@ bool CursorController::IsVisible() const { return imgCursor && imgCursor->Enable
 
 void CursorController::SetPosition(float inX, float inY) {
     if (!imgCursor) return;
-    // The canvas counts interface pixels from its lower-left corner.
+    // The canvas counts interface pixels from its lower-left corner. The pointer stands in the middle of
+    // its screen pixel; the tip's corner goes to that pixel's top-left corner, or the picture would sit
+    // half a screen pixel off the grid and blend every column and row of it into the next.
     const float scale = canvas ? canvas->ScaleFactor() : 1.f;
-    imgCursor->Rect().SetAnchoredPosition({inX / scale, inY / scale});
+    imgCursor->Rect().SetAnchoredPosition({std::floor(inX) / scale, (std::floor(inY) + 1.f) / scale});
 }
 
 void CursorController::MoveBasedOnInput() {
