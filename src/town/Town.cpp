@@ -39,6 +39,7 @@ namespace {
 
 constexpr float SEGMENT = Town::SPRITE_SEGMENT_WIDTH / 100.f;
 constexpr float ROAD_FIRST_X = 1.02f;
+constexpr float ROAD_Y = -0.326f;
 constexpr int ROAD_ORDER = -5;
 constexpr int ROAD_END_ORDER = -4;
 constexpr float MINOR_COLLIDER_WIDTH = 0.6f;
@@ -323,7 +324,7 @@ void Town::RefreshTownStructures(std::optional<std::string> inStructureIdBeingBu
 
     for (int j = 0; j < majors + 2 * NUM_ROAD_SEGMENTS_USED_FOR_PADDING; ++j) {
         GameObject& road = street->AddChild("road");
-        road.transform.SetLocalPosition({ROAD_FIRST_X + SEGMENT * static_cast<float>(j), Town::ROAD_Y, 0.f});
+        road.transform.SetLocalPosition({ROAD_FIRST_X + SEGMENT * static_cast<float>(j), ROAD_Y, 0.f});
         auto& renderer = road.AddComponent<SpriteRenderer>();
         renderer.SetSprite(sprGround);
         renderer.SetSortingOrder(ROAD_ORDER);
@@ -333,7 +334,7 @@ void Town::RefreshTownStructures(std::optional<std::string> inStructureIdBeingBu
     structureMajorOriginY = STRUCTURE_MAJOR_ORIGIN_Y;
     auto roadEnd = [&](int inJ, std::shared_ptr<const Sprite> inSprite) {
         GameObject& edge = street->AddChild("road edge");
-        edge.transform.SetLocalPosition({ROAD_FIRST_X + SEGMENT * static_cast<float>(inJ), Town::ROAD_END_Y, 0.f});
+        edge.transform.SetLocalPosition({ROAD_FIRST_X + SEGMENT * static_cast<float>(inJ), 0.f, 0.f});
         auto& renderer = edge.AddComponent<SpriteRenderer>();
         renderer.SetSprite(std::move(inSprite));
         renderer.SetSortingOrder(ROAD_END_ORDER);

@@ -52,12 +52,6 @@ public:
     static constexpr float DEFAULT_CLOUDS_FAR_ALPHA = 0.5f;
     static constexpr float DEFAULT_CLOUDS_NEAR_ALPHA = 0.6f;
     static constexpr float STREET_Y = -1.1f;
-    // The screen is an odd 371 rows high, so its middle falls between two rows: a picture of an even
-    // height lies on whole rows only when its centre is half a pixel off the grid. The 160-row ground
-    // tiles and the 200-row road ends stand so on the street, or each of their rows would blend into the
-    // next; the road ends' ground then meets the tiles' top row.
-    static constexpr float ROAD_Y = -0.325f;
-    static constexpr float ROAD_END_Y = -0.005f;
     static constexpr float STRUCTURE_MAJOR_ORIGIN_Y = 0.52f;
     static constexpr float STRUCTURE_MINOR_Y = 0.40f;
     static constexpr float TAP_SECONDS = 0.15f;

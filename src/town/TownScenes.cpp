@@ -53,7 +53,7 @@ void AddStaticTown(GameObject& inRoot, std::string_view inTheme, int inOrderOffs
         Add(inRoot, TownSprite("treeline_1"), {x, -0.3f, 0.f}, RenderOrder::TOWN_TREELINE + inOrderOffset);
     }
     for (int j = -3; j <= 3; ++j)
-        Add(inRoot, TownSprite("ground_empty_1"), {SEGMENT * static_cast<float>(j), Town::STREET_Y + Town::ROAD_Y, 0.f},
+        Add(inRoot, TownSprite("ground_empty_1"), {SEGMENT * static_cast<float>(j), Town::STREET_Y - 0.326f, 0.f},
             -5 + inOrderOffset);
     const std::string theme = TownArt::Lower(inTheme);
     const char* buildings[] = {"tavern", "blacksmith_shop", "wizard_shop", "arena"};

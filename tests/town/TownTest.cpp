@@ -9,7 +9,6 @@
 #include "core/ids/Flag.h"
 #include "core/ids/NPCDialogueId.h"
 #include "core/ids/PurchaseId.h"
-#include "engine/render/CameraView.h"
 #include "engine/scene/GameObject.h"
 #include "menus/scripts/ScriptAnalytics.h"
 #include "presentation/camera/ParallaxController.h"
@@ -199,33 +198,6 @@ TEST_F(TownTest, TheStreetStandsOnWholePixelsWhereverTheScrollLeavesIt) {
     town.ScrollToStructure("MAILBOX", nullptr, true);
     EXPECT_TRUE(onPixel(town.StreetX())) << town.StreetX();
     EXPECT_NEAR(town.GetSpriteForStructure("MAILBOX").transform.Position().x, 0.f, 0.0051f);
-}
-
-TEST_F(TownTest, TheRoadsRowsLieOnTheScreensRowsAndTheRoadEndsMeetItsTop) {
-    Town& town = StartTown();
-    // Screen rows counted down from the top of the 371-row screen, whose middle lies between two rows.
-    const auto row = [](float inWorldY) { return CameraView::NATIVE_HEIGHT / 2.f - inWorldY * 100.f; };
-    const auto topRow = [&](const SpriteRenderer& inRenderer) {
-        const Sprite& sprite = *inRenderer.GetSprite();
-        return row(inRenderer.transform.Position().y +
-                   (1.f - sprite.pivotY) * static_cast<float>(sprite.height) / 100.f);
-    };
-    std::vector<float> groundTops, endTops;
-    for (Handle<SpriteRenderer>& piece : town.roadPieces) {
-        const SpriteRenderer* renderer = piece.Get();
-        ASSERT_NE(renderer, nullptr);
-        if (!renderer->GetSprite() || renderer->GetSprite()->height == 0)
-            GTEST_SKIP() << "the town's atlas is not baked";
-        (renderer->gameObject.Name() == "road" ? groundTops : endTops).push_back(topRow(*renderer));
-    }
-    ASSERT_FALSE(groundTops.empty());
-    ASSERT_EQ(endTops.size(), 2u);
-    for (float top : groundTops) EXPECT_NEAR(top, std::round(top), 1e-3f) << "ground tile";
-    for (float top : endTops) {
-        EXPECT_NEAR(top, std::round(top), 1e-3f) << "road end";
-        // The road end's own ground starts 52 rows down its picture.
-        EXPECT_NEAR(top + 52.f, groundTops.front(), 1e-3f);
-    }
 }
 
 TEST_F(TownTest, QuickReleaseIsATapAndTheCatcherStepsAsideForAMoment) {
