@@ -178,6 +178,26 @@ TEST_F(OptionsTest, TheCardStepsBackWhileADialogStandsOverIt) {
     }
 }
 
+// Beneath the advanced options, whose own larger card frames a dialog raised there, the options card
+// does not step back: only the card on top makes way.
+TEST_F(OptionsTest, OnlyTheCardOnTopStepsBackForADialog) {
+    saves->LoadFileForPlay(saves->GetFile(1));
+    auto& menu = uiSystem->RequestMenu<UIMenuOptions>();
+    menu.SetupForModule("TOWN");
+    Steps(2);
+    uiSystem->RequestMenu<UIMenuOptionsAdvanced>();
+    Steps(2);
+    ASSERT_NE(uiSystem->GetTopMenu(), &menu);
+    uiSystem->RequestOkDialog("a word from the advanced options");
+    Seconds(0.5f);
+    ASSERT_TRUE(uiSystem->GetActiveDialogBox());
+    for (const GameObject* part : menu.gameObject.Children())
+        EXPECT_EQ(CanvasGroup::Resolve(*part).alpha, 1.f) << part->Name();
+    uiSystem->DialogBox().PressOk();
+    uiSystem->DestroyAllMenus();
+    Steps(1);
+}
+
 TEST_F(OptionsTest, TheIssueFormGetsItsFieldsPercentEncoded) {
     OutsideAddresses::Get().issueForm = "https://forms.test/issue";
     const std::string url = UIMenuOptionsAdvanced::IssueReportUrl("a&b=c d", "Beta 1.2.0 (300)");

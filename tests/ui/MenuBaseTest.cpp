@@ -148,6 +148,11 @@ TEST_F(MenuBaseTest, TheMouseCursorRaisesItsHandOverButtonsAndLowersItWhenTheBut
 TEST_F(MenuBaseTest, TheMouseCursorsCornerSitsOnTheCornerOfThePointersScreenPixel) {
     auto arrow = std::make_shared<Sprite>(Sprite{.name = "cursor", .width = 16, .height = 20});
     CursorController& cursor = CursorController::Create(world.Create("Cursor Canvas"), app.GetInput(), arrow, arrow);
+    // The canvas scale comes back as it was however the test ends.
+    struct ScaleKept {
+        float kept = GameContext::canvasScaleFactor;
+        ~ScaleKept() { GameContext::canvasScaleFactor = kept; }
+    } scaleKept;
     // The window reports a pointer in the middle of its pixel.
     const struct {
         float scale;
@@ -167,7 +172,6 @@ TEST_F(MenuBaseTest, TheMouseCursorsCornerSitsOnTheCornerOfThePointersScreenPixe
         EXPECT_NEAR(topLeft.x, each.corner.x, 1e-3f);
         EXPECT_NEAR(topLeft.y, each.corner.y, 1e-3f);
     }
-    GameContext::canvasScaleFactor = 2.f;
 }
 
 TEST_F(MenuBaseTest, TitlesAreAtLeast270WideAnd22AUnitLonger) {
