@@ -52,6 +52,11 @@ void UIMenuChefMenu::Awake() {
     AddBacking(0.8f);
     AddCloseButton();
     AddTitle("CHEFS_MENU", false, -263, 127);
+    // The words stand on a board, not on whatever the shade lets through from behind.
+    textBoard = &Builder().AddPanelTo(gameObject, SHELF_PANEL, TEXT_BOARD_CENTRE.x, TEXT_BOARD_CENTRE.y,
+                                      TEXT_BOARD_SIZE.x, TEXT_BOARD_SIZE.y);
+    textBoard->gameObject.SetName("Img Text Board");
+    textBoard->SetRaycastTarget(false);
 
     mealName = &Builder().AddTextBoxTo(
         gameObject, {.x = -250, .y = -20, .width = 380, .height = 25, .size = 25, .align = TextAlignment::Left});
@@ -77,6 +82,7 @@ void UIMenuChefMenu::Awake() {
                                                        .align = TextAlignment::Left,
                                                        .color = kInfoColor});
     info.gameObject.SetName("Txt Chef Info");
+    chefInfo = &info;
     info.SetWrap(true);
     UIBuilder::AllowAutosize(info, true);
     info.SetText(Texts().Get("CHEF_INFO"));

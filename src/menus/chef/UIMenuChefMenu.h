@@ -37,6 +37,11 @@ public:
     static constexpr int SHELF_PANEL = 8;
     static constexpr float SHELF_Y = 65;
     static constexpr glm::vec2 SHELF_SIZE = {564, 102};
+    // The board under the meal's name, its line and the chef's rule, the shelf's kind: from under the
+    // shelf to above the currency strip in the corner, and from left of the words to right of the
+    // widest line they may wrap to. The buttons beside it carry frames of their own.
+    static constexpr glm::vec2 TEXT_BOARD_CENTRE = {-59, -64.5f};
+    static constexpr glm::vec2 TEXT_BOARD_SIZE = {410, 151};
     // Pixels between a caption and its button's frame, each side, beyond the builder's own.
     static constexpr float CAPTION_MARGIN = 6;
 
@@ -59,6 +64,8 @@ public:
     const std::vector<Button*>& mealButtons() const { return slotButtons; }
     const std::vector<UIImage*>& mealImages() const { return slotImages; }
     UIImage& imgShelf() const { return *shelf; }
+    UIImage& imgTextBoard() const { return *textBoard; }
+    UIText& txtChefInfo() const { return *chefInfo; }
     ListScrollerManager& strip() const { return *list; }
     int curMealIndex() const { return curIndex; }
     const MealData* curMealData() const { return curMeal; }
@@ -91,6 +98,8 @@ private:
     std::vector<Button*> slotButtons;
     std::vector<UIImage*> slotImages;
     UIImage* shelf = nullptr;
+    UIImage* textBoard = nullptr;
+    UIText* chefInfo = nullptr;
     int curIndex = 0;
     const MealData* curMeal = nullptr;
     const MealData* potentialMeal = nullptr;

@@ -117,6 +117,14 @@ private:
     void OnSlideInFinished();
     void OnSlideOutFinished();
     CharacterPortraitRenderer* Renderer() const;
+    void StepBeneathBack();
+    void SetBeneathAlpha(float inAlpha);
+
+    static constexpr float STEP_BACK_SECONDS = 0.2f;
+    // The menus the wardrobe was opened over, gathered as it first shows.
+    std::vector<Handle<UIManager>> beneath;
+    bool beneathGathered = false;
+    float beneathAlpha = 1.f;
 
     std::shared_ptr<ClassData> target;
     std::shared_ptr<PlayerCharacterData> model;

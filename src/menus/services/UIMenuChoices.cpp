@@ -23,6 +23,7 @@
 #include "story/StoryManager.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
+#include "ui/system/UIFlags.h"
 #include "ui/system/UISystem.h"
 #include "ui/widgets/UINewIndicator.h"
 
@@ -51,6 +52,10 @@ void UIMenuChoices::Awake() {
     AddBacking(0.6f);
     AllowBackingToClose();
     AddCloseButton();
+    // The blacksmith's column of six or seven services reaches down past the money in the bottom-left
+    // corner; the strip stands above the column, as it does above the shops it leads to, rather than be
+    // hidden under its foot.
+    SetFlags(UIFlags::ShowCurrencyDisplay);
     panel =
         &builder.AddPanelTo(gameObject, 6, 0, 0, GameContext::NATIVE_WIDTH * 0.45f, GameContext::NATIVE_HEIGHT * 0.65f);
     panel->gameObject.SetName("Panel Main");

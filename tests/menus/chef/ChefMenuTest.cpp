@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/canvas/Button.h"
 #include "engine/canvas/ListScroller.h"
 #include "engine/canvas/RectTransform.h"
@@ -94,6 +96,35 @@ TEST_F(ChefMenuTest, EmptyPlacesAreLaidAndThePlacesStandOnTheirShelf) {
     const WorldRect strip = WorldBox(menu.strip().imgBacking->gameObject);
     EXPECT_TRUE(Holds(strip, shelf)) << "the shelf shows round the risen strip";
     EXPECT_EQ(CellFor(menu, "MEAL_0").imgMeal().GetSprite()->name, CellViewMealData::EMPTY_PLACE_SPRITE);
+}
+
+// The meal's name, its line and the chef's rule read on a board of their own in every language and for
+// every meal, never on what the shade lets through; the board stands between the shelf and
+// the close button and keeps clear of the buttons beside it.
+TEST_F(ChefMenuTest, TheWordsStandOnABoardOfTheirOwnInEveryLanguage) {
+    if (!std::filesystem::exists("assets/fonts/latin.json")) GTEST_SKIP() << "no baked fonts beside the test";
+    const auto chef = Member("chef");
+    for (Language language : EnumValues<Language>()) {
+        SpeakLanguage(language);
+        auto& menu = Open(chef);
+        const WorldRect board = WorldBox(menu.imgTextBoard().gameObject);
+        for (int each = 0; each < 12; ++each) {
+            const std::string meal = "MEAL_" + std::to_string(each);
+            menu.ShowMealData(MealData::GetMeal(meal));
+            Steps(1);
+            for (UIText* words : {&menu.txtMealName(), &menu.txtMealDesc(), &menu.txtChefInfo()})
+                EXPECT_TRUE(Holds(board, InkBox(*words)))
+                    << EnumName(language) << " " << meal << ": " << words->GetText();
+        }
+        EXPECT_FALSE(Overlap(board, WorldBox(menu.imgShelf().gameObject)));
+        for (const TextButton* button : {&menu.btnChangeAndSelectMeal(), &menu.btnIngredients()})
+            EXPECT_FALSE(Overlap(board, WorldBox(*button->sceneObject)));
+        ASSERT_NE(menu.btnClose, nullptr);
+        EXPECT_FALSE(Overlap(board, WorldBox(menu.btnClose->gameObject)));
+        uiSystem->DestroyAllMenus();
+        Steps(1);
+    }
+    locale.SetLanguage(Language::EN);
 }
 
 // The ingredients button opens the pantry: the compendium on the resources alone, without its tabs.

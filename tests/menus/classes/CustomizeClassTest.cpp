@@ -9,6 +9,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
@@ -16,7 +17,9 @@
 #include "engine/text/TextLayout.h"
 #include "menus/classes/CellViewCosmeticItem.h"
 #include "menus/classes/UIIconCosmetic.h"
+#include "menus/classes/UIMenuClassData.h"
 #include "menus/classes/UIMenuCustomizeClass.h"
+#include "menus/info/UIMenuGameInfo.h"
 #include "menus/party/PartyMenusFixture.h"
 #include "model/characters/ClassData.h"
 #include "model/cosmetics/CosmeticItem.h"
@@ -29,6 +32,7 @@
 #include "ui/widgets/UICharacterPortrait.h"
 #include "ui/widgets/UIIconLoot.h"
 #include "ui/widgets/UIItemSprite.h"
+#include "ui/widgets/UISpriteAnimator.h"
 
 namespace brim::test {
 namespace {
@@ -381,6 +385,32 @@ TEST_F(CustomizeClassTest, TheKindsCaptionsAndTheSkinDiscStayInsideTheirFrames) 
 }
 
 // Closing re-dresses the party's members of the class and says so, whether or not anything changed.
+// The wardrobe's boards stand over the middle of the books it is opened from: the class book and the
+// info book under it step back out of sight while the wardrobe is open, rows, portrait and buttons with
+// them, and are whole again once it closes.
+TEST_F(CustomizeClassTest, TheBooksBeneathStepBackWhileTheWardrobeStandsOverThem) {
+    if (!file->HasClassData("miner")) file->AddClassData("miner");
+    auto& info = uiSystem->RequestMenu<UIMenuGameInfo>();
+    auto& book = uiSystem->RequestMenu<UIMenuClassData>();
+    Steps(2);
+    const auto seen = [](const GameObject& inPart) { return CanvasGroup::Resolve(inPart).alpha; };
+    std::vector<const GameObject*> parts = {&book.scroller().listScroller->CellViewAt(0)->gameObject,
+                                            &book.animClassPortrait().gameObject, &book.classDetails()};
+    for (const GameObject* page : info.gameObject.Children())
+        if (page != &info.backing->gameObject) parts.push_back(page);
+    for (const GameObject* part : parts) EXPECT_FLOAT_EQ(seen(*part), 1.f) << part->Name();
+    book.ClickBtnCustomize();
+    Steps(30);
+    UIMenuCustomizeClass* wardrobe = uiSystem->GetActiveMenu<UIMenuCustomizeClass>();
+    ASSERT_NE(wardrobe, nullptr);
+    for (const GameObject* part : parts) EXPECT_FLOAT_EQ(seen(*part), 0.f) << part->Name();
+    EXPECT_FLOAT_EQ(seen(wardrobe->imgStage().gameObject), 1.f);
+    EXPECT_FLOAT_EQ(seen(info.backing->gameObject), 1.f) << "the street is dimmed as deeply as before";
+    wardrobe->Withdraw();
+    Steps(30);
+    for (const GameObject* part : parts) EXPECT_FLOAT_EQ(seen(*part), 1.f) << part->Name();
+}
+
 TEST_F(CustomizeClassTest, ClosingRedressesThePartysMembersOfTheClass) {
     auto member = Member("miner");
     auto nurse = Member("nurse");

@@ -7,12 +7,17 @@
 #include "core/ids/Option.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
+#include "hud/hud/UIHUD.h"
 #include "menus/MenusFixture.h"
 #include "menus/services/UIMenuChoices.h"
 #include "progression/dialogue/NPCDialogue.h"
 #include "ui/GamePools.h"
+#include "ui/WorldBox.h"
 #include "ui/dialogs/UIDialogBox.h"
+#include "ui/screens/TransitionController.h"
+#include "ui/util/SceneUtils.h"
 #include "ui/widgets/UIIconLoot.h"
+#include "ui/widgets/UIPanelCurrencyDisplay.h"
 
 namespace brim::test {
 
@@ -89,6 +94,34 @@ TEST_F(StructureServicesTest, EachStructureShowsItsServicesInACentredColumn) {
         menu.Withdraw();
         Steps(1);
     }
+}
+
+// The blacksmith's column, centred and as tall as its six or seven services make it, reaches down past
+// the money in the bottom-left corner: the strip stands above the column while it is open, on the layer
+// over the menus, and goes back under the street's other buttons once it closes.
+TEST_F(StructureServicesTest, TheMoneyStandsAboveTheBlacksmithsColumn) {
+    auto& cover =
+        TransitionController::Create(world.Create("Transition"), Utils::GetBlackSprite(), Utils::GetWhiteSprite());
+    cover.Init();
+    services.transitionController = &cover;
+    uiSystem->SetHUDFactory([](GameObject& inObject) -> UIManager& { return inObject.AddComponent<UIHUD>(); });
+    auto& hud = static_cast<UIHUD&>(uiSystem->RequestHUD());
+    hud.SetupForModule("TOWN");
+    Steps(2);
+    UIPanelCurrencyDisplay& strip = *uiSystem->currencyDisplay();
+    ASSERT_EQ(strip.gameObject.Parent(), &hud.gameObject);
+    for (bool plating : {false, true}) {
+        if (plating) file->MarkNPCDialogueComplete(174);
+        UIMenuChoices& menu = Open("BLACKSMITH_SHOP");
+        const WorldRect column = WorldBox(menu.mainPanel().gameObject);
+        EXPECT_TRUE(Overlap(column, WorldBox(strip.txtEssence().Rect()))) << "the column no longer reaches the strip";
+        EXPECT_EQ(strip.gameObject.Parent(), &cover.gameObject) << "the column covers the money";
+        EXPECT_FALSE(strip.btnMain().gameObject.ActiveSelf()) << "the strip's tap would open the shop over it";
+        menu.Withdraw();
+        Steps(2);
+        EXPECT_EQ(strip.gameObject.Parent(), &hud.gameObject);
+    }
+    services.transitionController = nullptr;
 }
 
 TEST_F(StructureServicesTest, LiquidatingToZeroAsksTwiceAndCountsWhatItSold) {
