@@ -9,6 +9,7 @@
 #include "core/events/GlobalEventQueue.h"
 #include "core/ids/PurchaseId.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/text/Font.h"
@@ -18,10 +19,24 @@
 #include "hud/hud/UIButtonAuto.h"
 #include "hud/hud/UIHUD.h"
 #include "presentation/ViewServices.h"
+#include "ui/dialogs/UIDialogBox.h"
 #include "ui/widgets/UIPanelCurrencyDisplay.h"
 
 namespace brim::test {
 namespace {
+
+// A menu over the town with its title where the menus put theirs, across the top-left corner.
+class UIMenuTitled : public UIManager {
+public:
+    static constexpr const char* MENU_TYPE_NAME = "UIMenuTitled";
+
+protected:
+    void Awake() override {
+        UIManager::Awake();
+        AddBacking(0.8f);
+        AddTitle("WARP", false, -300, 131);
+    }
+};
 
 class HudTest : public HudFixture {
 protected:
@@ -197,6 +212,28 @@ TEST_F(HudTest, BattleCreditsShowTheirButtonOnTheFrameTheyWait) {
     file->battleCreditsEarnedButNotCollected = 0;
     Steps(1);
     EXPECT_FALSE(hud.btnCollectCredits()->gameObject.ActiveSelf());
+}
+
+// The info book sits where the menus write their titles: while a menu stands over the town the book steps
+// out of sight and lets the pointer through, and it comes back once the menu has gone. A dialog alone
+// leaves it be.
+TEST_F(HudTest, TheInfoBookStepsBackWhileAMenuStandsOverTheTown) {
+    UIHUD& hud = Hud("TOWN");
+    ASSERT_NE(hud.btnPlayerBook(), nullptr);
+    const auto book = [&hud] { return CanvasGroup::Resolve(hud.btnPlayerBook()->gameObject); };
+    EXPECT_EQ(book().alpha, 1.f);
+    uiSystem->RequestOkDialog("a word on the street");
+    Seconds(0.5f);
+    EXPECT_EQ(book().alpha, 1.f);
+    uiSystem->DialogBox().PressOk();
+    auto& menu = uiSystem->RequestMenu<UIMenuTitled>();
+    Seconds(0.5f);
+    EXPECT_EQ(book().alpha, 0.f);
+    EXPECT_FALSE(book().blocksRaycasts);
+    menu.Withdraw();
+    Seconds(0.5f);
+    EXPECT_EQ(book().alpha, 1.f);
+    EXPECT_TRUE(book().blocksRaycasts);
 }
 
 }  // namespace
