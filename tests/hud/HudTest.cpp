@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "adventure/skills/Skill.h"
@@ -214,25 +215,31 @@ TEST_F(HudTest, BattleCreditsShowTheirButtonOnTheFrameTheyWait) {
     EXPECT_FALSE(hud.btnCollectCredits()->gameObject.ActiveSelf());
 }
 
-// The info book sits where the menus write their titles: while a menu stands over the town the book steps
-// out of sight and lets the pointer through, and it comes back once the menu has gone. A dialog alone
-// leaves it be.
-TEST_F(HudTest, TheInfoBookStepsBackWhileAMenuStandsOverTheTown) {
+// The info book and the dimension's name sit where the menus write their titles: while a menu stands over
+// the town they step out of sight, the book letting the pointer through, and they come back once the menu
+// has gone. A dialog alone leaves them be.
+TEST_F(HudTest, TheTownsCornerStepsBackWhileAMenuStandsOverTheTown) {
+    file->curDimension = 3;
     UIHUD& hud = Hud("TOWN");
     ASSERT_NE(hud.btnPlayerBook(), nullptr);
+    ASSERT_NE(hud.txtDimension(), nullptr);
+    const auto alphas = [&hud] {
+        return std::pair{CanvasGroup::Resolve(hud.btnPlayerBook()->gameObject).alpha,
+                         CanvasGroup::Resolve(hud.txtDimension()->gameObject).alpha};
+    };
     const auto book = [&hud] { return CanvasGroup::Resolve(hud.btnPlayerBook()->gameObject); };
-    EXPECT_EQ(book().alpha, 1.f);
+    EXPECT_EQ(alphas(), std::pair(1.f, 1.f));
     uiSystem->RequestOkDialog("a word on the street");
     Seconds(0.5f);
-    EXPECT_EQ(book().alpha, 1.f);
+    EXPECT_EQ(alphas(), std::pair(1.f, 1.f));
     uiSystem->DialogBox().PressOk();
     auto& menu = uiSystem->RequestMenu<UIMenuTitled>();
     Seconds(0.5f);
-    EXPECT_EQ(book().alpha, 0.f);
+    EXPECT_EQ(alphas(), std::pair(0.f, 0.f));
     EXPECT_FALSE(book().blocksRaycasts);
     menu.Withdraw();
     Seconds(0.5f);
-    EXPECT_EQ(book().alpha, 1.f);
+    EXPECT_EQ(alphas(), std::pair(1.f, 1.f));
     EXPECT_TRUE(book().blocksRaycasts);
 }
 

@@ -139,7 +139,7 @@ void UIHUD::SetupForTown() {
     if (Camera* capture = GameServices::Get().captureCamera1) capture->SetEnabled(true);
 
     playerIcon = &AnchoredImageButton("player_book", AnchorPos::TOP_LEFT, {86, -41}, "Btn Player Book");
-    playerIconFade.Add(playerIcon->gameObject);
+    townCorner.Add(playerIcon->gameObject);
     connections += playerIcon->onClick.Connect([] {
         if (HudMenus::openGameInfo) HudMenus::openGameInfo();
     });
@@ -155,6 +155,7 @@ void UIHUD::SetupForTown() {
     dimension->SetOutline(true);  // the default face: it must read on the pale skies of the later dimensions
     UIBuilder::AllowAutosize(*dimension);
     builder.AnchorElementTo(RectOf(*dimension), AnchorPos::TOP_LEFT, {122, -30});
+    townCorner.Add(dimension->gameObject);
     const int d = file ? file->GetCurDimension() : 1;
     if (d == 11)
         dimension->SetText(Text("WARRIORS_DIMENSION"));
@@ -432,7 +433,7 @@ void UIHUD::ReadSkillKeys(const Input& inInput) {
 
 void UIHUD::UpdateTownFrame(float inDeltaTime) {
     UISystem* ui = GameServices::Get().uiSystem;
-    if (playerIcon) playerIconFade.Step(ui && ui->GetTopMenu(), inDeltaTime);
+    if (playerIcon) townCorner.Step(ui && ui->GetTopMenu(), inDeltaTime);
     SaveFile* file = GameServices::CurrentFile();
     if (!file) return;
     const bool credits = file->HasUncollectedBattleCredits();

@@ -13,9 +13,9 @@
 // It is where flying loot lands (ViewServices::lootDestinations), and the menu system asks it for the
 // currency strip (IHUDLink). There is at most one, made by the menu system on request.
 //
-// The info book in the town's top-left corner steps out of sight while a menu stands over the town: the
-// menus write their titles across that corner, and a dimmed book under a title reads as the two run
-// together.
+// The info book and the dimension's name in the town's top-left corner step out of sight while a menu
+// stands over the town: the menus write their titles across that corner, and a dimmed book or caption
+// under a title reads as the two run together.
 
 #include <memory>
 #include <optional>
@@ -173,11 +173,12 @@ private:
     Button* options = nullptr;
     UIPanelCurrencyDisplay* currency = nullptr;
     Button* playerIcon = nullptr;
-    CanvasFader playerIconFade{{.passPointerWhileOut = true}};
     Button* questLog = nullptr;
     Button* relics = nullptr;
     TweenRef twnQuestBag;
     UIText* dimension = nullptr;
+    // The info book and the dimension's name, which step back while a menu stands over the town.
+    CanvasFader townCorner{{.passPointerWhileOut = true}};
     float refillSparkleTimer = 0;
     bool lockGlobalEventUpdates = false;
     glm::vec2 partyOrigin{0, 0};
