@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "adventure/skills/Skill.h"
 #include "core/events/GlobalEventQueue.h"
 #include "core/ids/PurchaseId.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/text/Font.h"
@@ -18,10 +20,24 @@
 #include "hud/hud/UIButtonAuto.h"
 #include "hud/hud/UIHUD.h"
 #include "presentation/ViewServices.h"
+#include "ui/dialogs/UIDialogBox.h"
 #include "ui/widgets/UIPanelCurrencyDisplay.h"
 
 namespace brim::test {
 namespace {
+
+// A menu over the town with its title where the menus put theirs, across the top-left corner.
+class UIMenuTitled : public UIManager {
+public:
+    static constexpr const char* MENU_TYPE_NAME = "UIMenuTitled";
+
+protected:
+    void Awake() override {
+        UIManager::Awake();
+        AddBacking(0.8f);
+        AddTitle("WARP", false, -300, 131);
+    }
+};
 
 class HudTest : public HudFixture {
 protected:
@@ -197,6 +213,34 @@ TEST_F(HudTest, BattleCreditsShowTheirButtonOnTheFrameTheyWait) {
     file->battleCreditsEarnedButNotCollected = 0;
     Steps(1);
     EXPECT_FALSE(hud.btnCollectCredits()->gameObject.ActiveSelf());
+}
+
+// The info book and the dimension's name sit where the menus write their titles: while a menu stands over
+// the town they step out of sight, the book letting the pointer through, and they come back once the menu
+// has gone. A dialog alone leaves them be.
+TEST_F(HudTest, TheTownsCornerStepsBackWhileAMenuStandsOverTheTown) {
+    file->curDimension = 3;
+    UIHUD& hud = Hud("TOWN");
+    ASSERT_NE(hud.btnPlayerBook(), nullptr);
+    ASSERT_NE(hud.txtDimension(), nullptr);
+    const auto alphas = [&hud] {
+        return std::pair{CanvasGroup::Resolve(hud.btnPlayerBook()->gameObject).alpha,
+                         CanvasGroup::Resolve(hud.txtDimension()->gameObject).alpha};
+    };
+    const auto book = [&hud] { return CanvasGroup::Resolve(hud.btnPlayerBook()->gameObject); };
+    EXPECT_EQ(alphas(), std::pair(1.f, 1.f));
+    uiSystem->RequestOkDialog("a word on the street");
+    Seconds(0.5f);
+    EXPECT_EQ(alphas(), std::pair(1.f, 1.f));
+    uiSystem->DialogBox().PressOk();
+    auto& menu = uiSystem->RequestMenu<UIMenuTitled>();
+    Seconds(0.5f);
+    EXPECT_EQ(alphas(), std::pair(0.f, 0.f));
+    EXPECT_FALSE(book().blocksRaycasts);
+    menu.Withdraw();
+    Seconds(0.5f);
+    EXPECT_EQ(alphas(), std::pair(1.f, 1.f));
+    EXPECT_TRUE(book().blocksRaycasts);
 }
 
 }  // namespace

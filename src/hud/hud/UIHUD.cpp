@@ -139,6 +139,7 @@ void UIHUD::SetupForTown() {
     if (Camera* capture = GameServices::Get().captureCamera1) capture->SetEnabled(true);
 
     playerIcon = &AnchoredImageButton("player_book", AnchorPos::TOP_LEFT, {86, -41}, "Btn Player Book");
+    townCorner.Add(playerIcon->gameObject);
     connections += playerIcon->onClick.Connect([] {
         if (HudMenus::openGameInfo) HudMenus::openGameInfo();
     });
@@ -154,6 +155,7 @@ void UIHUD::SetupForTown() {
     dimension->SetOutline(true);  // the default face: it must read on the pale skies of the later dimensions
     UIBuilder::AllowAutosize(*dimension);
     builder.AnchorElementTo(RectOf(*dimension), AnchorPos::TOP_LEFT, {122, -30});
+    townCorner.Add(dimension->gameObject);
     const int d = file ? file->GetCurDimension() : 1;
     if (d == 11)
         dimension->SetText(Text("WARRIORS_DIMENSION"));
@@ -430,11 +432,12 @@ void UIHUD::ReadSkillKeys(const Input& inInput) {
 }
 
 void UIHUD::UpdateTownFrame(float inDeltaTime) {
+    UISystem* ui = GameServices::Get().uiSystem;
+    if (playerIcon) townCorner.Step(ui && ui->GetTopMenu(), inDeltaTime);
     SaveFile* file = GameServices::CurrentFile();
     if (!file) return;
     const bool credits = file->HasUncollectedBattleCredits();
     const bool refill = GameContext::ALLOW_ADS && file->FreeRefillIsAvailable();
-    UISystem* ui = GameServices::Get().uiSystem;
     if ((credits || refill) && !(ui && ui->GetNumActiveMenus() > 0)) {
         refillSparkleTimer += inDeltaTime;
         if (refillSparkleTimer > SPARKLE_INTERVAL) {

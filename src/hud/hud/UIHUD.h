@@ -12,6 +12,10 @@
 //
 // It is where flying loot lands (ViewServices::lootDestinations), and the menu system asks it for the
 // currency strip (IHUDLink). There is at most one, made by the menu system on request.
+//
+// The info book and the dimension's name in the town's top-left corner step out of sight while a menu
+// stands over the town: the menus write their titles across that corner, and a dimmed book or caption
+// under a title reads as the two run together.
 
 #include <memory>
 #include <optional>
@@ -26,6 +30,7 @@
 #include "ui/builder/UIBuilder.h"
 #include "ui/system/UIManager.h"
 #include "ui/system/UISystem.h"
+#include "ui/util/CanvasFader.h"
 
 namespace brim {
 
@@ -131,6 +136,7 @@ public:
     Button* btnRelics() const { return relics; }
     Button* btnMail() const { return mail; }
     Button* btnCollectCredits() const { return collectCredits; }
+    Button* btnPlayerBook() const { return playerIcon; }
     Button* btnLog() const { return logButton; }
     UIPartyButton& btnParty() const { return *partyButton; }
     glm::vec2 btnPartyOrigin() const { return partyOrigin; }
@@ -171,6 +177,8 @@ private:
     Button* relics = nullptr;
     TweenRef twnQuestBag;
     UIText* dimension = nullptr;
+    // The info book and the dimension's name, which step back while a menu stands over the town.
+    CanvasFader townCorner{{.passPointerWhileOut = true}};
     float refillSparkleTimer = 0;
     bool lockGlobalEventUpdates = false;
     glm::vec2 partyOrigin{0, 0};

@@ -54,6 +54,10 @@ void UIMenuGuildRewards::Awake() {
     list->SetScrollableAreaSize(460, 260);
     list->MatchBackingToScrollableArea();
     list->MatchScrollbarToScrollableArea();
+    // Four rows and a half fill the view. Set down by a margin, the list at rest ends on the top of the
+    // fifth row, its rim and field showing that more follow, and no line of its words is cut by the
+    // frame; the same margin closes the list at its foot.
+    list->listScroller->SetPadding(LIST_MARGIN, LIST_MARGIN);
     list->SetDelegate(this);
     list->ReloadData(0);
 }

@@ -22,6 +22,7 @@ class UIMenuGuildRewards : public UIManager, public IListDataSource {
 public:
     static constexpr const char* MENU_TYPE_NAME = "UIMenuGuildRewards";
     static constexpr float CELL_HEIGHT = 58.5f;
+    static constexpr float LIST_MARGIN = 15;
 
     // Only the main dungeon's level is a challenge; any other raises std::invalid_argument.
     void SetChallengeType(GuildChallengeType inType);

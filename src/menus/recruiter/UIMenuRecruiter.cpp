@@ -11,6 +11,7 @@
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "menus/common/UIMenuSetScriptName.h"
 #include "menus/party/UIMenuHire.h"
 #include "model/characters/PlayerCharacterData.h"
@@ -86,6 +87,15 @@ void UIMenuRecruiter::Awake() {
     hireCost = file ? TeamLoadouts::HireCost(*file) : BigInteger(GameContext::RECRUITER_MIN_HIRE_COST_IN_GOLD);
     hireGold.text->SetText(Texts().Get("X_GOLD", {FormatBigInt(hireCost, Texts(), true, 5)}));
     UpdateLoadoutPanelForLoadoutNumber(1);
+    for (GameObject* part : gameObject.Children())
+        if (part != &backing->gameObject) desk.Add(*part);
+}
+
+void UIMenuRecruiter::Update() {
+    UIManager::Update();
+    const UISystem* system = GameServices::Get().uiSystem;
+    const bool covered = system && (system->GetTopMenu() != this || system->GetActiveDialogBox());
+    desk.Step(covered, GetWorld().Time().deltaTime);
 }
 
 void UIMenuRecruiter::BuildSpecialCharacters(const SaveFile& inFile) {

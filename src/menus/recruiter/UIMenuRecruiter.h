@@ -7,6 +7,9 @@
 //
 // Every change of the file goes through the team loadout rules; the desk only asks, shows and plays the
 // sounds. Opened by the tavern with RequestMenu alone: it reads the file in play and starts on slot 1.
+//
+// Whatever it opens stands over it smaller than the desk: the hire card, the name entry, a dialog. While
+// one does the desk steps back out of sight, so that what lies over it is not framed by the desk's rows.
 
 #include <functional>
 #include <memory>
@@ -18,6 +21,7 @@
 #include "model/loot/LootBundle.h"
 #include "ui/builder/TextButton.h"
 #include "ui/system/UIManager.h"
+#include "ui/util/CanvasFader.h"
 
 namespace brim {
 
@@ -79,8 +83,10 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
 
 private:
+    CanvasFader desk;
     void BuildSpecialCharacters(const SaveFile& inFile);
     void BuildLoadoutPanel();
     void CheckForPartyOverwrite();

@@ -3,8 +3,10 @@
 #include "core/context/GameContext.h"
 #include "core/util/NumberFormat.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "menus/items/ItemMenuServices.h"
 #include "persistence/save/SaveFile.h"
 #include "presentation/backdrop/ViewColors.h"
@@ -64,6 +66,14 @@ void UIMenuEssenceConversion::Awake() {
     connections += throwIn.button->onClick.Connect([this] { ClickBtnConvert(); });
 
     AdjustDesiredEssence(BigInteger(-1));
+    for (GameObject* part : gameObject.Children())
+        if (part != &backing->gameObject) card.Add(*part);
+}
+
+void UIMenuEssenceConversion::Update() {
+    UIManager::Update();
+    const UISystem* system = GameServices::Get().uiSystem;
+    card.Step(system && system->GetActiveDialogBox() && system->GetTopMenu() == this, GetWorld().Time().deltaTime);
 }
 
 void UIMenuEssenceConversion::AdjustDesiredEssence(const BigInteger& inRequested) {

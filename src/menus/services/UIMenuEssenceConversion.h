@@ -8,6 +8,7 @@
 #include "base/BigInteger.h"
 #include "ui/builder/TextButton.h"
 #include "ui/system/UIManager.h"
+#include "ui/util/CanvasFader.h"
 
 namespace brim {
 
@@ -29,6 +30,7 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
 
 private:
     BigInteger essenceDesired{1};
@@ -37,6 +39,7 @@ private:
     Button* higher = nullptr;
     Button* lower = nullptr;
     TextButton throwIn;
+    CanvasFader card;
 };
 
 }  // namespace brim

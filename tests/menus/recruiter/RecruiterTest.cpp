@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/assets/Sprite.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "menus/common/UIMenuSetScriptName.h"
@@ -196,6 +200,51 @@ TEST_F(RecruiterTest, ASpecialCharacterWaitsForHisNectar) {
         {"janitor", ""},
     };
     for (const auto& [id, nectar] : gates) EXPECT_EQ(UIMenuRecruiter::SpecialCharacterGate(id), nectar) << id;
+}
+
+// Everything the desk opens is smaller than the desk: while the hire card, the name entry or a dialog stands
+// over it, the desk steps out of sight rather than frame it, its dark backing kept, and it comes back
+// once what covered it has gone.
+TEST_F(RecruiterTest, TheDeskStepsBackWhileWhatItOpenedStandsOverIt) {
+    file->AddPurchase("NECTAR_CHEF");
+    UIMenuRecruiter& menu = Open();
+    Member("miner");
+    menu.ClickBtnSaveCurPartyToLoadout();  // a saved party, for a name to be given
+    ASSERT_NE(Dialog(), nullptr);
+    Dialog()->PressOk();
+    Seconds(0.5f);
+    const auto desk = [&menu] {
+        std::pair<float, float> lowestHighest{1.f, 0.f};
+        for (const GameObject* part : menu.gameObject.Children()) {
+            if (part == &menu.backing->gameObject) continue;
+            const float alpha = CanvasGroup::Resolve(*part).alpha;
+            lowestHighest = {std::min(lowestHighest.first, alpha), std::max(lowestHighest.second, alpha)};
+        }
+        return lowestHighest;
+    };
+    struct Case {
+        const char* cover;
+        std::function<void()> open;
+        std::function<void()> close;
+    };
+    const Case cases[] = {
+        {"the hire card", [&] { menu.ClickBtnHireSpecialCharacter("chef"); },
+         [&] { uiSystem->GetActiveMenu<UIMenuHire>()->Withdraw(); }},
+        {"the name entry", [&] { menu.ClickBtnEditLoadoutName(); },
+         [&] { uiSystem->GetActiveMenu<UIMenuSetScriptName>()->Withdraw(); }},
+        {"a dialog", [&] { menu.ClickBtnHireSpecialCharacter("wizard"); }, [&] { uiSystem->DialogBox().PressOk(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cover);
+        EXPECT_EQ(desk().first, 1.f);
+        c.open();
+        Seconds(0.5f);
+        EXPECT_EQ(desk().second, 0.f);
+        EXPECT_EQ(CanvasGroup::Resolve(menu.backing->gameObject).alpha, 1.f);
+        c.close();
+        Seconds(0.5f);
+        EXPECT_EQ(desk().first, 1.f);
+    }
 }
 
 }  // namespace

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/ids/Option.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/InputField.h"
+#include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "menus/MenusFixture.h"
 #include "menus/services/UIMenuEssenceConversion.h"
@@ -50,6 +54,44 @@ TEST_F(FountainAndKeepAmountsTest, TheFountainOpensAtTheMostTheGoldBuysAndConver
     menu.ClickBtnConvert();
     EXPECT_EQ(uiSystem->DialogBox().Message(), locale.Get("NOT_ENOUGH_GOLD"));
     EXPECT_EQ(file->GetEssence(), essenceBefore + BigInteger(2));
+}
+
+// The question is smaller than the fountain's card: the card, its explanation's first line with it, steps
+// out of sight under it rather than frame it, and comes back once the question is answered. A refusal
+// stands over the card the same way. The dark backing stays.
+TEST_F(FountainAndKeepAmountsTest, TheCardStepsBackWhileItsQuestionStands) {
+    file->gold = BigInteger(20'999);
+    auto& menu = uiSystem->RequestMenu<UIMenuEssenceConversion>();
+    Steps(2);
+    const auto lowestAlpha = [&menu] {
+        float lowest = 1.f;
+        for (const GameObject* part : menu.gameObject.Children())
+            if (part != &menu.backing->gameObject) lowest = std::min(lowest, CanvasGroup::Resolve(*part).alpha);
+        return lowest;
+    };
+    const auto highestAlpha = [&menu] {
+        float highest = 0.f;
+        for (const GameObject* part : menu.gameObject.Children())
+            if (part != &menu.backing->gameObject) highest = std::max(highest, CanvasGroup::Resolve(*part).alpha);
+        return highest;
+    };
+    EXPECT_EQ(lowestAlpha(), 1.f);
+    for (const bool affordable : {true, false}) {
+        SCOPED_TRACE(affordable ? "the question" : "the refusal");
+        if (!affordable) file->gold = BigInteger(10);
+        menu.ClickBtnConvert();
+        Seconds(0.5f);
+        ASSERT_TRUE(uiSystem->GetActiveDialogBox());
+        EXPECT_EQ(highestAlpha(), 0.f);
+        EXPECT_EQ(CanvasGroup::Resolve(menu.backing->gameObject).alpha, 1.f);
+        if (affordable)
+            uiSystem->DialogBox().PressNo();
+        else
+            uiSystem->DialogBox().PressOk();
+        Seconds(0.5f);
+        EXPECT_FALSE(uiSystem->GetActiveDialogBox());
+        EXPECT_EQ(lowestAlpha(), 1.f);
+    }
 }
 
 TEST_F(FountainAndKeepAmountsTest, BigGoldShowsSeparatedDigitsAndAShortQuestion) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "adventure/adventure/RuleCatalogues.h"
 #include "core/context/GameContext.h"
 #include "core/ids/GameStat.h"
@@ -14,6 +16,7 @@
 #include "menus/items/UIMenuLootTooltip.h"
 #include "progression/guild/GuildReward.h"
 #include "ui/GamePools.h"
+#include "ui/WorldBox.h"
 #include "ui/dialogs/UIDialogBox.h"
 #include "ui/lists/ListScrollerManager.h"
 #include "ui/util/SceneColor.h"
@@ -91,6 +94,26 @@ TEST_F(GuildRewardsTest, RowsBeyondTheDeepestLevelAreDimmedAndLevelsCarrySeparat
         EXPECT_TRUE(row.txtLevel().Outline()) << c.level;
         EXPECT_TRUE(row.txtReward().Outline()) << c.level;
     }
+}
+
+// Four rows and a half fill the list's view. At rest the frame cuts no line of words and no picture:
+// each row's texts, as drawn, and its icon stand wholly inside the view or wholly below it, and the row
+// at the foot of the view shows no more than its top.
+TEST_F(GuildRewardsTest, AtRestTheFrameCutsNoRowsWordsOrPicture) {
+    if (!std::filesystem::exists("assets/fonts/latin.json")) GTEST_SKIP() << "no baked fonts beside the test";
+    file->SetGameStat(GameStat::HIGHEST_DUNGEON_LEVEL, 9'999);
+    UIMenuGuildRewards& menu = Open();
+    const WorldRect view = WorldBox(*menu.scroller().rectTransformScroller);
+    const auto whole = [&view](const WorldRect& inBox) { return Holds(view, inBox) || !Overlap(view, inBox); };
+    int inside = 0;
+    for (CellView* each : menu.scroller().listScroller->ActiveCellViews()) {
+        auto& row = static_cast<CellViewGuildReward&>(*each);
+        for (UIText* text : {&row.txtLevel(), &row.txtReward()})
+            EXPECT_TRUE(whole(InkBox(*text))) << row.gameObject.Name() << ": " << text->GetText();
+        EXPECT_TRUE(whole(DrawnBox(row.imgIcon()))) << row.gameObject.Name();
+        if (Holds(view, WorldBox(row.imgBacking().gameObject))) ++inside;
+    }
+    EXPECT_EQ(inside, 4);
 }
 
 TEST_F(GuildRewardsTest, EachKindOfRewardShowsItselfWhenTapped) {

@@ -76,6 +76,39 @@ TEST_F(WarpMenuTest, GoStandsInsideThePortalsOpening) {
     }
 }
 
+// The left column is a framed panel: a wooden rim, open in the middle over the dark field, and every
+// picture and text of the column inside the rim, the dungeon's arrows too, with or without the primal land.
+TEST_F(WarpMenuTest, TheLeftColumnHoldsAllItShowsInsideItsRim) {
+    for (const bool primal : {false, true}) {
+        SCOPED_TRACE(primal ? "with the primal land" : "the castle alone");
+        file->SetFlag(Flag::PRIMAL_LAND_HAS_BEEN_INTRODUCED, primal);
+        UIMenuWarp& menu = Open();
+        const GameObject* column = menu.GetChildByName("Left Column");
+        const GameObject* rimObject = menu.GetChildByName("Panel Column Rim");
+        ASSERT_NE(column, nullptr);
+        ASSERT_NE(rimObject, nullptr);
+        const UIImage& rim = *rimObject->GetComponent<UIImage>();
+        EXPECT_FALSE(rim.FillCenter());
+        constexpr float RIM = 5;  // the small panel's border, in interface pixels at scale 1
+        WorldRect field = WorldBox(rim.gameObject);
+        const float inset = RIM * (field.maxX - field.minX) / rim.Rect().SizeDelta().x;
+        field = {field.minX + inset, field.minY + inset, field.maxX - inset, field.maxY - inset};
+        int checked = 0;
+        for (const UIImage* image : column->GetComponentsInChildren<UIImage>()) {
+            if (image == &rim || image->gameObject.Name() == "Panel" || !image->GetSprite()) continue;
+            EXPECT_TRUE(Holds(field, DrawnBox(*image))) << image->gameObject.Name();
+            ++checked;
+        }
+        for (const UIText* text : column->GetComponentsInChildren<UIText>()) {
+            EXPECT_TRUE(Holds(field, WorldBox(text->Rect()))) << text->gameObject.Name() << " " << text->GetText();
+            ++checked;
+        }
+        EXPECT_GE(checked, primal ? 10 : 8);
+        uiSystem->DestroyAllMenus();
+        Steps(1);
+    }
+}
+
 TEST_F(WarpMenuTest, OpensOnTheTopLevelAndHeldArrowsRepeat) {
     file->highestLevelsCompleted.at(0) = 537;
     file->SetOption(Option::WARP_LEVEL_CHANGE_AMOUNT, 100);
