@@ -41,7 +41,24 @@ void UIManager::Start() {
     if (FlagIsSet(UIFlags::PresentsOnStart)) Present();
 }
 
-void UIManager::Update() { UpdateScaling(); }
+void UIManager::Update() {
+    UpdateScaling();
+    if (FlagIsSet(UIFlags::StepsBackUnderMenus)) StepBackUnderMenus();
+}
+
+// Covered while the top menu is another: the widgets are gathered then, once every one the menu builds is
+// made, and all but the backing go, so the street stays dimmed as deeply under what covers it.
+void UIManager::StepBackUnderMenus() {
+    const UISystem* system = GameServices::IsInstalled() ? GameServices::Get().uiSystem : nullptr;
+    const UIManager* top = system ? system->GetTopMenu() : nullptr;
+    const bool covered = top && top != this;
+    if (covered && !underMenusGathered) {
+        underMenusGathered = true;
+        for (GameObject* part : gameObject.Children())
+            if (!backing || part != &backing->gameObject) underMenus.Add(*part);
+    }
+    underMenus.Step(covered, GetWorld().Time().deltaTime);
+}
 
 void UIManager::OnDestroy() {
     if (cleanedUp || (GameServices::IsInstalled() && GameServices::Get().applicationIsQuitting)) return;

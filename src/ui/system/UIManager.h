@@ -17,6 +17,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "ui/util/CanvasFader.h"
 
 namespace brim {
 
@@ -97,6 +98,8 @@ protected:
 
 private:
     Routine ShowAfterNextTick();
+    void StepBackUnderMenus();
+
     Routine BroadcastPresentedAtEndOfFrame();
 
     RoutineHandle presentationDelayRoutine;
@@ -105,6 +108,9 @@ private:
     SequenceRef presentationSequence;
     bool hasPresentationSequence = false;
     bool cleanedUp = false;
+    // The menu's own widgets, gathered the first time another menu stands over it.
+    CanvasFader underMenus;
+    bool underMenusGathered = false;
 };
 
 }  // namespace brim
