@@ -68,6 +68,12 @@ TEST_F(MenuSystemTest, AFlaggedMenuStepsBackWhileAnotherStandsOverIt) {
     EXPECT_EQ(seen(flagged), 0.f);
     EXPECT_EQ(CanvasGroup::Resolve(flagged.backing->gameObject).alpha, 1.f);
     EXPECT_EQ(seen(plain), 1.f);
+    // What the menu builds anew while covered steps back with the rest, and what it takes down is let go.
+    GameObject& early = world.Create("Early", &flagged.gameObject);
+    GameObject& late = world.Create("Late", &flagged.gameObject);
+    early.Destroy();
+    Seconds(0.1f);
+    EXPECT_EQ(CanvasGroup::Resolve(late).alpha, 0.f);
     cover.Withdraw();
     Seconds(0.5f);
     EXPECT_EQ(seen(flagged), 1.f);

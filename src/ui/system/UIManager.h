@@ -17,7 +17,6 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
-#include "ui/util/CanvasFader.h"
 
 namespace brim {
 
@@ -108,9 +107,8 @@ private:
     SequenceRef presentationSequence;
     bool hasPresentationSequence = false;
     bool cleanedUp = false;
-    // The menu's own widgets, gathered the first time another menu stands over it.
-    CanvasFader underMenus;
-    bool underMenusGathered = false;
+    // How far the menu's own widgets show while it steps back under another menu.
+    float underMenusAlpha = 1.f;
 };
 
 }  // namespace brim
