@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/canvas/Button.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/UIImage.h"
 #include "ui/UIFixture.h"
 #include "ui/system/UIFlags.h"
 
@@ -49,6 +52,31 @@ TEST_F(MenuSystemTest, StaticOrdersTakeNoSlotAndTiesGoToTheFirstRequested) {
     b.SetFlags(UIFlags::DontTreatAsMenu);
     b.SetRenderOrder(390);
     EXPECT_EQ(uiSystem->GetTopMenu(), &a);
+}
+
+// A menu flagged to step back goes out of sight, all but its backing, while another menu stands over it,
+// and is whole again once that one is withdrawn; an unflagged menu stays as it is under the same cover.
+TEST_F(MenuSystemTest, AFlaggedMenuStepsBackWhileAnotherStandsOverIt) {
+    auto& plain = uiSystem->RequestMenu<UIMenuPlain>();
+    auto& flagged = uiSystem->RequestMenu<UIMenuPlain>();
+    flagged.SetFlags(UIFlags::StepsBackUnderMenus);
+    Seconds(0.5f);
+    const auto seen = [](const UIManager& inMenu) { return CanvasGroup::Resolve(inMenu.btnClose->gameObject).alpha; };
+    EXPECT_EQ(seen(flagged), 1.f);  // on top, nothing covers it
+    auto& cover = uiSystem->RequestMenu<UIMenuPlain>();
+    Seconds(0.5f);
+    EXPECT_EQ(seen(flagged), 0.f);
+    EXPECT_EQ(CanvasGroup::Resolve(flagged.backing->gameObject).alpha, 1.f);
+    EXPECT_EQ(seen(plain), 1.f);
+    // What the menu builds anew while covered steps back with the rest, and what it takes down is let go.
+    GameObject& early = world.Create("Early", &flagged.gameObject);
+    GameObject& late = world.Create("Late", &flagged.gameObject);
+    early.Destroy();
+    Seconds(0.1f);
+    EXPECT_EQ(CanvasGroup::Resolve(late).alpha, 0.f);
+    cover.Withdraw();
+    Seconds(0.5f);
+    EXPECT_EQ(seen(flagged), 1.f);
 }
 
 TEST_F(MenuSystemTest, MenuNamesMatchOnlyInFull) {

@@ -16,6 +16,7 @@
 #include "persistence/save/SaveFile.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
+#include "ui/system/UIFlags.h"
 #include "ui/system/UISystem.h"
 
 namespace brim {
@@ -46,6 +47,7 @@ const char* RankSprite(ArenaRank inRank) {
 
 void UIMenuArena::Awake() {
     UIManager::Awake();
+    SetFlags(UIFlags::StepsBackUnderMenus);
     AddBacking(0.6f);
     AllowBackingToClose();
     AddTitle("ARENA_NAME", false, -170, 119);

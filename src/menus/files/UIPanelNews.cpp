@@ -48,9 +48,13 @@ void CellViewNewsItem::SetNewsItem(NewsItem inItem) {
 void UIPanelNews::Awake() {
     UIBuilder& builder = *GameServices::Get().uiBuilder;
     if (!gameObject.GetComponent<RectTransform>()) gameObject.AddComponent<RectTransform>();
-    builder.AddBlackPanelTo(gameObject, 0, -21, 300, 92, 0.8f).gameObject.SetName("News Backing");
+    // A panel of the house's kind round the heading and the list, its rim and its dark field keeping the busy
+    // backdrop from showing through. It reaches above the heading and either side of the item lines by a
+    // little more than the rim is thick.
+    constexpr float top = 45, bottom = -72, width = 310;
+    builder.AddPanelTo(gameObject, 0, (top + bottom) / 2, width, top - bottom).gameObject.SetName("Panel News");
     UIText& heading = builder.AddTextBoxTo(
-        gameObject, {.x = -145, .y = 23, .width = 200, .height = 25, .size = 28, .align = TextAlignment::Left});
+        gameObject, {.x = -141, .y = 16, .width = 200, .height = 25, .size = 28, .align = TextAlignment::Left});
     heading.gameObject.SetName("Txt News");
     heading.SetText(GameServices::Get().locale->Get("NEWS"));
     UIBuilder::AllowAutosize(heading);

@@ -12,6 +12,7 @@
 #include "persistence/save/SaveFile.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
+#include "ui/system/UIFlags.h"
 #include "ui/system/UISystem.h"
 #include "ui/widgets/UIRelicSprite.h"
 
@@ -42,6 +43,7 @@ std::vector<UIMenuRelics::GridPlace> UIMenuRelics::GridFor(int inCount) {
 
 void UIMenuRelics::Awake() {
     UIManager::Awake();
+    SetFlags(UIFlags::StepsBackUnderMenus);
     UIBuilder& builder = *GameServices::Get().uiBuilder;
     AddBacking(0.6f);
     AddCloseButton();

@@ -19,6 +19,7 @@
 #include "ui/dialogs/UIDialogBox.h"
 #include "ui/lists/CellViewGeneric.h"
 #include "ui/lists/ListScrollerManager.h"
+#include "ui/system/UIFlags.h"
 #include "ui/system/UISystem.h"
 
 namespace brim {
@@ -36,6 +37,7 @@ UISystem& Menus() { return *GameServices::Get().uiSystem; }
 
 void UIMenuNectarScripts::Awake() {
     UIManager::Awake();
+    SetFlags(UIFlags::StepsBackUnderMenus);
     ScriptAnalytics::Report("opened_battle_school");
     AddBacking(0.8f);
     AddCloseButton();

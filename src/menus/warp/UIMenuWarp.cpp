@@ -25,6 +25,7 @@
 #include "ui/builder/UIBuilder.h"
 #include "ui/dialogs/UIDialogBox.h"
 #include "ui/input/InputAdapter.h"
+#include "ui/system/UIFlags.h"
 #include "ui/system/UISystem.h"
 #include "ui/widgets/UISelectionBox.h"
 
@@ -58,6 +59,7 @@ UIText& Label(GameObject& inParent, const TextBoxOptions& inOptions) {
 
 void UIMenuWarp::Awake() {
     UIManager::Awake();
+    SetFlags(UIFlags::StepsBackUnderMenus);
     SaveFile* file = GameServices::CurrentFile();
     if (!file) throw std::logic_error("the warp menu needs a file in play");
 

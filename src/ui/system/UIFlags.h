@@ -13,6 +13,9 @@ constexpr int PresentationCanBeSkipped = 32;  // takes input while its presentat
 constexpr int DontTreatAsMenu = 64;           // no menu events, never the top menu
 constexpr int ShowCurrencyDisplay = 128;      // the currency strip stands above it while it is on top
 constexpr int PreventCurrencyDisplayClick = 256;
+// While another menu stands over it, its widgets step back out of sight (its backing stays), so that what
+// lies over it is not framed by its title, columns and buttons.
+constexpr int StepsBackUnderMenus = 512;
 }  // namespace UIFlags
 
 }  // namespace brim

@@ -41,7 +41,28 @@ void UIManager::Start() {
     if (FlagIsSet(UIFlags::PresentsOnStart)) Present();
 }
 
-void UIManager::Update() { UpdateScaling(); }
+void UIManager::Update() {
+    UpdateScaling();
+    if (FlagIsSet(UIFlags::StepsBackUnderMenus)) StepBackUnderMenus();
+}
+
+// Covered while the top menu is another: all the widgets but the backing go, so the street stays dimmed as
+// deeply under what covers it, and come back at the same pace once it has gone. The widgets are looked up
+// at every step, for a menu may build some anew while it is covered.
+void UIManager::StepBackUnderMenus() {
+    constexpr float SECONDS = 0.2f;
+    const UISystem* system = GameServices::IsInstalled() ? GameServices::Get().uiSystem : nullptr;
+    const UIManager* top = system ? system->GetTopMenu() : nullptr;
+    const bool covered = top && top != this;
+    if (!covered && underMenusAlpha >= 1.f) return;
+    const float step = GetWorld().Time().deltaTime / SECONDS;
+    underMenusAlpha = std::clamp(underMenusAlpha + (covered ? -step : step), 0.f, 1.f);
+    for (GameObject* part : gameObject.Children()) {
+        if (backing && part == &backing->gameObject) continue;
+        CanvasGroup* group = part->GetComponent<CanvasGroup>();
+        (group ? *group : part->AddComponent<CanvasGroup>()).SetAlpha(underMenusAlpha);
+    }
+}
 
 void UIManager::OnDestroy() {
     if (cleanedUp || (GameServices::IsInstalled() && GameServices::Get().applicationIsQuitting)) return;

@@ -97,6 +97,8 @@ protected:
 
 private:
     Routine ShowAfterNextTick();
+    void StepBackUnderMenus();
+
     Routine BroadcastPresentedAtEndOfFrame();
 
     RoutineHandle presentationDelayRoutine;
@@ -105,6 +107,8 @@ private:
     SequenceRef presentationSequence;
     bool hasPresentationSequence = false;
     bool cleanedUp = false;
+    // How far the menu's own widgets show while it steps back under another menu.
+    float underMenusAlpha = 1.f;
 };
 
 }  // namespace brim

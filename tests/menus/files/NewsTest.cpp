@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/Sprite.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "menus/files/NewsItem.h"
 #include "menus/files/OnlineMenusFixture.h"
 #include "menus/files/UIMenuViewNewsItem.h"
 #include "menus/files/UIPanelNews.h"
+#include "ui/WorldBox.h"
 
 namespace brim::test {
 namespace {
@@ -108,6 +111,41 @@ TEST_F(NewsPanelTest, WhatIsMissingOrBrokenSaysSoAndOpensNothing) {
     panel.ShowLatestNewsIfUnread();
     Steps(2);
     EXPECT_EQ(uiSystem->GetActiveMenu<UIMenuViewNewsItem>(), nullptr);
+}
+
+// The panel is framed in the house's kind, and the heading, the item lines and the message that no news
+// came all stand inside its rim.
+TEST_F(NewsPanelTest, TheHeadingAndEveryLineStandInsideTheRim) {
+    for (const bool withNews : {false, true}) {
+        SCOPED_TRACE(withNews ? "two items" : "no news");
+        backend->titleNews = withNews ? std::optional<std::string>(kThreeItems) : std::nullopt;
+        UIPanelNews& panel = Panel();
+        Steps(1);
+        const UIImage* frame = nullptr;
+        for (const UIImage* image : panel.gameObject.GetComponentsInChildren<UIImage>())
+            if (image->gameObject.Name() == "Panel News") frame = image;
+        ASSERT_NE(frame, nullptr);
+        ASSERT_TRUE(frame->GetSprite() && frame->GetSprite()->border);  // a sliced panel, not a bare dark box
+        // The large panel's drawn rim, in interface pixels at scale 1: narrower than its slices, which hold
+        // its rounded corners as well.
+        constexpr float RIM = 6;
+        WorldRect field = WorldBox(frame->gameObject);
+        const float inset = RIM * (field.maxX - field.minX) / frame->Rect().SizeDelta().x;
+        field = {field.minX + inset, field.minY + inset, field.maxX - inset, field.maxY - inset};
+        int checked = 0;
+        for (UIText* text : panel.gameObject.GetComponentsInChildren<UIText>()) {
+            if (text->GetText().empty()) continue;
+            EXPECT_TRUE(Holds(field, InkBox(*text))) << text->gameObject.Name() << " " << text->GetText();
+            ++checked;
+        }
+        for (const CellViewNewsItem* cell : panel.newsCellViews()) {
+            EXPECT_TRUE(Holds(field, WorldBox(cell->gameObject))) << cell->gameObject.Name();
+            ++checked;
+        }
+        EXPECT_EQ(checked, withNews ? 5 : 2);
+        panel.gameObject.Destroy();
+        Steps(1);
+    }
 }
 
 }  // namespace

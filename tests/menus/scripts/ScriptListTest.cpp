@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/ids/Flag.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "menus/classes/UIMenuClassData.h"
 #include "menus/scripts/ScriptAnalytics.h"
@@ -145,6 +148,22 @@ TEST_F(ScriptListTest, AssigningExplainsItselfOnlyTheFirstTime) {
     Click(*list.btnAssignScripts.button);
     EXPECT_EQ(uiSystem->GetActiveDialogBox(), nullptr);
     EXPECT_NE(Find<UIMenuClassData>(), nullptr);
+}
+
+// The class book opened from the list is narrower than the list's title and buttons: the list steps back
+// out of sight under it, its title and buttons with it, and is whole again once the book closes.
+TEST_F(ScriptListTest, TheListStepsBackUnderTheClassBook) {
+    auto& list = OpenList();
+    const auto seen = [](const GameObject& inPart) { return CanvasGroup::Resolve(inPart).alpha; };
+    const std::vector<const GameObject*> parts = {&list.txtTitle->gameObject, &list.btnNewScript.button->gameObject,
+                                                  &list.btnAssignScripts.button->gameObject};
+    list.OpenClassDataMenu();
+    Seconds(0.5f);
+    for (const GameObject* part : parts) EXPECT_EQ(seen(*part), 0.f) << part->Name();
+    EXPECT_EQ(seen(list.backing->gameObject), 1.f);
+    Find<UIMenuClassData>()->Withdraw();
+    Seconds(0.5f);
+    for (const GameObject* part : parts) EXPECT_EQ(seen(*part), 1.f) << part->Name();
 }
 
 // The analytics service hears the battle school opened, each script named into being and a script
