@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/context/GameContext.h"
 #include "core/util/Chance.h"
+#include "engine/render/CameraView.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -26,7 +28,15 @@ constexpr float SORT_PERIOD = 1.f / 24.f;
 }  // namespace
 
 glm::vec2 Stables::GetRandomPetPosition() {
-    return GetRandomInsideOf(glm::vec2(0.f, -0.2f), 4.f, 1.5f, ViewServices::Dice());
+    return OnScreenPixels(GetRandomInsideOf(glm::vec2(0.f, -0.2f), 4.f, 1.5f, ViewServices::Dice()),
+                          GameContext::canvasScaleFactor);
+}
+
+glm::vec2 Stables::OnScreenPixels(glm::vec2 inAt, float inCanvasScale) {
+    // A pet that sits still between two screen pixels is drawn with a smeared column at every edge of
+    // its pixels; on whole screen pixels it is as crisp as the paddock behind it.
+    const float perUnit = CameraView::PIXELS_PER_UNIT * (inCanvasScale > 0.f ? inCanvasScale : 1.f);
+    return glm::round(inAt * perUnit) / perUnit;
 }
 
 void Stables::Awake() {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/context/GameContext.h"
 #include "core/ids/Flag.h"
 #include "core/ids/NPCDialogueId.h"
 #include "core/ids/PurchaseId.h"
@@ -13,6 +14,7 @@
 #include "menus/scripts/ScriptAnalytics.h"
 #include "presentation/camera/ParallaxController.h"
 #include "progression/story/StoryRuleBook.h"
+#include "town/Stables.h"
 #include "town/TownFixture.h"
 
 namespace brim::test {
@@ -198,6 +200,28 @@ TEST_F(TownTest, TheStreetStandsOnWholePixelsWhereverTheScrollLeavesIt) {
     town.ScrollToStructure("MAILBOX", nullptr, true);
     EXPECT_TRUE(onPixel(town.StreetX())) << town.StreetX();
     EXPECT_NEAR(town.GetSpriteForStructure("MAILBOX").transform.Position().x, 0.f, 0.0051f);
+}
+
+// A pet sits on whole screen pixels, at any window's scale: between two, every edge of its pixels is drawn
+// as a smeared column and its fur breaks into uneven runs.
+TEST_F(TownTest, PetsSitOnWholeScreenPixels) {
+    for (const float canvas : {1.f, 2.f, 2.91f, 4.f}) {
+        for (const glm::vec2 at :
+             {glm::vec2{0.123456f, -0.98765f}, glm::vec2{-1.99f, 0.5049f}, glm::vec2{0.0025f, 0}}) {
+            const glm::vec2 placed = Stables::OnScreenPixels(at, canvas);
+            const glm::vec2 pixels = placed * 100.f * canvas;
+            EXPECT_NEAR(pixels.x, std::round(pixels.x), 1e-2f) << canvas;
+            EXPECT_NEAR(pixels.y, std::round(pixels.y), 1e-2f) << canvas;
+            EXPECT_LE(glm::abs(placed - at).x, 0.5f / (100.f * canvas) + 1e-6f) << "moved more than half a pixel";
+            EXPECT_LE(glm::abs(placed - at).y, 0.5f / (100.f * canvas) + 1e-6f) << "moved more than half a pixel";
+        }
+    }
+    const float canvas = GameContext::canvasScaleFactor;
+    for (int i = 0; i < 20; ++i) {
+        const glm::vec2 pixels = Stables::GetRandomPetPosition() * 100.f * canvas;
+        EXPECT_NEAR(pixels.x, std::round(pixels.x), 1e-2f);
+        EXPECT_NEAR(pixels.y, std::round(pixels.y), 1e-2f);
+    }
 }
 
 TEST_F(TownTest, QuickReleaseIsATapAndTheCatcherStepsAsideForAMoment) {

@@ -65,6 +65,9 @@ void UIMenuArenaRank::Awake() {
     swords = &Builder().AddImageTo(on, "btn_swords_1", 0, 0, false);
     go = Builder().AddTextButtonTo(on, Texts().Get("GO"), {.x = 0, .y = 0, .width = 70, .height = 50, .size = 35});
     go.HideBacking();
+    // The word stands on the crossed blades: outlined, so that the steel running through it does not
+    // swallow its white letters.
+    go.text->SetOutline(true);
     go.sceneObject->SetName("Btn Go");
     connections += go.button->onClick.Connect([this] { ClickBtnGo(); });
     AddCloseButton();

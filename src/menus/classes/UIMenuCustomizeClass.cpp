@@ -10,6 +10,8 @@
 #include "core/locale/Locale.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/CellView.h"
+#include "engine/canvas/ListScroller.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
@@ -430,11 +432,36 @@ CellView& UIMenuCustomizeClass::GetCellView(ListScroller& inScroller, int inData
     return cell;
 }
 
+float UIMenuCustomizeClass::EndFade(float inCellMin, float inCellMax, float inWindowMin, float inWindowMax) {
+    const float width = inCellMax - inCellMin;
+    if (width <= 0.f) return 1.f;
+    const float cut = std::max(0.f, inWindowMin - inCellMin) + std::max(0.f, inCellMax - inWindowMax);
+    return std::clamp(1.f - 4.f * cut / width, 0.f, 1.f);
+}
+
+void UIMenuCustomizeClass::FadeCellsCutByTheEnds() {
+    if (!list || !list->listScroller || !list->rectTransformScroller) return;
+    const auto window = list->rectTransformScroller->WorldCorners();
+    const float windowMin = std::min({window[0].x, window[1].x, window[2].x, window[3].x});
+    const float windowMax = std::max({window[0].x, window[1].x, window[2].x, window[3].x});
+    for (CellView* cell : list->listScroller->ActiveCellViews()) {
+        auto* rect = cell ? cell->gameObject.GetComponent<RectTransform>() : nullptr;
+        if (!rect) continue;
+        const auto corners = rect->WorldCorners();
+        const float cellMin = std::min({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+        const float cellMax = std::max({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+        CanvasGroup* group = cell->gameObject.GetComponent<CanvasGroup>();
+        (group ? *group : cell->gameObject.AddComponent<CanvasGroup>())
+            .SetAlpha(EndFade(cellMin, cellMax, windowMin, windowMax));
+    }
+}
+
 // Pointer-edge scrolling: with a mouse the strip does not drag, it runs toward the edge the pointer
 // rests near, faster the nearer.
 void UIMenuCustomizeClass::Update() {
     UIManager::Update();
     StepBeneathBack();
+    FadeCellsCutByTheEnds();
     if (!WithMouse() || !fullyVisible || !list) return;
     CursorController* cursor = GameServices::Get().cursorController;
     if (!cursor) return;

@@ -56,6 +56,11 @@ public:
     static constexpr const char* LORD_SKINS[6] = {"dark_lord",  "darker_lord",   "dark_lady",
                                                   "light_lord", "vacation_lord", "darkest_lord"};
 
+    // How opaque a strip cell stands, from its extent and the strip's window along the strip: whole
+    // inside, fully; cut by the window's edge, fading out, gone once a quarter of it is cut away, so that
+    // the strip's ends never show half a frame.
+    static float EndFade(float inCellMin, float inCellMax, float inWindowMin, float inWindowMax);
+
     void SetTargetClass(std::shared_ptr<ClassData> inClass);
 
     void ClickBtnHair() { ShowCosmeticItems(CosmeticItemType::HAIR); }
@@ -73,6 +78,7 @@ public:
     void SetFeaturedItem(const CosmeticItem& inCosmetic);
     void ReloadScrollerAndScrollToFeaturedItem();
     void RefreshCharacterModel(bool inIgnoreSkin);
+    void FadeCellsCutByTheEnds();
     void SyncIconsToClassData();
 
     int GetNumberOfCells(ListScroller& inScroller) override;

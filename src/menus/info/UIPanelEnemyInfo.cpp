@@ -116,13 +116,11 @@ UIPanelEnemyInfo::PortraitPlacement UIPanelEnemyInfo::PlacePortrait(const Sprite
     // The window in screen pixels, a hair over so that a window of whole pixels is not lost to rounding.
     const int roomW = static_cast<int>(std::floor(inWindow.x * canvas + 1e-3f));
     const int roomH = static_cast<int>(std::floor(inWindow.y * canvas + 1e-3f));
-    // Screen pixels to a picture's pixel: its own size on the page, rounded to whole screen pixels, or,
-    // for a creature too large for the window at that size, the most whole screen pixels that fit.
-    const int native = static_cast<int>(std::lround(Utils::WholePixelScale(1.f, canvas) * canvas));
-    int pixels = native;
-    const bool fitsAtAll = boxW <= roomW && boxH <= roomH;
-    if (fitsAtAll && (boxW * native > roomW || boxH * native > roomH))
-        pixels = std::max(1, std::min(roomW / boxW, roomH / boxH));
+    // Screen pixels to a picture's pixel: its own size on the page, rounded to whole screen pixels, the
+    // same for a rat as for a dragon. A creature too large for the window is never shrunk: its pixels
+    // would turn finer than every other picture's on the page, and the window shows its head instead.
+    const int pixels = static_cast<int>(std::lround(Utils::WholePixelScale(1.f, canvas) * canvas));
+    const bool fitsAtAll = boxW * pixels <= roomW && boxH * pixels <= roomH;
     // The frame's top-left corner from the window's centre with y down, in screen pixels: the frame's
     // centre on the enemy's offset, snapped to the pixel grid.
     const float k = static_cast<float>(pixels);

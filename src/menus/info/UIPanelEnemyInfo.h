@@ -31,9 +31,9 @@ public:
     // screen pixels (at inCanvasScale screen pixels to the page's pixel) each of its pixels covers. It is
     // drawn at its own size, rounded to whole screen pixels, its frame centred on its offset; where that
     // would cut its drawn pixels at the window's edge it moves just enough to lie inside. A creature too
-    // large for the window at its own size is shrunk by whole screen pixels until it fits; one that does
-    // not fit even at one screen pixel to a pixel keeps its size, on its offset. Either way every pixel
-    // covers the same whole number of screen pixels and the picture's corner falls on a whole screen pixel.
+    // large for the window keeps its size too, on its offset, which puts its head in view: shrunk, its
+    // pixels would be finer than the page's. Every pixel covers the same whole number of screen pixels
+    // and the picture's corner falls on a whole screen pixel.
     struct PortraitPlacement {
         glm::vec2 position{0};
         glm::vec2 size{0};

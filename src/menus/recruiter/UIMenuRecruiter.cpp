@@ -7,6 +7,7 @@
 #include "core/util/Chance.h"
 #include "core/util/NumberFormat.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/Masks.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
@@ -38,6 +39,12 @@ constexpr float kFirstPortraitX = -182;
 constexpr float kPortraitStep = 73;
 constexpr const char* kPortraitUnknown = "char_portrait_mystery_1";
 constexpr const char* kPortraitNone = "char_portrait_none";
+// A seat is the inside of the empty portrait's square: its dark ground, and the shadow band its frame
+// throws along the top and the left.
+constexpr float kSeatSize = 64;
+constexpr float kSeatBand = 3;
+constexpr Color kSeatGround = {0x1c / 255.f, 0x1a / 255.f, 0x2c / 255.f, 1.f};
+constexpr Color kSeatShadow = {0x14 / 255.f, 0x12 / 255.f, 0x1f / 255.f, 1.f};
 
 UIBuilder& Builder() { return *GameServices::Get().uiBuilder; }
 Locale& Texts() { return *GameServices::Get().locale; }
@@ -127,8 +134,19 @@ void UIMenuRecruiter::BuildLoadoutPanel() {
     connections += next.onClick.Connect([this] { ClickBtnNextSlot(); });
 
     for (int i = 0; i < PORTRAIT_COUNT; ++i) {
-        UIImage& portrait = builder.AddImageTo(*loadoutPanel, kPortraitUnknown,
-                                               kFirstPortraitX + kPortraitStep * static_cast<float>(i), 20, false);
+        // Every face sits in a seat of its own: the empty place's dark ground, sunk a step below the
+        // panel, clipping what is drawn beyond it, so that a hired face is framed as an empty seat is
+        // and no face reaches into its neighbour's.
+        RectTransform& seat =
+            builder.AddElementTo(*loadoutPanel, "Seat " + std::to_string(i),
+                                 kFirstPortraitX + kPortraitStep * static_cast<float>(i), 20, {kSeatSize, kSeatSize});
+        seat.gameObject.AddComponent<RectMask>();
+        builder.AddPanelTo(seat.gameObject, -2, 0, 0, kSeatSize, kSeatSize).SetColor(kSeatGround);
+        builder.AddPanelTo(seat.gameObject, -2, 0, (kSeatSize - kSeatBand) / 2, kSeatSize, kSeatBand)
+            .SetColor(kSeatShadow);
+        builder.AddPanelTo(seat.gameObject, -2, (kSeatBand - kSeatSize) / 2, 0, kSeatBand, kSeatSize)
+            .SetColor(kSeatShadow);
+        UIImage& portrait = builder.AddImageTo(seat.gameObject, kPortraitUnknown, 0, 0, false);
         portrait.gameObject.SetName("Portrait " + std::to_string(i));
         portrait.SetNativeSize();
         portraitImages.push_back(&portrait);
@@ -197,7 +215,10 @@ void UIMenuRecruiter::UpdateLoadoutPanelForLoadoutNumber(int inSlot) {
     loadoutName->SetText(title);
 
     const bool unlocked = file && file->TeamLoadoutSlotIsUnlocked(slot);
-    for (UIImage* portrait : portraitImages) portrait->gameObject.SetActive(unlocked);
+    for (UIImage* portrait : portraitImages) {
+        portrait->gameObject.SetActive(unlocked);
+        portrait->gameObject.Parent()->SetActive(unlocked);
+    }
     buyOne->gameObject.SetActive(!unlocked);
     buyAll->gameObject.SetActive(!unlocked);
     editName->gameObject.SetActive(unlocked && loadout);

@@ -139,5 +139,15 @@ TEST_F(ArenaTest, TheBossRushShowsBothItsRewardsAndNoLevels) {
     EXPECT_TRUE(menu.btnGo().button->Interactable());
 }
 
+// The word on the crossed blades is drawn after them and outlined, so that the steel never runs
+// through its white letters.
+TEST_F(ArenaTest, GoStandsOutlinedOverTheSwords) {
+    UIMenuArenaRank& menu = OpenRank(ArenaRank::BOSS_RUSH);
+    ASSERT_NE(menu.btnGo().text, nullptr);
+    EXPECT_TRUE(menu.btnGo().text->Outline());
+    ASSERT_EQ(menu.btnGo().sceneObject->Parent(), menu.imgSwords().gameObject.Parent());
+    EXPECT_GT(menu.btnGo().sceneObject->SiblingIndex(), menu.imgSwords().gameObject.SiblingIndex());
+}
+
 }  // namespace
 }  // namespace brim::test

@@ -10,6 +10,8 @@
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/CellView.h"
+#include "engine/canvas/ListScroller.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
@@ -93,6 +95,34 @@ protected:
 
     GamePools pools;
 };
+
+// The strip's ends never show half a frame: a cell whole inside the window stands fully, one cut by the
+// edge fades as it leaves and is gone once a quarter of it is cut away, on either end.
+TEST_F(CustomizeClassTest, TheStripsEndsShowNoHalfFrames) {
+    const struct {
+        float min, max, alpha;
+    } fades[] = {{0, 80, 1}, {20, 100, 1}, {-5, 75, 0.75f}, {-20, 60, 0}, {-60, 20, 0}, {30, 110, 0.5f}, {90, 170, 0}};
+    for (const auto& each : fades)
+        EXPECT_FLOAT_EQ(UIMenuCustomizeClass::EndFade(each.min, each.max, 0, 100), each.alpha) << each.min;
+
+    UIMenuCustomizeClass& menu = OpenStrip("miner", CosmeticItemType::HAIR);
+    Steps(1);
+    const WorldRect window = WorldBox(*menu.scroller().rectTransformScroller);
+    int whole = 0;
+    for (CellView* cell : menu.scroller().listScroller->ActiveCellViews()) {
+        const WorldRect box = WorldBox(cell->gameObject);
+        const CanvasGroup* group = cell->gameObject.GetComponent<CanvasGroup>();
+        const float alpha = group ? group->Alpha() : 1.f;
+        const float width = box.maxX - box.minX;
+        if (Holds(window, box)) {
+            ++whole;
+            EXPECT_FLOAT_EQ(alpha, 1.f) << cell->gameObject.Name();
+        } else if (box.minX < window.minX - width / 4 || box.maxX > window.maxX + width / 4) {
+            EXPECT_FLOAT_EQ(alpha, 0.f) << cell->gameObject.Name() << " shows half a frame at the strip's end";
+        }
+    }
+    EXPECT_GT(whole, 0);
+}
 
 // Cheaper pieces come first: the free ones, then those of a dimension, then the bought ones by price.
 TEST_F(CustomizeClassTest, TheStripListsTheClassesPiecesFreeFirst) {

@@ -151,9 +151,9 @@ TEST_F(BestiaryTest, DropsStandInACentredRowAndTheHuntressCountsHerCaptures) {
 }
 
 // Where a picture stands in a 124 x 98 window: at its own size, rounded to whole screen pixels, its frame
-// centred on its offset and moved just inside where the offset would cut it; shrunk by whole screen pixels
-// only when too large at its own size; a picture too large even at one screen pixel to a pixel stays at
-// its size on the page, on its offset. Its corner is on a whole screen pixel either way.
+// centred on its offset and moved just inside where the offset would cut it; a picture too large for the
+// window is never shrunk (its pixels would be finer than the page's) and stays on its offset. Its corner
+// is on a whole screen pixel either way.
 TEST_F(BestiaryTest, APictureStandsAtItsOwnSizeOnItsOffsetAndInsideTheWindow) {
     const struct {
         const char* what;
@@ -191,7 +191,7 @@ TEST_F(BestiaryTest, APictureStandsAtItsOwnSizeOnItsOffsetAndInsideTheWindow) {
         {"too wide on a plain canvas: its offset", 1, 218, 180, 8, 10, 203, 169, {41, -34}, 1, glm::vec2{41, -34}},
         {"too tall, odd frame", 1, 55, 140, 2, 1, 48, 120, {0, 0}, 1, glm::vec2{-0.5f, 0}},
         {"two screen pixels to a pixel, not enlarged", 2, 100, 70, 10, 5, 80, 60, {0, 0}, 2, glm::vec2{0, 0}},
-        {"too wide as drawn, whole at one screen pixel",
+        {"too wide at two screen pixels to a pixel: its own size on its offset, not shrunk",
          2,
          218,
          180,
@@ -200,8 +200,8 @@ TEST_F(BestiaryTest, APictureStandsAtItsOwnSizeOnItsOffsetAndInsideTheWindow) {
          203,
          169,
          {41, -34},
-         1,
-         glm::vec2{11, -4.5f}},
+         2,
+         glm::vec2{41, -34}},
         {"too large at any size: on the page's pixels", 2, 384, 544, 39, 135, 317, 393, {0, -59}, 2, glm::vec2{0, -59}},
         {"a canvas of 2.91", 2.91f, 62, 40, 0, 3, 61, 37, {0, 0}, 3, std::nullopt},
     };
@@ -227,10 +227,10 @@ TEST_F(BestiaryTest, APictureStandsAtItsOwnSizeOnItsOffsetAndInsideTheWindow) {
     }
 }
 
-// Every creature of the game in its page, on the fixture's canvas of two screen pixels to a pixel: one that
-// fits the window at its own size is shown whole at that size, on its offset or moved just inside the
-// window; one too large is shrunk by whole screen pixels until it fits; none is drawn at a fraction of a
-// screen pixel or off the pixel grid.
+// Every creature of the game in its page, on the fixture's canvas of two screen pixels to a pixel, at its
+// own size like every other picture on the page: one that fits the window is shown whole, on its offset
+// or moved just inside the window; one too large stays on its offset; none is drawn at a fraction of a
+// screen pixel, off the pixel grid, or with pixels finer than the page's.
 TEST_F(BestiaryTest, EveryCreatureStandsWholeInsideTheWindow) {
     if (!std::filesystem::exists("assets/atlases/enemy.json") || !std::filesystem::exists("assets/atlases/enemy2.json"))
         GTEST_SKIP() << "the creatures' atlases are not baked";
@@ -251,7 +251,7 @@ TEST_F(BestiaryTest, EveryCreatureStandsWholeInsideTheWindow) {
         const glm::vec2 size = portrait.Rect().SizeDelta() * canvas;
         const float pixels = size.x / static_cast<float>(picture.width);
         ASSERT_NEAR(pixels, std::round(pixels), 1e-3) << enemy->id() << " drawn at a fraction of a screen pixel";
-        ASSERT_GE(pixels, 1.f) << enemy->id();
+        EXPECT_EQ(pixels, canvas) << enemy->id() << " drawn at another size than the page's pixels";
         EXPECT_NEAR(size.y, pixels * static_cast<float>(picture.height), 1e-3) << enemy->id();
         // The frame's corner from the window's top-left, y down, and the drawn pixels inside it.
         const glm::vec2 centre = glm::vec2(portrait.transform.LocalPosition()) * canvas;
@@ -259,17 +259,14 @@ TEST_F(BestiaryTest, EveryCreatureStandsWholeInsideTheWindow) {
         EXPECT_NEAR(left, std::round(left), 1e-3) << enemy->id();
         EXPECT_NEAR(top, std::round(top), 1e-3) << enemy->id();
         const float boxW = static_cast<float>(picture.rect.width), boxH = static_cast<float>(picture.rect.height);
-        if (boxW > window.x || boxH > window.y) {
-            EXPECT_EQ(pixels, canvas) << enemy->id() << " too large for the window keeps its size on the page";
+        const glm::vec2 offset = UIPanelEnemyInfo::PortraitOffset(enemy->id()) * canvas;
+        if (boxW * pixels > window.x || boxH * pixels > window.y) {
+            // Too large for the window: on its offset, which puts its head in view.
+            EXPECT_LE(std::max(std::abs(centre.x - offset.x), std::abs(centre.y - offset.y)), 1.f)
+                << enemy->id() << " off its offset";
             continue;
         }
         ++whole;
-        if (boxW * canvas <= window.x && boxH * canvas <= window.y) {
-            EXPECT_EQ(pixels, canvas) << enemy->id() << " fits at its own size, drawn at another";
-        } else {
-            EXPECT_TRUE(boxW * (pixels + 1) > window.x || boxH * (pixels + 1) > window.y)
-                << enemy->id() << " shrunk further than it needs";
-        }
         const float boxLeft = left + static_cast<float>(picture.offsetX) * pixels;
         const float boxTop = top + static_cast<float>(picture.offsetY) * pixels;
         EXPECT_GE(boxLeft, 0) << enemy->id() << " cut at the left";
@@ -277,7 +274,6 @@ TEST_F(BestiaryTest, EveryCreatureStandsWholeInsideTheWindow) {
         EXPECT_LE(boxLeft + boxW * pixels, window.x) << enemy->id() << " cut at the right";
         EXPECT_LE(boxTop + boxH * pixels, window.y) << enemy->id() << " cut at the bottom";
         // On its offset, or against the edge it was moved from.
-        const glm::vec2 offset = UIPanelEnemyInfo::PortraitOffset(enemy->id()) * canvas;
         EXPECT_TRUE(std::abs(centre.x - offset.x) <= 1.f || boxLeft < 1.f || boxLeft + boxW * pixels > window.x - 1.f)
             << enemy->id() << " off its offset across";
         EXPECT_TRUE(std::abs(centre.y - offset.y) <= 1.f || boxTop < 1.f || boxTop + boxH * pixels > window.y - 1.f)

@@ -9,6 +9,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Masks.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "menus/common/UIMenuSetScriptName.h"
@@ -17,6 +18,7 @@
 #include "menus/recruiter/UIMenuRecruiter.h"
 #include "persistence/save/TeamLoadout.h"
 #include "ui/GamePools.h"
+#include "ui/WorldBox.h"
 #include "ui/dialogs/UIDialogBox.h"
 #include "ui/widgets/UIButtonBuy.h"
 
@@ -89,6 +91,31 @@ TEST_F(RecruiterTest, TheSlotsWrapAndANewFileHasOnlyTheFirstOpen) {
     EXPECT_EQ(menu.btnBuy().purchasePrice(), BigInteger(std::int64_t{1'000'000}));
     EXPECT_EQ(menu.btnBuy2().purchasePrice(), BigInteger(300));
     EXPECT_EQ(menu.btnBuy2().purchaseCurrencyType(), Currency::CAPS);
+}
+
+// A saved party's faces each sit in a seat that clips them, the seats apart from one another and no larger
+// than the square an empty place draws, so that hired and empty places are framed alike and no face
+// reaches over its neighbour.
+TEST_F(RecruiterTest, EveryFaceOfASavedPartySitsInASeatOfItsOwn) {
+    for (const char* id : {"miner", "nurse"}) Member(id);
+    UIMenuRecruiter& menu = Open();
+    menu.ClickBtnSaveCurPartyToLoadout();
+    TakeDialog();
+    ASSERT_EQ(Faces(menu)[0], "char_portrait_miner_1");
+    ASSERT_EQ(Faces(menu)[2], "char_portrait_none");
+    std::vector<WorldRect> seats;
+    for (UIImage* face : menu.portraits()) {
+        GameObject* seat = face->gameObject.Parent();
+        ASSERT_NE(seat, nullptr);
+        EXPECT_NE(seat->GetComponent<RectMask>(), nullptr) << face->gameObject.Name() << " is not clipped";
+        EXPECT_TRUE(seat->ActiveInHierarchy());
+        seats.push_back(WorldBox(*seat));
+    }
+    for (std::size_t i = 1; i < seats.size(); ++i) EXPECT_FALSE(Overlap(seats[i - 1], seats[i])) << "seat " << i;
+    const UIImage& empty = *menu.portraits()[2];
+    if (empty.GetSprite() && empty.GetSprite()->rect.width > 0) {
+        EXPECT_TRUE(Holds(DrawnBox(empty), seats[2])) << "a face reaches beyond the square of an empty place";
+    }
 }
 
 TEST_F(RecruiterTest, BuyingASlotOpensOnlyThatSlot) {
