@@ -384,7 +384,6 @@ TEST_F(CustomizeClassTest, TheKindsCaptionsAndTheSkinDiscStayInsideTheirFrames) 
     EXPECT_TRUE(Holds(panel, shown));
 }
 
-// Closing re-dresses the party's members of the class and says so, whether or not anything changed.
 // The wardrobe's boards stand over the middle of the books it is opened from: the class book and the
 // info book under it step back out of sight while the wardrobe is open, rows, portrait and buttons with
 // them, and are whole again once it closes.
@@ -411,6 +410,7 @@ TEST_F(CustomizeClassTest, TheBooksBeneathStepBackWhileTheWardrobeStandsOverThem
     for (const GameObject* part : parts) EXPECT_FLOAT_EQ(seen(*part), 1.f) << part->Name();
 }
 
+// Closing re-dresses the party's members of the class and says so, whether or not anything changed.
 TEST_F(CustomizeClassTest, ClosingRedressesThePartysMembersOfTheClass) {
     auto member = Member("miner");
     auto nurse = Member("nurse");
