@@ -405,8 +405,11 @@ TEST_F(CustomizeClassTest, TheBooksBeneathStepBackWhileTheWardrobeStandsOverThem
     for (const GameObject* part : parts) EXPECT_FLOAT_EQ(seen(*part), 0.f) << part->Name();
     EXPECT_FLOAT_EQ(seen(wardrobe->imgStage().gameObject), 1.f);
     EXPECT_FLOAT_EQ(seen(info.backing->gameObject), 1.f) << "the street is dimmed as deeply as before";
+    // They come back as soon as the wardrobe has gone, at the pace they left, not when it is cleared away.
     wardrobe->Withdraw();
-    Steps(30);
+    Steps(1);
+    for (const GameObject* part : parts) EXPECT_GT(seen(*part), 0.f) << part->Name();
+    Steps(12);
     for (const GameObject* part : parts) EXPECT_FLOAT_EQ(seen(*part), 1.f) << part->Name();
 }
 
