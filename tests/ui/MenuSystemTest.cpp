@@ -79,6 +79,28 @@ TEST_F(MenuSystemTest, AFlaggedMenuStepsBackWhileAnotherStandsOverIt) {
     EXPECT_EQ(seen(flagged), 1.f);
 }
 
+// A menu that sends those beneath it back takes every menu under it out of sight, flagged or not, but
+// leaves an overlay that is no menu and a menu that stands over it; once it goes they are whole again.
+TEST_F(MenuSystemTest, AMenuSendsOnlyTheMenusBeneathItBack) {
+    auto& book = uiSystem->RequestMenu<UIMenuPlain>();
+    auto& placard = uiSystem->RequestMenu<UIMenuPlain>();
+    placard.SetFlags(UIFlags::DontTreatAsMenu);
+    auto& screen = uiSystem->RequestMenu<UIMenuPlain>();
+    screen.SetFlags(UIFlags::SendsMenusBeneathBack);
+    auto& over = uiSystem->RequestMenu<UIMenuPlain>();
+    over.SetStaticRenderOrder(screen.GetRenderOrder() + 50);
+    Seconds(0.5f);
+    const auto seen = [](const UIManager& inMenu) { return CanvasGroup::Resolve(inMenu.btnClose->gameObject).alpha; };
+    EXPECT_EQ(seen(book), 0.f);
+    EXPECT_EQ(CanvasGroup::Resolve(book.backing->gameObject).alpha, 1.f);
+    EXPECT_EQ(seen(placard), 1.f) << "an overlay is no menu to step back";
+    EXPECT_EQ(seen(screen), 1.f);
+    EXPECT_EQ(seen(over), 1.f) << "what stands over the screen stays in sight";
+    screen.Withdraw();
+    Seconds(0.25f);
+    EXPECT_EQ(seen(book), 1.f);
+}
+
 TEST_F(MenuSystemTest, MenuNamesMatchOnlyInFull) {
     EXPECT_TRUE(UISystem::IsMenuName("Party", "ui_UIMenuParty"));
     EXPECT_FALSE(UISystem::IsMenuName("Choices", "ui_UIMenuChoicesTAVERN"));

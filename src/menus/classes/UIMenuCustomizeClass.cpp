@@ -30,6 +30,7 @@
 #include "ui/builder/UIBuilder.h"
 #include "ui/input/CursorController.h"
 #include "ui/lists/ListScrollerManager.h"
+#include "ui/system/UIFlags.h"
 #include "ui/system/UISound.h"
 #include "ui/system/UISystem.h"
 #include "ui/widgets/UIButtonBuy.h"
@@ -77,6 +78,10 @@ CharacterPortraitRenderer* UIMenuCustomizeClass::Renderer() const {
 
 void UIMenuCustomizeClass::Awake() {
     UIManager::Awake();
+    // The boards stand over the middle of the books beneath (the class book, the info book under it):
+    // seen through the shade, their rows and portraits would be cut off at the boards' edges. Their pages
+    // step back out of sight while the wardrobe is open, so that it reads as a screen of its own.
+    SetFlags(UIFlags::SendsMenusBeneathBack);
     UIBuilder& builder = Builder();
     AddBacking(0.8f);
     AddCloseButton();
@@ -460,7 +465,6 @@ void UIMenuCustomizeClass::FadeCellsCutByTheEnds() {
 // rests near, faster the nearer.
 void UIMenuCustomizeClass::Update() {
     UIManager::Update();
-    StepBeneathBack();
     FadeCellsCutByTheEnds();
     if (!WithMouse() || !fullyVisible || !list) return;
     CursorController* cursor = GameServices::Get().cursorController;
@@ -471,36 +475,7 @@ void UIMenuCustomizeClass::Update() {
     strip.SetScrollPosition(std::clamp(strip.ScrollPosition() + away.x * std::abs(away.x) * 30.f, 0.f, maxScrollX));
 }
 
-// The boards stand over the middle of the books beneath (the class book, the info book under it): seen
-// through the shade, their rows and portraits would be cut off at the boards' edges. Their pages step
-// back out of sight while the wardrobe is open, so that it reads as a screen of its own, and are whole
-// again as it closes.
-void UIMenuCustomizeClass::StepBeneathBack() {
-    if (!beneathGathered) {
-        beneathGathered = true;
-        if (UISystem* system = GameServices::Get().uiSystem)
-            for (UIManager* menu : system->ActiveMenus())
-                if (menu != this) beneath.emplace_back(menu);
-    }
-    beneathAlpha = std::max(0.f, beneathAlpha - GetWorld().Time().deltaTime / STEP_BACK_SECONDS);
-    SetBeneathAlpha(beneathAlpha);
-}
-
-// Their shades stay: the street beneath is dimmed as deeply as it was.
-void UIMenuCustomizeClass::SetBeneathAlpha(float inAlpha) {
-    for (const Handle<UIManager>& menu : beneath) {
-        if (!menu) continue;
-        for (GameObject* part : menu->gameObject.Children()) {
-            if (menu->backing && part == &menu->backing->gameObject) continue;
-            CanvasGroup* group = part->GetComponent<CanvasGroup>();
-            (group ? *group : part->AddComponent<CanvasGroup>()).SetAlpha(inAlpha);
-        }
-    }
-}
-
 void UIMenuCustomizeClass::Withdraw() {
-    SetBeneathAlpha(1.f);
-    beneath.clear();
     // A second close (the back key on top of the button) re-dresses and announces nothing more.
     if (target && !withdrawRequested) {
         if (SaveFile* file = GameServices::CurrentFile())
@@ -520,8 +495,6 @@ void UIMenuCustomizeClass::PutBackUnpaidPiece() {
 }
 
 void UIMenuCustomizeClass::Cleanup() {
-    SetBeneathAlpha(1.f);
-    beneath.clear();
     if (buy) buy->Cleanup();
     UIManager::Cleanup();
     // The model was only lent to the portrait grid.

@@ -8,6 +8,7 @@
 //
 // A piece picked is written into the class record at once; closing the screen re-dresses the party's
 // members of the class and says so. Opened from the class book: RequestMenu, then SetTargetClass.
+// While it is open the books beneath step back out of sight, all but their shades.
 
 #include <memory>
 #include <string>
@@ -123,14 +124,6 @@ private:
     void OnSlideInFinished();
     void OnSlideOutFinished();
     CharacterPortraitRenderer* Renderer() const;
-    void StepBeneathBack();
-    void SetBeneathAlpha(float inAlpha);
-
-    static constexpr float STEP_BACK_SECONDS = 0.2f;
-    // The menus the wardrobe was opened over, gathered as it first shows.
-    std::vector<Handle<UIManager>> beneath;
-    bool beneathGathered = false;
-    float beneathAlpha = 1.f;
 
     std::shared_ptr<ClassData> target;
     std::shared_ptr<PlayerCharacterData> model;

@@ -24,6 +24,7 @@
 #include "ui/builder/UIBuilder.h"
 #include "ui/input/GameInputModule.h"
 #include "ui/modules/IModuleLoader.h"
+#include "ui/system/UIFlags.h"
 #include "ui/system/UISound.h"
 #include "ui/system/UISystem.h"
 #include "ui/widgets/UISelectionBox.h"
@@ -91,6 +92,7 @@ int UIMenuOptions::RoundVolume(float inValue) { return static_cast<int>(std::nea
 
 void UIMenuOptions::Awake() {
     UIManager::Awake();
+    SetFlags(UIFlags::StepsBackUnderMenus);
     UIBuilder& builder = *GameServices::Get().uiBuilder;
     AddBacking(0.6f);
     AllowBackingToClose();
@@ -133,15 +135,16 @@ void UIMenuOptions::Awake() {
         const auto url = link.url;
         connections += button.onClick.Connect([url] { OpenUrl(OutsideAddresses::Get().*url); });
     }
-    for (GameObject* part : gameObject.Children())
-        if (part != &backing->gameObject) card.Add(*part);
+}
+
+// Only a card on top steps back: beneath the advanced options, their own larger card frames the dialog.
+bool UIMenuOptions::CoveredByMenus() const {
+    const UISystem* system = GameServices::Get().uiSystem;
+    return system && system->GetActiveDialogBox() && system->GetTopMenu() == this;
 }
 
 void UIMenuOptions::Update() {
     UIManager::Update();
-    const UISystem* system = GameServices::Get().uiSystem;
-    // Only a card on top steps back: beneath the advanced options, their own larger card frames the dialog.
-    card.Step(system && system->GetActiveDialogBox() && system->GetTopMenu() == this, GetWorld().Time().deltaTime);
     // The story may take the pointer while these options are open: the first battle's lesson comes up
     // over options opened in the first moment of a trip, a dialogue over options opened on the street.
     // It then reaches only what the lesson points at, beneath this menu, and the back key waits for the
@@ -190,7 +193,6 @@ void UIMenuOptions::SetupForModule(const std::string& inId) {
                                    {.x = 0, .y = -130, .width = 150, .height = 40, .size = 30});
     exit.ChangePanel(9);
     exit.sceneObject->SetName("Btn Exit");
-    card.Add(*exit.sceneObject);
     if (inId == ModuleId::TOWN) {
         connections += exit.button->onClick.Connect([this] {
             GameServices::Get().uiSystem->RequestYesNoDialogWithLocaleId("EXIT_TO_TITLE", [this] {

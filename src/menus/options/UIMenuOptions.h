@@ -12,7 +12,6 @@
 
 #include "ui/builder/TextButton.h"
 #include "ui/system/UIManager.h"
-#include "ui/util/CanvasFader.h"
 
 namespace brim {
 
@@ -53,6 +52,7 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    bool CoveredByMenus() const override;
 
 private:
     void StoreOptions();
@@ -64,7 +64,6 @@ private:
     UISelectionBox* flashEffects = nullptr;
     UISelectionBox* autoEquip = nullptr;
     TextButton exit;
-    CanvasFader card;
     bool setUp = false;
     bool volumesChanged = false;
 };

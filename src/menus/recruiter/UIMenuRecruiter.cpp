@@ -24,6 +24,7 @@
 #include "progression/tavern/TeamLoadouts.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
+#include "ui/system/UIFlags.h"
 #include "ui/system/UISound.h"
 #include "ui/system/UISystem.h"
 #include "ui/widgets/UIButtonBuy.h"
@@ -67,6 +68,7 @@ std::string_view UIMenuRecruiter::SpecialCharacterGate(std::string_view inId) {
 
 void UIMenuRecruiter::Awake() {
     UIManager::Awake();
+    SetFlags(UIFlags::StepsBackUnderMenus);
     UIBuilder& builder = Builder();
     AddBacking(0.8f);
     AddCloseButton();
@@ -94,15 +96,12 @@ void UIMenuRecruiter::Awake() {
     hireCost = file ? TeamLoadouts::HireCost(*file) : BigInteger(GameContext::RECRUITER_MIN_HIRE_COST_IN_GOLD);
     hireGold.text->SetText(Texts().Get("X_GOLD", {FormatBigInt(hireCost, Texts(), true, 5)}));
     UpdateLoadoutPanelForLoadoutNumber(1);
-    for (GameObject* part : gameObject.Children())
-        if (part != &backing->gameObject) desk.Add(*part);
 }
 
-void UIMenuRecruiter::Update() {
-    UIManager::Update();
+// Covered by every menu it opens, and by a dialog too, which is no menu.
+bool UIMenuRecruiter::CoveredByMenus() const {
     const UISystem* system = GameServices::Get().uiSystem;
-    const bool covered = system && (system->GetTopMenu() != this || system->GetActiveDialogBox());
-    desk.Step(covered, GetWorld().Time().deltaTime);
+    return system && (system->GetTopMenu() != this || system->GetActiveDialogBox());
 }
 
 void UIMenuRecruiter::BuildSpecialCharacters(const SaveFile& inFile) {

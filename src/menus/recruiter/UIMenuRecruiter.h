@@ -21,7 +21,6 @@
 #include "model/loot/LootBundle.h"
 #include "ui/builder/TextButton.h"
 #include "ui/system/UIManager.h"
-#include "ui/util/CanvasFader.h"
 
 namespace brim {
 
@@ -83,10 +82,9 @@ public:
 
 protected:
     void Awake() override;
-    void Update() override;
+    bool CoveredByMenus() const override;
 
 private:
-    CanvasFader desk;
     void BuildSpecialCharacters(const SaveFile& inFile);
     void BuildLoadoutPanel();
     void CheckForPartyOverwrite();

@@ -52,10 +52,6 @@ void UIMenuChoices::Awake() {
     AddBacking(0.6f);
     AllowBackingToClose();
     AddCloseButton();
-    // The blacksmith's column of six or seven services reaches down past the money in the bottom-left
-    // corner; the strip stands above the column, as it does above the shops it leads to, rather than be
-    // hidden under its foot.
-    SetFlags(UIFlags::ShowCurrencyDisplay);
     panel =
         &builder.AddPanelTo(gameObject, 6, 0, 0, GameContext::NATIVE_WIDTH * 0.45f, GameContext::NATIVE_HEIGHT * 0.65f);
     panel->gameObject.SetName("Panel Main");
@@ -144,6 +140,7 @@ void UIMenuChoices::GenerateChoicesForStructure(const std::string& inStructId) {
     panel->Rect().SetSizeDelta({panel->Rect().SizeDelta().x, BUTTON_STEP * static_cast<float>(numSet) + 50});
     for (int i = 0; i < numSet; ++i)
         buttons[static_cast<std::size_t>(i)].sceneObject->transform.SetLocalPosition(glm::vec2(0, LineOf(i)));
+    RaiseTheMoneyWhereTheColumnReachesIt();
 
     if (structId != PurchaseId::BLACKSMITH_SHOP) return;
     RefreshNewIndicator();
@@ -160,6 +157,19 @@ void UIMenuChoices::GenerateChoicesForStructure(const std::string& inStructId) {
         });
     }
     liquidation = std::make_unique<Liquidator>(file);
+}
+
+// A column of six or seven services (the blacksmith's) reaches down past the money in the bottom-left
+// corner: the strip then stands above the column, as it does above the shops it leads to, rather than be
+// hidden under its foot. A shorter column ends well above it, and the strip stays in the shade with the
+// street.
+void UIMenuChoices::RaiseTheMoneyWhereTheColumnReachesIt() {
+    const float footAboveScreenFoot = (Root().Rect().Height() - panel->Rect().SizeDelta().y) / 2;
+    if (footAboveScreenFoot < MONEY_STRIP_TOP)
+        SetFlags(UIFlags::ShowCurrencyDisplay);
+    else
+        UnsetFlags(UIFlags::ShowCurrencyDisplay);
+    if (UISystem* system = GameServices::Get().uiSystem) system->UpdateCurrencyDisplay();
 }
 
 void UIMenuChoices::RefreshNewIndicator() {

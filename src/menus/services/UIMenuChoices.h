@@ -30,6 +30,8 @@ public:
     static constexpr const char* MENU_TYPE_NAME = "UIMenuChoices";
     static constexpr int NUM_BUTTONS = 7;
     static constexpr float BUTTON_STEP = 45;
+    // How high the money strip's counters stand above the foot of the screen, in its bottom-left corner.
+    static constexpr float MONEY_STRIP_TOP = 40;
 
     UIMenuChoices();
     ~UIMenuChoices() override;
@@ -60,6 +62,7 @@ private:
     using Action = std::function<void()>;
     void SetButton(const std::string& inLabelId, Action inAction);
     void OpenShop(const std::string& inCategory, bool inWithdrawAfter);
+    void RaiseTheMoneyWhereTheColumnReachesIt();
     void ConfirmLiquidate();
     void OnLiquidateYes();
     float LineOf(int inIndex) const;

@@ -14,6 +14,7 @@
 #include "progression/fountain/EssenceConversion.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
+#include "ui/system/UIFlags.h"
 #include "ui/system/UISystem.h"
 
 namespace brim {
@@ -26,6 +27,7 @@ std::string Short(const BigInteger& inValue) { return FormatBigInt(inValue, Item
 
 void UIMenuEssenceConversion::Awake() {
     UIManager::Awake();
+    SetFlags(UIFlags::StepsBackUnderMenus);
     UIBuilder& builder = ItemMenus::Builder();
     AddBacking(0.6f);
     AllowBackingToClose();
@@ -66,14 +68,11 @@ void UIMenuEssenceConversion::Awake() {
     connections += throwIn.button->onClick.Connect([this] { ClickBtnConvert(); });
 
     AdjustDesiredEssence(BigInteger(-1));
-    for (GameObject* part : gameObject.Children())
-        if (part != &backing->gameObject) card.Add(*part);
 }
 
-void UIMenuEssenceConversion::Update() {
-    UIManager::Update();
+bool UIMenuEssenceConversion::CoveredByMenus() const {
     const UISystem* system = GameServices::Get().uiSystem;
-    card.Step(system && system->GetActiveDialogBox() && system->GetTopMenu() == this, GetWorld().Time().deltaTime);
+    return system && system->GetActiveDialogBox() && system->GetTopMenu() == this;
 }
 
 void UIMenuEssenceConversion::AdjustDesiredEssence(const BigInteger& inRequested) {

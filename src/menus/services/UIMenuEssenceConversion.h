@@ -4,11 +4,13 @@
 // most the file's gold buys; the arrows wrap, so stepping up from the top comes round to 1.
 //
 // Opened by type, no setter; it reads the file in play.
+//
+// Its question and its refusals stand over it smaller than the card. While one does the card steps back
+// out of sight, all but its shade, so that the dialog is not framed by the card's edges and first line.
 
 #include "base/BigInteger.h"
 #include "ui/builder/TextButton.h"
 #include "ui/system/UIManager.h"
-#include "ui/util/CanvasFader.h"
 
 namespace brim {
 
@@ -30,7 +32,7 @@ public:
 
 protected:
     void Awake() override;
-    void Update() override;
+    bool CoveredByMenus() const override;
 
 private:
     BigInteger essenceDesired{1};
@@ -39,7 +41,6 @@ private:
     Button* higher = nullptr;
     Button* lower = nullptr;
     TextButton throwIn;
-    CanvasFader card;
 };
 
 }  // namespace brim

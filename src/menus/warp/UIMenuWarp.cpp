@@ -110,13 +110,13 @@ void UIMenuWarp::BuildLeftColumn(SaveFile& inFile) {
     constexpr float cx = -150;
     // The dark field gets the wooden rim and studs of the house's small panels, drawn round it and open in
     // the middle, so that the column reads as a framed panel like the buttons across from it. It is wide
-    // enough to hold the dungeon's arrows, 80 either side of its middle, inside the rim, and reaches above
-    // the dungeon's name by as much as the rim is thick.
-    constexpr float width = 184;
+    // enough to hold the dungeon's arrows, 80 either side of its middle, inside the rim with a few pixels
+    // of dark between, and reaches above the dungeon's name by as much as the rim is thick.
+    constexpr float width = 196;
     const float y = primalKnown ? 10 : 5;
     const float height = primalKnown ? 260 : 200;
     Builder().AddBlackPanelTo(col, cx, y, width, height, 0.66f);
-    UIImage& rim = Builder().AddPanelTo(col, 3, cx, y, width, height);
+    UIImage& rim = Builder().AddPanelTo(col, COLUMN_RIM_PANEL, cx, y, width, height);
     rim.gameObject.SetName("Panel Column Rim");
     rim.SetFillCenter(false);
     rim.SetRaycastTarget(false);

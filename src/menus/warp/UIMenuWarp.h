@@ -32,6 +32,8 @@ public:
     static constexpr float HOLD_WARMUP = 0.4f;
     static constexpr float HOLD_REPEAT = 0.2f;
     static constexpr float PORTAL_TURN_PER_SECOND = -10.f;
+    // The house's small panel with the wooden rim and studs, drawn open round the left column's dark field.
+    static constexpr int COLUMN_RIM_PANEL = 3;
 
     // The screens this one opens on top of itself, registered by the menus that provide them: the
     // key-and-path settings, and the quick-battle menu (which reads the hand-off fields).

@@ -16,6 +16,9 @@ constexpr int PreventCurrencyDisplayClick = 256;
 // While another menu stands over it, its widgets step back out of sight (its backing stays), so that what
 // lies over it is not framed by its title, columns and buttons.
 constexpr int StepsBackUnderMenus = 512;
+// While it is open, every menu beneath it (not the overlays that are no menus) steps back in the same way,
+// flagged or not: a screen that stands over the middle of the books it is opened from.
+constexpr int SendsMenusBeneathBack = 1024;
 }  // namespace UIFlags
 
 }  // namespace brim

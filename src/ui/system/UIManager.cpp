@@ -1,6 +1,7 @@
 #include "ui/system/UIManager.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/context/GameContext.h"
 #include "core/events/GlobalEventQueue.h"
@@ -43,17 +44,32 @@ void UIManager::Start() {
 
 void UIManager::Update() {
     UpdateScaling();
-    if (FlagIsSet(UIFlags::StepsBackUnderMenus)) StepBackUnderMenus();
+    StepBackUnderMenus();
 }
 
-// Covered while the top menu is another: all the widgets but the backing go, so the street stays dimmed as
-// deeply under what covers it, and come back at the same pace once it has gone. The widgets are looked up
-// at every step, for a menu may build some anew while it is covered.
-void UIManager::StepBackUnderMenus() {
-    constexpr float SECONDS = 0.2f;
+bool UIManager::CoveredByMenus() const {
     const UISystem* system = GameServices::IsInstalled() ? GameServices::Get().uiSystem : nullptr;
     const UIManager* top = system ? system->GetTopMenu() : nullptr;
-    const bool covered = top && top != this;
+    return top && top != this;
+}
+
+bool UIManager::SentBackByAMenuAbove() const {
+    const UISystem* system = GameServices::IsInstalled() ? GameServices::Get().uiSystem : nullptr;
+    if (!system || FlagIsSet(UIFlags::DontTreatAsMenu)) return false;
+    const std::vector<UIManager*> menus = system->ActiveMenus();
+    if (std::find(menus.begin(), menus.end(), this) == menus.end()) return false;
+    return std::any_of(menus.begin(), menus.end(), [this](const UIManager* inOther) {
+        return inOther != this && inOther->FlagIsSet(UIFlags::SendsMenusBeneathBack) &&
+               inOther->GetRenderOrder() > GetRenderOrder();
+    });
+}
+
+// Covered: all the widgets but the backing go, so the street stays dimmed as deeply under what covers it,
+// and come back at the same pace once it has gone. The widgets are looked up at every step, for a menu may
+// build some anew while it is covered.
+void UIManager::StepBackUnderMenus() {
+    constexpr float SECONDS = 0.2f;
+    const bool covered = (FlagIsSet(UIFlags::StepsBackUnderMenus) && CoveredByMenus()) || SentBackByAMenuAbove();
     if (!covered && underMenusAlpha >= 1.f) return;
     const float step = GetWorld().Time().deltaTime / SECONDS;
     underMenusAlpha = std::clamp(underMenusAlpha + (covered ? -step : step), 0.f, 1.f);

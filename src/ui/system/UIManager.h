@@ -87,6 +87,9 @@ protected:
     void OnDestroy() override;
 
     virtual void FinishWithdrawing();
+    // When a menu flagged to step back under menus counts as covered: by default, while another menu is
+    // on top. A card that only a dialog covers, or one that also a dialog covers, says so here.
+    virtual bool CoveredByMenus() const;
     void FinishPresenting();
     void Show();
     void Hide();
@@ -98,6 +101,7 @@ protected:
 private:
     Routine ShowAfterNextTick();
     void StepBackUnderMenus();
+    bool SentBackByAMenuAbove() const;
 
     Routine BroadcastPresentedAtEndOfFrame();
 
@@ -107,7 +111,7 @@ private:
     SequenceRef presentationSequence;
     bool hasPresentationSequence = false;
     bool cleanedUp = false;
-    // How far the menu's own widgets show while it steps back under another menu.
+    // How far the menu's own widgets show while it steps back under another menu (see the flags).
     float underMenusAlpha = 1.f;
 };
 

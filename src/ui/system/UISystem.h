@@ -112,6 +112,10 @@ public:
     void ReceiveGlobalEvent(GlobalEventName inEvent, GameObject* inSource,
                             std::span<const std::string> inParams) override;
 
+    // Where the money strip stands follows the top menu; a menu whose need of it changes after it
+    // opened asks again.
+    void UpdateCurrencyDisplay();
+
 protected:
     void Awake() override;
     void OnDestroy() override;
@@ -129,7 +133,6 @@ private:
     void Register(UIManager& inMenu);
     void OnMenuWithdrawn(UIManager& inMenu);
     void UpdateSortingOrder();
-    void UpdateCurrencyDisplay();
     void StartChain(ChainRequest inRequest);
     void ProcessChain();
 

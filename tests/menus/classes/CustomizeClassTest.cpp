@@ -414,7 +414,6 @@ TEST_F(CustomizeClassTest, TheKindsCaptionsAndTheSkinDiscStayInsideTheirFrames) 
     EXPECT_TRUE(Holds(panel, shown));
 }
 
-// Closing re-dresses the party's members of the class and says so, whether or not anything changed.
 // The wardrobe's boards stand over the middle of the books it is opened from: the class book and the
 // info book under it step back out of sight while the wardrobe is open, rows, portrait and buttons with
 // them, and are whole again once it closes.
@@ -436,11 +435,15 @@ TEST_F(CustomizeClassTest, TheBooksBeneathStepBackWhileTheWardrobeStandsOverThem
     for (const GameObject* part : parts) EXPECT_FLOAT_EQ(seen(*part), 0.f) << part->Name();
     EXPECT_FLOAT_EQ(seen(wardrobe->imgStage().gameObject), 1.f);
     EXPECT_FLOAT_EQ(seen(info.backing->gameObject), 1.f) << "the street is dimmed as deeply as before";
+    // They come back as soon as the wardrobe has gone, at the pace they left, not when it is cleared away.
     wardrobe->Withdraw();
-    Steps(30);
+    Steps(1);
+    for (const GameObject* part : parts) EXPECT_GT(seen(*part), 0.f) << part->Name();
+    Steps(12);
     for (const GameObject* part : parts) EXPECT_FLOAT_EQ(seen(*part), 1.f) << part->Name();
 }
 
+// Closing re-dresses the party's members of the class and says so, whether or not anything changed.
 TEST_F(CustomizeClassTest, ClosingRedressesThePartysMembersOfTheClass) {
     auto member = Member("miner");
     auto nurse = Member("nurse");

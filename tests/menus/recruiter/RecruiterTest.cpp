@@ -18,6 +18,7 @@
 #include "menus/recruiter/UIMenuRecruiter.h"
 #include "persistence/save/TeamLoadout.h"
 #include "ui/GamePools.h"
+#include "ui/SteppedBack.h"
 #include "ui/WorldBox.h"
 #include "ui/dialogs/UIDialogBox.h"
 #include "ui/widgets/UIButtonBuy.h"
@@ -240,15 +241,6 @@ TEST_F(RecruiterTest, TheDeskStepsBackWhileWhatItOpenedStandsOverIt) {
     ASSERT_NE(Dialog(), nullptr);
     Dialog()->PressOk();
     Seconds(0.5f);
-    const auto desk = [&menu] {
-        std::pair<float, float> lowestHighest{1.f, 0.f};
-        for (const GameObject* part : menu.gameObject.Children()) {
-            if (part == &menu.backing->gameObject) continue;
-            const float alpha = CanvasGroup::Resolve(*part).alpha;
-            lowestHighest = {std::min(lowestHighest.first, alpha), std::max(lowestHighest.second, alpha)};
-        }
-        return lowestHighest;
-    };
     struct Case {
         const char* cover;
         std::function<void()> open;
@@ -263,14 +255,14 @@ TEST_F(RecruiterTest, TheDeskStepsBackWhileWhatItOpenedStandsOverIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cover);
-        EXPECT_EQ(desk().first, 1.f);
+        EXPECT_EQ(AlphasOfWidgets(menu).lowest, 1.f);
         c.open();
         Seconds(0.5f);
-        EXPECT_EQ(desk().second, 0.f);
+        EXPECT_EQ(AlphasOfWidgets(menu).highest, 0.f);
         EXPECT_EQ(CanvasGroup::Resolve(menu.backing->gameObject).alpha, 1.f);
         c.close();
         Seconds(0.5f);
-        EXPECT_EQ(desk().first, 1.f);
+        EXPECT_EQ(AlphasOfWidgets(menu).lowest, 1.f);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "menus/MenusFixture.h"
 #include "menus/services/UIMenuEssenceConversion.h"
 #include "menus/services/UIMenuLiquidate.h"
+#include "ui/SteppedBack.h"
 #include "ui/dialogs/UIDialogBox.h"
 #include "ui/widgets/UICheckbox.h"
 
@@ -63,26 +64,14 @@ TEST_F(FountainAndKeepAmountsTest, TheCardStepsBackWhileItsQuestionStands) {
     file->gold = BigInteger(20'999);
     auto& menu = uiSystem->RequestMenu<UIMenuEssenceConversion>();
     Steps(2);
-    const auto lowestAlpha = [&menu] {
-        float lowest = 1.f;
-        for (const GameObject* part : menu.gameObject.Children())
-            if (part != &menu.backing->gameObject) lowest = std::min(lowest, CanvasGroup::Resolve(*part).alpha);
-        return lowest;
-    };
-    const auto highestAlpha = [&menu] {
-        float highest = 0.f;
-        for (const GameObject* part : menu.gameObject.Children())
-            if (part != &menu.backing->gameObject) highest = std::max(highest, CanvasGroup::Resolve(*part).alpha);
-        return highest;
-    };
-    EXPECT_EQ(lowestAlpha(), 1.f);
+    EXPECT_EQ(AlphasOfWidgets(menu).lowest, 1.f);
     for (const bool affordable : {true, false}) {
         SCOPED_TRACE(affordable ? "the question" : "the refusal");
         if (!affordable) file->gold = BigInteger(10);
         menu.ClickBtnConvert();
         Seconds(0.5f);
         ASSERT_TRUE(uiSystem->GetActiveDialogBox());
-        EXPECT_EQ(highestAlpha(), 0.f);
+        EXPECT_EQ(AlphasOfWidgets(menu).highest, 0.f);
         EXPECT_EQ(CanvasGroup::Resolve(menu.backing->gameObject).alpha, 1.f);
         if (affordable)
             uiSystem->DialogBox().PressNo();
@@ -90,7 +79,7 @@ TEST_F(FountainAndKeepAmountsTest, TheCardStepsBackWhileItsQuestionStands) {
             uiSystem->DialogBox().PressOk();
         Seconds(0.5f);
         EXPECT_FALSE(uiSystem->GetActiveDialogBox());
-        EXPECT_EQ(lowestAlpha(), 1.f);
+        EXPECT_EQ(AlphasOfWidgets(menu).lowest, 1.f);
     }
 }
 

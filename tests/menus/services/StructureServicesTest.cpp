@@ -98,8 +98,9 @@ TEST_F(StructureServicesTest, EachStructureShowsItsServicesInACentredColumn) {
 
 // The blacksmith's column, centred and as tall as its six or seven services make it, reaches down past
 // the money in the bottom-left corner: the strip stands above the column while it is open, on the layer
-// over the menus, and goes back under the street's other buttons once it closes.
-TEST_F(StructureServicesTest, TheMoneyStandsAboveTheBlacksmithsColumn) {
+// over the menus, and goes back under the street's other buttons once it closes. A shorter column ends
+// above the strip, which then stays in the shade with the street.
+TEST_F(StructureServicesTest, TheMoneyStandsAboveOnlyAColumnThatReachesIt) {
     auto& cover =
         TransitionController::Create(world.Create("Transition"), Utils::GetBlackSprite(), Utils::GetWhiteSprite());
     cover.Init();
@@ -110,13 +111,26 @@ TEST_F(StructureServicesTest, TheMoneyStandsAboveTheBlacksmithsColumn) {
     Steps(2);
     UIPanelCurrencyDisplay& strip = *uiSystem->currencyDisplay();
     ASSERT_EQ(strip.gameObject.Parent(), &hud.gameObject);
-    for (bool plating : {false, true}) {
-        if (plating) file->MarkNPCDialogueComplete(174);
-        UIMenuChoices& menu = Open("BLACKSMITH_SHOP");
+    struct Case {
+        const char* structure;
+        bool plating;
+        bool reaches;
+    };
+    const Case cases[] = {
+        {"BLACKSMITH_SHOP", false, true}, {"BLACKSMITH_SHOP", true, true},   {"TAVERN", false, false},
+        {"WIZARD_SHOP", false, false},    {"ADVENTURE_GUILD", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.structure) + (c.plating ? " with plating" : ""));
+        if (c.plating) file->MarkNPCDialogueComplete(174);
+        UIMenuChoices& menu = Open(c.structure);
         const WorldRect column = WorldBox(menu.mainPanel().gameObject);
-        EXPECT_TRUE(Overlap(column, WorldBox(strip.txtEssence().Rect()))) << "the column no longer reaches the strip";
-        EXPECT_EQ(strip.gameObject.Parent(), &cover.gameObject) << "the column covers the money";
-        EXPECT_FALSE(strip.btnMain().gameObject.ActiveSelf()) << "the strip's tap would open the shop over it";
+        bool reaches = false;
+        for (const UIText* counter : {&strip.txtGold(), &strip.txtCaps(), &strip.txtEssence()})
+            reaches = reaches || Overlap(column, WorldBox(counter->Rect()));
+        ASSERT_EQ(reaches, c.reaches);
+        EXPECT_EQ(strip.gameObject.Parent(), reaches ? &cover.gameObject : &hud.gameObject);
+        EXPECT_EQ(strip.btnMain().gameObject.ActiveSelf(), !reaches) << "the strip's tap would open the shop over it";
         menu.Withdraw();
         Steps(2);
         EXPECT_EQ(strip.gameObject.Parent(), &hud.gameObject);

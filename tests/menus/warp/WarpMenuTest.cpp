@@ -77,7 +77,8 @@ TEST_F(WarpMenuTest, GoStandsInsideThePortalsOpening) {
 }
 
 // The left column is a framed panel: a wooden rim, open in the middle over the dark field, and every
-// picture and text of the column inside the rim, the dungeon's arrows too, with or without the primal land.
+// picture and text of the column inside the rim and clear of it, the dungeon's arrows too, with or without the primal
+// land.
 TEST_F(WarpMenuTest, TheLeftColumnHoldsAllItShowsInsideItsRim) {
     for (const bool primal : {false, true}) {
         SCOPED_TRACE(primal ? "with the primal land" : "the castle alone");
@@ -89,14 +90,21 @@ TEST_F(WarpMenuTest, TheLeftColumnHoldsAllItShowsInsideItsRim) {
         ASSERT_NE(rimObject, nullptr);
         const UIImage& rim = *rimObject->GetComponent<UIImage>();
         EXPECT_FALSE(rim.FillCenter());
-        constexpr float RIM = 5;  // the small panel's border, in interface pixels at scale 1
-        WorldRect field = WorldBox(rim.gameObject);
-        const float inset = RIM * (field.maxX - field.minX) / rim.Rect().SizeDelta().x;
-        field = {field.minX + inset, field.minY + inset, field.maxX - inset, field.maxY - inset};
+        // The small panel's border, in interface pixels at scale 1. The pictures (the arrows above all)
+        // keep some dark between them and the wood, or they read as part of the frame; a text's box is
+        // wider than its letters and may reach the rim.
+        constexpr float RIM = 5, CLEAR = 3;
+        const WorldRect outer = WorldBox(rim.gameObject);
+        const float unit = (outer.maxX - outer.minX) / rim.Rect().SizeDelta().x;
+        const auto inset = [&](float inPixels) {
+            const float by = inPixels * unit;
+            return WorldRect{outer.minX + by, outer.minY + by, outer.maxX - by, outer.maxY - by};
+        };
+        const WorldRect field = inset(RIM), clear = inset(RIM + CLEAR);
         int checked = 0;
         for (const UIImage* image : column->GetComponentsInChildren<UIImage>()) {
             if (image == &rim || image->gameObject.Name() == "Panel" || !image->GetSprite()) continue;
-            EXPECT_TRUE(Holds(field, DrawnBox(*image))) << image->gameObject.Name();
+            EXPECT_TRUE(Holds(clear, DrawnBox(*image))) << image->gameObject.Name();
             ++checked;
         }
         for (const UIText* text : column->GetComponentsInChildren<UIText>()) {
