@@ -13,6 +13,7 @@ constexpr int PresentationCanBeSkipped = 32;  // takes input while its presentat
 constexpr int DontTreatAsMenu = 64;           // no menu events, never the top menu
 constexpr int ShowCurrencyDisplay = 128;      // the currency strip stands above it while it is on top
 constexpr int PreventCurrencyDisplayClick = 256;
+constexpr int HidesCurrencyDisplay = 512;  // the currency strip is out of sight while it is on top
 }  // namespace UIFlags
 
 }  // namespace brim
