@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <stdexcept>
 
 #include "core/context/GameContext.h"
@@ -23,6 +24,9 @@
 namespace brim {
 
 namespace {
+
+// The room left round a showcased piece on its card.
+constexpr float kShowcaseMargin = 24;
 
 std::string Lower(std::string inText) {
     std::transform(inText.begin(), inText.end(), inText.begin(),
@@ -126,7 +130,15 @@ void UIMenuShowcaseSprite::Awake() {
 }
 
 void UIMenuShowcaseSprite::SetSprite(const std::string& inAtlas, const std::string& inSprite, float inX, float inY) {
-    Picture(gameObject, ItemMenus::Builder().GetSprite(inAtlas, inSprite), inX, inY).gameObject.SetName("Img Showcase");
+    // The piece stands on a card of its own, a margin wider than the picture all round, so that it reads as
+    // a preview in front of the list and not as a sticker on the rows behind.
+    UIImage& card = ItemMenus::Builder().AddPanelTo(gameObject, inX, inY, 0, 0);
+    card.gameObject.SetName("Panel Showcase");
+    card.SetRaycastTarget(false);
+    UIImage& picture = Picture(gameObject, ItemMenus::Builder().GetSprite(inAtlas, inSprite), inX, inY);
+    picture.gameObject.SetName("Img Showcase");
+    const glm::vec2 size = picture.Rect().SizeDelta();
+    card.Rect().SetSizeDelta({std::round(size.x) + 2 * kShowcaseMargin, std::round(size.y) + 2 * kShowcaseMargin});
 }
 
 void UIMenuShowcaseTownTheme::Awake() {

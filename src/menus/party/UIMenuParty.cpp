@@ -16,6 +16,7 @@
 #include "persistence/save/SaveFile.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
+#include "ui/system/UIFlags.h"
 #include "ui/system/UISound.h"
 #include "ui/system/UISystem.h"
 
@@ -43,6 +44,8 @@ RectTransform& RectOf(Button& inButton) { return *inButton.gameObject.GetCompone
 }  // namespace
 
 void UIMenuParty::Awake() {
+    // The corner buttons stand where the money and key counters are drawn: the counters step away.
+    SetFlags(UIFlags::HidesCurrencyDisplay);
     UIManager::Awake();
     AddBacking(0.85f);
     AddCloseButton();

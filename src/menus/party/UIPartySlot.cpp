@@ -6,6 +6,7 @@
 #include "core/context/GameContext.h"
 #include "core/ids/Flag.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/Masks.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
@@ -46,6 +47,12 @@ UIBuilder& Builder() { return *GameServices::Get().uiBuilder; }
 bool IsChef(const PlayerCharacterData& inCharacter) { return HasClassTrait(inCharacter, ClassTrait::COOKS_FOR_PARTY); }
 
 glm::vec2 PositionOf(const Component& inWidget) { return glm::vec2(inWidget.transform.LocalPosition()); }
+
+// The portrait's place on the panel, and the dark inside of the panel's left compartment that it shows
+// through (the backing's frame is six pixels wide on the left, top and bottom; its divider starts at 115).
+constexpr glm::vec2 kPortraitAt{-121, -10};
+constexpr glm::vec2 kPortraitWindow{-99.5f, 0};
+constexpr glm::vec2 kPortraitWindowSize{109, 88};
 
 }  // namespace
 
@@ -97,7 +104,15 @@ void UIPartySlot::SetCharacterAndSlotNumber(std::shared_ptr<PlayerCharacterData>
         throw std::logic_error("UI Party Button cannot refresh characters with a null portrait renderer");
     if (character) throw std::logic_error("UI Party slot can only have its character set once");
     character = std::move(inCharacter);
-    portrait = &AddPartyPortrait(panel->gameObject, -121, -10, 75, portraitRenderer, *character);
+    // The portrait shows only through the dark inside of its compartment: a bust or a figure wider than
+    // that (a ponytail, a raised tool) stops at the frame instead of running over it.
+    RectTransform& window = Builder().AddElementTo(panel->gameObject, "Portrait Window", kPortraitWindow.x,
+                                                   kPortraitWindow.y, kPortraitWindowSize);
+    window.gameObject.AddComponent<UIImage>().SetRaycastTarget(false);
+    window.gameObject.AddComponent<SpriteMask>().SetShowMaskGraphic(false);
+    portraitWindow = &window.gameObject;
+    portrait = &AddPartyPortrait(window.gameObject, kPortraitAt.x - kPortraitWindow.x,
+                                 kPortraitAt.y - kPortraitWindow.y, 75, portraitRenderer, *character);
 
     std::size_t position = 0;
     for (EquipmentSlot& slot : character->equipmentSlots()) {
@@ -300,7 +315,8 @@ void UIPartySlot::Cleanup() {
     connections.Clear();
     if (statsAreaListener) statsAreaListener->ClearListeners();
     for (CursorDownUpListener* listener : gemListeners) listener->ClearListeners();
-    if (portrait) portrait->Destroy();
+    if (portraitWindow) portraitWindow->Destroy();
+    portraitWindow = nullptr;
     portrait = nullptr;
     for (UIEquipSlot* widget : equipSlots) widget->Cleanup();
     equipSlots.clear();

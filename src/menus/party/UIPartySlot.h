@@ -97,6 +97,7 @@ private:
     UIText* stats = nullptr;
     UISkillReadout* readout = nullptr;
     GameObject* portrait = nullptr;
+    GameObject* portraitWindow = nullptr;  // the mask the portrait shows through
     std::vector<UIEquipSlot*> equipSlots;
     std::vector<GameObject*> gemButtons;  // one per equipment slot, none for slots without gems
     std::vector<CursorDownUpListener*> gemListeners;

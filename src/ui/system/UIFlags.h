@@ -19,6 +19,7 @@ constexpr int StepsBackUnderMenus = 512;
 // While it is open, every menu beneath it (not the overlays that are no menus) steps back in the same way,
 // flagged or not: a screen that stands over the middle of the books it is opened from.
 constexpr int SendsMenusBeneathBack = 1024;
+constexpr int HidesCurrencyDisplay = 2048;  // the currency strip is out of sight while it is on top
 }  // namespace UIFlags
 
 }  // namespace brim

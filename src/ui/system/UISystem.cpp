@@ -137,6 +137,9 @@ void UISystem::UpdateCurrencyDisplay() {
     if (!link || !link->CurrencyDisplay()) return;
     UIPanelCurrencyDisplay& display = *link->CurrencyDisplay();
     UIManager* top = GetTopMenu();
+    // A menu whose own buttons fill the strip's corner puts the strip away while it is on top, so that no
+    // digit peeks out between them; the next menu up brings it back.
+    display.gameObject.SetActive(!top || !top->FlagIsSet(UIFlags::HidesCurrencyDisplay));
     if (top && top->FlagIsSet(UIFlags::ShowCurrencyDisplay)) {
         link->GiveCurrencyDisplayToTransitionController();
         display.DisableClick();

@@ -73,6 +73,8 @@ void UIIconLoot::Awake() {
                                                   .align = TextAlignment::Right,
                                                   .font = GameServices::Get().fonts.mainFont});
     UIBuilder::AllowAutosize(*quantity);
+    // The count stands on backings from pale grey to gold: only an outline keeps it legible on all of them.
+    quantity->SetOutline(true);
     frame = &builder.AddImageTo(gameObject, "item_frame_common", 0, 0, false);
     levelBadge = &builder.AddInvisibleImageTo(gameObject, 0, 0, "level");
     levelBadge->SetRaycastTarget(false);

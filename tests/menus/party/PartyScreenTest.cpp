@@ -5,15 +5,30 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
+#include "hud/hud/UIHUD.h"
 #include "menus/party/PartyMenusFixture.h"
 #include "menus/party/UIMenuParty.h"
 #include "menus/party/UIMenuPartyStats.h"
 #include "menus/party/UIPartySlot.h"
 #include "model/relics/Relic.h"
 #include "presentation/characters/CharacterPortraitRenderer.h"
+#include "ui/system/UIFlags.h"
+#include "ui/widgets/UIPanelCurrencyDisplay.h"
 
 namespace brim::test {
 namespace {
+
+// A shop-like menu that wants the money strip in sight above it.
+class UIMenuWithMoney : public UIManager {
+public:
+    static constexpr const char* MENU_TYPE_NAME = "UIMenuWithMoney";
+
+protected:
+    void Awake() override {
+        SetFlags(UIFlags::ShowCurrencyDisplay);
+        UIManager::Awake();
+    }
+};
 
 class PartyScreenTest : public PartyMenusFixture {
 protected:
@@ -223,6 +238,31 @@ TEST_F(PartyScreenTest, TheRelicSwitchChangesOnlyWhatTheScreenShows) {
     menu.Withdraw();
     Seconds(1);
     EXPECT_EQ(Open().partySlots()[0]->txtStats().GetText(), counted);
+}
+
+// The corner buttons stand where the town's money and key counters are: the counters are out of sight
+// while the screen is on top, come back for a menu opened over it that shows them, and once it closes.
+TEST_F(PartyScreenTest, TheCountersStepAwayFromTheCornerButtons) {
+    uiSystem->SetHUDFactory([](GameObject& inObject) -> UIManager& { return inObject.AddComponent<UIHUD>(); });
+    auto& hud = static_cast<UIHUD&>(uiSystem->RequestHUD());
+    hud.SetupForModule("TOWN");
+    Steps(2);
+    const GameObject& strip = uiSystem->currencyDisplay()->gameObject;
+    ASSERT_TRUE(strip.ActiveSelf());
+    Hire(2);
+    UIMenuParty& menu = Open();
+    EXPECT_FALSE(strip.ActiveSelf()) << "the counters show between the round buttons";
+    auto& over = uiSystem->RequestMenu<UIMenuWithMoney>();
+    Steps(2);
+    EXPECT_TRUE(strip.ActiveSelf()) << "the menu above wants the money in sight";
+    over.Withdraw();
+    Seconds(1);
+    EXPECT_FALSE(strip.ActiveSelf());
+    menu.Withdraw();
+    Seconds(1);
+    EXPECT_TRUE(strip.ActiveSelf());
+    uiSystem->DestroyHUD();
+    Steps(1);
 }
 
 }  // namespace

@@ -134,6 +134,15 @@ TEST_F(GuildRewardsTest, EachKindOfRewardShowsItselfWhenTapped) {
     if (shown) {
         EXPECT_EQ(shown->name, "mailbox_regal");
     }
+    // It stands on a card of its own, drawn behind it with room all round, not on the rows of the list.
+    GameObject* card = sprite->GetChildByName("Panel Showcase");
+    ASSERT_TRUE(card);
+    EXPECT_LT(card->SiblingIndex(), picture->SiblingIndex());
+    const WorldRect inner = WorldBox(*picture);
+    const WorldRect outer = WorldBox(*card);
+    EXPECT_TRUE(Holds(outer, inner));
+    EXPECT_GT(inner.minX - outer.minX, 0.1f) << "the picture touches the card's edge";
+    EXPECT_GT(outer.maxY - inner.maxY, 0.1f) << "the picture touches the card's edge";
 
     // The pixelated town: sky, far mountains, five tree lines and three stretches of ground.
     menu.OnCellSelected(Row(menu, IndexAt(menu, 9'000)));
