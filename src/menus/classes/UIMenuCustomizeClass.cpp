@@ -455,9 +455,13 @@ void UIMenuCustomizeClass::FadeCellsCutByTheEnds() {
         const auto corners = rect->WorldCorners();
         const float cellMin = std::min({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
         const float cellMax = std::max({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
-        CanvasGroup* group = cell->gameObject.GetComponent<CanvasGroup>();
-        (group ? *group : cell->gameObject.AddComponent<CanvasGroup>())
-            .SetAlpha(EndFade(cellMin, cellMax, windowMin, windowMax));
+        CanvasGroup* found = cell->gameObject.GetComponent<CanvasGroup>();
+        CanvasGroup& group = found ? *found : cell->gameObject.AddComponent<CanvasGroup>();
+        const float alpha = EndFade(cellMin, cellMax, windowMin, windowMax);
+        group.SetAlpha(alpha);
+        // A cell faded out of sight takes no tap: the strip's end must not try on a piece nobody can see.
+        group.SetInteractable(alpha > 0.f);
+        group.SetBlocksRaycasts(alpha > 0.f);
     }
 }
 

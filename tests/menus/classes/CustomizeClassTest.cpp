@@ -108,20 +108,25 @@ TEST_F(CustomizeClassTest, TheStripsEndsShowNoHalfFrames) {
     UIMenuCustomizeClass& menu = OpenStrip("miner", CosmeticItemType::HAIR);
     Steps(1);
     const WorldRect window = WorldBox(*menu.scroller().rectTransformScroller);
-    int whole = 0;
+    int whole = 0, gone = 0;
     for (CellView* cell : menu.scroller().listScroller->ActiveCellViews()) {
         const WorldRect box = WorldBox(cell->gameObject);
         const CanvasGroup* group = cell->gameObject.GetComponent<CanvasGroup>();
         const float alpha = group ? group->Alpha() : 1.f;
+        const bool takesTaps = !group || (group->Interactable() && group->BlocksRaycasts());
         const float width = box.maxX - box.minX;
         if (Holds(window, box)) {
             ++whole;
             EXPECT_FLOAT_EQ(alpha, 1.f) << cell->gameObject.Name();
+            EXPECT_TRUE(takesTaps) << cell->gameObject.Name();
         } else if (box.minX < window.minX - width / 4 || box.maxX > window.maxX + width / 4) {
+            ++gone;
             EXPECT_FLOAT_EQ(alpha, 0.f) << cell->gameObject.Name() << " shows half a frame at the strip's end";
+            EXPECT_FALSE(takesTaps) << cell->gameObject.Name() << " takes a tap out of sight";
         }
     }
     EXPECT_GT(whole, 0);
+    EXPECT_GT(gone, 0);
 }
 
 // Cheaper pieces come first: the free ones, then those of a dimension, then the bought ones by price.
