@@ -49,6 +49,7 @@ bool UIMenuSetScriptName::IsAcceptableName(std::string_view inTrimmed) {
 
 void UIMenuSetScriptName::Awake() {
     UIManager::Awake();
+    SetFlags(UIFlags::StepsBackUnderMenus);
     AddBacking(0.6f);
     AllowBackingToClose();
     UIImage& panel = Builder().AddPanelTo(gameObject, 0, -15, 370, 188);
@@ -73,16 +74,12 @@ void UIMenuSetScriptName::Awake() {
     connections += btnConfirm.button->onClick.Connect([this] { ClickBtnConfirm(); });
 
     AddCloseButton();
-    for (GameObject* part : {&panel.gameObject, &txtLabel->gameObject, &txtInput->gameObject, btnConfirm.sceneObject,
-                             btnClose ? &btnClose->gameObject : nullptr})
-        if (part) content.Add(*part);
 }
 
-void UIMenuSetScriptName::Update() {
-    UIManager::Update();
+// Covered by its refusal's dialog, which is no menu.
+bool UIMenuSetScriptName::CoveredByMenus() const {
     const UISystem* system = GameServices::Get().uiSystem;
-    const bool covered = system && system->GetActiveDialogBox();
-    content.Step(covered, GetWorld().Time().deltaTime);
+    return system && system->GetActiveDialogBox();
 }
 
 void UIMenuSetScriptName::SetExistingName(const std::string& inName) {

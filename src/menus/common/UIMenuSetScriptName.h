@@ -17,7 +17,6 @@
 #include "core/context/GameContext.h"
 #include "ui/builder/TextButton.h"
 #include "ui/system/UIManager.h"
-#include "ui/util/CanvasFader.h"
 
 namespace brim {
 
@@ -46,14 +45,11 @@ public:
 
     void Cleanup() override;
     // 1 while the box shows, 0 while a dialog stands over it.
-    float ContentAlpha() const { return content.Alpha(); }
+    float ContentAlpha() const { return UnderMenusAlpha(); }
 
 protected:
     void Awake() override;
-    void Update() override;
-
-private:
-    CanvasFader content;
+    bool CoveredByMenus() const override;
 };
 
 }  // namespace brim

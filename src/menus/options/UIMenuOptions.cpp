@@ -138,10 +138,7 @@ void UIMenuOptions::Awake() {
 }
 
 // Only a card on top steps back: beneath the advanced options, their own larger card frames the dialog.
-bool UIMenuOptions::CoveredByMenus() const {
-    const UISystem* system = GameServices::Get().uiSystem;
-    return system && system->GetActiveDialogBox() && system->GetTopMenu() == this;
-}
+bool UIMenuOptions::CoveredByMenus() const { return CoveredByADialogOnTop(); }
 
 void UIMenuOptions::Update() {
     UIManager::Update();

@@ -70,10 +70,7 @@ void UIMenuEssenceConversion::Awake() {
     AdjustDesiredEssence(BigInteger(-1));
 }
 
-bool UIMenuEssenceConversion::CoveredByMenus() const {
-    const UISystem* system = GameServices::Get().uiSystem;
-    return system && system->GetActiveDialogBox() && system->GetTopMenu() == this;
-}
+bool UIMenuEssenceConversion::CoveredByMenus() const { return CoveredByADialogOnTop(); }
 
 void UIMenuEssenceConversion::AdjustDesiredEssence(const BigInteger& inRequested) {
     essenceDesired = EssenceConversion::ClampRequest(ItemMenus::File(), inRequested);

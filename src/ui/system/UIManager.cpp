@@ -53,6 +53,11 @@ bool UIManager::CoveredByMenus() const {
     return top && top != this;
 }
 
+bool UIManager::CoveredByADialogOnTop() const {
+    const UISystem* system = GameServices::IsInstalled() ? GameServices::Get().uiSystem : nullptr;
+    return system && system->GetActiveDialogBox() && system->GetTopMenu() == this;
+}
+
 bool UIManager::SentBackByAMenuAbove() const {
     const UISystem* system = GameServices::IsInstalled() ? GameServices::Get().uiSystem : nullptr;
     if (!system || FlagIsSet(UIFlags::DontTreatAsMenu)) return false;

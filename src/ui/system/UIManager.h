@@ -61,6 +61,8 @@ public:
     virtual void Cleanup();
 
     bool IsVisible() const;
+    // How far the widgets show while the menu steps back under what covers it: 1 in full sight, 0 gone.
+    float UnderMenusAlpha() const { return underMenusAlpha; }
     bool WithdrawRequested() const { return withdrawRequested; }
     bool ShowIsPending() const { return showRoutine.Running(); }
     GameObject* GetChildByName(std::string_view inName) const;
@@ -90,6 +92,8 @@ protected:
     // When a menu flagged to step back under menus counts as covered: by default, while another menu is
     // on top. A card that only a dialog covers, or one that also a dialog covers, says so here.
     virtual bool CoveredByMenus() const;
+    // The rule of a card that only a dialog covers: a dialog stands while this card is the top menu.
+    bool CoveredByADialogOnTop() const;
     void FinishPresenting();
     void Show();
     void Hide();
