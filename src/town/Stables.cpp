@@ -35,8 +35,7 @@ glm::vec2 Stables::GetRandomPetPosition() {
 glm::vec2 Stables::OnScreenPixels(glm::vec2 inAt, float inCanvasScale) {
     // A pet that sits still between two screen pixels is drawn with a smeared column at every edge of
     // its pixels; on whole screen pixels it is as crisp as the paddock behind it.
-    const float perUnit = CameraView::PIXELS_PER_UNIT * (inCanvasScale > 0.f ? inCanvasScale : 1.f);
-    return glm::round(inAt * perUnit) / perUnit;
+    return {CameraView::OnScreenPixel(inAt.x, inCanvasScale), CameraView::OnScreenPixel(inAt.y, inCanvasScale)};
 }
 
 void Stables::Awake() {

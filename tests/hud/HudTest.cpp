@@ -215,32 +215,44 @@ TEST_F(HudTest, BattleCreditsShowTheirButtonOnTheFrameTheyWait) {
     EXPECT_FALSE(hud.btnCollectCredits()->gameObject.ActiveSelf());
 }
 
-// The info book and the dimension's name sit where the menus write their titles: while a menu stands over
-// the town they step out of sight, the book letting the pointer through, and they come back once the menu
-// has gone. A dialog alone leaves them be.
-TEST_F(HudTest, TheTownsCornerStepsBackWhileAMenuStandsOverTheTown) {
+// The info book and the dimension's name sit where the menus write their titles, and the quest bag, the
+// mail and the relics where the larger books reach: while a menu stands over the town they all step out of
+// sight, the buttons letting the pointer through, and they come back once the menu has gone. A dialog
+// alone leaves them be.
+TEST_F(HudTest, TheTownsCornersStepBackWhileAMenuStandsOverTheTown) {
     file->curDimension = 3;
+    file->AddPurchase(PurchaseId::MAILBOX, true);
     UIHUD& hud = Hud("TOWN");
-    ASSERT_NE(hud.btnPlayerBook(), nullptr);
-    ASSERT_NE(hud.txtDimension(), nullptr);
-    const auto alphas = [&hud] {
-        return std::pair{CanvasGroup::Resolve(hud.btnPlayerBook()->gameObject).alpha,
-                         CanvasGroup::Resolve(hud.txtDimension()->gameObject).alpha};
+    ASSERT_NE(hud.btnMail(), nullptr);
+    ASSERT_NE(hud.btnRelics(), nullptr);
+    const std::vector<GameObject*> corners = {&hud.btnPlayerBook()->gameObject,
+                                              &hud.txtDimension()->gameObject,
+                                              &hud.btnQuestLog()->gameObject,
+                                              hud.GetChildByName("Quest Bag"),
+                                              &hud.txtQuestNotifications()->gameObject,
+                                              &hud.btnRelics()->gameObject,
+                                              &hud.btnMail()->gameObject,
+                                              hud.txtMailNotifications()->gameObject.Parent()};
+    const auto alphas = [&corners] {
+        std::vector<float> out;
+        for (GameObject* each : corners) out.push_back(CanvasGroup::Resolve(*each).alpha);
+        return out;
     };
-    const auto book = [&hud] { return CanvasGroup::Resolve(hud.btnPlayerBook()->gameObject); };
-    EXPECT_EQ(alphas(), std::pair(1.f, 1.f));
+    const std::vector<float> shown(corners.size(), 1.f), hidden(corners.size(), 0.f);
+    const auto pointer = [&hud] { return CanvasGroup::Resolve(hud.btnQuestLog()->gameObject).blocksRaycasts; };
+    EXPECT_EQ(alphas(), shown);
     uiSystem->RequestOkDialog("a word on the street");
     Seconds(0.5f);
-    EXPECT_EQ(alphas(), std::pair(1.f, 1.f));
+    EXPECT_EQ(alphas(), shown);
     uiSystem->DialogBox().PressOk();
     auto& menu = uiSystem->RequestMenu<UIMenuTitled>();
     Seconds(0.5f);
-    EXPECT_EQ(alphas(), std::pair(0.f, 0.f));
-    EXPECT_FALSE(book().blocksRaycasts);
+    EXPECT_EQ(alphas(), hidden);
+    EXPECT_FALSE(pointer());
     menu.Withdraw();
     Seconds(0.5f);
-    EXPECT_EQ(alphas(), std::pair(1.f, 1.f));
-    EXPECT_TRUE(book().blocksRaycasts);
+    EXPECT_EQ(alphas(), shown);
+    EXPECT_TRUE(pointer());
 }
 
 }  // namespace

@@ -16,6 +16,11 @@ float CameraView::NativeFitSize(float inAspectRatio) {
 
 float CameraView::OnNativePixel(float inUnits) { return std::round(inUnits * PIXELS_PER_UNIT) / PIXELS_PER_UNIT; }
 
+float CameraView::OnScreenPixel(float inUnits, float inScreenPerNative) {
+    const float perUnit = PIXELS_PER_UNIT * (inScreenPerNative > 0.f ? inScreenPerNative : 1.f);
+    return std::round(inUnits * perUnit) / perUnit;
+}
+
 void CameraView::ViewportPixels(int inTargetWidth, int inTargetHeight, int& outX, int& outY, int& outW,
                                 int& outH) const {
     outX = static_cast<int>(std::lround(viewportX * static_cast<float>(inTargetWidth)));

@@ -40,6 +40,10 @@ struct CameraView {
     // picture whose pivot is a whole pixel): between two, the crisp sampling blends every edge it draws
     // into a soft column.
     static float OnNativePixel(float inUnits);
+    // The nearest whole screen pixel to a position in units, in a scene drawn at inScreenPerNative screen
+    // pixels to a native one: what moves between two native pixels still lays every one of its pixels on
+    // the same number of screen columns.
+    static float OnScreenPixel(float inUnits, float inScreenPerNative);
 
     glm::vec2 Position() const;
     bool Sees(int inLayer) const { return inLayer >= 0 && inLayer < 32 && (cullingMask >> inLayer & 1u) != 0; }

@@ -139,7 +139,7 @@ void UIHUD::SetupForTown() {
     if (Camera* capture = GameServices::Get().captureCamera1) capture->SetEnabled(true);
 
     playerIcon = &AnchoredImageButton("player_book", AnchorPos::TOP_LEFT, {86, -41}, "Btn Player Book");
-    townCorner.Add(playerIcon->gameObject);
+    townCorners.Add(playerIcon->gameObject);
     connections += playerIcon->onClick.Connect([] {
         if (HudMenus::openGameInfo) HudMenus::openGameInfo();
     });
@@ -155,7 +155,7 @@ void UIHUD::SetupForTown() {
     dimension->SetOutline(true);  // the default face: it must read on the pale skies of the later dimensions
     UIBuilder::AllowAutosize(*dimension);
     builder.AnchorElementTo(RectOf(*dimension), AnchorPos::TOP_LEFT, {122, -30});
-    townCorner.Add(dimension->gameObject);
+    townCorners.Add(dimension->gameObject);
     const int d = file ? file->GetCurDimension() : 1;
     if (d == 11)
         dimension->SetText(Text("WARRIORS_DIMENSION"));
@@ -168,6 +168,7 @@ void UIHUD::SetupForTown() {
 
     questLog = &AnchoredImageButton("icon_quest_log_pack", AnchorPos::TOP_RIGHT, {-41, -28}, "Btn Questlog");
     connections += questLog->onClick.Connect([this] { ClickBtnQuestLog(); });
+    townCorners.Add(questLog->gameObject);
     twnQuestBag = Tween().Scale(questLog->gameObject, 1.f, 0.5f).Ease(Ease::OUT_EXPO).SetAutoKill(false);
     twnQuestBag.Pause();
 
@@ -176,11 +177,13 @@ void UIHUD::SetupForTown() {
     bagImage.gameObject.SetName("Quest Bag");
     RectOf(bagImage).SetAnchor(builder.anchorPositions.at(AnchorPos::TOP_RIGHT));
     RectOf(bagImage).SetAnchoredPosition(questAt + glm::vec2(25, -15));
+    townCorners.Add(bagImage.gameObject);
     animQuestNotificationBag = &bagImage.gameObject.AddComponent<SpriteAnimator>();
     animQuestNotificationBag->CreateAnimation("quest_notification_bag", "ui", 8, 0.125f, AnimationLoop::YOYO, false);
     questCount = &builder.AddTextBoxTo(gameObject, {.x = 0, .y = 0, .width = 21, .height = 21, .size = 30});
     questCount->gameObject.SetName("Txt Quest Count");
     UIBuilder::AllowAutosize(*questCount);
+    townCorners.Add(questCount->gameObject);
     RectOf(*questCount).SetAnchor(builder.anchorPositions.at(AnchorPos::TOP_RIGHT));
     RectOf(*questCount).SetAnchoredPosition(RectOf(bagImage).AnchoredPosition() + glm::vec2(-11, -12));
 
@@ -190,6 +193,7 @@ void UIHUD::SetupForTown() {
         connections += relics->onClick.Connect([] {
             if (HudMenus::openRelics) HudMenus::openRelics();
         });
+        townCorners.Add(relics->gameObject);
     }
     RefreshQuestNotifications();
     RefreshMailNotifications();
@@ -209,6 +213,8 @@ void UIHUD::AddMailButton() {
     mailCount =
         &builder.AddTextBoxTo(mailBubble->gameObject, {.x = -11.2f, .y = -8.8f, .width = 21, .height = 21, .size = 30});
     UIBuilder::AllowAutosize(*mailCount);
+    townCorners.Add(mail->gameObject);
+    townCorners.Add(mailBubble->gameObject);
 }
 
 void UIHUD::SetupForDungeon() {
@@ -433,7 +439,7 @@ void UIHUD::ReadSkillKeys(const Input& inInput) {
 
 void UIHUD::UpdateTownFrame(float inDeltaTime) {
     UISystem* ui = GameServices::Get().uiSystem;
-    if (playerIcon) townCorner.Step(ui && ui->GetTopMenu(), inDeltaTime);
+    if (playerIcon) townCorners.Step(ui && ui->GetTopMenu(), inDeltaTime);
     SaveFile* file = GameServices::CurrentFile();
     if (!file) return;
     const bool credits = file->HasUncollectedBattleCredits();

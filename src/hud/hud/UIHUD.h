@@ -13,9 +13,10 @@
 // It is where flying loot lands (ViewServices::lootDestinations), and the menu system asks it for the
 // currency strip (IHUDLink). There is at most one, made by the menu system on request.
 //
-// The info book and the dimension's name in the town's top-left corner step out of sight while a menu
-// stands over the town: the menus write their titles across that corner, and a dimmed book or caption
-// under a title reads as the two run together.
+// The town's corner widgets step out of sight while a menu stands over the town. The menus write their
+// titles across the top-left corner, where a dimmed book or caption under a title reads as the two run
+// together; and the larger books reach into the top-right corner, where a frame would cut the quest bag,
+// the mail and the relics through the middle with their counters.
 
 #include <memory>
 #include <optional>
@@ -177,8 +178,9 @@ private:
     Button* relics = nullptr;
     TweenRef twnQuestBag;
     UIText* dimension = nullptr;
-    // The info book and the dimension's name, which step back while a menu stands over the town.
-    CanvasFader townCorner{{.passPointerWhileOut = true}};
+    // The info book, the dimension's name, the quest bag, the mail and the relics with their counters,
+    // which step back while a menu stands over the town.
+    CanvasFader townCorners{{.passPointerWhileOut = true}};
     float refillSparkleTimer = 0;
     bool lockGlobalEventUpdates = false;
     glm::vec2 partyOrigin{0, 0};

@@ -49,10 +49,13 @@ bool IsChef(const PlayerCharacterData& inCharacter) { return HasClassTrait(inCha
 glm::vec2 PositionOf(const Component& inWidget) { return glm::vec2(inWidget.transform.LocalPosition()); }
 
 // The portrait's place on the panel, and the dark inside of the panel's left compartment that it shows
-// through (the backing's frame is six pixels wide on the left, top and bottom; its divider starts at 115).
+// through. The backing's frame is six pixels wide on the left, top and bottom, and its divider starts at
+// 115; the rim's hard shadow lies three pixels deep under its top and left, and belongs to the frame: a
+// bandana or a ponytail that ran over it would read as lying on the wood, so the window starts past it.
 constexpr glm::vec2 kPortraitAt{-121, -10};
-constexpr glm::vec2 kPortraitWindow{-99.5f, 0};
-constexpr glm::vec2 kPortraitWindowSize{109, 88};
+constexpr float kRimShadow = 3;
+constexpr glm::vec2 kPortraitWindow{-99.5f + kRimShadow / 2, -kRimShadow / 2};
+constexpr glm::vec2 kPortraitWindowSize{109 - kRimShadow, 88 - kRimShadow};
 
 }  // namespace
 

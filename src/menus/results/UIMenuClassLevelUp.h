@@ -33,6 +33,7 @@ public:
     UIText& txtLevel() const { return *level; }
     UIText& txtInfo() const { return *info; }
     UIImage& imgPortrait() const { return *portrait; }
+    UIImage& imgPortraitFrame() const { return *alcove; }
     UIImage& imgProgressBar() const { return *bar; }
     const TextButton& btnOk() const { return ok; }
 
@@ -40,6 +41,7 @@ protected:
     void Awake() override;
 
 private:
+    void FrameThePortrait();
     void AnimateXPBar();
     void FlashWholePanel();
     void OnFlashPanelFinish();
@@ -55,6 +57,7 @@ private:
     glm::vec3 mainPanelOrigin{0, 30, 0};
     UIImage* flash = nullptr;
     UIImage* portrait = nullptr;
+    UIImage* alcove = nullptr;
     UIText* name = nullptr;
     UIImage* bar = nullptr;
     UIText* level = nullptr;

@@ -19,6 +19,7 @@
 #include "model/characters/PlayerCharacterData.h"
 #include "presentation/observer/VisualAdventureObserver.h"
 #include "ui/GamePools.h"
+#include "ui/WorldBox.h"
 #include "ui/modules/IModuleLoader.h"
 #include "ui/widgets/UIIconLoot.h"
 
@@ -214,6 +215,31 @@ TEST_F(ResultsTest, OkClosesTheFanfareOnceAndTheAutomaticCloseNeverFollows) {
     card.ClickBtnOk();
     Seconds(2.f);
     EXPECT_EQ(log.Named(GlobalEvent::MENU_WITHDRAWN).size(), 1u);
+}
+
+// The bust is painted down to a flat cut across the shoulders: it stands in its gilt alcove with that cut
+// on the rim's inner edge and the rest of it inside the window, the frame clear of the headline above and the bar
+// below, for every class.
+TEST_F(ResultsTest, TheFanfaresBustStandsInItsFrame) {
+    for (const char* id : {"nectar_junkie", "thief", "carpenter"}) {
+        if (!file->GetClassData(id)) file->AddClassData(id);
+        ClassData* data = file->GetClassData(id);
+        ASSERT_NE(data, nullptr) << id;
+        auto& card = uiSystem->RequestMenu<UIMenuClassLevelUp>();
+        card.SetClassData(*data);
+        Seconds(3.5f);
+        const WorldRect frame = WorldBox(card.imgPortraitFrame().gameObject);
+        const float rim = 4 * (frame.maxX - frame.minX) / card.imgPortraitFrame().Rect().SizeDelta().x;
+        const WorldRect window{frame.minX + rim, frame.minY + rim, frame.maxX - rim, frame.maxY - rim};
+        const WorldRect bust = WorldBox(card.imgPortrait().gameObject);
+        EXPECT_TRUE(card.imgPortraitFrame().gameObject.ActiveInHierarchy()) << id;
+        EXPECT_TRUE(Holds(window, bust)) << id;
+        EXPECT_NEAR(bust.minY, window.minY, 0.01f) << id << ": the cut rests on the rim";
+        EXPECT_FALSE(Overlap(frame, InkBox(card.txtName()))) << id;
+        EXPECT_FALSE(Overlap(frame, WorldBox(card.imgProgressBar().gameObject))) << id;
+        card.ClickBtnOk();
+        Seconds(2.f);
+    }
 }
 
 TEST_F(ResultsTest, TheFanfareNamesTheClassLevelNotTheDungeonFloor) {

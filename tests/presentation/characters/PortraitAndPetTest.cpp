@@ -2,6 +2,9 @@
 // and how a pet roams.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "core/context/GameContext.h"
 #include "model/pets/PetData.h"
 #include "presentation/anim/SpriteAnimator.h"
 #include "presentation/characters/CharacterFixture.h"
@@ -83,6 +86,47 @@ TEST_F(PortraitAndPetTest, PetsOnTheGroundStayPutAndTheRestRoam) {
     fairy.Cleanup();
     fairy.inputAdapter->OnClick.Emit();
     EXPECT_EQ(clicks, 1);
+}
+
+// What walks is drawn on whole screen pixels at every frame of its way, at the window's own scale: a
+// tavern patron stepping about his spot and a pet trotting across the paddock, both from a spot between
+// two pixels.
+TEST_F(PortraitAndPetTest, WalkersStayOnWholeScreenPixelsAsTheyMove) {
+    const float scale = GameContext::canvasScaleFactor;
+    GameContext::canvasScaleFactor = 2.f;
+    const auto onPixel = [](float inUnits) {
+        const float pixels = inUnits * 100.f * 2.f;
+        return std::abs(pixels - std::round(pixels)) < 1e-2f;
+    };
+
+    auto patron = Hire("thief");
+    Character& walker = Request(*patron);
+    walker.transform.SetPosition({0.1234f, 0.f, 0.f});
+    walker.MillAroundTavern();
+    int moving = 0;
+    for (int frame = 0; frame < 60 * 60 && moving < 120; ++frame) {
+        const float before = walker.transform.Position().x;
+        Step(1);
+        const float x = walker.transform.Position().x;
+        if (x == before) continue;
+        ++moving;
+        EXPECT_TRUE(onPixel(x)) << "the patron at " << x << " on frame " << frame;
+    }
+    EXPECT_GT(moving, 0) << "the patron never stepped";
+
+    GameObject& petObject = world().Create("pet_FAIRY");
+    auto& pet = petObject.AddComponent<PetSprite>();
+    pet.SetPet(PetData::GetPet("FAIRY"));
+    petObject.transform.SetPosition({0.0051f, 0.0033f, 0.f});
+    pet.MoveTo({1.f, 0.5f});
+    for (int frame = 0; pet.isMoving && frame < 3 * 60; ++frame) {
+        Step(1);
+        const glm::vec3 at = petObject.transform.Position();
+        EXPECT_TRUE(onPixel(at.x) && onPixel(at.y)) << "the pet at " << at.x << ", " << at.y << " on frame " << frame;
+    }
+    EXPECT_NEAR(petObject.transform.Position().x, 1.f, 1e-4f);
+    pet.Cleanup();
+    GameContext::canvasScaleFactor = scale;
 }
 
 // The marks the game lays over a figure keep its pixels: each is drawn at the size it is shown and set at
