@@ -243,5 +243,33 @@ TEST_F(HudTest, TheTownsCornerStepsBackWhileAMenuStandsOverTheTown) {
     EXPECT_TRUE(book().blocksRaycasts);
 }
 
+// The floor and the pace stand in the trip's top corner, where a tall panel's top edge (the log's) runs:
+// while a menu stands over the trip they step out of sight, and come back once it has gone. A dialog alone
+// leaves them be.
+TEST_F(HudTest, TheTripsCornerStepsBackWhileAMenuStandsOverTheTrip) {
+    Hire({"nurse"});
+    Adventure& trip = Trip();
+    file->AddPurchase(PurchaseId::ODDITY_FPH, true);
+    file->SetPurchaseActiveState(PurchaseId::ODDITY_FPH, true);
+    UIHUD& hud = Hud("DUNGEON");
+    hud.AttachToAdventure(trip);
+    ASSERT_NE(hud.txtFPH(), nullptr);
+    const auto alphas = [&hud] {
+        return std::pair{CanvasGroup::Resolve(hud.txtLevel()->gameObject).alpha,
+                         CanvasGroup::Resolve(hud.txtFPH()->gameObject).alpha};
+    };
+    EXPECT_EQ(alphas(), std::pair(1.f, 1.f));
+    uiSystem->RequestOkDialog("a word in the dark");
+    Seconds(0.5f);
+    EXPECT_EQ(alphas(), std::pair(1.f, 1.f));
+    uiSystem->DialogBox().PressOk();
+    auto& menu = uiSystem->RequestMenu<UIMenuTitled>();
+    Seconds(0.5f);
+    EXPECT_EQ(alphas(), std::pair(0.f, 0.f));
+    menu.Withdraw();
+    Seconds(0.5f);
+    EXPECT_EQ(alphas(), std::pair(1.f, 1.f));
+}
+
 }  // namespace
 }  // namespace brim::test
