@@ -258,6 +258,7 @@ void UIHUD::SetupForDungeon() {
     if (file && file->PurchaseIsActive("ADVENTURE_LOG")) {
         logButton = &AnchoredImageButton("btn_log", AnchorPos::TOP_RIGHT,
                                          showFPH ? glm::vec2(-30, -70) : glm::vec2(-30, -53), "Btn Log");
+        tripCorner.Add(logButton->gameObject);
         connections += logButton->onClick.Connect([this] {
             if (adventure && HudMenus::openAdventureLog) HudMenus::openAdventureLog(*adventure);
         });

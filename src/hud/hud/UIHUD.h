@@ -179,8 +179,8 @@ private:
     UIText* dimension = nullptr;
     // The info book and the dimension's name, which step back while a menu stands over the town.
     CanvasFader townCorner{{.passPointerWhileOut = true}};
-    // The floor and the rate in the trip's top corner, where a tall panel's top edge (the log) would run
-    // through them: they step back while a menu stands over the trip.
+    // The floor, the rate and the log's book in the trip's top corner, where a tall panel's edges (the
+    // log's) would run through them: they step back while a menu stands over the trip.
     CanvasFader tripCorner{{.passPointerWhileOut = true}};
     float refillSparkleTimer = 0;
     bool lockGlobalEventUpdates = false;
