@@ -255,5 +255,40 @@ TEST_F(HudTest, TheTownsCornersStepBackWhileAMenuStandsOverTheTown) {
     EXPECT_TRUE(pointer());
 }
 
+// The floor, the pace and the log's book stand in the trip's top corner, where a tall panel's edges (the
+// log's) run: while a menu stands over the trip they step out of sight, the book letting the pointer
+// through, and come back once it has gone. A dialog alone leaves them be.
+TEST_F(HudTest, TheTripsCornerStepsBackWhileAMenuStandsOverTheTrip) {
+    Hire({"nurse"});
+    Adventure& trip = Trip();
+    for (const std::string_view purchase : {PurchaseId::ODDITY_FPH, std::string_view("ADVENTURE_LOG")}) {
+        file->AddPurchase(purchase, true);
+        file->SetPurchaseActiveState(purchase, true);
+    }
+    UIHUD& hud = Hud("DUNGEON");
+    hud.AttachToAdventure(trip);
+    ASSERT_NE(hud.txtFPH(), nullptr);
+    GameObject* book = hud.GetChildByName("Btn Log");
+    ASSERT_NE(book, nullptr);
+    const auto alphas = [&] {
+        return std::vector{CanvasGroup::Resolve(hud.txtLevel()->gameObject).alpha,
+                           CanvasGroup::Resolve(hud.txtFPH()->gameObject).alpha, CanvasGroup::Resolve(*book).alpha};
+    };
+    const std::vector<float> shown{1.f, 1.f, 1.f}, hidden{0.f, 0.f, 0.f};
+    EXPECT_EQ(alphas(), shown);
+    uiSystem->RequestOkDialog("a word in the dark");
+    Seconds(0.5f);
+    EXPECT_EQ(alphas(), shown);
+    uiSystem->DialogBox().PressOk();
+    auto& menu = uiSystem->RequestMenu<UIMenuTitled>();
+    Seconds(0.5f);
+    EXPECT_EQ(alphas(), hidden);
+    EXPECT_FALSE(CanvasGroup::Resolve(*book).blocksRaycasts);
+    menu.Withdraw();
+    Seconds(0.5f);
+    EXPECT_EQ(alphas(), shown);
+    EXPECT_TRUE(CanvasGroup::Resolve(*book).blocksRaycasts);
+}
+
 }  // namespace
 }  // namespace brim::test

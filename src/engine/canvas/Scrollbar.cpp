@@ -32,6 +32,12 @@ void Scrollbar::SetHandleRect(RectTransform* inHandle) {
     UpdateVisuals();
 }
 
+void Scrollbar::SetHidesHandleWhenAllInView(bool inHides) {
+    hidesHandleWhenAllInView = inHides;
+    if (!inHides && handle) handle->gameObject.SetActive(true);
+    UpdateVisuals();
+}
+
 void Scrollbar::Set(float inValue, bool inNotify) {
     const float next = std::clamp(inValue, 0.f, 1.f);
     if (next == value) return;
@@ -58,6 +64,7 @@ void Scrollbar::UpdateVisuals() {
         start = flippedStart;
     }
     part->SpanAlong(axis, start, end);
+    if (hidesHandleWhenAllInView) part->gameObject.SetActive(size < 1.f);
 }
 
 std::optional<float> Scrollbar::TrackFraction(glm::vec2 inScreen) const {

@@ -28,6 +28,9 @@ public:
 
     RectTransform* HandleRect() const { return handle.Get(); }
     void SetHandleRect(RectTransform* inHandle);
+    // On: while the whole content is in view the handle is out of sight, leaving the bare track, instead
+    // of filling the track from end to end.
+    void SetHidesHandleWhenAllInView(bool inHides);
 
     void OnPointerDown(const PointerEventData& inEvent) override;
     void OnBeginDrag(const PointerEventData& inEvent) override;
@@ -48,6 +51,7 @@ private:
     Direction direction = Direction::TOP_TO_BOTTOM;
     Handle<RectTransform> handle;
     bool dragging = false;
+    bool hidesHandleWhenAllInView = false;
     float grabOffset = 0;  // from the handle's start to the pointer, as a fraction of the track
 };
 

@@ -239,6 +239,7 @@ void UIHUD::SetupForDungeon() {
     level->SetOutline(true);  // the floor reads over the pale skies and the sunlit sand of the later areas
     UIBuilder::AllowAutosize(*level);
     builder.AnchorElementTo(RectOf(*level), AnchorPos::TOP_RIGHT, {-105, -30});
+    tripCorner.Add(level->gameObject);
 
     if (file && file->PurchaseIsActive("ODDITY_FPH")) {
         showFPH = true;
@@ -253,6 +254,7 @@ void UIHUD::SetupForDungeon() {
         rate->SetOutline(true);  // under the floor, over the same skies
         UIBuilder::AllowAutosize(*rate);
         builder.AnchorElementTo(RectOf(*rate), AnchorPos::TOP_RIGHT, {-105, -50});
+        tripCorner.Add(rate->gameObject);
         Button& flip = builder.AddButtonComponentTo(rate->gameObject, true);
         connections += flip.onClick.Connect([this] {
             showFPHIgnoringWarpedLevels = !showFPHIgnoringWarpedLevels;
@@ -262,6 +264,7 @@ void UIHUD::SetupForDungeon() {
     if (file && file->PurchaseIsActive("ADVENTURE_LOG")) {
         logButton = &AnchoredImageButton("btn_log", AnchorPos::TOP_RIGHT,
                                          showFPH ? glm::vec2(-30, -70) : glm::vec2(-30, -53), "Btn Log");
+        tripCorner.Add(logButton->gameObject);
         connections += logButton->onClick.Connect([this] {
             if (adventure && HudMenus::openAdventureLog) HudMenus::openAdventureLog(*adventure);
         });
@@ -422,6 +425,10 @@ void UIHUD::Update() {
     const Input* input = CanvasSystem::For(GetWorld()).GetInput();
     if (input) ReadSkillKeys(*input);
     if (moduleId == ModuleId::TOWN) UpdateTownFrame(GetWorld().Time().deltaTime);
+    if (level) {
+        const UISystem* ui = GameServices::Get().uiSystem;
+        tripCorner.Step(ui && ui->GetTopMenu(), GetWorld().Time().deltaTime);
+    }
 }
 
 void UIHUD::ReadSkillKeys(const Input& inInput) {

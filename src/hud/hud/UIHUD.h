@@ -181,6 +181,9 @@ private:
     // The info book, the dimension's name, the quest bag, the mail and the relics with their counters,
     // which step back while a menu stands over the town.
     CanvasFader townCorners{{.passPointerWhileOut = true}};
+    // The floor, the rate and the log's book in the trip's top corner, where a tall panel's edges (the
+    // log's) would run through them: they step back while a menu stands over the trip.
+    CanvasFader tripCorner{{.passPointerWhileOut = true}};
     float refillSparkleTimer = 0;
     bool lockGlobalEventUpdates = false;
     glm::vec2 partyOrigin{0, 0};

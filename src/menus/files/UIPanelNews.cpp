@@ -49,12 +49,13 @@ void UIPanelNews::Awake() {
     UIBuilder& builder = *GameServices::Get().uiBuilder;
     if (!gameObject.GetComponent<RectTransform>()) gameObject.AddComponent<RectTransform>();
     // A panel of the house's kind round the heading and the list, its rim and its dark field keeping the busy
-    // backdrop from showing through. It reaches above the heading and either side of the item lines by a
-    // little more than the rim is thick.
-    constexpr float top = 45, bottom = -72, width = 310;
+    // backdrop from showing through. It reaches either side of the item lines and below them by a little
+    // more than the rim is thick, and above them far enough that the heading stands in its own band, as far
+    // from the rim as from the first line.
+    constexpr float top = 54, bottom = -72, width = 310;
     builder.AddPanelTo(gameObject, 0, (top + bottom) / 2, width, top - bottom).gameObject.SetName("Panel News");
     UIText& heading = builder.AddTextBoxTo(
-        gameObject, {.x = -141, .y = 16, .width = 200, .height = 25, .size = 28, .align = TextAlignment::Left});
+        gameObject, {.x = -141, .y = 22, .width = 200, .height = 25, .size = 28, .align = TextAlignment::Left});
     heading.gameObject.SetName("Txt News");
     heading.SetText(GameServices::Get().locale->Get("NEWS"));
     UIBuilder::AllowAutosize(heading);

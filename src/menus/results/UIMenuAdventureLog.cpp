@@ -12,12 +12,17 @@
 #include "menus/results/UILogMessage.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
+#include "ui/system/UIFlags.h"
 #include "ui/util/SceneUtils.h"
 
 namespace brim {
 
 void UIMenuAdventureLog::Awake() {
     UIManager::Awake();
+    // Opened from the results, its panel stands over the middle of their wider frame: the results step
+    // back while it is open, so that no strip of their frame shows either side of it. Its foot reaches
+    // down past the purse, whose coin would peek out beside its corner: the purse goes too.
+    SetFlags(UIFlags::SendsMenusBeneathBack | UIFlags::HidesCurrencyDisplay);
     UIBuilder& builder = *GameServices::Get().uiBuilder;
     AddBacking(0.6f);
     AllowBackingToClose();

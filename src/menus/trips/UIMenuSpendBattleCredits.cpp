@@ -25,6 +25,7 @@
 #include "persistence/save/SaveManager.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
+#include "ui/system/UIFlags.h"
 #include "ui/system/UISystem.h"
 
 namespace brim {
@@ -70,6 +71,9 @@ SaveFile& UIMenuSpendBattleCredits::File() const {
 
 void UIMenuSpendBattleCredits::Awake() {
     UIManager::Awake();
+    // The results looked at from here stand over its panel: the panel steps away rather than show as a
+    // strip above their frame.
+    SetFlags(UIFlags::StepsBackUnderMenus);
     UIBuilder& builder = Builder();
     AddBacking(0.6f);  // neither a tap outside nor the back key stops a paid trip
     builder.AddPanelTo(gameObject, 0, 30, GameContext::NATIVE_WIDTH * 0.8f, GameContext::NATIVE_HEIGHT * 0.8f);

@@ -179,6 +179,11 @@ void ListScrollerManager::SetScrollbarHandleWidth(float inWidth) {
     KeepRowsClearOfScrollbar();
 }
 
+void ListScrollerManager::HideScrollbarHandleWhileAllRowsShow() {
+    if (Scrollbar* bar = rectTransformScrollbar->gameObject.GetComponent<Scrollbar>())
+        bar->SetHidesHandleWhenAllInView(true);
+}
+
 void ListScrollerManager::Cleanup() {
     if (listScroller) listScroller->ClearAll();
     listScroller = nullptr;

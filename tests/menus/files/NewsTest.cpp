@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/assets/Sprite.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/UIImage.h"
@@ -114,10 +116,14 @@ TEST_F(NewsPanelTest, WhatIsMissingOrBrokenSaysSoAndOpensNothing) {
 }
 
 // The panel is framed in the house's kind, and the heading, the item lines and the message that no news
-// came all stand inside its rim.
+// came all stand inside its rim, the texts a few pixels clear of it; the heading keeps as clear of the
+// first line under it.
 TEST_F(NewsPanelTest, TheHeadingAndEveryLineStandInsideTheRim) {
-    for (const bool withNews : {false, true}) {
-        SCOPED_TRACE(withNews ? "two items" : "no news");
+    if (!std::filesystem::exists("assets/fonts/latin.json")) GTEST_SKIP() << "no baked fonts beside the test";
+    for (const auto& [language, withNews] : {std::pair{Language::EN, false}, std::pair{Language::EN, true},
+                                             std::pair{Language::DE, true}, std::pair{Language::RU, true}}) {
+        SCOPED_TRACE(std::string(EnumName(language)) + (withNews ? ", two items" : ", no news"));
+        SpeakLanguage(language);
         backend->titleNews = withNews ? std::optional<std::string>(kThreeItems) : std::nullopt;
         UIPanelNews& panel = Panel();
         Steps(1);
@@ -129,13 +135,20 @@ TEST_F(NewsPanelTest, TheHeadingAndEveryLineStandInsideTheRim) {
         // The large panel's drawn rim, in interface pixels at scale 1: narrower than its slices, which hold
         // its rounded corners as well.
         constexpr float RIM = 6;
+        constexpr float CLEAR = 4;  // between a text's letters and a frame or a line
         WorldRect field = WorldBox(frame->gameObject);
-        const float inset = RIM * (field.maxX - field.minX) / frame->Rect().SizeDelta().x;
-        field = {field.minX + inset, field.minY + inset, field.maxX - inset, field.maxY - inset};
+        const float perPixel = (field.maxX - field.minX) / frame->Rect().SizeDelta().x;
+        const auto inset = [](WorldRect inBox, float inBy) {
+            return WorldRect{inBox.minX + inBy, inBox.minY + inBy, inBox.maxX - inBy, inBox.maxY - inBy};
+        };
+        field = inset(field, RIM * perPixel);
+        const WorldRect clearOfRim = inset(field, CLEAR * perPixel);
         int checked = 0;
         for (UIText* text : panel.gameObject.GetComponentsInChildren<UIText>()) {
             if (text->GetText().empty()) continue;
-            EXPECT_TRUE(Holds(field, InkBox(*text))) << text->gameObject.Name() << " " << text->GetText();
+            const bool onALine = text->gameObject.Name() == "Txt Subject";
+            EXPECT_TRUE(Holds(onALine ? field : clearOfRim, InkBox(*text)))
+                << text->gameObject.Name() << " " << text->GetText();
             ++checked;
         }
         for (const CellViewNewsItem* cell : panel.newsCellViews()) {
@@ -143,6 +156,15 @@ TEST_F(NewsPanelTest, TheHeadingAndEveryLineStandInsideTheRim) {
             ++checked;
         }
         EXPECT_EQ(checked, withNews ? 5 : 2);
+        if (withNews) {
+            UIText* heading = nullptr;
+            for (UIText* text : panel.gameObject.GetComponentsInChildren<UIText>())
+                if (text->gameObject.Name() == "Txt News") heading = text;
+            ASSERT_NE(heading, nullptr);
+            const WorldRect firstLine = WorldBox(panel.newsCellViews().front()->gameObject);
+            EXPECT_GE(InkBox(*heading).minY, firstLine.maxY + CLEAR * perPixel - 0.01f)
+                << "the heading sits on the first line";
+        }
         panel.gameObject.Destroy();
         Steps(1);
     }

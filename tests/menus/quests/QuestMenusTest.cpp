@@ -243,6 +243,24 @@ TEST_F(QuestMenusTest, TheLogsRowsAndStrapKeepInsideTheBoard) {
     EXPECT_EQ(arrows, 1);
 }
 
+// The strap's peg shows only when there are more quests than rows in view; with every quest in view the
+// board shows its bare groove, not a peg standing from end to end.
+TEST_F(QuestMenusTest, TheLogsPegShowsOnlyWhenThereIsMoreToScroll) {
+    for (const std::size_t given : {3u, 9u}) {
+        for (std::size_t k = 0; k < given && k < Quest::quests().size(); ++k)
+            if (!file->HasQuest(Quest::quests()[k]->id())) file->GiveQuest(Quest::quests()[k]->id());
+        auto& log = uiSystem->RequestMenu<UIMenuQuestLog>();
+        Steps(3);
+        const ListScrollerManager& list = log.List();
+        const bool moreThanShow = list.listScroller->ActiveCellViews().size() < given;
+        EXPECT_EQ(moreThanShow, given == 9u) << given << " quests";
+        EXPECT_EQ(list.imgScrollbarHandle->gameObject.ActiveInHierarchy(), moreThanShow) << given << " quests";
+        EXPECT_TRUE(list.imgScrollbarBacking->gameObject.ActiveInHierarchy());
+        log.Withdraw();
+        Seconds(0.5f);
+    }
+}
+
 TEST_F(QuestMenusTest, ARecipeRewardShowsNoQuantity) {
     for (const auto& each : Quest::quests()) {
         if (!each->HasACraftingRecipeReward()) continue;

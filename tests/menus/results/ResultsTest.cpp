@@ -11,6 +11,7 @@
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "hud/HudFixture.h"
+#include "hud/hud/UIHUD.h"
 #include "menus/results/UILogMessage.h"
 #include "menus/results/UIMenuAdventureLog.h"
 #include "menus/results/UIMenuAdventureResults.h"
@@ -19,9 +20,11 @@
 #include "model/characters/PlayerCharacterData.h"
 #include "presentation/observer/VisualAdventureObserver.h"
 #include "ui/GamePools.h"
+#include "ui/SteppedBack.h"
 #include "ui/WorldBox.h"
 #include "ui/modules/IModuleLoader.h"
 #include "ui/widgets/UIIconLoot.h"
+#include "ui/widgets/UIPanelCurrencyDisplay.h"
 
 namespace brim::test {
 namespace {
@@ -282,6 +285,30 @@ TEST_F(ResultsTest, TheLogPagesEightAtATime) {
         menu.Withdraw();
         Steps(1);
     }
+}
+
+// The log opened from the results stands over the middle of their wider frame and reaches down past the
+// purse: the results step back and the purse goes while it is open, and both come back once it has gone.
+TEST_F(ResultsTest, TheResultsAndThePurseStepBackUnderTheLog) {
+    uiSystem->SetHUDFactory([](GameObject& inObject) -> UIManager& { return inObject.AddComponent<UIHUD>(); });
+    static_cast<UIHUD&>(uiSystem->RequestHUD()).SetupForModule("DUNGEON");
+    const GameObject& purse = uiSystem->currencyDisplay()->gameObject;
+    EndTrip();
+    UIMenuAdventureResults& results = Results();
+    Seconds(9.f);
+    ASSERT_TRUE(results.presentationEnded());
+    EXPECT_FLOAT_EQ(AlphasOfWidgets(results).lowest, 1.f);
+    EXPECT_TRUE(purse.ActiveSelf());
+    auto& log = uiSystem->RequestMenu<UIMenuAdventureLog>();
+    log.DisplayForAdventure(*adventure);
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(AlphasOfWidgets(results).highest, 0.f);
+    EXPECT_FLOAT_EQ(AlphasOfWidgets(log).lowest, 1.f);
+    EXPECT_FALSE(purse.ActiveSelf());
+    log.Withdraw();
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(AlphasOfWidgets(results).lowest, 1.f);
+    EXPECT_TRUE(purse.ActiveSelf());
 }
 
 TEST_F(ResultsTest, ALogRowFetchesItsIconAndDropsThePreviousStatuses) {

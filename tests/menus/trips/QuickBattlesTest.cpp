@@ -15,6 +15,7 @@
 #include "menus/trips/UIMenuSpendBattleCredits.h"
 #include "model/items/EquipmentSlot.h"
 #include "ui/GamePools.h"
+#include "ui/SteppedBack.h"
 
 namespace brim::test {
 namespace {
@@ -144,14 +145,18 @@ TEST_F(QuickBattlesTest, APauseIsTakenAtTheTenthFloorAndTheRestComesBack) {
     EXPECT_TRUE(menu.btnSpend().sceneObject->ActiveSelf());
     EXPECT_TRUE(menu.btnEnd().sceneObject->ActiveSelf());
 
-    // The results looked at while paused: the log steps aside under them and comes back after.
+    // The results looked at while paused: the log steps aside under them, and the whole screen with its
+    // panel steps back, so that no strip of it shows above the results' frame; all come back after.
     menu.ClickBtnViewEarnedLoot();
     Steps(2);
     EXPECT_FALSE(menu.txtOutput().gameObject.ActiveSelf());
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(AlphasOfWidgets(menu).highest, 0.f);
     world.Find("ui_UIMenuAdventureResults")->GetComponent<UIMenuAdventureResults>()->Withdraw();
     Seconds(1);
     ASSERT_TRUE(world.Find("ui_UIMenuSpendBattleCredits"));
     EXPECT_TRUE(menu.txtOutput().gameObject.ActiveSelf());
+    EXPECT_FLOAT_EQ(AlphasOfWidgets(menu).lowest, 1.f);
 
     // Ending by hand while paused loses the party and ends the trip.
     menu.ClickBtnEndAdventure();
