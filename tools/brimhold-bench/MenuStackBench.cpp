@@ -54,8 +54,8 @@ int Run() {
     for (const char* atlas : {"ui", "core", "town", "enemy", "items"}) {
         AtlasLayout layout;
         layout.name = atlas;
-        bundles.LinkAtlas(atlas, std::make_shared<SpriteAtlas>(std::move(layout),
-                                                               std::vector<std::shared_ptr<const TexturePage>>{}));
+        bundles.LinkAtlas(
+            atlas, std::make_shared<SpriteAtlas>(std::move(layout), std::vector<std::shared_ptr<const TexturePage>>{}));
     }
     UIBuilder builder{bundles};
     GameServices services;
@@ -103,21 +103,22 @@ int Run() {
                           .c_str());
     const bool held = allocations == 0 && msPerStep <= MAX_MS_PER_STEP && steppedBack == options.menus - 1;
     if (!held)
-        std::printf("menu-stack: a limit was missed (no allocation, %.1f ms a step, all beneath the top stepped back)\n",
-                    MAX_MS_PER_STEP);
+        std::printf(
+            "menu-stack: a limit was missed (no allocation, %.1f ms a step, all beneath the top stepped back)\n",
+            MAX_MS_PER_STEP);
     return held ? 0 : LIMIT_MISSED;
 }
 
-const bool registered = RegisterBenchmark(
-    {.name = "menu-stack",
-     .summary = "a deep pile of open menus stepping back under the top one, logic alone",
-     .addOptions =
-         [](CLI::App& inCommand) {
-             inCommand.add_option("--steps", options.steps, "steps to measure");
-             inCommand.add_option("--menus", options.menus, "menus in the pile");
-         },
-     .run = [] { return Run(); },
-     .quick = [] { options.steps = 60; }});
+const bool registered =
+    RegisterBenchmark({.name = "menu-stack",
+                       .summary = "a deep pile of open menus stepping back under the top one, logic alone",
+                       .addOptions =
+                           [](CLI::App& inCommand) {
+                               inCommand.add_option("--steps", options.steps, "steps to measure");
+                               inCommand.add_option("--menus", options.menus, "menus in the pile");
+                           },
+                       .run = [] { return Run(); },
+                       .quick = [] { options.steps = 60; }});
 
 }  // namespace
 
