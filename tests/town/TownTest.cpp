@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "menus/scripts/ScriptAnalytics.h"
 #include "presentation/camera/ParallaxController.h"
+#include "presentation/characters/PetSprite.h"
 #include "progression/story/StoryRuleBook.h"
 #include "town/Stables.h"
 #include "town/TownFixture.h"
@@ -222,6 +223,22 @@ TEST_F(TownTest, PetsSitOnWholeScreenPixels) {
         EXPECT_NEAR(pixels.x, std::round(pixels.x), 1e-2f);
         EXPECT_NEAR(pixels.y, std::round(pixels.y), 1e-2f);
     }
+    // And the pets themselves, where the paddock sets them down, on a window of a fractional scale.
+    const float was = GameContext::canvasScaleFactor;
+    GameContext::canvasScaleFactor = 1920.f / 660.f;
+    Own({"FERRET", "TURTLE", "SHARK", "PLATYPUS", "HEDGEHOG", "PUG"});
+    Stables& paddock = world.Create("Stables").AddComponent<Stables>();
+    Steps(1);
+    int pets = 0;
+    for (GameObject* pet : paddock.gameObject.Children()) {
+        if (!pet->GetComponent<PetSprite>()) continue;
+        ++pets;
+        const glm::vec3 pixels = pet->transform.Position() * 100.f * GameContext::canvasScaleFactor;
+        EXPECT_NEAR(pixels.x, std::round(pixels.x), 1e-2f) << pet->Name();
+        EXPECT_NEAR(pixels.y, std::round(pixels.y), 1e-2f) << pet->Name();
+    }
+    EXPECT_GT(pets, 2);
+    GameContext::canvasScaleFactor = was;
 }
 
 TEST_F(TownTest, QuickReleaseIsATapAndTheCatcherStepsAsideForAMoment) {

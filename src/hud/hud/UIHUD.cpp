@@ -107,7 +107,7 @@ void UIHUD::Awake() {
     RectTransform& currencyRect = builder.AddElementTo(gameObject, "Currency Display", 0, 0);
     currency = &currencyRect.gameObject.AddComponent<UIPanelCurrencyDisplay>();
     if (SaveManager* saves = GameServices::Get().saveManager) currency->SetTargetFile(saves->GetCurrentFile());
-    builder.AnchorElementTo(currencyRect, AnchorPos::BOTTOM_LEFT, {10, 6});
+    PlaceCurrencyDisplay();
 
     RectTransform& partyRect = builder.AddElementTo(gameObject, "Btn Party", 0, 0);
     partyButton = &partyRect.gameObject.AddComponent<UIPartyButton>();
@@ -600,6 +600,7 @@ void UIHUD::GiveCurrencyDisplayToSelf() {
     if (!currency) return;
     currency->gameObject.SetParent(&gameObject, false);
     currency->gameObject.SetAsFirstSibling();
+    PlaceCurrencyDisplay();
 }
 
 void UIHUD::GiveCurrencyDisplayToTransitionController() {
@@ -607,6 +608,14 @@ void UIHUD::GiveCurrencyDisplayToTransitionController() {
     if (!currency || !cover) return;
     currency->gameObject.SetParent(&cover->gameObject, false);
     currency->gameObject.SetAsLastSibling();
+    PlaceCurrencyDisplay();
+}
+
+// The strip keeps its corner in whichever layer holds it: handed over, it is placed anew in that layer's
+// frame, which may have been resized since it last stood there.
+void UIHUD::PlaceCurrencyDisplay() {
+    GameServices::Get().uiBuilder->AnchorElementTo(*currency->gameObject.GetComponent<RectTransform>(),
+                                                   AnchorPos::BOTTOM_LEFT, UIPanelCurrencyDisplay::HUD_CORNER);
 }
 
 glm::vec2 UIHUD::GetGoldBagPosition() const { return glm::vec2(currency->GetGoldBagPosition()); }

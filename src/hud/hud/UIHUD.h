@@ -151,6 +151,7 @@ protected:
     void Cleanup() override;
 
 private:
+    void PlaceCurrencyDisplay();
     Button& AnchoredImageButton(std::string_view inSprite, AnchorPos inAnchor, glm::vec2 inOffset,
                                 std::string inName = {});
     void SetupForTown();

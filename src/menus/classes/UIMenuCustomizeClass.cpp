@@ -465,11 +465,16 @@ void UIMenuCustomizeClass::FadeCellsCutByTheEnds() {
     }
 }
 
-// Pointer-edge scrolling: with a mouse the strip does not drag, it runs toward the edge the pointer
-// rests near, faster the nearer.
 void UIMenuCustomizeClass::Update() {
     UIManager::Update();
+    ScrollByThePointersEdge();
+    // After the scroll, so that a cell fades on the step the strip cuts it.
     FadeCellsCutByTheEnds();
+}
+
+// Pointer-edge scrolling: with a mouse the strip does not drag, it runs toward the edge the pointer
+// rests near, faster the nearer.
+void UIMenuCustomizeClass::ScrollByThePointersEdge() {
     if (!WithMouse() || !fullyVisible || !list) return;
     CursorController* cursor = GameServices::Get().cursorController;
     if (!cursor) return;

@@ -80,6 +80,7 @@ public:
     void ReloadScrollerAndScrollToFeaturedItem();
     void RefreshCharacterModel(bool inIgnoreSkin);
     void FadeCellsCutByTheEnds();
+    void ScrollByThePointersEdge();
     void SyncIconsToClassData();
 
     int GetNumberOfCells(ListScroller& inScroller) override;

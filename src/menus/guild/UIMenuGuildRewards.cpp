@@ -7,6 +7,7 @@
 
 #include "core/context/GameContext.h"
 #include "engine/assets/BundleManager.h"
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
@@ -32,6 +33,15 @@ std::string Lower(std::string inText) {
     std::transform(inText.begin(), inText.end(), inText.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return inText;
+}
+
+// The centre nearest the one asked for that puts a box's lower-left corner on whole screen pixels at the
+// interface's scale: centring an odd size by halving it would leave every art pixel straddling two.
+glm::vec2 OnWholeScreenPixels(World& inWorld, glm::vec2 inCentre, glm::vec2 inSize) {
+    const float scale = GameContext::canvasScaleFactor > 0.f ? GameContext::canvasScaleFactor : 1.f;
+    const glm::vec2 middle = glm::vec2(CanvasSystem::For(inWorld).ScreenSize()) * 0.5f;
+    const glm::vec2 corner = middle + (inCentre - inSize * 0.5f) * scale;
+    return (glm::round(corner) - middle) / scale + inSize * 0.5f;
 }
 
 UIImage& Picture(GameObject& inParent, std::shared_ptr<const Sprite> inSprite, float inX, float inY) {
@@ -138,7 +148,10 @@ void UIMenuShowcaseSprite::SetSprite(const std::string& inAtlas, const std::stri
     UIImage& picture = Picture(gameObject, ItemMenus::Builder().GetSprite(inAtlas, inSprite), inX, inY);
     picture.gameObject.SetName("Img Showcase");
     const glm::vec2 size = picture.Rect().SizeDelta();
-    card.Rect().SetSizeDelta({std::round(size.x) + 2 * kShowcaseMargin, std::round(size.y) + 2 * kShowcaseMargin});
+    const glm::vec2 cardSize = glm::round(size) + 2 * kShowcaseMargin;
+    card.Rect().SetSizeDelta(cardSize);
+    picture.Rect().SetAnchoredPosition(OnWholeScreenPixels(GetWorld(), {inX, inY}, size));
+    card.Rect().SetAnchoredPosition(OnWholeScreenPixels(GetWorld(), {inX, inY}, cardSize));
 }
 
 void UIMenuShowcaseTownTheme::Awake() {

@@ -44,7 +44,10 @@ std::shared_ptr<const Sprite> GetSpriteIcon(const LogMessage& inMessage) {
 
 void UILogMessage::Awake() {
     UIBuilder& builder = *GameServices::Get().uiBuilder;
-    backing = &builder.AddBlackPanelTo(gameObject, 0, 0, ROW_WIDTH, 30, 0.3f);
+    // The row stands on the house's row plate, as the guild's and the mastery's rows do, in the log's dark
+    // slate so that the white and the red lines read on it as they did on the plain shade.
+    backing = &builder.AddPanelTo(gameObject, 7, 0, 0, ROW_WIDTH, ROW_HEIGHT);
+    backing->SetColor(ROW_TINT);
     backing->SetRaycastTarget(false);
     icon = &builder.AddInvisibleImageTo(gameObject, -230, 0, "icon");
     icon->SetRaycastTarget(false);

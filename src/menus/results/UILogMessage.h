@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/Color.h"
 #include "engine/scene/Component.h"
 
 namespace brim {
@@ -20,7 +21,9 @@ class UIText;
 class UILogMessage : public Component {
 public:
     static constexpr float ROW_WIDTH = 500;
+    static constexpr float ROW_HEIGHT = 30;
     static constexpr float ICON_SIDE = 28;  // the square the icon fills at the left of the row
+    static constexpr Color ROW_TINT = {0x58 / 255.f, 0x5a / 255.f, 0x86 / 255.f, 1.f};
 
     void SetMessage(const LogMessage& inMessage);
     void SetBackingAlpha(float inAlpha);
@@ -29,6 +32,7 @@ public:
     UIText& txtLine2() const { return *line2; }
     UIText& txtTime() const { return *time; }
     UIImage& imgIcon() const { return *icon; }
+    UIImage& imgBacking() const { return *backing; }
     const std::vector<UIImage*>& statusIcons() const { return statuses; }
 
 protected:

@@ -26,6 +26,7 @@
 #include "ui/system/UIFlags.h"
 #include "ui/system/UISystem.h"
 #include "ui/widgets/UINewIndicator.h"
+#include "ui/widgets/UIPanelCurrencyDisplay.h"
 
 namespace brim {
 
@@ -164,12 +165,18 @@ void UIMenuChoices::GenerateChoicesForStructure(const std::string& inStructId) {
 // hidden under its foot. A shorter column ends well above it, and the strip stays in the shade with the
 // street.
 void UIMenuChoices::RaiseTheMoneyWhereTheColumnReachesIt() {
-    const float footAboveScreenFoot = (Root().Rect().Height() - panel->Rect().SizeDelta().y) / 2;
-    if (footAboveScreenFoot < MONEY_STRIP_TOP)
+    measuredForHeight = Root().Rect().Height();
+    const float footAboveScreenFoot = (measuredForHeight - panel->Rect().SizeDelta().y) / 2;
+    if (footAboveScreenFoot < UIPanelCurrencyDisplay::HUD_TOP)
         SetFlags(UIFlags::ShowCurrencyDisplay);
     else
         UnsetFlags(UIFlags::ShowCurrencyDisplay);
     if (UISystem* system = GameServices::Get().uiSystem) system->UpdateCurrencyDisplay();
+}
+
+void UIMenuChoices::Update() {
+    UIManager::Update();
+    if (numSet > 0 && Root().Rect().Height() != measuredForHeight) RaiseTheMoneyWhereTheColumnReachesIt();
 }
 
 void UIMenuChoices::RefreshNewIndicator() {

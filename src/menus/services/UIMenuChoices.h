@@ -30,8 +30,6 @@ public:
     static constexpr const char* MENU_TYPE_NAME = "UIMenuChoices";
     static constexpr int NUM_BUTTONS = 7;
     static constexpr float BUTTON_STEP = 45;
-    // How high the money strip's counters stand above the foot of the screen, in its bottom-left corner.
-    static constexpr float MONEY_STRIP_TOP = 40;
 
     UIMenuChoices();
     ~UIMenuChoices() override;
@@ -57,6 +55,7 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
 
 private:
     using Action = std::function<void()>;
@@ -76,6 +75,8 @@ private:
     std::unique_ptr<Liquidator> liquidation;
     GameObject* extras = nullptr;
     bool listening = false;
+    // The screen's height when the column was last held against the money strip: a resized window asks again.
+    float measuredForHeight = 0;
 };
 
 }  // namespace brim

@@ -1,7 +1,6 @@
 #include "ui/system/UIManager.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "core/context/GameContext.h"
 #include "core/events/GlobalEventQueue.h"
@@ -61,12 +60,17 @@ bool UIManager::CoveredByADialogOnTop() const {
 bool UIManager::SentBackByAMenuAbove() const {
     const UISystem* system = GameServices::IsInstalled() ? GameServices::Get().uiSystem : nullptr;
     if (!system || FlagIsSet(UIFlags::DontTreatAsMenu)) return false;
-    const std::vector<UIManager*> menus = system->ActiveMenus();
-    if (std::find(menus.begin(), menus.end(), this) == menus.end()) return false;
-    return std::any_of(menus.begin(), menus.end(), [this](const UIManager* inOther) {
-        return inOther != this && inOther->FlagIsSet(UIFlags::SendsMenusBeneathBack) &&
-               inOther->GetRenderOrder() > GetRenderOrder();
+    // One walk for both questions: whether this is still a listed menu, and whether a screen stands over it.
+    bool listed = false;
+    bool sentBack = false;
+    system->AnyActiveMenu([&](const UIManager& inOther) {
+        if (&inOther == this)
+            listed = true;
+        else if (inOther.FlagIsSet(UIFlags::SendsMenusBeneathBack) && inOther.GetRenderOrder() > GetRenderOrder())
+            sentBack = true;
+        return listed && sentBack;
     });
+    return listed && sentBack;
 }
 
 // Covered: all the widgets but the backing go, so the street stays dimmed as deeply under what covers it,

@@ -61,6 +61,10 @@ public:
     bool AnyMenuOrDialogIsActive() const;
     void DestroyAllMenus();
     std::vector<UIManager*> ActiveMenus() const;
+    // Whether any live menu answers so, asked in request order without a list made for it: the menus ask
+    // it of each other at every step.
+    template <typename Predicate>
+    bool AnyActiveMenu(Predicate&& inPredicate) const;
 
     // ---- The HUD (made by its own tier through the factory) and the notification layer
     using HUDFactory = std::function<UIManager&(GameObject& inObject)>;
@@ -168,6 +172,13 @@ T& UISystem::RequestMenu(bool /*inCacheIt: menus are always made anew*/, const s
     menu.Present();
     Register(menu);
     return menu;
+}
+
+template <typename Predicate>
+bool UISystem::AnyActiveMenu(Predicate&& inPredicate) const {
+    for (const Handle<UIManager>& each : activeMenus)
+        if (each && inPredicate(*each.Get())) return true;
+    return false;
 }
 
 template <typename T>

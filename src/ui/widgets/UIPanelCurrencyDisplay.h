@@ -5,6 +5,7 @@
 // and is one big click area whose meaning its owner picks. It reads the file only when told to.
 
 #include <functional>
+#include <glm/vec2.hpp>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,12 @@ public:
     static constexpr const char* SHOW_LOOT_SCREEN = "show_loot_screen";
     // The premium purchases menu lives above this tier; the menus tier sets how to open it.
     static inline std::function<void()> openPremiumPurchases;
+    // Where the town and dungeon HUD stands the strip: its foot this far off the screen's bottom-left
+    // corner, its counters reaching HUD_TOP above the screen's foot. A menu that reaches lower than that
+    // stands the strip above itself.
+    static constexpr glm::vec2 HUD_CORNER{10, 6};
+    static constexpr float COUNTERS_REACH = 35;  // the counters' tops above the strip's own foot
+    static constexpr float HUD_TOP = HUD_CORNER.y + COUNTERS_REACH;
 
     void SetTargetFile(std::shared_ptr<SaveFile> inFile);
     void UpdateGold();

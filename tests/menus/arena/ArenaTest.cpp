@@ -7,11 +7,14 @@
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/Font.h"
+#include "engine/text/TextLayout.h"
 #include "menus/arena/UIMenuArena.h"
 #include "menus/arena/UIMenuArenaRank.h"
 #include "menus/party/PartyMenusFixture.h"
 #include "persistence/save/LocalTime.h"
 #include "ui/GamePools.h"
+#include "ui/WorldBox.h"
 #include "ui/dialogs/UIDialogBox.h"
 #include "ui/widgets/UIIconLoot.h"
 
@@ -139,12 +142,20 @@ TEST_F(ArenaTest, TheBossRushShowsBothItsRewardsAndNoLevels) {
     EXPECT_TRUE(menu.btnGo().button->Interactable());
 }
 
-// The word on the crossed blades is drawn after them and outlined, so that the steel never runs
-// through its white letters.
+// The word on the crossed blades is drawn after them and in the outlined face, so that the steel never
+// runs through its white letters: its glyphs are laid from the face with the dark rim, over the blades.
 TEST_F(ArenaTest, GoStandsOutlinedOverTheSwords) {
+    SpeakLanguage(Language::EN);
+    const Font& face = *services.fonts.mainFont;
+    ASSERT_TRUE(face.HasOutlinedFace()) << "the baked font has lost its outlined face";
     UIMenuArenaRank& menu = OpenRank(ArenaRank::BOSS_RUSH);
     ASSERT_NE(menu.btnGo().text, nullptr);
-    EXPECT_TRUE(menu.btnGo().text->Outline());
+    UIText& go = *menu.btnGo().text;
+    const TextLayout& laid = go.Layout();
+    ASSERT_FALSE(laid.glyphs.empty());
+    EXPECT_EQ(laid.drawFont, &face.Outlined()) << "GO is drawn in the plain face";
+    EXPECT_NE(laid.drawFont, &face);
+    EXPECT_TRUE(Overlap(InkBox(go), WorldBox(menu.imgSwords().gameObject))) << "GO no longer stands on the blades";
     ASSERT_EQ(menu.btnGo().sceneObject->Parent(), menu.imgSwords().gameObject.Parent());
     EXPECT_GT(menu.btnGo().sceneObject->SiblingIndex(), menu.imgSwords().gameObject.SiblingIndex());
 }

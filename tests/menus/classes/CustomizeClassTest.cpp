@@ -29,6 +29,7 @@
 #include "ui/GamePools.h"
 #include "ui/WorldBox.h"
 #include "ui/dialogs/UIDialogBox.h"
+#include "ui/input/CursorController.h"
 #include "ui/lists/ListScrollerManager.h"
 #include "ui/widgets/UIButtonBuy.h"
 #include "ui/widgets/UICharacterPortrait.h"
@@ -130,6 +131,37 @@ TEST_F(CustomizeClassTest, TheStripsEndsShowNoHalfFrames) {
 }
 
 // Cheaper pieces come first: the free ones, then those of a dimension, then the bought ones by price.
+// With a mouse the strip runs toward the edge the pointer rests near; the cells it cuts (and those it
+// brings in) fade on the very step they are cut, not a step late with the strip already past them.
+TEST_F(CustomizeClassTest, TheStripFadesItsEndsOnTheStepThePointerScrollsIt) {
+    const InteractMode was = GameContext::curInteractionMode;
+    GameContext::SetInteractionMode(InteractMode::MOUSE);
+    auto arrow = std::make_shared<Sprite>(Sprite{.name = "cursor", .width = 8, .height = 8});
+    CursorController& cursor = CursorController::Create(world.Create("Cursor Canvas"), app.GetInput(), arrow, arrow);
+    services.cursorController = &cursor;
+    UIMenuCustomizeClass& menu = OpenStrip("miner", CosmeticItemType::HAIR);
+    ListScroller& strip = *menu.scroller().listScroller;
+    const float start = strip.ScrollPosition();
+    app.GetInput().Push(InputEvent::PointerMove({1250, 371}));  // near the right edge, level with the middle
+    int cut = 0;
+    for (int step = 0; step < 8; ++step) {
+        Steps(1);
+        const WorldRect window = WorldBox(*menu.scroller().rectTransformScroller);
+        for (CellView* cell : strip.ActiveCellViews()) {
+            const WorldRect box = WorldBox(cell->gameObject);
+            const CanvasGroup* group = cell->gameObject.GetComponent<CanvasGroup>();
+            const float fade = UIMenuCustomizeClass::EndFade(box.minX, box.maxX, window.minX, window.maxX);
+            cut += fade < 1.f ? 1 : 0;
+            EXPECT_NEAR(group ? group->Alpha() : 1.f, fade, 1e-4f)
+                << cell->gameObject.Name() << " on step " << step << " keeps the fade of where it stood before";
+        }
+    }
+    EXPECT_GT(strip.ScrollPosition(), start + 100.f) << "the pointer at the edge runs the strip";
+    EXPECT_GT(cut, 0);
+    services.cursorController = nullptr;
+    GameContext::SetInteractionMode(was);
+}
+
 TEST_F(CustomizeClassTest, TheStripListsTheClassesPiecesFreeFirst) {
     UIMenuCustomizeClass& menu = OpenStrip("miner", CosmeticItemType::HAIR);
     ASSERT_TRUE(menu.scrollerIsFullyVisible());

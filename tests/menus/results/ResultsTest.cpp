@@ -332,6 +332,39 @@ TEST_F(ResultsTest, ALogRowFetchesItsIconAndDropsThePreviousStatuses) {
     EXPECT_EQ(row.txtTime().GetText(), "00:00:03");
 }
 
+// The log's rows stand on the house's row plate, every second one bare so that the rows alternate, as
+// the guild's and the mastery's lists do, not on flat shaded rectangles; the plate spans the row and its
+// lines and time keep inside the plate's rim, in the places they had.
+TEST_F(ResultsTest, TheLogsRowsStandOnTheRowPlate) {
+    for (int i = 0; i < 3; ++i) adventure->LogAdventureMessage("LOG_REVIVE", "icon_clock");
+    auto& menu = uiSystem->RequestMenu<UIMenuAdventureLog>();
+    menu.DisplayForAdventure(*adventure);
+    Steps(2);
+    ASSERT_GE(menu.rows().size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        UILogMessage& row = *menu.rows()[i];
+        const UIImage& plate = row.imgBacking();
+        ASSERT_NE(plate.GetSprite(), nullptr);
+        EXPECT_EQ(plate.GetSprite()->name, "panel_7");
+        EXPECT_EQ(plate.Type(), ImageType::SLICED);
+        EXPECT_FLOAT_EQ(plate.GetColor().a, i % 2 == 0 ? 1.f : 0.f) << "the rows no longer alternate";
+        const WorldRect box = WorldBox(plate.gameObject);
+        const float perPixel = (box.maxY - box.minY) / UILogMessage::ROW_HEIGHT;
+        EXPECT_NEAR((box.maxX - box.minX) / perPixel, UILogMessage::ROW_WIDTH, 0.01f);
+        const float rim = static_cast<float>(plate.GetSprite()->border->left) * perPixel;
+        const WorldRect inside{box.minX + rim, box.minY + rim / 2, box.maxX - rim, box.maxY - rim / 2};
+        for (UIText* text : {&row.txtLine1(), &row.txtTime()}) {
+            ASSERT_FALSE(text->GetText().empty());
+            EXPECT_TRUE(Holds(inside, InkBox(*text))) << text->GetText() << " runs onto the plate's rim";
+        }
+    }
+    const UILogMessage& first = *menu.rows()[0];
+    EXPECT_FLOAT_EQ(first.txtLine1().transform.LocalPosition().x, -209.f) << "the line has moved";
+    EXPECT_FLOAT_EQ(first.txtTime().transform.LocalPosition().x, 171.f) << "the time has moved";
+    menu.Withdraw();
+    Steps(1);
+}
+
 // A fallen adventurer's row shows his small face, drawn for the row, at a whole scale inside the row's
 // square: his talking portrait is 76 pixels wide, and shrunk to the row it lost two pixels of every three.
 TEST_F(ResultsTest, EveryFallenAdventurersRowShowsHisSmallFace) {

@@ -8,6 +8,9 @@
 #include "adventure/adventure/RuleCatalogues.h"
 #include "core/context/GameContext.h"
 #include "core/ids/GameStat.h"
+#include "engine/assets/AtlasLayout.h"
+#include "engine/assets/SpriteAtlas.h"
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "menus/MenusFixture.h"
@@ -114,6 +117,45 @@ TEST_F(GuildRewardsTest, AtRestTheFrameCutsNoRowsWordsOrPicture) {
         if (Holds(view, WorldBox(row.imgBacking().gameObject))) ++inside;
     }
     EXPECT_EQ(inside, 4);
+}
+
+// A showcased piece of odd size stands on whole screen pixels at every interface scale, as its card does:
+// centred by halving its width or height, each of its art pixels would straddle two screen pixels.
+TEST_F(GuildRewardsTest, AShowcasedPieceOfOddSizeStandsOnWholeScreenPixels) {
+    const std::string json = R"({ "atlas": "odd", "pages": ["odd_0.png"], "sprites": [
+        { "name": "odd_piece", "page": 0, "x": 0, "y": 0, "w": 31, "h": 17, "ox": 0, "oy": 0, "sw": 31, "sh": 17,
+          "px": 0.5, "py": 0.5 }] })";
+    Image pixels{.width = 32, .height = 32, .rgba = std::vector<std::uint8_t>(32 * 32 * 4, 255)};
+    auto page = std::make_shared<const TexturePage>("odd_0", std::move(pixels));
+    bundles.LinkAtlas("odd",
+                      std::make_shared<const SpriteAtlas>(AtlasLayout::Parse(json, "odd.json"),
+                                                          std::vector<std::shared_ptr<const TexturePage>>{page}));
+    const float was = GameContext::canvasScaleFactor;
+    const struct {
+        glm::ivec2 screen;
+        float scale;
+    } windows[] = {
+        {{1320, 742}, 2.f}, {{1920, 1080}, 1920.f / 660.f}, {{1366, 768}, 768.f / 371.f}, {{989, 557}, 1.5f}};
+    for (const auto& each : windows) {
+        SCOPED_TRACE(std::to_string(each.screen.x) + "x" + std::to_string(each.screen.y));
+        CanvasSystem::For(world).SetScreenSize(each.screen);
+        GameContext::canvasScaleFactor = each.scale;
+        auto& showcase = uiSystem->RequestMenu<UIMenuShowcaseSprite>();
+        showcase.SetSprite("odd", "odd_piece", 0, 0);
+        Steps(2);
+        for (const char* part : {"Img Showcase", "Panel Showcase"}) {
+            // The interface is drawn a hundred screen pixels to a unit, from the screen's middle.
+            const WorldRect box = WorldBox(*showcase.GetChildByName(part));
+            const glm::vec2 corner = glm::vec2(box.minX, box.minY) * 100.f + glm::vec2(each.screen) * 0.5f;
+            EXPECT_NEAR(corner.x, std::round(corner.x), 1e-2f) << part;
+            EXPECT_NEAR(corner.y, std::round(corner.y), 1e-2f) << part;
+            EXPECT_NEAR((box.minX + box.maxX) * 50.f, 0.f, 1.f) << part << " strays from where it was asked";
+        }
+        showcase.Withdraw();
+        Steps(2);
+    }
+    CanvasSystem::For(world).SetScreenSize({1320, 742});
+    GameContext::canvasScaleFactor = was;
 }
 
 TEST_F(GuildRewardsTest, EachKindOfRewardShowsItselfWhenTapped) {

@@ -5,6 +5,7 @@
 
 #include "core/ids/GameStat.h"
 #include "core/ids/Option.h"
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "hud/hud/UIHUD.h"
@@ -99,7 +100,8 @@ TEST_F(StructureServicesTest, EachStructureShowsItsServicesInACentredColumn) {
 // The blacksmith's column, centred and as tall as its six or seven services make it, reaches down past
 // the money in the bottom-left corner: the strip stands above the column while it is open, on the layer
 // over the menus, and goes back under the street's other buttons once it closes. A shorter column ends
-// above the strip, which then stays in the shade with the street.
+// above the strip, which then stays in the shade with the street. A window made taller or shorter while
+// the column is open asks again: on a 4:3 window even the blacksmith's column ends above the money.
 TEST_F(StructureServicesTest, TheMoneyStandsAboveOnlyAColumnThatReachesIt) {
     auto& cover =
         TransitionController::Create(world.Create("Transition"), Utils::GetBlackSprite(), Utils::GetWhiteSprite());
@@ -111,6 +113,13 @@ TEST_F(StructureServicesTest, TheMoneyStandsAboveOnlyAColumnThatReachesIt) {
     Steps(2);
     UIPanelCurrencyDisplay& strip = *uiSystem->currencyDisplay();
     ASSERT_EQ(strip.gameObject.Parent(), &hud.gameObject);
+
+    // The counters reach no higher above the screen's foot than the height the menus test against.
+    const WorldRect screen = WorldBox(hud.Root());
+    const float perPixel = (screen.maxY - screen.minY) / 371.f;
+    for (const UIText* counter : {&strip.txtGold(), &strip.txtCaps(), &strip.txtEssence()})
+        EXPECT_LE((WorldBox(counter->Rect()).maxY - screen.minY) / perPixel, UIPanelCurrencyDisplay::HUD_TOP);
+
     struct Case {
         const char* structure;
         bool plating;
@@ -120,17 +129,28 @@ TEST_F(StructureServicesTest, TheMoneyStandsAboveOnlyAColumnThatReachesIt) {
         {"BLACKSMITH_SHOP", false, true}, {"BLACKSMITH_SHOP", true, true},   {"TAVERN", false, false},
         {"WIZARD_SHOP", false, false},    {"ADVENTURE_GUILD", false, false},
     };
+    const auto raisedAsItReaches = [&](const UIMenuChoices& inMenu, const char* inWhen) {
+        const WorldRect column = WorldBox(inMenu.mainPanel().gameObject);
+        bool reaches = false;
+        for (const UIText* counter : {&strip.txtGold(), &strip.txtCaps(), &strip.txtEssence()})
+            reaches = reaches || Overlap(column, WorldBox(counter->Rect()));
+        EXPECT_EQ(strip.gameObject.Parent(), reaches ? &cover.gameObject : &hud.gameObject) << inWhen;
+        EXPECT_EQ(strip.btnMain().gameObject.ActiveSelf(), !reaches)
+            << inWhen << ": the strip's tap would open the shop over it";
+        return reaches;
+    };
+    const glm::ivec2 wide{1320, 742}, tall{1320, 990};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.structure) + (c.plating ? " with plating" : ""));
         if (c.plating) file->MarkNPCDialogueComplete(174);
         UIMenuChoices& menu = Open(c.structure);
-        const WorldRect column = WorldBox(menu.mainPanel().gameObject);
-        bool reaches = false;
-        for (const UIText* counter : {&strip.txtGold(), &strip.txtCaps(), &strip.txtEssence()})
-            reaches = reaches || Overlap(column, WorldBox(counter->Rect()));
-        ASSERT_EQ(reaches, c.reaches);
-        EXPECT_EQ(strip.gameObject.Parent(), reaches ? &cover.gameObject : &hud.gameObject);
-        EXPECT_EQ(strip.btnMain().gameObject.ActiveSelf(), !reaches) << "the strip's tap would open the shop over it";
+        EXPECT_EQ(raisedAsItReaches(menu, "opened"), c.reaches);
+        CanvasSystem::For(world).SetScreenSize(tall);
+        Steps(3);
+        EXPECT_FALSE(raisedAsItReaches(menu, "on a taller window"));
+        CanvasSystem::For(world).SetScreenSize(wide);
+        Steps(3);
+        EXPECT_EQ(raisedAsItReaches(menu, "back on the wide window"), c.reaches);
         menu.Withdraw();
         Steps(2);
         EXPECT_EQ(strip.gameObject.Parent(), &hud.gameObject);
