@@ -64,8 +64,16 @@ void UIPartySlot::Awake() {
     if (!gameObject.GetComponent<RectTransform>()) builder.AddElementTo(gameObject, "Rect", 0, 0);
     panel = &builder.AddImageTo(gameObject, "panel_backing_party_slot", 0, 0, false);
     panel->gameObject.SetName("Main Panel");
-    name = &builder.AddTextBoxTo(
-        panel->gameObject, {.x = -156, .y = 27, .width = 122, .height = 20, .size = 18, .align = TextAlignment::Left});
+    // The name starts two pixels past the frame and its rim's shadow, and ends two short of the divider,
+    // so that a long name shrinks before it runs into the equipment's compartment.
+    constexpr float kNameLeft = -160 + 6 + kRimShadow + 2;
+    constexpr float kNameRight = -160 + 115 - 2;
+    name = &builder.AddTextBoxTo(panel->gameObject, {.x = kNameLeft,
+                                                     .y = 27,
+                                                     .width = kNameRight - kNameLeft,
+                                                     .height = 20,
+                                                     .size = 18,
+                                                     .align = TextAlignment::Left});
     name->gameObject.SetName("Txt Name");
     UIBuilder::AllowAutosize(*name);
     // hp, attack and mp one above the other, between the name and the skill icons: the third stands

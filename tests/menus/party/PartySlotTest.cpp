@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "base/EnumNames.h"
 #include "core/ids/Flag.h"
+#include "core/locale/Language.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Masks.h"
 #include "engine/canvas/UIImage.h"
@@ -11,6 +15,7 @@
 #include "menus/party/UIEquipSlot.h"
 #include "menus/party/UIMenuParty.h"
 #include "menus/party/UIPartySlot.h"
+#include "model/characters/PlayerCharacterData.h"
 #include "model/items/EquipmentSlot.h"
 #include "presentation/characters/Character.h"
 #include "presentation/characters/CharacterPortraitRenderer.h"
@@ -106,6 +111,38 @@ TEST_F(PartySlotTest, APortraitShowsTheMembersOwnFigureWhenOneStands) {
         EXPECT_NEAR(at.y * px, -10.f, 1e-3f);
     }
     portraits.charactersBeingRendered.clear();
+}
+
+// The name starts two pixels clear of the frame's left side and the rim's shadow inside it, and a long
+// name shrinks before it comes within two pixels of the divider: every class name of every language,
+// in that language's face, measured by its laid letters. The backing is 320 by 100 about its
+// centre; its frame is six pixels wide, the rim's shadow three more, the divider at 115.
+TEST_F(PartySlotTest, TheNameStandsClearOfTheFrameAndShrinksBeforeTheDivider) {
+    if (!std::filesystem::exists("assets/fonts/latin.json")) GTEST_SKIP() << "no baked fonts beside the test";
+    constexpr float kAir = 2;
+    constexpr float kInnerLeft = -160.f + 6.f + 3.f;
+    constexpr float kDivider = -160.f + 115.f;
+    Member("carpenter");
+    UIPartySlot& panel = Panel(0);
+    UIText& name = panel.txtName();
+    const glm::vec3 centre = panel.mainPanel().transform.Position();
+    const float px = 1.f / panel.mainPanel().transform.LossyScale().x;
+    for (Language language : EnumValues<Language>()) {
+        SpeakLanguage(language);
+        name.SetFont(services.fonts.mainFont);
+        float left = 1e9f, right = -1e9f;
+        std::string leftmost, rightmost;
+        for (const auto& each : PlayerCharacterData::playerCollection()) {
+            name.SetText("6. " + each->name());
+            const WorldRect ink = InkBox(name);
+            ASSERT_LE(ink.minX, ink.maxX) << name.GetText();
+            if ((ink.minX - centre.x) * px < left) left = (ink.minX - centre.x) * px, leftmost = name.GetText();
+            if ((ink.maxX - centre.x) * px > right) right = (ink.maxX - centre.x) * px, rightmost = name.GetText();
+        }
+        EXPECT_GE(left, kInnerLeft + kAir - 1e-3f) << EnumName(language) << ": " << leftmost;
+        EXPECT_LE(right, kDivider - kAir + 1e-3f) << EnumName(language) << ": " << rightmost;
+    }
+    SpeakLanguage(Language::EN);
 }
 
 // The chef counts ingredients where others count mana, keeps his cleaver and opens his menu from the panel.
