@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "hud/hud/UIHUD.h"
 #include "presentation/ViewServices.h"
 #include "ui/dialogs/UIDialogBox.h"
+#include "ui/system/UIRenderOrder.h"
 #include "ui/widgets/UIPanelCurrencyDisplay.h"
 
 namespace brim::test {
@@ -245,6 +247,13 @@ TEST_F(HudTest, TheTownsCornersStepBackWhileAMenuStandsOverTheTown) {
     Seconds(0.5f);
     EXPECT_EQ(alphas(), shown);
     uiSystem->DialogBox().PressOk();
+    auto& beneath = uiSystem->RequestMenu<UIMenuTitled>();
+    beneath.SetStaticRenderOrder(UIRenderOrder::ROOM_OVERLAY);
+    Seconds(0.5f);
+    EXPECT_EQ(alphas(), shown);
+    EXPECT_TRUE(pointer());
+    beneath.Withdraw();
+    Seconds(0.5f);
     auto& menu = uiSystem->RequestMenu<UIMenuTitled>();
     Seconds(0.5f);
     EXPECT_EQ(alphas(), hidden);
@@ -280,6 +289,18 @@ TEST_F(HudTest, TheTripsCornerStepsBackWhileAMenuStandsOverTheTrip) {
     Seconds(0.5f);
     EXPECT_EQ(alphas(), shown);
     uiSystem->DialogBox().PressOk();
+    // The door and chest rooms are drawn beneath the HUD, so the corner stays in sight and takes clicks.
+    const std::vector<std::function<std::function<void()>()>> rooms{
+        [&hud] { return [&room = hud.RequestAltPathRoom()] { room.Withdraw(); }; },
+        [&hud] { return [&room = hud.RequestTreasureRoom()] { room.Withdraw(); }; }};
+    for (const auto& open : rooms) {
+        const std::function<void()> close = open();
+        Seconds(0.5f);
+        EXPECT_EQ(alphas(), shown);
+        EXPECT_TRUE(CanvasGroup::Resolve(*book).blocksRaycasts);
+        close();
+        Seconds(0.5f);
+    }
     auto& menu = uiSystem->RequestMenu<UIMenuTitled>();
     Seconds(0.5f);
     EXPECT_EQ(alphas(), hidden);

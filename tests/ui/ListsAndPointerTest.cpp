@@ -20,7 +20,9 @@ public:
     std::optional<int> featured;
     std::vector<int> picks;
 
-    int GetNumberOfCells(ListScroller&) override { return 40; }
+    int rows = 40;
+
+    int GetNumberOfCells(ListScroller&) override { return rows; }
     float GetCellViewSize(ListScroller&, int) override { return 30; }
     CellView& GetCellView(ListScroller& inScroller, int inRow, int) override {
         auto& cell = static_cast<CellViewGeneric&>(inScroller.GetCellView(CellViewGeneric::Template()));
@@ -77,6 +79,21 @@ TEST_F(ListsTest, AReusedCellReachesOnlyItsCurrentRowsHandler) {
     scroller.SetScrollPosition(0);
     Steps(2);
     EXPECT_FALSE(static_cast<CellViewGeneric*>(scroller.CellViewAt(1))->IsHighlighted());
+}
+
+// Every list's scrollbar shows its handle only while there is more than fits to scroll to: a short list
+// (the mail's two letters, five rows that just fill the view) leaves the bare track.
+TEST_F(ListsTest, TheHandleShowsOnlyWhileThereIsMoreToScrollTo) {
+    for (const auto& [rows, shows] : {std::pair{2, false}, std::pair{5, false}, std::pair{6, true}}) {
+        auto& menu = uiSystem->RequestMenu<UIMenuRows>();
+        menu.rows = rows;
+        menu.list->ReloadData(0);
+        Steps(2);
+        EXPECT_EQ(menu.list->imgScrollbarHandle->gameObject.ActiveInHierarchy(), shows) << rows << " rows";
+        EXPECT_TRUE(menu.list->imgScrollbarBacking->gameObject.ActiveInHierarchy()) << rows << " rows";
+        uiSystem->DestroyAllMenus();
+        Steps(1);
+    }
 }
 
 // White names on the pale default backing read only in the outlined face, on new and recycled cells alike.

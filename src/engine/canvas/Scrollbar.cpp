@@ -28,6 +28,9 @@ void Scrollbar::SetDirection(Direction inDirection) {
 }
 
 void Scrollbar::SetHandleRect(RectTransform* inHandle) {
+    // A handle let go may have been put out of sight while all was in view: it is no longer this bar's.
+    RectTransform* previous = handle.Get();
+    if (previous && previous != inHandle) previous->gameObject.SetActive(true);
     handle = inHandle;
     UpdateVisuals();
 }

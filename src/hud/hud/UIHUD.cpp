@@ -426,9 +426,15 @@ void UIHUD::Update() {
     if (input) ReadSkillKeys(*input);
     if (moduleId == ModuleId::TOWN) UpdateTownFrame(GetWorld().Time().deltaTime);
     if (level) {
-        const UISystem* ui = GameServices::Get().uiSystem;
-        tripCorner.Step(ui && ui->GetTopMenu(), GetWorld().Time().deltaTime);
+        tripCorner.Step(CoveredByAMenu(), GetWorld().Time().deltaTime);
     }
+}
+
+// Only a menu drawn above the HUD can cover its corners: the trip's rooms stand beneath it.
+bool UIHUD::CoveredByAMenu() const {
+    const UISystem* ui = GameServices::Get().uiSystem;
+    const UIManager* top = ui ? ui->GetTopMenu() : nullptr;
+    return top && top->GetRenderOrder() > GetRenderOrder();
 }
 
 void UIHUD::ReadSkillKeys(const Input& inInput) {
@@ -446,7 +452,7 @@ void UIHUD::ReadSkillKeys(const Input& inInput) {
 
 void UIHUD::UpdateTownFrame(float inDeltaTime) {
     UISystem* ui = GameServices::Get().uiSystem;
-    if (playerIcon) townCorners.Step(ui && ui->GetTopMenu(), inDeltaTime);
+    if (playerIcon) townCorners.Step(CoveredByAMenu(), inDeltaTime);
     SaveFile* file = GameServices::CurrentFile();
     if (!file) return;
     const bool credits = file->HasUncollectedBattleCredits();

@@ -169,6 +169,7 @@ private:
     void DestroyTempIcons();
     void SharedRefresh(GlobalEventName inEvent, std::span<const std::string> inParams);
     void UpdateTownFrame(float inDeltaTime);
+    bool CoveredByAMenu() const;
     void RerenderPortraits();
 
     std::string moduleId;

@@ -48,11 +48,16 @@ void CellViewNewsItem::SetNewsItem(NewsItem inItem) {
 void UIPanelNews::Awake() {
     UIBuilder& builder = *GameServices::Get().uiBuilder;
     if (!gameObject.GetComponent<RectTransform>()) gameObject.AddComponent<RectTransform>();
-    // A panel of the house's kind round the heading and the list, its rim and its dark field keeping the busy
-    // backdrop from showing through. It reaches either side of the item lines and below them by a little
-    // more than the rim is thick, and above them far enough that the heading stands in its own band, as far
-    // from the rim as from the first line.
-    constexpr float top = 54, bottom = -72, width = 310;
+    // A panel of the house's kind round the heading and the list, its frame and its dark field keeping the
+    // busy backdrop from showing through. The large panel's frame (its rail, its bead, and the bead's shadow
+    // or the lit lip inside them) reaches FRAME deep on every side: the lines keep AIR clear of it at either
+    // side and below, and above them stands the heading's own band, tall enough for the tallest script's
+    // letters with room to spare above and below.
+    constexpr float FRAME = 12, AIR = 2, HEADING_BAND = 28, LINE_WIDTH = 290;
+    constexpr float linesTop = NEWS_ITEM_HEIGHT / 2;
+    constexpr float linesBottom = linesTop - NEWS_ITEM_HEIGHT * 2 - NEWS_ITEM_SPACING;  // two lines
+    constexpr float top = linesTop + HEADING_BAND + FRAME, bottom = linesBottom - AIR - FRAME;
+    constexpr float width = LINE_WIDTH + 2 * (AIR + FRAME);
     builder.AddPanelTo(gameObject, 0, (top + bottom) / 2, width, top - bottom).gameObject.SetName("Panel News");
     UIText& heading = builder.AddTextBoxTo(
         gameObject, {.x = -141, .y = 22, .width = 200, .height = 25, .size = 28, .align = TextAlignment::Left});

@@ -30,9 +30,6 @@ void UIMenuQuestLog::Awake() {
     scroller->SetScrollbarHandle(builder.GetUISprite("scrollbar_handle_quest"));
     scroller->SetScrollbarHandleColor(Color::White());
     scroller->SetScrollbarHandleWidth(20);
-    // A peg as wide as the strap, stood from end to end in an idle groove, would weigh as much as the list:
-    // with every quest in view only the slim groove shows.
-    scroller->HideScrollbarHandleWhileAllRowsShow();
     // The board is a wooden frame round a sunk field: the rows and the strap both keep inside its rim,
     // and it is drawn wide enough that a row holds its selection arrow beside the strap.
     scroller->imgBacking->Rect().SetSizeDelta(BOARD_SIZE);

@@ -6,6 +6,7 @@
 #include "core/context/GameContext.h"
 #include "core/locale/Locale.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
@@ -26,7 +27,8 @@ void UIMenuAdventureLog::Awake() {
     UIBuilder& builder = *GameServices::Get().uiBuilder;
     AddBacking(0.6f);
     AllowBackingToClose();
-    builder.AddPanelTo(gameObject, 0, 0, GameContext::NATIVE_WIDTH * 0.8f, GameContext::NATIVE_HEIGHT * 0.9f);
+    const float panelWidth = GameContext::NATIVE_WIDTH * 0.8f;
+    builder.AddPanelTo(gameObject, 0, 0, panelWidth, GameContext::NATIVE_HEIGHT * 0.9f);
     for (int k = 0; k < MAX_MESSAGES_PER_PAGE; ++k) {
         RectTransform& rect = builder.AddElementTo(gameObject, "Log Message " + std::to_string(k + 1), 0,
                                                    120.f - 30.f * static_cast<float>(k));
@@ -46,6 +48,14 @@ void UIMenuAdventureLog::Awake() {
     pageLeft->gameObject.SetActive(false);
     pageRight->gameObject.SetActive(false);
     AddCloseButton();
+    // The close button keeps to the screen's bottom-right corner, where on a screen of the native width
+    // (the narrowest the canvas gets) its left side would cross the panel's right edge: it stands that
+    // much further out, a few pixels clear of the panel. Lower screens put it below the panel anyway.
+    constexpr float AIR = 3;
+    RectTransform& close = *btnClose->gameObject.GetComponent<RectTransform>();
+    const float buttonLeft = static_cast<float>(GameContext::NATIVE_WIDTH) / 2 + close.OffsetMin().x;
+    const float intoPanel = panelWidth / 2 + AIR - buttonLeft;
+    if (intoPanel > 0) close.SetAnchoredPosition(close.AnchoredPosition() + glm::vec2(intoPanel, 0));
 }
 
 void UIMenuAdventureLog::DisplayForAdventure(Adventure& inAdventure) {

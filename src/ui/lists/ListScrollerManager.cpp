@@ -65,6 +65,9 @@ void ListScrollerManager::Build(bool inIsHorizontal) {
     const Rgba blue = HexToColor("04b5ff");
     imgScrollbarHandle->SetColor(ToColor(blue));
     scrollbar.SetHandleRect(&handle);
+    // Most lists hold all their rows at once: the handle shows only when there is more to scroll to,
+    // instead of filling the track from end to end beside a short list.
+    scrollbar.SetHidesHandleWhenAllInView(true);
     ScrollRect& scroll = listScroller->Scroll();
     if (inIsHorizontal)
         scroll.SetHorizontalScrollbar(&scrollbar);
@@ -177,11 +180,6 @@ void ListScrollerManager::SetScrollbarHandleWidth(float inWidth) {
     rect.SetOffsetMin({-inWidth / 2, rect.OffsetMin().y});
     rect.SetOffsetMax({inWidth / 2, rect.OffsetMax().y});
     KeepRowsClearOfScrollbar();
-}
-
-void ListScrollerManager::HideScrollbarHandleWhileAllRowsShow() {
-    if (Scrollbar* bar = rectTransformScrollbar->gameObject.GetComponent<Scrollbar>())
-        bar->SetHidesHandleWhenAllInView(true);
 }
 
 void ListScrollerManager::Cleanup() {

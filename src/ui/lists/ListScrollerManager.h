@@ -42,8 +42,6 @@ public:
     void SetScrollbarHandle(std::shared_ptr<const Sprite> inSprite);
     void SetScrollbarHandleColor(Color inColor);
     void SetScrollbarHandleWidth(float inWidth);
-    // A list that mostly holds all its rows at once: the handle shows only when there is more to scroll to.
-    void HideScrollbarHandleWhileAllRowsShow();
     void DisableScrolling() { listScroller->SetDraggable(false); }
     void EnableScrolling() { listScroller->SetDraggable(true); }
     void ReloadData(float inNormalizedPosition) { listScroller->ReloadData(inNormalizedPosition); }

@@ -89,6 +89,26 @@ TEST_F(WidgetTest, ScrollViewClampsFlingsAndDrivesItsScrollbar) {
     EXPECT_EQ(content.AnchoredPosition(), glm::vec2(0, 300));
 }
 
+// A bar that hides its handle while all is in view: the handle goes and comes back with the content's
+// size, and a handle swapped out while hidden is given back in sight, the new one taking its place.
+TEST_F(WidgetTest, AScrollbarHidesItsHandleWhileAllIsInViewAndLetsASwappedOneGo) {
+    RectTransform& bar = AddImage("Bar", {60, 0}, {8, 100}).Rect();
+    Scrollbar& scrollbar = bar.gameObject.AddComponent<Scrollbar>();
+    RectTransform& first = AddImage("Handle", {0, 0}, {0, 0}, &bar.gameObject).Rect();
+    RectTransform& second = AddImage("Other Handle", {0, 0}, {0, 0}, &bar.gameObject).Rect();
+    scrollbar.SetHandleRect(&first);
+    scrollbar.SetHidesHandleWhenAllInView(true);
+    scrollbar.SetSize(0.5f);
+    EXPECT_TRUE(first.gameObject.ActiveSelf());
+    scrollbar.SetSize(1);
+    EXPECT_FALSE(first.gameObject.ActiveSelf());
+    scrollbar.SetHandleRect(&second);
+    EXPECT_TRUE(first.gameObject.ActiveSelf()) << "the handle let go stays out of sight";
+    EXPECT_FALSE(second.gameObject.ActiveSelf());
+    scrollbar.SetSize(0.5f);
+    EXPECT_TRUE(second.gameObject.ActiveSelf());
+}
+
 TEST_F(WidgetTest, InputFieldTypesEditsPastesAndLetsGo) {
     UIImage& box = AddImage("Name", {0, 0}, {120, 20});
     InputField& field = box.gameObject.AddComponent<InputField>();

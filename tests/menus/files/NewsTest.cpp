@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 
+#include "engine/assets/Image.h"
 #include "engine/assets/Sprite.h"
+#include "engine/assets/TexturePage.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
@@ -41,6 +45,28 @@ TEST(NewsText, ALinkIsADescriptionAndAWebAddress) {
         {"Mail|mailto:someone@example.org", false}, {"Spaces|https://example.org/a b", false},
     };
     for (const Case& each : cases) EXPECT_EQ(NewsLink(each.link).has_value(), each.valid) << each.link;
+}
+
+// How deep a sliced panel's frame reaches, in its own pixels: from each edge, along the middle row or
+// column, to the first pixel of the calm field that fills its centre (the rail, the bead, the bead's
+// shadow and the lit lip all count as frame). The deepest side.
+float FrameDepth(const Sprite& inPanel) {
+    const Image& pixels = inPanel.page->Pixels();
+    const auto at = [&](int inX, int inY) {
+        const std::size_t from =
+            (static_cast<std::size_t>(inPanel.rect.y + inY) * pixels.width + inPanel.rect.x + inX) * 4;
+        return std::array{pixels.rgba[from], pixels.rgba[from + 1], pixels.rgba[from + 2], pixels.rgba[from + 3]};
+    };
+    const int w = inPanel.rect.width, h = inPanel.rect.height;
+    const auto field = at(w / 2, h / 2);
+    int deepest = 0;
+    for (const auto& [x, y, dx, dy] : {std::array{0, h / 2, 1, 0}, std::array{w - 1, h / 2, -1, 0},
+                                       std::array{w / 2, 0, 0, 1}, std::array{w / 2, h - 1, 0, -1}}) {
+        int depth = 0;
+        while (depth < std::max(w, h) / 2 && at(x + dx * depth, y + dy * depth) != field) ++depth;
+        deepest = std::max(deepest, depth);
+    }
+    return static_cast<float>(deepest);
 }
 
 class NewsPanelTest : public OnlineMenusFixture {
@@ -120,8 +146,9 @@ TEST_F(NewsPanelTest, WhatIsMissingOrBrokenSaysSoAndOpensNothing) {
 // first line under it.
 TEST_F(NewsPanelTest, TheHeadingAndEveryLineStandInsideTheRim) {
     if (!std::filesystem::exists("assets/fonts/latin.json")) GTEST_SKIP() << "no baked fonts beside the test";
-    for (const auto& [language, withNews] : {std::pair{Language::EN, false}, std::pair{Language::EN, true},
-                                             std::pair{Language::DE, true}, std::pair{Language::RU, true}}) {
+    for (const auto& [language, withNews] :
+         {std::pair{Language::EN, false}, std::pair{Language::EN, true}, std::pair{Language::DE, true},
+          std::pair{Language::RU, true}, std::pair{Language::ZH, true}, std::pair{Language::KO, true}}) {
         SCOPED_TRACE(std::string(EnumName(language)) + (withNews ? ", two items" : ", no news"));
         SpeakLanguage(language);
         backend->titleNews = withNews ? std::optional<std::string>(kThreeItems) : std::nullopt;
@@ -132,9 +159,9 @@ TEST_F(NewsPanelTest, TheHeadingAndEveryLineStandInsideTheRim) {
             if (image->gameObject.Name() == "Panel News") frame = image;
         ASSERT_NE(frame, nullptr);
         ASSERT_TRUE(frame->GetSprite() && frame->GetSprite()->border);  // a sliced panel, not a bare dark box
-        // The large panel's drawn rim, in interface pixels at scale 1: narrower than its slices, which hold
-        // its rounded corners as well.
-        constexpr float RIM = 6;
+        // The frame's depth, read from the panel's own picture: narrower than its slices, which hold its
+        // plated corners as well.
+        const float RIM = FrameDepth(*frame->GetSprite());
         constexpr float CLEAR = 4;  // between a text's letters and a frame or a line
         WorldRect field = WorldBox(frame->gameObject);
         const float perPixel = (field.maxX - field.minX) / frame->Rect().SizeDelta().x;

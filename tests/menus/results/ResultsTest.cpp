@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "adventure/adventure/Adventure.h"
 #include "adventure/trip/LogMessage.h"
 #include "core/util/NumberFormat.h"
 #include "engine/assets/Sprite.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "hud/HudFixture.h"
@@ -309,6 +313,40 @@ TEST_F(ResultsTest, TheResultsAndThePurseStepBackUnderTheLog) {
     Seconds(0.5f);
     EXPECT_FLOAT_EQ(AlphasOfWidgets(results).lowest, 1.f);
     EXPECT_TRUE(purse.ActiveSelf());
+}
+
+// The log's panel and its close button, which stands in the screen's bottom-right corner, keep apart on
+// a wide screen and on a square one, and the panel stays inside the screen.
+TEST_F(ResultsTest, TheLogsCloseButtonStandsClearOfItsPanelOnEveryScreen) {
+    struct Restore {
+        ~Restore() { GameContext::canvasScaleFactor = scale; }
+        float scale = GameContext::canvasScaleFactor;
+    } restore;
+    // 16:9, a little narrower (the canvas keeps the native width and grows taller) and 4:3.
+    for (const glm::ivec2 screen : {glm::ivec2(1320, 742), glm::ivec2(1320, 800), glm::ivec2(989, 742)}) {
+        SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+        CanvasSystem::For(world).SetScreenSize(screen);
+        // As the game scales its canvases: to the native height, or to the native width on a narrower screen.
+        GameContext::canvasScaleFactor =
+            std::min(static_cast<float>(screen.x) / static_cast<float>(GameContext::NATIVE_WIDTH),
+                     static_cast<float>(screen.y) / static_cast<float>(GameContext::NATIVE_HEIGHT));
+        auto& log = uiSystem->RequestMenu<UIMenuAdventureLog>();
+        log.DisplayForAdventure(*adventure);
+        Seconds(0.5f);
+        const UIImage* panel = nullptr;
+        for (const UIImage* image : log.gameObject.GetComponentsInChildren<UIImage>())
+            if (image->gameObject.Name() == "Panel" && image->gameObject.Parent() == &log.gameObject) panel = image;
+        const GameObject* close = log.GetChildByName("Btn Close");
+        ASSERT_NE(panel, nullptr);
+        ASSERT_NE(close, nullptr);
+        const WorldRect frame = DrawnBox(*panel), button = DrawnBox(*close->GetComponent<UIImage>());
+        EXPECT_FALSE(Overlap(frame, button));
+        const WorldRect screenBox = WorldBox(*log.canvas->gameObject.GetComponent<RectTransform>());
+        EXPECT_TRUE(Holds(screenBox, frame));
+        for (const UILogMessage* row : log.rows()) EXPECT_TRUE(Holds(frame, WorldBox(row->gameObject)));
+        log.Withdraw();
+        Seconds(0.5f);
+    }
 }
 
 TEST_F(ResultsTest, ALogRowFetchesItsIconAndDropsThePreviousStatuses) {
