@@ -291,6 +291,12 @@ int Canvas::DrawLayer() const {
     return CanvasSystem::OVERLAY_LAYER;
 }
 
+namespace {
+glm::vec2 MiddleOf(const WorldRect& inRect) {
+    return {(inRect.minX + inRect.maxX) / 2.f, (inRect.minY + inRect.maxY) / 2.f};
+}
+}  // namespace
+
 void Canvas::UpdateLayout() {
     if (!IsRoot()) return;
     CanvasSystem& owner = *System();
@@ -306,13 +312,16 @@ void Canvas::UpdateLayout() {
         view->ViewportPixels(targetWidth, targetHeight, x, y, w, h);
         size = glm::vec2(static_cast<float>(w), static_cast<float>(h)) / scaleFactor;
         unitsPerScreenPixel = 2.f * view->orthographicSize / static_cast<float>(h);
-        position = view->Position();
+        // The middle of what the camera shows, which on an odd count of pixels lies half a pixel off its
+        // point: the canvas covers the target edge to edge.
+        position = MiddleOf(view->VisibleRect(targetWidth, targetHeight));
     } else {
         // The overlay camera shows a hundred screen pixels a unit, centred on the origin.
         CameraView& overlay = owner.OverlayCamera();
         overlay.position = glm::vec2(0.f);
         overlay.orthographicSize = static_cast<float>(screen.y) / 2.f / 100.f;
         size = glm::vec2(screen) / scaleFactor;
+        position = MiddleOf(overlay.VisibleRect(screen.x, screen.y));
     }
     const float scale = unitsPerScreenPixel * scaleFactor;
     RectTransform& root = Rect();

@@ -36,7 +36,11 @@ WorldRect CameraView::VisibleRect(int inTargetWidth, int inTargetHeight) const {
     ViewportPixels(inTargetWidth, inTargetHeight, x, y, w, h);
     const float halfHeight = orthographicSize;
     const float halfWidth = halfHeight * static_cast<float>(w) / static_cast<float>(h);
-    const glm::vec2 at = Position();
+    // The camera's point sits at the middle of the viewport, which on an odd count of pixels is the middle of
+    // a pixel: every whole pixel of the world would then fall between two of the screen's and blend them. Half
+    // a pixel to the side puts it, and what lies on the world's whole pixels, on a pixel's edge.
+    const glm::vec2 at = Position() + glm::vec2(w % 2 ? halfWidth / static_cast<float>(w) : 0.f,
+                                                h % 2 ? halfHeight / static_cast<float>(h) : 0.f);
     return {at.x - halfWidth, at.y - halfHeight, at.x + halfWidth, at.y + halfHeight};
 }
 

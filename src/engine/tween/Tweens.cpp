@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/render/CameraView.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ScopedDepth.h"
 
@@ -240,6 +241,20 @@ TweenRef TweenFactory::LocalMoveY(GameObject& inObject, float inTo, float inSeco
     return Make<float>(Axis<1>(LocalPositionOf(&inObject)),
                        SetAxis<1>(LocalPositionOf(&inObject), SetLocalPositionOf(&inObject)), inTo, inSeconds,
                        &inObject);
+}
+TweenRef TweenFactory::MoveOnScreenPixels(GameObject& inObject, glm::vec2 inTo, float inSeconds,
+                                          const float& inScreenPerNative) {
+    // The glide's own place lives in the tween alone: only its start is read from the object.
+    GameObject* object = &inObject;
+    const float* perNative = &inScreenPerNative;
+    return Make<glm::vec2>(
+        [object] { return glm::vec2(object->transform.Position()); },
+        [object, perNative](glm::vec2 inAt) {
+            const float scale = *perNative;
+            object->transform.SetPosition({CameraView::OnScreenPixel(inAt.x, scale),
+                                           CameraView::OnScreenPixel(inAt.y, scale), object->transform.Position().z});
+        },
+        inTo, inSeconds, &inObject);
 }
 TweenRef TweenFactory::LocalRotate(GameObject& inObject, float inDegrees, float inSeconds) {
     GameObject* object = &inObject;

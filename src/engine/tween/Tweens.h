@@ -159,6 +159,11 @@ public:
     TweenRef LocalMove(GameObject& inObject, glm::vec3 inTo, float inSeconds);
     TweenRef LocalMoveX(GameObject& inObject, float inTo, float inSeconds);
     TweenRef LocalMoveY(GameObject& inObject, float inTo, float inSeconds);
+    // World position in the plane, glided smoothly but put down at every frame on the nearest whole screen
+    // pixel of a scene drawn at inScreenPerNative screen pixels to a native one (read at each frame, so a
+    // window resized on the way is followed): between two, every column of the object's pixels would be
+    // smeared or doubled. Depth stays.
+    TweenRef MoveOnScreenPixels(GameObject& inObject, glm::vec2 inTo, float inSeconds, const float& inScreenPerNative);
     // Degrees about the view axis; no shortest way round: 0 to 350 turns almost a full circle.
     TweenRef LocalRotate(GameObject& inObject, float inDegrees, float inSeconds);
     TweenRef Scale(GameObject& inObject, glm::vec3 inTo, float inSeconds);

@@ -22,10 +22,10 @@ namespace brim {
 namespace {
 
 constexpr Color REWARD_YELLOW = ToColor(GameContext::COLOR_YELLOW);
-// The bust stands in a gilt-rimmed alcove: its flat foot, where the painting stops at the shoulders,
+// The bust stands in a gilt-rimmed frame: its flat foot, where the painting stops at the shoulders,
 // rests on the rim's inner edge, with a little air above the hair and beside the shoulders.
-constexpr float ALCOVE_RIM = 4;  // the portrait frame's gilt rim
-constexpr float ALCOVE_AIR = 2;  // between the bust and the rim above and at the sides
+constexpr float FRAME_RIM = UIMenuClassLevelUp::PORTRAIT_FRAME_RIM;
+constexpr float FRAME_AIR = 2;  // between the bust and the rim above and at the sides
 constexpr int SPARKLE_ROUNDS = 23;
 
 std::string Text(std::string_view inId, std::initializer_list<std::string> inParams = {}) {
@@ -42,10 +42,10 @@ void UIMenuClassLevelUp::Awake() {
     mainPanel = &panel.gameObject;
     mainPanelOrigin = mainPanel->transform.LocalPosition();
     UIImage& card = builder.AddImageTo(*mainPanel, "panel_level_up", 0, 0, true);
-    alcove = &builder.AddPanelTo(*mainPanel, 4, 0, 11, 0, 0);
-    alcove->gameObject.SetName("Portrait Frame");
-    alcove->SetRaycastTarget(false);
-    alcove->gameObject.SetActive(false);
+    portraitFrame = &builder.AddPanelTo(*mainPanel, 4, 0, 11, 0, 0);
+    portraitFrame->gameObject.SetName("Portrait Frame");
+    portraitFrame->SetRaycastTarget(false);
+    portraitFrame->gameObject.SetActive(false);
     portrait = &builder.AddInvisibleImageTo(*mainPanel, 0, 11, "portrait");
     portrait->SetRaycastTarget(false);
     name = &builder.AddTextBoxTo(*mainPanel, {.x = -160, .y = 62, .width = 320, .height = 30, .size = 28});
@@ -95,13 +95,13 @@ void UIMenuClassLevelUp::SetClassData(const ClassData& inClass) {
 void UIMenuClassLevelUp::FrameThePortrait() {
     const glm::vec2 bust = portrait->Rect().SizeDelta();
     const glm::vec2 at = glm::vec2(portrait->transform.LocalPosition());
-    const float left = at.x - bust.x / 2 - ALCOVE_AIR - ALCOVE_RIM;
-    const float right = at.x + bust.x / 2 + ALCOVE_AIR + ALCOVE_RIM;
-    const float bottom = at.y - bust.y / 2 - ALCOVE_RIM;
-    const float top = at.y + bust.y / 2 + ALCOVE_AIR + ALCOVE_RIM;
-    alcove->Rect().SetSizeDelta({right - left, top - bottom});
-    alcove->transform.SetLocalPosition(glm::vec2((left + right) / 2, (bottom + top) / 2));
-    alcove->gameObject.SetActive(true);
+    const float left = at.x - bust.x / 2 - FRAME_AIR - FRAME_RIM;
+    const float right = at.x + bust.x / 2 + FRAME_AIR + FRAME_RIM;
+    const float bottom = at.y - bust.y / 2 - FRAME_RIM;
+    const float top = at.y + bust.y / 2 + FRAME_AIR + FRAME_RIM;
+    portraitFrame->Rect().SetSizeDelta({right - left, top - bottom});
+    portraitFrame->transform.SetLocalPosition(glm::vec2((left + right) / 2, (bottom + top) / 2));
+    portraitFrame->gameObject.SetActive(true);
 }
 
 void UIMenuClassLevelUp::AnimateXPBar() {

@@ -23,6 +23,9 @@ public:
     static constexpr float PROGRESS_BAR_WIDTH = 150;
     static constexpr float PROGRESS_BAR_HEIGHT = 10;
     static constexpr float AUTO_ADVANCE_DELAY = 1.5f;
+    // The portrait frame's gilt rim, in interface pixels: the four outer pixels of the panel's outline
+    // before its fill (its slice inset goes one further, over the fill's bevel).
+    static constexpr float PORTRAIT_FRAME_RIM = 4;
 
     void SetClassData(const ClassData& inClass);
     void ClickBtnOk();
@@ -33,7 +36,7 @@ public:
     UIText& txtLevel() const { return *level; }
     UIText& txtInfo() const { return *info; }
     UIImage& imgPortrait() const { return *portrait; }
-    UIImage& imgPortraitFrame() const { return *alcove; }
+    UIImage& imgPortraitFrame() const { return *portraitFrame; }
     UIImage& imgProgressBar() const { return *bar; }
     const TextButton& btnOk() const { return ok; }
 
@@ -57,7 +60,7 @@ private:
     glm::vec3 mainPanelOrigin{0, 30, 0};
     UIImage* flash = nullptr;
     UIImage* portrait = nullptr;
-    UIImage* alcove = nullptr;
+    UIImage* portraitFrame = nullptr;
     UIText* name = nullptr;
     UIImage* bar = nullptr;
     UIText* level = nullptr;

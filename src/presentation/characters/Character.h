@@ -81,7 +81,6 @@ public:
     float millUpdateInterval = 0.5f;
     TweenRef twnMilling;
     glm::vec3 millOrigin{0.f};
-    float millX = 0.f;  // where the step has glided to, before the figure is put on a whole pixel
     bool isGeneratingSparkles = false;
     float sparkleTimer = 0.f;
     float essenceParticleSpawnTimer = 0.f;

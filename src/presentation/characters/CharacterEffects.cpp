@@ -5,7 +5,6 @@
 
 #include "core/context/GameContext.h"
 #include "core/util/Chance.h"
-#include "engine/render/CameraView.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "model/characters/CharacterData.h"
@@ -82,23 +81,15 @@ void Character::UpdateMilling(float inDeltaTime) {
     if (OneIn(3, dice)) {
         const float target = millOrigin.x - 0.1f + dice.Range(0.f, 0.3f);
         SetDirection(transform.Position().x < target ? 1 : -1);
-        // The step glides, but the figure is drawn on the nearest whole screen pixel at every frame of it
-        // and stops on one: between two, every column of its pixels would be smeared or doubled.
-        millX = transform.Position().x;
-        twnMilling = Tween()
-                         .Value<float>([this] { return millX; },
-                                       [this](float inX) {
-                                           millX = inX;
-                                           glm::vec3 at = transform.Position();
-                                           at.x = CameraView::OnScreenPixel(inX, GameContext::canvasScaleFactor);
-                                           transform.SetPosition(at);
-                                       },
-                                       target, 0.4f, &gameObject)
-                         .Ease(Ease::OUT_CUBIC)
-                         .OnComplete([this] {
-                             twnMilling.Kill();
-                             twnMilling = TweenRef();
-                         });
+        // The step glides, but the figure is drawn on whole screen pixels at every frame of it.
+        twnMilling =
+            Tween()
+                .MoveOnScreenPixels(gameObject, {target, transform.Position().y}, 0.4f, GameContext::canvasScaleFactor)
+                .Ease(Ease::OUT_CUBIC)
+                .OnComplete([this] {
+                    twnMilling.Kill();
+                    twnMilling = TweenRef();
+                });
     } else {
         SetDirection(-direction);
     }

@@ -7,7 +7,6 @@
 #include "core/ids/Tag.h"
 #include "core/util/Chance.h"
 #include "engine/input/Collider2D.h"
-#include "engine/render/CameraView.h"
 #include "engine/render/SpriteRenderer.h"
 #include "model/pets/PetData.h"
 #include "presentation/RenderOrder.h"
@@ -99,24 +98,13 @@ void PetSprite::MoveTo(glm::vec2 inTarget) {
     SetDirection(inTarget.x > at.x ? 1 : -1);
     // One unit a second.
     const float seconds = std::hypot(inTarget.x - at.x, inTarget.y - at.y);
-    // It trots smoothly, but is drawn on the nearest whole screen pixel at every frame of the way:
-    // between two, every column of its pixels would be smeared or doubled.
-    walkAt = glm::vec2(at);
-    twnMove = Tween()
-                  .Value<glm::vec2>(
-                      [this] { return walkAt; },
-                      [this](glm::vec2 inAt) {
-                          walkAt = inAt;
-                          const float scale = GameContext::canvasScaleFactor;
-                          transform.SetPosition({CameraView::OnScreenPixel(inAt.x, scale),
-                                                 CameraView::OnScreenPixel(inAt.y, scale), transform.Position().z});
-                      },
-                      inTarget, seconds, &gameObject)
-                  .OnComplete([this] {
-                      twnMove = TweenRef();
-                      isMoving = false;
-                      RestartCountdown();
-                  });
+    // It trots smoothly, but is drawn on whole screen pixels at every frame of the way.
+    twnMove =
+        Tween().MoveOnScreenPixels(gameObject, inTarget, seconds, GameContext::canvasScaleFactor).OnComplete([this] {
+            twnMove = TweenRef();
+            isMoving = false;
+            RestartCountdown();
+        });
 }
 
 void PetSprite::Update() {

@@ -32,7 +32,6 @@ public:
     InputAdapter* inputAdapter = nullptr;
     int direction = 0;
     TweenRef twnMove;
-    glm::vec2 walkAt{0.f};  // where the trot has got to, before the pet is put on a whole pixel
     bool isFreeRoaming = false;
     bool isMoving = false;
     float timeUntilDecision = 0.f;

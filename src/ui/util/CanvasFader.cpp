@@ -7,6 +7,11 @@
 
 namespace brim {
 
+void CanvasFader::Add(CanvasGroup& inGroup) {
+    groups.push_back(&inGroup);
+    Apply(inGroup);
+}
+
 void CanvasFader::Add(GameObject& inObject) {
     CanvasGroup* group = inObject.GetComponent<CanvasGroup>();
     Add(group ? *group : inObject.AddComponent<CanvasGroup>());
@@ -15,11 +20,14 @@ void CanvasFader::Add(GameObject& inObject) {
 float CanvasFader::Step(bool inOut, float inDeltaTime) {
     const float step = inDeltaTime / options.seconds;
     alpha = std::clamp(alpha + (inOut ? -step : step), 0.f, 1.f);
-    for (CanvasGroup* group : groups) {
-        group->SetAlpha(alpha);
-        if (options.passPointerWhileOut) group->SetBlocksRaycasts(!inOut);
-    }
+    out = inOut;
+    for (CanvasGroup* group : groups) Apply(*group);
     return alpha;
+}
+
+void CanvasFader::Apply(CanvasGroup& inGroup) const {
+    inGroup.SetAlpha(alpha);
+    if (options.passPointerWhileOut) inGroup.SetBlocksRaycasts(!out);
 }
 
 }  // namespace brim

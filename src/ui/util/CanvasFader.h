@@ -24,7 +24,9 @@ public:
     CanvasFader() = default;
     explicit CanvasFader(Options inOptions) : options(inOptions) {}
 
-    void Add(CanvasGroup& inGroup) { groups.push_back(&inGroup); }
+    // A group added while the others stand back, or on their way, joins them where they are at once: it
+    // never shows, or takes the pointer, for a frame over what covers them.
+    void Add(CanvasGroup& inGroup);
     // The group on inObject, made where it has none.
     void Add(GameObject& inObject);
 
@@ -37,6 +39,9 @@ private:
     Options options;
     std::vector<CanvasGroup*> groups;
     float alpha = 1.f;
+    bool out = false;  // as the last step was told
+
+    void Apply(CanvasGroup& inGroup) const;
 };
 
 }  // namespace brim

@@ -28,6 +28,31 @@ TestQuads::Quad QuadOf(const Texture* inTexture, int inOrder, WorldRect inWorld 
     return {state, RectQuad(inWorld, {0, 0, 1, 1}, Color::White())};
 }
 
+// At two screen pixels to a native one, every whole native pixel of the world meets whole screen pixels,
+// through the projection the renderer draws with and through the camera's own mapping, whether the window
+// has an even or an odd count of pixels across and down; and the camera shows the same span of the world.
+TEST(CameraView, TheWorldsWholePixelsLandOnWholeScreenPixelsAtOddAndEvenSizes) {
+    const struct { int width, height; } sizes[] = {{1320, 742}, {1321, 743}, {1321, 742}, {1320, 743}};
+    for (const auto& size : sizes) {
+        CameraView camera;
+        camera.position = {0.37f, -0.12f};
+        camera.orthographicSize = static_cast<float>(size.height) / 2.f / 200.f;
+        const glm::mat4 projection = camera.ViewProjection(size.width, size.height);
+        const WorldRect visible = camera.VisibleRect(size.width, size.height);
+        EXPECT_NEAR(visible.maxX - visible.minX, static_cast<float>(size.width) / 200.f, 1e-4f);
+        for (const glm::vec2 at : {glm::vec2(0.f), glm::vec2(0.37f, -0.12f), glm::vec2(-1.23f, 0.85f)}) {
+            const glm::vec4 clip = projection * glm::vec4(at, 0.f, 1.f);
+            const float x = (clip.x + 1.f) / 2.f * static_cast<float>(size.width);
+            const float y = (clip.y + 1.f) / 2.f * static_cast<float>(size.height);
+            const glm::vec2 mapped = camera.WorldToScreen(at, size.width, size.height);
+            EXPECT_NEAR(x, std::round(x), 1e-2f) << size.width << "x" << size.height << " at " << at.x;
+            EXPECT_NEAR(y, std::round(y), 1e-2f) << size.width << "x" << size.height << " at " << at.y;
+            EXPECT_NEAR(mapped.x, x, 1e-2f) << size.width << "x" << size.height;
+            EXPECT_NEAR(mapped.y, static_cast<float>(size.height) - y, 1e-2f) << size.width << "x" << size.height;
+        }
+    }
+}
+
 TEST(Renderer, DrawCallsFollowRunsOfLikeQuadsInSortedOrder) {
     auto& graphics = TestGraphics::Get();
     DrawRegistry scene;

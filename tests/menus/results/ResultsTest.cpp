@@ -224,7 +224,7 @@ TEST_F(ResultsTest, OkClosesTheFanfareOnceAndTheAutomaticCloseNeverFollows) {
     EXPECT_EQ(log.Named(GlobalEvent::MENU_WITHDRAWN).size(), 1u);
 }
 
-// The bust is painted down to a flat cut across the shoulders: it stands in its gilt alcove with that cut
+// The bust is painted down to a flat cut across the shoulders: it stands in its gilt frame with that cut
 // on the rim's inner edge and the rest of it inside the window, the frame clear of the headline above and the bar
 // below, for every class.
 TEST_F(ResultsTest, TheFanfaresBustStandsInItsFrame) {
@@ -236,7 +236,12 @@ TEST_F(ResultsTest, TheFanfaresBustStandsInItsFrame) {
         card.SetClassData(*data);
         Seconds(3.5f);
         const WorldRect frame = WorldBox(card.imgPortraitFrame().gameObject);
-        const float rim = 4 * (frame.maxX - frame.minX) / card.imgPortraitFrame().Rect().SizeDelta().x;
+        // The rim lies inside the frame's unstretched inset, so it is drawn at its own width at any size.
+        const auto& border = card.imgPortraitFrame().GetSprite()->border;
+        ASSERT_TRUE(border.has_value());
+        EXPECT_LT(UIMenuClassLevelUp::PORTRAIT_FRAME_RIM, static_cast<float>(border->left));
+        const float rim = UIMenuClassLevelUp::PORTRAIT_FRAME_RIM * (frame.maxX - frame.minX) /
+                          card.imgPortraitFrame().Rect().SizeDelta().x;
         const WorldRect window{frame.minX + rim, frame.minY + rim, frame.maxX - rim, frame.maxY - rim};
         const WorldRect bust = WorldBox(card.imgPortrait().gameObject);
         EXPECT_TRUE(card.imgPortraitFrame().gameObject.ActiveInHierarchy()) << id;

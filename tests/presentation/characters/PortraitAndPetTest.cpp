@@ -15,7 +15,15 @@
 namespace brim::test {
 namespace {
 
-class PortraitAndPetTest : public CharacterFixture {};
+class PortraitAndPetTest : public CharacterFixture {
+protected:
+    // Tests that draw at a window's own scale set the shared one; it is the window's again after each.
+    void TearDown() override {
+        GameContext::canvasScaleFactor = windowScale;
+        CharacterFixture::TearDown();
+    }
+    const float windowScale = GameContext::canvasScaleFactor;
+};
 
 TEST_F(PortraitAndPetTest, ThePartyStandsInTheGridWithTheExtraFigureLast) {
     CharacterPortraitRenderer empty(glm::vec3(10.f, 20.f, 0.f));
@@ -90,43 +98,45 @@ TEST_F(PortraitAndPetTest, PetsOnTheGroundStayPutAndTheRestRoam) {
 
 // What walks is drawn on whole screen pixels at every frame of its way, at the window's own scale: a
 // tavern patron stepping about his spot and a pet trotting across the paddock, both from a spot between
-// two pixels.
+// two pixels. At 2.91 (a 1080-line window) a whole native pixel is no whole screen pixel, so only the
+// screen's grid passes there.
 TEST_F(PortraitAndPetTest, WalkersStayOnWholeScreenPixelsAsTheyMove) {
-    const float scale = GameContext::canvasScaleFactor;
-    GameContext::canvasScaleFactor = 2.f;
-    const auto onPixel = [](float inUnits) {
-        const float pixels = inUnits * 100.f * 2.f;
-        return std::abs(pixels - std::round(pixels)) < 1e-2f;
-    };
+    for (const float scale : {2.f, 3.f, 1080.f / 371.f}) {
+        GameContext::canvasScaleFactor = scale;
+        const auto onPixel = [scale](float inUnits) {
+            const float pixels = inUnits * 100.f * scale;
+            return std::abs(pixels - std::round(pixels)) < 1e-2f;
+        };
 
-    auto patron = Hire("thief");
-    Character& walker = Request(*patron);
-    walker.transform.SetPosition({0.1234f, 0.f, 0.f});
-    walker.MillAroundTavern();
-    int moving = 0;
-    for (int frame = 0; frame < 60 * 60 && moving < 120; ++frame) {
-        const float before = walker.transform.Position().x;
-        Step(1);
-        const float x = walker.transform.Position().x;
-        if (x == before) continue;
-        ++moving;
-        EXPECT_TRUE(onPixel(x)) << "the patron at " << x << " on frame " << frame;
-    }
-    EXPECT_GT(moving, 0) << "the patron never stepped";
+        auto patron = Hire("thief");
+        Character& walker = Request(*patron);
+        walker.transform.SetPosition({0.1234f, 0.f, 0.f});
+        walker.MillAroundTavern();
+        int moving = 0;
+        for (int frame = 0; frame < 60 * 60 && moving < 120; ++frame) {
+            const float before = walker.transform.Position().x;
+            Step(1);
+            const float x = walker.transform.Position().x;
+            if (x == before) continue;
+            ++moving;
+            EXPECT_TRUE(onPixel(x)) << "the patron at " << x << " on frame " << frame << " at scale " << scale;
+        }
+        EXPECT_GT(moving, 0) << "the patron never stepped at scale " << scale;
 
-    GameObject& petObject = world().Create("pet_FAIRY");
-    auto& pet = petObject.AddComponent<PetSprite>();
-    pet.SetPet(PetData::GetPet("FAIRY"));
-    petObject.transform.SetPosition({0.0051f, 0.0033f, 0.f});
-    pet.MoveTo({1.f, 0.5f});
-    for (int frame = 0; pet.isMoving && frame < 3 * 60; ++frame) {
-        Step(1);
-        const glm::vec3 at = petObject.transform.Position();
-        EXPECT_TRUE(onPixel(at.x) && onPixel(at.y)) << "the pet at " << at.x << ", " << at.y << " on frame " << frame;
+        GameObject& petObject = world().Create("pet_FAIRY");
+        auto& pet = petObject.AddComponent<PetSprite>();
+        pet.SetPet(PetData::GetPet("FAIRY"));
+        petObject.transform.SetPosition({0.0051f, 0.0033f, 0.f});
+        pet.MoveTo({1.f, 0.5f});
+        for (int frame = 0; pet.isMoving && frame < 3 * 60; ++frame) {
+            Step(1);
+            const glm::vec3 at = petObject.transform.Position();
+            EXPECT_TRUE(onPixel(at.x) && onPixel(at.y))
+                << "the pet at " << at.x << ", " << at.y << " on frame " << frame << " at scale " << scale;
+        }
+        EXPECT_NEAR(petObject.transform.Position().x, 1.f, 1.f / (100.f * scale)) << scale;
+        pet.Cleanup();
     }
-    EXPECT_NEAR(petObject.transform.Position().x, 1.f, 1e-4f);
-    pet.Cleanup();
-    GameContext::canvasScaleFactor = scale;
 }
 
 // The marks the game lays over a figure keep its pixels: each is drawn at the size it is shown and set at
