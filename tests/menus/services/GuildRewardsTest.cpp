@@ -144,9 +144,10 @@ TEST_F(GuildRewardsTest, AShowcasedPieceOfOddSizeStandsOnWholeScreenPixels) {
         showcase.SetSprite("odd", "odd_piece", 0, 0);
         Steps(2);
         for (const char* part : {"Img Showcase", "Panel Showcase"}) {
-            // The interface is drawn a hundred screen pixels to a unit, from the screen's middle.
+            // The interface is drawn a hundred screen pixels to a unit, from the edge of what its camera shows.
             const WorldRect box = WorldBox(*showcase.GetChildByName(part));
-            const glm::vec2 corner = glm::vec2(box.minX, box.minY) * 100.f + glm::vec2(each.screen) * 0.5f;
+            const WorldRect shown = CanvasSystem::For(world).OverlayCamera().VisibleRect(each.screen.x, each.screen.y);
+            const glm::vec2 corner = (glm::vec2(box.minX, box.minY) - glm::vec2(shown.minX, shown.minY)) * 100.f;
             EXPECT_NEAR(corner.x, std::round(corner.x), 1e-2f) << part;
             EXPECT_NEAR(corner.y, std::round(corner.y), 1e-2f) << part;
             EXPECT_NEAR((box.minX + box.maxX) * 50.f, 0.f, 1.f) << part << " strays from where it was asked";
