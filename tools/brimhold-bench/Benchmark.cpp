@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <new>
@@ -55,6 +56,14 @@ long HeapInUseKb() {
 void ReturnFreeHeap() { malloc_trim(0); }
 
 std::uint64_t AllocationCount() { return allocations.load(std::memory_order_relaxed); }
+
+StepCost MeasureSteps(int inSteps, const std::function<void()>& inRun) {
+    const std::uint64_t allocationsBefore = AllocationCount();
+    const auto start = std::chrono::steady_clock::now();
+    inRun();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return {.msPerStep = seconds * 1000.0 / inSteps, .allocations = AllocationCount() - allocationsBefore};
+}
 
 }  // namespace brim::bench
 

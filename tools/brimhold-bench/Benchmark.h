@@ -52,4 +52,11 @@ void ReturnFreeHeap();
 // Every call of the global operator new in the process so far (the bench replaces it to count).
 std::uint64_t AllocationCount();
 
+// What inSteps steps cost when inRun takes them: the time of one on average and every allocation made on the way.
+struct StepCost {
+    double msPerStep = 0;
+    std::uint64_t allocations = 0;
+};
+StepCost MeasureSteps(int inSteps, const std::function<void()>& inRun);
+
 }  // namespace brim::bench

@@ -85,12 +85,7 @@ int Run() {
     }
     app.Steps(10);  // every animator past its first frame, every pool warm
 
-    const std::uint64_t allocationsBefore = AllocationCount();
-    const auto start = std::chrono::steady_clock::now();
-    app.Steps(options.steps);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const std::uint64_t allocations = AllocationCount() - allocationsBefore;
-    const double msPerStep = seconds * 1000.0 / options.steps;
+    const auto [msPerStep, allocations] = MeasureSteps(options.steps, [&] { app.Steps(options.steps); });
     const std::size_t active = factory.spriteFXPool.ActiveCount() + factory.textFXPool.ActiveCount();
 
     std::printf("%s", fmt::format("effects: the pools of 540 made in {:.1f} ms; {} on screen, {} steps: {:.3f} ms a "

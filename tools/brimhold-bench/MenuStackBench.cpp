@@ -6,7 +6,6 @@
 
 #include <fmt/format.h>
 
-#include <chrono>
 #include <cstdio>
 #include <vector>
 
@@ -85,12 +84,7 @@ int Run() {
     }
     app.Steps(60);  // the pile has stepped back and every widget holds its own fade
 
-    const std::uint64_t allocationsBefore = AllocationCount();
-    const auto start = std::chrono::steady_clock::now();
-    app.Steps(options.steps);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const std::uint64_t allocations = AllocationCount() - allocationsBefore;
-    const double msPerStep = seconds * 1000.0 / options.steps;
+    const auto [msPerStep, allocations] = MeasureSteps(options.steps, [&] { app.Steps(options.steps); });
     int steppedBack = 0;
     for (const UIManager* menu : pile) steppedBack += menu->UnderMenusAlpha() == 0.f ? 1 : 0;
     ui.DestroyAllMenus();
