@@ -47,6 +47,8 @@ public:
     // Room the cells leave across the list, before and after them (left and right of a vertical list's
     // rows, below and above a horizontal list's), for what stands over the list's edge.
     void SetCrossMargins(float inBefore, float inAfter);
+    float CrossMarginBefore() const { return crossBefore; }
+    float CrossMarginAfter() const { return crossAfter; }
     // Off: the player cannot drag the list (the wheel and code still scroll it).
     void SetDraggable(bool inOn);
 

@@ -1,6 +1,7 @@
 #include "menus/items/UIMenuItemCompendium.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/context/GameContext.h"
 #include "engine/canvas/RectTransform.h"
@@ -98,6 +99,7 @@ CellView& UIMenuItemCompendium::GetCellView(ListScroller& inScroller, int inData
         file->HasClassData("chef")) {
         cell.SetIcon(mealIcon, 1, 90, -10, 0, file->IsAllowedChefIngredient(item->storageId()) ? 1.f : 0.2f);
         cell.ShowIcon();
+        KeepMarkerInsideRow(cell, inScroller);
     }
     if (item == infoPanel->targetItem())
         cell.HighlightWithArrow();
@@ -105,6 +107,20 @@ CellView& UIMenuItemCompendium::GetCellView(ListScroller& inScroller, int inData
         cell.Dehighlight();
     connections += cell.ESelected.Connect([this](CellViewGeneric& inCell) { OnCellSelected(inCell); });
     return cell;
+}
+
+// The marker stands near the row's right end, but the rows stop short of the scrollbar: where the end
+// comes closer than the marker reaches, the marker moves in by whole pixels.
+void UIMenuItemCompendium::KeepMarkerInsideRow(CellViewGeneric& inCell, const ListScroller& inScroller) const {
+    const RectTransform* area = inScroller.gameObject.GetComponent<RectTransform>();
+    if (!area) return;
+    const float rowRight = (area->SizeDelta().x - inScroller.CrossMarginBefore() - inScroller.CrossMarginAfter()) / 2.f;
+    UIImage& marker = inCell.imgIcon();
+    const glm::vec3 at = marker.transform.LocalPosition();
+    // Turned a quarter, the marker's height runs along the row.
+    const float reach = at.x + marker.Rect().SizeDelta().y * marker.transform.LocalScale().y / 2.f;
+    const float overshoot = reach - (rowRight - MARKER_CLEARANCE);
+    if (overshoot > 0) marker.transform.SetLocalX(at.x - std::ceil(overshoot));
 }
 
 void UIMenuItemCompendium::OnCellSelected(CellViewGeneric& inCell) {

@@ -28,6 +28,8 @@ public:
     static constexpr float CELL_HEIGHT = 30;
     // The chef's pot, for the meal marker.
     static constexpr const char* MEAL_ICON_ITEM = "172";
+    // How far the meal marker keeps from its row's right end: the row's rim and a little paper.
+    static constexpr float MARKER_CLEARANCE = 4;
 
     static std::vector<ItemType> CompendiumTypes();
 
@@ -53,6 +55,7 @@ protected:
 
 private:
     void OnCellSelected(CellViewGeneric& inCell);
+    void KeepMarkerInsideRow(CellViewGeneric& inCell, const ListScroller& inScroller) const;
 
     UIPanelItemType* typePanel = nullptr;
     UIPanelItemInfo* infoPanel = nullptr;

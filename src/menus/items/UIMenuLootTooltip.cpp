@@ -34,7 +34,9 @@ void UIMenuLootTooltip::SetTooltipTarget(const Loot& inLoot) {
     card = &holder.gameObject.AddComponent<UIPanelLootTooltip>();
     card->SetLoot(inLoot);
     if (inLoot.lootType() != LootType::CRAFTING_RECIPE) return;
-    card->imgBacking().SetAlpha(0.85f);
+    // A recipe dims the screen behind it (the menu's own backing, not the card's), so the card stays
+    // solid and the list under it does not read through.
+    if (backing) backing->SetColor({0, 0, 0, 0.85f});
     requirements = ItemMenus::Builder().AddTextButtonTo(gameObject, TextId{"ITEM_REQUIREMENTS"},
                                                         {.x = 0, .y = -80, .width = 170, .height = 30, .size = 30});
     connections += requirements.button->onClick.Connect([this] { ClickBtnItemRequirements(); });

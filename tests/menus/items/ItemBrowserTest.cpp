@@ -512,6 +512,10 @@ TEST_F(ItemBrowserTest, TheTooltipShowsPlatedNumbersRecipesAndAmounts) {
     recipe.SetTooltipTarget(Loot(LootType::CRAFTING_RECIPE, "13", BigInteger(1)));
     EXPECT_EQ(recipe.panelTooltip()->txtNumOwned().GetText(), locale.Get("RECIPE"));
     EXPECT_TRUE(recipe.btnItemRequirements().sceneObject);
+    // The card stays solid, so the rows under it never read through; the screen behind it is dimmed.
+    EXPECT_FLOAT_EQ(recipe.panelTooltip()->imgBacking().GetColor().a, 1.f);
+    ASSERT_TRUE(recipe.backing);
+    EXPECT_FLOAT_EQ(recipe.backing->GetColor().a, 0.85f);
     recipe.ClickBtnItemRequirements();
     EXPECT_TRUE(uiSystem->GetActiveMenu<UIMenuRecipeBreakdown>());
 

@@ -128,6 +128,18 @@ TEST_F(ItemCompendiumTest, TheChefsIngredientsAreTickedOnThePageAndMarkedInTheLi
     ASSERT_LT(row, 9);  // on the first page of the list
     ASSERT_TRUE(Row(row));
     EXPECT_FLOAT_EQ(Row(row)->imgIcon().GetColor().a, 1.f);
+    // The marker stays on its row, clear of the row's rim, not out over the scrollbar's gutter, on every row
+    // in view (a recycled row as much as a new one).
+    for (int each = 0; each < 8; ++each) {
+        SCOPED_TRACE(each);
+        ASSERT_TRUE(Row(each));
+        if (!Row(each)->imgIcon().gameObject.ActiveInHierarchy()) continue;
+        const WorldRect rowBox = WorldBox(Row(each)->gameObject);
+        const WorldRect marker = WorldBox(Row(each)->imgIcon().gameObject);
+        const float pixel = (rowBox.maxY - rowBox.minY) / UIMenuItemCompendium::CELL_HEIGHT;
+        EXPECT_GE((rowBox.maxX - marker.maxX) / pixel, UIMenuItemCompendium::MARKER_CLEARANCE - 1e-3f);
+        EXPECT_TRUE(Holds(rowBox, marker));
+    }
 
     int heard = 0;
     auto listen = page.EChefIngredientUpdated.Connect([&] { ++heard; });

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "core/ids/GameStat.h"
 #include "engine/canvas/UIText.h"
@@ -13,6 +14,7 @@
 #include "persistence/save/SaveFile.h"
 #include "progression/purchases/Purchasable.h"
 #include "ui/GamePools.h"
+#include "ui/WorldBox.h"
 #include "ui/dialogs/UIDialogBox.h"
 #include "ui/widgets/UIButtonBuy.h"
 #include "ui/widgets/UIIconLoot.h"
@@ -64,6 +66,29 @@ TEST_F(CustomisationShopTest, EachGroupStacksItsCategoriesFromTheTop) {
     }
     UIMenuChoosePurchase& odd = uiSystem->RequestMenu<UIMenuChoosePurchase>();
     EXPECT_THROW(odd.SetupFor("GROUP_STABLES"), std::invalid_argument);
+}
+
+// Every category label's letters keep clear of both ends of their button in every language: the longest
+// names shrink to fit rather than run up to the rim.
+TEST_F(CustomisationShopTest, CategoryLabelsKeepClearOfTheirButtonsEnds) {
+    if (!std::filesystem::exists("assets/fonts/latin.json")) GTEST_SKIP() << "no baked fonts beside the test";
+    for (Language language : EnumValues<Language>()) {
+        SCOPED_TRACE(EnumName(language));
+        SpeakLanguage(language);
+        for (const char* group : {"GROUP_TOWN", "GROUP_TAVERN"}) {
+            UIMenuChoosePurchase& menu = Open(group);
+            for (const TextButton& button : menu.categoryButtons()) {
+                const WorldRect frame = WorldBox(*button.sceneObject);
+                const WorldRect ink = InkBox(*button.text);
+                ASSERT_LT(ink.minX, ink.maxX) << button.text->GetText();
+                const float pixel = (frame.maxY - frame.minY) / 30.f;  // the buttons are 30 high
+                EXPECT_GE((ink.minX - frame.minX) / pixel, 10.f) << button.text->GetText();
+                EXPECT_GE((frame.maxX - ink.maxX) / pixel, 10.f) << button.text->GetText();
+            }
+            uiSystem->DestroyAllMenus();
+            Steps(1);
+        }
+    }
 }
 
 TEST_F(CustomisationShopTest, AnUnboughtSkyIsOfferedOnTheFirstLeaveAndPutBackOnTheSecond) {
