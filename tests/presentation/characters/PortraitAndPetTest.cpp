@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "core/context/GameContext.h"
 #include "model/pets/PetData.h"
@@ -101,6 +103,8 @@ TEST_F(PortraitAndPetTest, PetsOnTheGroundStayPutAndTheRestRoam) {
 // two pixels. At 2.91 (a 1080-line window) a whole native pixel is no whole screen pixel, so only the
 // screen's grid passes there.
 TEST_F(PortraitAndPetTest, WalkersStayOnWholeScreenPixelsAsTheyMove) {
+    // Every patron's figure stays in the world, and goes on reading its member, until the test ends.
+    std::vector<std::shared_ptr<PlayerCharacterData>> patrons;
     for (const float scale : {2.f, 3.f, 1080.f / 371.f}) {
         GameContext::canvasScaleFactor = scale;
         const auto onPixel = [scale](float inUnits) {
@@ -108,8 +112,7 @@ TEST_F(PortraitAndPetTest, WalkersStayOnWholeScreenPixelsAsTheyMove) {
             return std::abs(pixels - std::round(pixels)) < 1e-2f;
         };
 
-        auto patron = Hire("thief");
-        Character& walker = Request(*patron);
+        Character& walker = Request(*patrons.emplace_back(Hire("thief")));
         walker.transform.SetPosition({0.1234f, 0.f, 0.f});
         walker.MillAroundTavern();
         int moving = 0;
