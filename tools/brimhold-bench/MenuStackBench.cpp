@@ -103,16 +103,16 @@ int Run() {
     return held ? 0 : LIMIT_MISSED;
 }
 
-const bool registered =
-    RegisterBenchmark({.name = "menu-stack",
-                       .summary = "a deep pile of open menus stepping back under the top one, logic alone",
-                       .addOptions =
-                           [](CLI::App& inCommand) {
-                               inCommand.add_option("--steps", options.steps, "steps to measure");
-                               inCommand.add_option("--menus", options.menus, "menus in the pile");
-                           },
-                       .run = [] { return Run(); },
-                       .quick = [] { options.steps = 60; }});
+const bool registered = RegisterBenchmark(
+    {.name = "menu-stack",
+     .summary = "a deep pile of open menus stepping back under the top one, logic alone",
+     .addOptions =
+         [](CLI::App& inCommand) {
+             inCommand.add_option("--steps", options.steps, "steps to measure");
+             inCommand.add_option("--menus", options.menus, "menus in the pile")->check(CLI::Range(2, 11));
+         },
+     .run = [] { return Run(); },
+     .quick = [] { options.steps = 60; }});
 
 }  // namespace
 

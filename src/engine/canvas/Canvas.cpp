@@ -291,12 +291,6 @@ int Canvas::DrawLayer() const {
     return CanvasSystem::OVERLAY_LAYER;
 }
 
-namespace {
-glm::vec2 MiddleOf(const WorldRect& inRect) {
-    return {(inRect.minX + inRect.maxX) / 2.f, (inRect.minY + inRect.maxY) / 2.f};
-}
-}  // namespace
-
 void Canvas::UpdateLayout() {
     if (!IsRoot()) return;
     CanvasSystem& owner = *System();
@@ -314,14 +308,14 @@ void Canvas::UpdateLayout() {
         unitsPerScreenPixel = 2.f * view->orthographicSize / static_cast<float>(h);
         // The middle of what the camera shows, which on an odd count of pixels lies half a pixel off its
         // point: the canvas covers the target edge to edge.
-        position = MiddleOf(view->VisibleRect(targetWidth, targetHeight));
+        position = view->VisibleRect(targetWidth, targetHeight).Middle();
     } else {
         // The overlay camera shows a hundred screen pixels a unit, centred on the origin.
         CameraView& overlay = owner.OverlayCamera();
         overlay.position = glm::vec2(0.f);
         overlay.orthographicSize = static_cast<float>(screen.y) / 2.f / 100.f;
         size = glm::vec2(screen) / scaleFactor;
-        position = MiddleOf(overlay.VisibleRect(screen.x, screen.y));
+        position = overlay.VisibleRect(screen.x, screen.y).Middle();
     }
     const float scale = unitsPerScreenPixel * scaleFactor;
     RectTransform& root = Rect();

@@ -28,9 +28,10 @@ void Scrollbar::SetDirection(Direction inDirection) {
 }
 
 void Scrollbar::SetHandleRect(RectTransform* inHandle) {
-    // A handle let go may have been put out of sight while all was in view: it is no longer this bar's.
+    // A handle let go may have been put out of sight by this bar while all was in view: it is no longer
+    // this bar's, so it is given back in sight. A bar that never hides its handle leaves it as it was.
     RectTransform* previous = handle.Get();
-    if (previous && previous != inHandle) previous->gameObject.SetActive(true);
+    if (previous && previous != inHandle && hidesHandleWhenAllInView) previous->gameObject.SetActive(true);
     handle = inHandle;
     UpdateVisuals();
 }

@@ -243,10 +243,10 @@ TweenRef TweenFactory::LocalMoveY(GameObject& inObject, float inTo, float inSeco
                        &inObject);
 }
 TweenRef TweenFactory::MoveOnScreenPixels(GameObject& inObject, glm::vec2 inTo, float inSeconds,
-                                          const float& inScreenPerNative) {
+                                          const float* inScreenPerNative) {
     // The glide's own place lives in the tween alone: only its start is read from the object.
     GameObject* object = &inObject;
-    const float* perNative = &inScreenPerNative;
+    const float* perNative = inScreenPerNative;
     return Make<glm::vec2>(
         [object] { return glm::vec2(object->transform.Position()); },
         [object, perNative](glm::vec2 inAt) {

@@ -160,10 +160,11 @@ public:
     TweenRef LocalMoveX(GameObject& inObject, float inTo, float inSeconds);
     TweenRef LocalMoveY(GameObject& inObject, float inTo, float inSeconds);
     // World position in the plane, glided smoothly but put down at every frame on the nearest whole screen
-    // pixel of a scene drawn at inScreenPerNative screen pixels to a native one (read at each frame, so a
+    // pixel of a scene drawn at *inScreenPerNative screen pixels to a native one (read at each frame, so a
     // window resized on the way is followed): between two, every column of the object's pixels would be
-    // smeared or doubled. Depth stays.
-    TweenRef MoveOnScreenPixels(GameObject& inObject, glm::vec2 inTo, float inSeconds, const float& inScreenPerNative);
+    // smeared or doubled. Depth stays. The scale is read through the pointer for the whole glide, so it
+    // must outlive the tween (a long-lived setting such as the canvas's scale, never a local or a literal).
+    TweenRef MoveOnScreenPixels(GameObject& inObject, glm::vec2 inTo, float inSeconds, const float* inScreenPerNative);
     // Degrees about the view axis; no shortest way round: 0 to 350 turns almost a full circle.
     TweenRef LocalRotate(GameObject& inObject, float inDegrees, float inSeconds);
     TweenRef Scale(GameObject& inObject, glm::vec3 inTo, float inSeconds);

@@ -18,8 +18,10 @@ namespace brim {
 
 void CellViewNewsItem::Awake() {
     UIBuilder& builder = *GameServices::Get().uiBuilder;
-    if (!gameObject.GetComponent<RectTransform>()) gameObject.AddComponent<RectTransform>().SetSizeDelta({290, 40});
-    imgBacking = &builder.AddPanelTo(gameObject, 11, 0, 0, 290, 40);
+    if (!gameObject.GetComponent<RectTransform>())
+        gameObject.AddComponent<RectTransform>().SetSizeDelta(
+            {UIPanelNews::NEWS_LINE_WIDTH, UIPanelNews::NEWS_ITEM_HEIGHT});
+    imgBacking = &builder.AddPanelTo(gameObject, 11, 0, 0, UIPanelNews::NEWS_LINE_WIDTH, UIPanelNews::NEWS_ITEM_HEIGHT);
     imgIcon = &builder.AddImageTo(gameObject, "icon_news", -125, 0, false);
     subject = &builder.AddTextBoxTo(
         gameObject, {.x = -107, .y = -10, .width = 240, .height = 20, .size = 18, .align = TextAlignment::Left});
@@ -27,7 +29,8 @@ void CellViewNewsItem::Awake() {
     // The subject is the publisher's text: shown as written, never read as markup.
     subject->SetRichText(false);
     UIBuilder::AllowAutosize(*subject);
-    button = &builder.AddInvisibleButtonTo(gameObject, 0, 0, 290, 40, true);
+    button = &builder.AddInvisibleButtonTo(gameObject, 0, 0, UIPanelNews::NEWS_LINE_WIDTH,
+                                           UIPanelNews::NEWS_ITEM_HEIGHT, true);
     button->gameObject.SetName("Btn News Item");
     connections += button->onClick.Connect([this] { ESelected(*this); });
 }
@@ -52,12 +55,14 @@ void UIPanelNews::Awake() {
     // busy backdrop from showing through. The large panel's frame (its rail, its bead, and the bead's shadow
     // or the lit lip inside them) reaches FRAME deep on every side: the lines keep AIR clear of it at either
     // side and below, and above them stands the heading's own band, tall enough for the tallest script's
-    // letters with room to spare above and below.
-    constexpr float FRAME = 12, AIR = 2, HEADING_BAND = 28, LINE_WIDTH = 290;
+    // letters with room to spare above and below. FRAME matches the large panel's art; the news test reads
+    // the depth from the panel's own picture and holds the lines and the heading clear of it.
+    constexpr float FRAME = 12, AIR = 2, HEADING_BAND = 28;
+    constexpr float lines = static_cast<float>(MAX_NEWS_ITEMS_TO_SHOW);
     constexpr float linesTop = NEWS_ITEM_HEIGHT / 2;
-    constexpr float linesBottom = linesTop - NEWS_ITEM_HEIGHT * 2 - NEWS_ITEM_SPACING;  // two lines
+    constexpr float linesBottom = linesTop - NEWS_ITEM_HEIGHT * lines - NEWS_ITEM_SPACING * (lines - 1);
     constexpr float top = linesTop + HEADING_BAND + FRAME, bottom = linesBottom - AIR - FRAME;
-    constexpr float width = LINE_WIDTH + 2 * (AIR + FRAME);
+    constexpr float width = NEWS_LINE_WIDTH + 2 * (AIR + FRAME);
     builder.AddPanelTo(gameObject, 0, (top + bottom) / 2, width, top - bottom).gameObject.SetName("Panel News");
     UIText& heading = builder.AddTextBoxTo(
         gameObject, {.x = -141, .y = 22, .width = 200, .height = 25, .size = 28, .align = TextAlignment::Left});
@@ -94,7 +99,7 @@ void UIPanelNews::LoadNews() {
         items.push_back(news.items[i]);
         RectTransform& holder = builder.AddElementTo(gameObject, "News Item " + std::to_string(i), 0,
                                                      -static_cast<float>(i) * (NEWS_ITEM_HEIGHT + NEWS_ITEM_SPACING),
-                                                     {290, NEWS_ITEM_HEIGHT});
+                                                     {NEWS_LINE_WIDTH, NEWS_ITEM_HEIGHT});
         CellViewNewsItem& cell = holder.gameObject.AddComponent<CellViewNewsItem>();
         cell.SetNewsItem(news.items[i]);
         connections +=

@@ -43,6 +43,7 @@ class UIPanelNews : public Component {
 public:
     static constexpr float NEWS_ITEM_HEIGHT = 40;
     static constexpr float NEWS_ITEM_SPACING = 2;
+    static constexpr float NEWS_LINE_WIDTH = 290;
     static constexpr float PADDING = 5;
 
     void LoadNews();

@@ -84,7 +84,7 @@ void Character::UpdateMilling(float inDeltaTime) {
         // The step glides, but the figure is drawn on whole screen pixels at every frame of it.
         twnMilling =
             Tween()
-                .MoveOnScreenPixels(gameObject, {target, transform.Position().y}, 0.4f, GameContext::canvasScaleFactor)
+                .MoveOnScreenPixels(gameObject, {target, transform.Position().y}, 0.4f, &GameContext::canvasScaleFactor)
                 .Ease(Ease::OUT_CUBIC)
                 .OnComplete([this] {
                     twnMilling.Kill();

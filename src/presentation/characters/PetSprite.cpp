@@ -100,7 +100,7 @@ void PetSprite::MoveTo(glm::vec2 inTarget) {
     const float seconds = std::hypot(inTarget.x - at.x, inTarget.y - at.y);
     // It trots smoothly, but is drawn on whole screen pixels at every frame of the way.
     twnMove =
-        Tween().MoveOnScreenPixels(gameObject, inTarget, seconds, GameContext::canvasScaleFactor).OnComplete([this] {
+        Tween().MoveOnScreenPixels(gameObject, inTarget, seconds, &GameContext::canvasScaleFactor).OnComplete([this] {
             twnMove = TweenRef();
             isMoving = false;
             RestartCountdown();

@@ -215,7 +215,9 @@ SpriteFX& ScreenFXFactory::RequestDungeonKeyAndSendToPosition(Canvas* inAboveCan
 
 SpriteFX& ScreenFXFactory::RequestScreenCaptureFX() {
     SpriteFX& effect = RequestSpriteFX("custom_sprite");
-    effect.SetScreenCaptureTexture(GrabScreen());
+    ScreenCapture capture = GrabScreen();
+    effect.SetScreenCaptureTexture(std::move(capture.texture));
+    effect.SetPosition(capture.middle);
     effect.SetOrderInLayer(RenderOrder::FX_FRONT);
     return effect;
 }
@@ -229,10 +231,10 @@ void ScreenFXFactory::UpdateCaptureTex() {
     captureTexScreenHeightCreatedFor = renderer->ScreenHeight();
 }
 
-std::shared_ptr<Texture> ScreenFXFactory::GrabScreen() {
+ScreenCapture ScreenFXFactory::GrabScreen() {
     Renderer* renderer = Renderer::Current();
     CameraController* controller = ViewServices::MainCamera();
-    if (!renderer || !controller || !controller->GetCam()) return nullptr;
+    if (!renderer || !controller || !controller->GetCam()) return {};
     if (!captureTex || renderer->ScreenWidth() != captureTexScreenWidthCreatedFor ||
         renderer->ScreenHeight() != captureTexScreenHeightCreatedFor)
         UpdateCaptureTex();
@@ -241,7 +243,8 @@ std::shared_ptr<Texture> ScreenFXFactory::GrabScreen() {
     camera.SetTarget(captureTex.get());
     camera.Render();
     camera.SetTarget(previous);
-    return captureTex->CopyToTexture();
+    return {.texture = captureTex->CopyToTexture(),
+            .middle = camera.View().VisibleRect(captureTex->Width(), captureTex->Height()).Middle()};
 }
 
 void ScreenFXFactory::UpdateTextFXFont() {

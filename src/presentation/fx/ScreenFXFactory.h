@@ -43,6 +43,13 @@ struct CaptureSize {
 };
 CaptureSize CaptureTextureSize(int inScreenWidth, int inScreenHeight);
 
+// What the main camera showed, and the middle of what it showed in the world: on an odd count of texels
+// that lies half a texel off the camera's point, and a copy laid over the field is centred there.
+struct ScreenCapture {
+    std::shared_ptr<Texture> texture;
+    glm::vec2 middle{0.f};
+};
+
 class ScreenFXFactory : public IGlobalEventListener {
 public:
     static constexpr std::size_t SPRITE_FX_POOL_SIZE = 500;
@@ -81,9 +88,10 @@ public:
     SpriteFX& RequestDungeonKeyAndSendOffScreen(Canvas* inAboveCanvas, FinishHandler OnFinish = nullptr);
     SpriteFX& RequestDungeonKeyAndSendToPosition(Canvas* inAboveCanvas, glm::vec2 inDestination,
                                                  FinishHandler OnFinish = nullptr);
+    // A copy of what the main camera shows, laid over the field it copies.
     SpriteFX& RequestScreenCaptureFX();
     // What the main camera shows, as a texture of its own (none when nothing draws: a run without a window).
-    std::shared_ptr<Texture> GrabScreen();
+    ScreenCapture GrabScreen();
     void UpdateCaptureTex();
     void UpdateTextFXFont();
     void ClearAllSpriteFXParentedBy(const GameObject& inParent);

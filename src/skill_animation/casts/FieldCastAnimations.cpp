@@ -25,7 +25,6 @@ void BoilAnimation::PlayMainAnimations() {
     SpriteFX& seethe = ScreenOverlay();
     seethe.SetFade(0.4f);
     seethe.SetScale(1.1f);
-    seethe.SetPosition({0.f, 0.f});
     seethe.SetOrderInLayer(6000);
     seethe.SetTint(kRed);
     seethe.AddSinWaveToTexture(0.2f);
@@ -37,7 +36,6 @@ void DarkDreamsAnimation::PlayMainAnimations() {
     SpriteFX& dream = ScreenOverlay();
     dream.SetOrderInLayer(BEHIND_THE_CHARACTERS);
     dream.SetFade(0.2f);
-    dream.SetPosition({0.f, 0.f});
     dream.SetTint(kMagenta);
     dream.AddSinWaveToTexture(0.1f);
     for (int i = 0; i < 75; ++i) {
@@ -58,7 +56,6 @@ void DelugeAnimation::PlayMainAnimations() {
     SpriteFX& flood = ScreenOverlay();
     flood.SetFade(0.4f);
     flood.SetScale(1.1f);
-    flood.SetPosition({0.f, 0.f});
     flood.SetOrderInLayer(6000);
     flood.SetTint(ToColor(GameContext::COLOR_LIGHT_BLUE));
     flood.AddSinWaveToTexture(1.4f);

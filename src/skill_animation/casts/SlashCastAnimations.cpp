@@ -74,7 +74,6 @@ void MarkAnimation::PlayMainAnimations() {
     SpriteFX& flush = ScreenOverlay();
     flush.SetOrderInLayer(BEHIND_THE_CHARACTERS);
     flush.SetFade(0.8f);
-    flush.SetPosition({0.f, 0.f});
     flush.SetTint(kRed);
     flush.SetShake(0.04f, 0.03f, 1.f / 30.f, ShakeType::X_AXIS);
     flush.SetConstantScaling(1.f);

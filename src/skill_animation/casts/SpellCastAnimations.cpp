@@ -114,7 +114,6 @@ void NoxinAnimation::PlayMainAnimations() {
     SpriteFX& haze = ScreenOverlay();
     haze.SetOrderInLayer(BEHIND_THE_CHARACTERS);
     haze.SetFade(0.6f);
-    haze.SetPosition({0.f, 0.f});
     haze.SetTint(kMagenta);
     haze.AddSinWaveToTexture(1.4f);
     for (Character* target : Targets())

@@ -60,7 +60,7 @@ void ArmageddonAnimation::OnMainMeteorHit() {
     if (!IsAnimating()) return;
     meteorArrival.Disconnect();
     firstMeteor.Reset();
-    Fx().RequestScreenCaptureFX().SetFade(0.6f).SetPosition({0.f, 0.f});
+    Fx().RequestScreenCaptureFX().SetFade(0.6f);
     if (TransitionController* covers = Covers()) {
         if (isIntroCutsceneVersion)
             covers->FadeToWhite(true, 3.f);

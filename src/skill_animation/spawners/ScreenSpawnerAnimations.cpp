@@ -90,7 +90,7 @@ void DialItUpAnimation::PlayMainAnimations() {
     SpriteFX& copy = Fx().RequestScreenCaptureFX();
     // Above the backdrop, below the characters' shadows.
     copy.SetOrderInLayer(-9950);
-    copy.SetTimeout(3.5f).SetPosition({0.f, 0.f});
+    copy.SetTimeout(3.5f);
     copy.SetTint(Color{0.f, 1.f, 0.f, 1.f});
     copy.AddDisplacementTexture();
     fieldCopy = &copy;

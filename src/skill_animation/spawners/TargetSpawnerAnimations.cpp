@@ -74,7 +74,7 @@ void RechargeAnimation::PlayMainAnimations() {
     PlaySFX("recharge");
     SpriteFX& copy = Fx().RequestScreenCaptureFX();
     copy.SetOrderInLayer(FIELD_COPY_ORDER);
-    copy.SetFade(0.6f).SetPosition({0.f, 0.f});
+    copy.SetFade(0.6f);
     copy.SetTint(kBlue);
     copy.AddSinWaveToTexture(1.4f);
     copy.SetConstantScaling(1.f);

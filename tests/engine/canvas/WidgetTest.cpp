@@ -90,7 +90,8 @@ TEST_F(WidgetTest, ScrollViewClampsFlingsAndDrivesItsScrollbar) {
 }
 
 // A bar that hides its handle while all is in view: the handle goes and comes back with the content's
-// size, and a handle swapped out while hidden is given back in sight, the new one taking its place.
+// size, and a handle swapped out while hidden is given back in sight, the new one taking its place. A bar
+// that never hides its handle leaves one swapped out as its owner left it.
 TEST_F(WidgetTest, AScrollbarHidesItsHandleWhileAllIsInViewAndLetsASwappedOneGo) {
     RectTransform& bar = AddImage("Bar", {60, 0}, {8, 100}).Rect();
     Scrollbar& scrollbar = bar.gameObject.AddComponent<Scrollbar>();
@@ -107,6 +108,11 @@ TEST_F(WidgetTest, AScrollbarHidesItsHandleWhileAllIsInViewAndLetsASwappedOneGo)
     EXPECT_FALSE(second.gameObject.ActiveSelf());
     scrollbar.SetSize(0.5f);
     EXPECT_TRUE(second.gameObject.ActiveSelf());
+
+    scrollbar.SetHidesHandleWhenAllInView(false);
+    second.gameObject.SetActive(false);  // the owner's own choice
+    scrollbar.SetHandleRect(&first);
+    EXPECT_FALSE(second.gameObject.ActiveSelf()) << "a bar that never hid it shows it again";
 }
 
 TEST_F(WidgetTest, InputFieldTypesEditsPastesAndLetsGo) {

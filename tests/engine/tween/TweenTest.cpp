@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <string>
 #include <vector>
@@ -80,6 +81,35 @@ TEST_F(Tweening, AMoveTakesItsTimeInStepsAndMatchesARoutineWait) {
     app.Step();
     EXPECT_FLOAT_EQ(X(), 10.f);
     EXPECT_FALSE(move.IsActive()) << "finished tweens are killed";
+}
+
+// The glide on screen pixels reads its scale at every frame, so it takes the scale by address: a literal or
+// a value would be a temporary read long after it died.
+template <typename Scale>
+concept GlidesWithScale = requires(TweenFactory inFactory, GameObject& inObject, Scale inScale) {
+    inFactory.MoveOnScreenPixels(inObject, glm::vec2{}, 1.f, inScale);
+};
+static_assert(!GlidesWithScale<float> && !GlidesWithScale<const float&> && GlidesWithScale<const float*>);
+
+TEST_F(Tweening, AGlideOnScreenPixelsFollowsItsScaleOnTheWay) {
+    float screenPerNative = 2.f;
+    owner.Tween().MoveOnScreenPixels(actor, {1.f, 0.f}, 1.f, &screenPerNative);
+    // One native pixel is 0.01 units; at 2x a screen pixel is 0.005, at 3x a third of a native pixel.
+    auto onGrid = [](float inUnits, float inPerUnit) {
+        return std::abs(inUnits * inPerUnit - std::round(inUnits * inPerUnit)) < 1e-3f;
+    };
+    for (int frame = 0; frame < 10; ++frame) {
+        app.Step();
+        EXPECT_TRUE(onGrid(X(), 200.f)) << X() << " at frame " << frame;
+    }
+    screenPerNative = 3.f;
+    bool offTheOldGrid = false;
+    for (int frame = 0; frame < 10; ++frame) {
+        app.Step();
+        EXPECT_TRUE(onGrid(X(), 300.f)) << X() << " at frame " << frame << " after the resize";
+        offTheOldGrid |= !onGrid(X(), 200.f);
+    }
+    EXPECT_TRUE(offTheOldGrid) << "the new scale is read while the glide runs";
 }
 
 TEST_F(Tweening, TheDefaultEaseAndTheUnsetEase) {

@@ -130,7 +130,6 @@ TEST_F(CustomizeClassTest, TheStripsEndsShowNoHalfFrames) {
     EXPECT_GT(gone, 0);
 }
 
-// Cheaper pieces come first: the free ones, then those of a dimension, then the bought ones by price.
 // With a mouse the strip runs toward the edge the pointer rests near; the cells it cuts (and those it
 // brings in) fade on the very step they are cut, not a step late with the strip already past them.
 TEST_F(CustomizeClassTest, TheStripFadesItsEndsOnTheStepThePointerScrollsIt) {
@@ -162,6 +161,7 @@ TEST_F(CustomizeClassTest, TheStripFadesItsEndsOnTheStepThePointerScrollsIt) {
     GameContext::SetInteractionMode(was);
 }
 
+// Cheaper pieces come first: the free ones, then those of a dimension, then the bought ones by price.
 TEST_F(CustomizeClassTest, TheStripListsTheClassesPiecesFreeFirst) {
     UIMenuCustomizeClass& menu = OpenStrip("miner", CosmeticItemType::HAIR);
     ASSERT_TRUE(menu.scrollerIsFullyVisible());

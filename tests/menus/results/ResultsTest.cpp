@@ -348,6 +348,7 @@ TEST_F(ResultsTest, TheLogsCloseButtonStandsClearOfItsPanelOnEveryScreen) {
         EXPECT_FALSE(Overlap(frame, button));
         const WorldRect screenBox = WorldBox(*log.canvas->gameObject.GetComponent<RectTransform>());
         EXPECT_TRUE(Holds(screenBox, frame));
+        EXPECT_TRUE(Holds(screenBox, button)) << "pushed clear of the panel, off the screen's edge";
         for (const UILogMessage* row : log.rows()) EXPECT_TRUE(Holds(frame, WorldBox(row->gameObject)));
         log.Withdraw();
         Seconds(0.5f);
