@@ -38,14 +38,18 @@ std::shared_ptr<const Sprite> Patch(int inWidth, int inHeight) {
     return sprite;
 }
 
-class ScreenCapture : public ViewFixture {
+class ScreenCopy : public ViewFixture {
 protected:
+    // The renderer's window goes back to its size however the test ends.
+    ~ScreenCopy() override { graphics.renderer->SetScreenSize(shownWidth, shownHeight); }
+
     TestGraphics& graphics = TestGraphics::Get();  // first: the render textures need the context
+    const int shownWidth = graphics.renderer->ScreenWidth();
+    const int shownHeight = graphics.renderer->ScreenHeight();
 };
 
-TEST_F(ScreenCapture, TheCopyStandsOnTheFieldItCopies) {
+TEST_F(ScreenCopy, TheCopyStandsOnTheFieldItCopies) {
     ViewServices::materials = &graphics.materials;
-    const int shownWidth = graphics.renderer->ScreenWidth(), shownHeight = graphics.renderer->ScreenHeight();
     struct Case {
         int screenWidth, screenHeight;
         CaptureSize capture;
@@ -96,7 +100,6 @@ TEST_F(ScreenCapture, TheCopyStandsOnTheFieldItCopies) {
         cameraObject.Destroy();
         Step();
     }
-    graphics.renderer->SetScreenSize(shownWidth, shownHeight);
 }
 
 }  // namespace
