@@ -28,14 +28,10 @@ constexpr float SORT_PERIOD = 1.f / 24.f;
 }  // namespace
 
 glm::vec2 Stables::GetRandomPetPosition() {
-    return OnScreenPixels(GetRandomInsideOf(glm::vec2(0.f, -0.2f), 4.f, 1.5f, ViewServices::Dice()),
-                          GameContext::canvasScaleFactor);
-}
-
-glm::vec2 Stables::OnScreenPixels(glm::vec2 inAt, float inCanvasScale) {
     // A pet that sits still between two screen pixels is drawn with a smeared column at every edge of
     // its pixels; on whole screen pixels it is as crisp as the paddock behind it.
-    return {CameraView::OnScreenPixel(inAt.x, inCanvasScale), CameraView::OnScreenPixel(inAt.y, inCanvasScale)};
+    return CameraView::OnScreenPixels(GetRandomInsideOf(glm::vec2(0.f, -0.2f), 4.f, 1.5f, ViewServices::Dice()),
+                                      GameContext::canvasScaleFactor);
 }
 
 void Stables::Awake() {

@@ -31,9 +31,6 @@ public:
 
     // A point of the paddock, uniformly: x in [-2, 2], y in [-0.95, 0.55].
     static glm::vec2 GetRandomPetPosition();
-    // A place in the world rounded to whole screen pixels at the given number of screen pixels to a
-    // pixel of the game.
-    static glm::vec2 OnScreenPixels(glm::vec2 inAt, float inCanvasScale);
     void Cleanup();
     void RefreshPets();
     void HighlightEquippedPet();

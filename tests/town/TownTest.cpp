@@ -10,6 +10,7 @@
 #include "core/ids/Flag.h"
 #include "core/ids/NPCDialogueId.h"
 #include "core/ids/PurchaseId.h"
+#include "engine/render/CameraView.h"
 #include "engine/scene/GameObject.h"
 #include "menus/scripts/ScriptAnalytics.h"
 #include "presentation/camera/ParallaxController.h"
@@ -209,7 +210,7 @@ TEST_F(TownTest, PetsSitOnWholeScreenPixels) {
     for (const float canvas : {1.f, 2.f, 2.91f, 4.f}) {
         for (const glm::vec2 at :
              {glm::vec2{0.123456f, -0.98765f}, glm::vec2{-1.99f, 0.5049f}, glm::vec2{0.0025f, 0}}) {
-            const glm::vec2 placed = Stables::OnScreenPixels(at, canvas);
+            const glm::vec2 placed = CameraView::OnScreenPixels(at, canvas);
             const glm::vec2 pixels = placed * 100.f * canvas;
             EXPECT_NEAR(pixels.x, std::round(pixels.x), 1e-2f) << canvas;
             EXPECT_NEAR(pixels.y, std::round(pixels.y), 1e-2f) << canvas;

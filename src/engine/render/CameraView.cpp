@@ -21,6 +21,10 @@ float CameraView::OnScreenPixel(float inUnits, float inScreenPerNative) {
     return std::round(inUnits * perUnit) / perUnit;
 }
 
+glm::vec2 CameraView::OnScreenPixels(glm::vec2 inAt, float inScreenPerNative) {
+    return {OnScreenPixel(inAt.x, inScreenPerNative), OnScreenPixel(inAt.y, inScreenPerNative)};
+}
+
 void CameraView::ViewportPixels(int inTargetWidth, int inTargetHeight, int& outX, int& outY, int& outW,
                                 int& outH) const {
     outX = static_cast<int>(std::lround(viewportX * static_cast<float>(inTargetWidth)));

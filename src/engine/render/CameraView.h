@@ -44,6 +44,8 @@ struct CameraView {
     // pixels to a native one: what moves between two native pixels still lays every one of its pixels on
     // the same number of screen columns.
     static float OnScreenPixel(float inUnits, float inScreenPerNative);
+    // A place rounded so, along both axes.
+    static glm::vec2 OnScreenPixels(glm::vec2 inAt, float inScreenPerNative);
 
     glm::vec2 Position() const;
     bool Sees(int inLayer) const { return inLayer >= 0 && inLayer < 32 && (cullingMask >> inLayer & 1u) != 0; }

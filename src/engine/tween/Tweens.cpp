@@ -247,14 +247,13 @@ TweenRef TweenFactory::MoveOnScreenPixels(GameObject& inObject, glm::vec2 inTo, 
     // The glide's own place lives in the tween alone: only its start is read from the object.
     GameObject* object = &inObject;
     const float* perNative = inScreenPerNative;
-    return Make<glm::vec2>(
-        [object] { return glm::vec2(object->transform.Position()); },
-        [object, perNative](glm::vec2 inAt) {
-            const float scale = *perNative;
-            object->transform.SetPosition({CameraView::OnScreenPixel(inAt.x, scale),
-                                           CameraView::OnScreenPixel(inAt.y, scale), object->transform.Position().z});
-        },
-        inTo, inSeconds, &inObject);
+    return Make<glm::vec2>([object] { return glm::vec2(object->transform.Position()); },
+                           [object, perNative](glm::vec2 inAt) {
+                               const float scale = *perNative;
+                               object->transform.SetPosition(
+                                   glm::vec3(CameraView::OnScreenPixels(inAt, scale), object->transform.Position().z));
+                           },
+                           inTo, inSeconds, &inObject);
 }
 TweenRef TweenFactory::LocalRotate(GameObject& inObject, float inDegrees, float inSeconds) {
     GameObject* object = &inObject;
