@@ -48,9 +48,10 @@ protected:
     std::vector<UIIconLoot*> lent;
 };
 
-// Every count the slots show, in the longest forms the game writes them, on every kind of slot: the
-// digits stand inside their chip with a pixel of it clear round them, the chip keeps to the icon and to
-// whole pixels of it, and nothing of the slot (frame, badge, picture) is drawn over the count.
+// Every count the slots show, up to the longest forms the game writes ("999.9 M", and past the named
+// powers "10.0 e39"), on every kind of slot: the digits stand inside their chip with a pixel of it clear
+// round them, the chip keeps to the icon and to whole pixels of it, and nothing of the slot (frame,
+// badge, picture) is drawn over the count.
 TEST_F(LootIconCountTest, EveryCountStandsWholeOnItsChipInsideTheSlot) {
     struct Slot {
         const char* name;
@@ -64,10 +65,11 @@ TEST_F(LootIconCountTest, EveryCountStandsWholeOnItsChipInsideTheSlot) {
         {.name = "recipe", .loot = Loot(LootType::CRAFTING_RECIPE, "12", BigInteger(1)), .questBacking = true},
     };
     for (const Slot& slot : slots) {
-        for (const std::int64_t amount : {2LL, 50LL, 999LL, 3000LL, 1500000LL}) {
-            SCOPED_TRACE(std::string(slot.name) + " of " + std::to_string(amount));
+        for (const char* amount :
+             {"2", "50", "999", "3000", "1500000", "999999999", "10000000000000000000000000000000000000000"}) {
+            SCOPED_TRACE(std::string(slot.name) + " of " + amount);
             Loot counted = slot.loot;
-            counted.quantity = BigInteger(amount);
+            counted.quantity = BigInteger::FromString(amount);
             UIIconLoot& icon = Lend(counted);
             if (slot.questBacking) icon.UseQuestBacking();
             icon.ShowTotalQuantity();
