@@ -12,6 +12,8 @@
 #include "persistence/save/SaveFile.h"
 #include "ui/GameServices.h"
 #include "ui/builder/UIBuilder.h"
+#include "ui/util/SceneColor.h"
+#include "ui/widgets/UIDisc.h"
 #include "ui/widgets/UINewIndicator.h"
 
 namespace brim {
@@ -19,6 +21,35 @@ namespace brim {
 namespace {
 
 constexpr Color HIGHLIGHT = {1.f, 0.f, 1.f, 1.f};
+
+// The round badge each type's icon stands on. The icon's place on its tab puts half of it past the tab's
+// pointed end, wider than the dark pocket there: on a badge pinned over the end, in the tab's dark wood
+// and gilt round a field of the interface's navy, every icon stands out the same way, whole.
+struct BadgeRing {
+    float across;
+    Rgba color;
+};
+constexpr BadgeRing BADGE_RINGS[] = {
+    {.across = UIPanelItemType::BADGE_ACROSS, .color = HexToColor("2e1a1e")},
+    {.across = UIPanelItemType::BADGE_ACROSS - 2, .color = HexToColor("d89428")},
+    {.across = UIPanelItemType::BADGE_ACROSS - 4, .color = HexToColor("1c1a2c")},
+};
+
+UIDisc& AddBadge(UIBuilder& inBuilder, GameObject& inTab) {
+    UIDisc* outer = nullptr;
+    GameObject* on = &inTab;
+    glm::vec2 at(UIPanelItemType::ICON_X, 0);
+    for (const BadgeRing& ring : BADGE_RINGS) {
+        RectTransform& rect = inBuilder.AddElementTo(*on, "Badge", at.x, at.y, {ring.across, ring.across});
+        UIDisc& disc = rect.gameObject.AddComponent<UIDisc>();
+        disc.SetColor(ToColor(ring.color));
+        disc.SetRaycastTarget(false);
+        if (!outer) outer = &disc;
+        on = &rect.gameObject;
+        at = {0, 0};
+    }
+    return *outer;
+}
 
 std::string Lower(std::string_view inText) {
     std::string out(inText);
@@ -40,7 +71,8 @@ void UIPanelItemType::SetAllowedTypes(std::vector<ItemType> inTypes) {
     for (ItemType type : types) {
         UIImage& tab = builder.AddImageTo(gameObject, "btn_craft_tab", tabX, y, true);
         tab.gameObject.SetName("Tab " + std::string(EnumName(type)));
-        UIImage& icon = builder.AddImageTo(tab.gameObject, "icon_craft_" + Lower(EnumName(type)), 70, 0, false);
+        AddBadge(builder, tab.gameObject);
+        UIImage& icon = builder.AddImageTo(tab.gameObject, "icon_craft_" + Lower(EnumName(type)), ICON_X, 0, false);
         icon.gameObject.SetName("Icon " + std::string(EnumName(type)));
         Button& button = builder.AddButtonComponentTo(tab.gameObject, true);
         clicks += button.onClick.Connect([this, type] { Press(type); });

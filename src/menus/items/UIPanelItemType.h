@@ -27,6 +27,9 @@ public:
     // stops short of the book's cover.
     static constexpr float BOOKSIDE_TAB_X = -45;
     static constexpr float HIGHLIGHT_SLIDE = HIGHLIGHTED_TAB_X - TAB_X;
+    // A type's icon is centred so far along its tab, on a round badge this many pixels across.
+    static constexpr float ICON_X = 70;
+    static constexpr float BADGE_ACROSS = 34;
 
     Signal<ItemType> ETypeUpdated;
 
@@ -39,6 +42,7 @@ public:
 
     const std::vector<ItemType>& allowedTypes() const { return types; }
     const std::vector<UIImage*>& buttonImages() const { return tabs; }
+    const std::vector<UIImage*>& buttonIcons() const { return icons; }
     const std::vector<UINewIndicator*>& newIndicators() const { return badges; }
 
 private:

@@ -52,10 +52,18 @@ glm::vec2 PositionOf(const Component& inWidget) { return glm::vec2(inWidget.tran
 // through. The backing's frame is six pixels wide on the left, top and bottom, and its divider starts at
 // 115; the rim's hard shadow lies three pixels deep under its top and left, and belongs to the frame: a
 // bandana or a ponytail that ran over it would read as lying on the wood, so the window starts past it.
+// Along the foot and the right the field ends in a lit lip a pixel wide, which the window leaves showing:
+// the bust's shoulders and what a member holds low stop a pixel short of the gold bead, on the field's own
+// edge, with the bust's last row in the lip's shade.
 constexpr glm::vec2 kPortraitAt{-121, -10};
 constexpr float kRimShadow = 3;
-constexpr glm::vec2 kPortraitWindow{-99.5f + kRimShadow / 2, -kRimShadow / 2};
-constexpr glm::vec2 kPortraitWindowSize{109 - kRimShadow, 88 - kRimShadow};
+constexpr float kLip = 1;
+constexpr float kFieldLeft = -160 + 6, kFieldRight = -160 + 115, kFieldTop = 50 - 6, kFieldBottom = -50 + 6;
+constexpr glm::vec2 kPortraitWindowMin{kFieldLeft + kRimShadow, kFieldBottom + kLip};
+constexpr glm::vec2 kPortraitWindowMax{kFieldRight - kLip, kFieldTop - kRimShadow};
+constexpr glm::vec2 kPortraitWindow = (kPortraitWindowMin + kPortraitWindowMax) / 2.f;
+constexpr glm::vec2 kPortraitWindowSize = kPortraitWindowMax - kPortraitWindowMin;
+constexpr float kFootShadeAlpha = 0.35f;
 
 }  // namespace
 
@@ -124,6 +132,10 @@ void UIPartySlot::SetCharacterAndSlotNumber(std::shared_ptr<PlayerCharacterData>
     portraitWindow = &window.gameObject;
     portrait = &AddPartyPortrait(window.gameObject, kPortraitAt.x - kPortraitWindow.x,
                                  kPortraitAt.y - kPortraitWindow.y, 75, portraitRenderer, *character);
+    UIImage& shade = Builder().AddBlackPanelTo(window.gameObject, 0, (1 - kPortraitWindowSize.y) / 2,
+                                               kPortraitWindowSize.x, 1, kFootShadeAlpha);
+    shade.gameObject.SetName("Portrait Foot Shade");
+    shade.SetRaycastTarget(false);
 
     std::size_t position = 0;
     for (EquipmentSlot& slot : character->equipmentSlots()) {

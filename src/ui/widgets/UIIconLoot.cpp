@@ -1,5 +1,8 @@
 #include "ui/widgets/UIIconLoot.h"
 
+#include <algorithm>
+#include <cmath>
+#include <glm/common.hpp>
 #include <stdexcept>
 #include <utility>
 
@@ -29,6 +32,13 @@ std::string LowerCase(std::string_view inText) {
 }
 
 void Switch(UIImage& inImage, bool inOn) { inImage.gameObject.SetActive(inOn); }
+
+// The chip under a count: a field of the interface's darkest navy, two pixels of it round the count's
+// outlined digits on every side, in a one-pixel rim a few tones lighter, which keeps the chip's edge
+// where it stands out past the slot over a dark panel.
+constexpr Color QUANTITY_CHIP_FIELD = ToColor(HexToColor("1c1a2c"));
+constexpr Color QUANTITY_CHIP_RIM = ToColor(HexToColor("5c5a7c"));
+constexpr float QUANTITY_CHIP_PAD = 2.f;
 
 }  // namespace
 
@@ -79,6 +89,16 @@ void UIIconLoot::Awake() {
     levelBadge = &builder.AddInvisibleImageTo(gameObject, 0, 0, "level");
     levelBadge->SetRaycastTarget(false);
     Switch(*levelBadge, false);
+    quantityChip = &builder.AddWhitePanelTo(gameObject, 0, 0, 0, 0, 1.f);
+    quantityChip->gameObject.SetName("img_quantity_chip");
+    quantityChip->SetColor(QUANTITY_CHIP_RIM);
+    quantityChip->SetRaycastTarget(false);
+    quantityChip->Rect().SetPivot({0, 0});
+    quantityChipField = &builder.AddWhitePanelTo(quantityChip->gameObject, 1, 1, 0, 0, 1.f);
+    quantityChipField->SetColor(QUANTITY_CHIP_FIELD);
+    quantityChipField->SetRaycastTarget(false);
+    quantityChipField->Rect().SetPivot({0, 0});
+    Switch(*quantityChip, false);
     quantity->gameObject.SetActive(false);
 }
 
@@ -130,6 +150,37 @@ void UIIconLoot::RemovePicture() {
     old.Destroy();
 }
 
+// A count on a slot stands on its own chip in the lower right corner, drawn over the frame and the
+// picture: the count's box reaches over the frame's rim, and no rim, picture or badge may cut into the
+// digits, however long the count. The chip hugs the laid digits and keeps to whole pixels of the icon. A
+// count set free of a slot (no backing, or centred as in a price row) needs none.
+void UIIconLoot::FitQuantityChip() {
+    const bool onSlot = quantity->gameObject.ActiveSelf() && backing->gameObject.ActiveSelf() &&
+                        quantity->Alignment() == TextAlign::RIGHT;
+    const TextLayout* laid = onSlot ? &quantity->Layout() : nullptr;
+    if (!laid || laid->glyphs.empty()) {
+        Switch(*quantityChip, false);
+        return;
+    }
+    glm::vec2 low{1e9f}, high{-1e9f};
+    for (const LaidGlyph& glyph : laid->glyphs) {
+        low = glm::min(low, glyph.min);
+        high = glm::max(high, glyph.min + glyph.size);
+    }
+    const glm::vec2 corner(quantity->transform.LocalPosition());
+    low = glm::floor(corner + low - QUANTITY_CHIP_PAD) - 1.f;
+    high = glm::ceil(corner + high + QUANTITY_CHIP_PAD) + 1.f;
+    // Its right edge is the same for every count, past the end of the count's box, so that the chips
+    // of a row of slots line up whatever the digits' side bearings.
+    high.x = std::max(high.x, std::ceil(corner.x + quantity->Rect().SizeDelta().x + QUANTITY_CHIP_PAD) + 1.f);
+    quantityChip->transform.SetLocalPosition(low);
+    quantityChip->Rect().SetSizeDelta(high - low);
+    quantityChipField->Rect().SetSizeDelta(high - low - 2.f);
+    Switch(*quantityChip, true);
+    quantityChip->gameObject.SetAsLastSibling();
+    quantity->gameObject.SetAsLastSibling();
+}
+
 void UIIconLoot::SetLoot(const Loot& inLoot) {
     UIBuilder& builder = *GameServices::Get().uiBuilder;
     loot = inLoot;
@@ -146,7 +197,6 @@ void UIIconLoot::SetLoot(const Loot& inLoot) {
             picture = &holder.AddComponent<UIItemSprite>();
             picture->imgMain().SetRaycastTarget(false);
             picture->SetItem(shown);
-            quantity->gameObject.SetAsLastSibling();
             frame->SetSprite(builder.GetUISprite("item_frame_" + LowerCase(EnumName(shown.rarity()))));
             if (inLoot.lootType() == LootType::CRAFTING_RECIPE) {
                 Switch(*frame, false);
@@ -190,6 +240,8 @@ void UIIconLoot::SetLoot(const Loot& inLoot) {
             break;
         }
     }
+    quantity->gameObject.SetAsLastSibling();
+    FitQuantityChip();
 }
 
 void UIIconLoot::SetItem(const Item& inItem) {
@@ -210,13 +262,18 @@ void UIIconLoot::ShowTotalQuantity() {
     const BigInteger amount = item ? BigInteger(item->quantity) : loot ? loot->quantity : BigInteger(0);
     quantity->SetText(FormatBigInt(amount, *GameServices::Get().locale, true, 5));
     quantity->gameObject.SetActive(true);
+    FitQuantityChip();
 }
 
-void UIIconLoot::HideQuantity() { quantity->gameObject.SetActive(false); }
+void UIIconLoot::HideQuantity() {
+    quantity->gameObject.SetActive(false);
+    FitQuantityChip();
+}
 
 void UIIconLoot::AlignQuantityCenter() {
     quantity->SetAlignment(TextAlign::CENTER);
     quantity->SetVerticalAlignment(TextVerticalAlign::MIDDLE);
+    FitQuantityChip();
 }
 
 void UIIconLoot::SetQuantityColor(Color inColor) { quantity->SetColor(inColor); }
@@ -224,6 +281,7 @@ void UIIconLoot::SetQuantityColor(Color inColor) { quantity->SetColor(inColor); 
 void UIIconLoot::HideBackingPanel() {
     Switch(*backing, false);
     Switch(*frame, false);
+    FitQuantityChip();
 }
 
 void UIIconLoot::UseQuestBacking() { backing->SetSprite(GameServices::Get().uiBuilder->GetUISprite("panel_5")); }

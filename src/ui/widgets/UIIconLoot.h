@@ -1,6 +1,7 @@
 #pragma once
 // UIIconLoot: the square icon of one loot entry in the menus: an item, a recipe or an amount of a
-// currency, on a rarity backing in a rarity frame, with a level badge and an optional quantity. Icons are
+// currency, on a rarity backing in a rarity frame, with a level badge and an optional quantity (on a slot,
+// set on a small dark chip in the lower right corner, over the frame's rim). Icons are
 // pooled scene objects (30 for the whole run); a holder borrows one, sets it up and gives it back before
 // the holder goes.
 
@@ -55,6 +56,7 @@ public:
     UIImage& imgFrame() const { return *frame; }
     UIImage& imgLevel() const { return *levelBadge; }
     UIText& txtQuantity() const { return *quantity; }
+    UIImage& imgQuantityChip() const { return *quantityChip; }
     UIItemSprite* itemSprite() const { return picture; }
 
 protected:
@@ -65,6 +67,7 @@ protected:
 
 private:
     void RemovePicture();
+    void FitQuantityChip();
 
     std::optional<Loot> loot;
     const Item* item = nullptr;
@@ -75,6 +78,8 @@ private:
     UIImage* frame = nullptr;
     UIItemSprite* picture = nullptr;
     UIText* quantity = nullptr;
+    UIImage* quantityChip = nullptr;
+    UIImage* quantityChipField = nullptr;
     ConnectionSet clicks;
 };
 

@@ -32,6 +32,7 @@
 #include "ui/WorldBox.h"
 #include "ui/dialogs/UIDialogBox.h"
 #include "ui/lists/CellViewGeneric.h"
+#include "ui/lists/ListScrollerManager.h"
 #include "ui/util/SceneColor.h"
 #include "ui/widgets/UIButtonBuy.h"
 #include "ui/widgets/UIIconLoot.h"
@@ -485,6 +486,37 @@ TEST_F(ItemBrowserTest, TabsStandCentredAndTheHighlightedOneStandsOut) {
         EXPECT_FLOAT_EQ(tabs[1]->transform.LocalPosition().x, UIPanelItemType::TAB_X);
         menu.Withdraw();
         Steps(1);
+    }
+}
+
+// A type's icon is centred past its tab's pointed end: on every tab, chosen or not, it stands whole on a
+// round badge centred on it, which keeps within the tab's height and, slid out with the chosen tab,
+// clear of the list beside the strip.
+TEST_F(ItemBrowserTest, EveryTabIconStandsWholeOnItsBadge) {
+    UIMenuItemsNew& menu = Open(Mode::SELL, file->items, UIMenuItemsNew::ListingTypes());
+    const UIPanelItemType& strip = menu.itemTypePanel();
+    const GameObject* frame = menu.scroller().gameObject.Find("Backing");
+    ASSERT_NE(frame, nullptr);
+    const WorldRect list = WorldBox(*frame);
+    for (ItemType chosen : UIMenuItemsNew::ListingTypes()) {
+        menu.itemTypePanel().SetHighlightedType(chosen);
+        Steps(1);
+        for (std::size_t i = 0; i < strip.buttonImages().size(); ++i) {
+            const UIImage& tab = *strip.buttonImages()[i];
+            const UIImage& icon = *strip.buttonIcons()[i];
+            SCOPED_TRACE(tab.gameObject.Name());
+            const GameObject* badge = tab.gameObject.FindDescendant("Badge");
+            ASSERT_NE(badge, nullptr);
+            const WorldRect round = WorldBox(*badge);
+            const WorldRect drawn = DrawnBox(icon);
+            const WorldRect whole = WorldBox(icon.gameObject);
+            EXPECT_TRUE(Holds(round, drawn)) << "the icon spills off its badge";
+            EXPECT_FLOAT_EQ(round.minX + round.maxX, whole.minX + whole.maxX) << "the badge is off the icon's middle";
+            EXPECT_FLOAT_EQ(round.minY + round.maxY, whole.minY + whole.maxY) << "the badge is off the icon's middle";
+            const WorldRect side = DrawnBox(tab);
+            EXPECT_TRUE(round.minY >= side.minY && round.maxY <= side.maxY) << "the badge is taller than its tab";
+            EXPECT_LE(round.maxX, list.minX + 0.001f) << "the badge reaches into the list";
+        }
     }
 }
 

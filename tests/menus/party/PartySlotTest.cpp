@@ -91,21 +91,31 @@ TEST_F(PartySlotTest, APortraitShowsTheMembersOwnFigureWhenOneStands) {
     EXPECT_EQ(Panel(1).objPortrait().GetComponent<UICharacterPortrait>(), nullptr);
     ASSERT_NE(Panel(1).objPortrait().GetComponent<UIImage>(), nullptr);
     // Either kind shows through a mask over the compartment's dark inside, never over the panel's frame
-    // nor the rim's shadow along its top and left, and stands where the panel puts it.
+    // nor the rim's shadow along its top and left nor the lit lip along its foot and right, and stands
+    // where the panel puts it; the window's last row is shaded, so that the bust's foot passes under it.
     for (int i : {0, 1}) {
         UIPartySlot& panel = Panel(i);
         const GameObject* window = panel.objPortrait().Parent();
         ASSERT_NE(window, nullptr);
         ASSERT_NE(window->GetComponent<SpriteMask>(), nullptr) << "panel " << i << ": the portrait is not masked";
-        // The backing is 320 by 100 about its centre; its frame is six pixels wide, its divider at 115, and
-        // the rim's shadow three pixels deep.
+        // The backing is 320 by 100 about its centre; its frame is six pixels wide, its divider at 115, the
+        // rim's shadow three pixels deep and the lip one pixel wide.
         const glm::vec3 centre = panel.mainPanel().transform.Position();
         const float px = 1.f / panel.mainPanel().transform.LossyScale().x;  // the panel's own pixels
         const WorldRect inside = WorldBox(*window);
         EXPECT_NEAR((inside.minX - centre.x) * px, -160.f + 6.f + 3.f, 1e-3f) << "panel " << i;
-        EXPECT_NEAR((inside.maxX - centre.x) * px, -160.f + 115.f, 1e-3f) << "panel " << i;
+        EXPECT_NEAR((inside.maxX - centre.x) * px, -160.f + 115.f - 1.f, 1e-3f) << "panel " << i;
         EXPECT_NEAR((inside.maxY - centre.y) * px, 50.f - 6.f - 3.f, 1e-3f) << "panel " << i;
-        EXPECT_NEAR((inside.minY - centre.y) * px, -50.f + 6.f, 1e-3f) << "panel " << i;
+        EXPECT_NEAR((inside.minY - centre.y) * px, -50.f + 6.f + 1.f, 1e-3f) << "panel " << i;
+        const GameObject* shade = window->Find("Portrait Foot Shade");
+        ASSERT_NE(shade, nullptr) << "panel " << i << ": the window's foot is not shaded";
+        const WorldRect foot = WorldBox(*shade);
+        EXPECT_NEAR(foot.minX, inside.minX, 1e-4f);
+        EXPECT_NEAR(foot.maxX, inside.maxX, 1e-4f);
+        EXPECT_NEAR(foot.minY, inside.minY, 1e-4f);
+        EXPECT_NEAR((foot.maxY - foot.minY) * px, 1.f, 1e-3f) << "panel " << i;
+        EXPECT_EQ(window->Child(window->ChildCount() - 1), shade)
+            << "panel " << i << ": the shade is not drawn over the portrait";
         const glm::vec3 at = panel.objPortrait().transform.Position() - panel.mainPanel().transform.Position();
         EXPECT_NEAR(at.x * px, -121.f, 1e-3f);
         EXPECT_NEAR(at.y * px, -10.f, 1e-3f);

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/canvas/Graphic.h"
+#include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIText.h"
+#include "engine/scene/GameObject.h"
+#include "menus/MenusFixture.h"
+#include "ui/GamePools.h"
+#include "ui/WorldBox.h"
+#include "ui/widgets/UIIconLoot.h"
+
+namespace brim::test {
+namespace {
+
+class LootIconCountTest : public MenusFixture {
+protected:
+    LootIconCountTest() {
+        SpeakLanguage(Language::EN);
+        pools.poolUILootIcons = CreateLootIconPool(world);
+        services.pools = &pools;
+        holder = &world.Create("Prize Row");
+    }
+    ~LootIconCountTest() override {
+        for (UIIconLoot* each : lent) RecycleLootIcon(*each);
+    }
+    UIIconLoot& Lend(const Loot& inLoot) {
+        UIIconLoot& icon = builder.AddLootIconTo(*holder, &inLoot, 0, 0);
+        lent.push_back(&icon);
+        return icon;
+    }
+    // Whether the count is the last of the icon's parts switched on, so drawn over all of them.
+    static bool NothingDrawsOver(UIIconLoot& inIcon, const GameObject& inCount) {
+        bool passed = false;
+        for (const GameObject* part : inIcon.gameObject.Children()) {
+            if (part == &inCount) {
+                passed = true;
+                continue;
+            }
+            if (passed && part->ActiveSelf()) return false;
+        }
+        return passed;
+    }
+
+    GamePools pools;
+    GameObject* holder = nullptr;
+    std::vector<UIIconLoot*> lent;
+};
+
+// Every count the slots show, up to the longest forms the game writes ("999.9 M", and past the named
+// powers "10.0 e39"), on every kind of slot: the digits stand inside their chip with a pixel of it clear
+// round them, the chip keeps to the icon and to whole pixels of it, and nothing of the slot (frame,
+// badge, picture) is drawn over the count.
+TEST_F(LootIconCountTest, EveryCountStandsWholeOnItsChipInsideTheSlot) {
+    struct Slot {
+        const char* name;
+        Loot loot;
+        bool questBacking;
+    };
+    const Slot slots[] = {
+        {.name = "gold prize", .loot = Loot(LootType::CURRENCY, "GOLD", BigInteger(1)), .questBacking = true},
+        {.name = "essence", .loot = Loot(LootType::CURRENCY, "ESSENCE", BigInteger(1)), .questBacking = false},
+        {.name = "sword", .loot = Loot(LootType::ITEM, "12", BigInteger(1)), .questBacking = false},
+        {.name = "recipe", .loot = Loot(LootType::CRAFTING_RECIPE, "12", BigInteger(1)), .questBacking = true},
+    };
+    for (const Slot& slot : slots) {
+        for (const char* amount :
+             {"2", "50", "999", "3000", "1500000", "999999999", "10000000000000000000000000000000000000000"}) {
+            SCOPED_TRACE(std::string(slot.name) + " of " + amount);
+            Loot counted = slot.loot;
+            counted.quantity = BigInteger::FromString(amount);
+            UIIconLoot& icon = Lend(counted);
+            if (slot.questBacking) icon.UseQuestBacking();
+            icon.ShowTotalQuantity();
+            Steps(1);
+            UIText& count = icon.txtQuantity();
+            const UIImage& chip = icon.imgQuantityChip();
+            ASSERT_TRUE(chip.gameObject.ActiveSelf());
+            const WorldRect ink = InkBox(count);
+            const WorldRect on = WorldBox(chip.gameObject);
+            EXPECT_TRUE(Holds({on.minX + 1, on.minY + 1, on.maxX - 1, on.maxY - 1}, ink))
+                << "the digits touch the chip's edge: " << count.GetText();
+            EXPECT_TRUE(Holds(WorldBox(icon.gameObject), on)) << "the chip leaves the slot";
+            for (const float edge : {on.minX, on.minY, on.maxX, on.maxY})
+                EXPECT_FLOAT_EQ(edge, std::round(edge)) << "the chip stands between pixels";
+            EXPECT_TRUE(NothingDrawsOver(icon, count.gameObject)) << "part of the slot is drawn over the count";
+            const auto& order = icon.gameObject.Children();
+            EXPECT_EQ(std::find(order.begin(), order.end(), &chip.gameObject) + 1,
+                      std::find(order.begin(), order.end(), &count.gameObject))
+                << "the chip is not right under the count";
+        }
+    }
+}
+
+// A count free of a slot (the price row's, centred over a bare symbol) wears no chip, nor does a hidden
+// count; an icon given back and lent again starts without one.
+TEST_F(LootIconCountTest, OnlyACountShownOnASlotWearsAChip) {
+    UIIconLoot& price = Lend(Loot(LootType::CURRENCY, "GOLD", BigInteger(250)));
+    price.ShowTotalQuantity();
+    price.AlignQuantityCenter();
+    price.HideBackingPanel();
+    EXPECT_FALSE(price.imgQuantityChip().gameObject.ActiveSelf());
+
+    UIIconLoot& prize = Lend(Loot(LootType::CURRENCY, "GOLD", BigInteger(250)));
+    prize.ShowTotalQuantity();
+    ASSERT_TRUE(prize.imgQuantityChip().gameObject.ActiveSelf());
+    prize.HideQuantity();
+    EXPECT_FALSE(prize.imgQuantityChip().gameObject.ActiveSelf());
+    prize.ShowTotalQuantity();
+    RecycleLootIcon(prize);
+    lent.pop_back();
+    UIIconLoot& again = Lend(Loot(LootType::ITEM, "12", BigInteger(1)));
+    EXPECT_FALSE(again.imgQuantityChip().gameObject.ActiveSelf());
+}
+
+}  // namespace
+}  // namespace brim::test
