@@ -99,6 +99,17 @@ UIImage& UIBuilder::AddPanelTo(GameObject& inParent, float inX, float inY, float
     return AddPanelTo(inParent, PlainPanelId(inWidth, inHeight), inX, inY, inWidth, inHeight);
 }
 
+void UIBuilder::TuckPanelBehind(UIImage& ioUpper, const UIImage& inLower) {
+    RectTransform& upper = ioUpper.Rect();
+    const float top = upper.OffsetMax().y;
+    // Down to the lower panel's middle: deep enough that the upper's foot rail lies wholly under the lower.
+    const float foot = inLower.Rect().AnchoredPosition().y;
+    upper.SetSizeDelta({upper.SizeDelta().x, top - foot});
+    upper.SetAnchoredPosition({upper.AnchoredPosition().x, (top + foot) / 2.f});
+    if (ioUpper.gameObject.SiblingIndex() > inLower.gameObject.SiblingIndex())
+        ioUpper.gameObject.SetSiblingIndex(inLower.gameObject.SiblingIndex());
+}
+
 UIImage& UIBuilder::AddBlackPanelTo(GameObject& inParent, float inX, float inY, float inWidth, float inHeight,
                                     float inAlpha) {
     UIImage& image = AddPanelTo(inParent, -1, inX, inY, inWidth, inHeight);

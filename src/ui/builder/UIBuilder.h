@@ -108,6 +108,11 @@ public:
     // down onto the row from above.
     UISpriteAnimator& AddSelectionArrowTo(GameObject& inParent, float inX, float inY, bool inPointingDown);
     static int PlainPanelId(float inWidth, float inHeight) { return std::min(inWidth, inHeight) <= 75 ? 3 : 6; }
+    // Two framed panels stacked edge to edge share one rail: the upper one's frame runs on down behind the
+    // lower, whose top rail and corner studs then stand alone as the divider at the join, where two rails
+    // and two pairs of studs would lie doubled. The upper keeps its top and sides; both share a parent,
+    // and the lower is drawn over the upper.
+    static void TuckPanelBehind(UIImage& ioUpper, const UIImage& inLower);
 
     // ---- The book: the open volume behind the info book, the compendiums and the class book. Its two
     // pages are centred at x -133 and 133, y 25; frames, buttons and the page turn come from "town".
