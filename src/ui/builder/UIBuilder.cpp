@@ -220,7 +220,7 @@ Button& UIBuilder::AddInvisibleButtonTo(GameObject& inParent, float inX, float i
 TextButton UIBuilder::AddTextButtonTo(GameObject& inParent, const std::string& inLabel,
                                       const TextButtonOptions& inOptions) {
     UIImage& panel = AddPanelTo(inParent, 11, inOptions.x, inOptions.y, inOptions.width, inOptions.height);
-    const float labelWidth = inOptions.width - 12, labelHeight = inOptions.height - 7;
+    const float labelWidth = inOptions.width - 2 * inOptions.labelInset, labelHeight = inOptions.height - 7;
     UIText& label = AddTextBoxTo(panel.gameObject, {.x = -labelWidth / 2,
                                                     .y = -labelHeight / 2,
                                                     .width = labelWidth,

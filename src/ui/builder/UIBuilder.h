@@ -73,6 +73,12 @@ struct TextButtonOptions {
     float height = 0;
     int size = 30;
     bool multiline = false;
+    // Room the label leaves at each end of the button, rim included: a longer label shrinks to fit inside
+    // it. The least sets the lettering against the rim's inner edge; CLEAR_OF_RIM keeps it a few pixels
+    // off the rim, for labels that would fill their buttons.
+    float labelInset = LEAST_LABEL_INSET;
+    static constexpr float LEAST_LABEL_INSET = 6;
+    static constexpr float CLEAR_OF_RIM = 12;
 };
 
 class UIBuilder {
