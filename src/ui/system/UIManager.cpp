@@ -1,7 +1,5 @@
 #include "ui/system/UIManager.h"
 
-#include <algorithm>
-
 #include "core/context/GameContext.h"
 #include "core/events/GlobalEventQueue.h"
 #include "core/locale/Locale.h"
@@ -274,13 +272,19 @@ void UIManager::AllowBackingToClose() {
     connections += btnBacking->onClick.Connect([this] { Withdraw(); });
 }
 
-void UIManager::AddCloseButton() {
+void UIManager::AddCloseButton(float inClearOfPanelWidth) {
     UIBuilder& builder = *GameServices::Get().uiBuilder;
     btnClose = &builder.AddImageButtonTo(gameObject, "btn_close", static_cast<float>(GameContext::CLOSE_BUTTON_X),
                                          static_cast<float>(GameContext::CLOSE_BUTTON_Y));
     btnClose->gameObject.SetName("Btn Close");
     connections += btnClose->onClick.Connect([this] { Withdraw(); });
-    builder.AnchorElementToBottomRight(*btnClose->gameObject.GetComponent<RectTransform>(), {0, 0});
+    RectTransform& rect = *btnClose->gameObject.GetComponent<RectTransform>();
+    builder.AnchorElementToBottomRight(rect, {0, 0});
+    // Measured from the corner it hangs from: its left side on a screen of the native width.
+    constexpr float AIR = 3;
+    const float leftOnNarrowest = static_cast<float>(GameContext::NATIVE_WIDTH) / 2 + rect.OffsetMin().x;
+    const float outward = inClearOfPanelWidth / 2 + AIR - leftOnNarrowest;
+    if (outward > 0) builder.AnchorElementToBottomRight(rect, {outward, 0});
 }
 
 }  // namespace brim

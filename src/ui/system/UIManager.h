@@ -71,7 +71,10 @@ public:
     UIText* AddTitle(const std::string& inLocaleId, bool inUseBackingPanel, float inX, float inY);
     UIImage& AddBacking(float inAlpha);
     void AllowBackingToClose();
-    void AddCloseButton();
+    // The standard close button, in the screen's bottom-right corner. A menu whose centred panel reaches
+    // toward that corner gives the panel's width: on a screen of the native width (the narrowest the canvas
+    // gets) the button then stands out past the panel's right edge, a few pixels clear of it.
+    void AddCloseButton(float inClearOfPanelWidth = 0);
     void DestroyMenu() { gameObject.Destroy(); }
 
     UIText* txtTitle = nullptr;
