@@ -266,6 +266,15 @@ UIImage& UIManager::AddBacking(float inAlpha) {
     return *backing;
 }
 
+void UIManager::SetBackingAlpha(float inAlpha) {
+    if (!backing) return;
+    Color color = backing->GetColor();
+    color.a = inAlpha;
+    backing->SetColor(color);
+    if (showRoutine.Running())
+        if (UISystem* system = GameServices::Get().uiSystem) system->SetUIBridgeBackingAlpha(inAlpha);
+}
+
 void UIManager::AllowBackingToClose() {
     if (!backing) return;
     btnBacking = &GameServices::Get().uiBuilder->AddButtonComponentTo(backing->gameObject, false);
