@@ -72,6 +72,11 @@ float ListScroller::ViewLength() {
     return direction == Direction::VERTICAL ? size.y : size.x;
 }
 
+float ListScroller::CellCrossLength() {
+    const glm::vec2 size = Scroll().Viewport().Size();
+    return (direction == Direction::VERTICAL ? size.x : size.y) - crossBefore - crossAfter;
+}
+
 float ListScroller::ScrollPosition() const {
     const glm::vec2 offset = const_cast<ListScroller*>(this)->Scroll().Offset();
     return direction == Direction::VERTICAL ? offset.y : offset.x;

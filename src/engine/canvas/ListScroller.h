@@ -49,6 +49,8 @@ public:
     void SetCrossMargins(float inBefore, float inAfter);
     float CrossMarginBefore() const { return crossBefore; }
     float CrossMarginAfter() const { return crossAfter; }
+    // How long a cell is across the list: the view's breadth less both cross margins.
+    float CellCrossLength();
     // Off: the player cannot drag the list (the wheel and code still scroll it).
     void SetDraggable(bool inOn);
 

@@ -28,18 +28,21 @@ void Scrollbar::SetDirection(Direction inDirection) {
 }
 
 void Scrollbar::SetHandleRect(RectTransform* inHandle) {
-    // A handle let go may have been put out of sight by this bar while all was in view: it is no longer
-    // this bar's, so it is given back in sight. A bar that never hides its handle leaves it as it was.
     RectTransform* previous = handle.Get();
-    if (previous && previous != inHandle && hidesHandleWhenAllInView) previous->gameObject.SetActive(true);
+    const bool lettingOneGo = previous && previous != inHandle;
+    if (lettingOneGo) ShowIfHiddenByThisBar(*previous);
     handle = inHandle;
     UpdateVisuals();
 }
 
 void Scrollbar::SetHidesHandleWhenAllInView(bool inHides) {
+    if (!inHides && handle) ShowIfHiddenByThisBar(*handle);
     hidesHandleWhenAllInView = inHides;
-    if (!inHides && handle) handle->gameObject.SetActive(true);
     UpdateVisuals();
+}
+
+void Scrollbar::ShowIfHiddenByThisBar(RectTransform& ioHandle) const {
+    if (hidesHandleWhenAllInView) ioHandle.gameObject.SetActive(true);
 }
 
 void Scrollbar::Set(float inValue, bool inNotify) {

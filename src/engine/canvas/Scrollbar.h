@@ -40,6 +40,9 @@ public:
 private:
     void Set(float inValue, bool inNotify);
     void UpdateVisuals();
+    // Only a bar that hides its handle while all is in view may have put one out of sight; a handle of
+    // any other bar stays as its owner left it.
+    void ShowIfHiddenByThisBar(RectTransform& ioHandle) const;
     RectTransform* Track() const;
     int Axis() const;
     bool Reversed() const;

@@ -36,7 +36,7 @@ void UIMenuLootTooltip::SetTooltipTarget(const Loot& inLoot) {
     if (inLoot.lootType() != LootType::CRAFTING_RECIPE) return;
     // A recipe dims the screen behind it (the menu's own backing, not the card's), so the card stays
     // solid and the list under it does not read through.
-    if (backing) backing->SetColor({0, 0, 0, 0.85f});
+    SetBackingAlpha(0.85f);
     requirements = ItemMenus::Builder().AddTextButtonTo(gameObject, TextId{"ITEM_REQUIREMENTS"},
                                                         {.x = 0, .y = -80, .width = 170, .height = 30, .size = 30});
     connections += requirements.button->onClick.Connect([this] { ClickBtnItemRequirements(); });

@@ -51,14 +51,15 @@ void UIMenuCharacterStatsAndLoadout::Awake() {
     AddCloseButton();
     AddTitle("MENU_STATS_AND_LOADOUT_TITLE", false, -256, 130);
 
-    builder.AddPanelTo(gameObject, 0, 84, width, 100);
+    UIImage& statsPanel = builder.AddPanelTo(gameObject, 0, 84, width, 100);
     stats = &builder.AddTextBoxTo(
         gameObject, {.x = -244, .y = 49, .width = 488, .height = 70, .size = 19, .align = TextAlignment::Left});
     stats->gameObject.SetName("Txt Stats");
     stats->SetVerticalAlignment(TextVerticalAlign::TOP);
     UIBuilder::AllowAutosize(*stats, true);
 
-    builder.AddPanelTo(gameObject, 0, -41, width, 154);
+    UIImage& skillsPanel = builder.AddPanelTo(gameObject, 0, -41, width, 154);
+    UIBuilder::TuckPanelBehind(statsPanel, skillsPanel);
     readout = &UISkillReadout::AddTo(gameObject, -233, 9);
     noUniqueSkills = &builder.AddTextBoxTo(
         gameObject, {.x = -243, .y = 0, .width = 488, .height = 20, .size = 19, .align = TextAlignment::Left});

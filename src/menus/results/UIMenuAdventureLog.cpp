@@ -47,15 +47,9 @@ void UIMenuAdventureLog::Awake() {
     connections += pageRight->onClick.Connect([this] { ClickBtnPageRight(); });
     pageLeft->gameObject.SetActive(false);
     pageRight->gameObject.SetActive(false);
-    AddCloseButton();
-    // The close button keeps to the screen's bottom-right corner, where on a screen of the native width
-    // (the narrowest the canvas gets) its left side would cross the panel's right edge: it stands that
-    // much further out, a few pixels clear of the panel. Lower screens put it below the panel anyway.
-    constexpr float AIR = 3;
-    RectTransform& close = *btnClose->gameObject.GetComponent<RectTransform>();
-    const float buttonLeft = static_cast<float>(GameContext::NATIVE_WIDTH) / 2 + close.OffsetMin().x;
-    const float intoPanel = panelWidth / 2 + AIR - buttonLeft;
-    if (intoPanel > 0) close.SetAnchoredPosition(close.AnchoredPosition() + glm::vec2(intoPanel, 0));
+    // The close button keeps to the screen's bottom-right corner, out past the panel's right edge where a
+    // screen of the native width would have it cross the panel; lower screens put it below the panel anyway.
+    AddCloseButton(panelWidth);
 }
 
 void UIMenuAdventureLog::DisplayForAdventure(Adventure& inAdventure) {

@@ -49,6 +49,9 @@ UIMenuChoices::~UIMenuChoices() = default;
 
 void UIMenuChoices::Awake() {
     UIManager::Awake();
+    // The column stands taller than the settings cards it opens (the blacksmith's liquidation): under one
+    // it steps out of sight rather than frame the card's title with its rim.
+    SetFlags(UIFlags::StepsBackUnderMenus);
     UIBuilder& builder = ItemMenus::Builder();
     AddBacking(0.6f);
     AllowBackingToClose();

@@ -31,9 +31,6 @@ namespace {
 constexpr float SIDEBAR_X = -175;
 constexpr float SIDEBAR_NARROW = 150;
 constexpr float CATEGORY_WIDTH = 125;
-// Room the category labels leave at each end of their buttons, rim included: the longest names shrink
-// to fit inside it rather than run up to the rim.
-constexpr float CATEGORY_LABEL_INSET = 12;
 constexpr float SIDEBAR_WIDE = 240;
 
 }  // namespace
@@ -102,17 +99,16 @@ void UIMenuChoosePurchase::SetupFor(const std::string& inGroup) {
     const float top = 20.f * static_cast<float>(categories.size());
     for (std::size_t i = 0; i < categories.size(); ++i) {
         const std::string id(categories[i]);
-        TextButton button = ItemMenus::Builder().AddTextButtonTo(*categoriesGroup, ItemMenus::Text(id),
-                                                                 {.x = SIDEBAR_X,
-                                                                  .y = top - 40.f * static_cast<float>(i),
-                                                                  .width = CATEGORY_WIDTH,
-                                                                  .height = 30,
-                                                                  .size = 30});
+        TextButton button =
+            ItemMenus::Builder().AddTextButtonTo(*categoriesGroup, ItemMenus::Text(id),
+                                                 {.x = SIDEBAR_X,
+                                                  .y = top - 40.f * static_cast<float>(i),
+                                                  .width = CATEGORY_WIDTH,
+                                                  .height = 30,
+                                                  .size = 30,
+                                                  // the longest names shrink rather than run up to the rim
+                                                  .labelInset = TextButtonOptions::CLEAR_OF_RIM});
         button.sceneObject->SetName("Btn " + id);
-        RectTransform& label = button.text->Rect();
-        const float labelWidth = CATEGORY_WIDTH - 2 * CATEGORY_LABEL_INSET;
-        label.SetSizeDelta({labelWidth, label.SizeDelta().y});
-        label.transform.SetLocalX(-labelWidth / 2);
         connections += button.button->onClick.Connect([this, id] { ShowCustomizationCategory(id); });
         categoryList.push_back(button);
     }

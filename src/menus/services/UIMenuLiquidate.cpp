@@ -66,12 +66,14 @@ void UIMenuLiquidate::Awake() {
         label.SetText(ItemMenus::Text(keep.labelId));
     }
 
-    TextButton defaults = builder.AddTextButtonTo(gameObject, ItemMenus::Text("LIQUIDATE_TO_DEFAULTS"),
-                                                  {.x = -234, .y = -90, .width = 85, .height = 30, .size = 22});
+    TextButton defaults = builder.AddTextButtonTo(
+        gameObject, ItemMenus::Text("LIQUIDATE_TO_DEFAULTS"),
+        {.x = -234, .y = -90, .width = 85, .height = 30, .size = 22, .labelInset = TextButtonOptions::CLEAR_OF_RIM});
     defaults.sceneObject->SetName("Btn Defaults");
     connections += defaults.button->onClick.Connect([this] { ClickBtnSetLiquidateToDefaults(); });
-    TextButton zero = builder.AddTextButtonTo(gameObject, ItemMenus::Text("LIQUIDATE_TO_ZERO"),
-                                              {.x = -144, .y = -90, .width = 85, .height = 30, .size = 22});
+    TextButton zero = builder.AddTextButtonTo(
+        gameObject, ItemMenus::Text("LIQUIDATE_TO_ZERO"),
+        {.x = -144, .y = -90, .width = 85, .height = 30, .size = 22, .labelInset = TextButtonOptions::CLEAR_OF_RIM});
     zero.sceneObject->SetName("Btn Zero");
     connections += zero.button->onClick.Connect([this] { ClickBtnSetLiquidateToZero(); });
 

@@ -1,5 +1,7 @@
 #include "presentation/fx/ScreenFXFactory.h"
 
+#include <cmath>
+
 #include "core/context/GameContext.h"
 #include "core/ids/GlobalEvent.h"
 #include "core/util/Chance.h"
@@ -31,11 +33,13 @@ void PlaceAbove(ScreenFX& ioEffect, Canvas* inCanvas) {
 CaptureSize CaptureTextureSize(int inScreenWidth, int inScreenHeight) {
     const float aspect = static_cast<float>(inScreenWidth) / static_cast<float>(std::max(1, inScreenHeight));
     const float native = GameContext::NATIVE_ASPECT_RATIO;
+    // To the nearest whole texel, as the camera's viewports are: a cut-off fraction would drop a column the
+    // camera shows.
     if (aspect > native)
-        return {static_cast<int>(aspect / native * static_cast<float>(GameContext::NATIVE_WIDTH)),
+        return {static_cast<int>(std::lround(aspect / native * static_cast<float>(GameContext::NATIVE_WIDTH))),
                 GameContext::NATIVE_HEIGHT};
     return {GameContext::NATIVE_WIDTH,
-            static_cast<int>(native / aspect * static_cast<float>(GameContext::NATIVE_HEIGHT))};
+            static_cast<int>(std::lround(native / aspect * static_cast<float>(GameContext::NATIVE_HEIGHT)))};
 }
 
 template <typename T>

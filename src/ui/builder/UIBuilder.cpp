@@ -99,6 +99,17 @@ UIImage& UIBuilder::AddPanelTo(GameObject& inParent, float inX, float inY, float
     return AddPanelTo(inParent, PlainPanelId(inWidth, inHeight), inX, inY, inWidth, inHeight);
 }
 
+void UIBuilder::TuckPanelBehind(UIImage& ioUpper, const UIImage& inLower) {
+    RectTransform& upper = ioUpper.Rect();
+    const float top = upper.OffsetMax().y;
+    // Down to the lower panel's middle: deep enough that the upper's foot rail lies wholly under the lower.
+    const float foot = inLower.Rect().AnchoredPosition().y;
+    upper.SetSizeDelta({upper.SizeDelta().x, top - foot});
+    upper.SetAnchoredPosition({upper.AnchoredPosition().x, (top + foot) / 2.f});
+    if (ioUpper.gameObject.SiblingIndex() > inLower.gameObject.SiblingIndex())
+        ioUpper.gameObject.SetSiblingIndex(inLower.gameObject.SiblingIndex());
+}
+
 UIImage& UIBuilder::AddBlackPanelTo(GameObject& inParent, float inX, float inY, float inWidth, float inHeight,
                                     float inAlpha) {
     UIImage& image = AddPanelTo(inParent, -1, inX, inY, inWidth, inHeight);
@@ -209,7 +220,7 @@ Button& UIBuilder::AddInvisibleButtonTo(GameObject& inParent, float inX, float i
 TextButton UIBuilder::AddTextButtonTo(GameObject& inParent, const std::string& inLabel,
                                       const TextButtonOptions& inOptions) {
     UIImage& panel = AddPanelTo(inParent, 11, inOptions.x, inOptions.y, inOptions.width, inOptions.height);
-    const float labelWidth = inOptions.width - 12, labelHeight = inOptions.height - 7;
+    const float labelWidth = inOptions.width - 2 * inOptions.labelInset, labelHeight = inOptions.height - 7;
     UIText& label = AddTextBoxTo(panel.gameObject, {.x = -labelWidth / 2,
                                                     .y = -labelHeight / 2,
                                                     .width = labelWidth,

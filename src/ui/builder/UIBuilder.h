@@ -73,6 +73,12 @@ struct TextButtonOptions {
     float height = 0;
     int size = 30;
     bool multiline = false;
+    // Room the label leaves at each end of the button, rim included: a longer label shrinks to fit inside
+    // it. The least sets the lettering against the rim's inner edge; CLEAR_OF_RIM keeps it a few pixels
+    // off the rim, for labels that would fill their buttons.
+    float labelInset = LEAST_LABEL_INSET;
+    static constexpr float LEAST_LABEL_INSET = 6;
+    static constexpr float CLEAR_OF_RIM = 12;
 };
 
 class UIBuilder {
@@ -108,6 +114,11 @@ public:
     // down onto the row from above.
     UISpriteAnimator& AddSelectionArrowTo(GameObject& inParent, float inX, float inY, bool inPointingDown);
     static int PlainPanelId(float inWidth, float inHeight) { return std::min(inWidth, inHeight) <= 75 ? 3 : 6; }
+    // Two framed panels stacked edge to edge share one rail: the upper one's frame runs on down behind the
+    // lower, whose top rail and corner studs then stand alone as the divider at the join, where two rails
+    // and two pairs of studs would lie doubled. The upper keeps its top and sides; both share a parent,
+    // and the lower is drawn over the upper.
+    static void TuckPanelBehind(UIImage& ioUpper, const UIImage& inLower);
 
     // ---- The book: the open volume behind the info book, the compendiums and the class book. Its two
     // pages are centred at x -133 and 133, y 25; frames, buttons and the page turn come from "town".
@@ -163,10 +174,10 @@ public:
     // ---- Anchoring to the screen's corners and edges
     RectTransform& AnchorElementTo(RectTransform& inRt, AnchorPos inPos);
     RectTransform& AnchorElementTo(RectTransform& inRt, AnchorPos inPos, glm::vec2 inOffset);
-    // The pivot lands (inOffset.x - 55, inOffset.y + 30) from the bottom-right corner.
+    // The pivot lands (inOffset.x - 30, inOffset.y + 30) in from the bottom-right corner's edge buffers.
     RectTransform& AnchorElementToBottomRight(RectTransform& inRt, glm::vec2 inOffset);
-    // Its mirror: the pivot lands (inOffset.x + 55, inOffset.y + 30) from the bottom-left corner, so a round
-    // corner button at (0, 0) stands whole inside the screen.
+    // Its mirror: the pivot lands (inOffset.x + 30, inOffset.y + 30) in from the bottom-left corner's, so a
+    // round corner button at (0, 0) stands whole inside the screen.
     RectTransform& AnchorElementToBottomLeft(RectTransform& inRt, glm::vec2 inOffset);
 
     std::map<AnchorPos, glm::vec2> anchorPositions;

@@ -1,7 +1,5 @@
 #include "ui/system/UIManager.h"
 
-#include <algorithm>
-
 #include "core/context/GameContext.h"
 #include "core/events/GlobalEventQueue.h"
 #include "core/locale/Locale.h"
@@ -268,19 +266,34 @@ UIImage& UIManager::AddBacking(float inAlpha) {
     return *backing;
 }
 
+void UIManager::SetBackingAlpha(float inAlpha) {
+    if (!backing) return;
+    Color color = backing->GetColor();
+    color.a = inAlpha;
+    backing->SetColor(color);
+    if (showRoutine.Running())
+        if (UISystem* system = GameServices::Get().uiSystem) system->SetUIBridgeBackingAlpha(inAlpha);
+}
+
 void UIManager::AllowBackingToClose() {
     if (!backing) return;
     btnBacking = &GameServices::Get().uiBuilder->AddButtonComponentTo(backing->gameObject, false);
     connections += btnBacking->onClick.Connect([this] { Withdraw(); });
 }
 
-void UIManager::AddCloseButton() {
+void UIManager::AddCloseButton(float inClearOfPanelWidth) {
     UIBuilder& builder = *GameServices::Get().uiBuilder;
     btnClose = &builder.AddImageButtonTo(gameObject, "btn_close", static_cast<float>(GameContext::CLOSE_BUTTON_X),
                                          static_cast<float>(GameContext::CLOSE_BUTTON_Y));
     btnClose->gameObject.SetName("Btn Close");
     connections += btnClose->onClick.Connect([this] { Withdraw(); });
-    builder.AnchorElementToBottomRight(*btnClose->gameObject.GetComponent<RectTransform>(), {0, 0});
+    RectTransform& rect = *btnClose->gameObject.GetComponent<RectTransform>();
+    builder.AnchorElementToBottomRight(rect, {0, 0});
+    // Measured from the corner it hangs from: its left side on a screen of the native width.
+    constexpr float AIR = 3;
+    const float leftOnNarrowest = static_cast<float>(GameContext::NATIVE_WIDTH) / 2 + rect.OffsetMin().x;
+    const float outward = inClearOfPanelWidth / 2 + AIR - leftOnNarrowest;
+    if (outward > 0) builder.AnchorElementToBottomRight(rect, {outward, 0});
 }
 
 }  // namespace brim

@@ -70,8 +70,14 @@ public:
 
     UIText* AddTitle(const std::string& inLocaleId, bool inUseBackingPanel, float inX, float inY);
     UIImage& AddBacking(float inAlpha);
+    // The backing darkened or lightened once added: the menu system's bridge, which stands in for the
+    // backing until the canvas lights up, takes the same alpha while it does.
+    void SetBackingAlpha(float inAlpha);
     void AllowBackingToClose();
-    void AddCloseButton();
+    // The standard close button, in the screen's bottom-right corner. A menu whose centred panel reaches
+    // toward that corner gives the panel's width: on a screen of the native width (the narrowest the canvas
+    // gets) the button then stands out past the panel's right edge, a few pixels clear of it.
+    void AddCloseButton(float inClearOfPanelWidth = 0);
     void DestroyMenu() { gameObject.Destroy(); }
 
     UIText* txtTitle = nullptr;

@@ -548,6 +548,7 @@ TEST_F(ItemBrowserTest, TheTooltipShowsPlatedNumbersRecipesAndAmounts) {
     EXPECT_FLOAT_EQ(recipe.panelTooltip()->imgBacking().GetColor().a, 1.f);
     ASSERT_TRUE(recipe.backing);
     EXPECT_FLOAT_EQ(recipe.backing->GetColor().a, 0.85f);
+    EXPECT_FLOAT_EQ(uiSystem->UIBridgeBackingAlpha(), 0.85f);  // and so from the step before the card shows
     recipe.ClickBtnItemRequirements();
     EXPECT_TRUE(uiSystem->GetActiveMenu<UIMenuRecipeBreakdown>());
 

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/ids/GameStat.h"
 #include "core/ids/PurchaseId.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
+#include "engine/scene/GameObject.h"
 #include "menus/party/PartyMenusFixture.h"
 #include "menus/party/UIMenuCharacterStatsAndLoadout.h"
 #include "ui/dialogs/UIDialogBox.h"
@@ -83,6 +87,31 @@ TEST_F(StatsAndLoadoutTest, WithoutSkillsOfHisOwnTheScreenSaysSoAndHasNoPages) {
     EXPECT_TRUE(menu.txtNoUniqueSkills().gameObject.ActiveSelf());
     EXPECT_FALSE(menu.btnSkillsPagePrev().gameObject.ActiveSelf());
     EXPECT_FALSE(menu.btnSkillsPageNext().gameObject.ActiveSelf());
+}
+
+// The stats panel sits on the skills panel: one rail with one pair of studs at their join, the skills
+// panel's top rail, and the stats panel's own foot rail wholly under the skills panel. Measured in the
+// menu's own units, where the Part's places are given.
+TEST_F(StatsAndLoadoutTest, TheTwoPanelsShareOneRailAtTheirJoin) {
+    auto& menu = uiSystem->RequestMenu<UIMenuCharacterStatsAndLoadout>();
+    Steps(2);
+    std::vector<const UIImage*> panels;
+    for (GameObject* child : menu.gameObject.Children())
+        if (child->Name() == "Panel") panels.push_back(child->GetComponent<UIImage>());
+    ASSERT_EQ(panels.size(), 2u);
+    const RectTransform& stats = panels[0]->Rect();
+    const RectTransform& skills = panels[1]->Rect();
+    EXPECT_LT(stats.gameObject.SiblingIndex(), skills.gameObject.SiblingIndex());  // the skills drawn over
+    // Where each shows: the stats from its top to the skills panel's top, the skills whole.
+    EXPECT_FLOAT_EQ(stats.OffsetMax().y, 134.f);
+    EXPECT_FLOAT_EQ(skills.OffsetMax().y, 36.f);
+    EXPECT_FLOAT_EQ(skills.OffsetMin().y, -118.f);
+    EXPECT_FLOAT_EQ(stats.OffsetMin().x, skills.OffsetMin().x);
+    EXPECT_FLOAT_EQ(stats.OffsetMax().x, skills.OffsetMax().x);
+    // The large frame's nine-slice border is 32 units deep: all of the stats panel's foot under the skills.
+    constexpr float FRAME_DEPTH = 32.f;
+    EXPECT_GE(stats.OffsetMin().y, skills.OffsetMin().y);
+    EXPECT_LE(stats.OffsetMin().y + FRAME_DEPTH, skills.OffsetMax().y);
 }
 
 }  // namespace

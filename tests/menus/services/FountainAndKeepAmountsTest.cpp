@@ -4,16 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "core/ids/Option.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/InputField.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
+#include "engine/scene/GameObject.h"
 #include "menus/MenusFixture.h"
 #include "menus/services/UIMenuEssenceConversion.h"
 #include "menus/services/UIMenuLiquidate.h"
 #include "ui/SteppedBack.h"
+#include "ui/WorldBox.h"
 #include "ui/dialogs/UIDialogBox.h"
 #include "ui/widgets/UICheckbox.h"
 
@@ -126,6 +129,35 @@ TEST_F(FountainAndKeepAmountsTest, KeepAmountsAreStoredOnlyWhenTheMenuCloses) {
     EXPECT_EQ(again.input(0).Text(), "12");
     EXPECT_EQ(again.input(1).Text(), "99");
     EXPECT_FALSE(again.chkShowLiquidateConfirmation().isChecked());
+}
+
+// The two keep-amount buttons ("Defaults", "По умолчанию") keep their letters clear of the rim at both
+// ends in every language: the longest shrink to fit rather than fill the button.
+TEST_F(FountainAndKeepAmountsTest, TheKeepAmountButtonLabelsStandClearOfTheirRims) {
+    if (!std::filesystem::exists("assets/fonts/latin.json")) GTEST_SKIP() << "no baked fonts beside the test";
+    for (Language language : EnumValues<Language>()) {
+        SCOPED_TRACE(EnumName(language));
+        SpeakLanguage(language);
+        auto& menu = uiSystem->RequestMenu<UIMenuLiquidate>();
+        Steps(2);
+        for (const char* name : {"Btn Defaults", "Btn Zero"}) {
+            const GameObject* button = nullptr;
+            for (const GameObject* child : menu.gameObject.Children())
+                if (child->Name() == name) button = child;
+            ASSERT_TRUE(button) << name;
+            UIText& label = *button->GetComponentInChildren<UIText>();
+            const WorldRect frame = WorldBox(*button);
+            const WorldRect ink = InkBox(label);
+            ASSERT_LT(ink.minX, ink.maxX) << label.GetText();
+            const float unit = (frame.maxY - frame.minY) / 30.f;  // the buttons are 30 high
+            // The rim and its lit lip are 6 across; the letters stand 3 or more beyond it.
+            EXPECT_GE((ink.minX - frame.minX) / unit, 9.f) << label.GetText();
+            EXPECT_GE((frame.maxX - ink.maxX) / unit, 9.f) << label.GetText();
+        }
+        uiSystem->DestroyAllMenus();
+        Steps(1);
+    }
+    locale.SetLanguage(Language::EN);
 }
 
 TEST_F(FountainAndKeepAmountsTest, AFieldWithoutAWholeNumberFallsBackToItsDefaultAndIsNeverStored) {

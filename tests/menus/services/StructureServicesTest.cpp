@@ -5,14 +5,17 @@
 
 #include "core/ids/GameStat.h"
 #include "core/ids/Option.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "hud/hud/UIHUD.h"
 #include "menus/MenusFixture.h"
 #include "menus/services/UIMenuChoices.h"
+#include "menus/services/UIMenuLiquidate.h"
 #include "progression/dialogue/NPCDialogue.h"
 #include "ui/GamePools.h"
+#include "ui/SteppedBack.h"
 #include "ui/WorldBox.h"
 #include "ui/dialogs/UIDialogBox.h"
 #include "ui/screens/TransitionController.h"
@@ -178,6 +181,20 @@ TEST_F(StructureServicesTest, LiquidatingToZeroAsksTwiceAndCountsWhatItSold) {
     EXPECT_GE(file->GetGameStat(GameStat::ITEMS_SOLD), 3u);
     EXPECT_EQ(file->GetGameStat(GameStat::TIMES_LIQUIDATED), 1u);
     EXPECT_EQ(log.Named(GlobalEvent::LIQUIDATED).size(), 1u);
+}
+
+// The blacksmith's column stands taller than the liquidation settings it opens: under them it steps out of
+// sight, its rim no longer framing their title, and comes back when they close. The dark backing stays.
+TEST_F(StructureServicesTest, TheColumnStepsBackUnderTheLiquidationSettings) {
+    UIMenuChoices& menu = Open("BLACKSMITH_SHOP");
+    EXPECT_EQ(AlphasOfWidgets(menu).lowest, 1.f);
+    auto& settings = uiSystem->RequestMenu<UIMenuLiquidate>();
+    Seconds(0.5f);
+    EXPECT_EQ(AlphasOfWidgets(menu).highest, 0.f);
+    EXPECT_EQ(CanvasGroup::Resolve(menu.backing->gameObject).alpha, 1.f);
+    settings.Withdraw();
+    Seconds(0.5f);
+    EXPECT_EQ(AlphasOfWidgets(menu).lowest, 1.f);
 }
 
 TEST_F(StructureServicesTest, APlatingRequestBeforeTheThirdForgeOnlyExplains) {

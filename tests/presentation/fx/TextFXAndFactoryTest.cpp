@@ -233,9 +233,24 @@ TEST_F(FactoryTest, EffectsLeaveWithTheirParentOrWithItsClear) {
     factory->ClearFX();
 }
 
+// The native width or height, whichever fits, and the other axis to the nearest whole texel: screens whose
+// other axis comes to a fraction past the half take the texel a cut-off would lose.
 TEST(CaptureSizeTest, TheCaptureShowsWhatTheCameraShows) {
-    EXPECT_EQ(CaptureTextureSize(2400, 1080), (CaptureSize{824, 371}));
-    EXPECT_EQ(CaptureTextureSize(1920, 1080), (CaptureSize{660, 371}));
+    struct Case {
+        int screenWidth, screenHeight;
+        CaptureSize capture;
+    };
+    const Case cases[] = {
+        {.screenWidth = 2400, .screenHeight = 1080, .capture = {824, 371}},  // 824.44
+        {.screenWidth = 1920, .screenHeight = 1080, .capture = {660, 371}},  // 371.25
+        {.screenWidth = 2340, .screenHeight = 1080, .capture = {804, 371}},  // 803.83
+        {.screenWidth = 1792, .screenHeight = 828, .capture = {803, 371}},   // 802.94
+        {.screenWidth = 1668, .screenHeight = 2388, .capture = {660, 945}},  // 944.89
+        {.screenWidth = 1000, .screenHeight = 1000, .capture = {660, 660}},  // exact
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(CaptureTextureSize(each.screenWidth, each.screenHeight), each.capture)
+            << each.screenWidth << "x" << each.screenHeight;
 }
 
 }  // namespace
