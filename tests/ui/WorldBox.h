@@ -2,6 +2,8 @@
 // Boxes in the world for layout checks: what a rectangle covers once placed, whether one holds another,
 // whether two cover each other.
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 
 #include "engine/assets/Sprite.h"
@@ -41,6 +43,21 @@ inline WorldRect InkBox(UIText& inText) {
         out.maxY = std::max(out.maxY, box.minY + (glyph.min.y + glyph.size.y) * perY);
     }
     return out;
+}
+
+// Whether a button's label keeps its letters clear of both ends of the button's frame: the rim and its
+// lit lip are 6 across, and the letters stand 4 or more beyond them. Measured in the button's own pixels,
+// from the frame's world height over its height in pixels, so any scale of the canvas reads alike.
+inline ::testing::AssertionResult LettersClearOfEnds(UIText& inLabel, const GameObject& inButton, float inPixelsHigh) {
+    constexpr float CLEAR = 10;
+    const WorldRect frame = WorldBox(inButton);
+    const WorldRect ink = InkBox(inLabel);
+    if (ink.minX >= ink.maxX) return ::testing::AssertionFailure() << "\"" << inLabel.GetText() << "\" lays no glyph";
+    const float pixel = (frame.maxY - frame.minY) / inPixelsHigh;
+    const float left = (ink.minX - frame.minX) / pixel, right = (frame.maxX - ink.maxX) / pixel;
+    if (left >= CLEAR && right >= CLEAR) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "\"" << inLabel.GetText() << "\" stands " << left << " and " << right
+                                         << " pixels from its button's ends, under " << CLEAR;
 }
 
 // The box a picture's drawn pixels cover in the world, inside its frame (the trimmed rectangle counts y

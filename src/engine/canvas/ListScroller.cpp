@@ -72,8 +72,8 @@ float ListScroller::ViewLength() {
     return direction == Direction::VERTICAL ? size.y : size.x;
 }
 
-float ListScroller::CellCrossLength() {
-    const glm::vec2 size = Scroll().Viewport().Size();
+float ListScroller::CellCrossLength() const {
+    const glm::vec2 size = const_cast<ListScroller*>(this)->Scroll().Viewport().Size();
     return (direction == Direction::VERTICAL ? size.x : size.y) - crossBefore - crossAfter;
 }
 

@@ -50,7 +50,7 @@ public:
     float CrossMarginBefore() const { return crossBefore; }
     float CrossMarginAfter() const { return crossAfter; }
     // How long a cell is across the list: the view's breadth less both cross margins.
-    float CellCrossLength();
+    float CellCrossLength() const;
     // Off: the player cannot drag the list (the wheel and code still scroll it).
     void SetDraggable(bool inOn);
 

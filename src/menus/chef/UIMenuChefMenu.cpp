@@ -69,8 +69,9 @@ void UIMenuChefMenu::Awake() {
     UIBuilder::AllowAutosize(*mealDesc, true);
 
     mode = "CHANGE";
-    changeAndSelect = Builder().AddTextButtonTo(gameObject, Texts().Get(mode),
-                                                {.x = 206, .y = -29, .width = 110, .height = 30, .size = 25});
+    changeAndSelect = Builder().AddTextButtonTo(
+        gameObject, Texts().Get(mode),
+        {.x = 206, .y = -29, .width = 110, .height = 30, .size = 25, .labelInset = TextButtonOptions::CLEAR_OF_RIM});
     changeAndSelect.sceneObject->SetName("Btn Change And Select Meal");
     connections += changeAndSelect.button->onClick.Connect([this] { ClickBtnChangeAndSelectMeal(); });
 
@@ -87,16 +88,11 @@ void UIMenuChefMenu::Awake() {
     UIBuilder::AllowAutosize(info, true);
     info.SetText(Texts().Get("CHEF_INFO"));
 
-    ingredients = Builder().AddTextButtonTo(gameObject, Texts().Get("INGREDIENTS"),
-                                            {.x = 206, .y = -103, .width = 110, .height = 30, .size = 25});
+    ingredients = Builder().AddTextButtonTo(
+        gameObject, Texts().Get("INGREDIENTS"),
+        {.x = 206, .y = -103, .width = 110, .height = 30, .size = 25, .labelInset = TextButtonOptions::CLEAR_OF_RIM});
     ingredients.sceneObject->SetName("Btn Ingredients");
     connections += ingredients.button->onClick.Connect([this] { ClickBtnIngredients(); });
-    // The captions keep clear of their buttons' frames, shrinking rather than touching them.
-    for (const TextButton* each : {&changeAndSelect, &ingredients}) {
-        RectTransform& label = each->text->Rect();
-        label.SetSizeDelta(label.SizeDelta() - glm::vec2(2 * CAPTION_MARGIN, 0));
-        label.transform.SetLocalX(label.transform.LocalPosition().x + CAPTION_MARGIN);
-    }
 }
 
 void UIMenuChefMenu::SetChefCharacterData(std::shared_ptr<PlayerCharacterData> inChef) {

@@ -42,8 +42,6 @@ public:
     // widest line they may wrap to. The buttons beside it carry frames of their own.
     static constexpr glm::vec2 TEXT_BOARD_CENTRE = {-59, -64.5f};
     static constexpr glm::vec2 TEXT_BOARD_SIZE = {410, 151};
-    // Pixels between a caption and its button's frame, each side, beyond the builder's own.
-    static constexpr float CAPTION_MARGIN = 6;
 
     // Binds once; a second call does nothing. A character of another class is a programming error.
     void SetChefCharacterData(std::shared_ptr<PlayerCharacterData> inChef);

@@ -111,7 +111,7 @@ CellView& UIMenuItemCompendium::GetCellView(ListScroller& inScroller, int inData
 
 // The marker stands near the row's right end, but the rows stop short of the scrollbar: where the end
 // comes closer than the marker reaches, the marker moves in by whole pixels.
-void UIMenuItemCompendium::KeepMarkerInsideRow(CellViewGeneric& inCell, ListScroller& inScroller) const {
+void UIMenuItemCompendium::KeepMarkerInsideRow(CellViewGeneric& inCell, const ListScroller& inScroller) const {
     const float rowRight = inScroller.CellCrossLength() / 2.f;
     UIImage& marker = inCell.imgIcon();
     const glm::vec3 at = marker.transform.LocalPosition();

@@ -55,7 +55,7 @@ protected:
 
 private:
     void OnCellSelected(CellViewGeneric& inCell);
-    void KeepMarkerInsideRow(CellViewGeneric& inCell, ListScroller& inScroller) const;
+    void KeepMarkerInsideRow(CellViewGeneric& inCell, const ListScroller& inScroller) const;
 
     UIPanelItemType* typePanel = nullptr;
     UIPanelItemInfo* infoPanel = nullptr;

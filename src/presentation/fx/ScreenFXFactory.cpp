@@ -1,6 +1,7 @@
 #include "presentation/fx/ScreenFXFactory.h"
 
-#include <cmath>
+#include <cstdint>
+#include <ostream>
 
 #include "core/context/GameContext.h"
 #include "core/ids/GlobalEvent.h"
@@ -30,16 +31,23 @@ void PlaceAbove(ScreenFX& ioEffect, Canvas* inCanvas) {
 }
 }  // namespace
 
+std::ostream& operator<<(std::ostream& ioOut, const CaptureSize& inSize) {
+    return ioOut << inSize.width << "x" << inSize.height;
+}
+
 CaptureSize CaptureTextureSize(int inScreenWidth, int inScreenHeight) {
-    const float aspect = static_cast<float>(inScreenWidth) / static_cast<float>(std::max(1, inScreenHeight));
-    const float native = GameContext::NATIVE_ASPECT_RATIO;
-    // To the nearest whole texel, as the camera's viewports are: a cut-off fraction would drop a column the
-    // camera shows.
-    if (aspect > native)
-        return {static_cast<int>(std::lround(aspect / native * static_cast<float>(GameContext::NATIVE_WIDTH))),
-                GameContext::NATIVE_HEIGHT};
-    return {GameContext::NATIVE_WIDTH,
-            static_cast<int>(std::lround(native / aspect * static_cast<float>(GameContext::NATIVE_HEIGHT)))};
+    // The capture is laid over the screen a texel to a native pixel, so the other axis rounds up: a capture
+    // a fraction short would leave a strip at the screen's edge uncovered, while the rest of a texel too
+    // many falls past the edge. Whole numbers throughout, so a screen of exactly the native shape or of a
+    // whole count of texels takes no texel more.
+    const std::int64_t screenWidth = std::max(1, inScreenWidth), screenHeight = std::max(1, inScreenHeight);
+    const std::int64_t nativeWidth = GameContext::NATIVE_WIDTH, nativeHeight = GameContext::NATIVE_HEIGHT;
+    const auto roundUp = [](std::int64_t inOver, std::int64_t inUnder) {
+        return static_cast<int>((inOver + inUnder - 1) / inUnder);
+    };
+    if (screenWidth * nativeHeight > nativeWidth * screenHeight)
+        return {roundUp(screenWidth * nativeHeight, screenHeight), GameContext::NATIVE_HEIGHT};
+    return {GameContext::NATIVE_WIDTH, roundUp(nativeWidth * screenHeight, screenWidth)};
 }
 
 template <typename T>

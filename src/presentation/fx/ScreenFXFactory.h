@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <glm/vec2.hpp>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,11 +36,12 @@ class Texture;
 class World;
 
 // The size in pixels of a capture that shows what the main camera shows on a screen of that size: the
-// native width or height, whichever fits, and more of the scene along the other axis.
+// native width or height, whichever fits, and more of the scene along the other axis, up to a whole texel.
 struct CaptureSize {
     int width = 0;
     int height = 0;
     friend bool operator==(const CaptureSize&, const CaptureSize&) = default;
+    friend std::ostream& operator<<(std::ostream& ioOut, const CaptureSize& inSize);
 };
 CaptureSize CaptureTextureSize(int inScreenWidth, int inScreenHeight);
 

@@ -174,10 +174,10 @@ public:
     // ---- Anchoring to the screen's corners and edges
     RectTransform& AnchorElementTo(RectTransform& inRt, AnchorPos inPos);
     RectTransform& AnchorElementTo(RectTransform& inRt, AnchorPos inPos, glm::vec2 inOffset);
-    // The pivot lands (inOffset.x - 30, inOffset.y + 30) in from the bottom-right corner's edge buffers.
+    // The pivot lands (inOffset.x - 55, inOffset.y + 30) from the bottom-right corner.
     RectTransform& AnchorElementToBottomRight(RectTransform& inRt, glm::vec2 inOffset);
-    // Its mirror: the pivot lands (inOffset.x + 30, inOffset.y + 30) in from the bottom-left corner's, so a
-    // round corner button at (0, 0) stands whole inside the screen.
+    // Its mirror: the pivot lands (inOffset.x + 55, inOffset.y + 30) from the bottom-left corner, so a round
+    // corner button at (0, 0) stands whole inside the screen.
     RectTransform& AnchorElementToBottomLeft(RectTransform& inRt, glm::vec2 inOffset);
 
     std::map<AnchorPos, glm::vec2> anchorPositions;

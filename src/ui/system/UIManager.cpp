@@ -1,5 +1,7 @@
 #include "ui/system/UIManager.h"
 
+#include <algorithm>
+
 #include "core/context/GameContext.h"
 #include "core/events/GlobalEventQueue.h"
 #include "core/locale/Locale.h"
@@ -268,9 +270,7 @@ UIImage& UIManager::AddBacking(float inAlpha) {
 
 void UIManager::SetBackingAlpha(float inAlpha) {
     if (!backing) return;
-    Color color = backing->GetColor();
-    color.a = inAlpha;
-    backing->SetColor(color);
+    backing->SetAlpha(inAlpha);
     if (showRoutine.Running())
         if (UISystem* system = GameServices::Get().uiSystem) system->SetUIBridgeBackingAlpha(inAlpha);
 }

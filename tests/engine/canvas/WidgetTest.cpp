@@ -91,7 +91,8 @@ TEST_F(WidgetTest, ScrollViewClampsFlingsAndDrivesItsScrollbar) {
 
 // A bar that hides its handle while all is in view: the handle goes and comes back with the content's
 // size, and a handle swapped out while hidden is given back in sight, the new one taking its place. A bar
-// that never hides its handle leaves one swapped out as its owner left it.
+// that stops hiding shows its handle again; one that never hides its handle leaves it, or one swapped
+// out, as its owner left it.
 TEST_F(WidgetTest, AScrollbarHidesItsHandleWhileAllIsInViewAndLetsASwappedOneGo) {
     RectTransform& bar = AddImage("Bar", {60, 0}, {8, 100}).Rect();
     Scrollbar& scrollbar = bar.gameObject.AddComponent<Scrollbar>();
@@ -109,8 +110,13 @@ TEST_F(WidgetTest, AScrollbarHidesItsHandleWhileAllIsInViewAndLetsASwappedOneGo)
     scrollbar.SetSize(0.5f);
     EXPECT_TRUE(second.gameObject.ActiveSelf());
 
+    scrollbar.SetSize(1);
+    EXPECT_FALSE(second.gameObject.ActiveSelf());
     scrollbar.SetHidesHandleWhenAllInView(false);
+    EXPECT_TRUE(second.gameObject.ActiveSelf()) << "a bar that stops hiding its handle shows it again";
     second.gameObject.SetActive(false);  // the owner's own choice
+    scrollbar.SetHidesHandleWhenAllInView(false);
+    EXPECT_FALSE(second.gameObject.ActiveSelf()) << "a bar that never hid it leaves it hidden";
     scrollbar.SetHandleRect(&first);
     EXPECT_FALSE(second.gameObject.ActiveSelf()) << "a bar that never hid it shows it again";
 }

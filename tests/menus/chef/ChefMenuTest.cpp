@@ -87,9 +87,8 @@ TEST_F(ChefMenuTest, EmptyPlacesAreLaidAndThePlacesStandOnTheirShelf) {
     for (const TextButton* each : {&menu.btnChangeAndSelectMeal(), &menu.btnIngredients()}) {
         const float half = each->sceneObject->GetComponent<RectTransform>()->SizeDelta().x / 2;
         const RectTransform& caption = each->text->Rect();
-        EXPECT_GE(caption.transform.LocalPosition().x, -half + 2 * UIMenuChefMenu::CAPTION_MARGIN);
-        EXPECT_LE(caption.transform.LocalPosition().x + caption.SizeDelta().x,
-                  half - 2 * UIMenuChefMenu::CAPTION_MARGIN);
+        EXPECT_GE(caption.transform.LocalPosition().x, -half + TextButtonOptions::CLEAR_OF_RIM);
+        EXPECT_LE(caption.transform.LocalPosition().x + caption.SizeDelta().x, half - TextButtonOptions::CLEAR_OF_RIM);
     }
 
     OpenStripOn(menu, 2);

@@ -91,7 +91,7 @@ TEST_F(StatsAndLoadoutTest, WithoutSkillsOfHisOwnTheScreenSaysSoAndHasNoPages) {
 
 // The stats panel sits on the skills panel: one rail with one pair of studs at their join, the skills
 // panel's top rail, and the stats panel's own foot rail wholly under the skills panel. Measured in the
-// menu's own units, where the Part's places are given.
+// menu's own units.
 TEST_F(StatsAndLoadoutTest, TheTwoPanelsShareOneRailAtTheirJoin) {
     auto& menu = uiSystem->RequestMenu<UIMenuCharacterStatsAndLoadout>();
     Steps(2);
@@ -108,10 +108,12 @@ TEST_F(StatsAndLoadoutTest, TheTwoPanelsShareOneRailAtTheirJoin) {
     EXPECT_FLOAT_EQ(skills.OffsetMin().y, -118.f);
     EXPECT_FLOAT_EQ(stats.OffsetMin().x, skills.OffsetMin().x);
     EXPECT_FLOAT_EQ(stats.OffsetMax().x, skills.OffsetMax().x);
-    // The large frame's nine-slice border is 32 units deep: all of the stats panel's foot under the skills.
-    constexpr float FRAME_DEPTH = 32.f;
+    // The frame's foot is as deep as its sprite's lower border: all of the stats panel's foot under the skills.
+    const std::shared_ptr<const Sprite>& frame = panels[0]->GetSprite();
+    ASSERT_TRUE(frame && frame->border);
+    const float footDepth = static_cast<float>(frame->border->bottom) * panels[0]->PixelsPerUnitMultiplier();
     EXPECT_GE(stats.OffsetMin().y, skills.OffsetMin().y);
-    EXPECT_LE(stats.OffsetMin().y + FRAME_DEPTH, skills.OffsetMax().y);
+    EXPECT_LE(stats.OffsetMin().y + footDepth, skills.OffsetMax().y);
 }
 
 }  // namespace

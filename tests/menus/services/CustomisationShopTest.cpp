@@ -77,14 +77,8 @@ TEST_F(CustomisationShopTest, CategoryLabelsKeepClearOfTheirButtonsEnds) {
         SpeakLanguage(language);
         for (const char* group : {"GROUP_TOWN", "GROUP_TAVERN"}) {
             UIMenuChoosePurchase& menu = Open(group);
-            for (const TextButton& button : menu.categoryButtons()) {
-                const WorldRect frame = WorldBox(*button.sceneObject);
-                const WorldRect ink = InkBox(*button.text);
-                ASSERT_LT(ink.minX, ink.maxX) << button.text->GetText();
-                const float pixel = (frame.maxY - frame.minY) / 30.f;  // the buttons are 30 high
-                EXPECT_GE((ink.minX - frame.minX) / pixel, 10.f) << button.text->GetText();
-                EXPECT_GE((frame.maxX - ink.maxX) / pixel, 10.f) << button.text->GetText();
-            }
+            for (const TextButton& button : menu.categoryButtons())
+                EXPECT_TRUE(LettersClearOfEnds(*button.text, *button.sceneObject, 30.f));  // the buttons are 30 high
             uiSystem->DestroyAllMenus();
             Steps(1);
         }

@@ -145,14 +145,8 @@ TEST_F(FountainAndKeepAmountsTest, TheKeepAmountButtonLabelsStandClearOfTheirRim
             for (const GameObject* child : menu.gameObject.Children())
                 if (child->Name() == name) button = child;
             ASSERT_TRUE(button) << name;
-            UIText& label = *button->GetComponentInChildren<UIText>();
-            const WorldRect frame = WorldBox(*button);
-            const WorldRect ink = InkBox(label);
-            ASSERT_LT(ink.minX, ink.maxX) << label.GetText();
-            const float unit = (frame.maxY - frame.minY) / 30.f;  // the buttons are 30 high
-            // The rim and its lit lip are 6 across; the letters stand 3 or more beyond it.
-            EXPECT_GE((ink.minX - frame.minX) / unit, 9.f) << label.GetText();
-            EXPECT_GE((frame.maxX - ink.maxX) / unit, 9.f) << label.GetText();
+            // The buttons are 30 high.
+            EXPECT_TRUE(LettersClearOfEnds(*button->GetComponentInChildren<UIText>(), *button, 30.f));
         }
         uiSystem->DestroyAllMenus();
         Steps(1);

@@ -233,20 +233,22 @@ TEST_F(FactoryTest, EffectsLeaveWithTheirParentOrWithItsClear) {
     factory->ClearFX();
 }
 
-// The native width or height, whichever fits, and the other axis to the nearest whole texel: screens whose
-// other axis comes to a fraction past the half take the texel a cut-off would lose.
+// The native width or height, whichever fits, and the other axis up to a whole texel: a screen whose other
+// axis comes to any fraction takes the texel that covers it, and one that comes out whole takes no more.
 TEST(CaptureSizeTest, TheCaptureShowsWhatTheCameraShows) {
     struct Case {
         int screenWidth, screenHeight;
         CaptureSize capture;
     };
     const Case cases[] = {
-        {.screenWidth = 2400, .screenHeight = 1080, .capture = {824, 371}},  // 824.44
-        {.screenWidth = 1920, .screenHeight = 1080, .capture = {660, 371}},  // 371.25
+        {.screenWidth = 2400, .screenHeight = 1080, .capture = {825, 371}},  // 824.44
+        {.screenWidth = 1920, .screenHeight = 1080, .capture = {660, 372}},  // 371.25
         {.screenWidth = 2340, .screenHeight = 1080, .capture = {804, 371}},  // 803.83
         {.screenWidth = 1792, .screenHeight = 828, .capture = {803, 371}},   // 802.94
         {.screenWidth = 1668, .screenHeight = 2388, .capture = {660, 945}},  // 944.89
-        {.screenWidth = 1000, .screenHeight = 1000, .capture = {660, 660}},  // exact
+        {.screenWidth = 2400, .screenHeight = 1113, .capture = {800, 371}},  // exactly 800
+        {.screenWidth = 1980, .screenHeight = 1113, .capture = {660, 371}},  // the native shape
+        {.screenWidth = 1000, .screenHeight = 1000, .capture = {660, 660}},  // exactly 660
     };
     for (const Case& each : cases)
         EXPECT_EQ(CaptureTextureSize(each.screenWidth, each.screenHeight), each.capture)
