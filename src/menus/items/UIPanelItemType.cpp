@@ -24,31 +24,31 @@ constexpr Color HIGHLIGHT = {1.f, 0.f, 1.f, 1.f};
 
 // The round badge each type's icon stands on. The icon's place on its tab puts half of it past the tab's
 // pointed end, wider than the dark pocket there: on a badge pinned over the end, in the tab's dark wood
-// and gilt round a field of the interface's navy, every icon stands out the same way, whole.
+// and gilt round a field of the interface's navy, every icon stands out the same way, whole and clear of
+// the rings.
 struct BadgeRing {
+    const char* name;
     float across;
-    Rgba color;
+    Color color;
 };
 constexpr BadgeRing BADGE_RINGS[] = {
-    {.across = UIPanelItemType::BADGE_ACROSS, .color = HexToColor("2e1a1e")},
-    {.across = UIPanelItemType::BADGE_ACROSS - 2, .color = HexToColor("d89428")},
-    {.across = UIPanelItemType::BADGE_ACROSS - 4, .color = HexToColor("1c1a2c")},
+    {.name = "Badge Rim", .across = UIPanelItemType::BADGE_ACROSS, .color = ToColor(HexToColor("2e1a1e"))},
+    {.name = "Badge Gilt", .across = UIPanelItemType::BADGE_ACROSS - 2, .color = ToColor(HexToColor("d89428"))},
+    {.name = "Badge Field", .across = UIPanelItemType::BADGE_FIELD_ACROSS, .color = INTERFACE_NAVY},
 };
 
-UIDisc& AddBadge(UIBuilder& inBuilder, GameObject& inTab) {
-    UIDisc* outer = nullptr;
+// The rim takes presses for its tab, so that the badge past the tab's end is as much the button as the tab.
+void AddBadge(UIBuilder& inBuilder, GameObject& inTab) {
     GameObject* on = &inTab;
     glm::vec2 at(UIPanelItemType::ICON_X, 0);
     for (const BadgeRing& ring : BADGE_RINGS) {
-        RectTransform& rect = inBuilder.AddElementTo(*on, "Badge", at.x, at.y, {ring.across, ring.across});
+        RectTransform& rect = inBuilder.AddElementTo(*on, ring.name, at.x, at.y, {ring.across, ring.across});
         UIDisc& disc = rect.gameObject.AddComponent<UIDisc>();
-        disc.SetColor(ToColor(ring.color));
-        disc.SetRaycastTarget(false);
-        if (!outer) outer = &disc;
+        disc.SetColor(ring.color);
+        disc.SetRaycastTarget(on == &inTab);
         on = &rect.gameObject;
         at = {0, 0};
     }
-    return *outer;
 }
 
 std::string Lower(std::string_view inText) {

@@ -21,15 +21,19 @@ public:
     // The tabs stand out from the screen's left edge far enough to hold a "NEW" badge of any language
     // (the Russian word is half as long again as the English) on their visible part.
     static constexpr float TAB_X = -25;
-    static constexpr float HIGHLIGHTED_TAB_X = -15;
+    // The chosen tab slides out as far as its icon's badge may go before it meets the list's frame.
+    static constexpr float HIGHLIGHTED_TAB_X = -16;
     static constexpr float NEW_BADGE_X = 50;  // on the tab, its box ending where the tab ends
     // Beside a book, which wears no badges, the tabs stand back so that the chosen one, slid out, still
     // stops short of the book's cover.
     static constexpr float BOOKSIDE_TAB_X = -45;
     static constexpr float HIGHLIGHT_SLIDE = HIGHLIGHTED_TAB_X - TAB_X;
-    // A type's icon is centred so far along its tab, on a round badge this many pixels across.
+    // A type's icon is centred so far along its tab, on a round badge this many pixels across: two rings
+    // of a pixel each round a navy field wide enough that no icon's drawn pixel reaches the rings (the
+    // shield's and the bag's corners stand fifteen pixels from the middle), and no taller than the tab.
     static constexpr float ICON_X = 70;
-    static constexpr float BADGE_ACROSS = 34;
+    static constexpr float BADGE_ACROSS = 36;
+    static constexpr float BADGE_FIELD_ACROSS = BADGE_ACROSS - 4;
 
     Signal<ItemType> ETypeUpdated;
 

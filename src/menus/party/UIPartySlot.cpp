@@ -52,12 +52,13 @@ glm::vec2 PositionOf(const Component& inWidget) { return glm::vec2(inWidget.tran
 // through. The backing's frame is six pixels wide on the left, top and bottom, and its divider starts at
 // 115; the rim's hard shadow lies three pixels deep under its top and left, and belongs to the frame: a
 // bandana or a ponytail that ran over it would read as lying on the wood, so the window starts past it.
-// Along the foot and the right the field ends in a lit lip a pixel wide, which the window leaves showing:
-// the bust's shoulders and what a member holds low stop a pixel short of the gold bead, on the field's own
-// edge, with the bust's last row in the lip's shade.
+// Along the foot and the right the field ends in a lit lip a pixel wide, which the window leaves showing
+// with a pixel of the dark field inside it: the bust's shoulders and what a member holds low stop two pixels
+// short of the gold bead, a margin that still reads as one in the smallest window, with the bust's last row
+// in the lip's shade.
 constexpr glm::vec2 kPortraitAt{-121, -10};
 constexpr float kRimShadow = 3;
-constexpr float kLip = 1;
+constexpr float kLip = 2;
 constexpr float kFieldLeft = -160 + 6, kFieldRight = -160 + 115, kFieldTop = 50 - 6, kFieldBottom = -50 + 6;
 constexpr glm::vec2 kPortraitWindowMin{kFieldLeft + kRimShadow, kFieldBottom + kLip};
 constexpr glm::vec2 kPortraitWindowMax{kFieldRight - kLip, kFieldTop - kRimShadow};

@@ -11,4 +11,8 @@ namespace brim {
 constexpr Color ToColor(const Rgba& inColor) { return {inColor.r, inColor.g, inColor.b, inColor.a}; }
 constexpr Rgba ToRgba(const Color& inColor) { return {inColor.r, inColor.g, inColor.b, inColor.a}; }
 
+// The interface's darkest navy: the ground a small mark stands out on over any backing (a slot's count, a
+// tab's icon).
+inline constexpr Color INTERFACE_NAVY = ToColor(HexToColor("1c1a2c"));
+
 }  // namespace brim

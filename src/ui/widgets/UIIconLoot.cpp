@@ -9,11 +9,13 @@
 #include "core/context/GameContext.h"
 #include "core/locale/Locale.h"
 #include "core/util/NumberFormat.h"
+#include "engine/assets/Sprite.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/text/Font.h"
 #include "model/items/Item.h"
 #include "model/items/ItemType.h"
 #include "ui/GameServices.h"
@@ -35,10 +37,11 @@ void Switch(UIImage& inImage, bool inOn) { inImage.gameObject.SetActive(inOn); }
 
 // The chip under a count: a field of the interface's darkest navy, two pixels of it round the count's
 // outlined digits on every side, in a one-pixel rim a few tones lighter, which keeps the chip's edge
-// where it stands out past the slot over a dark panel.
-constexpr Color QUANTITY_CHIP_FIELD = ToColor(HexToColor("1c1a2c"));
+// plain on the darkest backings.
 constexpr Color QUANTITY_CHIP_RIM = ToColor(HexToColor("5c5a7c"));
 constexpr float QUANTITY_CHIP_PAD = 2.f;
+// Where the count's box stands when no chip places it.
+constexpr glm::vec2 QUANTITY_BOX_CORNER{-19, -24};
 
 }  // namespace
 
@@ -75,8 +78,8 @@ void UIIconLoot::Awake() {
     symbol = &builder.AddInvisibleImageTo(gameObject, 0, 0, "loot_symbol");
     symbol->SetRaycastTarget(false);
     Switch(*symbol, false);
-    quantity = &builder.AddTextBoxTo(gameObject, {.x = -19,
-                                                  .y = -24,
+    quantity = &builder.AddTextBoxTo(gameObject, {.x = QUANTITY_BOX_CORNER.x,
+                                                  .y = QUANTITY_BOX_CORNER.y,
                                                   .width = 40,
                                                   .height = 17,
                                                   .size = 20,
@@ -95,7 +98,7 @@ void UIIconLoot::Awake() {
     quantityChip->SetRaycastTarget(false);
     quantityChip->Rect().SetPivot({0, 0});
     quantityChipField = &builder.AddWhitePanelTo(quantityChip->gameObject, 1, 1, 0, 0, 1.f);
-    quantityChipField->SetColor(QUANTITY_CHIP_FIELD);
+    quantityChipField->SetColor(INTERFACE_NAVY);
     quantityChipField->SetRaycastTarget(false);
     quantityChipField->Rect().SetPivot({0, 0});
     Switch(*quantityChip, false);
@@ -152,33 +155,62 @@ void UIIconLoot::RemovePicture() {
 
 // A count on a slot stands on its own chip in the lower right corner, drawn over the frame and the
 // picture: the count's box reaches over the frame's rim, and no rim, picture or badge may cut into the
-// digits, however long the count. The chip hugs the laid digits and keeps to whole pixels of the icon. A
-// count set free of a slot (no backing, or centred as in a price row) needs none.
+// digits, however long the count. The chip's lower right corner is the drawn backing's, on every kind of
+// slot; its top and bottom are the count's line (its baseline and the digits' height at the size used), so
+// that a comma hanging below the line moves nothing and every chip of a row stands as tall; its left edge
+// hugs the laid digits. It keeps to whole pixels of the icon. A count set free of a slot (no backing, or
+// centred as in a price row) needs none.
 void UIIconLoot::FitQuantityChip() {
     const bool onSlot = quantity->gameObject.ActiveSelf() && backing->gameObject.ActiveSelf() &&
                         quantity->Alignment() == TextAlign::RIGHT;
     const TextLayout* laid = onSlot ? &quantity->Layout() : nullptr;
-    if (!laid || laid->glyphs.empty()) {
+    if (!laid || laid->glyphs.empty() || laid->lines.empty() || !laid->drawFont) {
+        quantity->transform.SetLocalPosition(QUANTITY_BOX_CORNER);
         Switch(*quantityChip, false);
+        // Without a chip the count still goes over the slot's parts, which a new loot may have added.
+        quantity->gameObject.SetAsLastSibling();
         return;
     }
-    glm::vec2 low{1e9f}, high{-1e9f};
+    float left = 1e9f, right = -1e9f;
     for (const LaidGlyph& glyph : laid->glyphs) {
-        low = glm::min(low, glyph.min);
-        high = glm::max(high, glyph.min + glyph.size);
+        left = std::min(left, glyph.min.x);
+        right = std::max(right, glyph.min.x + glyph.size.x);
     }
-    const glm::vec2 corner(quantity->transform.LocalPosition());
-    low = glm::floor(corner + low - QUANTITY_CHIP_PAD) - 1.f;
-    high = glm::ceil(corner + high + QUANTITY_CHIP_PAD) + 1.f;
-    // Its right edge is the same for every count, past the end of the count's box, so that the chips
-    // of a row of slots line up whatever the digits' side bearings.
-    high.x = std::max(high.x, std::ceil(corner.x + quantity->Rect().SizeDelta().x + QUANTITY_CHIP_PAD) + 1.f);
+    // The line's reach: a digit's drawn height standing on the baseline.
+    const Font& face = *laid->drawFont;
+    const Glyph& digit = face.Find(U'0');
+    const float scale = laid->fontSize / static_cast<float>(face.NativeSize());
+    const float lineTop = laid->lines.front().baseline + (static_cast<float>(face.Ascent()) - digit.yOffset) * scale;
+    const float lineBottom = lineTop - static_cast<float>(digit.h) * digit.scale * scale;
+    const glm::vec2 corner = DrawnBackingCorner();
+    const float width = quantity->Rect().SizeDelta().x;
+    // The box's right end a pad and the rim inside the corner, further left when a digit's outline passes it.
+    const float boxX = std::floor(corner.x - QUANTITY_CHIP_PAD - 1.f - std::max(width, right));
+    const float boxY = std::ceil(corner.y + QUANTITY_CHIP_PAD + 1.f - lineBottom);
+    quantity->transform.SetLocalPosition(glm::vec2(boxX, boxY));
+    const glm::vec2 low(std::floor(boxX + left - QUANTITY_CHIP_PAD) - 1.f, corner.y);
+    const glm::vec2 high(corner.x, std::ceil(boxY + lineTop + QUANTITY_CHIP_PAD) + 1.f);
     quantityChip->transform.SetLocalPosition(low);
     quantityChip->Rect().SetSizeDelta(high - low);
     quantityChipField->Rect().SetSizeDelta(high - low - 2.f);
     Switch(*quantityChip, true);
     quantityChip->gameObject.SetAsLastSibling();
     quantity->gameObject.SetAsLastSibling();
+}
+
+// The lower right corner of the backing's drawn pixels, in the icon's own space: a sliced backing fills its
+// rectangle; a simple one is drawn at its native size, trimmed of its clear margin.
+glm::vec2 UIIconLoot::DrawnBackingCorner() const {
+    const glm::vec2 size = backing->Rect().SizeDelta();
+    glm::vec2 corner(backing->transform.LocalPosition());
+    corner += glm::vec2(size.x / 2.f, -size.y / 2.f);
+    const std::shared_ptr<const Sprite>& sprite = backing->GetSprite();
+    if (backing->Type() == ImageType::SLICED || !sprite || sprite->width <= 0 || sprite->height <= 0)
+        return glm::round(corner);
+    const glm::vec2 per(size.x / static_cast<float>(sprite->width), size.y / static_cast<float>(sprite->height));
+    const float clearRight = static_cast<float>(sprite->width - sprite->offsetX - sprite->rect.width);
+    const float clearBottom = static_cast<float>(sprite->height - sprite->offsetY - sprite->rect.height);
+    return glm::round(corner + glm::vec2(-clearRight * per.x, clearBottom * per.y));
 }
 
 void UIIconLoot::SetLoot(const Loot& inLoot) {
@@ -240,7 +272,6 @@ void UIIconLoot::SetLoot(const Loot& inLoot) {
             break;
         }
     }
-    quantity->gameObject.SetAsLastSibling();
     FitQuantityChip();
 }
 
@@ -284,7 +315,10 @@ void UIIconLoot::HideBackingPanel() {
     FitQuantityChip();
 }
 
-void UIIconLoot::UseQuestBacking() { backing->SetSprite(GameServices::Get().uiBuilder->GetUISprite("panel_5")); }
+void UIIconLoot::UseQuestBacking() {
+    backing->SetSprite(GameServices::Get().uiBuilder->GetUISprite("panel_5"));
+    FitQuantityChip();
+}
 
 void UIIconLoot::EnableInteraction() {
     if (button) button->SetEnabled(true);

@@ -6,6 +6,7 @@
 // the holder goes.
 
 #include <functional>
+#include <glm/vec2.hpp>
 #include <memory>
 #include <optional>
 
@@ -68,6 +69,7 @@ protected:
 private:
     void RemovePicture();
     void FitQuantityChip();
+    glm::vec2 DrawnBackingCorner() const;
 
     std::optional<Loot> loot;
     const Item* item = nullptr;

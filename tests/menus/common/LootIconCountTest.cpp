@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/UIImage.h"
@@ -24,6 +25,10 @@ protected:
     }
     ~LootIconCountTest() override {
         for (UIIconLoot* each : lent) RecycleLootIcon(*each);
+    }
+    void GiveBack(UIIconLoot& inIcon) {
+        RecycleLootIcon(inIcon);
+        std::erase(lent, &inIcon);
     }
     UIIconLoot& Lend(const Loot& inLoot) {
         UIIconLoot& icon = builder.AddLootIconTo(*holder, &inLoot, 0, 0);
@@ -49,10 +54,12 @@ protected:
 };
 
 // Every count the slots show, up to the longest forms the game writes ("999.9 M", and past the named
-// powers "10.0 e39"), on every kind of slot: the digits stand inside their chip with a pixel of it clear
-// round them, the chip keeps to the icon and to whole pixels of it, and nothing of the slot (frame,
-// badge, picture) is drawn over the count.
-TEST_F(LootIconCountTest, EveryCountStandsWholeOnItsChipInsideTheSlot) {
+// powers "10.0 e39"), on every kind of slot and in a language that writes a decimal comma: the digits stand
+// inside their chip with a pixel of it clear round them, the chip's lower right corner is the drawn
+// backing's (so chips line up along a row of slots of any kind, whatever the digits), chips at one size
+// stand as tall whatever hangs below the line, the chip keeps to whole pixels, and nothing of the slot
+// (frame, badge, picture) is drawn over the count.
+TEST_F(LootIconCountTest, EveryCountStandsWholeOnItsChipInTheSlotsCorner) {
     struct Slot {
         const char* name;
         Loot loot;
@@ -62,33 +69,44 @@ TEST_F(LootIconCountTest, EveryCountStandsWholeOnItsChipInsideTheSlot) {
         {.name = "gold prize", .loot = Loot(LootType::CURRENCY, "GOLD", BigInteger(1)), .questBacking = true},
         {.name = "essence", .loot = Loot(LootType::CURRENCY, "ESSENCE", BigInteger(1)), .questBacking = false},
         {.name = "sword", .loot = Loot(LootType::ITEM, "12", BigInteger(1)), .questBacking = false},
-        {.name = "recipe", .loot = Loot(LootType::CRAFTING_RECIPE, "12", BigInteger(1)), .questBacking = true},
+        {.name = "recipe", .loot = Loot(LootType::CRAFTING_RECIPE, "12", BigInteger(1)), .questBacking = false},
+        {.name = "quest recipe", .loot = Loot(LootType::CRAFTING_RECIPE, "12", BigInteger(1)), .questBacking = true},
     };
-    for (const Slot& slot : slots) {
-        for (const char* amount :
-             {"2", "50", "999", "3000", "1500000", "999999999", "10000000000000000000000000000000000000000"}) {
-            SCOPED_TRACE(std::string(slot.name) + " of " + amount);
-            Loot counted = slot.loot;
-            counted.quantity = BigInteger::FromString(amount);
-            UIIconLoot& icon = Lend(counted);
-            if (slot.questBacking) icon.UseQuestBacking();
-            icon.ShowTotalQuantity();
-            Steps(1);
-            UIText& count = icon.txtQuantity();
-            const UIImage& chip = icon.imgQuantityChip();
-            ASSERT_TRUE(chip.gameObject.ActiveSelf());
-            const WorldRect ink = InkBox(count);
-            const WorldRect on = WorldBox(chip.gameObject);
-            EXPECT_TRUE(Holds({on.minX + 1, on.minY + 1, on.maxX - 1, on.maxY - 1}, ink))
-                << "the digits touch the chip's edge: " << count.GetText();
-            EXPECT_TRUE(Holds(WorldBox(icon.gameObject), on)) << "the chip leaves the slot";
-            for (const float edge : {on.minX, on.minY, on.maxX, on.maxY})
-                EXPECT_FLOAT_EQ(edge, std::round(edge)) << "the chip stands between pixels";
-            EXPECT_TRUE(NothingDrawsOver(icon, count.gameObject)) << "part of the slot is drawn over the count";
-            const auto& order = icon.gameObject.Children();
-            EXPECT_EQ(std::find(order.begin(), order.end(), &chip.gameObject) + 1,
-                      std::find(order.begin(), order.end(), &count.gameObject))
-                << "the chip is not right under the count";
+    for (Language language : {Language::EN, Language::DE}) {
+        SpeakLanguage(language);
+        for (const Slot& slot : slots) {
+            std::map<float, std::pair<float, float>> heightAtSize;
+            for (const char* amount :
+                 {"2", "50", "999", "3000", "1500000", "999999999", "10000000000000000000000000000000000000000"}) {
+                Loot counted = slot.loot;
+                counted.quantity = BigInteger::FromString(amount);
+                UIIconLoot& icon = Lend(counted);
+                if (slot.questBacking) icon.UseQuestBacking();
+                icon.ShowTotalQuantity();
+                Steps(1);
+                UIText& count = icon.txtQuantity();
+                SCOPED_TRACE(std::string(EnumName(language)) + ", " + slot.name + ": " + count.GetText());
+                const UIImage& chip = icon.imgQuantityChip();
+                ASSERT_TRUE(chip.gameObject.ActiveSelf());
+                const WorldRect ink = InkBox(count);
+                const WorldRect on = WorldBox(chip.gameObject);
+                EXPECT_TRUE(Holds({on.minX + 1, on.minY + 1, on.maxX - 1, on.maxY - 1}, ink))
+                    << "the digits touch the chip's edge";
+                const WorldRect backing = DrawnBox(icon.imgBacking());
+                EXPECT_FLOAT_EQ(on.maxX, backing.maxX) << "the chip is off the backing's right edge";
+                EXPECT_FLOAT_EQ(on.minY, backing.minY) << "the chip is off the backing's foot";
+                const auto span = heightAtSize.try_emplace(count.Layout().fontSize, on.minY, on.maxY).first->second;
+                EXPECT_FLOAT_EQ(on.minY, span.first) << "chips at one size stand at different heights";
+                EXPECT_FLOAT_EQ(on.maxY, span.second) << "chips at one size stand at different heights";
+                for (const float edge : {on.minX, on.minY, on.maxX, on.maxY})
+                    EXPECT_FLOAT_EQ(edge, std::round(edge)) << "the chip stands between pixels";
+                EXPECT_TRUE(NothingDrawsOver(icon, count.gameObject)) << "part of the slot is drawn over the count";
+                const auto& order = icon.gameObject.Children();
+                EXPECT_EQ(std::find(order.begin(), order.end(), &chip.gameObject) + 1,
+                          std::find(order.begin(), order.end(), &count.gameObject))
+                    << "the chip is not right under the count";
+                GiveBack(icon);
+            }
         }
     }
 }
@@ -108,8 +126,7 @@ TEST_F(LootIconCountTest, OnlyACountShownOnASlotWearsAChip) {
     prize.HideQuantity();
     EXPECT_FALSE(prize.imgQuantityChip().gameObject.ActiveSelf());
     prize.ShowTotalQuantity();
-    RecycleLootIcon(prize);
-    lent.pop_back();
+    GiveBack(prize);
     UIIconLoot& again = Lend(Loot(LootType::ITEM, "12", BigInteger(1)));
     EXPECT_FALSE(again.imgQuantityChip().gameObject.ActiveSelf());
 }

@@ -3,17 +3,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <glm/geometric.hpp>
 #include <set>
 #include <sstream>
 
 #include "core/context/GameContext.h"
 #include "core/ids/GameStat.h"
+#include "engine/assets/Image.h"
+#include "engine/assets/TexturePage.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
+#include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/input/PointerEvents.h"
 #include "engine/text/Font.h"
 #include "engine/text/TextLayout.h"
 #include "menus/MenusFixture.h"
@@ -489,33 +496,71 @@ TEST_F(ItemBrowserTest, TabsStandCentredAndTheHighlightedOneStandsOut) {
     }
 }
 
-// A type's icon is centred past its tab's pointed end: on every tab, chosen or not, it stands whole on a
-// round badge centred on it, which keeps within the tab's height and, slid out with the chosen tab,
-// clear of the list beside the strip.
-TEST_F(ItemBrowserTest, EveryTabIconStandsWholeOnItsBadge) {
+// A type's icon is centred past its tab's pointed end: on every tab, chosen or not, each of its drawn
+// pixels stands inside the navy field of a round badge centred on it, clear of the rings; the badge keeps
+// within the tab's height and, slid out with the chosen tab, clear of the list beside the strip; and a
+// press on the badge past the tab's end picks the tab.
+TEST_F(ItemBrowserTest, EveryTabIconStandsClearOfItsBadgesRingsAndTheBadgeIsPartOfTheTab) {
     UIMenuItemsNew& menu = Open(Mode::SELL, file->items, UIMenuItemsNew::ListingTypes());
-    const UIPanelItemType& strip = menu.itemTypePanel();
+    UIPanelItemType& strip = menu.itemTypePanel();
     const GameObject* frame = menu.scroller().gameObject.Find("Backing");
     ASSERT_NE(frame, nullptr);
     const WorldRect list = WorldBox(*frame);
+    Canvas* canvas = menu.gameObject.GetComponentInParent<Canvas>();
+    ASSERT_NE(canvas, nullptr);
     for (ItemType chosen : UIMenuItemsNew::ListingTypes()) {
-        menu.itemTypePanel().SetHighlightedType(chosen);
+        strip.SetHighlightedType(chosen);
         Steps(1);
         for (std::size_t i = 0; i < strip.buttonImages().size(); ++i) {
             const UIImage& tab = *strip.buttonImages()[i];
             const UIImage& icon = *strip.buttonIcons()[i];
             SCOPED_TRACE(tab.gameObject.Name());
-            const GameObject* badge = tab.gameObject.FindDescendant("Badge");
-            ASSERT_NE(badge, nullptr);
+            const GameObject* badge = tab.gameObject.FindDescendant("Badge Rim");
+            const GameObject* field = tab.gameObject.FindDescendant("Badge Field");
+            ASSERT_TRUE(badge && field);
             const WorldRect round = WorldBox(*badge);
-            const WorldRect drawn = DrawnBox(icon);
             const WorldRect whole = WorldBox(icon.gameObject);
-            EXPECT_TRUE(Holds(round, drawn)) << "the icon spills off its badge";
             EXPECT_FLOAT_EQ(round.minX + round.maxX, whole.minX + whole.maxX) << "the badge is off the icon's middle";
             EXPECT_FLOAT_EQ(round.minY + round.maxY, whole.minY + whole.maxY) << "the badge is off the icon's middle";
             const WorldRect side = DrawnBox(tab);
             EXPECT_TRUE(round.minY >= side.minY && round.maxY <= side.maxY) << "the badge is taller than its tab";
             EXPECT_LE(round.maxX, list.minX + 0.001f) << "the badge reaches into the list";
+
+            // A pixel belongs to the field when its middle lies within (across - 1) / 2 of the field's middle.
+            const WorldRect ground = WorldBox(*field);
+            const float perPixel = (whole.maxX - whole.minX) / static_cast<float>(icon.GetSprite()->width);
+            const glm::vec2 middle((ground.minX + ground.maxX) / 2, (ground.minY + ground.maxY) / 2);
+            const float reach = (ground.maxX - ground.minX - perPixel) / 2;
+            const Sprite& sprite = *icon.GetSprite();
+            ASSERT_TRUE(sprite.page);
+            const Image& page = sprite.page->Pixels();
+            ASSERT_FALSE(page.Empty());
+            int outside = 0;
+            for (int y = 0; y < sprite.rect.height; ++y) {
+                for (int x = 0; x < sprite.rect.width; ++x) {
+                    const std::size_t at =
+                        (static_cast<std::size_t>(sprite.rect.y + y) * static_cast<std::size_t>(page.width) +
+                         static_cast<std::size_t>(sprite.rect.x + x)) *
+                        4;
+                    if (page.rgba[at + 3] == 0) continue;
+                    const glm::vec2 pixel(whole.minX + (static_cast<float>(sprite.offsetX + x) + 0.5f) * perPixel,
+                                          whole.maxY - (static_cast<float>(sprite.offsetY + y) + 0.5f) * perPixel);
+                    if (glm::length(pixel - middle) > reach + 0.01f) ++outside;
+                }
+            }
+            EXPECT_EQ(outside, 0) << "pixels of the icon lie on the badge's rings";
+
+            // Past the tab's drawn end, on the badge's middle row.
+            const glm::vec2 pastEnd(side.maxX + (round.maxX - side.maxX) / 2, (round.minY + round.maxY) / 2);
+            ASSERT_GT(round.maxX, side.maxX + 2 * perPixel) << "the badge does not pass the tab's end";
+            std::vector<CanvasHit> hits;
+            canvas->Pick(pastEnd, hits);
+            ASSERT_FALSE(hits.empty()) << "nothing there takes a press";
+            const auto top = std::max_element(hits.begin(), hits.end(), [](const CanvasHit& inA, const CanvasHit& inB) {
+                return inA.drawIndex < inB.drawIndex;
+            });
+            EXPECT_EQ(EventSystem::HandlerOf<IPointerClickHandler>(&top->graphic->gameObject), &tab.gameObject)
+                << "a press on the badge misses its tab";
         }
     }
 }

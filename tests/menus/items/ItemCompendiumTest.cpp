@@ -150,8 +150,9 @@ TEST_F(ItemCompendiumTest, TheChefsIngredientsAreTickedOnThePageAndMarkedInTheLi
     EXPECT_FLOAT_EQ(Row(row)->imgIcon().GetColor().a, 0.2f);
 }
 
-// The type tabs stand at the screen's left edge beside the book: each of them, the chosen one slid out
-// too, stops short of the book's cover instead of running in under it.
+// The type tabs stand at the screen's left edge beside the book: each of them with everything on it (its
+// icon's badge reaches furthest), the chosen one slid out too, stops short of the book's cover instead of
+// running in under it.
 TEST_F(ItemCompendiumTest, TheTypeTabsStopShortOfTheBooksCover) {
     UIMenuItemCompendium& menu = Open();
     const UIImage* book = nullptr;
@@ -168,6 +169,9 @@ TEST_F(ItemCompendiumTest, TheTypeTabsStopShortOfTheBooksCover) {
         Steps(1);
         for (const UIImage* tab : menu.itemTypePanel().buttonImages()) {
             EXPECT_LT(WorldBox(tab->gameObject).maxX, coverLeft) << tab->gameObject.Name();
+            const GameObject* badge = tab->gameObject.FindDescendant("Badge Rim");
+            ASSERT_NE(badge, nullptr) << tab->gameObject.Name();
+            EXPECT_LT(WorldBox(*badge).maxX, coverLeft) << tab->gameObject.Name() << "'s badge";
             for (std::size_t i = 0; i < tab->gameObject.ChildCount(); ++i)
                 EXPECT_LT(WorldBox(*tab->gameObject.Child(i)).maxX, coverLeft) << tab->gameObject.Child(i)->Name();
         }

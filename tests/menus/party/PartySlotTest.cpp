@@ -99,14 +99,14 @@ TEST_F(PartySlotTest, APortraitShowsTheMembersOwnFigureWhenOneStands) {
         ASSERT_NE(window, nullptr);
         ASSERT_NE(window->GetComponent<SpriteMask>(), nullptr) << "panel " << i << ": the portrait is not masked";
         // The backing is 320 by 100 about its centre; its frame is six pixels wide, its divider at 115, the
-        // rim's shadow three pixels deep and the lip one pixel wide.
+        // rim's shadow three pixels deep, and the window stops two pixels short of the field's foot and right.
         const glm::vec3 centre = panel.mainPanel().transform.Position();
         const float px = 1.f / panel.mainPanel().transform.LossyScale().x;  // the panel's own pixels
         const WorldRect inside = WorldBox(*window);
         EXPECT_NEAR((inside.minX - centre.x) * px, -160.f + 6.f + 3.f, 1e-3f) << "panel " << i;
-        EXPECT_NEAR((inside.maxX - centre.x) * px, -160.f + 115.f - 1.f, 1e-3f) << "panel " << i;
+        EXPECT_NEAR((inside.maxX - centre.x) * px, -160.f + 115.f - 2.f, 1e-3f) << "panel " << i;
         EXPECT_NEAR((inside.maxY - centre.y) * px, 50.f - 6.f - 3.f, 1e-3f) << "panel " << i;
-        EXPECT_NEAR((inside.minY - centre.y) * px, -50.f + 6.f + 1.f, 1e-3f) << "panel " << i;
+        EXPECT_NEAR((inside.minY - centre.y) * px, -50.f + 6.f + 2.f, 1e-3f) << "panel " << i;
         const GameObject* shade = window->Find("Portrait Foot Shade");
         ASSERT_NE(shade, nullptr) << "panel " << i << ": the window's foot is not shaded";
         const WorldRect foot = WorldBox(*shade);
