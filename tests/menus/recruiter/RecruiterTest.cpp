@@ -255,14 +255,7 @@ TEST_F(RecruiterTest, TheDeskStepsBackWhileWhatItOpenedStandsOverIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cover);
-        EXPECT_EQ(AlphasOfWidgets(menu).lowest, 1.f);
-        c.open();
-        Seconds(0.5f);
-        EXPECT_EQ(AlphasOfWidgets(menu).highest, 0.f);
-        EXPECT_EQ(CanvasGroup::Resolve(menu.backing->gameObject).alpha, 1.f);
-        c.close();
-        Seconds(0.5f);
-        EXPECT_EQ(AlphasOfWidgets(menu).lowest, 1.f);
+        ExpectStepsBackUnder(menu, c.open, c.close, [&] { Seconds(0.5f); });
     }
 }
 

@@ -187,14 +187,10 @@ TEST_F(StructureServicesTest, LiquidatingToZeroAsksTwiceAndCountsWhatItSold) {
 // sight, its rim no longer framing their title, and comes back when they close. The dark backing stays.
 TEST_F(StructureServicesTest, TheColumnStepsBackUnderTheLiquidationSettings) {
     UIMenuChoices& menu = Open("BLACKSMITH_SHOP");
-    EXPECT_EQ(AlphasOfWidgets(menu).lowest, 1.f);
-    auto& settings = uiSystem->RequestMenu<UIMenuLiquidate>();
-    Seconds(0.5f);
-    EXPECT_EQ(AlphasOfWidgets(menu).highest, 0.f);
-    EXPECT_EQ(CanvasGroup::Resolve(menu.backing->gameObject).alpha, 1.f);
-    settings.Withdraw();
-    Seconds(0.5f);
-    EXPECT_EQ(AlphasOfWidgets(menu).lowest, 1.f);
+    UIMenuLiquidate* settings = nullptr;
+    ExpectStepsBackUnder(
+        menu, [&] { settings = &uiSystem->RequestMenu<UIMenuLiquidate>(); }, [&] { settings->Withdraw(); },
+        [&] { Seconds(0.5f); });
 }
 
 TEST_F(StructureServicesTest, APlatingRequestBeforeTheThirdForgeOnlyExplains) {
