@@ -30,7 +30,7 @@ public:
     static constexpr float HIGHLIGHT_SLIDE = HIGHLIGHTED_TAB_X - TAB_X;
     // A type's icon is centred so far along its tab, on a round badge this many pixels across: two rings
     // of a pixel each round a navy field wide enough that no icon's drawn pixel reaches the rings (the
-    // shield's and the bag's corners stand fifteen pixels from the middle), and no taller than the tab.
+    // shield's and the armour's corners stand fifteen pixels from the middle), and no taller than the tab.
     static constexpr float ICON_X = 70;
     static constexpr float BADGE_ACROSS = 36;
     static constexpr float BADGE_FIELD_ACROSS = BADGE_ACROSS - 4;

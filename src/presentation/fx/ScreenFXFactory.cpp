@@ -1,5 +1,6 @@
 #include "presentation/fx/ScreenFXFactory.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <ostream>
 

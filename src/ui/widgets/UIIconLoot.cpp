@@ -42,6 +42,7 @@ constexpr Color QUANTITY_CHIP_RIM = ToColor(HexToColor("5c5a7c"));
 constexpr float QUANTITY_CHIP_PAD = 2.f;
 // Where the count's box stands when no chip places it.
 constexpr glm::vec2 QUANTITY_BOX_CORNER{-19, -24};
+constexpr float QUANTITY_BOX_WIDTH = 40.f;
 
 }  // namespace
 
@@ -80,7 +81,7 @@ void UIIconLoot::Awake() {
     Switch(*symbol, false);
     quantity = &builder.AddTextBoxTo(gameObject, {.x = QUANTITY_BOX_CORNER.x,
                                                   .y = QUANTITY_BOX_CORNER.y,
-                                                  .width = 40,
+                                                  .width = QUANTITY_BOX_WIDTH,
                                                   .height = 17,
                                                   .size = 20,
                                                   .align = TextAlignment::Right,
@@ -158,11 +159,18 @@ void UIIconLoot::RemovePicture() {
 // digits, however long the count. The chip's lower right corner is the drawn backing's, on every kind of
 // slot; its top and bottom are the count's line (its baseline and the digits' height at the size used), so
 // that a comma hanging below the line moves nothing and every chip of a row stands as tall; its left edge
-// hugs the laid digits. It keeps to whole pixels of the icon. A count set free of a slot (no backing, or
-// centred as in a price row) needs none.
+// hugs the laid digits. The count's box is no wider than the backing less the chip's pad, its rim and the
+// digits' outline (which reaches a pixel past the box) on both sides, so that on a narrow backing a long count shrinks
+// rather than runs out past the slot's left side. It keeps to whole pixels of the icon. A count set free of a slot (no
+// backing, or centred as in a price row) needs none.
 void UIIconLoot::FitQuantityChip() {
     const bool onSlot = quantity->gameObject.ActiveSelf() && backing->gameObject.ActiveSelf() &&
                         quantity->Alignment() == TextAlign::RIGHT;
+    const auto [drawnLow, corner] = DrawnBacking();
+    const float boxWidth = onSlot
+                               ? std::min(QUANTITY_BOX_WIDTH, corner.x - drawnLow.x - 2.f * (QUANTITY_CHIP_PAD + 2.f))
+                               : QUANTITY_BOX_WIDTH;
+    quantity->Rect().SetSizeDelta(glm::vec2(boxWidth, quantity->Rect().SizeDelta().y));
     const TextLayout* laid = onSlot ? &quantity->Layout() : nullptr;
     if (!laid || laid->glyphs.empty() || laid->lines.empty() || !laid->drawFont) {
         quantity->transform.SetLocalPosition(QUANTITY_BOX_CORNER);
@@ -182,10 +190,8 @@ void UIIconLoot::FitQuantityChip() {
     const float scale = laid->fontSize / static_cast<float>(face.NativeSize());
     const float lineTop = laid->lines.front().baseline + (static_cast<float>(face.Ascent()) - digit.yOffset) * scale;
     const float lineBottom = lineTop - static_cast<float>(digit.h) * digit.scale * scale;
-    const glm::vec2 corner = DrawnBackingCorner();
-    const float width = quantity->Rect().SizeDelta().x;
-    // The box's right end a pad and the rim inside the corner, further left when a digit's outline passes it.
-    const float boxX = std::floor(corner.x - QUANTITY_CHIP_PAD - 1.f - std::max(width, right));
+    // The digits' right end a pad and the rim inside the corner, so that the gaps either side match.
+    const float boxX = std::floor(corner.x - QUANTITY_CHIP_PAD - 1.f - right);
     const float boxY = std::ceil(corner.y + QUANTITY_CHIP_PAD + 1.f - lineBottom);
     quantity->transform.SetLocalPosition(glm::vec2(boxX, boxY));
     const glm::vec2 low(std::floor(boxX + left - QUANTITY_CHIP_PAD) - 1.f, corner.y);
@@ -198,19 +204,23 @@ void UIIconLoot::FitQuantityChip() {
     quantity->gameObject.SetAsLastSibling();
 }
 
-// The lower right corner of the backing's drawn pixels, in the icon's own space: a sliced backing fills its
-// rectangle; a simple one is drawn at its native size, trimmed of its clear margin.
-glm::vec2 UIIconLoot::DrawnBackingCorner() const {
+// The lower left and lower right corners of the backing's drawn pixels, in the icon's own space: a sliced
+// backing fills its rectangle; a simple one is drawn at its native size, trimmed of its clear margin.
+std::pair<glm::vec2, glm::vec2> UIIconLoot::DrawnBacking() const {
     const glm::vec2 size = backing->Rect().SizeDelta();
-    glm::vec2 corner(backing->transform.LocalPosition());
-    corner += glm::vec2(size.x / 2.f, -size.y / 2.f);
+    const glm::vec2 centre(backing->transform.LocalPosition());
+    glm::vec2 low = centre + glm::vec2(-size.x / 2.f, -size.y / 2.f);
+    glm::vec2 corner = centre + glm::vec2(size.x / 2.f, -size.y / 2.f);
     const std::shared_ptr<const Sprite>& sprite = backing->GetSprite();
     if (backing->Type() == ImageType::SLICED || !sprite || sprite->width <= 0 || sprite->height <= 0)
-        return glm::round(corner);
+        return {glm::round(low), glm::round(corner)};
     const glm::vec2 per(size.x / static_cast<float>(sprite->width), size.y / static_cast<float>(sprite->height));
+    const float clearLeft = static_cast<float>(sprite->offsetX);
     const float clearRight = static_cast<float>(sprite->width - sprite->offsetX - sprite->rect.width);
     const float clearBottom = static_cast<float>(sprite->height - sprite->offsetY - sprite->rect.height);
-    return glm::round(corner + glm::vec2(-clearRight * per.x, clearBottom * per.y));
+    low += glm::vec2(clearLeft * per.x, clearBottom * per.y);
+    corner += glm::vec2(-clearRight * per.x, clearBottom * per.y);
+    return {glm::round(low), glm::round(corner)};
 }
 
 void UIIconLoot::SetLoot(const Loot& inLoot) {

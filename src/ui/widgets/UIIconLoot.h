@@ -9,6 +9,7 @@
 #include <glm/vec2.hpp>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "base/Signal.h"
 #include "core/pools/ObjectPool.h"
@@ -69,7 +70,7 @@ protected:
 private:
     void RemovePicture();
     void FitQuantityChip();
-    glm::vec2 DrawnBackingCorner() const;
+    std::pair<glm::vec2, glm::vec2> DrawnBacking() const;
 
     std::optional<Loot> loot;
     const Item* item = nullptr;

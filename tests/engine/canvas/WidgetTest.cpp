@@ -113,10 +113,10 @@ TEST_F(WidgetTest, AScrollbarHidesItsHandleWhileAllIsInViewAndLetsASwappedOneGo)
     scrollbar.SetSize(1);
     EXPECT_FALSE(second.gameObject.ActiveSelf());
     scrollbar.SetHidesHandleWhenAllInView(false);
-    EXPECT_TRUE(second.gameObject.ActiveSelf()) << "a bar that stops hiding its handle shows it again";
+    EXPECT_TRUE(second.gameObject.ActiveSelf()) << "the handle stays hidden after the bar stops hiding it";
     second.gameObject.SetActive(false);  // the owner's own choice
     scrollbar.SetHidesHandleWhenAllInView(false);
-    EXPECT_FALSE(second.gameObject.ActiveSelf()) << "a bar that never hid it leaves it hidden";
+    EXPECT_FALSE(second.gameObject.ActiveSelf()) << "a bar no longer hiding shows a handle its owner hid";
     scrollbar.SetHandleRect(&first);
     EXPECT_FALSE(second.gameObject.ActiveSelf()) << "a bar that never hid it shows it again";
 }

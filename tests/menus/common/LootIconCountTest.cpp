@@ -55,8 +55,9 @@ protected:
 
 // Every count the slots show, up to the longest forms the game writes ("999.9 M", and past the named
 // powers "10.0 e39"), on every kind of slot and in a language that writes a decimal comma: the digits stand
-// inside their chip with a pixel of it clear round them, the chip's lower right corner is the drawn
-// backing's (so chips line up along a row of slots of any kind, whatever the digits), chips at one size
+// in the middle of their chip with a pixel of it clear round them, the chip's lower right corner is the
+// drawn backing's (so chips line up along a row of slots of any kind, whatever the digits) and it keeps
+// inside the backing and the icon, however narrow the backing is drawn; chips at one size
 // stand as tall whatever hangs below the line, the chip keeps to whole pixels, and nothing of the slot
 // (frame, badge, picture) is drawn over the count.
 TEST_F(LootIconCountTest, EveryCountStandsWholeOnItsChipInTheSlotsCorner) {
@@ -92,9 +93,13 @@ TEST_F(LootIconCountTest, EveryCountStandsWholeOnItsChipInTheSlotsCorner) {
                 const WorldRect on = WorldBox(chip.gameObject);
                 EXPECT_TRUE(Holds({on.minX + 1, on.minY + 1, on.maxX - 1, on.maxY - 1}, ink))
                     << "the digits touch the chip's edge";
+                EXPECT_LT(std::abs((ink.minX - on.minX) - (on.maxX - ink.maxX)), 1.f)
+                    << "the digits stand off the chip's middle";
                 const WorldRect backing = DrawnBox(icon.imgBacking());
                 EXPECT_FLOAT_EQ(on.maxX, backing.maxX) << "the chip is off the backing's right edge";
                 EXPECT_FLOAT_EQ(on.minY, backing.minY) << "the chip is off the backing's foot";
+                EXPECT_GE(on.minX, backing.minX) << "the chip runs past the backing's left edge";
+                EXPECT_TRUE(Holds(WorldBox(icon.gameObject), on)) << "the chip runs out of the icon";
                 const auto span = heightAtSize.try_emplace(count.Layout().fontSize, on.minY, on.maxY).first->second;
                 EXPECT_FLOAT_EQ(on.minY, span.first) << "chips at one size stand at different heights";
                 EXPECT_FLOAT_EQ(on.maxY, span.second) << "chips at one size stand at different heights";

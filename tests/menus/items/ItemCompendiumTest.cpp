@@ -169,9 +169,6 @@ TEST_F(ItemCompendiumTest, TheTypeTabsStopShortOfTheBooksCover) {
         Steps(1);
         for (const UIImage* tab : menu.itemTypePanel().buttonImages()) {
             EXPECT_LT(WorldBox(tab->gameObject).maxX, coverLeft) << tab->gameObject.Name();
-            const GameObject* badge = tab->gameObject.FindDescendant("Badge Rim");
-            ASSERT_NE(badge, nullptr) << tab->gameObject.Name();
-            EXPECT_LT(WorldBox(*badge).maxX, coverLeft) << tab->gameObject.Name() << "'s badge";
             for (std::size_t i = 0; i < tab->gameObject.ChildCount(); ++i)
                 EXPECT_LT(WorldBox(*tab->gameObject.Child(i)).maxX, coverLeft) << tab->gameObject.Child(i)->Name();
         }
