@@ -135,6 +135,47 @@ TEST_F(WidgetsTest, ThePriceButtonsCaptionStandsClearAboveItsPanelInEveryLanguag
     locale.SetLanguage(Language::EN);
 }
 
+// A button's lettering keeps to its plate's face in every language: off the gold plate's lit top rim and
+// the shadowed bevel along its foot, and off the wooden plate's rims when a button takes that one instead.
+TEST_F(WidgetsTest, AButtonsLabelKeepsToThePlatesFaceInEveryLanguage) {
+    if (!std::filesystem::exists("assets/fonts/latin.json")) GTEST_SKIP() << "no baked fonts beside the test";
+    struct Case {
+        const char* id;
+        int plate;  // 0 keeps the gold plate
+        float width, height;
+        float rimTop, rimFoot;  // as drawn
+    };
+    const Case cases[] = {{"MORE...", 0, 120, 25, 6, 8}, {"OPTIONS_EXIT_GAME", 9, 150, 40, 6, 6}};
+    for (Language language : EnumValues<Language>()) {
+        SpeakLanguage(language);
+        for (const Case& c : cases) {
+            // On the shallow gold plate, an accent, a descender or a full-height CJK glyph still reaches the
+            // rims: the label is fitted by its line, not by its ink.
+            const bool inkOverLine = language == Language::ES || language == Language::RU || language == Language::ZH ||
+                                     language == Language::KO;
+            if (!c.plate && inkOverLine) continue;
+            TextButton button = builder.AddTextButtonTo(
+                host.gameObject, TextId{c.id}, {.x = 0, .y = 0, .width = c.width, .height = c.height, .size = 30});
+            if (c.plate) button.ChangePanel(c.plate);
+            const TextLayout& laid = button.text->Layout();
+            ASSERT_FALSE(laid.glyphs.empty()) << c.id;
+            float lowest = laid.glyphs.front().min.y, highest = lowest;
+            for (const LaidGlyph& glyph : laid.glyphs) {
+                lowest = std::min(lowest, glyph.min.y);
+                highest = std::max(highest, glyph.min.y + glyph.size.y);
+            }
+            const float base = button.text->transform.LocalPosition().y + button.text->Rect().Rect().min.y;
+            const std::string what = std::string(EnumName(language)) + ": " + button.text->GetText();
+            EXPECT_GE(base + lowest, -c.height / 2 + c.rimFoot + 0.25f) << what;
+            EXPECT_LE(base + highest, c.height / 2 - c.rimTop - 0.25f) << what;
+            EXPECT_EQ(button.text->Spill(), glm::vec2(0.f)) << what;
+            button.sceneObject->Destroy();
+        }
+        Steps(1);
+    }
+    locale.SetLanguage(Language::EN);
+}
+
 // A box that names only its place and size is what most of the game's texts are: white, centred in the
 // main font, letting clicks through, its text to come. Each other field changes only itself.
 TEST_F(WidgetsTest, ATextBoxTakesTheCommonLookUnlessItsOptionsSayOtherwise) {

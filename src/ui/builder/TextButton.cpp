@@ -18,6 +18,7 @@ void TextButton::ChangePanel(int inPanelId) {
     if (!img) return;
     img->SetSprite(GameServices::Get().uiBuilder->GetUISprite("panel_" + std::to_string(inPanelId)));
     if (inPanelId == 9) img->Rect().SetWidth(img->Rect().Size().x + 10);
+    if (text) UIBuilder::PlaceLabelOnFace(*text, inPanelId, img->Rect().Size().y);
 }
 
 void TextButton::HideBacking() {

@@ -220,18 +220,35 @@ Button& UIBuilder::AddInvisibleButtonTo(GameObject& inParent, float inX, float i
 TextButton UIBuilder::AddTextButtonTo(GameObject& inParent, const std::string& inLabel,
                                       const TextButtonOptions& inOptions) {
     UIImage& panel = AddPanelTo(inParent, 11, inOptions.x, inOptions.y, inOptions.width, inOptions.height);
-    const float labelWidth = inOptions.width - 2 * inOptions.labelInset, labelHeight = inOptions.height - 7;
-    UIText& label = AddTextBoxTo(panel.gameObject, {.x = -labelWidth / 2,
-                                                    .y = -labelHeight / 2,
-                                                    .width = labelWidth,
-                                                    .height = labelHeight,
-                                                    .size = inOptions.size,
-                                                    .allowRaycast = true});
+    const float labelWidth = inOptions.width - 2 * inOptions.labelInset;
+    UIText& label = AddTextBoxTo(
+        panel.gameObject, {.x = -labelWidth / 2, .width = labelWidth, .size = inOptions.size, .allowRaycast = true});
+    PlaceLabelOnFace(label, 11, inOptions.height);
     label.SetText(inLabel);
     AllowAutosize(label, inOptions.multiline);
     Button& button = AddButtonComponentTo(panel.gameObject, true);
     panel.gameObject.SetName("Btn " + inLabel);
     return TextButton(button, label);
+}
+
+UIBuilder::PlateRims UIBuilder::RimsOfPlate(int inPanelId) {
+    // The gold plate's foot carries a shadow under its face as well as its bevel; the leather tab's lit top
+    // is a single band.
+    if (inPanelId == 11) return {.top = 6, .foot = 8};
+    if (inPanelId == 13) return {.top = 4, .foot = 6};
+    return {.top = 6, .foot = 6};
+}
+
+void UIBuilder::PlaceLabelOnFace(UIText& ioLabel, int inPanelId, float inPlateHeight) {
+    // Centred on the face between the rims, its line may reach into them by the font's empty leading, as far
+    // as a label at three quarters of its size needs on the shallowest plate: the lettering of most scripts
+    // keeps to the face.
+    constexpr float LEADING = 2.6f;
+    const PlateRims rims = RimsOfPlate(inPanelId);
+    RectTransform& rect = ioLabel.Rect();
+    rect.SetSizeDelta({rect.SizeDelta().x, inPlateHeight - rims.top - rims.foot + 2 * LEADING});
+    const glm::vec3 at = ioLabel.transform.LocalPosition();
+    ioLabel.transform.SetLocalPosition(glm::vec2(at.x, rims.foot - LEADING - inPlateHeight / 2));
 }
 
 TextButton UIBuilder::AddBookButtonTo(GameObject& inParent, const std::string& inLabel, float inX, float inY) {

@@ -144,6 +144,13 @@ public:
     Button& AddInvisibleButtonTo(GameObject& inParent, float inX, float inY, float inWidth, float inHeight,
                                  bool inIncludeHoverListener);
     TextButton AddTextButtonTo(GameObject& inParent, const std::string& inLabel, const TextButtonOptions& inOptions);
+    // The rims of a button plate above and below its face, in interface pixels.
+    struct PlateRims {
+        float top = 0, foot = 0;
+    };
+    static PlateRims RimsOfPlate(int inPanelId);
+    // Sets a button's label on the face of its plate, clear of the rims, keeping its width.
+    static void PlaceLabelOnFace(UIText& ioLabel, int inPanelId, float inPlateHeight);
     // A ribbon-tab button printed on the book's page.
     TextButton AddBookButtonTo(GameObject& inParent, const std::string& inLabel, float inX, float inY);
     // The same two, labelled with the text of inLabel in the current language and named from its id
