@@ -1,7 +1,8 @@
 #pragma once
 // The rules' colours (Rgba: the game's tables and named constants) as the scene takes them (Color: what
 // renderers, canvas pictures and texts are tinted with), and back. The two are the same four floats; they
-// are kept apart so that the rules never see the engine.
+// are kept apart so that the rules never see the engine. Below them, the colours the interface names for
+// itself alone, which no rule reads.
 
 #include "core/util/Color.h"
 #include "engine/scene/Color.h"
